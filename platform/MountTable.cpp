@@ -5,7 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-namespace {
+namespace
+{
 const char kDefaultPath[] = "/proc/self/mountinfo";
 
 QMutex g_mutex;

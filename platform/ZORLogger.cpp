@@ -14,7 +14,8 @@
 #include <atomic>
 #include <cstdio>
 
-namespace {
+namespace
+{
 // Read by every writer before the line lock is taken.
 std::atomic<int> g_threshold{ZORLogger::Info};
 
@@ -142,10 +143,10 @@ void ZORLogger::write(LogLevel level, const char *file, int line, const char *fu
     if (slash >= 0)
         fileField = fileField.mid(slash + 1);
     const char letter = levelToChar(level);
-    const QString lineText = QStringLiteral("%1 %2 %3 %4 %5")
-                                 .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")),
-                                      letter ? QString(QLatin1Char(letter)) : QString(), fileField,
-                                      QString::number(line), text);
+    const QString lineText =
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")),
+                 letter ? QString(QLatin1Char(letter)) : QString(), fileField, QString::number(line), text);
 
     const QByteArray latin1 = lineText.toLatin1();
     if (s->sink)
@@ -183,8 +184,8 @@ void ZORLogger::LogPlatformInfo()
 {
     const char *const file = "zorlogging";
     const char *const function = "LogPlatformInfo";
-    write(Info, file, __LINE__, function).noquote() << QSysInfo::prettyProductName() << QSysInfo::kernelType()
-                                                    << QSysInfo::kernelVersion();
+    write(Info, file, __LINE__, function).noquote()
+        << QSysInfo::prettyProductName() << QSysInfo::kernelType() << QSysInfo::kernelVersion();
     write(Info, file, __LINE__, function) << "Application name:" << QCoreApplication::applicationName();
     write(Info, file, __LINE__, function) << "Organisation :" << QCoreApplication::organizationName();
     write(Info, file, __LINE__, function)

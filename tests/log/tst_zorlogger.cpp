@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 QByteArrayList fileLines(const QString &path)
 {
     QFile f(path);
@@ -109,7 +110,8 @@ private slots:
         QTest::newRow("bare name") << QByteArray("src.cpp") << QStringLiteral("x")
                                    << QByteArray("I src.cpp 42 hi \"x\" 7 ");
         QTest::newRow("latin-1") << QByteArray("/a/src.cpp") << QStringLiteral("Grüße €")
-                                 << QByteArray("I src.cpp 42 hi \"Gr\xfc\xdf" "e ?\" 7 ");
+                                 << QByteArray("I src.cpp 42 hi \"Gr\xfc\xdf"
+                                               "e ?\" 7 ");
     }
 
     void lineFormat()
@@ -203,7 +205,9 @@ private slots:
 
     void emptyAndLongStreams()
     {
-        { ZORLogger::write(ZORLogger::Info, "t.cpp", 1, "f"); }
+        {
+            ZORLogger::write(ZORLogger::Info, "t.cpp", 1, "f");
+        }
         QVERIFY(m_lines.isEmpty());
 
         const QString big(20000, QLatin1Char('a'));

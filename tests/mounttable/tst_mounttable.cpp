@@ -22,15 +22,15 @@ private slots:
 
     void readsWellFormedAndSkipsMalformed()
     {
-        const QString path = writeTable(
-            "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
-            "garbage\n"
-            "\n"
-            "30 22 8:17 / /media/USB\\040STICK rw,nosuid shared:12 master:3 - vfat /dev/sdb1 rw,fmask=0022\n"
-            "31 22 8:18 / /media/no-separator rw,nosuid shared:12 vfat /dev/sdb2 rw\n"
-            "32 22 x:18 / /media/bad-device rw - vfat /dev/sdb3 rw\n"
-            "33 22 8:19 / /media/cut rw -\n"
-            "34 22 0:50 /sub/dir /mnt/caf\xc3\xa9 rw - fuse.sshfs user@host:/x\\134y rw\n");
+        const QString path =
+            writeTable("22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+                       "garbage\n"
+                       "\n"
+                       "30 22 8:17 / /media/USB\\040STICK rw,nosuid shared:12 master:3 - vfat /dev/sdb1 rw,fmask=0022\n"
+                       "31 22 8:18 / /media/no-separator rw,nosuid shared:12 vfat /dev/sdb2 rw\n"
+                       "32 22 x:18 / /media/bad-device rw - vfat /dev/sdb3 rw\n"
+                       "33 22 8:19 / /media/cut rw -\n"
+                       "34 22 0:50 /sub/dir /mnt/caf\xc3\xa9 rw - fuse.sshfs user@host:/x\\134y rw\n");
         QVERIFY(!path.isEmpty());
         MountTable::setPath(path);
         QCOMPARE(MountTable::path(), path);
