@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QtEndian>
 
-#define FC_LOG(level) ZORLogger::write(ZORLogger::level, __FILE__, __LINE__, Q_FUNC_INFO)
+// Log lines name this source "foldercompressor", as the logger's own lines name theirs.
+#define FC_LOG(level) ZORLogger::write(ZORLogger::level, "foldercompressor", __LINE__, Q_FUNC_INFO)
 
 namespace
 {

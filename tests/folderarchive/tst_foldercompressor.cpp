@@ -92,7 +92,7 @@ private:
     {
         const QList<QByteArray> errors = errorLines();
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.first().contains(" FolderCompressor.cpp "), errors.first().constData());
+        QVERIFY2(errors.first().contains(" foldercompressor "), errors.first().constData());
         QVERIFY2(errors.first().contains(text), errors.first().constData());
     }
 
