@@ -5,8 +5,7 @@
 #include <QListView>
 #include <QTreeView>
 
-ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory,
-                             const QString &filter)
+ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
     : QFileDialog(parent, caption, directory, filter)
 {
     setOption(QFileDialog::DontUseNativeDialog);

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // What a probe learns about one event's trip through a dialog.
 class ProbeState
@@ -36,12 +37,10 @@ public:
 };
 
 // One of the four dialog bases with its input handlers watched. Base is the Qt class it extends.
-template <class Dialog, class Base>
-class Probe : public Dialog, public ProbeState
+template <class Dialog, class Base> class Probe : public Dialog, public ProbeState
 {
 public:
-    template <class... Args>
-    explicit Probe(Args &&...args) : Dialog(std::forward<Args>(args)...)
+    template <class... Args> explicit Probe(Args &&...args) : Dialog(std::forward<Args>(args)...)
     {
         QObject::connect(this, &Dialog::userAction, this, [this] { ++emitted; });
     }
@@ -51,13 +50,41 @@ public:
     bool sendToQtBase(QEvent *e) override { return Base::event(e); }
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override { seen(), Dialog::mousePressEvent(e); }
-    void mouseReleaseEvent(QMouseEvent *e) override { seen(), Dialog::mouseReleaseEvent(e); }
-    void mouseDoubleClickEvent(QMouseEvent *e) override { seen(), Dialog::mouseDoubleClickEvent(e); }
-    void mouseMoveEvent(QMouseEvent *e) override { seen(), Dialog::mouseMoveEvent(e); }
-    void wheelEvent(QWheelEvent *e) override { seen(), Dialog::wheelEvent(e); }
-    void keyPressEvent(QKeyEvent *e) override { seen(), Dialog::keyPressEvent(e); }
-    void keyReleaseEvent(QKeyEvent *e) override { seen(), Dialog::keyReleaseEvent(e); }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        seen();
+        Dialog::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        seen();
+        Dialog::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        seen();
+        Dialog::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        seen();
+        Dialog::mouseMoveEvent(e);
+    }
+    void wheelEvent(QWheelEvent *e) override
+    {
+        seen();
+        Dialog::wheelEvent(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        seen();
+        Dialog::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent *e) override
+    {
+        seen();
+        Dialog::keyReleaseEvent(e);
+    }
 
 private:
     void seen() { emittedAtHandler = emitted; }
@@ -70,8 +97,8 @@ std::unique_ptr<ProbeState> makeProbe(const QString &cls)
     if (cls == QLatin1String("ZORMessageBox"))
         return std::make_unique<Probe<ZORMessageBox, QMessageBox>>(nullptr);
     if (cls == QLatin1String("ZORInputDialog"))
-        return std::make_unique<Probe<ZORInputDialog, QInputDialog>>(nullptr, QStringLiteral("T"),
-                                                                      QStringLiteral("L"), QInputDialog::TextInput);
+        return std::make_unique<Probe<ZORInputDialog, QInputDialog>>(nullptr, QStringLiteral("T"), QStringLiteral("L"),
+                                                                     QInputDialog::TextInput);
     return std::make_unique<Probe<ZORFileDialog, QFileDialog>>(nullptr);
 }
 
@@ -112,6 +139,12 @@ std::unique_ptr<QEvent> makeEvent(QEvent::Type type)
     default:
         return std::make_unique<QEvent>(type);
     }
+}
+
+// A dialog whose run went wrong ends after a while with a result no test expects, instead of hanging.
+void endIfStuck(QDialog *dlg)
+{
+    QTimer::singleShot(10000, dlg, [dlg] { dlg->done(-1); });
 }
 
 void writeFile(const QString &path)
@@ -231,6 +264,7 @@ private slots:
         int actionsWhenFinished = -1;
         connect(&dlg, &QDialog::finished, this, [&] { actionsWhenFinished = actions.count(); });
         QTimer::singleShot(0, &dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        endIfStuck(&dlg);
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QCOMPARE(actionsWhenFinished, 1);
     }
@@ -248,6 +282,7 @@ private slots:
         const auto dlg = makeDialog(cls);
         QVERIFY(connect(this, SIGNAL(appLocked()), dlg.get(), SLOT(reject())));
         QTimer::singleShot(0, this, [this] { emit appLocked(); });
+        endIfStuck(dlg.get());
         QCOMPARE(dlg->exec(), int(QDialog::Rejected));
         QVERIFY(!dlg->isVisible());
     }
@@ -299,11 +334,13 @@ private slots:
             auto *model = qobject_cast<QFileSystemModel *>(list->model());
             QVERIFY(model);
             for (const QString &path : {a, b})
-                list->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                list->selectionModel()->select(model->index(path),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
             QPushButton *open = dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
             QVERIFY(open && open->isEnabled());
             QTest::mouseClick(open, Qt::LeftButton);
         });
+        endIfStuck(&dlg);
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY(openAfterEmptyAccept);
         QCOMPARE(selectedAfterEmptyAccept, 0);
@@ -343,6 +380,7 @@ private slots:
             dlg.accept();
             askedSecond = yes.asked();
         });
+        endIfStuck(&dlg);
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY(askedFirst);
         QVERIFY2(question.contains(QStringLiteral("a.txt")), qPrintable(question));
