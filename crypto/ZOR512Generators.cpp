@@ -6,7 +6,8 @@ const uint32_t LCG_m[16] = {2147483647u, 2147483629u, 2147483587u, 2147483579u, 
                             2147483543u, 2147483497u, 2147483489u, 2147483477u, 2147483423u, 2147483399u,
                             2147483353u, 2147483323u, 2147483269u, 2147483249u};
 
-namespace {
+namespace
+{
 
 // r = 0 (and any multiple of 32) rotates by nothing; no shift ever reaches 32.
 inline uint32_t rotl(uint32_t x, uint32_t r)
@@ -21,7 +22,10 @@ inline uint32_t rotr(uint32_t x, uint32_t r)
     return (x >> r) | (x << ((32 - r) & 31));
 }
 
-inline uint32_t lcgA(uint32_t v) { return LCG_a[v % 16]; }
+inline uint32_t lcgA(uint32_t v)
+{
+    return LCG_a[v % 16];
+}
 
 // Bits of N choose the signs: 8 the z update, 4 the w update, 2 the merge of z
 // and w, 1 the final shift-register term; 16 picks the second increment.
@@ -127,6 +131,7 @@ template <unsigned N> uint32_t routineStep(kiss_context *c, uint32_t s, KissFunc
 
 } // namespace
 
+// clang-format off
 uint32_t kiss0(kiss_context *c) { return kissStep<0>(c); }
 uint32_t kiss1(kiss_context *c) { return kissStep<1>(c); }
 uint32_t kiss2(kiss_context *c) { return kissStep<2>(c); }
@@ -224,6 +229,7 @@ uint32_t Combiner4(uint32_t a, uint32_t b, uint32_t r) { return rotl(a - b, r); 
 uint32_t Combiner5(uint32_t a, uint32_t b, uint32_t r) { return rotr(a, r) + b; }
 uint32_t Combiner6(uint32_t a, uint32_t b, uint32_t r) { return rotr(a ^ b, r); }
 uint32_t Combiner7(uint32_t a, uint32_t b, uint32_t r) { return rotl(a, r) ^ b; }
+// clang-format on
 
 const KissFunction kissFunctions[32] = {kiss0,  kiss1,  kiss2,  kiss3,  kiss4,  kiss5,  kiss6,  kiss7,
                                         kiss8,  kiss9,  kiss10, kiss11, kiss12, kiss13, kiss14, kiss15,

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <utility>
 
-namespace {
+namespace
+{
 
 // Volatile stores, so the fill is not dropped as dead before the memory is freed.
 void fillBytes(void *p, std::size_t n, unsigned char value)
@@ -20,9 +21,8 @@ void fillBytes(void *p, std::size_t n, unsigned char value)
 } // namespace
 
 mmpmc::mmpmc()
-    : m_route{}, m_K{}, m_combiners{Combiner0, Combiner1, Combiner4, Combiner6,
-                                    Combiner2, Combiner3, Combiner5, Combiner7},
-      m_R{}, m_G{}
+    : m_route{}, m_K{},
+      m_combiners{Combiner0, Combiner1, Combiner4, Combiner6, Combiner2, Combiner3, Combiner5, Combiner7}, m_R{}, m_G{}
 {
 }
 

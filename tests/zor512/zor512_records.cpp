@@ -23,7 +23,8 @@ public:
     static void dumpNodes(const mmpmc &e, std::vector<std::string> &out);
 };
 
-namespace {
+namespace
+{
 
 std::string format(const char *fmt, ...)
 {
@@ -180,7 +181,7 @@ void ZOR512Probe::dumpState(const mmpmc &e, std::vector<std::string> &out)
     out.push_back(line);
 
     const std::pair<const char *, const kiss_context *> contexts[] = {
-        {"key0", &st.key[0]},  {"key1", &st.key[1]},  {"savedA", &st.saved[0]}, {"savedB", &st.saved[1]},
+        {"key0", &st.key[0]},   {"key1", &st.key[1]},   {"savedA", &st.saved[0]}, {"savedB", &st.saved[1]},
         {"workA", &st.work[0]}, {"workB", &st.work[1]}, {"spare", &st.spare},     {"savedSpare", &st.savedSpare}};
     for (const auto &c : contexts)
         out.push_back(std::string("ctx ") + c.first + " " + contextText(*c.second));
@@ -224,7 +225,8 @@ void ZOR512Probe::dumpNodes(const mmpmc &e, std::vector<std::string> &out)
     }
 }
 
-namespace {
+namespace
+{
 
 struct Trace {
     std::vector<std::string> *out;
@@ -269,8 +271,8 @@ void streamRecords(mmpmc &e, const std::string &label, uint32_t a, uint32_t b, s
                     e.decrypt(words.data() + offset, n);
                 else
                     e.encrypt(words.data() + offset, n);
-                const std::string head = std::string(mode) + " " + label + " " + h8(a) + " " + h8(b) + " " +
-                                         sizeText + format(" call %zu ", call);
+                const std::string head = std::string(mode) + " " + label + " " + h8(a) + " " + h8(b) + " " + sizeText +
+                                         format(" call %zu ", call);
                 for (size_t base = offset; base < offset + n; base += 16) {
                     std::string line = head + format("%zu:", base);
                     for (size_t i = base; i < base + 16 && i < offset + n; ++i)
