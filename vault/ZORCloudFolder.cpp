@@ -1,8 +1,6 @@
 #include "ZORCloudFolder.h"
 
-ZORCloudFolder::ZORCloudFolder(ZORItem *parent, const QString &name) : ZORFolder(parent, name)
-{
-}
+ZORCloudFolder::ZORCloudFolder(ZORItem *parent, const QString &name) : ZORFolder(parent, name) {}
 
 QString ZORCloudFolder::GetClassName() const
 {

@@ -1,7 +1,6 @@
 #include "ZORCloudVault.h"
 
-ZORCloudVault::ZORCloudVault(ZORItem *parent, const QString &name, const QString &physicalPath,
-                             const QString &serial)
+ZORCloudVault::ZORCloudVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial)
     : ZORVault(parent, name, physicalPath, serial)
 {
 }

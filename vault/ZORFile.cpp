@@ -9,7 +9,8 @@
 #include <QRandomGenerator>
 #include <QUuid>
 
-namespace {
+namespace
+{
 
 QDateTime fileCreated(const QString &path)
 {

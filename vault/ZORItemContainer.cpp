@@ -14,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QString lookupKey(const QString &displayName)
 {
@@ -23,9 +24,7 @@ QString lookupKey(const QString &displayName)
 
 } // namespace
 
-ZORItemContainer::ZORItemContainer(const QString &name) : ZORItem(name)
-{
-}
+ZORItemContainer::ZORItemContainer(const QString &name) : ZORItem(name) {}
 
 ZORItemContainer::~ZORItemContainer()
 {
@@ -100,8 +99,7 @@ ZORFile *ZORItemContainer::addFile(const QString &sourcePath)
     return append(new ZORFile(this, sourcePath));
 }
 
-ZORCloudVault *ZORItemContainer::addCloudVault(const QString &name, const QString &physicalPath,
-                                               const QString &serial)
+ZORCloudVault *ZORItemContainer::addCloudVault(const QString &name, const QString &physicalPath, const QString &serial)
 {
     checkNewName(name);
     return append(new ZORCloudVault(this, name, physicalPath, serial));
@@ -136,8 +134,8 @@ int ZORItemContainer::getItemCount() const
 
 int ZORItemContainer::getContainerItemCount() const
 {
-    return int(std::count_if(m_children.cbegin(), m_children.cend(),
-                             [](const ZORItem *child) { return !isFileKind(child); }));
+    return int(
+        std::count_if(m_children.cbegin(), m_children.cend(), [](const ZORItem *child) { return !isFileKind(child); }));
 }
 
 void ZORItemContainer::renameItem(const QString &oldName, const QString &newName)

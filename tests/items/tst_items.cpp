@@ -25,7 +25,8 @@
         }                                                                                                              \
     } while (0)
 
-namespace {
+namespace
+{
 
 QStringList childNames(const ZORItemContainer *container)
 {
@@ -128,6 +129,7 @@ void TestItems::setName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
+    // clang-format off
     QTest::newRow("empty") << "" << false;
     QTest::newRow("colon") << "a:b" << false;
     QTest::newRow("bar") << "x|y" << false;
@@ -140,6 +142,7 @@ void TestItems::setName_data()
     QTest::newRow("backslash") << "a\\b" << true;
     QTest::newRow("blanks around") << " x " << true;
     QTest::newRow("non-Latin") << QString::fromUtf8("Grüße ώ") << true;
+    // clang-format on
 }
 
 void TestItems::setName()
@@ -332,8 +335,7 @@ void TestItems::lookupTableFollowsEveryChange()
 {
     // Names that fold together in several ways, so lookups and duplicate tests
     // meet many collisions.
-    const QStringList names{"a", "A", "b", "ss", "SS", "ß", QString::fromUtf8("é"), QString::fromUtf8("É"),
-                            QString::fromUtf8("ǅ"), QString::fromUtf8("Ǆ")};
+    const QStringList names = QString::fromUtf8("a A b ss SS ß é É ǅ Ǆ").split(QLatin1Char(' '));
     QRandomGenerator random(7);
     auto pick = [&] { return names.at(random.bounded(names.size())); };
 
@@ -493,6 +495,7 @@ void TestItems::sort_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList inserted{"Zeta", "Banana", "alpha", "apple"};
+    // clang-format off
     QTest::newRow("name up") << 0 << true << QStringList{"alpha", "Zeta", "apple", "Banana"};
     QTest::newRow("name down") << 0 << false << QStringList{"Banana", "apple", "Zeta", "alpha"};
     QTest::newRow("created up") << 2 << true << QStringList{"apple", "Banana", "alpha", "Zeta"};
@@ -504,6 +507,7 @@ void TestItems::sort_data()
     QTest::newRow("column 6") << 6 << true << inserted;
     QTest::newRow("column 8") << 8 << false << inserted;
     QTest::newRow("column -1") << -1 << true << inserted;
+    // clang-format on
 }
 
 void TestItems::sort()

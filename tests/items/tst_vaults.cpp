@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 bool touch(const QString &path)
 {
@@ -57,6 +58,7 @@ void TestVaults::canAddAndCanDelete_data()
     // vault, folder, file, cloud vault, cloud folder, cloud file, delete
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("vault loaded") << "vault" << true << true << true << "0110001";
     QTest::newRow("vault loaded, folder gone") << "vault" << true << false << false << "0000001";
     QTest::newRow("vault unloaded, index present") << "vault" << false << true << true << "0000000";
@@ -67,6 +69,7 @@ void TestVaults::canAddAndCanDelete_data()
     QTest::newRow("cloud folder") << "cloud folder" << true << true << false << "0000111";
     QTest::newRow("file") << "file" << true << true << false << "0000001";
     QTest::newRow("cloud file") << "cloud file" << true << true << false << "0000001";
+    // clang-format on
 }
 
 void TestVaults::canAddAndCanDelete()
@@ -84,8 +87,8 @@ void TestVaults::canAddAndCanDelete()
         QVERIFY(QDir().mkpath(folder));
 
     TestRoot root;
-    ZORVault *vault = kind == "cloud vault" ? root.addCloudVault("Work", folder, "S1")
-                                            : root.addVault("Work", folder, "S1");
+    ZORVault *vault =
+        kind == "cloud vault" ? root.addCloudVault("Work", folder, "S1") : root.addVault("Work", folder, "S1");
     vault->setLoaded(loaded);
     if (indexExists)
         QVERIFY(touch(vault->getVaultIdxFileName()));
@@ -129,6 +132,7 @@ void TestVaults::backslashLookups_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("container");
 
+    // clang-format off
     QTest::newRow("backslash") << "\\" << "Work" << "Work";
     QTest::newRow("one character") << "x" << "" << "Work";
     QTest::newRow("empty") << "" << "" << "Work";
@@ -143,6 +147,7 @@ void TestVaults::backslashLookups_data()
     QTest::newRow("cloud folder") << "Work\\C" << "C" << "C";
     QTest::newRow("empty part") << "Work\\\\A" << "" << "";
     QTest::newRow("unknown") << "Work\\Z" << "" << "";
+    // clang-format on
 }
 
 void TestVaults::backslashLookups()
