@@ -2,6 +2,7 @@
 
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QFile>
@@ -11,13 +12,6 @@
 
 namespace
 {
-
-QDateTime fileCreated(const QString &path)
-{
-    const QFileInfo info(path);
-    const QDateTime birth = info.birthTime();
-    return birth.isValid() ? birth : info.metadataChangeTime();
-}
 
 // Uniform in [0, bound) over the full 64-bit range.
 quint64 randomBelow(quint64 bound)
@@ -54,8 +48,8 @@ ZORFile::ZORFile(ZORItem *parent, const QString &sourcePath) : ZORItem(QStringLi
             throw ZORException(QStringLiteral("dupplicate file name."));
     }
     m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
-    m_created = fileCreated(sourcePath);
-    m_modified = QFileInfo(sourcePath).lastModified();
+    m_created = FileUtils::created(sourcePath);
+    m_modified = FileUtils::modified(sourcePath);
 }
 
 QString ZORFile::GetClassName() const
@@ -99,6 +93,7 @@ void ZORFile::deletePhysicalFile()
     if (m_physicalName.isEmpty())
         return;
     const QString path = GetFullPhysicalPath();
+    // Never a folder: removal would take its whole tree.
     if (QFileInfo(path).isDir())
         return;
     QFile payload(path);
@@ -109,5 +104,5 @@ void ZORFile::deletePhysicalFile()
         payload.write(QByteArray(1024, '\0'));
         payload.close();
     }
-    QFile::remove(path);
+    FileUtils::remove(path, false);
 }

@@ -1,10 +1,10 @@
 #include "ZORVault.h"
 
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 
 ZORVault::ZORVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial)
@@ -168,7 +168,7 @@ ZORItem *ZORVault::getItem(const QString &path)
 
 QString ZORVault::syncListPath() const
 {
-    return QFileInfo(getVaultIdxFileName()).absolutePath() + QStringLiteral("/synclist.dat");
+    return FileUtils::getFilePath(getVaultIdxFileName()) + QStringLiteral("/synclist.dat");
 }
 
 bool ZORVault::addSyncPeer(const QString &peer)
