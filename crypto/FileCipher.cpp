@@ -77,7 +77,7 @@ void encryptCbc(const QString &sourcePath, const QString &destinationPath, const
 
     const qint64 size = source.size();
     if (size > 0) {
-        Adaptor adaptor(key ? key : "", keyTextLength(key), CipherKeys::aesSalt());
+        Adaptor adaptor(key, keyTextLength(key), CipherKeys::aesSalt());
         char plain[AesPlainPiece];
         QByteArray cipher;
         for (qint64 done = 0; done < size;) {
@@ -106,7 +106,7 @@ bool decryptCbc(const QString &sourcePath, const QString &destinationPath, const
         commit(destination);
         return false;
     }
-    Adaptor adaptor(key ? key : "", keyTextLength(key), CipherKeys::aesSalt());
+    Adaptor adaptor(key, keyTextLength(key), CipherKeys::aesSalt());
     char cipher[AesCipherPiece];
     QByteArray plain;
     for (qint64 done = 0; done < size;) {

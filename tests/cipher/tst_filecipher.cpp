@@ -256,7 +256,7 @@ private slots:
         QVERIFY(QFileInfo(dst).isDir());
     }
 
-    void failedWriteKeepsPreviousDestination()
+    void failedEncipheringKeepsPreviousDestination()
     {
         const QString src = write("plain", randomBytes(200000, 5));
         const QString dst = write("dst", "previous");
@@ -265,6 +265,12 @@ private slots:
             QCOMPARE(thrown([&] { FileCipher::encryptFile256(src, dst, KeyText); }),
                      QStringLiteral("cannot write file ") + dst);
         }
+        QCOMPARE(read(dst), QByteArray("previous"));
+
+        // No key at all: the library's refusal is the message.
+        QCOMPARE(thrown([&] { FileCipher::encryptFile128(src, dst, nullptr); }),
+                 QStringLiteral("ERROR in EVP_EncryptInit_ex "));
+        QVERIFY(!FileCipher::decryptFile256(src, dst, nullptr));
         QCOMPARE(read(dst), QByteArray("previous"));
         QCOMPARE(filesIn(), 2);
     }
