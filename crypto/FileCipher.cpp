@@ -14,7 +14,6 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <cstring>
