@@ -6,9 +6,9 @@
 #include "ZOR_AES_256.h"
 #include "platform/AppPaths.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -174,12 +174,12 @@ bool FileCipher::decryptFile128(const QString &source, const QString &destinatio
 
 void FileCipher::encryptFile_cbc256(const QString &source, const QString &destination, const char *key)
 {
-    qDebug() << "start";
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "start";
     encryptCbc<ZOR_AES_256>(source, destination, key,
                             [](ZOR_AES_256 &aes, const char *data, int length, QByteArray &out) {
                                 return aes.aes_encrypt(data, length, out);
                             });
-    qDebug() << "done";
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "done";
 }
 
 bool FileCipher::decryptFile_cbc256(const QString &source, const QString &destination, const char *key)

@@ -1,6 +1,6 @@
 #include "ZORAesCbc.h"
 
-#include <QDebug>
+#include "platform/ZORLogger.h"
 
 #include <openssl/crypto.h>
 
@@ -39,7 +39,7 @@ bool ZORAesCbc::deriveKeyAndIv(const EVP_CIPHER *cipher, const char *keyText, in
 bool ZORAesCbc::fail(const char *text)
 {
     m_error = QString::fromLatin1(text);
-    qDebug().noquote() << m_error.trimmed();
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).noquote() << m_error.trimmed();
     return false;
 }
 
