@@ -58,6 +58,12 @@ void writeAll(QSaveFile &destination, const char *data, qint64 length)
 
 void commit(QSaveFile &destination)
 {
+    // commit() alone would rename a file whose last buffered bytes failed to
+    // reach the disk into place.
+    if (!destination.flush()) {
+        destination.cancelWriting();
+        throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
+    }
     if (!destination.commit())
         throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
 }
