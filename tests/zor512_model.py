@@ -19,8 +19,16 @@ Record format (all numbers hexadecimal with fixed width unless noted):
   state <key> step <S>, followed by the lines of dump_state()
   restart <key> <a> <b>, followed by the lines of dump_state()
   encrypt|decrypt <key> <a> <b> <sizes> call <c> <offset:decimal>: <words...>
+
+With the argument "keyfile" it prints the key file records instead (labels
+are the hexadecimal UTF-8 bytes of the password):
+  hash <password>: <32 hex digits>
+  enginekey <password>: <8 words>
+  keyfile <password> <key label>: <68 bytes as hex>
+  loadkey <password> <key label>: <key bytes as hex>
 """
 
+import hashlib
 import sys
 
 M32 = 0xFFFFFFFF
@@ -567,6 +575,62 @@ class Engine:
         self._run(words, offset, len(words) - offset if n is None else n, True)
 
 
+# ---------------------------------------------------------------- key file
+
+PASSWORD_HASH_SALT = '7c2e91a4-5b3d-4e8f-9a61-2d4c8b7f0e35'
+KEY_FILE_MAGIC = b'ZORK'
+
+
+def latin1_or_question(text):
+    """One byte per UTF-16 unit: the character when Latin-1 holds it, else '?'."""
+    out = bytearray()
+    for ch in text:
+        cp = ord(ch)
+        if cp < 256:
+            out.append(cp)
+        else:
+            out += b'?' * (2 if cp > 0xFFFF else 1)
+    return bytes(out)
+
+
+def password_hash(password):
+    return hashlib.md5(latin1_or_question(password) + PASSWORD_HASH_SALT.encode('ascii')).hexdigest()
+
+
+def key_file_engine_key(hash_text):
+    """The first 16 hexadecimal digits in UTF-16 little-endian form."""
+    return hash_text[:16].encode('utf-16-le')
+
+
+def key_file_engine(password):
+    e = Engine()
+    e.set_key(key_file_engine_key(password_hash(password)), 0)
+    return e
+
+
+def key_file(e, key_text):
+    """The 68 stored bytes of key_text (bytes, cut at its first NUL, 64 at most) under a key file engine."""
+    key = key_text.split(b'\0')[0][:64]
+    record = KEY_FILE_MAGIC + key + bytes(64 - len(key))
+    words = words_from_le_bytes(record)
+    e.reset_context(0, 0)
+    e.encrypt(words, 0, 17)
+    return le_bytes_from_words(words)
+
+
+def open_key_file(e, stored):
+    """The key bytes of a stored key file, or None for a wrong size or a wrong password."""
+    if len(stored) != 68:
+        return None
+    words = words_from_le_bytes(stored)
+    e.reset_context(0, 0)
+    e.decrypt(words, 0, 17)
+    record = le_bytes_from_words(words)
+    if record[:4] != KEY_FILE_MAGIC:
+        return None
+    return record[4:].split(b'\0')[0]
+
+
 # ---------------------------------------------------------------- records
 
 def dump_state(e):
@@ -775,10 +839,39 @@ def all_records():
             + engine_records())
 
 
+KEY_FILE_PASSWORDS = ['password', '', '\u20acuro', 'p\u00e4ssw\u00f6rd', '\U0001F600 smile']
+KEY_FILE_KEYS = [
+    ('count', bytes(range(1, 65))),
+    ('high', bytes((i * 37) % 255 + 1 for i in range(64)) + b'tail beyond 64'),
+    ('short', b'abc'),
+]
+
+
+def keyfile_records():
+    out = []
+    for password in KEY_FILE_PASSWORDS:
+        label = password.encode('utf-8').hex()
+        h = password_hash(password)
+        out.append('hash %s: %s' % (label, h))
+        out.append('enginekey %s: %s' % (label, format_words(words_from_le_bytes(key_file_engine_key(h)))))
+        e = key_file_engine(password)
+        keys = KEY_FILE_KEYS if password == 'password' else KEY_FILE_KEYS[:1]
+        for key_label, key in keys:
+            stored = key_file(e, key)
+            out.append('keyfile %s %s: %s' % (label, key_label, stored.hex()))
+            out.append('loadkey %s %s: %s' % (label, key_label, open_key_file(e, stored).hex()))
+    return out
+
+
 def main():
     sys.setrecursionlimit(10000)
     out = sys.stdout
-    for line in all_records():
+    mode = sys.argv[1] if len(sys.argv) > 1 else 'engine'
+    records = {'engine': all_records, 'keyfile': keyfile_records}
+    if mode not in records:
+        sys.stderr.write('usage: zor512_model.py [engine|keyfile]\n')
+        return 2
+    for line in records[mode]():
         out.write(line + '\n')
     return 0
 
