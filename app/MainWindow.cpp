@@ -5,7 +5,8 @@
 
 #include <QAction>
 
-namespace {
+namespace
+{
 MainWindow::StartUpPhase g_lastStartUpPhase = MainWindow::StartUpPhase::H;
 }
 
@@ -97,10 +98,10 @@ void MainWindow::startForm()
     langFromCommandLine = false;
     pwdManager = nullptr;
 
-    languageCodes = QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"),
-                                QStringLiteral("fr_FR"), QStringLiteral("it_IT"), QStringLiteral("ko_KO"),
-                                QStringLiteral("ja_JP"), QStringLiteral("pt_PT"), QStringLiteral("zh_CN"),
-                                QStringLiteral("zh_TW"), QStringLiteral("ar_AR")};
+    languageCodes =
+        QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
+                    QStringLiteral("it_IT"), QStringLiteral("ko_KO"), QStringLiteral("ja_JP"), QStringLiteral("pt_PT"),
+                    QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("ar_AR")};
 
     connect(ui->actionMoveBack, SIGNAL(triggered()), this, SLOT(actionMoveBack_triggered()));
     connect(ui->actionMoveForward, SIGNAL(triggered()), this, SLOT(actionMoveForward_triggered()));

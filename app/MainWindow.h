@@ -71,17 +71,17 @@ private:
     static bool startUpReaches(StartUpPhase phase);
 
     // The phases of start-up, in order; each is defined with its concern.
-    void startMembers();                  // A
-    void startForm();                     // B
-    void startCommandLine();              // C
-    void startCommandLineLanguage();      // C2
-    bool startDrives();                   // D; true when a first run follows
-    void startFirstRunDrive();            // E1
-    void startFirstRunLanguage();         // E2
-    void startFirstRunPreparation();      // E3
-    void startCommonPath();               // F
-    void startPanesModelsWorkerTimers();  // G
-    void startPlatformEventsAndWiring();  // H
+    void startMembers();                 // A
+    void startForm();                    // B
+    void startCommandLine();             // C
+    void startCommandLineLanguage();     // C2
+    bool startDrives();                  // D; true when a first run follows
+    void startFirstRunDrive();           // E1
+    void startFirstRunLanguage();        // E2
+    void startFirstRunPreparation();     // E3
+    void startCommonPath();              // F
+    void startPanesModelsWorkerTimers(); // G
+    void startPlatformEventsAndWiring(); // H
 
     void createColumnActions();
     void createIdleTimer();

@@ -9,7 +9,8 @@
 #include <QDateTime>
 #include <QFile>
 
-namespace {
+namespace
+{
 bool hasSwitch(const QStringList &arguments, const QString &name)
 {
     return arguments.contains(name, Qt::CaseInsensitive);

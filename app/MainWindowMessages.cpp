@@ -9,8 +9,7 @@
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions)
 {
-    ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this,
-                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     // One role for all, so the buttons keep the order of the captions. With
     // two or more there is no escape button: only a caption or the lock ends
     // the box.

@@ -3,9 +3,7 @@
 #include "MainWindow.h"
 
 // Phase C2: the language given by "-lang".
-void MainWindow::startCommandLineLanguage()
-{
-}
+void MainWindow::startCommandLineLanguage() {}
 
 // Phase D: the drives and the choice of the working drive.
 bool MainWindow::startDrives()
@@ -15,31 +13,19 @@ bool MainWindow::startDrives()
 }
 
 // Phase E1: the first run's drive.
-void MainWindow::startFirstRunDrive()
-{
-}
+void MainWindow::startFirstRunDrive() {}
 
 // Phase E2: the first run's language.
-void MainWindow::startFirstRunLanguage()
-{
-}
+void MainWindow::startFirstRunLanguage() {}
 
 // Phase E3: the first run's pages and the preparation of the drive.
-void MainWindow::startFirstRunPreparation()
-{
-}
+void MainWindow::startFirstRunPreparation() {}
 
 // Phase F: the common path (write check, temporary folder, settings, vault list).
-void MainWindow::startCommonPath()
-{
-}
+void MainWindow::startCommonPath() {}
 
 // Phase G: panes, models, the crypto worker and the timers.
-void MainWindow::startPanesModelsWorkerTimers()
-{
-}
+void MainWindow::startPanesModelsWorkerTimers() {}
 
 // Phase H: platform events, styling and the final wiring.
-void MainWindow::startPlatformEventsAndWiring()
-{
-}
+void MainWindow::startPlatformEventsAndWiring() {}

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 bool g_overridden = false;
 QStringList g_arguments;
 } // namespace

@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+namespace
+{
 AppExit::Handler &handler()
 {
     static AppExit::Handler h;

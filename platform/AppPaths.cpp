@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 QMutex g_mutex;
 QString g_programOverride;
 QString g_bundleOverride;

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 QAbstractButton *buttonWithText(QWidget *box, const QString &text)
 {
     for (QAbstractButton *b : box->findChildren<QAbstractButton *>())

@@ -62,8 +62,9 @@ private slots:
         MapTranslator translator;
         translator.add("MainWindow", QStringLiteral("[Display all vaults]"), QStringLiteral("[Alle Tresore]"));
         translator.add("MainWindowClass", QStringLiteral("[Display all vaults]"), QStringLiteral("wrong context"));
-        const QStringList columns{QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Compressed Size"),
-                                  QStringLiteral("Size"), QStringLiteral("Date Created"), QStringLiteral("Date")};
+        const QStringList columns{
+            QStringLiteral("Name"), QStringLiteral("Type"),         QStringLiteral("Compressed Size"),
+            QStringLiteral("Size"), QStringLiteral("Date Created"), QStringLiteral("Date")};
         for (const QString &c : columns)
             translator.add("MainWindowClass", c, c + QStringLiteral("@form"));
         QCoreApplication::installTranslator(&translator);
@@ -77,15 +78,15 @@ private slots:
         QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
         QVERIFY(MainWindow::tempPath.isEmpty());
         QCOMPARE(MainWindowTestAccess::languageCodes(w.get()),
-                 QStringList({"de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ko_KO", "ja_JP", "pt_PT", "zh_CN",
-                              "zh_TW", "ar_AR"}));
+                 QStringList({"de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ko_KO", "ja_JP", "pt_PT", "zh_CN", "zh_TW",
+                              "ar_AR"}));
         QVERIFY(MainWindowTestAccess::navigationHistory(w.get())->isEmpty());
         QCOMPARE(MainWindowTestAccess::historyIndex(w.get()), 0);
 
         // The column actions: translated in the form's context, checkable,
         // owned by the window and in no menu.
-        const QStringList names{"actionShowName", "actionShowType", "actionShowSize", "actionShowOriginalSize",
-                                "actionShowDateCreated", "actionShowDateModified"};
+        const QStringList names{"actionShowName",         "actionShowType",        "actionShowSize",
+                                "actionShowOriginalSize", "actionShowDateCreated", "actionShowDateModified"};
         for (int i = 0; i < names.size(); ++i) {
             auto *action = w->findChild<QAction *>(names[i], Qt::FindDirectChildrenOnly);
             QVERIFY2(action, qPrintable(names[i]));
@@ -127,8 +128,7 @@ private slots:
         QTest::newRow("ddd") << QStringList{"-ddd"} << int(ZORLogger::Trace) << true << false;
         QTest::newRow("d+ddd") << QStringList{"-ddd", "-d"} << int(ZORLogger::Trace) << true << true;
         QTest::newRow("D") << QStringList{"-D"} << int(ZORLogger::Info) << true << true;
-        QTest::newRow("dddd+dx") << QStringList{"-dddd", "-dx", "d", "--d"} << int(ZORLogger::Info) << false
-                                 << false;
+        QTest::newRow("dddd+dx") << QStringList{"-dddd", "-dx", "d", "--d"} << int(ZORLogger::Info) << false << false;
         QTest::newRow("unknown") << QStringList{"--verbose", "file.txt", "-lang"} << int(ZORLogger::Info) << false
                                  << false;
     }
@@ -198,8 +198,8 @@ private slots:
     void temporaryFolder()
     {
         StartUpEnvironment env({"-d"});
-        const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                                 QStringLiteral("/tarnwell");
+        const QString expected =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarnwell");
         // A file an earlier run left.
         QVERIFY(QDir().mkpath(expected));
         const QString leftover = expected + QStringLiteral("/earlier.tmp");

@@ -5,8 +5,7 @@
 #include <optional>
 
 // Thrown in place of ending the process while an ExitTrap is alive.
-struct ExitCalled
-{
+struct ExitCalled {
     int status;
 };
 

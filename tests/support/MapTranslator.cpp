@@ -5,8 +5,7 @@ void MapTranslator::add(const char *context, const QString &source, const QStrin
     m_texts.insert(qMakePair(QString::fromLatin1(context), source), translation);
 }
 
-QString MapTranslator::translate(const char *context, const char *sourceText, const char *disambiguation,
-                                 int n) const
+QString MapTranslator::translate(const char *context, const char *sourceText, const char *disambiguation, int n) const
 {
     Q_UNUSED(disambiguation)
     Q_UNUSED(n)

@@ -6,8 +6,7 @@
 #include <atomic>
 
 // QtCore's signal-spy hook (private API of Qt 5.15, exported by QtCore).
-struct QSignalSpyCallbackSet
-{
+struct QSignalSpyCallbackSet {
     typedef void (*BeginCallback)(QObject *caller, int signal_or_method_index, void **argv);
     typedef void (*EndCallback)(QObject *caller, int signal_or_method_index);
     BeginCallback signal_begin_callback, slot_begin_callback;
@@ -15,7 +14,8 @@ struct QSignalSpyCallbackSet
 };
 void Q_DECL_IMPORT qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
 
-namespace {
+namespace
+{
 std::atomic<SlotRecorder *> g_active{nullptr};
 QSignalSpyCallbackSet g_callbacks = {nullptr, nullptr, nullptr, nullptr};
 } // namespace

@@ -8,7 +8,8 @@
 #include <QMessageBox>
 #include <QtTest>
 
-namespace {
+namespace
+{
 const int kPollMs = 10;
 // An answered window still open after this many polls is treated as stuck.
 const int kStuckPolls = 500;
@@ -29,9 +30,9 @@ ModalDriver::Expectation &ModalDriver::Expectation::click(const QString &caption
                 return;
             }
         }
-        QTest::qFail(qPrintable(QStringLiteral("ModalDriver: no button \"%1\" in \"%2\"")
-                                    .arg(caption, window->windowTitle())),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("ModalDriver: no button \"%1\" in \"%2\"").arg(caption, window->windowTitle())),
+            __FILE__, __LINE__);
         ModalDriver::rejectWindow(window);
     });
     return *this;

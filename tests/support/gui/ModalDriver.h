@@ -56,8 +56,7 @@ public:
         QList<Action> m_actions;
     };
 
-    struct Seen
-    {
+    struct Seen {
         QString className;
         QString title;
         QString text;
