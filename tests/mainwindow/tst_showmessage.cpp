@@ -141,9 +141,15 @@ private slots:
         const auto w = window(true);
         w->form()->centralStackedWidget->setCurrentIndex(page);
         QTimer *timer = MainWindowTestAccess::idleTimer(w.get());
+        const bool runs = page != 0;
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 300000);
+        w->startTimeOut();
+        QCOMPARE(timer->isActive(), runs);
+        w->stopTimeOut();
+        QVERIFY(!timer->isActive());
         timer->start();
 
-        const bool runs = page != 0;
         ModalDriver driver;
         driver.expectClass("ZORMessageBox").run([&](QWidget *box) {
             QCOMPARE(timer->isActive(), runs);
