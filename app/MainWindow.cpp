@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "ProductInfo.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
