@@ -7,9 +7,7 @@ namespace
 const QString RecordTag = QStringLiteral("V1.0");
 }
 
-ZORStickAuth::ZORStickAuth() : ZORStickAuth(QString())
-{
-}
+ZORStickAuth::ZORStickAuth() : ZORStickAuth(QString()) {}
 
 ZORStickAuth::ZORStickAuth(const QString &serial)
     : serial(serial), passwordDate(QDateTime::currentDateTime()), passwordAgeDays(DefaultPasswordAgeDays),

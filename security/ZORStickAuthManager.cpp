@@ -176,9 +176,9 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
     PlainTemporary plain;
     {
         QFile file(plain.path());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-            || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            || file.write(archive) != archive.size() || !file.flush())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            file.write(archive) != archive.size() || !file.flush())
             throw ZORException(QStringLiteral("Can not save Stick Authetication to file ") + path);
     }
     FileCipher::encryptFile256(plain.path(), path, CipherKeys::archiveKey().constData());

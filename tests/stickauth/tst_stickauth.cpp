@@ -228,8 +228,10 @@ private slots:
         }
         // Tag, serial, date (day, milliseconds, kind), age, time-out.
         QCOMPARE(bytes.size(), 12 + 8 + 9 + 4 + 4);
-        QVERIFY(bytes.startsWith(QByteArray::fromHex("0000000800560031002E0030" "0000000400530031")));
-        QVERIFY(bytes.endsWith(QByteArray::fromHex("0000002D" "0000000C")));
+        QVERIFY(bytes.startsWith(QByteArray::fromHex("0000000800560031002E0030"
+                                                     "0000000400530031")));
+        QVERIFY(bytes.endsWith(QByteArray::fromHex("0000002D"
+                                                   "0000000C")));
 
         m_store->addStickAuth(QStringLiteral("S1"));
         *m_store->getStickAuth(QStringLiteral("S1")) = original;
@@ -271,23 +273,22 @@ private slots:
         const Records good{{QStringLiteral("S1"), record(QStringLiteral("S1"), 11, 9)}};
         const QByteArray encrypted = encrypt(archive(QStringLiteral("V1.0.2"), good), TestKey);
         QByteArray cutShort = archive(QStringLiteral("V1.0.2"), good);
-        cutShort[15] = 2; // a count of 2 over one record
+        cutShort[19] = 2; // a count of 2 over one record
 
         QTest::newRow("encrypted V1.0.2") << true << encrypted << QStringList();
-        QTest::newRow("encrypted V1.0.1") << true << encrypt(archive(QStringLiteral("V1.0.1"), good), TestKey)
-                                          << QStringList();
+        QTest::newRow("encrypted V1.0.1")
+            << true << encrypt(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
         QTest::newRow("plain V1.0.0") << true << archive(QStringLiteral("V1.0.0"), good) << QStringList();
 
         QTest::newRow("plain V1.0.2") << true << archive(QStringLiteral("V1.0.2"), good)
                                       << QStringList({InvalidArchive, InvalidStickArchive});
-        QTest::newRow("encrypted V1.0.3") << true << encrypt(archive(QStringLiteral("V1.0.3"), good), TestKey)
-                                          << QStringList({InvalidStickArchive});
-        QTest::newRow("encrypted, records cut short") << true << encrypt(cutShort, TestKey)
-                                                      << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted V1.0.3")
+            << true << encrypt(archive(QStringLiteral("V1.0.3"), good), TestKey) << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted, records cut short")
+            << true << encrypt(cutShort, TestKey) << QStringList({InvalidStickArchive});
         QTest::newRow("plain V1.0.0, record cut short")
             << true << archive(QStringLiteral("V1.0.0"), good).chopped(3) << QStringList({InvalidStickArchive});
-        QTest::newRow("encrypted, cut inside a block") << true << encrypted.chopped(5)
-                                                       << QStringList({InvalidArchive});
+        QTest::newRow("encrypted, cut inside a block") << true << encrypted.chopped(5) << QStringList({InvalidArchive});
         QTest::newRow("wrong key") << true << encrypt(archive(QStringLiteral("V1.0.2"), good), OtherKey)
                                    << QStringList({InvalidArchive, InvalidStickArchive});
         QTest::newRow("empty") << true << QByteArray() << QStringList({InvalidArchive});
@@ -341,11 +342,11 @@ private slots:
         const QDateTime recent(QDate(2024, 6, 1), QTime(8, 0));
         const QString first = newPath();
         const QString second = newPath();
-        writeAll(first, encrypt(archive(QStringLiteral("V1.0.2"), {{"S1", record("S1", 40, 1, recent)},
-                                                                   {"S2", record("S2", 41, 1, recent)}}),
+        writeAll(first, encrypt(archive(QStringLiteral("V1.0.2"),
+                                        {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
                                 TestKey));
-        writeAll(second, encrypt(archive(QStringLiteral("V1.0.2"), {{"S2", record("S2", 50, 1, recent)},
-                                                                    {"S3", record("S3", 51, 1, recent)}}),
+        writeAll(second, encrypt(archive(QStringLiteral("V1.0.2"),
+                                         {{"S2", record("S2", 50, 1, recent)}, {"S3", record("S3", 51, 1, recent)}}),
                                  TestKey));
         m_store->addStickAuth(QStringLiteral("S1"));
         *m_store->getStickAuth(QStringLiteral("S1")) = record("S1", 7, 1, old);
