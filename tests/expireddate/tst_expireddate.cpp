@@ -62,7 +62,8 @@ private:
         m_emitted = 0;
         watcher.setClock(clock.clock());
         watcher.setPollInterval(pollMsecs);
-        connect(&watcher, &ZORExpiredDate::expired, this, [this] { ++m_emitted; });
+        // Queued to the watcher itself, so nothing of it outlives the test.
+        connect(&watcher, &ZORExpiredDate::expired, &watcher, [this] { ++m_emitted; });
     }
 
 private slots:
@@ -144,6 +145,7 @@ private slots:
         const QDateTime set(QDate(2024, 3, 15), QTime(14, 30), Qt::LocalTime);
         const QDateTime expected(QDate(2024, 4, 14), QTime(14, 30), Qt::LocalTime);
         FakeClock clock;
+        clock.setReadings({-365 * Day});
         {
             ZORExpiredDate watcher;
             watch(watcher, clock, LongPoll);
