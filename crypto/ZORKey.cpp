@@ -1,15 +1,17 @@
 #include "ZORKey.h"
 
+#include "CipherKeys.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+
+#include <QtEndian>
 
 #include <cstring>
 
 namespace
 {
 
-// The key factory's password salt without its hyphens.
-const char kSalt[] = "7c2e91a45b3d4e8f9a612d4c8b7f0e35";
 const int kIterations = 1000;
 const int kDigest = 16;
 
@@ -47,20 +49,18 @@ QByteArray ZORKey::pbkdf2(const QByteArray &password, int length)
         return out;
     out.resize(length);
 
-    const size_t saltSize = sizeof(kSalt) - 1;
-    unsigned char saltBlock[sizeof(kSalt) - 1 + 4];
-    std::memcpy(saltBlock, kSalt, saltSize);
+    // The key factory's password salt without its hyphens, then the block number.
+    QByteArray saltBlock = CipherKeys::passwordHashSalt().remove(QLatin1Char('-')).toLatin1();
+    const int saltSize = saltBlock.size();
+    saltBlock.resize(saltSize + 4);
     unsigned char u[kDigest];
     unsigned char d[kDigest];
     unsigned char next[kDigest];
 
     int produced = 0;
     for (quint32 block = 1; produced < length; ++block) {
-        saltBlock[saltSize] = uchar(block >> 24);
-        saltBlock[saltSize + 1] = uchar(block >> 16);
-        saltBlock[saltSize + 2] = uchar(block >> 8);
-        saltBlock[saltSize + 3] = uchar(block);
-        md5(saltBlock, sizeof(saltBlock), u);
+        qToBigEndian(block, saltBlock.data() + saltSize);
+        md5(saltBlock.constData(), size_t(saltBlock.size()), u);
         md5(password.constData(), size_t(password.size()), d);
         for (int i = 1; i < kIterations; ++i) {
             md5(d, sizeof(d), next);

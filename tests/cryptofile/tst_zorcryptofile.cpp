@@ -1,3 +1,4 @@
+#include "CipherKeys.h"
 #include "ZORCipherProps.h"
 #include "ZORCryptoFile.h"
 #include "ZORKey.h"
@@ -96,6 +97,9 @@ private:
     }
 
 private slots:
+    // The known answers are those of the built-in salt, whatever the local settings say.
+    void initTestCase() { CipherKeys::setPasswordHashSalt(QStringLiteral("7c2e91a4-5b3d-4e8f-9a61-2d4c8b7f0e35")); }
+
     void knownAnswer()
     {
         const QString file = path("known.zcf");
