@@ -1,6 +1,7 @@
 #include "ProblemReport.h"
 
 #include "FileUtils.h"
+#include "ProductInfo.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ QUrl ProblemReport::url(const QUrl &base, const QString &app, const QString &lan
     const bool crash = data.form == Crash;
     QByteArray query;
     add(query, "app", app);
-    add(query, "ver", version());
+    add(query, "ver", ProductInfo::version());
     // The service only knows this value.
     add(query, "os", QStringLiteral("Mac"));
     add(query, "lang", language.isEmpty() ? QStringLiteral("default") : language);
@@ -48,9 +49,4 @@ QUrl ProblemReport::url(const QUrl &base, const QString &app, const QString &lan
 QString ProblemReport::applicationName()
 {
     return FileUtils::getFileName(QCoreApplication::applicationFilePath());
-}
-
-QString ProblemReport::version()
-{
-    return QStringLiteral("5.4.19M");
 }

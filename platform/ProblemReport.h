@@ -30,6 +30,4 @@ public:
 
     // The running executable's file name, the `app` of every report.
     static QString applicationName();
-    // The version the service knows the program by.
-    static QString version();
 };
