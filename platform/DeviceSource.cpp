@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 std::shared_ptr<DeviceSource> &chosenSource()
 {
     static std::shared_ptr<DeviceSource> source;

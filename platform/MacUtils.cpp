@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <sys/statvfs.h>
 
-namespace {
+namespace
+{
 
 bool fileSystemOf(const QString &path, struct statvfs *info)
 {

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // "device.ini": key=value lines; sections, comments and blank lines are skipped.
 QMap<QString, QString> readSettings(const QString &path)
@@ -71,8 +72,8 @@ bool SimulatedDeviceSource::usbSticks(QHash<QString, USBStick> *devices) const
             stick.setManufacturer(vendor->toUtf8().constData());
         stick.setVID(parseUsbId(drive.settings.value(QStringLiteral("vid")).toLatin1()));
         stick.setPID(parseUsbId(drive.settings.value(QStringLiteral("pid")).toLatin1()));
-        stick.setReadOnly(drive.settings.value(QStringLiteral("readonly")).compare(QLatin1String("true"),
-                                                                                     Qt::CaseInsensitive) == 0);
+        stick.setReadOnly(
+            drive.settings.value(QStringLiteral("readonly")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
         devices->insert(drive.serial, stick);
     }
     return true;

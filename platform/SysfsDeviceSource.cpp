@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QVector>
 
-namespace {
+namespace
+{
 
 // A sysfs attribute without the newline the kernel ends it with. False when the
 // attribute is missing or cannot be read.

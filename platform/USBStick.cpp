@@ -3,7 +3,8 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+namespace
+{
 
 char *copyText(const char *text)
 {
@@ -27,16 +28,9 @@ void replaceText(char *&field, const char *text)
 USBStick::USBStick() = default;
 
 USBStick::USBStick(const USBStick &other)
-    : driveLetter(other.driveLetter),
-      serialNo(copyText(other.serialNo)),
-      manufacturer(copyText(other.manufacturer)),
-      volume(copyText(other.volume)),
-      deviceList(other.deviceList),
-      volumeSize(other.volumeSize),
-      freeSize(other.freeSize),
-      PID(other.PID),
-      VID(other.VID),
-      m_readOnly(other.m_readOnly)
+    : driveLetter(other.driveLetter), serialNo(copyText(other.serialNo)), manufacturer(copyText(other.manufacturer)),
+      volume(copyText(other.volume)), deviceList(other.deviceList), volumeSize(other.volumeSize),
+      freeSize(other.freeSize), PID(other.PID), VID(other.VID), m_readOnly(other.m_readOnly)
 {
 }
 

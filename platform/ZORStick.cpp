@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 char *copyKey(const char *key)
 {
@@ -23,35 +24,16 @@ char *copyKey(const char *key)
 ZORStick::ZORStick(const QString &serialNo, const QString &volumeName, const QString &bsdName, int volumeSize,
                    qint64 freeSpace, const QString &manufacturer, const QString &listDevice, const QString &diskName,
                    const QString &vid, const QString &pid)
-    : serialNo(serialNo),
-      vid(vid),
-      pid(pid),
-      volumeName(volumeName),
-      bsdName(bsdName),
-      diskName(diskName),
-      manufacturer(manufacturer),
-      listDevice(listDevice),
-      volumeSize(volumeSize),
-      freeSpace(freeSpace)
+    : serialNo(serialNo), vid(vid), pid(pid), volumeName(volumeName), bsdName(bsdName), diskName(diskName),
+      manufacturer(manufacturer), listDevice(listDevice), volumeSize(volumeSize), freeSpace(freeSpace)
 {
 }
 
 ZORStick::ZORStick(const ZORStick &other)
-    : handled(other.handled),
-      serialNo(other.serialNo),
-      description(other.description),
-      vid(other.vid),
-      pid(other.pid),
-      volumeName(other.volumeName),
-      bsdName(other.bsdName),
-      diskName(other.diskName),
-      manufacturer(other.manufacturer),
-      listDevice(other.listDevice),
-      volumeSize(other.volumeSize),
-      freeSpace(other.freeSpace),
-      keyPassword(other.keyPassword),
-      key(copyKey(other.key)),
-      readOnly(other.readOnly)
+    : handled(other.handled), serialNo(other.serialNo), description(other.description), vid(other.vid), pid(other.pid),
+      volumeName(other.volumeName), bsdName(other.bsdName), diskName(other.diskName), manufacturer(other.manufacturer),
+      listDevice(other.listDevice), volumeSize(other.volumeSize), freeSpace(other.freeSpace),
+      keyPassword(other.keyPassword), key(copyKey(other.key)), readOnly(other.readOnly)
 {
 }
 

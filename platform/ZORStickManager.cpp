@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
+namespace
+{
 
 QString takeText(char *text)
 {
@@ -101,9 +102,8 @@ bool ZORStickManager::updateSticks(bool inserted)
 }
 
 void ZORStickManager::addStick(const QString &serialNo, const QString &volumeName, const QString &bsdName,
-                               int volumeSize, qint64 freeSpace, const QString &manufacturer,
-                               const QString &listDevice, const QString &diskName, const QString &vid,
-                               const QString &pid)
+                               int volumeSize, qint64 freeSpace, const QString &manufacturer, const QString &listDevice,
+                               const QString &diskName, const QString &vid, const QString &pid)
 {
     ZORStick *stick = new ZORStick(serialNo, volumeName, bsdName, volumeSize, freeSpace, manufacturer, listDevice,
                                    diskName, vid, pid);

@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 QString text(char *owned)
 {
@@ -114,11 +115,8 @@ private slots:
     {
         SimulatedDrives drives;
         QVERIFY(drives.isValid());
-        const QString s1 = drives.addDrive("S1", {{"vendor", "Acme"},
-                                                  {"vid", "781"},
-                                                  {"pid", "0x5567"},
-                                                  {"bsdname", "sdz"},
-                                                  {"readonly", "true"}});
+        const QString s1 = drives.addDrive(
+            "S1", {{"vendor", "Acme"}, {"vid", "781"}, {"pid", "0x5567"}, {"bsdname", "sdz"}, {"readonly", "true"}});
         const QString s2 = drives.addDrive("S 2");
         QVERIFY(!s1.isEmpty() && !s2.isEmpty());
         QVERIFY(QDir().mkpath(drives.rootPath() + "/.staging-S3"));
@@ -166,18 +164,17 @@ private slots:
             << true << QList<QByteArray>{mountLine("8:17", "/", "/media/u/a\\011b\\012c\\134d")}
             << "/media/u/a\tb\nc\\d";
         QTest::newRow("parenthesis and on")
-            << true << QList<QByteArray>{mountLine("8:17", "/", "/media/on/x\\040(on\\040y)")}
-            << "/media/on/x (on y)";
-        QTest::newRow("only partition 2") << true << QList<QByteArray>{mountLine("8:18", "/", "/media/u/P2")}
-                                          << QString();
+            << true << QList<QByteArray>{mountLine("8:17", "/", "/media/on/x\\040(on\\040y)")} << "/media/on/x (on y)";
+        QTest::newRow("only partition 2")
+            << true << QList<QByteArray>{mountLine("8:18", "/", "/media/u/P2")} << QString();
         QTest::newRow("disk without partitions")
             << false << QList<QByteArray>{mountLine("8:16", "/", "/media/u/WHOLE")} << "/media/u/WHOLE";
         QTest::newRow("bind mount passed over")
             << true
             << QList<QByteArray>{mountLine("8:17", "/data", "/srv/bind"), mountLine("8:17", "/", "/media/u/REAL")}
             << "/media/u/REAL";
-        QTest::newRow("only a bind mount") << true << QList<QByteArray>{mountLine("8:17", "/data", "/srv/bind")}
-                                           << QString();
+        QTest::newRow("only a bind mount")
+            << true << QList<QByteArray>{mountLine("8:17", "/data", "/srv/bind")} << QString();
         QTest::newRow("malformed line skipped")
             << true << QList<QByteArray>{"8:17 garbage", mountLine("8:17", "/", "/media/u/OK")} << "/media/u/OK";
     }

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -57,8 +58,7 @@ QString SysfsFixture::devicesFolder() const
 }
 
 QString SysfsFixture::addUsbDevice(const QString &port, const QByteArray &vid, const QByteArray &pid,
-                                   const QByteArray &serial, const QByteArray &manufacturer,
-                                   const QString &parentPort)
+                                   const QByteArray &serial, const QByteArray &manufacturer, const QString &parentPort)
 {
     if (!m_usbFolders.contains(parentPort) || m_usbFolders.contains(port))
         return QString();
