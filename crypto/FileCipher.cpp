@@ -1,0 +1,273 @@
+#include "FileCipher.h"
+
+#include "AesCtrStream.h"
+#include "CipherKeys.h"
+#include "ZOR_AES_128.h"
+#include "ZOR_AES_256.h"
+#include "platform/AppPaths.h"
+#include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <openssl/rand.h>
+
+#include <cstring>
+
+namespace
+{
+const qint64 AesPlainPiece = 1024;
+const qint64 AesCipherPiece = 1040;
+const qint64 CtrPiece = 65536;
+const qint64 CopyPiece = 65536;
+
+struct OpenTexts {
+    const char *read;
+    const char *write;
+};
+const OpenTexts CannotOpen = {"cannot open file for read ", "cannot open file for write "};
+const OpenTexts CanNotOpen = {"can not open file for read ", "can not open file for write "};
+
+// Opens the source, then the destination; nothing is created when the source
+// cannot be read.
+void openBoth(QFile &source, QSaveFile &destination, const OpenTexts &texts)
+{
+    if (!source.open(QIODevice::ReadOnly))
+        throw ZORException(QString::fromLatin1(texts.read) + source.fileName());
+    if (!destination.open(QIODevice::WriteOnly)) {
+        source.close();
+        throw ZORException(QString::fromLatin1(texts.write) + destination.fileName());
+    }
+}
+
+void readExactly(QFile &source, char *buffer, qint64 length)
+{
+    if (source.read(buffer, length) != length)
+        throw ZORException(QStringLiteral("cannot read file ") + source.fileName());
+}
+
+void writeAll(QSaveFile &destination, const char *data, qint64 length)
+{
+    if (destination.write(data, length) != length)
+        throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
+}
+
+void commit(QSaveFile &destination)
+{
+    if (!destination.commit())
+        throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
+}
+
+int keyTextLength(const char *key)
+{
+    return key ? int(::strlen(key)) : 0;
+}
+
+template <class Adaptor, class EncryptPiece>
+void encryptCbc(const QString &sourcePath, const QString &destinationPath, const char *key, EncryptPiece encrypt)
+{
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    openBoth(source, destination, CannotOpen);
+
+    const qint64 size = source.size();
+    if (size > 0) {
+        Adaptor adaptor(key, keyTextLength(key), CipherKeys::aesSalt());
+        char plain[AesPlainPiece];
+        QByteArray cipher;
+        for (qint64 done = 0; done < size;) {
+            const qint64 n = qMin(AesPlainPiece, size - done);
+            readExactly(source, plain, n);
+            // No sound file can follow a piece the library refused.
+            if (!encrypt(adaptor, plain, int(n), cipher))
+                throw ZORException(adaptor.errorString());
+            writeAll(destination, cipher.constData(), cipher.size());
+            done += n;
+        }
+    }
+    commit(destination);
+}
+
+template <class Adaptor, class DecryptPiece>
+bool decryptCbc(const QString &sourcePath, const QString &destinationPath, const char *key, const OpenTexts &texts,
+                DecryptPiece decrypt)
+{
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    openBoth(source, destination, texts);
+
+    const qint64 size = source.size();
+    if (size == 0) {
+        commit(destination);
+        return false;
+    }
+    Adaptor adaptor(key, keyTextLength(key), CipherKeys::aesSalt());
+    char cipher[AesCipherPiece];
+    QByteArray plain;
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = qMin(AesCipherPiece, size - done);
+        readExactly(source, cipher, n);
+        // A wrong key or damaged piece: the destination is never committed.
+        if (!decrypt(adaptor, cipher, int(n), plain))
+            return false;
+        writeAll(destination, plain.constData(), plain.size());
+        done += n;
+    }
+    commit(destination);
+    return true;
+}
+
+// Copies the rest of source into destination through the counter-mode stream,
+// or plainly without one. False when the stream fails.
+bool streamRest(QFile &source, QSaveFile &destination, qint64 rest, qint64 piece, AesCtrStream *ctr)
+{
+    QByteArray buffer(int(qMin(piece, rest)), Qt::Uninitialized);
+    while (rest > 0) {
+        const qint64 n = qMin(piece, rest);
+        readExactly(source, buffer.data(), n);
+        if (ctr && !ctr->apply(buffer.constData(), int(n), buffer.data()))
+            return false;
+        writeAll(destination, buffer.constData(), n);
+        rest -= n;
+        if (!ctr && QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+bool copyFile(const QString &sourcePath, const QString &destinationPath)
+{
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    openBoth(source, destination, CannotOpen);
+    const qint64 size = source.size();
+    if (size > 0)
+        (void)streamRest(source, destination, size, CopyPiece, nullptr);
+    commit(destination);
+    return size > 0;
+}
+} // namespace
+
+void FileCipher::encryptFile256(const QString &source, const QString &destination, const char *key)
+{
+    encryptFile_cbc256(source, destination, key);
+}
+
+bool FileCipher::decryptFile256(const QString &source, const QString &destination, const char *key)
+{
+    return decryptFile_cbc256(source, destination, key);
+}
+
+void FileCipher::encryptFile128(const QString &source, const QString &destination, const char *key)
+{
+    encryptFile_cbc128(source, destination, key);
+}
+
+bool FileCipher::decryptFile128(const QString &source, const QString &destination, const char *key)
+{
+    return decryptFile_cbc128(source, destination, key);
+}
+
+void FileCipher::encryptFile_cbc256(const QString &source, const QString &destination, const char *key)
+{
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "start";
+    encryptCbc<ZOR_AES_256>(source, destination, key,
+                            [](ZOR_AES_256 &aes, const char *data, int length, QByteArray &out) {
+                                return aes.aes_encrypt(data, length, out);
+                            });
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "done";
+}
+
+bool FileCipher::decryptFile_cbc256(const QString &source, const QString &destination, const char *key)
+{
+    return decryptCbc<ZOR_AES_256>(source, destination, key, CanNotOpen,
+                                   [](ZOR_AES_256 &aes, const char *data, int length, QByteArray &out) {
+                                       return aes.aes_decrypt(data, length, out);
+                                   });
+}
+
+void FileCipher::encryptFile_cbc128(const QString &source, const QString &destination, const char *key)
+{
+    encryptCbc<ZOR_AES_128>(source, destination, key,
+                            [](ZOR_AES_128 &aes, const char *data, int length, QByteArray &out) {
+                                return aes.aes_128_encrypt(data, length, out);
+                            });
+}
+
+bool FileCipher::decryptFile_cbc128(const QString &source, const QString &destination, const char *key)
+{
+    return decryptCbc<ZOR_AES_128>(source, destination, key, CannotOpen,
+                                   [](ZOR_AES_128 &aes, const char *data, int length, QByteArray &out) {
+                                       return aes.aes_128_decrypt(data, length, out);
+                                   });
+}
+
+void FileCipher::encryptFile_ctr128(const QString &sourcePath, const QString &destinationPath, const char *key)
+{
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    openBoth(source, destination, CannotOpen);
+
+    const qint64 size = source.size();
+    if (size > 0) {
+        unsigned char nonce[AesCtrStream::NonceLength];
+        if (RAND_bytes(nonce, sizeof nonce) != 1)
+            throw ZORException(QStringLiteral("Could not create random bytes."));
+        AesCtrStream ctr(key, nonce);
+        if (!ctr.isValid())
+            throw ZORException(QStringLiteral("Could not set encryption key."));
+        writeAll(destination, reinterpret_cast<const char *>(nonce), sizeof nonce);
+        if (!streamRest(source, destination, size, CtrPiece, &ctr))
+            throw ZORException(QStringLiteral("ERROR in EVP_EncryptUpdate "));
+    }
+    commit(destination);
+}
+
+bool FileCipher::decryptFile_ctr128(const QString &sourcePath, const QString &destinationPath, const char *key)
+{
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    openBoth(source, destination, CannotOpen);
+
+    const qint64 size = source.size();
+    if (size == 0) {
+        commit(destination);
+        return false;
+    }
+    // Shorter than its nonce: not a counter-mode file.
+    if (size < AesCtrStream::NonceLength)
+        return false;
+    unsigned char nonce[AesCtrStream::NonceLength];
+    readExactly(source, reinterpret_cast<char *>(nonce), sizeof nonce);
+    AesCtrStream ctr(key, nonce);
+    if (!ctr.isValid())
+        throw ZORException(QStringLiteral("Could not set encryption key."));
+    if (!streamRest(source, destination, size - AesCtrStream::NonceLength, CtrPiece, &ctr))
+        return false;
+    commit(destination);
+    return true;
+}
+
+void FileCipher::encryptFileNone(const QString &source, const QString &destination, const char *)
+{
+    (void)copyFile(source, destination);
+}
+
+bool FileCipher::decryptFileNone(const QString &source, const QString &destination, const char *)
+{
+    return copyFile(source, destination);
+}
+
+void FileCipher::writeLogs(const QString &text)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    QFile log(AppPaths::bundleFolder() + QStringLiteral("/VennoxVeltrane.log"));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    log.write(text.toUtf8());
+}

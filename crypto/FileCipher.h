@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file ciphers, run synchronously on the calling thread.
+//
+// Destinations are written to a temporary file beside them and renamed into
+// place only when the whole file succeeded: a failure leaves a previous
+// destination as it was and creates none otherwise. Open, read and write
+// failures throw ZORException; a file that cannot be deciphered (wrong key,
+// cut short, damaged) gives false.
+//
+// Keys are NUL-terminated texts; only the bytes before the first NUL count.
+class FileCipher
+{
+public:
+    // AES-CBC file format: pieces of 1024 plain bytes, each an independent
+    // PKCS#7-padded CBC message of 1040 bytes at most. An empty source gives an
+    // empty destination (and false when deciphering).
+    static void encryptFile256(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFile256(const QString &source, const QString &destination, const char *key);
+    static void encryptFile128(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFile128(const QString &source, const QString &destination, const char *key);
+
+    static void encryptFile_cbc256(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFile_cbc256(const QString &source, const QString &destination, const char *key);
+    static void encryptFile_cbc128(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFile_cbc128(const QString &source, const QString &destination, const char *key);
+
+    // Counter-mode file: an 8-byte random nonce, then the plaintext enciphered
+    // with AES-128-CTR under the first 16 bytes of the key, same length.
+    static void encryptFile_ctr128(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFile_ctr128(const QString &source, const QString &destination, const char *key);
+
+    // Plain copy for vaults kept unenciphered; the key is ignored. Pending
+    // events are processed between pieces so the user interface stays alive.
+    static void encryptFileNone(const QString &source, const QString &destination, const char *key);
+    [[nodiscard]] static bool decryptFileNone(const QString &source, const QString &destination, const char *key);
+
+    // Appends text as it is to "VennoxVeltrane.log" beside the program's
+    // folder. A file that cannot be opened is silently skipped.
+    static void writeLogs(const QString &text);
+};

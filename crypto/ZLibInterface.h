@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file zlib compression: the compressed file is exactly one zlib stream
+// (an empty file for an empty source). Results are zlib's codes: 0 success,
+// -1 a file that could not be opened, read or written, -2 bad level, -3 bad or
+// incomplete data, -4 out of memory, -6 version mismatch.
+//
+// Destinations are written beside their final name and renamed into place. A
+// stream that is damaged or cut short still leaves what could be inflated
+// (with -3); on -1 no destination is created or changed.
+class ZLibInterface
+{
+public:
+    // A level outside 1..9 compresses at level 6.
+    [[nodiscard]] static int fileCompress(const QString &source, const QString &destination, int level);
+    // Bytes after the end of the stream are ignored.
+    [[nodiscard]] static int fileDecompress(const QString &source, const QString &destination);
+    // The message for a result code; empty for 0, -5 and unknown codes.
+    static QString zerr(int code);
+};

@@ -1,0 +1,370 @@
+#include "FileUtils.h"
+
+#include "AppPaths.h"
+#include "MountTable.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace
+{
+QMutex g_tempMutex;
+QString g_tempPath;
+
+constexpr int kWipeBlock = 4096;
+constexpr qint64 kCopyChunk = 64 * 1024;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool lstatPath(const QString &path, struct stat *st)
+{
+    return !path.isEmpty() && ::lstat(encoded(path).constData(), st) == 0;
+}
+
+bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
+}
+
+// Overwrites an open regular file and syncs it.
+bool overwrite(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+
+    // Each byte is 0..254; one random block, repeated.
+    QByteArray block(kWipeBlock, Qt::Uninitialized);
+    QRandomGenerator *random = QRandomGenerator::system();
+    for (int i = 0; i < kWipeBlock; ++i)
+        block[i] = char(random->bounded(255));
+    const QByteArray buffer = block.repeated(16);
+
+    qint64 offset = 0;
+    qint64 left = st.st_size;
+    while (left > 0) {
+        const qint64 n = std::min<qint64>(left, buffer.size());
+        if (!writeAll(fd, buffer.constData(), n, offset))
+            return false;
+        offset += n;
+        left -= n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool removeEntry(const QString &path)
+{
+    return ::unlink(encoded(path).constData()) == 0;
+}
+} // namespace
+
+bool FileUtils::wipe(const QString &path)
+{
+    qDebug() << "FileUtils::wipeFile " << path;
+    if (path.isEmpty())
+        return false;
+    // No O_CREAT: a missing file stays missing. O_NOFOLLOW: a link's target is
+    // not ours to overwrite. O_NONBLOCK: a FIFO must not hang us before the
+    // type check.
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = overwrite(fd);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed;
+}
+
+bool FileUtils::removeFile(const QString &path, bool secure)
+{
+    qDebug() << "FileUtils::removeFile " << path;
+    struct stat st;
+    if (!lstatPath(path, &st))
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return removeDir(path, secure);
+    if (secure && S_ISREG(st.st_mode) && !wipe(path))
+        return false;
+    return removeEntry(path);
+}
+
+bool FileUtils::removeDir(const QString &path, bool secure)
+{
+    qDebug() << "FileUtils::removeDir" << path;
+    struct stat st;
+    // Never through a link: that would empty a folder elsewhere.
+    if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode))
+        return false;
+
+    QDir dir(path);
+    const QDir::Filters common = QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+    const QFileInfoList subdirs = dir.entryInfoList(QDir::Dirs | common, QDir::NoSort);
+    for (const QFileInfo &sub : subdirs)
+        removeDir(sub.absoluteFilePath(), secure);
+
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | common, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString entryPath = entry.absoluteFilePath();
+        struct stat est;
+        if (!lstatPath(entryPath, &est) || S_ISDIR(est.st_mode) || S_ISLNK(est.st_mode))
+            continue;
+        if (secure && S_ISREG(est.st_mode) && !wipe(entryPath))
+            continue;
+        removeEntry(entryPath);
+    }
+    return ::rmdir(encoded(path).constData()) == 0;
+}
+
+void FileUtils::removeList(const QStringList &paths, bool secure)
+{
+    qDebug() << "FileUtils::removeList " << paths;
+    for (const QString &p : paths)
+        removeFile(p, secure);
+}
+
+bool FileUtils::remove(const QString &path, bool secure)
+{
+    return removeFile(path, secure);
+}
+
+void FileUtils::remove(const QStringList &paths, bool secure)
+{
+    removeList(paths, secure);
+}
+
+void FileUtils::removeDelayed(const QString &path, bool secure)
+{
+    qDebug() << "FileUtils::removeDelayed" << path;
+    QThreadPool::globalInstance()->start([path, secure] { removeFile(path, secure); });
+}
+
+void FileUtils::removeDelayed(const QStringList &paths, bool secure)
+{
+    QThreadPool::globalInstance()->start([paths, secure] { removeList(paths, secure); });
+}
+
+bool FileUtils::copy(const QString &source, const QString &target)
+{
+    if (target.isEmpty())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+
+    // The copy goes to a temporary file beside the target and replaces the
+    // target in one rename, so the old target survives any failure.
+    const QFileInfo targetInfo(target);
+    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                       QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        return false;
+
+    QByteArray buffer(int(kCopyChunk), Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kCopyChunk);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n)
+            return false;
+    }
+    if (!in.atEnd() || !out.flush() || ::fsync(out.handle()) != 0)
+        return false;
+
+    // Resources report read-only permissions; the copy stays writable for us.
+    out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    out.close();
+    if (::rename(encoded(out.fileName()).constData(), encoded(target).constData()) != 0)
+        return false;
+    out.setAutoRemove(false);
+    return true;
+}
+
+bool FileUtils::rename(const QString &source, const QString &target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+    if (::rename(encoded(source).constData(), encoded(target).constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return false;
+
+    // Another file system: copy over the target, then drop the source.
+    struct stat st;
+    if (!lstatPath(source, &st) || !S_ISREG(st.st_mode))
+        return false;
+    if (!copy(source, target))
+        return false;
+    if (!removeEntry(source))
+        qDebug() << "FileUtils::rename: copied, but could not remove" << source;
+    return true;
+}
+
+QString FileUtils::getTempPath()
+{
+    QMutexLocker lock(&g_tempMutex);
+    if (g_tempPath.isEmpty())
+        g_tempPath = AppPaths::privateFolder();
+    return g_tempPath;
+}
+
+void FileUtils::setTempPath(const QString &path)
+{
+    QMutexLocker lock(&g_tempMutex);
+    g_tempPath = path;
+    AppPaths::makePrivateFolder(path);
+}
+
+QString FileUtils::genTempFileName()
+{
+    return getTempPath() + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+}
+
+QString FileUtils::makeUniqueTempPath()
+{
+    const QString path = getTempPath() + QLatin1Char('/') + QUuid::createUuid().toString();
+    AppPaths::makePrivateFolder(path);
+    return path;
+}
+
+qint64 FileUtils::size(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+QDateTime FileUtils::created(const QString &path)
+{
+    // Not every file system keeps a birth time; the status change time is
+    // the nearest it offers.
+    const QFileInfo info(path);
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.metadataChangeTime();
+}
+
+QDateTime FileUtils::modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QDateTime FileUtils::accessed(const QString &path)
+{
+    return QFileInfo(path).lastRead();
+}
+
+QString FileUtils::getFileExtention(const QString &path)
+{
+    return QFileInfo(path).completeSuffix();
+}
+
+QString FileUtils::getFilePath(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString FileUtils::getFileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
+{
+    struct timespec times[2];
+    times[0].tv_sec = time_t(time.toSecsSinceEpoch());
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, 0) == 0 ? 0 : -1;
+}
+
+bool FileUtils::isPortableFileName(const QString &name)
+{
+    static const char forbidden[] = {'/', '\\', ':', '*', '?', '<', '>', '|'};
+    for (char c : forbidden) {
+        if (name.contains(QLatin1Char(c)))
+            return false;
+    }
+    return true;
+}
+
+int FileUtils::getFileSystemType(const QString &path, ZORFileSystemType *type)
+{
+    QVector<MountEntry> entries;
+    if (!MountTable::read(&entries)) {
+        qDebug() << "cannot read the mount table" << MountTable::path();
+        return 1;
+    }
+    // The last entry for a mount point is the one mounted on top.
+    const auto found =
+        std::find_if(entries.rbegin(), entries.rend(), [&path](const MountEntry &e) { return e.mountPoint == path; });
+    if (found == entries.rend())
+        return 1;
+
+    struct statvfs vfs;
+    if (::statvfs(encoded(found->mountPoint).constData(), &vfs) != 0) {
+        const int error = errno;
+        qDebug() << "statvfs() failed with errno" << error;
+        return 2;
+    }
+    const bool fat = found->fsType == QLatin1String("vfat") || found->fsType == QLatin1String("msdos");
+    if (type)
+        *type = fat ? ZORFileSystemFAT32 : ZORFileSystemOther;
+    if (fat)
+        qDebug() << "filesystem: FAT32";
+    return 0;
+}
+
+int FileUtils::getMountPoint(const QString &path, QString &mount)
+{
+    QVector<MountEntry> entries;
+    if (!MountTable::read(&entries))
+        return 1;
+    QStringList points;
+    points.reserve(entries.size());
+    for (const MountEntry &e : entries)
+        points << e.mountPoint;
+    std::stable_sort(points.begin(), points.end(), stringsort);
+
+    for (const QString &m : qAsConst(points)) {
+        if (!path.startsWith(m))
+            continue;
+        // Whole path components only: "/m/AB" does not hold "/m/ABC/x".
+        if (path.size() == m.size() || m.endsWith(QLatin1Char('/')) || path.at(m.size()) == QLatin1Char('/')) {
+            mount = m;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool FileUtils::stringsort(const QString &a, const QString &b)
+{
+    return a.size() > b.size();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The kind of file system a volume carries.
+enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
+
+// File operations shared by the whole program. Removal reports only the final
+// outcome; with `secure` the contents of every regular file are overwritten
+// (and synced) before it is deleted, and a file whose overwrite fails is kept.
+class FileUtils
+{
+public:
+    // Overwrites the contents of a regular file once with random bytes,
+    // keeping its name and length. Never creates a file and never follows a
+    // symbolic link. False when nothing or not everything was written.
+    static bool wipe(const QString &path);
+
+    // A directory goes to removeDir(); anything else (a symbolic link is
+    // deleted itself, never its target) is deleted.
+    static bool removeFile(const QString &path, bool secure = false);
+    // Removes a directory tree. Symbolic links inside are neither followed nor
+    // deleted, so a tree holding one stays and the result is false.
+    static bool removeDir(const QString &path, bool secure = false);
+    static void removeList(const QStringList &paths, bool secure = false);
+    static bool remove(const QString &path, bool secure = false);
+    static void remove(const QStringList &paths, bool secure = false);
+    // Removal on Qt's global thread pool; returns at once, reports nothing.
+    static void removeDelayed(const QString &path, bool secure = false);
+    static void removeDelayed(const QStringList &paths, bool secure = false);
+
+    // Both replace an existing target only once the new contents are complete:
+    // a failure leaves the target as it was. The source of copy() may be a
+    // resource (":/...").
+    static bool copy(const QString &source, const QString &target);
+    static bool rename(const QString &source, const QString &target);
+
+    // The folder for temporary files: the private folder unless set.
+    static QString getTempPath();
+    // Sets the folder and creates it with mode 0700.
+    static void setTempPath(const QString &path);
+    // getTempPath() + "/{uuid}.tmp"; creates nothing.
+    static QString genTempFileName();
+    // Creates getTempPath() + "/{uuid}" with mode 0700 and returns it.
+    static QString makeUniqueTempPath();
+
+    static qint64 size(const QString &path);
+    static QDateTime created(const QString &path);
+    static QDateTime modified(const QString &path);
+    static QDateTime accessed(const QString &path);
+    // Everything after the first dot of the file name ("a.tar.gz" -> "tar.gz").
+    static QString getFileExtention(const QString &path);
+    static QString getFilePath(const QString &path);
+    static QString getFileName(const QString &path);
+
+    // Sets access and modification time to `time` in whole seconds; 0 on
+    // success, -1 on failure.
+    static int setModificationTime(const QString &path, const QDateTime &time);
+
+    // False when the name holds a character some platform refuses in names.
+    static bool isPortableFileName(const QString &name);
+
+    // 0 success, 1 when the mount table cannot be read or nothing is mounted
+    // exactly at `path`, 2 when the mounted volume cannot be queried.
+    static int getFileSystemType(const QString &path, ZORFileSystemType *type);
+    // 0 and `mount` set to the innermost mount point holding `path`; 1 when
+    // the mount table cannot be read or nothing matches (`mount` unchanged).
+    static int getMountPoint(const QString &path, QString &mount);
+    // Longer texts first.
+    static bool stringsort(const QString &a, const QString &b);
+};

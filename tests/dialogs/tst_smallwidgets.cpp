@@ -1,0 +1,292 @@
+#include "PleaseWaitDialog.h"
+#include "PushButton.h"
+#include "ZORLineEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <climits>
+
+namespace
+{
+
+// Where the pixels of exactly the hint's colour are in a widget's rendering.
+struct GreyPixels {
+    int count = 0;
+    int left = INT_MAX;
+    int top = INT_MAX;
+};
+
+GreyPixels greyPixels(const QImage &rendering)
+{
+    const QImage image = rendering.convertToFormat(QImage::Format_RGB32);
+    const QRgb grey = QColor(Qt::gray).rgb();
+    GreyPixels found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == grey) {
+                ++found.count;
+                found.left = qMin(found.left, x);
+                found.top = qMin(found.top, y);
+            }
+        }
+    }
+    return found;
+}
+
+GreyPixels greyPixels(QWidget *w)
+{
+    return greyPixels(w->grab().toImage());
+}
+
+// The same text drawn in grey with its box at the origin: where its ink starts inside the box.
+GreyPixels inkAtOrigin(const QString &text, const QFont &font)
+{
+    QImage image(300, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(Qt::gray));
+    painter.drawText(QRectF(image.rect()), text, QTextOption());
+    painter.end();
+    return greyPixels(image);
+}
+
+// Counts the events of one type a widget receives and keeps the last tool-tip request.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget *w, QEvent::Type type) : type(type) { w->installEventFilter(this); }
+
+    int count = 0;
+    QPoint pos;
+    QPoint globalPos;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == type) {
+            ++count;
+            if (auto *help = dynamic_cast<QHelpEvent *>(e)) {
+                pos = help->pos();
+                globalPos = help->globalPos();
+            }
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+};
+
+class TitleTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "PleaseWaitDialog") == 0 && qstrcmp(sourceText, "Dialog") == 0)
+            return QStringLiteral("Bitte warten");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void sendPlain(QWidget *w, QEvent::Type type)
+{
+    QEvent e(type);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TstSmallWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No blinking cursor: paints happen only when something asks for one.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void lineEditHintShowsOnlyWhileEmpty()
+    {
+        ZORLineEdit field(nullptr);
+        field.setFixedSize(200, 31);
+        QFont font = field.font();
+        font.setPointSize(14);
+        field.setFont(font);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QCOMPARE(greyPixels(&field).count, 0);
+
+        field.setHintText(QStringLiteral("HEFT"));
+        const GreyPixels hint = greyPixels(&field);
+        QVERIFY(hint.count > 0);
+        const GreyPixels ink = inkAtOrigin(QStringLiteral("HEFT"), font);
+        QVERIFY(ink.count > 0);
+        QCOMPARE(hint.count, ink.count);
+        QCOMPARE(hint.left, 5 + ink.left);
+        QCOMPARE(hint.top, 31 / 2 - 7 + ink.top);
+
+        QTest::keyClick(&field, Qt::Key_X);
+        QCOMPARE(field.text(), QStringLiteral("x"));
+        QCOMPARE(greyPixels(&field).count, 0);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QVERIFY(field.text().isEmpty());
+        const GreyPixels again = greyPixels(&field);
+        QCOMPARE(again.count, hint.count);
+        QCOMPARE(again.left, hint.left);
+        QCOMPARE(again.top, hint.top);
+    }
+
+    void lineEditSettingsWaitForThePaint()
+    {
+        ZORLineEdit field(nullptr);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QCoreApplication::processEvents();
+        EventCounter paints(&field, QEvent::Paint);
+
+        field.setHintText(QStringLiteral("Search"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+        field.update();
+        QTRY_VERIFY(paints.count > 0);
+        QVERIFY(greyPixels(&field).count > 0);
+
+        QVERIFY(field.testAttribute(Qt::WA_MacShowFocusRect));
+        field.setSelectionSquare(false);
+        field.grab();
+        QVERIFY(!field.testAttribute(Qt::WA_MacShowFocusRect));
+        field.setSelectionSquare(true);
+        field.grab();
+        QVERIFY(field.testAttribute(Qt::WA_MacShowFocusRect));
+    }
+
+    void lineEditFocusAsksForToolTip_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void lineEditFocusAsksForToolTip()
+    {
+        QFETCH(bool, byKeyboard);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *field = new ZORLineEdit(&window);
+        field->setToolTip(QStringLiteral("tip"));
+        layout->addWidget(first);
+        layout->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QCursor::setPos(QPoint(123, 45));
+        QCoreApplication::processEvents();
+        EventCounter toolTips(field, QEvent::ToolTip);
+
+        if (byKeyboard)
+            QTest::keyClick(first, Qt::Key_Tab);
+        else
+            QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(toolTips.count, 0);
+
+        QCoreApplication::processEvents();
+        QCOMPARE(toolTips.count, 1);
+        QCOMPARE(toolTips.pos, field->pos());
+        QCOMPARE(toolTips.globalPos, QCursor::pos());
+        QCOMPARE(QToolTip::text(), QStringLiteral("tip"));
+        QToolTip::hideText();
+    }
+
+    void pushButtonHidesCaptionUnderPointer()
+    {
+        PushButton key(QStringLiteral("a"), nullptr);
+        sendPlain(&key, QEvent::Enter);
+        QVERIFY(key.text().isEmpty());
+        // A second Enter finds no caption to take and must not lose the one kept.
+        sendPlain(&key, QEvent::Enter);
+        sendPlain(&key, QEvent::Leave);
+        QCOMPARE(key.text(), QStringLiteral("a"));
+
+        PushButton blank(QString(), nullptr);
+        sendPlain(&blank, QEvent::Enter);
+        sendPlain(&blank, QEvent::Leave);
+        QVERIFY(blank.text().isEmpty());
+    }
+
+    void pushButtonClickSeesCaption_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("mouse") << 0;
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+    }
+
+    void pushButtonClickSeesCaption()
+    {
+        QFETCH(int, how);
+        PushButton key(QStringLiteral("a"), nullptr);
+        key.setAutoDefault(true); // lets Return click it, as in a dialog
+        QStringList seen;
+        QObject::connect(&key, &QAbstractButton::clicked, &key, [&] { seen << key.text(); });
+
+        sendPlain(&key, QEvent::Enter);
+        if (how == 0)
+            QTest::mouseClick(&key, Qt::LeftButton);
+        else
+            QTest::keyClick(&key, Qt::Key(how));
+        QCOMPARE(seen, QStringList(QStringLiteral("a")));
+        sendPlain(&key, QEvent::Leave);
+        QCOMPARE(key.text(), QStringLiteral("a"));
+    }
+
+    void pleaseWaitDialogForm()
+    {
+        PleaseWaitDialog dlg(nullptr);
+        QCOMPARE(dlg.objectName(), QStringLiteral("PleaseWaitDialog"));
+        QCOMPARE(dlg.size(), QSize(478, 39));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Dialog"));
+        auto *label = dlg.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), QRect(10, 0, 461, 41));
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->font().pointSize(), 12);
+        QVERIFY(Qt::mightBeRichText(label->text()));
+        QTextDocument doc;
+        doc.setHtml(label->text());
+        QVERIFY(doc.toPlainText().startsWith(
+            QStringLiteral("Please wait for backup completion before exiting or ejecting your flash drive.")));
+
+        QVERIFY(dlg.findChildren<QAbstractButton *>().isEmpty());
+        QCOMPARE(dlg.metaObject()->superClass(), &QDialog::staticMetaObject);
+        QCOMPARE(dlg.metaObject()->indexOfSignal("userAction()"), -1);
+    }
+
+    void pleaseWaitDialogFollowsLanguage()
+    {
+        PleaseWaitDialog dlg(nullptr);
+        TitleTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(dlg.windowTitle(), QStringLiteral("Bitte warten"));
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+        QTRY_COMPARE(dlg.windowTitle(), QStringLiteral("Dialog"));
+    }
+};
+
+QTEST_MAIN(TstSmallWidgets)
+#include "tst_smallwidgets.moc"

@@ -1,0 +1,445 @@
+#include "AppPaths.h"
+#include "FileUtils.h"
+#include "MountTable.h"
+
+#include <QtTest>
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Old contents are all 0xff: the wipe writes bytes 0..254 only, so any 0xff
+// left shows a byte that was not overwritten.
+const char kOld = char(0xff);
+
+bool makeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+bool hardLink(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Overwritten whole: same length as before, no old byte left.
+bool isWiped(const QString &path, int length)
+{
+    const QByteArray data = readFile(path);
+    return data.size() == length && !data.contains(kOld);
+}
+
+QStringList listing(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+} // namespace
+
+class TstFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { MountTable::setPath(QString()); }
+
+    void remove_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("missing") << "missing" << false << false;
+        QTest::newRow("plain file") << "file" << false << true;
+        QTest::newRow("file, secure") << "file" << true << true;
+        QTest::newRow("empty file, secure") << "empty" << true << true;
+        QTest::newRow("tree with hidden files") << "tree" << false << true;
+        QTest::newRow("tree holding a link") << "tree+link" << true << false;
+        QTest::newRow("link, secure") << "link" << true << true;
+        QTest::newRow("link to a folder") << "dirlink" << false << true;
+    }
+
+    void remove()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, secure);
+        QFETCH(bool, result);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(QStringLiteral("target"));
+        const QString outside = tmp.filePath(QStringLiteral("outside"));
+        const QString keep = tmp.filePath(QStringLiteral("keep"));
+        const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+
+        if (fixture == "file") {
+            QVERIFY(makeFile(target, QByteArray(10000, kOld)));
+            QVERIFY(hardLink(target, keep));
+        } else if (fixture == "empty") {
+            QVERIFY(makeFile(target, QByteArray()));
+            QCOMPARE(FileUtils::setModificationTime(target, old), 0);
+            QVERIFY(hardLink(target, keep));
+        } else if (fixture == "tree") {
+            QVERIFY(makeFile(target + "/.hidden", "h"));
+            QVERIFY(makeFile(target + "/.sub/.deeper/file", "f"));
+            QVERIFY(makeFile(target + "/sub/plain", "p"));
+        } else if (fixture == "tree+link") {
+            QVERIFY(makeFile(outside, QByteArray(5, kOld)));
+            QVERIFY(makeFile(target + "/sub/plain", "p"));
+            QVERIFY(QFile::link(outside, target + "/sub/link"));
+        } else if (fixture == "link") {
+            QVERIFY(makeFile(outside, QByteArray(5, kOld)));
+            QVERIFY(QFile::link(outside, target));
+        } else if (fixture == "dirlink") {
+            QVERIFY(makeFile(outside + "/inside", "i"));
+            QVERIFY(QFile::link(outside, target));
+        }
+        const QStringList before = listing(tmp.path());
+
+        QCOMPARE(FileUtils::remove(target, secure), result);
+
+        if (fixture == "missing") {
+            QCOMPARE(listing(tmp.path()), before);
+        } else if (fixture == "tree+link") {
+            QVERIFY(QFileInfo(target + "/sub/link").isSymLink());
+            QCOMPARE(readFile(outside), QByteArray(5, kOld));
+        } else {
+            QVERIFY(!exists(target));
+        }
+        if (fixture == "file")
+            QVERIFY(secure ? isWiped(keep, 10000) : readFile(keep) == QByteArray(10000, kOld));
+        if (fixture == "empty") {
+            QCOMPARE(FileUtils::size(keep), 0);
+            QCOMPARE(FileUtils::modified(keep), old);
+        }
+        if (fixture == "link")
+            QCOMPARE(readFile(outside), QByteArray(5, kOld));
+        if (fixture == "dirlink")
+            QCOMPARE(readFile(outside + "/inside"), QByteArray("i"));
+    }
+
+    void secureTreeRemovalOverwritesEveryFile_data()
+    {
+        QTest::addColumn<bool>("viaRemoveDir");
+        QTest::newRow("remove") << false;
+        QTest::newRow("removeDir") << true;
+    }
+
+    void secureTreeRemovalOverwritesEveryFile()
+    {
+        QFETCH(bool, viaRemoveDir);
+        QTemporaryDir tmp;
+        const QString root = tmp.filePath(QStringLiteral("tree"));
+        const QMap<QString, int> files{{"a", 5000}, {".hidden", 10}, {"sub/b", 200000}, {"sub/deep/c", 1}};
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QVERIFY(makeFile(root + "/" + it.key(), QByteArray(it.value(), kOld)));
+            QVERIFY(hardLink(root + "/" + it.key(), tmp.filePath(QString::number(it.value()))));
+        }
+
+        QVERIFY(viaRemoveDir ? FileUtils::removeDir(root, true) : FileUtils::remove(root, true));
+        QVERIFY(!exists(root));
+        for (int length : files)
+            QVERIFY2(isWiped(tmp.filePath(QString::number(length)), length), qPrintable(QString::number(length)));
+    }
+
+    void wipe_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("file") << "file" << true;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link") << "link" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+    }
+
+    void wipe()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, result);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("p"));
+        const QString outside = tmp.filePath(QStringLiteral("outside"));
+        if (fixture == "file")
+            QVERIFY(makeFile(path, QByteArray(70000, kOld)));
+        else if (fixture == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (fixture == "link")
+            QVERIFY(makeFile(outside, QByteArray(7, kOld)) && QFile::link(outside, path));
+        else if (fixture == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QStringList before = listing(tmp.path());
+
+        QCOMPARE(FileUtils::wipe(path), result);
+
+        QCOMPARE(listing(tmp.path()), before);
+        if (fixture == "file")
+            QVERIFY(isWiped(path, 70000));
+        if (fixture == "link")
+            QCOMPARE(readFile(outside), QByteArray(7, kOld));
+    }
+
+    void removeDelayedRunsOnThePool()
+    {
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath(QStringLiteral("file"));
+        const QString tree = tmp.filePath(QStringLiteral("tree"));
+        const QString listed = tmp.filePath(QStringLiteral("listed"));
+        QVERIFY(makeFile(file, "x"));
+        QVERIFY(makeFile(tree + "/.h/y", "y"));
+        QVERIFY(makeFile(listed, "z"));
+
+        // With the pool's only worker held, nothing can run before we let go.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore hold;
+        pool->start([&hold] { hold.acquire(); });
+        FileUtils::removeDelayed(file, true);
+        FileUtils::removeDelayed(tree, false);
+        FileUtils::removeDelayed(QStringList{listed}, false);
+        QVERIFY(exists(file) && exists(tree) && exists(listed));
+        hold.release();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        QCOMPARE(listing(tmp.path()), QStringList());
+    }
+
+    void replaceTarget_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("sourceExists");
+        QTest::newRow("copy") << false << true;
+        QTest::newRow("copy, missing source") << false << false;
+        QTest::newRow("rename") << true << true;
+        QTest::newRow("rename, missing source") << true << false;
+    }
+
+    void replaceTarget()
+    {
+        QFETCH(bool, rename);
+        QFETCH(bool, sourceExists);
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("src/source"));
+        const QString target = tmp.filePath(QStringLiteral("dst/target"));
+        const QByteArray fresh(100000, 'n');
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("src"))));
+        if (sourceExists)
+            QVERIFY(makeFile(source, fresh));
+        QVERIFY(makeFile(target, "old target"));
+
+        const bool ok = rename ? FileUtils::rename(source, target) : FileUtils::copy(source, target);
+        QCOMPARE(ok, sourceExists);
+        QCOMPARE(readFile(target), sourceExists ? fresh : QByteArray("old target"));
+        QCOMPARE(listing(tmp.filePath(QStringLiteral("dst"))), QStringList{"target"});
+        QCOMPARE(exists(source), sourceExists && !rename);
+    }
+
+    void renameAcrossFileSystems()
+    {
+        QTemporaryDir tmp;
+        QTemporaryDir other(QStringLiteral("/dev/shm/tst_fileutils-XXXXXX"));
+        struct stat a, b;
+        if (!other.isValid() || ::stat(QFile::encodeName(tmp.path()).constData(), &a) != 0 ||
+            ::stat(QFile::encodeName(other.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            QSKIP("no second file system at hand");
+        const QString source = other.filePath(QStringLiteral("source"));
+        const QString target = tmp.filePath(QStringLiteral("target"));
+        QVERIFY(makeFile(source, "moved"));
+        QVERIFY(makeFile(target, "old"));
+        QVERIFY(FileUtils::rename(source, target));
+        QCOMPARE(readFile(target), QByteArray("moved"));
+        QVERIFY(!exists(source));
+        QCOMPARE(listing(tmp.path()), QStringList{"target"});
+    }
+
+    void fileExtention_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("two dots") << "a.tar.gz"
+                                  << "tar.gz";
+        QTest::newRow("dot in folder only") << "/d.x/abc"
+                                            << "";
+        QTest::newRow("no dot") << "abc"
+                                << "";
+    }
+
+    void fileExtention()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QCOMPARE(FileUtils::getFileExtention(path), extension);
+    }
+
+    void portableFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("portable");
+        for (const char *c : {"/", "\\", ":", "*", "?", "<", ">", "|"})
+            QTest::newRow(c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
+        QTest::newRow("blanks and dots") << "a b.c" << true;
+        QTest::newRow("double quote") << "a\"b" << true;
+    }
+
+    void portableFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, portable);
+        QCOMPARE(FileUtils::isPortableFileName(name), portable);
+    }
+
+    void temporaryNames()
+    {
+        QCOMPARE(FileUtils::getTempPath(), AppPaths::privateFolder());
+        const QRegularExpression shape(
+            QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.tmp$"));
+        const QString first = FileUtils::genTempFileName();
+        const QString second = FileUtils::genTempFileName();
+        QVERIFY(first != second);
+        for (const QString &name : {first, second}) {
+            QCOMPARE(QFileInfo(name).path(), FileUtils::getTempPath());
+            QVERIFY2(shape.match(QFileInfo(name).fileName()).hasMatch(), qPrintable(name));
+            QVERIFY(!exists(name));
+        }
+
+        const QString unique = FileUtils::makeUniqueTempPath();
+        QCOMPARE(QFileInfo(unique).path(), FileUtils::getTempPath());
+        QCOMPARE(modeOf(unique), 0700);
+        QVERIFY(QDir(unique).removeRecursively());
+
+        QTemporaryDir tmp;
+        const QString chosen = tmp.filePath(QStringLiteral("a/b"));
+        FileUtils::setTempPath(chosen);
+        QCOMPARE(modeOf(chosen), 0700);
+        QCOMPARE(QFileInfo(FileUtils::genTempFileName()).path(), chosen);
+        FileUtils::setTempPath(AppPaths::privateFolder());
+    }
+
+    void modificationTime()
+    {
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath(QStringLiteral("f"));
+        QVERIFY(makeFile(file, "x"));
+        const QDateTime when(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+        QCOMPARE(FileUtils::setModificationTime(file, when), 0);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(qint64(st.st_atime), Q_INT64_C(981173106));
+        QCOMPARE(qint64(st.st_mtime), Q_INT64_C(981173106));
+        QCOMPARE(FileUtils::setModificationTime(tmp.filePath(QStringLiteral("missing")), when), -1);
+        QVERIFY(!exists(tmp.filePath(QStringLiteral("missing"))));
+    }
+
+    void fileSystemType_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("type");
+        QTest::newRow("vfat") << "vfat" << 0 << 0;
+        QTest::newRow("msdos") << "msdos" << 0 << 0;
+        QTest::newRow("ext4") << "ext4" << 0 << 1;
+        QTest::newRow("exfat") << "exfat" << 0 << 1;
+        QTest::newRow("fuseblk") << "fuseblk" << 0 << 1;
+        QTest::newRow("escaped blank") << "my stick" << 0 << 0;
+        QTest::newRow("inside a volume") << "vfat/sub" << 1 << -1;
+        QTest::newRow("mount point gone") << "gone" << 2 << -1;
+    }
+
+    void fileSystemType()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(int, type);
+        QTemporaryDir tmp;
+        const QString base = tmp.path();
+        QByteArray table;
+        int id = 40;
+        for (const char *fs : {"vfat", "msdos", "ext4", "exfat", "fuseblk"}) {
+            QVERIFY(QDir().mkpath(base + "/" + fs));
+            ++id;
+            table += QByteArray::number(id) + " 1 8:" + QByteArray::number(id) + " / " + QFile::encodeName(base) + "/" +
+                     fs + " rw,relatime shared:7 - " + fs + " /dev/sdc1 rw\n";
+        }
+        QVERIFY(QDir().mkpath(base + "/vfat/sub"));
+        QVERIFY(QDir().mkpath(base + "/my stick"));
+        table += "60 1 8:33 / " + QFile::encodeName(base) + "/my\\040stick rw - vfat /dev/sdd1 rw\n";
+        table += "61 1 8:34 / " + QFile::encodeName(base) + "/gone rw - ext4 /dev/sdd2 rw\n";
+        table += "this line is not a mount\n";
+        QVERIFY(makeFile(base + "/mountinfo", table));
+        MountTable::setPath(base + "/mountinfo");
+
+        if (status == 0 && type == 0)
+            QTest::ignoreMessage(QtDebugMsg, "filesystem: FAT32");
+        ZORFileSystemType found = ZORFileSystemType(-1);
+        QCOMPARE(FileUtils::getFileSystemType(base + "/" + path, &found), status);
+        QCOMPARE(int(found), type);
+    }
+
+    void fileSystemTypeWithoutTable()
+    {
+        QTemporaryDir tmp;
+        ZORFileSystemType found = ZORFileSystemType(-1);
+        MountTable::setPath(tmp.filePath(QStringLiteral("missing")));
+        QCOMPARE(FileUtils::getFileSystemType(QStringLiteral("/"), &found), 1);
+        QVERIFY(makeFile(tmp.filePath(QStringLiteral("garbage")), "- - -\n\x01\x02\n / / / / / / -\n"));
+        MountTable::setPath(tmp.filePath(QStringLiteral("garbage")));
+        QCOMPARE(FileUtils::getFileSystemType(QStringLiteral("/"), &found), 1);
+        QCOMPARE(int(found), -1);
+    }
+
+    void mountPoint_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("mount");
+        QTest::newRow("inner of nested mounts") << "/m/outer/inner/x" << 0 << "/m/outer/inner";
+        QTest::newRow("outer") << "/m/outer/x" << 0 << "/m/outer";
+        QTest::newRow("equal to a mount point") << "/m/outer/inner" << 0 << "/m/outer/inner";
+        QTest::newRow("prefix is no component") << "/m/ABC/x" << 0 << "/";
+        QTest::newRow("component boundary") << "/m/AB/x" << 0 << "/m/AB";
+        QTest::newRow("system disk") << "/home/u" << 0 << "/";
+        QTest::newRow("no table") << "/m/AB/x" << 1 << "unchanged";
+    }
+
+    void mountPoint()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, mount);
+        QTemporaryDir tmp;
+        QVERIFY(makeFile(tmp.filePath(QStringLiteral("mountinfo")),
+                         "20 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                         "30 20 8:17 / /m/outer rw - vfat /dev/sdb1 rw\n"
+                         "31 30 8:33 / /m/outer/inner rw - vfat /dev/sdc1 rw\n"
+                         "32 20 8:49 / /m/AB rw - vfat /dev/sdd1 rw\n"));
+        MountTable::setPath(tmp.filePath(status == 0 ? QStringLiteral("mountinfo") : QStringLiteral("missing")));
+        QString found = QStringLiteral("unchanged");
+        QCOMPARE(FileUtils::getMountPoint(path, found), status);
+        QCOMPARE(found, mount);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFileUtils)
+#include "tst_fileutils.moc"

@@ -1,0 +1,140 @@
+#include "ZORItem.h"
+
+#include "ZORItemContainer.h"
+#include "ZORItemNameValidator.h"
+#include "platform/ZORException.h"
+
+ZORItem::ZORItem(const QString &name) : QObject(nullptr)
+{
+    SetName(name);
+    m_created = QDateTime::currentDateTime();
+    m_modified = m_created;
+}
+
+ZORItem::ZORItem(const ZORItem &other)
+    : QObject(nullptr), m_physicalName(other.m_physicalName), m_originalSize(other.m_originalSize),
+      m_currentSize(other.m_currentSize), m_created(other.m_created), m_modified(other.m_modified),
+      m_stickSerial(other.m_stickSerial), m_parent(other.m_parent), m_name(other.m_name)
+{
+}
+
+ZORItem::~ZORItem() = default;
+
+quint64 ZORItem::GetOriginalSize() const
+{
+    return m_originalSize;
+}
+
+quint64 ZORItem::GetCurrentSize() const
+{
+    return m_currentSize;
+}
+
+QString ZORItem::GetStickSerialNo() const
+{
+    return m_parent ? m_parent->GetStickSerialNo() : m_stickSerial;
+}
+
+QString ZORItem::GetFullDisplayPath() const
+{
+    if (!m_parent)
+        return m_name;
+    QString path = m_parent->GetFullDisplayPath();
+    if (!path.isEmpty())
+        path += QLatin1Char('/');
+    return path + GetDisplayName();
+}
+
+QString ZORItem::GetFullPath() const
+{
+    if (!m_parent)
+        return m_name;
+    QString path = m_parent->GetFullPath();
+    if (!path.isEmpty())
+        path += QLatin1Char('/');
+    return path + m_name;
+}
+
+QString ZORItem::GetClassName() const
+{
+    return QStringLiteral("ZORItem");
+}
+
+bool ZORItem::canDelete() const
+{
+    return true;
+}
+
+void ZORItem::serialize(QDataStream &) const
+{
+    // Written by the index archives, which are not part of this build yet.
+    throw ZORException(QStringLiteral("Item records cannot be written yet."));
+}
+
+void ZORItem::deserialize(QDataStream &, const QString &)
+{
+    throw ZORException(QStringLiteral("Item records cannot be read yet."));
+}
+
+QString ZORItem::GetFullPhysicalPath() const
+{
+    QString path = m_parent ? m_parent->GetFullPhysicalPath() : QString();
+    if (m_physicalName.isEmpty())
+        return path;
+    if (!path.isEmpty())
+        path += QLatin1Char('/');
+    return path + m_physicalName;
+}
+
+QString ZORItem::GetParentPath() const
+{
+    return m_parent ? m_parent->GetFullPath() : QString();
+}
+
+QMutex *ZORItem::GetMutex() const
+{
+    const ZORItem *top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    return top->m_mutex;
+}
+
+void ZORItem::SetName(const QString &name)
+{
+    if (!ZORItemNameValidator::validate(name))
+        throw ZORException(tr("You have entered an invalid name. Please try again."));
+    assignName(name);
+}
+
+void ZORItem::assignName(const QString &name)
+{
+    const QString oldDisplayName = GetDisplayName();
+    m_name = name;
+    displayNameChanged(oldDisplayName);
+}
+
+void ZORItem::SetDisplayName(const QString &displayName)
+{
+    const QString oldDisplayName = GetDisplayName();
+    m_displayName = displayName;
+    displayNameChanged(oldDisplayName);
+}
+
+void ZORItem::displayNameChanged(const QString &oldDisplayName)
+{
+    if (m_indexedIn)
+        m_indexedIn->childDisplayNameChanged(this, oldDisplayName);
+}
+
+void ZORItem::SetModifiedDate(const QDateTime &date)
+{
+    for (ZORItem *item = this; item; item = item->m_parent)
+        item->m_modified = date;
+}
+
+void ZORItem::SetCreatedDate(const QDateTime &date)
+{
+    m_created = date;
+    for (ZORItem *item = m_parent; item && item->m_created < date; item = item->m_parent)
+        item->m_created = date;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The rule every item name follows: not empty and none of / : * ? " < > |.
+// A backslash and leading or trailing blanks are allowed.
+class ZORItemNameValidator
+{
+public:
+    static bool validate(const QString &name);
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ZORItemContainer.h"
+#include "crypto/ZOREncryptionTypes.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QMutex;
+
+// A vault: one folder on a drive holding the enciphered payloads of its files
+// (its physical name is that folder's absolute path), with its structure in its
+// own index file in the folder's "System Files". Top level of the tree only.
+class ZORVault : public ZORItemContainer
+{
+    Q_OBJECT
+
+public:
+    // Not appended to the parent's list and not loaded: the parent's factory
+    // appends it and marks it loaded.
+    ZORVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial);
+    ~ZORVault() override;
+
+    QString GetClassName() const override;
+    // The vault's own serial; everything below it reports this one.
+    QString GetStickSerialNo() const override;
+    bool canAddVault() const override;
+    bool canAddFolder() const override;
+    bool canAddFile() const override;
+    bool canAddCloudVault() const override;
+    bool canAddCloudFolder() const override;
+    bool canAddCloudFile() const override;
+    bool canDelete() const override;
+    // Only the vault's own record, without its content.
+    void serialize(QDataStream &stream) const override;
+    // Always throws: vaults do not nest.
+    ZORVault *addVault(const QString &name, const QString &physicalPath, const QString &serial) override;
+
+    virtual ZOREncryptionTypes GetVaultType() const;
+    virtual int getVaultItemCount();
+    // Writes and reads the vault index; completed together with the index archive.
+    virtual void save();
+    virtual void load();
+    // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
+    virtual QString getVaultIdxFileName() const;
+    virtual bool isVaultIdxExisting() const;
+    // Number of plain file items anywhere below the container.
+    virtual int getVaultItemCount(ZORItemContainer *container);
+
+    // The creating code sets the cipher kind before the first save; loading sets
+    // it from the index.
+    void setVaultType(ZOREncryptionTypes type) { m_vaultType = type; }
+    bool isLoaded() const { return m_loaded; }
+    void setLoaded(bool loaded) { m_loaded = loaded; }
+    // Takes the content out of the tree and marks the vault unloaded.
+    void unload();
+
+    // Lookups by backslash path whose first part stands for the vault itself.
+    // Both return null for a path they cannot follow. getItem hides the
+    // container's lookup by display name for callers holding a ZORVault.
+    ZORItemContainer *getItemContainer(const QString &path);
+    ZORItem *getItem(const QString &path);
+
+    // Peers live in memory only. Both return true when they changed nothing,
+    // which callers treat as a refused request.
+    QStringList getSyncList() const { return m_syncPeers; }
+    bool addSyncPeer(const QString &peer);
+    bool delSyncPeer(const QString &peer);
+    bool readSyncList(const QString &path);
+    bool saveSyncList(const QString &path);
+
+private:
+    QString syncListPath() const;
+
+    QStringList m_syncPeers;
+    // Until the first explicit set the safest kind stands in.
+    ZOREncryptionTypes m_vaultType = ZOREncryptionAES256;
+    bool m_loaded = false;
+    std::unique_ptr<QMutex> m_ownMutex;
+    // Content taken out by unload(): no longer in the tree, freed with the vault.
+    QList<ZORItem *> m_unloadedItems;
+};

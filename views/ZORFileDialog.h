@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFileDialog>
+
+// A choice of files or folders that reports the user's mouse and key input through userAction(). Always Qt's
+// own dialog: a desktop's native one would hide its input from us and the idle lock would close it while the
+// user browses.
+class ZORFileDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    // Ready for choosing several existing files; callers set their own file mode, accept mode and labels.
+    explicit ZORFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
+                           const QString &directory = QString(), const QString &filter = QString());
+    ZORFileDialog(QWidget *parent, Qt::WindowFlags flags);
+    ~ZORFileDialog() override;
+
+signals:
+    void userAction();
+
+public slots:
+    // Refuses an empty choice silently; otherwise the base class checks and ends the dialog.
+    void accept() override;
+
+protected slots:
+    void On_UserAction();
+
+protected:
+    bool event(QEvent *e) override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+// A line edit that paints a grey hint while it is empty and can keep the platform's focus square off.
+class ZORLineEdit : public QLineEdit
+{
+public:
+    explicit ZORLineEdit(QWidget *parent = nullptr);
+    ~ZORLineEdit() override;
+
+    // Both take effect at the next paint; neither asks for one.
+    void setSelectionSquare(bool on);
+    void setHintText(const QString &text);
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool selectionSquare = true;
+    QString hintText;
+};
