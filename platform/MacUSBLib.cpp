@@ -1,9 +1,7 @@
 #include "MacUSBLib.h"
 
 #include "DeviceSource.h"
-#include "MountTable.h"
-
-#include <QVector>
+#include "FileUtils.h"
 
 QHash<QString, USBStick> MacUSBLib::getUSBSticks()
 {
@@ -21,23 +19,9 @@ QHash<QString, USBStick> MacUSBLib::getUSBSticks(bool *ok)
 
 bool getMountPoint(const QString &path, QString &mountPoint)
 {
-    QVector<MountEntry> mounts;
-    if (!MountTable::read(&mounts))
+    QString found;
+    if (FileUtils::getMountPoint(path, found) != 0)
         return true;
-    const QString *best = nullptr;
-    for (const MountEntry &m : qAsConst(mounts)) {
-        const QString &point = m.mountPoint;
-        if (point.isEmpty() || !path.startsWith(point))
-            continue;
-        const bool boundary = path.size() == point.size() || point.endsWith(QLatin1Char('/')) ||
-                              path.at(point.size()) == QLatin1Char('/');
-        if (boundary && (!best || point.size() > best->size()))
-            best = &point;
-    }
-    if (!best)
-        return true;
-    mountPoint = *best;
-    if (!mountPoint.endsWith(QLatin1Char('/')))
-        mountPoint += QLatin1Char('/');
+    mountPoint = found.endsWith(QLatin1Char('/')) ? found : found + QLatin1Char('/');
     return false;
 }

@@ -43,10 +43,16 @@ private:
             DeviceSource::setCurrent(std::make_shared<SysfsDeviceSource>(f.sysRoot()));
             MountTable::setPath(f.mountInfoPath());
         }
-        ~UseSysfs() { DeviceSource::setCurrent(nullptr); }
+        ~UseSysfs()
+        {
+            DeviceSource::setCurrent(nullptr);
+            MountTable::setPath(QString());
+        }
     };
 
 private slots:
+    void cleanup() { MountTable::setPath(QString()); }
+
     void sticksAreTheUsbDevicesWithSerialAndDisk()
     {
         SysfsFixture f;

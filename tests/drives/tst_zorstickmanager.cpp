@@ -18,6 +18,8 @@ class TstZORStickManager : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { MountTable::setPath(QString()); }
+
     void registration_data()
     {
         QTest::addColumn<QStringList>("folders");
