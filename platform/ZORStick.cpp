@@ -1,5 +1,8 @@
 #include "ZORStick.h"
 
+#include "KeyFactory.h"
+#include "ZORException.h"
+
 #include <QFileInfo>
 
 #include <openssl/crypto.h>
@@ -105,4 +108,56 @@ void ZORStick::setKey(const char *newKey)
     char *copy = copyKey(newKey);
     releaseKey();
     key = copy;
+}
+
+char *ZORStick::genRandomKey(const QString &password)
+{
+    keyPassword = password;
+    char *fresh = KeyFactory::genKey();
+    releaseKey();
+    key = fresh;
+    return key;
+}
+
+void ZORStick::saveKeyToFile()
+{
+    if (!isActive())
+        throw ZORException(QStringLiteral("this stick is not active."));
+    KeyFactory::saveKey(key, keyPassword, getKeyFileName());
+}
+
+QString ZORStick::saveKeyToPath(const QString &folder)
+{
+    if (!isActive())
+        throw ZORException(QStringLiteral("this stick is not active."));
+    const QString path = folder + QLatin1Char('/') + serialNo + QStringLiteral(".zok");
+    KeyFactory::saveKey(key, keyPassword, path);
+    return path;
+}
+
+void ZORStick::setKeyPassword(const QString &password)
+{
+    keyPassword = password;
+    saveKeyToFile();
+}
+
+bool ZORStick::keyFileExists() const
+{
+    return QFileInfo::exists(getKeyFileName());
+}
+
+bool ZORStick::loadKeyFromFile(const QString &password)
+{
+    return loadKeyFile(password, getKeyFileName());
+}
+
+bool ZORStick::loadKeyFile(const QString &password, const QString &path)
+{
+    // A drive without a key file of its own is not unlocked from another file.
+    if (!keyFileExists())
+        return false;
+    releaseKey();
+    key = KeyFactory::loadKey(password, path);
+    keyPassword = password;
+    return isActive();
 }

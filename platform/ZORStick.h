@@ -45,6 +45,25 @@ public:
     // The drive keeps its own copy; null leaves it without key.
     void setKey(const char *key);
 
+    // A new random key under `password`; the returned buffer stays the drive's.
+    // Nothing is written to the drive.
+    char *genRandomKey(const QString &password);
+    // Writes the key file under the key password; throws ZORException when the
+    // drive is not active or the file cannot be written. The folder must exist.
+    void saveKeyToFile();
+    // The same into `folder` + "/" + serial + ".zok"; returns that path.
+    QString saveKeyToPath(const QString &folder);
+    // Keeps the new password, then rewrites the key file under it.
+    void setKeyPassword(const QString &password);
+    bool keyFileExists() const;
+    // Unlocks the drive from its own key file. False when that file is missing
+    // (the key stays as it was); a failure of the key file itself throws and
+    // leaves the drive without key.
+    bool loadKeyFromFile(const QString &password);
+    // Unlocks from the key file at `path` (a backup), but only a drive that has
+    // its own key file.
+    bool loadKeyFile(const QString &password, const QString &path);
+
     // Set by the insertion pass once the drive's authorisation file is merged.
     bool handled = false;
 
