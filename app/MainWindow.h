@@ -48,6 +48,18 @@ public:
 
     Ui_MainWindowClass *form() const { return ui; }
 
+    // The working drive's settings file: window state, language, password
+    // hint, how-to flag and the update schedule. readSettings() never throws
+    // and keeps the defaults when the file is missing or damaged;
+    // writeSettings() leaves the work copy for its caller to encrypt back and
+    // throws ZORException when it cannot be written.
+    void readSettings();
+    void writeSettings();
+
+    // Gives every newly registered drive its system folder and an
+    // authorisation file, merging the records of one it has.
+    void onSticksInserted();
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -58,6 +70,8 @@ public slots:
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
+    // The idle timer ran out.
+    void timeout_timer();
 
     // Navigation of the vault pane.
     void actionMoveBack_triggered();
@@ -85,6 +99,8 @@ private:
 
     void createColumnActions();
     void createIdleTimer();
+    void logDrives(const QStringList &serials);
+    [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
     QString passwordHintText;
@@ -113,7 +129,11 @@ private:
     ZORFileWatcher *fileWatcher = nullptr;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
+    // The working drive's BSD name.
     QString diskName;
+    // The registered drives' serials, in the registry's order, as the start
+    // found them.
+    QStringList startSerials;
     QString systemPath;
     QTimer *idleTimer = nullptr;
     QTimer *mountTimer = nullptr;

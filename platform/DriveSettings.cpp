@@ -1,7 +1,10 @@
 #include "DriveSettings.h"
 
 #include "FileUtils.h"
+#include "MainWindowState.h"
 #include "ZORException.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 
@@ -12,6 +15,12 @@ const char *const DriveSettings::FileName = "tarnwellconfig.zor";
 const char *const DriveSettings::WorkCopyName = "tempconfig.zor";
 
 DriveSettings::DriveSettings(const QString &systemFolder) : m_folder(systemFolder) {}
+
+DriveSettings DriveSettings::workingDrive()
+{
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(MainWindowState::workingDeviceID);
+    return DriveSettings(drive ? drive->getPhysicalSystemPath() : QString());
+}
 
 QString DriveSettings::filePath() const
 {

@@ -17,4 +17,12 @@ public:
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+    static void setDoNotShowHowTo(MainWindow *w, bool value) { w->doNotShowHowTo = value; }
+    static void setLangFromCommandLine(MainWindow *w, bool value) { w->langFromCommandLine = value; }
+    static const QString &passwordHint(const MainWindow *w) { return w->passwordHintText; }
+    static void setPasswordHint(MainWindow *w, const QString &hint) { w->passwordHintText = hint; }
+    static int encryptionMethod(const MainWindow *w) { return w->encryptionMethod; }
+    static const QString &documentsFolder(const MainWindow *w) { return w->documentsFolder; }
+    static const QString &dataFolder(const MainWindow *w) { return w->dataFolder; }
+    static const QString &diskName(const MainWindow *w) { return w->diskName; }
 };
