@@ -35,11 +35,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startPlatformEventsAndWiring();
 }
 
-MainWindow::~MainWindow()
-{
-    delete navigationHistory;
-    delete ui;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setLastStartUpPhase(StartUpPhase phase)
 {
@@ -55,7 +51,7 @@ bool MainWindow::startUpReaches(StartUpPhase phase)
 void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
-    ui = new Ui_MainWindowClass;
+    ui = std::make_unique<Ui_MainWindowClass>();
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -91,7 +87,7 @@ void MainWindow::startForm()
     // The item views receive this window for their drag-and-drop handlers, and
     // the file watcher is created, once those classes exist.
 
-    navigationHistory = new QStringList;
+    navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;
     failedLoginCount = 0;
     langFromCommandLine = false;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class LocalFileSystemModel;
 class PwdManagerDialog;
 class QAction;
@@ -46,7 +48,7 @@ public:
     // folder (private to the user).
     void handOverTempPath();
 
-    Ui_MainWindowClass *form() const { return ui; }
+    Ui_MainWindowClass *form() const { return ui.get(); }
 
     // The working drive's settings file: window state, language, password
     // hint, how-to flag and the update schedule. readSettings() never throws
@@ -112,7 +114,9 @@ private:
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;
     QStringList languageCodes;
-    Ui_MainWindowClass *ui = nullptr;
+    // Owned by members, so that an exit path that unwinds the constructor in a
+    // test frees them too.
+    std::unique_ptr<Ui_MainWindowClass> ui;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
     QString documentsFolder;
@@ -124,7 +128,7 @@ private:
     QAction *actionShowDateCreated = nullptr;
     QAction *actionShowDateModified = nullptr;
     // Display paths of the containers entered, oldest first.
-    QStringList *navigationHistory = nullptr;
+    std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
     ZORFileWatcher *fileWatcher = nullptr;
     PwdManagerDialog *pwdManager = nullptr;

@@ -28,7 +28,8 @@ void MainWindow::readSettings()
 {
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.isValid()) {
-        qWarning() << "readSettings" << "no stick to read settings from";
+        qWarning() << "readSettings"
+                   << "no stick to read settings from";
         return;
     }
 
@@ -38,8 +39,7 @@ void MainWindow::readSettings()
         if (!drive.refreshWorkCopy())
             return;
     } catch (const ZORException &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "settings not read:" << e.message();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not read:" << e.message();
         return;
     }
 
@@ -63,7 +63,8 @@ void MainWindow::readSettings()
 
         settings->beginGroup(SettingsGroup);
         bool isNumber = false;
-        encryptionMethod = settings->value(QStringLiteral("encryptionMethod"), DefaultEncryptionMethod).toInt(&isNumber);
+        encryptionMethod =
+            settings->value(QStringLiteral("encryptionMethod"), DefaultEncryptionMethod).toInt(&isNumber);
         // Only AES-128, AES-256 and ZOR512 can be preferred.
         if (!isNumber || encryptionMethod < 1 || encryptionMethod > 3)
             encryptionMethod = DefaultEncryptionMethod;
@@ -81,7 +82,8 @@ void MainWindow::writeSettings()
 {
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.isValid()) {
-        qWarning() << "writeSettings" << "no stick to write settings to";
+        qWarning() << "writeSettings"
+                   << "no stick to write settings to";
         return;
     }
 

@@ -6,6 +6,8 @@
 #include "FileCipher.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
@@ -19,6 +21,31 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolBar>
+
+namespace
+{
+// The drive's authorisation record. A drive that holds a key file or a vault
+// index was set up before and must never be prepared again, which would
+// replace its key: when its record is lost or damaged it gets a fresh one.
+const ZORStickAuth *driveRecord(const ZORStick *drive)
+{
+    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    const QString serial = drive->getSerialNo();
+    if (const ZORStickAuth *record = store->getStickAuth(serial))
+        return record;
+    const QString systemPath = drive->getPhysicalSystemPath();
+    if (!drive->keyFileExists() && !QFileInfo::exists(systemPath + QStringLiteral("/filesys.zor")))
+        return nullptr;
+    store->addStickAuth(serial);
+    try {
+        store->saveToFile(systemPath + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), serial);
+    } catch (const ZORException &e) {
+        // The record still holds for this run.
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
+    }
+    return store->getStickAuth(serial);
+}
+} // namespace
 
 // Returns true when no attached drive has ever been set up, so the first run
 // follows.
@@ -57,10 +84,10 @@ bool MainWindow::startDrives()
     bool recordSeen = false;
     for (const QString &serial : qAsConst(startSerials)) {
         workingDeviceID = serial;
-        if (!ZORStickAuthManager::getInstance()->getStickAuth(serial))
+        const ZORStick *drive = registry->getStick(serial);
+        if (!driveRecord(drive))
             continue;
         recordSeen = true;
-        const ZORStick *drive = registry->getStick(serial);
         if (!drive->keyFileExists())
             continue;
         pID = drive->getPID();
@@ -88,14 +115,15 @@ void MainWindow::logDrives(const QStringList &serials)
 void MainWindow::exitWithoutDrive()
 {
     if (writeLog) {
-        FileCipher::writeLogs(QStringLiteral("%1 requires a USB Flash Drive to run. Please insert one and try again. \n")
-                                  .arg(ProductInfo::title()));
+        FileCipher::writeLogs(
+            QStringLiteral("%1 requires a USB Flash Drive to run. Please insert one and try again. \n")
+                .arg(ProductInfo::title()));
     }
     // No parent: the window is not shown yet and never will be.
-    QMessageBox box(QMessageBox::Information, ProductInfo::title(),
-                    tr("%1 requires a USB Flash Drive to run. Please insert one and try again.")
-                        .arg(ProductInfo::title()),
-                    QMessageBox::NoButton, nullptr);
+    QMessageBox box(
+        QMessageBox::Information, ProductInfo::title(),
+        tr("%1 requires a USB Flash Drive to run. Please insert one and try again.").arg(ProductInfo::title()),
+        QMessageBox::NoButton, nullptr);
     box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
     box.exec();
     AppExit::exit(0);

@@ -13,7 +13,7 @@ public:
     static const QStringList &languageCodes(const MainWindow *w) { return w->languageCodes; }
     static const QStringList &commandLine(const MainWindow *w) { return w->commandLine; }
     static bool langFromCommandLine(const MainWindow *w) { return w->langFromCommandLine; }
-    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory; }
+    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory.get(); }
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
