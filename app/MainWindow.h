@@ -48,8 +48,6 @@ public:
     // folder (private to the user).
     void handOverTempPath();
 
-    Ui_MainWindowClass *form() const { return ui.get(); }
-
     // The working drive's settings file: window state, language, password
     // hint, how-to flag and the update schedule. readSettings() never throws
     // and keeps the defaults when the file is missing or damaged;
@@ -57,6 +55,8 @@ public:
     // throws ZORException when it cannot be written.
     void readSettings();
     void writeSettings();
+
+    Ui_MainWindowClass *form() const { return ui.get(); }
 
     // Gives every newly registered drive its system folder and an
     // authorisation file, merging the records of one it has.
