@@ -17,4 +17,11 @@ public:
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+    // Drives.
+    static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
+    static QString &diskName(MainWindow *w) { return w->diskName; }
+    static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
+    static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
+    static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
 };
