@@ -167,8 +167,8 @@ bool MainWindow::checkDiskWriteProtected()
     const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
     if (!stick || stick->isReadOnly())
         return true;
-    QFile probe(QStringLiteral("%1/%2").arg(stick->getVolumeName(),
-                                            QUuid::createUuid().toString() + QStringLiteral(".zor")));
+    QFile probe(
+        QStringLiteral("%1/%2").arg(stick->getVolumeName(), QUuid::createUuid().toString() + QStringLiteral(".zor")));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return true;
     probe.close();

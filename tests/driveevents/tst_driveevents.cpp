@@ -371,7 +371,9 @@ private slots:
 
         ModalDriver driver;
         if (ends)
-            driver.expectClass("QMessageBox").run([&](QWidget *box) { QCOMPARE(box->parentWidget(), w.get()); }).click("OK");
+            driver.expectClass("QMessageBox")
+                .run([&](QWidget *box) { QCOMPARE(box->parentWidget(), w.get()); })
+                .click("OK");
         ExitTrap trap;
         const std::optional<int> status = trap.run([&] { w->checkVolChange(); });
         QCOMPARE(status.has_value(), ends);
@@ -424,12 +426,24 @@ private slots:
         QTest::addColumn<QString>("runsFrom");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << QStringList() << "" << "" << "";
-        QTest::newRow("one") << QStringList{"ONLY1"} << "" << "" << "ONLY1";
-        QTest::newRow("two, accepted") << QStringList{"AAA1", "BBB2"} << "BBB2" << "OK" << "BBB2";
-        QTest::newRow("two, other chosen") << QStringList{"AAA1", "BBB2"} << "AAA1" << "other" << "BBB2";
-        QTest::newRow("two, cancelled") << QStringList{"AAA1", "BBB2"} << "BBB2" << "Cancel" << "";
-        QTest::newRow("three, none runs it") << QStringList{"AAA1", "BBB2", "CCC3"} << "" << "OK" << "";
+        QTest::newRow("none") << QStringList() << ""
+                              << ""
+                              << "";
+        QTest::newRow("one") << QStringList{"ONLY1"} << ""
+                             << ""
+                             << "ONLY1";
+        QTest::newRow("two, accepted") << QStringList{"AAA1", "BBB2"} << "BBB2"
+                                       << "OK"
+                                       << "BBB2";
+        QTest::newRow("two, other chosen") << QStringList{"AAA1", "BBB2"} << "AAA1"
+                                           << "other"
+                                           << "BBB2";
+        QTest::newRow("two, cancelled") << QStringList{"AAA1", "BBB2"} << "BBB2"
+                                        << "Cancel"
+                                        << "";
+        QTest::newRow("three, none runs it") << QStringList{"AAA1", "BBB2", "CCC3"} << ""
+                                             << "OK"
+                                             << "";
     }
 
     void workingDeviceChoice()
@@ -485,12 +499,18 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("three words") << "x y ABC1" << "ABC";
-        QTest::newRow("two words") << "x y" << "";
-        QTest::newRow("four words") << "x y ABC1 z" << "ABC";
-        QTest::newRow("empty parts count") << "a  bc d" << "b";
-        QTest::newRow("empty third part") << "a b " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("three words") << "x y ABC1"
+                                     << "ABC";
+        QTest::newRow("two words") << "x y"
+                                   << "";
+        QTest::newRow("four words") << "x y ABC1 z"
+                                    << "ABC";
+        QTest::newRow("empty parts count") << "a  bc d"
+                                           << "b";
+        QTest::newRow("empty third part") << "a b "
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void serialOfLine()
