@@ -71,8 +71,8 @@ void ZORFileSystemModel::setRootItem(ZORItemContainer *container)
 {
     ZORItemContainer *root = fileSystemRoot();
     // A vault or folder of a drive that has gone away cannot be shown: show all vaults.
-    if (!container || (!isKind(container, "ZORFileSystem") && driveCheck() &&
-                       !driveCheck()(container->GetStickSerialNo())))
+    if (!container ||
+        (!isKind(container, "ZORFileSystem") && driveCheck() && !driveCheck()(container->GetStickSerialNo())))
         container = root;
     rootItem = container;
     if (rootItem)
@@ -185,8 +185,11 @@ QVariant ZORFileSystemModel::displayValue(const ZORItem *item, int column)
     case 4:
         return item->GetCreatedDate();
     case 5:
-        // Nothing stored means nothing to show, whatever the plain size says.
-        return item->GetCurrentSize() == 0 ? sizeText(0) : sizeText(item->GetOriginalSize());
+        // Nothing stored means nothing to show, whatever the plain size says; an
+        // empty plain size beside a stored payload still shows a started kB.
+        if (item->GetCurrentSize() == 0)
+            return sizeText(0);
+        return QString::number(item->GetOriginalSize() / 1024 + 1) + QStringLiteral(" kB");
     case 6:
         return QString();
     default:

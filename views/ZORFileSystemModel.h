@@ -49,7 +49,7 @@ public:
 
     // Shared with the search results, which show the same columns.
     static constexpr int ColumnCount = 7;
-    // Whole kB, rounded up past every started kB: 0 -> "0 kB", 1..1023 -> "1 kB".
+    // Whole kB, counting every started kB: 0 -> "0 kB", 1..1023 -> "1 kB", 1024 -> "2 kB".
     static QString sizeText(quint64 bytes);
     // The display value of a column: texts, and date-time values for the dates.
     static QVariant displayValue(const ZORItem *item, int column);
