@@ -2,6 +2,7 @@
 
 #include "ZORFileSystemTreeModel.h"
 #include "ZORSearchModel.h"
+#include "platform/ZORStickManager.h"
 #include "vault/ZORItemContainer.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,6 @@ std::function<ZORItemContainer *()> &rootSource()
 {
     static std::function<ZORItemContainer *()> source;
     return source;
-}
-
-std::function<bool(const QString &)> &driveCheck()
-{
-    static std::function<bool(const QString &)> check;
-    return check;
 }
 
 bool isKind(const ZORItem *item, const char *kind)
@@ -62,17 +57,12 @@ ZORItemContainer *ZORFileSystemModel::fileSystemRoot()
     return rootSource() ? rootSource()() : nullptr;
 }
 
-void ZORFileSystemModel::setDriveCheck(std::function<bool(const QString &)> check)
-{
-    driveCheck() = std::move(check);
-}
-
 void ZORFileSystemModel::setRootItem(ZORItemContainer *container)
 {
     ZORItemContainer *root = fileSystemRoot();
     // A vault or folder of a drive that has gone away cannot be shown: show all vaults.
-    if (!container ||
-        (!isKind(container, "ZORFileSystem") && driveCheck() && !driveCheck()(container->GetStickSerialNo())))
+    if (!container || (!isKind(container, "ZORFileSystem") &&
+                       !ZORStickManager::getInstance()->hasStick(container->GetStickSerialNo())))
         container = root;
     rootItem = container;
     if (rootItem)

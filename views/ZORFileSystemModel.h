@@ -59,11 +59,9 @@ public:
     // The container sort key behind a column; -1 keeps the order.
     static int sortKey(int column);
 
-    // Until the tree's root and the drive registry are wired in, tests and the
-    // window supply them here.
+    // Until the tree's root is wired in, tests and the window supply it here.
     static void setFileSystemRoot(std::function<ZORItemContainer *()> root);
     static ZORItemContainer *fileSystemRoot();
-    static void setDriveCheck(std::function<bool(const QString &)> check);
 
 signals:
     void modelSorted();

@@ -1,6 +1,7 @@
 // Times the vault pane's models on one folder of 100 000 direct children:
 // making it the shown container (reset and sort), sorting by each column, the
 // data of one screen of rows, and the folder tree's lookups over its folders.
+#include "platform/ZORStickManager.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFolder.h"
 #include "vault/ZORVault.h"
@@ -84,7 +85,8 @@ int main(int argc, char **argv)
 
     BenchRoot root;
     ZORFileSystemModel::setFileSystemRoot([&root] { return &root; });
-    ZORFileSystemModel::setDriveCheck([](const QString &) { return true; });
+    ZORStickManager::getInstance()->addStick(QStringLiteral("S"), QStringLiteral("/nonexistent"), QStringLiteral("sdx"),
+                                             1, 1, QString(), QString(), QStringLiteral("sdx"), QString(), QString());
 
     ZORVault *vault = root.addVault(QStringLiteral("Bench"), QStringLiteral("/nonexistent"), QStringLiteral("S"));
     ZORFolder *big = vault->addFolder(QStringLiteral("Big"));

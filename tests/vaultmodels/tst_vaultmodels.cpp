@@ -1,3 +1,4 @@
+#include "platform/ZORStickManager.h"
 #include "vault/ZORCloudFile.h"
 #include "vault/ZORCloudFolder.h"
 #include "vault/ZORCloudVault.h"
@@ -139,8 +140,6 @@ private:
 
     QTemporaryDir disk;
     std::unique_ptr<TestRoot> root;
-    QStringList knownSerials;
-    int driveAsks = 0;
 
     // The fixture: root -> Beta (Docs, music, top.bin), gamma (folder missing,
     // not loaded), alpha (files only), Sky (cloud vault with a cloud folder and
@@ -158,10 +157,6 @@ void tst_VaultModels::initTestCase()
 {
     QVERIFY(disk.isValid());
     ZORFileSystemModel::setFileSystemRoot([this] { return root.get(); });
-    ZORFileSystemModel::setDriveCheck([this](const QString &serial) {
-        ++driveAsks;
-        return knownSerials.contains(serial);
-    });
     root.reset(new TestRoot);
     contents = ZORFileSystemModel::getInstance(nullptr);
     tree = ZORFileSystemTreeModel::getInstance(nullptr);
@@ -173,8 +168,9 @@ void tst_VaultModels::initTestCase()
 
 void tst_VaultModels::init()
 {
-    knownSerials = QStringList{knownSerial};
-    driveAsks = 0;
+    ZORStickManager::getInstance()->addStick(knownSerial, QStringLiteral("/media/sim/SER1"), QStringLiteral("sdx"), 1,
+                                             1, QString(), QString(), QStringLiteral("sdx"), QStringLiteral("0x0001"),
+                                             QStringLiteral("0x0002"));
     const QString betaFolder = disk.filePath(QStringLiteral("beta"));
     const QString alphaFolder = disk.filePath(QStringLiteral("alpha"));
     QVERIFY(QDir().mkpath(betaFolder));
@@ -209,6 +205,7 @@ void tst_VaultModels::cleanup()
     root->removeAll();
     contents->setRootItem(root.get());
     tree->setRootItem(root.get());
+    delete ZORStickManager::getInstance()->removeStick(knownSerial);
 }
 
 void tst_VaultModels::sizeColumns_data()
@@ -569,19 +566,19 @@ void tst_VaultModels::unknownDriveShowsRoot()
 {
     contents->setRootItem(docs);
     QCOMPARE(contents->getRootItem(), docs);
-    QVERIFY(driveAsks > 0);
 
-    knownSerials.clear();
+    delete ZORStickManager::getInstance()->removeStick(knownSerial);
     contents->setRootItem(docs);
     QCOMPARE(contents->getRootItem(), root.get());
     QCOMPARE(contents->rowCount(), 4);
     contents->setRootItem(beta);
     QCOMPARE(contents->getRootItem(), root.get());
 
-    driveAsks = 0;
+    // A root is shown without asking the registry, which knows no serial of it.
+    TestRoot other;
+    contents->setRootItem(&other);
+    QCOMPARE(contents->getRootItem(), &other);
     contents->setRootItem(root.get());
-    QCOMPARE(contents->getRootItem(), root.get());
-    QCOMPARE(driveAsks, 0);
 }
 
 void tst_VaultModels::treeShowsContainersInNameOrder()
