@@ -50,8 +50,8 @@ QString versionTag(ZOREncryptionTypes type)
 
 ZORException cannotLoad(const QString &path)
 {
-    return ZORException(
-        QStringLiteral("%1 %2 ").arg(QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"), path));
+    return ZORException(QStringLiteral("%1 %2 ").arg(
+        QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"), path));
 }
 
 ZORException invalidArchive()
@@ -387,9 +387,9 @@ void ZORVault::load()
     if (QFile(idx).open(QIODevice::ReadOnly)) {
         source = idx;
     } else {
-        const QString older[] = {
-            GetFullPhysicalPath() + QStringLiteral("/System Files/v-") + GetStickSerialNo() + QStringLiteral(".idx"),
-            legacy};
+        const QString older[] = {GetFullPhysicalPath() + QStringLiteral("/System Files/v-") + GetStickSerialNo() +
+                                     QStringLiteral(".idx"),
+                                 legacy};
         for (const QString &path : older) {
             if (QFile(path).open(QIODevice::ReadOnly)) {
                 source = QFile::rename(path, idx) ? idx : path;

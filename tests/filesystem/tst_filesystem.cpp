@@ -227,9 +227,9 @@ void TestFileSystem::tempPath()
     const QString path = m_dir->filePath("a/tmp");
     root()->setTempPath(path);
     QCOMPARE(root()->GetTempPath(), path);
-    QCOMPARE(QFileInfo(path).permissions() & 0x7777,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                 QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QCOMPARE(QFileInfo(path).permissions() & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                         QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 void TestFileSystem::copyFolderIntoAnotherVault()
@@ -486,15 +486,16 @@ void TestFileSystem::renameVault()
         QCOMPARE(readAll(system + "Work-S1.idx.bak"), backup);
     }
 
-    QCOMPARE([&] {
-        try {
-            root()->renameItem("Nobody", "X");
-        } catch (const ZORException &e) {
-            return e.message();
-        }
-        return QString();
-    }(),
-             QString("Invalid current item name."));
+    QCOMPARE(
+        [&] {
+            try {
+                root()->renameItem("Nobody", "X");
+            } catch (const ZORException &e) {
+                return e.message();
+            }
+            return QString();
+        }(),
+        QString("Invalid current item name."));
 }
 
 void TestFileSystem::deleteVault()
