@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,16 +18,9 @@
 namespace
 {
 
-std::function<int()> &activeDriveCounter()
-{
-    static std::function<int()> counter;
-    return counter;
-}
-
 int activeDriveCount()
 {
-    const std::function<int()> &counter = activeDriveCounter();
-    return counter ? counter() : 0;
+    return ZORStickManager::getInstance()->getActiveStickCount();
 }
 
 const ZORVault *vaultOf(const ZORItem *item)
@@ -53,11 +47,6 @@ ZORFileSystem *ZORFileSystem::getInstance()
 {
     static ZORFileSystem *instance = new ZORFileSystem;
     return instance;
-}
-
-void ZORFileSystem::setActiveDriveCounter(std::function<int()> counter)
-{
-    activeDriveCounter() = std::move(counter);
 }
 
 QString ZORFileSystem::GetFullDisplayPath() const

@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QVector>
 
-#include <functional>
-
 // The one root of the item tree, named "Vaults": it holds the vaults and at
 // most one cloud vault, adds nothing to paths, turns logical paths into items
 // and copies and moves items between containers together with their payloads.
@@ -24,7 +22,8 @@ public:
     QString GetFullDisplayPath() const override;
     QString GetFullPath() const override;
     QString GetClassName() const override;
-    // Vaults and one cloud vault need an active drive; folders and files never.
+    // Vaults and one cloud vault need a drive whose key is loaded; folders and
+    // files never.
     bool canAddVault() const override;
     bool canAddFolder() const override;
     bool canAddFile() const override;
@@ -82,10 +81,6 @@ public:
     static bool isFileItem(const ZORItem *item);
     static bool isFolderItem(const ZORItem *item);
     static bool isVaultItem(const ZORItem *item);
-
-    // How many registered drives have their key loaded. Tests put their own
-    // counter in place; an empty one restores the registry's.
-    static void setActiveDriveCounter(std::function<int()> counter);
 
 private:
     ZORFileSystem();

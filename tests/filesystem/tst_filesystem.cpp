@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
 #include "vault/ZORCloudFile.h"
 #include "vault/ZORCloudFolder.h"
 #include "vault/ZORCloudVault.h"
@@ -92,13 +93,12 @@ void TestFileSystem::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    ZORFileSystem::setActiveDriveCounter([] { return 1; });
 }
 
 void TestFileSystem::cleanup()
 {
     root()->removeAll();
-    ZORFileSystem::setActiveDriveCounter({});
+    delete ZORStickManager::getInstance()->removeStick("S1");
     m_dir.reset();
 }
 
@@ -208,13 +208,16 @@ void TestFileSystem::rootRules()
     QCOMPARE(message([] { root()->addFile(); }), QString("Not allow to add file in FileSystem root."));
     QCOMPARE(root()->getItemCount(), 0);
 
-    // Vaults need an active drive; a second cloud vault is never offered.
+    // Vaults need a drive whose key is loaded; a second cloud vault is never offered.
+    ZORStickManager *drives = ZORStickManager::getInstance();
+    drives->addStick("S1", "STICK", "sdb", 0, 0, "Maker", "", "", "0x0001", "0x0002");
+    QVERIFY(!root()->canAddVault());
+    QVERIFY(!root()->canAddCloudVault());
+    drives->getStick("S1")->setKey(QByteArray(64, 'k').constData());
     QVERIFY(root()->canAddVault());
     QVERIFY(root()->canAddCloudVault());
     root()->addCloudVault("Cloud", "/c", "S1");
     QVERIFY(!root()->canAddCloudVault());
-    ZORFileSystem::setActiveDriveCounter([] { return 0; });
-    QVERIFY(!root()->canAddVault());
 
     root()->addVault("Work", m_dir->path(), "S1");
     QVERIFY(root()->existingVaultPhysicalPath(m_dir->path()));
