@@ -1,0 +1,3 @@
+#include "MainWindowState.h"
+
+int MainWindowState::vaultType = 0;
