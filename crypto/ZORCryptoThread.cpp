@@ -390,26 +390,27 @@ ZORCryptoThread::Status ZORCryptoThread::cbcStage(const QString &source, const Q
 
     const qint64 piece = encipher ? AesPlainPiece : AesCipherPiece;
     std::vector<char> in(size_t(piece * AesPiecesPerBlock));
+    std::vector<char> block(size_t(AesCipherPiece * AesPiecesPerBlock));
     QByteArray out;
-    QByteArray block;
-    block.reserve(int(AesCipherPiece * AesPiecesPerBlock));
     for (qint64 done = 0; done < size;) {
         const qint64 length = qMin(qint64(in.size()), size - done);
         if (!job.read(in.data(), length))
             return Failed;
-        block.clear();
+        qint64 blockLength = 0;
         for (qint64 offset = 0; offset < length; offset += piece) {
             const qint64 n = qMin(piece, length - offset);
-            if (!op(adaptor, in.data() + offset, int(n), out))
+            // A piece never grows by more than its padding block.
+            if (!op(adaptor, in.data() + offset, int(n), out) || out.size() > n + 16)
                 return job.cipherFailed(encipher);
-            block.append(out);
+            std::memcpy(block.data() + blockLength, out.constData(), size_t(out.size()));
+            blockLength += out.size();
             done += n;
             job.advance(done);
             QThread::yieldCurrentThread();
             if (cancelFlag.load(std::memory_order_relaxed))
                 return Cancelled;
         }
-        if (!job.write(block.constData(), block.size()))
+        if (!job.write(block.data(), blockLength))
             return Failed;
     }
     return job.commit();
