@@ -60,7 +60,9 @@ function(tw_gui_library target)
         return()
     endif()
     add_library(${target} STATIC ${srcs})
-    target_include_directories(${target} PUBLIC ${dirs} ${CMAKE_CURRENT_SOURCE_DIR})
+    # The generated ui_*.h headers are public too, so tests reach the forms' widgets.
+    target_include_directories(${target} PUBLIC ${dirs} ${CMAKE_CURRENT_SOURCE_DIR}
+                                                ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${dirs}")
     get_property(core GLOBAL PROPERTY TW_CORE_TARGETS)
     target_link_libraries(${target} PUBLIC ${core} Qt5::Widgets Qt5::Gui Qt5::Network Qt5::Xml Qt5::Concurrent)

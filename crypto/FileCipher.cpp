@@ -2,8 +2,10 @@
 
 #include "AesCtrStream.h"
 #include "CipherKeys.h"
+#include "ZOR512Stream.h"
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
+#include "mmpmc.h"
 #include "platform/AppPaths.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -14,9 +16,12 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -58,6 +63,12 @@ void writeAll(QSaveFile &destination, const char *data, qint64 length)
 
 void commit(QSaveFile &destination)
 {
+    // commit() alone would rename a file whose last buffered bytes failed to
+    // reach the disk into place.
+    if (!destination.flush()) {
+        destination.cancelWriting();
+        throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
+    }
     if (!destination.commit())
         throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
 }
@@ -150,7 +161,73 @@ bool copyFile(const QString &sourcePath, const QString &destinationPath)
     commit(destination);
     return size > 0;
 }
+void zor512File(const QString &sourcePath, const QString &destinationPath, const char *key,
+                ZOR512Stream::Direction direction)
+{
+    if (!ZOR512Stream::keyUsable(key))
+        throw ZORException(direction == ZOR512Stream::Encipher ? QStringLiteral("Invalid key length to encrypt file.")
+                                                               : QStringLiteral("Invalid key length to decrypt file."));
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw ZORException(QStringLiteral("cannot open file for read ") + sourcePath);
+    QSaveFile destination(destinationPath);
+    if (!destination.open(QIODevice::WriteOnly))
+        throw ZORException(QCoreApplication::translate("FileCipher", "Unable to create file ") + destinationPath +
+                           QStringLiteral("\nerror:") + destination.errorString());
+    const qint64 size = source.size();
+    if (size > 0) {
+        ZOR512Stream stream(key);
+        stream.transform(direction, source, destination, size);
+    }
+    commit(destination);
+}
+
+QString zor512Text(const QString &text, unsigned int *key, unsigned int tweak, bool decipher)
+{
+    mmpmc engine;
+    engine.set_key(key, tweak);
+    engine.reset_context(0, 0);
+
+    // At least one zero word follows the characters.
+    std::vector<unsigned int> words(size_t(text.size()) + 1, 0);
+    QVector<uint> ucs4 = text.toUcs4();
+    std::copy(ucs4.cbegin(), ucs4.cend(), words.begin());
+    const unsigned int count = unsigned(qMin(128, text.size() + 1));
+    if (decipher)
+        engine.decrypt(words.data(), count);
+    else
+        engine.encrypt(words.data(), count);
+    engine.delete_internal_state();
+
+    // Up to the first zero word; when enciphering left none, up to the end.
+    const auto end = std::find(words.cbegin(), words.cend(), 0u);
+    const QString result = QString::fromUcs4(words.data(), int(end - words.cbegin()));
+    OPENSSL_cleanse(words.data(), words.size() * sizeof(unsigned int));
+    if (!ucs4.isEmpty())
+        OPENSSL_cleanse(ucs4.data(), size_t(ucs4.size()) * sizeof(uint));
+    return result;
+}
 } // namespace
+
+void FileCipher::encryptFile512(const QString &source, const QString &destination, const char *key)
+{
+    zor512File(source, destination, key, ZOR512Stream::Encipher);
+}
+
+void FileCipher::decryptFile512(const QString &source, const QString &destination, const char *key)
+{
+    zor512File(source, destination, key, ZOR512Stream::Decipher);
+}
+
+QString FileCipher::encrypt(const QString &text, unsigned int *key, unsigned int tweak, unsigned int, unsigned int)
+{
+    return zor512Text(text, key, tweak, false);
+}
+
+QString FileCipher::decrypt(const QString &text, unsigned int *key, unsigned int tweak, unsigned int, unsigned int)
+{
+    return zor512Text(text, key, tweak, true);
+}
 
 void FileCipher::encryptFile256(const QString &source, const QString &destination, const char *key)
 {

@@ -37,6 +37,20 @@ public:
     static void encryptFileNone(const QString &source, const QString &destination, const char *key);
     [[nodiscard]] static bool decryptFileNone(const QString &source, const QString &destination, const char *key);
 
+    // ZOR512 file: the length of the plaintext and no check of its own, so a
+    // wrong key gives garbage of the right length (see ZOR512Stream). Only the
+    // first 32 bytes of the key text count; a shorter key text throws before
+    // anything is opened. An empty source gives an empty destination.
+    static void encryptFile512(const QString &source, const QString &destination, const char *key);
+    static void decryptFile512(const QString &source, const QString &destination, const char *key);
+
+    // A short text through a ZOR512 engine keyed with the 32 bytes at key, as
+    // the browser hand-off carries it. Lossy by design of that peer: only the
+    // first 128 code points (with the terminating zero) are enciphered, and the
+    // result ends at the first zero word. The last two arguments are unused.
+    static QString encrypt(const QString &text, unsigned int *key, unsigned int tweak, unsigned int, unsigned int);
+    static QString decrypt(const QString &text, unsigned int *key, unsigned int tweak, unsigned int, unsigned int);
+
     // Appends text as it is to "VennoxVeltrane.log" beside the program's
     // folder. A file that cannot be opened is silently skipped.
     static void writeLogs(const QString &text);

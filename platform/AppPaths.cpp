@@ -14,8 +14,10 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 QMutex g_mutex;
+QString g_programOverride;
 QString g_bundleOverride;
 QString g_privateFolder;
 std::unique_ptr<QTemporaryDir> g_fallback;
@@ -27,10 +29,22 @@ bool isOwnedPrivateDir(const QString &path)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
 } // namespace
 
 QString AppPaths::programFolder()
 {
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_programOverride.isEmpty())
+            return g_programOverride;
+    }
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QDir::currentPath();
@@ -48,12 +62,16 @@ QString AppPaths::bundleFolder()
     return dir.absolutePath();
 }
 
+void AppPaths::setProgramFolder(const QString &path)
+{
+    QMutexLocker lock(&g_mutex);
+    g_programOverride = withoutTrailingSlash(path);
+}
+
 void AppPaths::setBundleFolder(const QString &path)
 {
     QMutexLocker lock(&g_mutex);
-    g_bundleOverride = path;
-    while (g_bundleOverride.size() > 1 && g_bundleOverride.endsWith(QLatin1Char('/')))
-        g_bundleOverride.chop(1);
+    g_bundleOverride = withoutTrailingSlash(path);
 }
 
 bool AppPaths::makePrivateFolder(const QString &path)

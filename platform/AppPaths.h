@@ -15,8 +15,10 @@
 class AppPaths
 {
 public:
-    // The folder holding the executable (QCoreApplication::applicationDirPath()).
+    // The folder holding the executable (QCoreApplication::applicationDirPath()),
+    // unless a test set another.
     static QString programFolder();
+    static void setProgramFolder(const QString &path);
     // The parent of programFolder(), unless a test set another.
     static QString bundleFolder();
     static void setBundleFolder(const QString &path);

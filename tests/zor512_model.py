@@ -19,8 +19,20 @@ Record format (all numbers hexadecimal with fixed width unless noted):
   state <key> step <S>, followed by the lines of dump_state()
   restart <key> <a> <b>, followed by the lines of dump_state()
   encrypt|decrypt <key> <a> <b> <sizes> call <c> <offset:decimal>: <words...>
+
+With the argument "keyfile" it prints the key file records instead (labels
+are the hexadecimal UTF-8 bytes of the password):
+  hash <password>: <32 hex digits>
+  enginekey <password>: <8 words>
+  keyfile <password> <key label>: <68 bytes as hex>
+  loadkey <password> <key label>: <key bytes as hex>
+
+With the argument "file" it prints the ZOR512 file format and text records:
+  file encrypt|decrypt <key label> <length:decimal> <offset:decimal>: <up to 64 bytes as hex>
+  text encrypt|decrypt <text label>: <UTF-16 code units>
 """
 
+import hashlib
 import sys
 
 M32 = 0xFFFFFFFF
@@ -567,6 +579,126 @@ class Engine:
         self._run(words, offset, len(words) - offset if n is None else n, True)
 
 
+# ---------------------------------------------------------------- key file
+
+PASSWORD_HASH_SALT = '7c2e91a4-5b3d-4e8f-9a61-2d4c8b7f0e35'
+KEY_FILE_MAGIC = b'ZORK'
+
+
+def latin1_or_question(text):
+    """One byte per UTF-16 unit: the character when Latin-1 holds it, else '?'."""
+    out = bytearray()
+    for ch in text:
+        cp = ord(ch)
+        if cp < 256:
+            out.append(cp)
+        else:
+            out += b'?' * (2 if cp > 0xFFFF else 1)
+    return bytes(out)
+
+
+def password_hash(password):
+    return hashlib.md5(latin1_or_question(password) + PASSWORD_HASH_SALT.encode('ascii')).hexdigest()
+
+
+def key_file_engine_key(hash_text):
+    """The first 16 hexadecimal digits in UTF-16 little-endian form."""
+    return hash_text[:16].encode('utf-16-le')
+
+
+def key_file_engine(password):
+    e = Engine()
+    e.set_key(key_file_engine_key(password_hash(password)), 0)
+    return e
+
+
+def key_file(e, key_text):
+    """The 68 stored bytes of key_text (bytes, cut at its first NUL, 64 at most) under a key file engine."""
+    key = key_text.split(b'\0')[0][:64]
+    record = KEY_FILE_MAGIC + key + bytes(64 - len(key))
+    words = words_from_le_bytes(record)
+    e.reset_context(0, 0)
+    e.encrypt(words, 0, 17)
+    return le_bytes_from_words(words)
+
+
+def open_key_file(e, stored):
+    """The key bytes of a stored key file, or None for a wrong size or a wrong password."""
+    if len(stored) != 68:
+        return None
+    words = words_from_le_bytes(stored)
+    e.reset_context(0, 0)
+    e.decrypt(words, 0, 17)
+    record = le_bytes_from_words(words)
+    if record[:4] != KEY_FILE_MAGIC:
+        return None
+    return record[4:].split(b'\0')[0]
+
+
+# ---------------------------------------------------------------- file format and texts
+
+FILE_PIECE = 512
+
+
+def zor512_file(e, data, decipher=False):
+    """A whole file: one restart, then one engine call per 512-byte piece over its whole words."""
+    e.reset_context(0, 0)
+    out = bytearray(data)
+    for start in range(0, len(data), FILE_PIECE):
+        piece = data[start:start + FILE_PIECE]
+        n = len(piece) // 4
+        words = words_from_le_bytes(piece[:4 * n])
+        if decipher:
+            e.decrypt(words, 0, n)
+        else:
+            e.encrypt(words, 0, n)
+        out[start:start + 4 * n] = le_bytes_from_words(words)
+    return bytes(out)
+
+
+def utf16_length(text):
+    return sum(2 if ord(ch) > 0xFFFF else 1 for ch in text)
+
+
+def qt_from_ucs4(words):
+    """The UTF-16 code units Qt makes of 32-bit words (QString::fromUcs4): a byte order mark as the first
+    word is dropped, its byte-swapped form switches the rest to big-endian, and every value from 0x10000 up
+    becomes a surrogate pair cut to 16 bits."""
+    units = []
+    big = False
+    for i, w in enumerate(words):
+        if i == 0 and w == 0x0000FEFF:
+            continue
+        if i == 0 and w == 0xFFFE0000:
+            big = True
+            continue
+        if big:
+            w = int.from_bytes(w.to_bytes(4, 'little'), 'big')
+        if w >= 0x10000:
+            units.append(((w >> 10) + 0xD7C0) & 0xFFFF)
+            units.append((w % 0x400 + 0xDC00) & 0xFFFF)
+        else:
+            units.append(w)
+    return units
+
+
+def zor512_text(key_bytes, text, decipher=False, tweak=0):
+    """The UTF-16 code units of the enciphered (or deciphered) text."""
+    words = [ord(ch) for ch in text]
+    words += [0] * (utf16_length(text) + 1 - len(words))
+    e = Engine()
+    e.set_key(key_bytes, tweak)
+    e.reset_context(0, 0)
+    n = min(128, utf16_length(text) + 1)
+    if decipher:
+        e.decrypt(words, 0, n)
+    else:
+        e.encrypt(words, 0, n)
+    if 0 in words:
+        words = words[:words.index(0)]
+    return qt_from_ucs4(words)
+
+
 # ---------------------------------------------------------------- records
 
 def dump_state(e):
@@ -775,10 +907,80 @@ def all_records():
             + engine_records())
 
 
+KEY_FILE_PASSWORDS = ['password', '', '\u20acuro', 'p\u00e4ssw\u00f6rd', '\U0001F600 smile']
+KEY_FILE_KEYS = [
+    ('count', bytes(range(1, 65))),
+    ('high', bytes((i * 37) % 255 + 1 for i in range(64)) + b'tail beyond 64'),
+    ('short', b'abc'),
+]
+
+
+def keyfile_records():
+    out = []
+    for password in KEY_FILE_PASSWORDS:
+        label = password.encode('utf-8').hex()
+        h = password_hash(password)
+        out.append('hash %s: %s' % (label, h))
+        out.append('enginekey %s: %s' % (label, format_words(words_from_le_bytes(key_file_engine_key(h)))))
+        e = key_file_engine(password)
+        keys = KEY_FILE_KEYS if password == 'password' else KEY_FILE_KEYS[:1]
+        for key_label, key in keys:
+            stored = key_file(e, key)
+            out.append('keyfile %s %s: %s' % (label, key_label, stored.hex()))
+            out.append('loadkey %s %s: %s' % (label, key_label, open_key_file(e, stored).hex()))
+    return out
+
+
+FILE_LENGTHS = [0, 1, 3, 4, 511, 512, 513, 515, 1024, 1027, 2100]
+FILE_KEYS = [
+    ('drive', bytes((i * 73) % 255 + 1 for i in range(64))),
+    ('archive', b'0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+/'),
+]
+TEXT_KEY = b'0123456789abcdefghijklmnopqrstuv'
+TEXTS = [
+    ('ascii200', ''.join(chr(0x21 + (i * 7) % 94) for i in range(200))),
+    ('address', 'https://accounts.example.com/login?user=m\u00fcller'),
+    ('astral', 'key \U0001F511 \u00e9t\u00e9'),
+    ('empty', ''),
+]
+
+
+def file_bytes(length):
+    return bytes((i * 131 + 7) & 0xFF for i in range(length))
+
+
+def file_records():
+    out = []
+    for key_label, key in FILE_KEYS:
+        e = Engine()
+        e.set_key(key[:32], 0)
+        for length in FILE_LENGTHS:
+            data = file_bytes(length)
+            for mode in ('encrypt', 'decrypt'):
+                result = zor512_file(e, data, mode == 'decrypt')
+                if zor512_file(e, result, mode == 'encrypt') != data:
+                    raise AssertionError('file round trip failed for %s %d' % (key_label, length))
+                if length == 0:
+                    out.append('file %s %s 0 0:' % (mode, key_label))
+                for offset in range(0, length, 64):
+                    out.append('file %s %s %d %d: %s' % (mode, key_label, length, offset,
+                                                         result[offset:offset + 64].hex()))
+    for text_label, text in TEXTS:
+        for mode in ('encrypt', 'decrypt'):
+            units = zor512_text(TEXT_KEY, text, mode == 'decrypt')
+            out.append('text %s %s: %s' % (mode, text_label, ' '.join('%04x' % u for u in units)))
+    return out
+
+
 def main():
     sys.setrecursionlimit(10000)
     out = sys.stdout
-    for line in all_records():
+    mode = sys.argv[1] if len(sys.argv) > 1 else 'engine'
+    records = {'engine': all_records, 'keyfile': keyfile_records, 'file': file_records}
+    if mode not in records:
+        sys.stderr.write('usage: zor512_model.py [engine|keyfile|file]\n')
+        return 2
+    for line in records[mode]():
         out.write(line + '\n')
     return 0
 

@@ -55,6 +55,15 @@ private slots:
         QCOMPARE(AppPaths::bundleFolder(), QStringLiteral("/media/u/STICK"));
         AppPaths::setBundleFolder(QString());
         QCOMPARE(AppPaths::bundleFolder(), program.absolutePath());
+
+        // Moving the program folder moves the bundle folder with it.
+        QTemporaryDir stick;
+        QVERIFY(QDir().mkpath(stick.path() + QStringLiteral("/Tarnwell")));
+        AppPaths::setProgramFolder(stick.path() + QStringLiteral("/Tarnwell/"));
+        QCOMPARE(AppPaths::programFolder(), stick.path() + QStringLiteral("/Tarnwell"));
+        QCOMPARE(AppPaths::bundleFolder(), stick.path());
+        AppPaths::setProgramFolder(QString());
+        QCOMPARE(AppPaths::bundleFolder(), program.absolutePath());
     }
 };
 

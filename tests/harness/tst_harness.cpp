@@ -43,6 +43,12 @@ private slots:
             // Only the drives are left in the folder; staging folders are gone.
             QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
 
+            // A blocked file cannot be written.
+            const QString key = QStringLiteral("VennoxVeltrane Vault/System Files/A1.zok");
+            QVERIFY(drives.blockFile(QStringLiteral("A1"), key));
+            QFile blocked(a + QLatin1Char('/') + key);
+            QVERIFY(!blocked.open(QIODevice::WriteOnly));
+
             QVERIFY(drives.removeDrive(QStringLiteral("A1")));
             QVERIFY(!QFileInfo::exists(a));
             QVERIFY(!drives.removeDrive(QStringLiteral("A1")));

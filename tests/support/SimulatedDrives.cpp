@@ -83,3 +83,11 @@ bool SimulatedDrives::removeDrive(const QString &serial)
     QDir d(mountPath(serial));
     return d.exists() && d.removeRecursively();
 }
+
+bool SimulatedDrives::blockFile(const QString &serial, const QString &relativePath)
+{
+    const QString path = mountPath(serial) + QLatin1Char('/') + relativePath;
+    if (QFileInfo(path).isFile() && !QFile::remove(path))
+        return false;
+    return QDir().mkpath(path);
+}

@@ -27,6 +27,10 @@ public:
     QString addPreparedDrive(const QString &serial, const QMap<QString, QByteArray> &files,
                              const QMap<QString, QString> &deviceIni = {});
     bool removeDrive(const QString &serial);
+    // Puts a folder where a file of the drive must go (relative to its mount
+    // path), so that writing the file fails; tests run as root, where
+    // permission bits protect nothing.
+    bool blockFile(const QString &serial, const QString &relativePath);
     QString mountPath(const QString &serial) const;
 
 private:

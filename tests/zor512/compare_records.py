@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Runs the Python reference model and the C++ record tool and compares their output line by line."""
+"""Runs the Python reference model and the C++ record tool and compares their output line by line.
+
+Arguments after the tool are passed to the model (which records it prints)."""
 
 import subprocess
 import sys
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.stderr.write('usage: compare_records.py <model.py> <record tool>\n')
+    if len(sys.argv) < 3:
+        sys.stderr.write('usage: compare_records.py <model.py> <record tool> [model arguments...]\n')
         return 2
-    model = subprocess.run([sys.executable, sys.argv[1]], capture_output=True, text=True, check=True).stdout
+    model = subprocess.run([sys.executable, sys.argv[1]] + sys.argv[3:], capture_output=True, text=True,
+                           check=True).stdout
     tool = subprocess.run([sys.argv[2]], capture_output=True, text=True, check=True).stdout
     model_lines = model.splitlines()
     tool_lines = tool.splitlines()

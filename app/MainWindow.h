@@ -1,0 +1,129 @@
+#pragma once
+
+#include "MainWindowState.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class LocalFileSystemModel;
+class PwdManagerDialog;
+class QAction;
+class QFileSystemModel;
+class QTimer;
+class QTranslator;
+class Ui_MainWindowClass;
+class ZORCryptoThread;
+class ZORExpiredDate;
+class ZORFileWatcher;
+class ZORProgressDialog;
+
+// The application's one main window and its controller. The constructor is the
+// whole start-up sequence (phases A to H); the definition is split by concern
+// over several files that share this header.
+class MainWindow : public QMainWindow, public MainWindowState
+{
+    Q_OBJECT
+
+public:
+    // The start-up phases, in the order the constructor runs them.
+    enum class StartUpPhase { A, B, C, C2, D, E1, E2, E3, F, G, H };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows a modal box with one button per caption; returns the index of the
+    // caption pressed, or -1 when the box closed without one (the lock). The
+    // idle timer is stopped on return.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions);
+
+    // Chooses the temporary folder, removing what an earlier call chose.
+    void setTempPath();
+    // Hands tempPath to the parts that keep their own copy and creates the
+    // folder (private to the user).
+    void handOverTempPath();
+
+    Ui_MainWindowClass *form() const { return ui; }
+
+    // Test seam: start-up stops after `phase` (every phase runs by default).
+    static void setLastStartUpPhase(StartUpPhase phase);
+
+signals:
+    void appLocked();
+
+public slots:
+    // User activity: restart the idle count unless the login page shows.
+    void startTimeOut();
+    void stopTimeOut();
+
+    // Navigation of the vault pane.
+    void actionMoveBack_triggered();
+    void actionMoveForward_triggered();
+    void actionMoveHome_triggered(bool checked);
+    void cboPathNavigator_currentIndexChanged(const QString &text);
+
+private:
+    friend class MainWindowTestAccess;
+
+    static bool startUpReaches(StartUpPhase phase);
+
+    // The phases of start-up, in order; each is defined with its concern.
+    void startMembers();                 // A
+    void startForm();                    // B
+    void startCommandLine();             // C
+    void startCommandLineLanguage();     // C2
+    bool startDrives();                  // D; true when a first run follows
+    void startFirstRunDrive();           // E1
+    void startFirstRunLanguage();        // E2
+    void startFirstRunPreparation();     // E3
+    void startCommonPath();              // F
+    void startPanesModelsWorkerTimers(); // G
+    void startPlatformEventsAndWiring(); // H
+
+    void createColumnActions();
+    void createIdleTimer();
+
+    ZORProgressDialog *progressDialog = nullptr;
+    QString passwordHintText;
+    QTranslator *translator = nullptr;
+    ZORCryptoThread *cryptoThread = nullptr;
+    QString downloadFileName;
+    QUrl downloadUrl;
+    QString languageFile;
+    // "-lang" was given: the settings do not choose the language.
+    bool langFromCommandLine = false;
+    QStringList languageCodes;
+    Ui_MainWindowClass *ui = nullptr;
+    int failedLoginCount = 0;
+    int encryptionMethod = 0;
+    QString documentsFolder;
+    QString dataFolder;
+    QAction *actionShowName = nullptr;
+    QAction *actionShowType = nullptr;
+    QAction *actionShowSize = nullptr;
+    QAction *actionShowOriginalSize = nullptr;
+    QAction *actionShowDateCreated = nullptr;
+    QAction *actionShowDateModified = nullptr;
+    // Display paths of the containers entered, oldest first.
+    QStringList *navigationHistory = nullptr;
+    int historyIndex = 0;
+    ZORFileWatcher *fileWatcher = nullptr;
+    PwdManagerDialog *pwdManager = nullptr;
+    quint64 diskSizeKB = 0;
+    QString diskName;
+    QString systemPath;
+    QTimer *idleTimer = nullptr;
+    QTimer *mountTimer = nullptr;
+    QTimer *capsLockTimer = nullptr;
+    ZORExpiredDate *expiredDate = nullptr;
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    bool doNotShowHowTo = false;
+    QString firstPassword;
+    QNetworkAccessManager networkManager;
+    // The command line as phase C read it; the language steps use it again.
+    QStringList commandLine;
+};

@@ -1,0 +1,39 @@
+// Message boxes with captions of their own.
+#include "MainWindow.h"
+
+#include "ZORMessageBox.h"
+#include "ui_MainWindow.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions)
+{
+    ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // One role for all, so the buttons keep the order of the captions. With
+    // two or more there is no escape button: only a caption or the lock ends
+    // the box.
+    for (const QString &caption : captions)
+        box.addButton(caption, QMessageBox::ActionRole);
+
+    connect(&box, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+    connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
+
+    if (idleTimer) {
+        if (idleTimer->isActive())
+            idleTimer->stop();
+        if (ui->centralStackedWidget->currentIndex() != 0)
+            idleTimer->start();
+    }
+
+    box.exec();
+
+    if (idleTimer && idleTimer->isActive())
+        idleTimer->stop();
+
+    // Rejected by the lock: no button, and -1 matches no caption.
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return -1;
+    return box.buttons().indexOf(clicked);
+}

@@ -1,0 +1,27 @@
+// The folder of plain working copies.
+#include "MainWindow.h"
+
+#include "AppPaths.h"
+#include "FileCipher.h"
+#include "FileUtils.h"
+
+void MainWindow::setTempPath()
+{
+    // A later call clears what the earlier one chose; the first one removes
+    // nothing, so a normal start keeps files an earlier run left.
+    if (!tempPath.isEmpty())
+        FileUtils::remove(tempPath, false);
+
+    if (writeLog)
+        FileCipher::writeLogs(QStringLiteral("Application path: %1\n").arg(AppPaths::bundleFolder()));
+
+    // Private to the user (mode 0700, owner checked, no link), never a fixed
+    // name in the shared temporary directory.
+    tempPath = AppPaths::privateFolder();
+}
+
+// The authorisation store and the vault tree take their copy of the path here.
+void MainWindow::handOverTempPath()
+{
+    AppPaths::makePrivateFolder(tempPath);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// The one way the program ends itself outside the event loop (a refused
+// start-up, a removed working drive): std::exit, so the main window's
+// destructor never runs and nothing is written back.
+//
+// Tests install a handler that records the status and throws; the exit paths
+// never run inside a nested event loop, so the throw unwinds to the test.
+class AppExit
+{
+public:
+    using Handler = std::function<void(int status)>;
+
+    [[noreturn]] static void exit(int status);
+    // Replaces std::exit with `handler` (an empty one restores std::exit). A
+    // handler that returns is followed by std::exit.
+    static void setHandler(Handler handler);
+};

@@ -1,0 +1,229 @@
+#include "AppPaths.h"
+#include "MainWindow.h"
+#include "MainWindowTestAccess.h"
+#include "MapTranslator.h"
+#include "ProductInfo.h"
+#include "SlotRecorder.h"
+#include "StartUpEnvironment.h"
+#include "ZORLogger.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+// Start-up scenarios: each runs in a process of its own (see CMakeLists.txt).
+class TstStartUp : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<QByteArray> m_stdout;
+
+    std::unique_ptr<MainWindow> start(MainWindow::StartUpPhase last)
+    {
+        MainWindow::setLastStartUpPhase(last);
+        return std::make_unique<MainWindow>();
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+
+private slots:
+    void init()
+    {
+        m_stdout.clear();
+        ZORLogger::setOutputSink([this](const QByteArray &line) { m_stdout.append(line); });
+        ZORLogger::setLogLevel(ZORLogger::Info);
+        MainWindow::writeLog = false;
+        MainWindow::tempPath.clear();
+    }
+
+    void cleanup() { ZORLogger::setOutputSink({}); }
+
+    void formAndMembers()
+    {
+        StartUpEnvironment env;
+        MapTranslator translator;
+        translator.add("MainWindow", QStringLiteral("[Display all vaults]"), QStringLiteral("[Alle Tresore]"));
+        translator.add("MainWindowClass", QStringLiteral("[Display all vaults]"), QStringLiteral("wrong context"));
+        const QStringList columns{
+            QStringLiteral("Name"), QStringLiteral("Type"),         QStringLiteral("Compressed Size"),
+            QStringLiteral("Size"), QStringLiteral("Date Created"), QStringLiteral("Date")};
+        for (const QString &c : columns)
+            translator.add("MainWindowClass", c, c + QStringLiteral("@form"));
+        QCoreApplication::installTranslator(&translator);
+
+        MainWindow::tempPath = QStringLiteral("left over");
+        SlotRecorder recorder("MainWindow");
+        const auto w = start(MainWindow::StartUpPhase::B);
+        QVERIFY2(recorder.calls().isEmpty(), recorder.calls().join(' ').constData());
+
+        QCOMPARE(ProductInfo::title(), QString::fromUtf8("Vennox Veltrane\u2122 V2.0"));
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+        QVERIFY(MainWindow::tempPath.isEmpty());
+        QCOMPARE(MainWindowTestAccess::languageCodes(w.get()),
+                 QStringList({"de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ko_KO", "ja_JP", "pt_PT", "zh_CN", "zh_TW",
+                              "ar_AR"}));
+        QVERIFY(MainWindowTestAccess::navigationHistory(w.get())->isEmpty());
+        QCOMPARE(MainWindowTestAccess::historyIndex(w.get()), 0);
+
+        // The column actions: translated in the form's context, checkable,
+        // owned by the window and in no menu.
+        const QStringList names{"actionShowName",         "actionShowType",        "actionShowSize",
+                                "actionShowOriginalSize", "actionShowDateCreated", "actionShowDateModified"};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *action = w->findChild<QAction *>(names[i], Qt::FindDirectChildrenOnly);
+            QVERIFY2(action, qPrintable(names[i]));
+            QCOMPARE(action->text(), columns[i] + QStringLiteral("@form"));
+            QVERIFY(action->isCheckable());
+            QVERIFY(action->associatedWidgets().isEmpty());
+        }
+
+        // The path navigator: the form's untranslated entry, then the
+        // window's translated one, the first selected.
+        QComboBox *navigator = w->form()->cboPathNavigator;
+        QCOMPARE(navigator->count(), 2);
+        QCOMPARE(navigator->itemText(0), QStringLiteral("[Display all vaults]"));
+        QCOMPARE(navigator->itemText(1), QStringLiteral("[Alle Tresore]"));
+        QCOMPARE(navigator->currentIndex(), 0);
+        navigator->setCurrentIndex(1);
+        QCOMPARE(recorder.count("cboPathNavigator_currentIndexChanged(QString)"), 1);
+
+        // The navigation actions reach their slots.
+        w->form()->actionMoveBack->trigger();
+        w->form()->actionMoveForward->trigger();
+        w->form()->actionMoveHome->trigger();
+        QCOMPARE(recorder.count("actionMoveBack_triggered()"), 1);
+        QCOMPARE(recorder.count("actionMoveForward_triggered()"), 1);
+        QCOMPARE(recorder.count("actionMoveHome_triggered(bool)"), 1);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void switches_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("logFile");
+        QTest::addColumn<bool>("secondLog");
+
+        QTest::newRow("none") << QStringList() << int(ZORLogger::Info) << false << false;
+        QTest::newRow("d") << QStringList{"-d"} << int(ZORLogger::Info) << true << true;
+        QTest::newRow("dd") << QStringList{"-dd"} << int(ZORLogger::Debug) << true << false;
+        QTest::newRow("ddd") << QStringList{"-ddd"} << int(ZORLogger::Trace) << true << false;
+        QTest::newRow("d+ddd") << QStringList{"-ddd", "-d"} << int(ZORLogger::Trace) << true << true;
+        QTest::newRow("D") << QStringList{"-D"} << int(ZORLogger::Info) << true << true;
+        QTest::newRow("dddd+dx") << QStringList{"-dddd", "-dx", "d", "--d"} << int(ZORLogger::Info) << false << false;
+        QTest::newRow("unknown") << QStringList{"--verbose", "file.txt", "-lang"} << int(ZORLogger::Info) << false
+                                 << false;
+    }
+
+    void switches()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, level);
+        QFETCH(bool, logFile);
+        QFETCH(bool, secondLog);
+
+        StartUpEnvironment env(arguments);
+        const auto w = start(MainWindow::StartUpPhase::C);
+        QCOMPARE(int(ZORLogger::logLevel()), level);
+        QCOMPARE(QFile::exists(env.logFile()), logFile);
+        QCOMPARE(QFile::exists(env.secondLog()), secondLog);
+        QCOMPARE(MainWindow::writeLog, secondLog);
+
+        // Every start writes the two start lines to standard output.
+        QCOMPARE(m_stdout.size() >= 2, true);
+        const QRegularExpression starting(
+            QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} I \\S+\\.cpp \\d+ \"Starting VennoxVeltrane version: "
+                           "5\\.4\\.19M\" ?$"));
+        const QRegularExpression date(QStringLiteral(
+            "^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} I \\S+\\.cpp \\d+ \"Date: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d\" ?$"));
+        QVERIFY2(starting.match(QString::fromLatin1(m_stdout[0])).hasMatch(), m_stdout[0].constData());
+        QVERIFY2(date.match(QString::fromLatin1(m_stdout[1])).hasMatch(), m_stdout[1].constData());
+        if (logFile)
+            QVERIFY(readAll(env.logFile()).contains("\"Starting VennoxVeltrane version: 5.4.19M\""));
+    }
+
+    void logsAcrossStarts()
+    {
+        StartUpEnvironment env({"-d"});
+        QVERIFY(QDir().mkpath(env.bundleFolder()));
+        {
+            QFile old(env.secondLog());
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("notes of an earlier start\n");
+        }
+        start(MainWindow::StartUpPhase::C).reset();
+        start(MainWindow::StartUpPhase::C).reset();
+
+        const QByteArray second = readAll(env.secondLog());
+        const QRegularExpression header(QStringLiteral(
+            "^Tarnwell Log Date: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d\\nTarnwell Version: 5\\.4\\.19M\\n$"));
+        QVERIFY2(header.match(QString::fromUtf8(second)).hasMatch(), second.constData());
+        // The diagnostic log keeps both starts.
+        QCOMPARE(readAll(env.logFile()).count("\"Starting VennoxVeltrane version: 5.4.19M\""), 2);
+    }
+
+    void unwritableLogs()
+    {
+        // Folders where the log files must go: no log, no error, start-up goes on.
+        StartUpEnvironment env({"-d"});
+        QVERIFY(QDir().mkpath(env.logFile()));
+        QVERIFY(QDir().mkpath(env.secondLog()));
+        const auto w = start(MainWindow::StartUpPhase::C);
+        QVERIFY(MainWindow::writeLog);
+        QVERIFY(QFileInfo(env.logFile()).isDir());
+        QVERIFY(QFileInfo(env.secondLog()).isDir());
+        QVERIFY(m_stdout.size() >= 2);
+        w->setTempPath();
+        QCOMPARE(MainWindow::tempPath, AppPaths::privateFolder());
+    }
+
+    void temporaryFolder()
+    {
+        StartUpEnvironment env({"-d"});
+        const QString expected =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarnwell");
+        // A file an earlier run left.
+        QVERIFY(QDir().mkpath(expected));
+        const QString leftover = expected + QStringLiteral("/earlier.tmp");
+        QVERIFY(QFile(leftover).open(QIODevice::WriteOnly));
+
+        const auto w = start(MainWindow::StartUpPhase::C);
+        QVERIFY(MainWindow::tempPath.isEmpty());
+        w->setTempPath();
+        QCOMPARE(MainWindow::tempPath, expected);
+        QVERIFY(QFile::exists(leftover));
+        w->handOverTempPath();
+        QCOMPARE(modeOf(expected), 0700);
+
+        w->setTempPath();
+        QCOMPARE(MainWindow::tempPath, expected);
+        QVERIFY(!QFile::exists(leftover));
+        w->handOverTempPath();
+        QVERIFY(QFileInfo(expected).isDir());
+        QCOMPARE(modeOf(expected), 0700);
+
+        const QByteArray line = "Application path: " + QFile::encodeName(env.bundleFolder()) + "\n";
+        QCOMPARE(readAll(env.secondLog()).count(line), 2);
+    }
+};
+
+QTEST_MAIN(TstStartUp)
+#include "tst_startup.moc"

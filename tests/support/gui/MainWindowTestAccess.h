@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MainWindow.h"
+
+// Reaches the main window's members for tests (MainWindow names this class its
+// friend). Add accessors here as tests need them.
+class MainWindowTestAccess
+{
+public:
+    static QTimer *idleTimer(const MainWindow *w) { return w->idleTimer; }
+    // For windows whose start-up stopped before the drives phase.
+    static void createIdleTimer(MainWindow *w) { w->createIdleTimer(); }
+    static const QStringList &languageCodes(const MainWindow *w) { return w->languageCodes; }
+    static const QStringList &commandLine(const MainWindow *w) { return w->commandLine; }
+    static bool langFromCommandLine(const MainWindow *w) { return w->langFromCommandLine; }
+    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory; }
+    static int historyIndex(const MainWindow *w) { return w->historyIndex; }
+    static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
+    static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+};

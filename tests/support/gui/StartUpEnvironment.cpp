@@ -1,0 +1,59 @@
+#include "StartUpEnvironment.h"
+
+#include "AppArguments.h"
+#include "AppPaths.h"
+#include "ProductInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+StartUpEnvironment::StartUpEnvironment(const QStringList &switches)
+{
+    m_previousHome = qgetenv("HOME");
+    QDir().mkpath(home());
+    QDir().mkpath(programFolder());
+    qputenv("HOME", QFile::encodeName(home()));
+    QStandardPaths::setTestModeEnabled(true);
+    AppPaths::setProgramFolder(programFolder());
+    AppPaths::setBundleFolder(bundleFolder());
+    setArguments(switches);
+}
+
+StartUpEnvironment::~StartUpEnvironment()
+{
+    AppArguments::reset();
+    AppPaths::setProgramFolder(QString());
+    AppPaths::setBundleFolder(QString());
+    qputenv("HOME", m_previousHome);
+}
+
+void StartUpEnvironment::setArguments(const QStringList &switches)
+{
+    AppArguments::set(QStringList{programFolder() + QLatin1Char('/') + ProductInfo::programName()} + switches);
+}
+
+QString StartUpEnvironment::home() const
+{
+    return m_dir.path() + QStringLiteral("/home");
+}
+
+QString StartUpEnvironment::programFolder() const
+{
+    return bundleFolder() + QStringLiteral("/Tarnwell");
+}
+
+QString StartUpEnvironment::bundleFolder() const
+{
+    return m_dir.path() + QStringLiteral("/stick");
+}
+
+QString StartUpEnvironment::logFile() const
+{
+    return programFolder() + QLatin1Char('/') + ProductInfo::logFileName();
+}
+
+QString StartUpEnvironment::secondLog() const
+{
+    return bundleFolder() + QLatin1Char('/') + ProductInfo::logFileName();
+}

@@ -1,0 +1,229 @@
+#include "FileCipher.h"
+#include "ZOR512Stream.h"
+#include "ZORException.h"
+#include "mmpmc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+// A drive key: 64 bytes in 1..255.
+QByteArray driveKey(int first = 1)
+{
+    QByteArray key;
+    for (int i = 0; i < 64; ++i)
+        key.append(char((first + i * 73) % 255 + 1));
+    return key;
+}
+
+QByteArray fileBytes(int length)
+{
+    QByteArray data(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        data[i] = char((i * 131 + 7) & 0xFF);
+    return data;
+}
+
+// The text of the ZORException f throws, or "<nothing thrown>".
+template <class F> QString thrown(F f)
+{
+    try {
+        f();
+    } catch (const ZORException &e) {
+        return e.message();
+    }
+    return QStringLiteral("<nothing thrown>");
+}
+
+// Lowers the largest file this process may write, so a write fails part way.
+struct FileSizeLimit {
+    rlimit saved{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+};
+} // namespace
+
+class TstZOR512File : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write fixture %s", qPrintable(name));
+        return f.fileName();
+    }
+    static QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void init() { m_dir.reset(new QTemporaryDir); }
+
+    // The format spelled out as engine calls: one restart, one call per
+    // 512-byte piece over its whole words, a tail of 1..3 bytes left plain.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("calls");
+        QTest::newRow("0") << 0 << QList<int>{};
+        QTest::newRow("1") << 1 << QList<int>{0};
+        QTest::newRow("3") << 3 << QList<int>{0};
+        QTest::newRow("4") << 4 << QList<int>{1};
+        QTest::newRow("511") << 511 << QList<int>{127};
+        QTest::newRow("512") << 512 << QList<int>{128};
+        QTest::newRow("513") << 513 << QList<int>{128, 0};
+        QTest::newRow("515") << 515 << QList<int>{128, 0};
+        QTest::newRow("1024") << 1024 << QList<int>{128, 128};
+        QTest::newRow("1027") << 1027 << QList<int>{128, 128, 0};
+    }
+    void roundTrip()
+    {
+        QFETCH(int, length);
+        QFETCH(QList<int>, calls);
+        const QByteArray key = driveKey();
+        const QByteArray plain = fileBytes(length);
+        const QString source = write(QStringLiteral("plain"), plain);
+        const QString cipher = path(QStringLiteral("cipher"));
+        const QString back = path(QStringLiteral("back"));
+
+        FileCipher::encryptFile512(source, cipher, key.constData());
+        const QByteArray enciphered = read(cipher);
+        QCOMPARE(enciphered.size(), length);
+
+        // The engine key is the first 32 bytes of the key text.
+        QByteArray engineKey = key.left(32);
+        mmpmc engine;
+        engine.set_key(reinterpret_cast<unsigned int *>(engineKey.data()), 0);
+        engine.reset_context(0, 0);
+        QByteArray expected = plain;
+        int offset = 0;
+        for (int n : calls) {
+            QVector<unsigned int> words(n);
+            for (int i = 0; i < n; ++i)
+                words[i] = qFromLittleEndian<quint32>(plain.constData() + offset + 4 * i);
+            engine.encrypt(words.data(), unsigned(n));
+            for (int i = 0; i < n; ++i)
+                qToLittleEndian<quint32>(words[i], expected.data() + offset + 4 * i);
+            offset += 512;
+        }
+        QCOMPARE(enciphered, expected);
+        QCOMPARE(enciphered.right(length % 4), plain.right(length % 4));
+
+        FileCipher::decryptFile512(cipher, back, key.constData());
+        QCOMPARE(read(back), plain);
+    }
+
+    // Callers that encipher many files under one key key the engine once.
+    void reusedStream()
+    {
+        const QByteArray key = driveKey(9);
+        ZOR512Stream stream(key.constData());
+        for (int length : {1027, 600}) {
+            const QString source = write(QStringLiteral("plain"), fileBytes(length));
+            const QString expected = path(QStringLiteral("expected"));
+            FileCipher::encryptFile512(source, expected, key.constData());
+
+            QFile in(source);
+            QSaveFile out(path(QStringLiteral("streamed")));
+            QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+            QList<qint64> done;
+            QVERIFY(stream.transform(ZOR512Stream::Encipher, in, out, length, [&](qint64 d) {
+                done.append(d);
+                return true;
+            }));
+            QVERIFY(out.commit());
+            QCOMPARE(read(out.fileName()), read(expected));
+            QCOMPARE(done.last(), qint64(length));
+            QCOMPARE(done.size(), (length + 511) / 512);
+        }
+    }
+
+    void errors()
+    {
+        const QByteArray key = driveKey();
+        const QString source = write(QStringLiteral("plain"), fileBytes(1027));
+        const QString dst = path(QStringLiteral("cipher"));
+
+        // Only the first 32 bytes count; fewer are refused before anything is opened.
+        FileCipher::encryptFile512(source, dst, key.constData());
+        const QByteArray enciphered = read(dst);
+        const QByteArray otherTail = key.left(32) + driveKey(5).left(32);
+        FileCipher::encryptFile512(source, dst, otherTail.constData());
+        QCOMPARE(read(dst), enciphered);
+        const QString missing = path(QStringLiteral("missing"));
+        const QString fresh = path(QStringLiteral("fresh"));
+        const QByteArray shortKey = key.left(31);
+        QCOMPARE(thrown([&] { FileCipher::encryptFile512(missing, fresh, shortKey.constData()); }),
+                 QStringLiteral("Invalid key length to encrypt file."));
+        QCOMPARE(thrown([&] { FileCipher::decryptFile512(missing, fresh, nullptr); }),
+                 QStringLiteral("Invalid key length to decrypt file."));
+
+        // An unreadable source creates nothing.
+        QCOMPARE(thrown([&] { FileCipher::decryptFile512(missing, fresh, key.constData()); }),
+                 QStringLiteral("cannot open file for read ") + missing);
+        QCOMPARE(entries(), (QStringList{QStringLiteral("cipher"), QStringLiteral("plain")}));
+
+        // A destination that cannot be created is an exception, not the end of the program.
+        const QString nowhere = path(QStringLiteral("no folder/cipher"));
+        QVERIFY(thrown([&] {
+                    FileCipher::encryptFile512(source, nowhere, key.constData());
+                }).startsWith(QStringLiteral("Unable to create file ") + nowhere + QStringLiteral("\nerror:")));
+
+        // A failed write keeps the previous destination, even when the bytes
+        // were still buffered when the file was to be committed.
+        {
+            FileSizeLimit limit(100);
+            QCOMPARE(thrown([&] { FileCipher::encryptFile512(source, dst, driveKey(3).constData()); }),
+                     QStringLiteral("cannot write file ") + dst);
+        }
+        QCOMPARE(read(dst), enciphered);
+        QCOMPARE(entries(), (QStringList{QStringLiteral("cipher"), QStringLiteral("plain")}));
+
+        // The format has no check: a wrong key gives garbage of the right length.
+        const QString back = path(QStringLiteral("back"));
+        FileCipher::decryptFile512(dst, back, driveKey(2).constData());
+        QCOMPARE(read(back).size(), 1027);
+        QVERIFY(read(back) != fileBytes(1027));
+    }
+
+    // Only the first 128 words are enciphered.
+    void text()
+    {
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text.append(QChar(0x21 + (i * 7) % 94));
+        char key[] = "0123456789abcdefghijklmnopqrstuv";
+        const QString enciphered = FileCipher::encrypt(text, reinterpret_cast<unsigned int *>(key), 0, 0, 0);
+        QVERIFY(enciphered.endsWith(text.right(72)));
+        QVERIFY(enciphered.chopped(72) != text.left(128));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstZOR512File)
+#include "tst_zor512file.moc"
