@@ -2,16 +2,15 @@
 
 #include "AesCtrStream.h"
 #include "CipherKeys.h"
+#include "ZOR512Stream.h"
 #include "ZOREncryptionTypes.h"
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
-#include "mmpmc.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QtEndian>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -30,32 +29,12 @@ const qint64 AesCipherPiece = 1040;
 const int AesPiecesPerBlock = 64;
 const qint64 CtrPiece = 8;
 const qint64 ZlibChunk = 16384;
-const int ZorPiece = 512;
 const int ZlibLevel = 6;
 const size_t MinKeyLength = 32;
 
 void debugLine(const char *text)
 {
     ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).noquote() << text;
-}
-
-// Enciphers or deciphers the whole 32-bit words of one piece in place; the
-// words are little-endian in the file.
-void cipherPiece(mmpmc &engine, quint32 *words, qint64 bytes, bool decipher)
-{
-    const unsigned int n = unsigned(bytes / 4);
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    for (unsigned int i = 0; i < n; ++i)
-        words[i] = qFromLittleEndian(words[i]);
-#endif
-    if (decipher)
-        engine.decrypt(words, n);
-    else
-        engine.encrypt(words, n);
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    for (unsigned int i = 0; i < n; ++i)
-        words[i] = qToLittleEndian(words[i]);
-#endif
 }
 
 // zlib state freed on every way out.
@@ -212,9 +191,7 @@ void ZORCryptoThread::clearKey()
         delete[] key;
         key = nullptr;
     }
-    if (engine)
-        engine->delete_internal_state();
-    engineKeyed = false;
+    engine.reset();
 }
 
 bool ZORCryptoThread::keyIsLongEnough() const
@@ -224,13 +201,10 @@ bool ZORCryptoThread::keyIsLongEnough() const
 
 void ZORCryptoThread::keyEngine()
 {
-    if (!engine)
-        engine = std::make_unique<mmpmc>();
-    if (!engineKeyed) {
-        engine->set_key(reinterpret_cast<unsigned int *>(key), 0);
-        engineKeyed = true;
-    }
-    engine->reset_context(0, 0);
+    if (engine)
+        engine->restart();
+    else
+        engine = std::make_unique<ZOR512Stream>(key);
 }
 
 int ZORCryptoThread::percentDone(qint64 done, qint64 total)
@@ -496,14 +470,14 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
     // Compressed bytes wait here until a whole chunk of ZOR512 pieces is
     // ready; chunks start at multiples of the piece size, so pieces are cut at
     // the same offsets as in a whole-file pass.
-    std::vector<quint32> pendingWords(ZlibChunk / 4);
-    char *const pending = reinterpret_cast<char *>(pendingWords.data());
+    std::vector<char> pendingBuffer(ZlibChunk);
+    char *const pending = pendingBuffer.data();
     qint64 pendingLength = 0;
     auto flushPending = [&]() {
         if (cipher) {
-            for (qint64 offset = 0; offset < pendingLength; offset += ZorPiece) {
-                cipherPiece(*engine, pendingWords.data() + offset / 4, qMin<qint64>(ZorPiece, pendingLength - offset),
-                            false);
+            for (qint64 offset = 0; offset < pendingLength; offset += ZOR512Stream::PieceSize) {
+                engine->apply(ZOR512Stream::Encipher, pending + offset,
+                              int(qMin<qint64>(ZOR512Stream::PieceSize, pendingLength - offset)));
                 QThread::yieldCurrentThread();
             }
         } else {
@@ -575,8 +549,8 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
     stream.open = true;
     job.startProgress();
 
-    std::vector<quint32> inWords(ZlibChunk / 4);
-    char *const in = reinterpret_cast<char *>(inWords.data());
+    std::vector<char> inBuffer(ZlibChunk);
+    char *const in = inBuffer.data();
     std::vector<unsigned char> out(ZlibChunk);
     bool ended = false;
     for (qint64 done = 0; done < size && !ended;) {
@@ -584,8 +558,9 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
         if (!job.read(in, n))
             return Failed;
         if (cipher) {
-            for (qint64 offset = 0; offset < n; offset += ZorPiece) {
-                cipherPiece(*engine, inWords.data() + offset / 4, qMin<qint64>(ZorPiece, n - offset), true);
+            for (qint64 offset = 0; offset < n; offset += ZOR512Stream::PieceSize) {
+                engine->apply(ZOR512Stream::Decipher, in + offset,
+                              int(qMin<qint64>(ZOR512Stream::PieceSize, n - offset)));
                 QThread::yieldCurrentThread();
                 if (cancelFlag.load(std::memory_order_relaxed))
                     return Cancelled;

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-class mmpmc;
+class ZOR512Stream;
 class QFile;
 class QSaveFile;
 
@@ -106,8 +106,8 @@ private:
     void clearKey();
 
     char *key = nullptr;
-    std::unique_ptr<mmpmc> engine;
-    // The engine holds the schedule of the current key text; a job then only
-    // restarts it, which gives the same stream as keying it afresh.
-    bool engineKeyed = false;
+    // The ZOR512 engine keyed with the current key text, made by the first job
+    // that needs it and dropped when the key changes: keying is costly, and a
+    // job only restarts it, which gives the same stream as keying it afresh.
+    std::unique_ptr<ZOR512Stream> engine;
 };

@@ -3,7 +3,6 @@
 #include "MainWindowState.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
-#include "mmpmc.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,9 +14,7 @@
 #include <QtTest>
 
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
-#include <vector>
 
 namespace
 {
@@ -41,26 +38,6 @@ QByteArray mixedBytes(int n, quint32 seed)
     for (int i = 0; i < n; ++i)
         b[i] = (i / 4096) % 2 ? char(gen.bounded(256)) : char('a' + gen.bounded(6));
     return b;
-}
-
-// The whole-file ZOR512 format: 512-byte pieces, whole little-endian words
-// enciphered, a 1-3 byte tail left as it is.
-QByteArray zor512(QByteArray data, const char *key, bool decipher)
-{
-    mmpmc engine;
-    engine.set_key(reinterpret_cast<unsigned int *>(const_cast<char *>(key)), 0);
-    engine.reset_context(0, 0);
-    for (int offset = 0; offset < data.size(); offset += 512) {
-        const int n = qMin(512, data.size() - offset);
-        std::vector<quint32> words(size_t(n / 4));
-        std::memcpy(words.data(), data.constData() + offset, words.size() * 4);
-        if (decipher)
-            engine.decrypt(words.data(), unsigned(words.size()));
-        else
-            engine.encrypt(words.data(), unsigned(words.size()));
-        std::memcpy(data.data() + offset, words.data(), words.size() * 4);
-    }
-    return data;
 }
 
 int aesSize(int plain)
@@ -318,20 +295,20 @@ private slots:
         QFETCH(QByteArray, plain);
         const QString src = write("plain", plain);
         QCOMPARE(ZLibInterface::fileCompress(src, path("z"), 6), 0);
-        const QByteArray whole = zor512(read(path("z")), KeyText, false);
+        FileCipher::encryptFile512(path("z"), path("whole"), KeyText);
 
         ZORCryptoThread worker;
         worker.setKey(KeyText);
         Receiver receiver;
         runJob(worker, receiver, 3, 0, src, path("worker"));
         QCOMPARE(worker.status, 0);
-        QCOMPARE(read(path("worker")), whole);
+        QCOMPARE(read(path("worker")), read(path("whole")));
 
-        write("z-back", zor512(read(path("worker")), KeyText, true));
+        FileCipher::decryptFile512(path("worker"), path("z-back"), KeyText);
         QCOMPARE(ZLibInterface::fileDecompress(path("z-back"), path("back")), 0);
         QCOMPARE(read(path("back")), plain);
 
-        runJob(worker, receiver, 3, 1, write("whole", whole), path("dec"));
+        runJob(worker, receiver, 3, 1, path("whole"), path("dec"));
         QCOMPARE(worker.status, 0);
         QCOMPARE(read(path("dec")), plain);
     }
