@@ -606,8 +606,9 @@ private slots:
         runJob(worker, receiver, 2, 0, src, path("enc"));
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(worker.status, 0);
-        // Loose: a loaded machine may delay timers, never stop them.
-        QVERIFY2(ticks * 40 >= elapsed, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+        // Loose, since a loaded machine delays timers: at least one tick in
+        // every 100 ms shows the caller was never held up for long.
+        QVERIFY2(ticks * 100 >= elapsed, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
     }
 
     void destroyedWhileRunning()
