@@ -3,6 +3,7 @@
 #include "ZORFileSystemTreeModel.h"
 #include "ZORSearchModel.h"
 #include "platform/ZORStickManager.h"
+#include "vault/ZORFileSystem.h"
 #include "vault/ZORItemContainer.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,6 @@ ZORFileSystemModel *ZORFileSystemModel::instance = nullptr;
 
 namespace
 {
-
-std::function<ZORItemContainer *()> &rootSource()
-{
-    static std::function<ZORItemContainer *()> source;
-    return source;
-}
 
 bool isKind(const ZORItem *item, const char *kind)
 {
@@ -30,7 +25,7 @@ ZORFileSystemModel *ZORFileSystemModel::getInstance(QObject *parent)
 {
     if (!instance) {
         instance = new ZORFileSystemModel(parent);
-        instance->setRootItem(fileSystemRoot());
+        instance->setRootItem(ZORFileSystem::getInstance());
     }
     return instance;
 }
@@ -47,26 +42,14 @@ ZORFileSystemModel::~ZORFileSystemModel()
         instance = nullptr;
 }
 
-void ZORFileSystemModel::setFileSystemRoot(std::function<ZORItemContainer *()> root)
-{
-    rootSource() = std::move(root);
-}
-
-ZORItemContainer *ZORFileSystemModel::fileSystemRoot()
-{
-    return rootSource() ? rootSource()() : nullptr;
-}
-
 void ZORFileSystemModel::setRootItem(ZORItemContainer *container)
 {
-    ZORItemContainer *root = fileSystemRoot();
     // A vault or folder of a drive that has gone away cannot be shown: show all vaults.
     if (!container || (!isKind(container, "ZORFileSystem") &&
                        !ZORStickManager::getInstance()->hasStick(container->GetStickSerialNo())))
-        container = root;
+        container = ZORFileSystem::getInstance();
     rootItem = container;
-    if (rootItem)
-        rootItem->sort(sortKey(sortColumn), sortOrder);
+    rootItem->sort(sortKey(sortColumn), sortOrder);
     resetNow();
 }
 

@@ -4,8 +4,6 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
-
 class ZORItem;
 class ZORItemContainer;
 
@@ -58,10 +56,6 @@ public:
     static ZORItem *itemOf(const QModelIndex &index);
     // The container sort key behind a column; -1 keeps the order.
     static int sortKey(int column);
-
-    // Until the tree's root is wired in, tests and the window supply it here.
-    static void setFileSystemRoot(std::function<ZORItemContainer *()> root);
-    static ZORItemContainer *fileSystemRoot();
 
 signals:
     void modelSorted();

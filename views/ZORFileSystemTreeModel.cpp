@@ -1,7 +1,7 @@
 #include "ZORFileSystemTreeModel.h"
 
 #include "ZORFileSystemModel.h"
-#include "vault/ZORItemContainer.h"
+#include "vault/ZORFileSystem.h"
 
 #include <QFile>
 #include <QTreeView>
@@ -9,17 +9,6 @@
 #include <algorithm>
 
 ZORFileSystemTreeModel *ZORFileSystemTreeModel::instance = nullptr;
-
-namespace
-{
-
-bool isFileKind(const ZORItem *item)
-{
-    const QString kind = item->GetClassName();
-    return kind == QLatin1String("ZORFile") || kind == QLatin1String("ZORCloudFile");
-}
-
-} // namespace
 
 ZORFileSystemTreeModel *ZORFileSystemTreeModel::getInstance(QObject *parent)
 {
@@ -46,7 +35,7 @@ void ZORFileSystemTreeModel::setRootItem(ZORItemContainer *)
     beginResetModel();
     // The tree may have changed anywhere: forget every row worked out so far.
     rowCache.clear();
-    rootItem = ZORFileSystemModel::fileSystemRoot();
+    rootItem = ZORFileSystem::getInstance();
     endResetModel();
 }
 
@@ -75,7 +64,7 @@ const ZORFileSystemTreeModel::Rows &ZORFileSystemTreeModel::rowsOf(const ZORItem
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         ZORItem *child = container->getItemAt(i);
-        if (child && !isFileKind(child))
+        if (child && !ZORFileSystem::isFileItem(child))
             entries.append({child->GetDisplayName().toLower(), child});
     }
     // Stable: names that differ only in case keep their list order.
@@ -183,7 +172,7 @@ QVariant ZORFileSystemTreeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.model() != this)
         return QVariant();
     const ZORItem *item = itemFromIndex(index);
-    if (!item || isFileKind(item))
+    if (!item || ZORFileSystem::isFileItem(item))
         return QVariant();
 
     switch (role) {

@@ -3,6 +3,7 @@
 // data of one screen of rows, and the folder tree's lookups over its folders.
 #include "platform/ZORStickManager.h"
 #include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
 #include "vault/ZORVault.h"
 #include "views/ZORFileSystemModel.h"
@@ -20,24 +21,6 @@ namespace
 constexpr int FolderCount = 1000;
 constexpr int FilesPerFolder = 10;
 constexpr int LooseFiles = 99000;
-
-// The tree's root: holds the vaults, adds nothing to paths.
-class BenchRoot : public ZORItemContainer
-{
-public:
-    BenchRoot() : ZORItemContainer(QStringLiteral("Vaults")) {}
-    ~BenchRoot() override { removeAll(); }
-    QString GetFullPath() const override { return QString(); }
-    QString GetFullDisplayPath() const override { return QString(); }
-    QString GetClassName() const override { return QStringLiteral("ZORFileSystem"); }
-    bool canAddVault() const override { return true; }
-    bool canAddFolder() const override { return false; }
-    bool canAddFile() const override { return false; }
-    bool canAddCloudVault() const override { return true; }
-    bool canAddCloudFolder() const override { return false; }
-    bool canAddCloudFile() const override { return false; }
-    bool canDelete() const override { return false; }
-};
 
 QRandomGenerator random(20201);
 
@@ -83,12 +66,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    BenchRoot root;
-    ZORFileSystemModel::setFileSystemRoot([&root] { return &root; });
+    ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORStickManager::getInstance()->addStick(QStringLiteral("S"), QStringLiteral("/nonexistent"), QStringLiteral("sdx"),
                                              1, 1, QString(), QString(), QStringLiteral("sdx"), QString(), QString());
 
-    ZORVault *vault = root.addVault(QStringLiteral("Bench"), QStringLiteral("/nonexistent"), QStringLiteral("S"));
+    ZORVault *vault = root->addVault(QStringLiteral("Bench"), QStringLiteral("/nonexistent"), QStringLiteral("S"));
     ZORFolder *big = vault->addFolder(QStringLiteral("Big"));
     // Folders and loose files interleaved in creation order.
     int number = 0;
@@ -168,8 +150,8 @@ int main(int argc, char **argv)
                     ms(t), consistent);
     }
 
-    root.removeAll();
-    model->setRootItem(&root);
+    root->removeAll();
+    model->setRootItem(root);
     tree->setRootItem(nullptr);
     return 0;
 }

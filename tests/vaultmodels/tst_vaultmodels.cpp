@@ -3,6 +3,7 @@
 #include "vault/ZORCloudFolder.h"
 #include "vault/ZORCloudVault.h"
 #include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
 #include "vault/ZORVault.h"
 #include "views/ZORFileSystemModel.h"
@@ -20,12 +21,11 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <memory>
 
 namespace
 {
 
-// Stands in for the tree's root: named "Vaults", adds nothing to paths.
+// A container of a chosen kind that adds nothing to paths.
 class TestRoot : public ZORItemContainer
 {
 public:
@@ -139,7 +139,7 @@ private:
     ZORSearchModel *search = nullptr;
 
     QTemporaryDir disk;
-    std::unique_ptr<TestRoot> root;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
 
     // The fixture: root -> Beta (Docs, music, top.bin), gamma (folder missing,
     // not loaded), alpha (files only), Sky (cloud vault with a cloud folder and
@@ -156,14 +156,12 @@ private:
 void tst_VaultModels::initTestCase()
 {
     QVERIFY(disk.isValid());
-    ZORFileSystemModel::setFileSystemRoot([this] { return root.get(); });
-    root.reset(new TestRoot);
     contents = ZORFileSystemModel::getInstance(nullptr);
     tree = ZORFileSystemTreeModel::getInstance(nullptr);
     search = ZORSearchModel::getInstance(nullptr);
     QCOMPARE(ZORFileSystemModel::getInstance(this), contents);
-    QCOMPARE(contents->getRootItem(), root.get());
-    QCOMPARE(tree->getRootItem(), root.get());
+    QCOMPARE(contents->getRootItem(), root);
+    QCOMPARE(tree->getRootItem(), root);
 }
 
 void tst_VaultModels::init()
@@ -192,9 +190,9 @@ void tst_VaultModels::init()
 
     contents->setNameWrapped(false);
     contents->sort(0, Qt::AscendingOrder);
-    contents->setRootItem(root.get());
+    contents->setRootItem(root);
     tree->setTreeView(nullptr);
-    tree->setRootItem(root.get());
+    tree->setRootItem(root);
     search->setItemList({});
 }
 
@@ -203,8 +201,8 @@ void tst_VaultModels::cleanup()
     // Models first forget the items, then the tree goes.
     search->setItemList({});
     root->removeAll();
-    contents->setRootItem(root.get());
-    tree->setRootItem(root.get());
+    contents->setRootItem(root);
+    tree->setRootItem(root);
     delete ZORStickManager::getInstance()->removeStick(knownSerial);
 }
 
@@ -569,16 +567,16 @@ void tst_VaultModels::unknownDriveShowsRoot()
 
     delete ZORStickManager::getInstance()->removeStick(knownSerial);
     contents->setRootItem(docs);
-    QCOMPARE(contents->getRootItem(), root.get());
+    QCOMPARE(contents->getRootItem(), root);
     QCOMPARE(contents->rowCount(), 4);
     contents->setRootItem(beta);
-    QCOMPARE(contents->getRootItem(), root.get());
+    QCOMPARE(contents->getRootItem(), root);
 
     // A root is shown without asking the registry, which knows no serial of it.
     TestRoot other;
     contents->setRootItem(&other);
     QCOMPARE(contents->getRootItem(), &other);
-    contents->setRootItem(root.get());
+    contents->setRootItem(root);
 }
 
 void tst_VaultModels::treeShowsContainersInNameOrder()
@@ -590,7 +588,7 @@ void tst_VaultModels::treeShowsContainersInNameOrder()
     QCOMPARE(tree->rowCount(tree->index(0, 0, betaIndex)), 0);
     QCOMPARE(tree->getItemRow(beta), 1);
     QCOMPARE(tree->getItemRow(music), 1);
-    QCOMPARE(tree->getItemAtRow(root.get(), 0), alpha);
+    QCOMPARE(tree->getItemAtRow(root, 0), alpha);
     QVERIFY(!tree->parent(betaIndex).isValid());
     QCOMPARE(tree->parent(tree->index(1, 0, betaIndex)), betaIndex);
     QVERIFY(!tree->index(0, 1).isValid());
@@ -667,7 +665,7 @@ void tst_VaultModels::treeResetRereadsTheTree()
     beta->addFolder(QStringLiteral("zoo"));
     tree->setRootItem(docs);
     QCOMPARE(resets.count(), 1);
-    QCOMPARE(tree->getRootItem(), root.get());
+    QCOMPARE(tree->getRootItem(), root);
     QCOMPARE(rowNames(tree, tree->index(1, 0)), (QStringList{"Attic", "Docs", "zoo"}));
 }
 
@@ -737,7 +735,7 @@ void tst_VaultModels::badInput()
     QVERIFY(!tree->getItemAtRow(beta, -1));
     QVERIFY(!tree->getItemAtRow(beta, 2));
     QCOMPARE(tree->getItemRow(nullptr), 0);
-    QCOMPARE(tree->getItemRow(root.get()), 0);
+    QCOMPARE(tree->getItemRow(root), 0);
     QCOMPARE(tree->getItemRow(topFile), 0);
     QVERIFY(!tree->flags(QModelIndex()));
 
@@ -768,7 +766,7 @@ void tst_VaultModels::modelTester()
     view.expandAll();
 
     if (model == "contents") {
-        for (ZORItemContainer *c : QList<ZORItemContainer *>{root.get(), beta, docs, cloudFolder}) {
+        for (ZORItemContainer *c : QList<ZORItemContainer *>{root, beta, docs, cloudFolder}) {
             contents->setRootItem(c);
             for (int column = 0; column < 7; ++column)
                 contents->sort(column, Qt::DescendingOrder);
