@@ -21,19 +21,18 @@
 #include <QTreeView>
 #include <QtTest>
 
-
 namespace
 {
 
 // A container of a chosen kind that adds nothing to paths.
-class TestRoot : public ZORItemContainer
+class StubContainer : public ZORItemContainer
 {
 public:
-    explicit TestRoot(const QString &kind = QStringLiteral("ZORFileSystem"))
+    explicit StubContainer(const QString &kind = QStringLiteral("ZORFileSystem"))
         : ZORItemContainer(QStringLiteral("Vaults")), kind(kind)
     {
     }
-    ~TestRoot() override { removeAll(); }
+    ~StubContainer() override { removeAll(); }
 
     QString GetFullPath() const override { return QString(); }
     QString GetFullDisplayPath() const override { return QString(); }
@@ -421,7 +420,7 @@ void tst_VaultModels::icons()
     auto *cloudFolder = static_cast<ZORItemContainer *>(sky->getItemAt(0));
     ZORItem *cloudFile = cloudFolder->getItemAt(0);
     // A container of a kind no view knows; the tree owns it from here.
-    auto *odd = new TestRoot(QStringLiteral("ZORItemContainer"));
+    auto *odd = new StubContainer(QStringLiteral("ZORItemContainer"));
     music->addItem(odd);
 
     struct Case {
@@ -573,7 +572,7 @@ void tst_VaultModels::unknownDriveShowsRoot()
     QCOMPARE(contents->getRootItem(), root);
 
     // A root is shown without asking the registry, which knows no serial of it.
-    TestRoot other;
+    StubContainer other;
     contents->setRootItem(&other);
     QCOMPARE(contents->getRootItem(), &other);
     contents->setRootItem(root);
