@@ -60,6 +60,8 @@ void MainWindow::completeForm()
 
     // Left to right: a margin, the spacer that actionLock is inserted before, the logo.
     QToolBar *toolBar = ui->mainToolBar;
+    // Placing the bar in its area drops the height the form gave it.
+    toolBar->setFixedHeight(42);
     toolBar->setContentsMargins(0, 0, 1, 0);
     auto *margin = new QWidget(toolBar);
     margin->setFixedSize(10, 42);
@@ -82,9 +84,9 @@ void MainWindow::completeForm()
 
     // These carry no object name. The search box in particular is joined to its slot by hand,
     // so a join by name must not double it.
-    QObject *unnamed[] = {ui->paneSplitter,      ui->vaultPaneFrame,   ui->lblVaultTitle,
-                          ui->qSearchLed,        ui->computerPaneFrame, ui->lblComputerTitle,
-                          ui->computerSplitter,  ui->lblVaultIcon,      ui->lblVaultStats};
+    QObject *unnamed[] = {ui->paneSplitter,     ui->vaultPaneFrame,    ui->lblVaultTitle,
+                          ui->qSearchLed,       ui->computerPaneFrame, ui->lblComputerTitle,
+                          ui->computerSplitter, ui->lblVaultIcon,      ui->lblVaultStats};
     for (QObject *object : unnamed)
         object->setObjectName(QString());
     disconnect(ui->qSearchLed, nullptr, this, nullptr);
