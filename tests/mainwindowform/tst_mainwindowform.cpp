@@ -242,6 +242,8 @@ private slots:
         QCOMPARE(search->maximumSize(), QSize(150, 20));
         QCOMPARE(search->getHintText(), QStringLiteral(" Search..."));
         QVERIFY(!search->getSelectionSquare());
+        // Nameless, it is joined to nothing by name.
+        QVERIFY(!QObject::disconnect(search, &QLineEdit::textChanged, w.get(), nullptr));
 
         // The computer pane's browse buttons, top to bottom.
         QStringList browse;
