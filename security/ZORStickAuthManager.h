@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ZORStickAuth.h"
+
+#include <QHash>
+#include <QHashIterator>
+#include <QString>
+#include <QStringList>
+
+// The authorisation records of every drive seen since the program started,
+// keyed by serial number (exact text), and their file "stickauth.zor" in a
+// drive's system folder. Used on the GUI thread only.
+//
+// The file is a QDataStream (version 11) holding the tag "V1.0.2" and a
+// QHash<QString, ZORStickAuth>, enciphered whole with AES-256 under the
+// archive key. The readers also take the tag "V1.0.1" (enciphered the same
+// way) and unenciphered archives tagged "V1.0.0".
+class ZORStickAuthManager
+{
+public:
+    // "stickauth.zor"
+    static const char *const FileName;
+
+    // The one store, created on the first call and kept until the process ends.
+    static ZORStickAuthManager *getInstance();
+
+    // The store's temporary folder: the one set, else the private folder.
+    virtual QString GetTempPath() const;
+    virtual ~ZORStickAuthManager();
+
+    void setTempPath(const QString &path);
+
+    // Stores a fresh record for the serial, replacing any it had.
+    void addStickAuth(const QString &serial);
+    void removeStickAuth(const QString &serial);
+    // The stored record, for the caller to change in place (saveToFile writes
+    // it out), or null; never creates one. Valid until a record is added or
+    // removed.
+    ZORStickAuth *getStickAuth(const QString &serial);
+    int authStickCount() const;
+    QStringList getAuthStickSerialNumbers() const;
+    void removeAll();
+    // Walks a snapshot: later changes to the store do not show.
+    QHashIterator<QString, ZORStickAuth> getIterator() const;
+
+    // Writes the whole store (empty serial), or only the record of the serial
+    // (none when the store has no such record), to `path`. The destination is
+    // replaced only once the new file is complete. Throws ZORException.
+    void saveToFile(const QString &path, const QString &serial);
+    // Adds the file's records for serials the store does not hold yet; the
+    // store's own records win. Throws ZORException and then changes nothing.
+    void appendFromFile(const QString &path);
+    // Replaces the store by exactly the file's records. Throws ZORException
+    // and then changes nothing.
+    void loadFromFile(const QString &path);
+
+private:
+    ZORStickAuthManager();
+    ZORStickAuthManager(const ZORStickAuthManager &) = delete;
+    ZORStickAuthManager &operator=(const ZORStickAuthManager &) = delete;
+
+    QHash<QString, ZORStickAuth> stickAuths;
+    QString tempPath;
+};

@@ -1,0 +1,406 @@
+#include "TestData.h"
+
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
+#include "platform/FileUtils.h"
+#include "platform/ZORException.h"
+#include "security/ZORStickAuth.h"
+#include "security/ZORStickAuthManager.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+using Records = QHash<QString, ZORStickAuth>;
+
+const QByteArray TestKey = QByteArray("0123456789abcdefghijklmnopqrstuv").repeated(2);
+const QByteArray OtherKey = QByteArray("vutsrqponmlkjihgfedcba9876543210").repeated(2);
+const QString InvalidArchive = QStringLiteral("Invalid archive.");
+const QString InvalidStickArchive = QStringLiteral("Invalid Stick Authetication archive.");
+
+ZORStickAuth record(const QString &serial, qint32 age, qint32 timeout,
+                    const QDateTime &date = QDateTime(QDate(2023, 7, 14), QTime(9, 5, 7, 123)))
+{
+    ZORStickAuth auth(serial);
+    auth.passwordAgeDays = age;
+    auth.timeoutMinutes = timeout;
+    auth.passwordDate = date;
+    return auth;
+}
+
+QByteArray archive(const QString &tag, const Records &records)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(11);
+    out << tag << records;
+    return bytes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Decoded with the library's own operators, like any reader of the format.
+Records readPlain(const QByteArray &plain, QString *tag)
+{
+    QDataStream in(plain);
+    in.setVersion(11);
+    Records records;
+    in >> *tag >> records;
+    return in.status() == QDataStream::Ok && in.atEnd() ? records : Records();
+}
+
+QString errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const ZORException &e) {
+        return e.message();
+    }
+    return QString();
+}
+} // namespace
+
+class TestStickAuth : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_private;
+    QString m_work;
+    int m_files = 0;
+    ZORStickAuthManager *m_store = ZORStickAuthManager::getInstance();
+
+    QString newPath() { return m_work + QStringLiteral("/f%1.zor").arg(++m_files); }
+    QByteArray encrypt(const QByteArray &plain, const QByteArray &key)
+    {
+        const QString source = newPath();
+        const QString target = newPath();
+        writeAll(source, plain);
+        FileCipher::encryptFile256(source, target, key.constData());
+        return readAll(target);
+    }
+    QByteArray decrypt(const QString &path)
+    {
+        const QString target = newPath();
+        if (!FileCipher::decryptFile256(path, target, TestKey.constData()))
+            return QByteArray();
+        return readAll(target);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_private = m_dir.path() + QStringLiteral("/private");
+        m_work = m_dir.path() + QStringLiteral("/work");
+        QVERIFY(QDir().mkpath(m_work));
+        FileUtils::setTempPath(m_private);
+        CipherKeys::setArchiveKey(TestKey);
+    }
+    void init() { m_store->removeAll(); }
+    // No operation may leave a plain copy behind, whatever its outcome.
+    void cleanup()
+    {
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(m_private).entryList(all), QStringList());
+    }
+
+    void recordsInTheStore()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        const ZORStickAuth fresh("S1");
+        QCOMPARE(fresh.serial, QStringLiteral("S1"));
+        QCOMPARE(fresh.passwordAgeDays, 30);
+        QCOMPARE(fresh.timeoutMinutes, 5);
+        QVERIFY(fresh.passwordDate >= before && fresh.passwordDate <= QDateTime::currentDateTime());
+        QVERIFY(ZORStickAuth().serial.isEmpty());
+
+        m_store->addStickAuth(QStringLiteral("S1"));
+        m_store->addStickAuth(QStringLiteral("S2"));
+        ZORStickAuth *s1 = m_store->getStickAuth(QStringLiteral("S1"));
+        QVERIFY(s1);
+        s1->passwordAgeDays = 7;
+        s1->timeoutMinutes = 60;
+        s1->passwordDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0));
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S1"))->passwordAgeDays, 7);
+
+        // A walk sees the store as it was when the walk began.
+        auto walk = m_store->getIterator();
+        m_store->addStickAuth(QStringLiteral("S1"));
+        const ZORStickAuth *replaced = m_store->getStickAuth(QStringLiteral("S1"));
+        QCOMPARE(replaced->passwordAgeDays, 30);
+        QCOMPARE(replaced->timeoutMinutes, 5);
+        QVERIFY(replaced->passwordDate >= before);
+        int walked = 0;
+        while (walk.hasNext()) {
+            walk.next();
+            if (walk.key() == QLatin1String("S1"))
+                QCOMPARE(walk.value().passwordAgeDays, 7);
+            ++walked;
+        }
+        QCOMPARE(walked, 2);
+
+        QVERIFY(!m_store->getStickAuth(QStringLiteral("nope")));
+        QVERIFY(!m_store->getStickAuth(QStringLiteral("s1")));
+        QCOMPARE(m_store->authStickCount(), 2);
+        QStringList serials = m_store->getAuthStickSerialNumbers();
+        serials.sort();
+        QCOMPARE(serials, QStringList({"S1", "S2"}));
+        m_store->removeStickAuth(QStringLiteral("S2"));
+        QCOMPARE(m_store->authStickCount(), 1);
+    }
+
+    void emptyStoreArchive()
+    {
+        const QString path = newPath();
+        m_store->saveToFile(path, QString());
+        const QByteArray plain = decrypt(path);
+        QVERIFY(plain.startsWith(QByteArray::fromHex("0000000C00560031002E0030002E0032")));
+        QDataStream in(plain);
+        in.setVersion(11);
+        QString tag;
+        quint32 count = 99;
+        in >> tag >> count;
+        QCOMPARE(tag, QStringLiteral("V1.0.2"));
+        QCOMPARE(count, 0u);
+        QVERIFY(in.atEnd());
+    }
+
+    void saveSelection_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("whole store") << QString() << QStringList({"S1", "S2"});
+        QTest::newRow("one drive") << QStringLiteral("S1") << QStringList({"S1"});
+        QTest::newRow("unknown drive") << QStringLiteral("S3") << QStringList();
+    }
+    void saveSelection()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QStringList, written);
+        m_store->addStickAuth(QStringLiteral("S1"));
+        m_store->addStickAuth(QStringLiteral("S2"));
+        const QString folder = m_dir.path() + QStringLiteral("/drive-") + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/stickauth.zor");
+        writeAll(path, "an older file");
+
+        m_store->saveToFile(path, serial);
+
+        QString tag;
+        const Records records = readPlain(decrypt(path), &tag);
+        QCOMPARE(tag, QStringLiteral("V1.0.2"));
+        QStringList keys = records.keys();
+        keys.sort();
+        QCOMPARE(keys, written);
+        for (const QString &key : written)
+            QCOMPARE(records.value(key).serial, key);
+        // Replaced in place: nothing of the write is left beside the file.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"stickauth.zor"}));
+    }
+
+    void roundTrip()
+    {
+        const ZORStickAuth original = record(QStringLiteral("S1"), 45, 12);
+
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(11);
+            out << original;
+        }
+        // Tag, serial, date (day, milliseconds, kind), age, time-out.
+        QCOMPARE(bytes.size(), 12 + 8 + 9 + 4 + 4);
+        QVERIFY(bytes.startsWith(QByteArray::fromHex("0000000800560031002E0030"
+                                                     "0000000400530031")));
+        QVERIFY(bytes.endsWith(QByteArray::fromHex("0000002D"
+                                                   "0000000C")));
+
+        m_store->addStickAuth(QStringLiteral("S1"));
+        *m_store->getStickAuth(QStringLiteral("S1")) = original;
+        const QString path = newPath();
+        m_store->saveToFile(path, QString());
+        m_store->removeAll();
+        m_store->appendFromFile(path);
+
+        const ZORStickAuth *read = m_store->getStickAuth(QStringLiteral("S1"));
+        QVERIFY(read);
+        QCOMPARE(read->serial, original.serial);
+        QCOMPARE(read->passwordAgeDays, 45);
+        QCOMPARE(read->timeoutMinutes, 12);
+        QCOMPARE(read->passwordDate.toMSecsSinceEpoch(), original.passwordDate.toMSecsSinceEpoch());
+        QCOMPARE(read->passwordDate.timeSpec(), Qt::LocalTime);
+    }
+
+    void untaggedRecord()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        m_store->appendFromFile(testDataPath(QStringLiteral("stickauth/untagged-v100.zor")));
+        QCOMPARE(m_store->authStickCount(), 1);
+        const ZORStickAuth *read = m_store->getStickAuth(QStringLiteral("S9"));
+        QVERIFY(read);
+        QCOMPARE(read->serial, QStringLiteral("S9"));
+        QCOMPARE(read->passwordAgeDays, 0);
+        QCOMPARE(read->timeoutMinutes, 5);
+        QVERIFY(read->passwordDate >= before && read->passwordDate <= QDateTime::currentDateTime());
+    }
+
+    // Each file is read twice: appended to a store holding S0, then loaded
+    // in place of that store. A failure leaves store and file as they were.
+    void readFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("errors"); // any of them; none when the file reads
+
+        const Records good{{QStringLiteral("S1"), record(QStringLiteral("S1"), 11, 9)}};
+        const QByteArray encrypted = encrypt(archive(QStringLiteral("V1.0.2"), good), TestKey);
+        QByteArray cutShort = archive(QStringLiteral("V1.0.2"), good);
+        cutShort[19] = 2; // a count of 2 over one record
+
+        QTest::newRow("encrypted V1.0.2") << true << encrypted << QStringList();
+        QTest::newRow("encrypted V1.0.1")
+            << true << encrypt(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
+        QTest::newRow("plain V1.0.0") << true << archive(QStringLiteral("V1.0.0"), good) << QStringList();
+
+        QTest::newRow("plain V1.0.2") << true << archive(QStringLiteral("V1.0.2"), good)
+                                      << QStringList({InvalidArchive, InvalidStickArchive});
+        QTest::newRow("encrypted V1.0.3")
+            << true << encrypt(archive(QStringLiteral("V1.0.3"), good), TestKey) << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted, records cut short")
+            << true << encrypt(cutShort, TestKey) << QStringList({InvalidStickArchive});
+        QTest::newRow("plain V1.0.0, record cut short")
+            << true << archive(QStringLiteral("V1.0.0"), good).chopped(3) << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted, cut inside a block") << true << encrypted.chopped(5) << QStringList({InvalidArchive});
+        QTest::newRow("wrong key") << true << encrypt(archive(QStringLiteral("V1.0.2"), good), OtherKey)
+                                   << QStringList({InvalidArchive, InvalidStickArchive});
+        QTest::newRow("empty") << true << QByteArray() << QStringList({InvalidArchive});
+        QTest::newRow("missing") << false << QByteArray()
+                                 << QStringList({"Can not load Stick Authetication from file %path"});
+    }
+    void readFile()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, errors);
+        const QString path = newPath();
+        if (exists)
+            writeAll(path, content);
+        errors.replaceInStrings(QStringLiteral("%path"), path);
+        const ZORStickAuth s0 = record(QStringLiteral("S0"), 3, 4);
+
+        for (const bool load : {false, true}) {
+            m_store->removeAll();
+            m_store->addStickAuth(QStringLiteral("S0"));
+            *m_store->getStickAuth(QStringLiteral("S0")) = s0;
+
+            const QString error = errorOf([&] {
+                if (load)
+                    m_store->loadFromFile(path);
+                else
+                    m_store->appendFromFile(path);
+            });
+
+            if (errors.isEmpty()) {
+                QCOMPARE(error, QString());
+                QCOMPARE(m_store->authStickCount(), load ? 1 : 2);
+                const ZORStickAuth *s1 = m_store->getStickAuth(QStringLiteral("S1"));
+                QVERIFY(s1);
+                QCOMPARE(s1->passwordAgeDays, 11);
+                QCOMPARE(s1->timeoutMinutes, 9);
+            } else {
+                QVERIFY2(errors.contains(error), qPrintable(error));
+                QCOMPARE(m_store->authStickCount(), 1);
+                QCOMPARE(m_store->getStickAuth(QStringLiteral("S0"))->passwordAgeDays, 3);
+            }
+            QCOMPARE(QFile::exists(path), exists);
+            if (exists)
+                QCOMPARE(readAll(path), content);
+        }
+    }
+
+    void merge()
+    {
+        const QDateTime old(QDate(2020, 1, 1), QTime(8, 0));
+        const QDateTime recent(QDate(2024, 6, 1), QTime(8, 0));
+        const QString first = newPath();
+        const QString second = newPath();
+        writeAll(first, encrypt(archive(QStringLiteral("V1.0.2"),
+                                        {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
+                                TestKey));
+        writeAll(second, encrypt(archive(QStringLiteral("V1.0.2"),
+                                         {{"S2", record("S2", 50, 1, recent)}, {"S3", record("S3", 51, 1, recent)}}),
+                                 TestKey));
+        m_store->addStickAuth(QStringLiteral("S1"));
+        *m_store->getStickAuth(QStringLiteral("S1")) = record("S1", 7, 1, old);
+
+        m_store->appendFromFile(first);
+        m_store->appendFromFile(second);
+        QCOMPARE(m_store->authStickCount(), 3);
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S1"))->passwordAgeDays, 7);
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S1"))->passwordDate, old);
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S2"))->passwordAgeDays, 41);
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S3"))->passwordAgeDays, 51);
+
+        m_store->loadFromFile(second);
+        QStringList serials = m_store->getAuthStickSerialNumbers();
+        serials.sort();
+        QCOMPARE(serials, QStringList({"S2", "S3"}));
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("S2"))->passwordAgeDays, 50);
+    }
+
+    void saveFailure_data()
+    {
+        QTest::addColumn<bool>("folderMissing");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing folder") << true << QStringLiteral("cannot open file for write %path");
+        QTest::newRow("temporary folder unusable")
+            << false << QStringLiteral("Can not save Stick Authetication to file %path");
+    }
+    void saveFailure()
+    {
+        QFETCH(bool, folderMissing);
+        QFETCH(QString, error);
+        m_store->addStickAuth(QStringLiteral("S1"));
+        const QString folder = m_dir.path() + QStringLiteral("/save-") + QTest::currentDataTag();
+        const QString path = folder + QStringLiteral("/stickauth.zor");
+        const QByteArray previous("the file as it was");
+        if (!folderMissing) {
+            QVERIFY(QDir().mkpath(folder));
+            writeAll(path, previous);
+        }
+        const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
+        if (!folderMissing) {
+            writeAll(blocker, "x");
+            FileUtils::setTempPath(blocker);
+        }
+
+        const QString thrown = errorOf([&] { m_store->saveToFile(path, QString()); });
+        FileUtils::setTempPath(m_private);
+
+        QCOMPARE(thrown, error.replace(QStringLiteral("%path"), path));
+        QCOMPARE(QFileInfo::exists(folder), !folderMissing);
+        if (!folderMissing)
+            QCOMPARE(readAll(path), previous);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStickAuth)
+#include "tst_stickauth.moc"
