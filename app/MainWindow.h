@@ -14,6 +14,9 @@ class MountWatcher;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
+class QLabel;
+class QMenu;
+class QPoint;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -95,6 +98,21 @@ public slots:
     void actionMoveHome_triggered(bool checked);
     void cboPathNavigator_currentIndexChanged(const QString &text);
 
+    // Context menus of the vault pane's views and of the computer pane's details view.
+    void showContextMenu(const QPoint &pos);
+    void localShowContextMenu(const QPoint &pos);
+
+    // The column choices of the details view.
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowSize_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowDateModified_triggered();
+
+    void on_btnLogin_clicked(bool checked = false);
+    void on_actionExit_triggered();
+
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
@@ -104,10 +122,8 @@ private:
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
-    // Until the vault list model, the vault tree, the search index and the
-    // file watcher are wired in, these stand in for them.
-    ZORItemContainer *vaultListRoot();
-    ZORItemContainer *fileSystemRoot() const;
+    // Until the search index and the file watcher are wired in, these stand
+    // in for them.
     void clearSearchIndex() const;
     void removeWatchingFiles();
 
@@ -127,6 +143,11 @@ private:
     void startPlatformEventsAndWiring(); // H
 
     void createColumnActions();
+    // Right after the form is set up: what the form cannot state itself.
+    void completeForm();
+    // New menus, owned by the caller.
+    QMenu *createContentsMenu();
+    QMenu *createLocalMenu();
     void createIdleTimer();
 
     ZORProgressDialog *progressDialog = nullptr;
@@ -140,6 +161,9 @@ private:
     bool langFromCommandLine = false;
     QStringList languageCodes;
     Ui_MainWindowClass *ui = nullptr;
+    // The tool bar's spacer; actionLock goes right before it.
+    QAction *toolbarSpacerAction = nullptr;
+    QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
     QString documentsFolder;

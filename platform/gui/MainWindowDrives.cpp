@@ -10,7 +10,8 @@
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
 #include "ZORException.h"
-#include "ZORItemContainer.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
@@ -106,7 +107,7 @@ void MainWindow::onSticksInserted()
         makeAutoRunStick(volumeName);
     }
     clearSearchIndex();
-    buildSearchIndex(fileSystemRoot());
+    buildSearchIndex(ZORFileSystem::getInstance());
 }
 
 void MainWindow::MountUnmountUSB()
@@ -122,7 +123,7 @@ void MainWindow::MountUnmountUSB()
         if (isMount) {
             manager->updateSticks(true);
             onSticksInserted();
-            updateView(vaultListRoot());
+            updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
             showNormal();
             setFocus(Qt::OtherFocusReason);
             isMount = false;
