@@ -3,6 +3,7 @@
 #include "ExitTrap.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
+#include "MapTranslator.h"
 #include "ModalDriver.h"
 #include "MountTable.h"
 #include "ProductInfo.h"
@@ -334,10 +335,16 @@ private slots:
         QVERIFY(registry()->hasStick("WORK1"));
         QVERIFY(!MainWindow::isUnmount);
 
+        // The drive texts belong to the window's own context.
+        MapTranslator translator;
+        translator.add("MainWindow", "Volume not found, Please Restart the application.", "Laufwerk fehlt.");
+        translator.add("MainWindowClass", "Volume not found, Please Restart the application.", "wrong context");
+        QCoreApplication::installTranslator(&translator);
         driver.expectClass("QMessageBox").click("OK");
         QCOMPARE(trap.run([&] { w->checkVolChange(); }), std::optional<int>(0));
+        QCoreApplication::removeTranslator(&translator);
         QCOMPARE(driver.titles(), QStringList{ProductInfo::title()});
-        QCOMPARE(driver.texts(), QStringList{"Volume not found, Please Restart the application."});
+        QCOMPARE(driver.texts(), QStringList{"Laufwerk fehlt."});
     }
 
     void volumeCheck_data()
