@@ -37,6 +37,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const
+{
+    // The path list has no parent.
+    delete form->cboPathNavigator;
+    delete form;
+}
+
 void MainWindow::setLastStartUpPhase(StartUpPhase phase)
 {
     g_lastStartUpPhase = phase;
@@ -51,7 +58,8 @@ bool MainWindow::startUpReaches(StartUpPhase phase)
 void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
-    ui = std::make_unique<Ui_MainWindowClass>();
+    // Value-initialised: the destructor may look at a form that was never set up.
+    ui.reset(new Ui_MainWindowClass());
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -80,6 +88,7 @@ void MainWindow::createColumnActions()
 void MainWindow::startForm()
 {
     ui->setupUi(this);
+    completeForm();
     ui->centralStackedWidget->setCurrentIndex(0);
 
     tempPath.clear();

@@ -24,5 +24,17 @@ public:
     static int encryptionMethod(const MainWindow *w) { return w->encryptionMethod; }
     static const QString &documentsFolder(const MainWindow *w) { return w->documentsFolder; }
     static const QString &dataFolder(const MainWindow *w) { return w->dataFolder; }
-    static const QString &diskName(const MainWindow *w) { return w->diskName; }
+    // For windows whose start-up stopped before the form: completes a form set up by hand.
+    static void completeForm(MainWindow *w) { w->completeForm(); }
+    static QAction *toolbarSpacerAction(const MainWindow *w) { return w->toolbarSpacerAction; }
+    static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
+    static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
+    static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    // Drives.
+    static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
+    static QString &diskName(MainWindow *w) { return w->diskName; }
+    static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
+    static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
+    static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
 };
