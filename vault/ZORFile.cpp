@@ -214,9 +214,9 @@ void ZORFile::encrypt(const QString &sourcePath)
 void ZORFile::encrypt(const QString &sourcePath, ZOREncryptionTypes kind)
 {
     if (!QFile::exists(sourcePath))
-        throw ZORException(
-            QCoreApplication::translate("ZORFile", "The file %1 cannot be copied because it contains illegal characters")
-                .arg(sourcePath));
+        throw ZORException(QCoreApplication::translate(
+                               "ZORFile", "The file %1 cannot be copied because it contains illegal characters")
+                               .arg(sourcePath));
     const DriveKey key(GetStickSerialNo());
     key.check(Encrypting);
     checkKind(kind);
@@ -291,35 +291,44 @@ void ZORFile::decrypt(const QString &targetPath, ZOREncryptionTypes kind) const
 
     // Deciphered beside the target, which is replaced only by a whole file.
     TemporaryName temp(targetPath);
+    try {
+        decryptInto(temp.path(), payload, kind, key.text());
+    } catch (const ZORException &e) {
+        // The user knows the target, not the name it is written under.
+        throw ZORException(QString(e.message()).replace(temp.path(), targetPath));
+    }
+    if (!FileUtils::rename(temp.path(), targetPath))
+        throw locked(targetPath);
+    temp.keep();
+}
+
+void ZORFile::decryptInto(const QString &temp, const QString &payload, ZOREncryptionTypes kind, const char *key) const
+{
     if (FileUtils::size(payload) < 1) {
-        writeEmpty(temp.path());
+        writeEmpty(temp);
     } else {
         switch (kind) {
         case ZOREncryptionAES128:
         case ZOREncryptionAES256: {
-            const bool done = kind == ZOREncryptionAES128
-                                  ? FileCipher::decryptFile128(payload, temp.path(), key.text())
-                                  : FileCipher::decryptFile256(payload, temp.path(), key.text());
+            const bool done = kind == ZOREncryptionAES128 ? FileCipher::decryptFile128(payload, temp, key)
+                                                          : FileCipher::decryptFile256(payload, temp, key);
             if (!done)
                 throw ZORException(
                     QCoreApplication::translate("ZORFile", "The file %1 could not be decrypted.").arg(GetName()));
             break;
         }
         case ZOREncryptionZOR512: {
-            const int code = ZLibInterface::fileDecompress512(payload, temp.path(), key.text());
+            const int code = ZLibInterface::fileDecompress512(payload, temp, key);
             if (code < 0)
                 throw ZORException(ZLibInterface::zerr(code));
             break;
         }
         case ZOREncryptionNone:
-            if (!FileUtils::copy(payload, temp.path()))
-                throw cannotWrite(targetPath);
+            if (!FileUtils::copy(payload, temp))
+                throw cannotWrite(temp);
             break;
         }
     }
-    if (!FileUtils::rename(temp.path(), targetPath))
-        throw locked(targetPath);
-    temp.keep();
 }
 
 void ZORFile::decrypt(const QString &targetPath, ZORCryptoThread *worker) const

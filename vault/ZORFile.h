@@ -59,6 +59,8 @@ private:
     // The payload must be a file: an item without a payload name would point
     // at its vault's folder.
     QString existingPayload() const;
+    // Deciphers the payload by kind into the temporary file.
+    void decryptInto(const QString &temp, const QString &payload, ZOREncryptionTypes kind, const char *key) const;
     // Starts the worker and processes events until its thread has ended.
     static void runWorker(ZORCryptoThread *worker);
     // The kind of the vault holding the item; -1 when it has none.

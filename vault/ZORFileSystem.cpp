@@ -658,8 +658,7 @@ void ZORFileSystem::solveDuplicateVaultName()
     for (ZORItem *child : qAsConst(m_children)) {
         const QString name = child->GetName();
         if (counts.value(name) > 1)
-            child->SetDisplayName(
-                QStringLiteral("%1 [%2]").arg(name, QString::number(++numbers[name])));
+            child->SetDisplayName(QStringLiteral("%1 [%2]").arg(name, QString::number(++numbers[name])));
     }
 }
 

@@ -19,6 +19,9 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 
@@ -97,6 +100,20 @@ QByteArray decipherIndependently(const QString &payload, int kind, const QString
     return readAll(out);
 }
 
+// Lowers the largest file this process may write, so a write fails part way.
+struct FileSizeLimit {
+    rlimit saved{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+};
+
 } // namespace
 
 class TestFileItem : public QObject
@@ -118,6 +135,8 @@ private slots:
     void decryptReplacesTargetOnlyWhenWhole_data();
     void decryptReplacesTargetOnlyWhenWhole();
     void lockedTarget();
+    void failedWriteKeepsOldFiles_data();
+    void failedWriteKeepsOldFiles();
     void workerRoundTrip();
     void workerChecksAndOutcomes();
     void importPayload();
@@ -217,8 +236,8 @@ void TestFileItem::directRoundTrip()
     QCOMPARE(file->GetOriginalSize(), quint64(bytes.size()));
     QCOMPARE(file->GetCurrentSize(), quint64(FileUtils::size(payload)));
     QCOMPARE(file->GetCreatedDate(), FileUtils::created(src));
-    for (const ZORItem *item : {static_cast<ZORItem *>(file), static_cast<ZORItem *>(folder),
-                                static_cast<ZORItem *>(v), static_cast<ZORItem *>(root())})
+    for (const ZORItem *item : {static_cast<ZORItem *>(file), static_cast<ZORItem *>(folder), static_cast<ZORItem *>(v),
+                                static_cast<ZORItem *>(root())})
         QCOMPARE(item->GetModifiedDate(), SourceTime);
 
     const QString target = m_dir->filePath("out/report.pdf");
@@ -261,13 +280,20 @@ void TestFileItem::checksComeBeforeAnyWrite_data()
 
     const QString missing = "The file %1 cannot be copied because it contains illegal characters";
     QTest::newRow("encrypt: no source") << true << "source" << missing;
-    QTest::newRow("encrypt: no key") << true << "nokey" << "No key to encrypt file.";
-    QTest::newRow("encrypt: 63") << true << "63" << "Invalid key length to encrypt file.";
-    QTest::newRow("encrypt: 65") << true << "65" << "Invalid key length to encrypt file.";
-    QTest::newRow("decrypt: no payload") << false << "payload" << "Encrypted file doesn't exist.";
-    QTest::newRow("decrypt: no key") << false << "nokey" << "No key to decrypt file.";
-    QTest::newRow("decrypt: 63") << false << "63" << "Invalid key length to decrypt file.";
-    QTest::newRow("decrypt: 65") << false << "65" << "Invalid key length to decrypt file.";
+    QTest::newRow("encrypt: no key") << true << "nokey"
+                                     << "No key to encrypt file.";
+    QTest::newRow("encrypt: 63") << true << "63"
+                                 << "Invalid key length to encrypt file.";
+    QTest::newRow("encrypt: 65") << true << "65"
+                                 << "Invalid key length to encrypt file.";
+    QTest::newRow("decrypt: no payload") << false << "payload"
+                                         << "Encrypted file doesn't exist.";
+    QTest::newRow("decrypt: no key") << false << "nokey"
+                                     << "No key to decrypt file.";
+    QTest::newRow("decrypt: 63") << false << "63"
+                                 << "Invalid key length to decrypt file.";
+    QTest::newRow("decrypt: 65") << false << "65"
+                                 << "Invalid key length to decrypt file.";
 }
 
 void TestFileItem::checksComeBeforeAnyWrite()
@@ -387,6 +413,43 @@ void TestFileItem::lockedTarget()
                  .arg(target));
     QCOMPARE(readAll(target + "/inner/keep.txt"), QByteArray("kept"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"deep.txt"});
+}
+
+void TestFileItem::failedWriteKeepsOldFiles_data()
+{
+    emptyFiles_data();
+}
+
+void TestFileItem::failedWriteKeepsOldFiles()
+{
+    QFETCH(int, kind);
+    const QByteArray big = content(300000, true);
+    ZORVault *v = vault(ZOREncryptionTypes(kind));
+    ZORFile *large = deepFile(v, big);
+    ZORFile *small = v->addFile(source("small"));
+    small->encrypt(source("small"), ZOREncryptionTypes(kind));
+    small->SetModifiedDate(OldTime);
+    const QByteArray smallPayload = readAll(small->GetFullPhysicalPath());
+    const QString target = m_dir->filePath("target.txt");
+    writeFile(target, "the user's file");
+    const QString src = source(big, "big.bin");
+    const QStringList driveFiles = QDir(drive()->getPhysicalDrive()).entryList(QDir::Files | QDir::Hidden);
+
+    QString encryptError, decryptError;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        encryptError = messageOf([&] { small->encrypt(src, ZOREncryptionTypes(kind)); });
+        decryptError = messageOf([&] { large->decrypt(target, ZOREncryptionTypes(kind)); });
+    }
+    QVERIFY(!encryptError.isEmpty());
+    QVERIFY(!decryptError.isEmpty());
+    QCOMPARE(readAll(small->GetFullPhysicalPath()), smallPayload);
+    QCOMPARE(small->GetOriginalSize(), quint64(5));
+    QCOMPARE(small->GetModifiedDate(), OldTime);
+    QCOMPARE(readAll(target), QByteArray("the user's file"));
+    QCOMPARE(QDir(drive()->getPhysicalDrive()).entryList(QDir::Files | QDir::Hidden), driveFiles);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"big.bin", "deep.txt", "source.bin", "target.txt"}));
 }
 
 void TestFileItem::workerRoundTrip()

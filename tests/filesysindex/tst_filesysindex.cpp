@@ -52,8 +52,8 @@ QByteArray plainIndex(const QString &tag, const QVector<Entry> &entries, bool fl
     out.setVersion(QDataStream::Qt_4_5);
     out << tag;
     for (const Entry &e : entries) {
-        out << e.className << QString("") << e.name << e.physical << QString("") << e.serial << qint64(10)
-            << qint64(20) << Created << Modified;
+        out << e.className << QString("") << e.name << e.physical << QString("") << e.serial << qint64(10) << qint64(20)
+            << Created << Modified;
         if (e.className == "ZORCloudVault") {
             for (int i = 0; i < 5; ++i)
                 out << e.cloud.value(i, "");
@@ -211,16 +211,15 @@ void TestFileSysIndex::saveAndReadBack()
     const Entry work = vaultEntry("Work", m_volume + Area, "S1", true);
     const Entry elsewhere = vaultEntry("Elsewhere", m_dir->filePath("media/u/NEWER/Vault"), "S1", false);
     const Entry otherEntry = vaultEntry("Other", m_dir->filePath("other"), "S2", false);
-    const Entry cloudEntry{"ZORCloudVault", "Cloud", m_volume, "S1", true, {"r", "service 1", "service 2",
-                                                                             "service 3", "service 4"}};
+    const Entry cloudEntry{
+        "ZORCloudVault", "Cloud", m_volume, "S1", true, {"r", "service 1", "service 2", "service 3", "service 4"}};
 
     root()->saveToFile(m_index, "S1");
     QCOMPARE(readIndex(m_index), (QVector<Entry>{work, elsewhere, cloudEntry}));
     root()->saveToFile(m_index, "");
     const QVector<Entry> all{work, elsewhere, otherEntry, cloudEntry};
     QCOMPARE(readIndex(m_index), all);
-    QCOMPARE(QDir(m_volume + Area + "/System Files").entryList(QDir::Files | QDir::Hidden),
-             QStringList{"filesys.zor"});
+    QCOMPARE(QDir(m_volume + Area + "/System Files").entryList(QDir::Files | QDir::Hidden), QStringList{"filesys.zor"});
 
     // Read into an empty root: shells with their records, cloud texts and
     // loaded flags; written again, the same index.
