@@ -90,6 +90,21 @@ public:
     void updateView(ZORItemContainer *container);
     // Enters the item and everything below it into the search index.
     void buildSearchIndex(ZORItem *item) const;
+    // Opens the first vault of the tree in the vault pane.
+    void showAddFileScreen();
+    // The tips page; a changed "do not show" choice is written to the settings.
+    void showVennoxHowTo();
+
+    // Opens the drive's key with the password (or, while its key is still held,
+    // checks the password against its key file), loads the drive's vaults and
+    // unloads those of other drives. True when the drive's key is loaded; a
+    // refused password returns false before any vault is touched.
+    bool doUnlock(const QString &serial, const QString &password);
+    // True while the login page shows.
+    bool isScreenLocked() const;
+    // A transfer on the crypto worker has ended: a lock that came meanwhile
+    // now unloads the vaults and forgets the keys.
+    void onCrytoWorkerCompleted();
 
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
@@ -101,8 +116,17 @@ public slots:
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
-    // The idle timer ran out.
+    // The idle timer ran out: locks unless the interval is 0.
     void timeout_timer();
+    // Closes every dialog, returns to the login page and forgets the vaults
+    // and keys (after the transfer, when one runs).
+    void on_actionLock_triggered();
+
+    // The login page.
+    void on_ledPassword_returnPressed();
+    void on_ledPassword_textChanged(const QString &text);
+    void capsLock_triggered();
+    void showPasswordHint();
 
     // Navigation of the vault pane.
     void actionMoveBack_triggered();
@@ -123,6 +147,8 @@ public slots:
     void on_actionShowDateModified_triggered();
 
     void on_btnLogin_clicked(bool checked = false);
+    // Icon view of the vault pane.
+    void on_actionThumbnail_triggered();
     void on_actionExit_triggered();
 
 private slots:
@@ -140,6 +166,28 @@ private:
     void removeWatchingFiles();
 
     static bool startUpReaches(StartUpPhase phase);
+
+    // The login page as the start leaves it: Login disabled, the hint, the
+    // caps-lock warning, the locked commands and the focus.
+    void startLoginPage();
+    // The two outcomes of a login.
+    void loginSucceeded();
+    void loginFailed();
+    // Loads the vaults of drive `serial` and unloads the others; a vault that
+    // fails is reported and the walk goes on. With keepLoaded, vaults whose
+    // content is still in memory (a lock during a transfer kept them) are not
+    // read a second time.
+    void loadDriveVaults(const QString &serial, bool keepLoaded);
+    // Unloads every loaded vault, forgets every drive's key and shows the
+    // root; failures are added to `warnings`.
+    void releaseVaultsAndKeys(QStringList &warnings);
+    // The commands that change vaults or security settings, off while the
+    // login page shows.
+    void setLockedCommandsEnabled(bool enabled);
+    // Tools menu after a login: Change Password, Backup Data, Restore Data, a
+    // separator and Options..., however often it runs.
+    void addLoginToolEntries();
+    void showWarnings(const QStringList &texts);
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A
@@ -165,6 +213,9 @@ private:
     [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
+    // True while an add or extract transfer runs: the lock then keeps the
+    // vaults and keys until it ends.
+    bool transferRunning = false;
     QString passwordHintText;
     QTranslator *translator = nullptr;
     ZORCryptoThread *cryptoThread = nullptr;
@@ -200,6 +251,8 @@ private:
     ZORFileWatcher *fileWatcher = nullptr;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
+    // The working drive's serial as the last login found it.
+    QString stickSerial;
     // The working drive's BSD name.
     QString diskName;
     // The registered drives' serials, in the registry's order, as the start

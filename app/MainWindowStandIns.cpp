@@ -18,3 +18,10 @@ void MainWindow::clearSearchIndex() const {}
 
 // fileWatcher->removeWatchingFiles()
 void MainWindow::removeWatchingFiles() {}
+
+void MainWindow::showAddFileScreen() {}
+
+void MainWindow::on_actionThumbnail_triggered() {}
+
+// Comes with the first run's pages.
+void MainWindow::showVennoxHowTo() {}

@@ -21,4 +21,5 @@ void MainWindow::startPanesModelsWorkerTimers() {}
 void MainWindow::startPlatformEventsAndWiring()
 {
     startDriveWatch();
+    startLoginPage();
 }

@@ -1,9 +1,25 @@
-// The idle time-out of the main window.
+// The lock of the main window and its idle time-out.
 #include "MainWindow.h"
 
+#include "DriveSettings.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORExpiredDate.h"
+#include "ZORFileSystem.h"
+#include "ZORLineEdit.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolBar>
 
 void MainWindow::createIdleTimer()
 {
@@ -15,7 +31,12 @@ void MainWindow::createIdleTimer()
     connect(idleTimer, SIGNAL(timeout()), this, SLOT(timeout_timer()));
 }
 
-void MainWindow::timeout_timer() {}
+void MainWindow::timeout_timer()
+{
+    // 0 minutes: the user chose never to lock by time.
+    if (idleTimer && idleTimer->interval() != 0)
+        on_actionLock_triggered();
+}
 
 void MainWindow::startTimeOut()
 {
@@ -32,4 +53,151 @@ void MainWindow::stopTimeOut()
 {
     if (idleTimer && idleTimer->isActive())
         idleTimer->stop();
+}
+
+bool MainWindow::isScreenLocked() const
+{
+    return ui->centralStackedWidget->currentIndex() == 0;
+}
+
+void MainWindow::on_actionLock_triggered()
+{
+    // Shown once the lock is complete: a box waiting for an answer must not
+    // keep the vaults open.
+    QStringList warnings;
+
+    emit appLocked();
+    const auto boxes = findChildren<QMessageBox *>();
+    for (QMessageBox *box : boxes)
+        box->reject();
+
+    setWindowTitle(ProductInfo::title());
+    ui->centralStackedWidget->setCurrentIndex(0);
+    ui->mainToolBar->setEnabled(false);
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+    setLockedCommandsEnabled(false);
+
+    if (expiredDate)
+        expiredDate->stopRunning();
+
+    // Only a work copy that some command left behind is saved.
+    try {
+        const DriveSettings settings = DriveSettings::workingDrive();
+        if (settings.isValid())
+            settings.encryptBack();
+    } catch (const ZORException &e) {
+        warnings << e.message();
+    }
+
+    QGuiApplication::clipboard()->setText(QString(), QClipboard::Clipboard);
+
+    // A running transfer still needs its vault and key; its end finishes this.
+    if (!transferRunning)
+        releaseVaultsAndKeys(warnings);
+
+    ui->mainToolBar->removeAction(ui->actionPassword_Manager);
+    ui->mainToolBar->removeAction(ui->actionLock);
+    ui->lblVaultIcon->setVisible(false);
+    ui->lblVaultStats->clear();
+    ui->lblVaultStats->setVisible(false);
+    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    clearSearchIndex();
+    buildSearchIndex(root);
+    // The view refresh may have enabled item commands again.
+    setLockedCommandsEnabled(false);
+
+    if (capsLockTimer)
+        capsLockTimer->start();
+    ui->ledPassword->setFocus(Qt::OtherFocusReason);
+
+    showWarnings(warnings);
+}
+
+void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QList<ZORVault *> vaults;
+    for (int i = 0; i < root->getItemCount(); ++i)
+        if (auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i)))
+            vaults << vault;
+    for (ZORVault *vault : qAsConst(vaults)) {
+        try {
+            if (vault->isLoaded())
+                vault->unload();
+        } catch (const ZORException &e) {
+            warnings << e.message();
+        }
+    }
+
+    for (auto it = ZORStickManager::getInstance()->getIterator(); it.hasNext();) {
+        it.next();
+        try {
+            if (it.value()->isActive())
+                it.value()->setKey(nullptr);
+        } catch (const ZORException &e) {
+            warnings << e.message();
+        }
+    }
+
+    updateView(root);
+}
+
+void MainWindow::onCrytoWorkerCompleted()
+{
+    // Logged in again meanwhile: the vaults stay.
+    if (!isScreenLocked())
+        return;
+    QStringList warnings;
+    try {
+        releaseVaultsAndKeys(warnings);
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        clearSearchIndex();
+        buildSearchIndex(root);
+        setLockedCommandsEnabled(false);
+    } catch (const ZORException &e) {
+        warnings << e.message();
+    }
+    showWarnings(warnings);
+}
+
+void MainWindow::setLockedCommandsEnabled(bool enabled)
+{
+    QAction *const commands[] = {
+        ui->actionOptions,
+        ui->actionChange_Password,
+        ui->actionSetTimeOut,
+        ui->actionSetPasswordTimeOut,
+        ui->actionBackup_Vault,
+        ui->actionRestore_Vault,
+        ui->actionNew_Vault,
+        ui->actionRemove_Vault,
+        ui->actionAdd_Existing_Vault,
+        ui->actionAdd_Files,
+        ui->actionDecrypt_File,
+        ui->actionNew_Folder,
+        ui->actionRemove_Folder,
+        ui->actionRenameItem,
+        ui->actionDeleteItem,
+        ui->actionCopyItem,
+        ui->actionCutItem,
+        ui->actionPasteItem,
+        ui->actionMoveItem,
+        ui->actionVaultProperty,
+    };
+    for (QAction *command : commands)
+        command->setEnabled(enabled);
+    // The password manager has no place to be offered from yet: a login leaves
+    // it as it was.
+    if (!enabled)
+        ui->actionPassword_Manager->setEnabled(false);
+}
+
+void MainWindow::showWarnings(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
 }

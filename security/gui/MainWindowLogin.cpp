@@ -1,7 +1,256 @@
-// The login page of the main window.
+// The login page of the main window: the password field, the caps-lock
+// warning and the hint, and the unlock of the working drive.
 #include "MainWindow.h"
+
+#include "CapsLockState.h"
+#include "FileCipher.h"
+#include "KeyFactory.h"
+#include "LoginBackOff.h"
+#include "MacUtils.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORExpiredDate.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemTreeModel.h"
+#include "ZORLineEdit.h"
+#include "ZORStick.h"
+#include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+
+namespace
+{
+const char *const WrongPasswordText =
+    QT_TRANSLATE_NOOP("MainWindow", "Your password is not correct. Please try again.");
+
+void releaseKeyCopy(char *key)
+{
+    if (!key)
+        return;
+    OPENSSL_cleanse(key, std::strlen(key));
+    delete[] key;
+}
+
+// Opens the drive's key with the password. A key that is still held (a lock
+// during a transfer keeps it) is not replaced, since the transfer uses it:
+// the password must then open the key file to that same key.
+bool unlockKey(ZORStick *stick, const QString &password)
+{
+    if (!stick->isActive()) {
+        try {
+            return stick->loadKeyFromFile(password) && stick->isActive();
+        } catch (const ZORException &) {
+            // Wrong password or a damaged key file: the caller says only that.
+            return false;
+        }
+    }
+    char *held = stick->getKey();
+    char *opened = nullptr;
+    try {
+        opened = KeyFactory::loadKey(password, stick->getKeyFileName());
+    } catch (const ZORException &) {
+    }
+    const size_t length = held ? std::strlen(held) : 0;
+    const bool same = held && opened && length == std::strlen(opened) && CRYPTO_memcmp(held, opened, length) == 0;
+    releaseKeyCopy(held);
+    releaseKeyCopy(opened);
+    return same;
+}
+} // namespace
 
 void MainWindow::on_btnLogin_clicked(bool checked)
 {
     Q_UNUSED(checked)
+    on_ledPassword_returnPressed();
+}
+
+void MainWindow::on_ledPassword_textChanged(const QString &text)
+{
+    ui->btnLogin->setEnabled(!text.isEmpty());
+}
+
+void MainWindow::on_ledPassword_returnPressed()
+{
+    try {
+        if (expiredDate)
+            expiredDate->stopRunning();
+        if (doUnlock(workingDeviceID, ui->ledPassword->text()))
+            loginSucceeded();
+        else
+            loginFailed();
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+    }
+    ui->ledPassword->setText(QString());
+    setCursor(Qt::ArrowCursor);
+}
+
+bool MainWindow::doUnlock(const QString &serial, const QString &password)
+{
+    ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
+    if (!stick)
+        return false;
+    stickSerial = stick->getSerialNo();
+    diskName = stick->getDiskName();
+    diskSizeKB = quint64(qMax<qint64>(0, MacUtils::getTotalDisk(stick->getVolumeName()))) >> 10;
+    systemPath = stick->getPhysicalSystemPath();
+    // Linux file managers keep no hidden flag of their own for the vault
+    // folders, so there is nothing to make visible.
+
+    // A key still held means the lock left the vaults as they were.
+    const bool keyWasHeld = stick->isActive();
+    if (!unlockKey(stick, password))
+        return false;
+
+    loadDriveVaults(serial, keyWasHeld);
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    clearSearchIndex();
+    buildSearchIndex(root);
+    setFocus(Qt::OtherFocusReason);
+    return stick->isActive();
+}
+
+void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QList<ZORItem *> items;
+    for (int i = 0; i < root->getItemCount(); ++i)
+        items << root->getItemAt(i);
+    for (ZORItem *item : qAsConst(items)) {
+        auto *vault = dynamic_cast<ZORVault *>(item);
+        if (!vault)
+            continue;
+        try {
+            if (vault->GetStickSerialNo() != serial)
+                vault->unload();
+            else if (!keepLoaded || !vault->isLoaded())
+                vault->load();
+        } catch (const ZORException &e) {
+            QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+        }
+    }
+}
+
+void MainWindow::loginFailed()
+{
+    if (writeLog)
+        FileCipher::writeLogs(QLatin1String(WrongPasswordText) + QLatin1Char('\n'));
+    showMessage(QMessageBox::Warning, windowTitle(), tr(WrongPasswordText),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    // Every tenth failure since the start or the last wait.
+    if (failedLoginCount++ >= 9) {
+        LoginBackOff::run(this);
+        failedLoginCount = 0;
+    }
+}
+
+void MainWindow::loginSucceeded()
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    const ZORStickAuth *record = ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID);
+
+    if (!doNotShowHowTo)
+        showVennoxHowTo();
+    xmlIconsFile = stick->getPhysicalSystemPath() + QStringLiteral("/favicons.zor");
+
+    ui->mainToolBar->setEnabled(true);
+    ui->cboPathNavigator->setEnabled(true);
+    ui->actionDetails->setEnabled(true);
+    ui->actionList->setEnabled(true);
+    ui->actionThumbnail->setEnabled(true);
+    setLockedCommandsEnabled(true);
+
+    ui->centralStackedWidget->setCurrentIndex(1);
+    // Without a record the interval stays as it was.
+    if (record && idleTimer)
+        idleTimer->setInterval(ZORStickAuth::idleIntervalMsecs(record->timeoutMinutes));
+
+    on_actionThumbnail_triggered();
+    ui->actionDetails->setChecked(true);
+    ui->actionThumbnail->setChecked(false);
+
+    if (writeLog) {
+        FileCipher::writeLogs(QStringLiteral("Tarnwell Version: %1 ").arg(ProductInfo::version()));
+        FileCipher::writeLogs(QStringLiteral("Logon success!\n"));
+    }
+
+    ui->mainToolBar->insertAction(toolbarSpacerAction, ui->actionLock);
+    addLoginToolEntries();
+
+    ZORFileSystemTreeModel::getInstance(this)->setRootItem(root);
+    updateView(root);
+    clearSearchIndex();
+    buildSearchIndex(root);
+
+    if (capsLockTimer)
+        capsLockTimer->stop();
+    if (record && expiredDate)
+        expiredDate->arm(record);
+
+    showAddFileScreen();
+    ui->treeView->setFocus(Qt::OtherFocusReason);
+    startTimeOut();
+}
+
+void MainWindow::addLoginToolEntries()
+{
+    QMenu *tools = ui->menuTool;
+    // Rebuilt rather than appended to, so repeated logins add nothing.
+    for (QAction *action : tools->actions()) {
+        if (!action->isSeparator())
+            continue;
+        tools->removeAction(action);
+        if (action->parent() == tools)
+            delete action;
+    }
+    tools->addAction(ui->actionChange_Password);
+    tools->addAction(ui->actionBackup_Vault);
+    tools->addAction(ui->actionRestore_Vault);
+    tools->addSeparator();
+    tools->addAction(ui->actionOptions);
+}
+
+void MainWindow::capsLock_triggered()
+{
+    CapsLockState::update(isCapslock);
+    if (isCapslock) {
+        ui->ledPassword->setToolTip(tr("CAPS LOCK is turned on"));
+        ui->lblCapsLock->show();
+    } else {
+        ui->ledPassword->setToolTip(QString());
+        ui->lblCapsLock->hide();
+    }
+}
+
+void MainWindow::showPasswordHint()
+{
+    // The trailing blanks are part of the text.
+    QMessageBox::information(this, ProductInfo::title(),
+                             QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHintText), QMessageBox::Ok);
+}
+
+void MainWindow::startLoginPage()
+{
+    connect(ui->passwordHint, SIGNAL(clicked()), this, SLOT(showPasswordHint()));
+    ui->btnLogin->setEnabled(false);
+    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+    capsLock_triggered();
+    if (isScreenLocked()) {
+        setLockedCommandsEnabled(false);
+        ui->ledPassword->setFocus(Qt::OtherFocusReason);
+    }
 }

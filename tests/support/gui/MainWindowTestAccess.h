@@ -1,6 +1,9 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "ZORExpiredDate.h"
+
+#include <QTimer>
 
 // Reaches the main window's members for tests (MainWindow names this class its
 // friend). Add accessors here as tests need them.
@@ -37,4 +40,24 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
+    // Login and lock.
+    static QTimer *capsLockTimer(const MainWindow *w) { return w->capsLockTimer; }
+    static ZORExpiredDate *expiredDate(const MainWindow *w) { return w->expiredDate; }
+    // Makes the caps-lock timer and the password-age watcher where start-up
+    // has not (yet) made them.
+    static void createLoginMembers(MainWindow *w)
+    {
+        if (!w->capsLockTimer) {
+            w->capsLockTimer = new QTimer(w);
+            QObject::connect(w->capsLockTimer, SIGNAL(timeout()), w, SLOT(capsLock_triggered()));
+            w->capsLockTimer->setInterval(1000);
+            w->capsLockTimer->start();
+        }
+        if (!w->expiredDate)
+            w->expiredDate = new ZORExpiredDate(w);
+    }
+    static void setFailedLoginCount(MainWindow *w, int count) { w->failedLoginCount = count; }
+    static bool &transferRunning(MainWindow *w) { return w->transferRunning; }
+    static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
+    static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
 };

@@ -1,0 +1,465 @@
+#include "CapsLockState.h"
+#include "LoginBackOff.h"
+#include "LoginSession.h"
+#include "MacUtils.h"
+#include "ModalDriver.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORStickAuthManager.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <climits>
+
+// Login scenarios on a prepared simulated drive, each in a process of its own
+// (see CMakeLists.txt): the tree root and the drive registry live as long as
+// the process.
+namespace
+{
+const QString WrongPassword = QStringLiteral("Your password is not correct. Please try again.");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList buttonTexts(QWidget *window)
+{
+    QStringList texts;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        texts << b->text();
+    return texts;
+}
+
+// The menu's entries as shown: separators as "-", leading, trailing and
+// repeated ones collapsed.
+QStringList shownEntries(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *a : menu->actions()) {
+        if (!a->isSeparator())
+            entries << a->text();
+        else if (!entries.isEmpty() && entries.last() != QLatin1String("-"))
+            entries << QStringLiteral("-");
+    }
+    if (!entries.isEmpty() && entries.last() == QLatin1String("-"))
+        entries.removeLast();
+    return entries;
+}
+
+// Presses OK in the next modal box (the back-off test cannot use the modal
+// driver: its poll would meet the progress dialog at a random step).
+void pressOkInNextBox(QStringList *texts)
+{
+    QTimer::singleShot(0, [texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *texts << box->text();
+        for (QAbstractButton *b : box->findChildren<QAbstractButton *>())
+            if (b->text() == QLatin1String("OK"))
+                b->click();
+    });
+}
+
+struct BackOffStep {
+    int msecs;
+    int value;
+};
+} // namespace
+
+class TstLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        LoginBackOff::setStepWait({});
+        CapsLockState::setSource({});
+    }
+
+    // Login is enabled exactly while the field holds text; Return in the empty
+    // field and a click on Login both run the login.
+    void passwordField()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        s.w->show();
+        QVERIFY(!s.ui()->btnLogin->isEnabled());
+        QVERIFY(s.ui()->passwordHint->isHidden());
+        QCOMPARE(s.w->focusWidget(), static_cast<QWidget *>(s.ui()->ledPassword));
+
+        QTest::keyClicks(s.ui()->ledPassword, QStringLiteral("ab"));
+        QVERIFY(s.ui()->btnLogin->isEnabled());
+        QTest::keyClick(s.ui()->ledPassword, Qt::Key_Backspace);
+        QVERIFY(s.ui()->btnLogin->isEnabled());
+        QTest::keyClick(s.ui()->ledPassword, Qt::Key_Backspace);
+        QVERIFY(!s.ui()->btnLogin->isEnabled());
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        QTest::keyClick(s.ui()->ledPassword, Qt::Key_Return);
+        QTest::keyClicks(s.ui()->ledPassword, QStringLiteral("wrong"));
+        QTest::mouseClick(s.ui()->btnLogin, Qt::LeftButton);
+        QCOMPARE(driver.texts(), QStringList({WrongPassword, WrongPassword}));
+        QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), 2);
+        QVERIFY(!s.ui()->btnLogin->isEnabled());
+        QVERIFY(s.w->isScreenLocked());
+    }
+
+    // Every refusal looks the same: one box, the field emptied, the arrow
+    // cursor, nothing loaded.
+    void refused_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        // "wrong", "missingKey" or "shortKey" (67 bytes).
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("wrong") << QStringList() << "wrong";
+        QTest::newRow("log") << QStringList{"-d"} << "wrong";
+        QTest::newRow("missingKey") << QStringList() << "missingKey";
+        QTest::newRow("shortKey") << QStringList() << "shortKey";
+    }
+
+    void refused()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, fault);
+        LoginSession s(switches);
+        QVERIFY(s.start());
+        const QString keyFile = s.systemFolder() + QLatin1Char('/') + s.serial + QStringLiteral(".zok");
+        if (fault == QLatin1String("missingKey"))
+            QVERIFY(QFile::remove(keyFile));
+        if (fault == QLatin1String("shortKey"))
+            QVERIFY(QFile::resize(keyFile, 67));
+        const QString password = fault == QLatin1String("wrong") ? QStringLiteral("Wrong#Pass1") : s.options.password;
+
+        ModalDriver driver;
+        QStringList buttons;
+        driver.expectClass("QMessageBox").run([&](QWidget *box) { buttons = buttonTexts(box); }).click("OK");
+        s.w->setCursor(Qt::WaitCursor);
+        s.login(password);
+
+        QCOMPARE(driver.titles(), QStringList{s.w->windowTitle()});
+        QCOMPARE(driver.texts(), QStringList{WrongPassword});
+        QCOMPARE(driver.seen().first().className, QStringLiteral("ZORMessageBox"));
+        QCOMPARE(buttons, QStringList{"OK"});
+        QVERIFY(s.ui()->ledPassword->text().isEmpty());
+        QCOMPARE(s.w->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY(!s.stick()->isActive());
+        ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+        QVERIFY(vault);
+        // The index was not read.
+        QCOMPARE(vault->getItemCount(), 0);
+
+        const QByteArray log = readAll(s.env.secondLog());
+        QCOMPARE(log.contains(WrongPassword.toUtf8() + '\n'), !switches.isEmpty());
+        QVERIFY(!log.contains("Logon success!"));
+    }
+
+    // Every tenth failure waits 100 steps of 600 ms in a frameless,
+    // window-modal dialog; the count then starts again.
+    void backOff()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        s.w->show();
+        QList<BackOffStep> steps;
+        QProgressDialog *seenDialog = nullptr;
+        LoginBackOff::setStepWait([&](int msecs) {
+            auto *dialog = s.w->findChild<QProgressDialog *>();
+            QVERIFY(dialog);
+            if (!seenDialog) {
+                seenDialog = dialog;
+                QCOMPARE(dialog->labelText(),
+                         QStringLiteral("You have exceeded the maximum (10) login attempts. You must wait 1 minute "
+                                        "before trying to login again."));
+                QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+                QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+                QCOMPARE(dialog->parentWidget(), s.w.get());
+                QCOMPARE(dialog->maximum(), 100);
+                QVERIFY(dialog->findChildren<QPushButton *>().isEmpty());
+                QVERIFY(dialog->isVisible());
+            }
+            steps << BackOffStep{msecs, dialog->value()};
+        });
+
+        QStringList boxes;
+        for (int failure = 1; failure <= 20; ++failure) {
+            pressOkInNextBox(&boxes);
+            s.login(QStringLiteral("Wrong#Pass1"));
+            QCOMPARE(boxes.size(), failure);
+            QCOMPARE(boxes.last(), WrongPassword);
+            const int expectedSteps = failure < 10 ? 0 : failure < 20 ? 100 : 200;
+            QCOMPARE(steps.size(), expectedSteps);
+            QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), failure % 10);
+        }
+        for (int i = 0; i < steps.size(); ++i) {
+            QCOMPARE(steps.at(i).msecs, 600);
+            QCOMPARE(steps.at(i).value, i % 100);
+        }
+        QVERIFY(!s.w->findChild<QProgressDialog *>());
+    }
+
+    // A success does not reset the count: five failures, a success, a lock
+    // and five more failures bring the wait at the fifth.
+    void backOffCountsOverSuccess()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        int steps = 0;
+        LoginBackOff::setStepWait([&](int) { ++steps; });
+        QStringList boxes;
+        const auto fail = [&] {
+            pressOkInNextBox(&boxes);
+            s.login(QStringLiteral("Wrong#Pass1"));
+        };
+        for (int i = 0; i < 5; ++i)
+            fail();
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        s.ui()->actionLock->trigger();
+        QVERIFY(s.w->isScreenLocked());
+        for (int i = 0; i < 4; ++i)
+            fail();
+        QCOMPARE(steps, 0);
+        fail();
+        QCOMPARE(boxes.size(), 10);
+        QCOMPARE(steps, 100);
+    }
+
+    // The explorer page with everything a login sets, for each kind of record.
+    void success_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<int>("interval");
+
+        QTest::newRow("fiveMinutesLog") << QStringList{"-d"} << true << 5 << 0 << 300000;
+        QTest::newRow("never30Days") << QStringList() << true << 0 << 30 << 0;
+        QTest::newRow("negative") << QStringList() << true << -3 << -1 << 300000;
+        QTest::newRow("huge") << QStringList() << true << 40000 << 0 << INT_MAX;
+        QTest::newRow("noRecord") << QStringList() << false << 9 << 30 << 300000;
+    }
+
+    void success()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(bool, record);
+        QFETCH(int, minutes);
+        QFETCH(int, ageDays);
+        QFETCH(int, interval);
+
+        LoginSession s(switches);
+        s.options.timeoutMinutes = minutes;
+        s.options.passwordAgeDays = ageDays;
+        QVERIFY(s.start());
+        if (!record)
+            ZORStickAuthManager::getInstance()->removeStickAuth(s.serial);
+        Ui_MainWindowClass *ui = s.ui();
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        QTimer *idleTimer = MainWindowTestAccess::idleTimer(s.w.get());
+        ZORExpiredDate *watcher = MainWindowTestAccess::expiredDate(s.w.get());
+        QVERIFY(MainWindowTestAccess::capsLockTimer(s.w.get())->isActive());
+        QVERIFY(!ui->actionOptions->isEnabled());
+
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1)
+                ui->actionLock->trigger();
+            ui->actionThumbnail->setChecked(true);
+            ui->actionDetails->setChecked(false);
+            s.login(s.options.password);
+
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(ui->centralStackedWidget->currentIndex(), 1);
+            QVERIFY(ui->ledPassword->text().isEmpty());
+            QCOMPARE(idleTimer->interval(), interval);
+            const QList<QAction *> bar = ui->mainToolBar->actions();
+            QCOMPARE(bar.indexOf(ui->actionLock) + 1,
+                     bar.indexOf(MainWindowTestAccess::toolbarSpacerAction(s.w.get())));
+            QCOMPARE(bar.count(ui->actionLock), 1);
+            QCOMPARE(ui->menuTool->actions().size(), 5);
+            QCOMPARE(shownEntries(ui->menuTool),
+                     QStringList({"Change Password", "Backup Data", "Restore Data", "-", "Options..."}));
+            QVERIFY(!MainWindowTestAccess::capsLockTimer(s.w.get())->isActive());
+            QVERIFY(ui->mainToolBar->isEnabled());
+            QVERIFY(ui->actionDetails->isChecked());
+            QVERIFY(!ui->actionThumbnail->isChecked());
+            for (QAction *a : {ui->actionDetails, ui->actionList, ui->actionThumbnail, ui->actionOptions,
+                               ui->actionChange_Password, ui->actionBackup_Vault, ui->actionAdd_Files})
+                QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        }
+
+        QCOMPARE(MainWindow::xmlIconsFile, s.systemFolder() + QStringLiteral("/favicons.zor"));
+        QCOMPARE(MainWindowTestAccess::stickSerial(s.w.get()), s.serial);
+        QCOMPARE(MainWindowTestAccess::systemPath(s.w.get()), s.systemFolder());
+        QCOMPARE(MainWindowTestAccess::diskSizeKB(s.w.get()), quint64(MacUtils::getTotalDisk(s.mount) >> 10));
+        QVERIFY(s.stick()->isActive());
+        ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+        QVERIFY(vault->isLoaded());
+        QVERIFY(vault->ZORItemContainer::getItem(QStringLiteral("Documents")));
+
+        QCOMPARE(watcher->isRunning(), record && ageDays > 0);
+        if (record && ageDays > 0)
+            QCOMPARE(watcher->expiredDate(), s.options.passwordDate.addDays(ageDays));
+
+        const QByteArray log = readAll(s.env.secondLog());
+        if (switches.isEmpty())
+            QVERIFY(!log.contains("Logon success!"));
+        else
+            QVERIFY2(log.endsWith("Tarnwell Version: 5.4.19M Logon success!\n"), log.constData());
+    }
+
+    // The working drive's vaults load and a second drive's are unloaded; a
+    // damaged index costs only its own vault, with one warning.
+    void vaultWalk()
+    {
+        LoginSession s;
+        s.options.vaults = {{QStringLiteral("Alpha"), {QStringLiteral("a")}}, {QStringLiteral("Beta"), {}}};
+        PreparedDrive::Options other;
+        other.vaults = {{QStringLiteral("Gamma"), {QStringLiteral("g")}}};
+        QVERIFY(PreparedDrive::prepare(s.drives, QStringLiteral("OTHER0002"), other));
+        // Without its key file the other drive cannot be the working drive.
+        QVERIFY(QFile::remove(PreparedDrive::systemFolder(s.drives.mountPath(QStringLiteral("OTHER0002"))) +
+                              QStringLiteral("/OTHER0002.zok")));
+        QVERIFY(s.start());
+        QVERIFY(PreparedDrive::appendVaultList(s.drives.mountPath(QStringLiteral("OTHER0002")),
+                                               QStringLiteral("OTHER0002")));
+        QCOMPARE(MainWindow::workingDeviceID, s.serial);
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+
+        ZORVault *gamma = LoginSession::vault(QStringLiteral("Gamma"));
+        gamma->load();
+        QVERIFY(gamma->isLoaded());
+
+        // Beta's index cut short: the vault that fails to load says why.
+        ZORVault *beta = LoginSession::vault(QStringLiteral("Beta"));
+        QVERIFY(QFile::resize(beta->getVaultIdxFileName(), 40));
+        QString expected;
+        {
+            ZORVault probe(nullptr, QStringLiteral("Beta"), beta->GetPhysicalName(), s.serial);
+            try {
+                probe.load();
+            } catch (const ZORException &e) {
+                expected = e.message();
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QCOMPARE(driver.texts(), QStringList{expected});
+        QCOMPARE(driver.titles(), QStringList{s.w->windowTitle()});
+
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(LoginSession::vault(QStringLiteral("Alpha"))->isLoaded());
+        QVERIFY(LoginSession::vault(QStringLiteral("Alpha"))->ZORItemContainer::getItem(QStringLiteral("a")));
+        QVERIFY(!beta->isLoaded());
+        QVERIFY(!gamma->isLoaded());
+        QCOMPARE(gamma->getItemCount(), 0);
+    }
+
+    // While the key is still held (a lock during a transfer), the password is
+    // checked against the key file; the held key and the loaded vault stay as
+    // they are.
+    void loginWhileKeyHeld()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+        const int items = vault->getItemCount();
+        QVERIFY(items > 0);
+        char *key = s.stick()->getKey();
+        const QByteArray heldKey(key);
+        delete[] key;
+
+        MainWindowTestAccess::transferRunning(s.w.get()) = true;
+        s.ui()->actionLock->trigger();
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY(s.stick()->isActive());
+
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            s.login(QStringLiteral("Wrong#Pass1"));
+            QCOMPARE(driver.texts(), QStringList{WrongPassword});
+        }
+        QVERIFY(s.w->isScreenLocked());
+        key = s.stick()->getKey();
+        QCOMPARE(QByteArray(key), heldKey);
+        delete[] key;
+
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(vault->isLoaded());
+        QCOMPARE(vault->getItemCount(), items);
+    }
+
+    // The warning follows isCapslock, which the platform's reading keeps: caps
+    // lock alone sets it, no modifier clears it, anything else leaves it.
+    void capsLock_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<bool>("after");
+
+        QTest::newRow("setUnknown") << true << int(CapsLockState::Unknown) << true;
+        QTest::newRow("clearUnknown") << false << int(CapsLockState::Unknown) << false;
+        QTest::newRow("capsLockAlone") << false << int(CapsLockState::CapsLockAlone) << true;
+        QTest::newRow("noModifier") << true << int(CapsLockState::NoModifier) << false;
+        QTest::newRow("shiftWasOn") << true << int(CapsLockState::OtherModifiers) << true;
+        QTest::newRow("shiftWasOff") << false << int(CapsLockState::OtherModifiers) << false;
+    }
+
+    void capsLock()
+    {
+        QFETCH(bool, before);
+        QFETCH(int, reading);
+        QFETCH(bool, after);
+
+        LoginSession s;
+        QVERIFY(s.start());
+        CapsLockState::setSource([reading] { return CapsLockState::Reading(reading); });
+        MainWindow::isCapslock = before;
+        s.w->capsLock_triggered();
+        QCOMPARE(MainWindow::isCapslock, after);
+        QCOMPARE(s.ui()->lblCapsLock->isHidden(), !after);
+        QCOMPARE(s.ui()->ledPassword->toolTip(), after ? QStringLiteral("CAPS LOCK is turned on") : QString());
+    }
+
+    void passwordHint()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        MainWindowTestAccess::setPasswordHint(s.w.get(), QStringLiteral("my %1 hint"));
+        ModalDriver driver;
+        QStringList buttons;
+        driver.expectClass("QMessageBox").run([&](QWidget *box) { buttons = buttonTexts(box); }).click("OK");
+        s.ui()->passwordHint->click();
+        QCOMPARE(driver.titles(), QStringList{QStringLiteral("Vennox Veltrane\u2122 V2.0")});
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("Password Hint: my %1 hint   ")});
+        QCOMPARE(buttons, QStringList{"OK"});
+    }
+};
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"

@@ -1,0 +1,146 @@
+#include "PreparedDrive.h"
+
+#include "DriveSettings.h"
+#include "KeyFactory.h"
+#include "SimulatedDrives.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORFolder.h"
+#include "ZORStickAuthManager.h"
+#include "ZORVault.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace
+{
+bool writeKey(const QString &path, const QString &password)
+{
+    char *key = KeyFactory::genKey();
+    bool ok = true;
+    try {
+        KeyFactory::saveKey(key, password, path);
+    } catch (const ZORException &e) {
+        qWarning("PreparedDrive: %s", qPrintable(e.message()));
+        ok = false;
+    }
+    OPENSSL_cleanse(key, std::strlen(key));
+    delete[] key;
+    return ok;
+}
+
+// The record goes through the store, which is then put back as it was.
+void writeRecord(const QString &path, const QString &serial, const PreparedDrive::Options &options)
+{
+    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    std::optional<ZORStickAuth> previous;
+    if (const ZORStickAuth *had = store->getStickAuth(serial))
+        previous = *had;
+    store->addStickAuth(serial);
+    ZORStickAuth *record = store->getStickAuth(serial);
+    record->timeoutMinutes = options.timeoutMinutes;
+    record->passwordAgeDays = options.passwordAgeDays;
+    record->passwordDate = options.passwordDate;
+    try {
+        store->saveToFile(path, serial);
+    } catch (...) {
+        store->removeStickAuth(serial);
+        throw;
+    }
+    store->removeStickAuth(serial);
+    if (previous) {
+        store->addStickAuth(serial);
+        *store->getStickAuth(serial) = *previous;
+    }
+}
+
+void writeSettings(const QString &systemFolder, const QVariantMap &values)
+{
+    const DriveSettings drive(systemFolder);
+    {
+        const auto settings = drive.open();
+        settings->beginGroup(QStringLiteral("Settings"));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings->setValue(it.key(), it.value());
+        settings->endGroup();
+        DriveSettings::save(*settings);
+    }
+    drive.encryptBack();
+}
+} // namespace
+
+QString PreparedDrive::systemFolder(const QString &mountPath)
+{
+    return mountPath + QStringLiteral("/VennoxVeltrane Vault/System Files");
+}
+
+bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, const Options &options)
+{
+    const QString mount = drives.addDrive(serial);
+    const QString vaultFolder = mount + QStringLiteral("/VennoxVeltrane Vault");
+    const QString system = systemFolder(mount);
+    if (mount.isEmpty() || !QDir().mkpath(system))
+        return false;
+    if (!writeKey(system + QLatin1Char('/') + serial + QStringLiteral(".zok"), options.password))
+        return false;
+
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    std::vector<std::unique_ptr<ZORVault>> vaults;
+    try {
+        for (const Vault &v : options.vaults) {
+            vaults.push_back(std::make_unique<ZORVault>(nullptr, v.name, vaultFolder, serial));
+            ZORVault *vault = vaults.back().get();
+            vault->setVaultType(ZOREncryptionAES128);
+            for (const QString &folder : v.folders)
+                vault->addFolder(folder);
+            vault->save();
+        }
+        // The list of vaults is written from the root: they join it only for that.
+        for (const auto &vault : vaults)
+            root->addItem(vault.get());
+        try {
+            root->saveToFile(system + QStringLiteral("/filesys.zor"), serial);
+        } catch (...) {
+            for (const auto &vault : vaults)
+                root->removeItem(vault.get());
+            throw;
+        }
+        for (const auto &vault : vaults)
+            root->removeItem(vault.get());
+        if (options.record)
+            writeRecord(system + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), serial, options);
+        if (!options.settings.isEmpty())
+            writeSettings(system, options.settings);
+    } catch (const ZORException &e) {
+        qWarning("PreparedDrive: %s", qPrintable(e.message()));
+        for (const auto &vault : vaults)
+            vault->removeAll();
+        return false;
+    }
+    for (const auto &vault : vaults)
+        vault->removeAll();
+    return true;
+}
+
+bool PreparedDrive::appendVaultList(const QString &mountPath, const QString &serial)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (vault && vault->GetStickSerialNo() == serial)
+            return true;
+    }
+    try {
+        root->appendFromFile(systemFolder(mountPath) + QStringLiteral("/filesys.zor"));
+    } catch (const ZORException &e) {
+        qWarning("PreparedDrive: %s", qPrintable(e.message()));
+        return false;
+    }
+    return true;
+}

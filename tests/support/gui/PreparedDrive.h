@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class SimulatedDrives;
+
+// A simulated drive as a first run leaves it, made with the program's own
+// calls: "<serial>.zok" under a password, each vault's index (AES-128, with
+// empty folders in it), "filesys.zor" listing the vaults, "stickauth.zor"
+// with the drive's record and, when asked, the settings file. The tree root,
+// the drive registry and the record store are left as they were.
+//
+//     SimulatedDrives drives;
+//     PreparedDrive::Options options;
+//     options.timeoutMinutes = 0;
+//     QVERIFY(PreparedDrive::prepare(drives, "SERIAL1", options));
+class PreparedDrive
+{
+public:
+    struct Vault {
+        QString name;
+        QStringList folders;
+    };
+    struct Options {
+        QString password = QStringLiteral("Right#Pass1");
+        QList<Vault> vaults = {{QStringLiteral("USB Flash Drive"), {QStringLiteral("Documents")}}};
+        bool record = true;
+        qint32 timeoutMinutes = 5;
+        qint32 passwordAgeDays = 0;
+        // Yesterday: an age above 0 does not expire at once.
+        QDateTime passwordDate = QDateTime::currentDateTime().addDays(-1);
+        // Keys of the group "Settings"; none: no settings file.
+        QVariantMap settings;
+    };
+
+    // "<mount>/VennoxVeltrane Vault/System Files".
+    static QString systemFolder(const QString &mountPath);
+    // Adds the drive to `drives` and writes its files; false on any failure.
+    static bool prepare(SimulatedDrives &drives, const QString &serial, const Options &options);
+    static bool prepare(SimulatedDrives &drives, const QString &serial) { return prepare(drives, serial, Options()); }
+    // What start-up does with the drive's "filesys.zor": its vaults join the
+    // tree root, not loaded. Nothing happens when the root holds a vault of
+    // that drive already.
+    static bool appendVaultList(const QString &mountPath, const QString &serial);
+};
