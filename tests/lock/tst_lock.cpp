@@ -1,0 +1,238 @@
+#include "DriveSettings.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "ProductInfo.h"
+#include "ZORExpiredDate.h"
+#include "ZORStickManager.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+// Lock scenarios after a login on a prepared simulated drive, each in a
+// process of its own (see CMakeLists.txt).
+namespace
+{
+// The commands a locked window refuses.
+QList<QAction *> lockedCommands(const Ui_MainWindowClass *ui)
+{
+    return {ui->actionOptions,
+            ui->actionChange_Password,
+            ui->actionSetTimeOut,
+            ui->actionSetPasswordTimeOut,
+            ui->actionBackup_Vault,
+            ui->actionRestore_Vault,
+            ui->actionNew_Vault,
+            ui->actionRemove_Vault,
+            ui->actionAdd_Existing_Vault,
+            ui->actionAdd_Files,
+            ui->actionDecrypt_File,
+            ui->actionNew_Folder,
+            ui->actionRemove_Folder,
+            ui->actionRenameItem,
+            ui->actionDeleteItem,
+            ui->actionCopyItem,
+            ui->actionCutItem,
+            ui->actionPasteItem,
+            ui->actionMoveItem,
+            ui->actionVaultProperty,
+            ui->actionPassword_Manager};
+}
+
+bool anyKeyLoaded()
+{
+    for (auto it = ZORStickManager::getInstance()->getIterator(); it.hasNext();)
+        if (it.next().value()->isActive())
+            return true;
+    return false;
+}
+
+bool loggedIn(LoginSession &s)
+{
+    MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+    s.login(s.options.password);
+    return !s.w->isScreenLocked();
+}
+} // namespace
+
+class TstLock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Everything the lock does, in one lock with a box open.
+    void lock_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("hint") << "a hint";
+        QTest::newRow("noHint") << "";
+    }
+
+    void lock()
+    {
+        QFETCH(QString, hint);
+        LoginSession s;
+        s.options.passwordAgeDays = 30;
+        QVERIFY(s.start());
+        Ui_MainWindowClass *ui = s.ui();
+        for (QAction *a : lockedCommands(ui))
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(loggedIn(s));
+        s.w->show();
+        MainWindowTestAccess::setPasswordHint(s.w.get(), hint);
+        ZORExpiredDate *watcher = MainWindowTestAccess::expiredDate(s.w.get());
+        QVERIFY(watcher->isRunning());
+        ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+        QVERIFY(vault->getItemCount() > 0);
+        QVERIFY(s.stick()->isActive());
+
+        // What the lock must undo.
+        s.w->setWindowTitle(QStringLiteral("Vennox Veltrane\u2122 V2.0 - Vault"));
+        ui->mainToolBar->insertAction(ui->actionLock, ui->actionPassword_Manager);
+        ui->lblVaultIcon->setVisible(true);
+        ui->lblVaultStats->setText(QStringLiteral("1 vault"));
+        ui->lblVaultStats->setVisible(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("secret"));
+        const DriveSettings settings(s.systemFolder());
+        {
+            const auto work = settings.open();
+            work->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*work);
+        }
+        QVERIFY(settings.hasWorkCopy());
+
+        // appLocked comes first, while the box is still open.
+        bool firstSawExplorer = false;
+        bool firstSawBox = false;
+        connect(s.w.get(), &MainWindow::appLocked, this, [&] {
+            firstSawExplorer = s.ui()->centralStackedWidget->currentIndex() == 1;
+            firstSawBox = s.w->findChild<QMessageBox *>() != nullptr;
+        });
+        auto *plainBox = new QMessageBox(QMessageBox::Information, QString(), QStringLiteral("not wired"),
+                                         QMessageBox::Ok, s.w.get());
+        plainBox->show();
+        QTimer::singleShot(0, ui->actionLock, &QAction::trigger);
+        QCOMPARE(s.w->showMessage(QMessageBox::Question, s.w->windowTitle(), QStringLiteral("Go on?"), {"Yes", "No"}),
+                 -1);
+        QVERIFY(firstSawExplorer);
+        QVERIFY(firstSawBox);
+        QVERIFY(plainBox->isHidden());
+
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(s.w->windowTitle(), ProductInfo::title());
+        QCOMPARE(ui->centralStackedWidget->currentIndex(), 0);
+        QVERIFY(!ui->mainToolBar->isEnabled());
+        for (QAction *a : {ui->actionDetails, ui->actionList, ui->actionThumbnail})
+            QVERIFY(!a->isEnabled());
+        for (QAction *a : lockedCommands(ui))
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QTRY_VERIFY(!watcher->isRunning());
+
+        QVERIFY(!settings.hasWorkCopy());
+        {
+            const auto stored = settings.open();
+            QCOMPARE(stored->value(QStringLiteral("Settings/DoNotAsk")).toBool(), true);
+        }
+        QVERIFY(settings.removeWorkCopy());
+
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(vault->getItemCount(), 0);
+        QVERIFY(!vault->isLoaded());
+        QVERIFY(!anyKeyLoaded());
+
+        QVERIFY(!ui->mainToolBar->actions().contains(ui->actionLock));
+        QVERIFY(!ui->mainToolBar->actions().contains(ui->actionPassword_Manager));
+        QVERIFY(ui->lblVaultIcon->isHidden());
+        QVERIFY(ui->lblVaultStats->isHidden());
+        QVERIFY(ui->lblVaultStats->text().isEmpty());
+        QCOMPARE(ui->passwordHint->isHidden(), hint.isEmpty());
+        QVERIFY(MainWindowTestAccess::capsLockTimer(s.w.get())->isActive());
+        QCOMPARE(s.w->focusWidget(), static_cast<QWidget *>(ui->ledPassword));
+    }
+
+    // The idle timer: single-shot over the record's minutes, counting only on
+    // the explorer page; it locks when it runs out, unless the interval is 0.
+    void idleTimer()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        QTimer *timer = MainWindowTestAccess::idleTimer(s.w.get());
+        QVERIFY(!timer->isActive());
+        QVERIFY(loggedIn(s));
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 300000);
+        QVERIFY(timer->remainingTime() > 290000);
+
+        // Interval 0: the expiry does nothing.
+        QSignalSpy locks(s.w.get(), &MainWindow::appLocked);
+        timer->setInterval(0);
+        s.w->timeout_timer();
+        QCOMPARE(locks.count(), 0);
+        QVERIFY(!s.w->isScreenLocked());
+
+        // Running out locks.
+        timer->setInterval(1);
+        s.w->startTimeOut();
+        QTRY_VERIFY(s.w->isScreenLocked());
+        QCOMPARE(locks.count(), 1);
+
+        // On the login page nothing starts it.
+        s.w->startTimeOut();
+        QVERIFY(!timer->isActive());
+
+        // A second expiry after the lock runs the lock again, harmlessly.
+        timer->setInterval(300000);
+        QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+        s.w->timeout_timer();
+        QCOMPARE(locks.count(), 2);
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(!anyKeyLoaded());
+    }
+
+    // A lock during a transfer keeps the vaults and keys until the transfer
+    // ends; then they go, unless the user has logged in again meanwhile.
+    void duringTransfer_data()
+    {
+        QTest::addColumn<bool>("loginAgain");
+        QTest::newRow("stillLocked") << false;
+        QTest::newRow("loggedInAgain") << true;
+    }
+
+    void duringTransfer()
+    {
+        QFETCH(bool, loginAgain);
+        LoginSession s;
+        QVERIFY(s.start());
+        QVERIFY(loggedIn(s));
+        ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+        const int items = vault->getItemCount();
+
+        MainWindowTestAccess::transferRunning(s.w.get()) = true;
+        s.ui()->actionLock->trigger();
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(vault->getItemCount(), items);
+        QVERIFY(s.stick()->isActive());
+
+        if (loginAgain)
+            QVERIFY(loggedIn(s));
+        MainWindowTestAccess::transferRunning(s.w.get()) = false;
+        s.w->onCrytoWorkerCompleted();
+        QCOMPARE(vault->getItemCount(), loginAgain ? items : 0);
+        QCOMPARE(s.stick()->isActive(), loginAgain);
+        QCOMPARE(s.ui()->actionAdd_Files->isEnabled(), loginAgain);
+    }
+};
+
+QTEST_MAIN(TstLock)
+#include "tst_lock.moc"
