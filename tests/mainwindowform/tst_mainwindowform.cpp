@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "MapTranslator.h"
+#include "ModalDriver.h"
 #include "SlotRecorder.h"
 #include "StartUpEnvironment.h"
 #include "ZORLineEdit.h"
@@ -455,7 +456,12 @@ private slots:
         QCOMPARE(recorder.calls(), QList<QByteArray>({"on_actionExit_triggered()"}));
         recorder.clear();
 
-        QTest::mouseClick(ui->btnLogin, Qt::LeftButton);
+        {
+            // Without a drive the login fails with its box.
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+            QTest::mouseClick(ui->btnLogin, Qt::LeftButton);
+        }
         QCOMPARE(recorder.calls(), QList<QByteArray>({"on_btnLogin_clicked(bool)"}));
         recorder.clear();
 
