@@ -20,6 +20,7 @@ class ZORCryptoThread;
 class ZORExpiredDate;
 class ZORFileWatcher;
 class ZORProgressDialog;
+class ZORStick;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -47,6 +48,19 @@ public:
     void handOverTempPath();
 
     Ui_MainWindowClass *form() const { return ui; }
+
+    // The first run's pages and password. Each returns whether the user went on;
+    // the texts are not used.
+    bool regDeviceTWLite(QString text);
+    bool twLiteCreatePassword(QString text);
+
+    // Prepares a new drive: a new key under the password, the first vault, the
+    // key file, the indexes and the authorisation records. A drive that holds a
+    // key or indexes already is refused. False after a warning box.
+    bool genStickKey(ZORStick *stick, QString password);
+    // Asks for the password of the drive and loads its key; true when the
+    // drive's key is loaded afterwards.
+    bool requestKey(QString serial);
 
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);

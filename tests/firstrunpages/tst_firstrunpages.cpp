@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "MapTranslator.h"
+#include "ModalDriver.h"
 #include "StartUpEnvironment.h"
 #include "VennoxRegisterDialog.h"
 #include "vennox_eula.h"
@@ -200,6 +201,23 @@ private slots:
             });
             QCOMPARE(page->exec(), int(QDialog::Rejected));
         }
+    }
+
+    void welcomeThroughTheWindow()
+    {
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::C);
+        MainWindow window;
+        MainWindow::isVaultExist = false;
+        ModalDriver driver;
+        driver.expectClass("VennoxRegisterDialog").reject();
+        driver.expectClass("VennoxRegisterDialog").click(QStringLiteral("Next"));
+        QVERIFY(!window.regDeviceTWLite(QString()));
+        QVERIFY(!MainWindow::isVaultExist);
+        QVERIFY(window.regDeviceTWLite(QString()));
+        QVERIFY(MainWindow::isVaultExist);
+        const QString title = QString::fromUtf8("Vennox Veltrane\u2122 V2.0");
+        QCOMPARE(driver.titles(), QStringList({title, title}));
     }
 
     void tipsFlag()
