@@ -95,6 +95,10 @@ public:
     // drive's key is loaded afterwards.
     bool requestKey(QString serial);
 
+    // "USB Flash Drive", or with the first number from 1 that no top-level item
+    // shows (case ignored).
+    QString genAutoUniqueVaultName();
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 

@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 // "." must cross line breaks too: each test is "holds such a character anywhere".
 QRegularExpression pattern(const char *text)

@@ -9,7 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const int Match = 4;
 

@@ -1,21 +1,30 @@
+#include "ExitTrap.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 
+#include "ZORFileSystem.h"
+#include "ZORVault.h"
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
 #include "crypto/KeyFactory.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
 #include "security/ZORStickAuthManager.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QInputDialog>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString Serial = QStringLiteral("S1");
 
@@ -30,6 +39,42 @@ ModalDriver::Action answer(const QString &text)
         dialog->setTextValue(text);
         dialog->accept();
     };
+}
+
+// Every path below the folder with its size, to show that nothing was written.
+QStringList listing(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    out.sort();
+    return out;
+}
+
+// The tag a vault index starts with.
+QString indexTag(const QString &path)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
+        return QString();
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    in >> tag;
+    return tag;
+}
+
+ZORVault *vaultNamed(const QString &name)
+{
+    return qobject_cast<ZORVault *>(ZORFileSystem::getInstance()->getItem(name));
 }
 
 } // namespace
@@ -67,6 +112,15 @@ private:
         return bytes;
     }
 
+    // A drive as the first run hands it over: a record and an empty system folder.
+    ZORStick *newDrive(const QMap<QString, QString> &ini = {})
+    {
+        ZORStick *stick = addDrive(Serial, ini);
+        QDir().mkpath(stick->getPhysicalSystemPath());
+        ZORStickAuthManager::getInstance()->addStickAuth(Serial);
+        return stick;
+    }
+
     static QByteArray keyOf(const ZORStick *stick)
     {
         char *key = stick->getKey();
@@ -87,9 +141,118 @@ private slots:
 
     void cleanup()
     {
+        // Rows of one function share the process: no drive outlives its folder.
+        ZORStickManager *registry = ZORStickManager::getInstance();
+        for (const QString &serial : registry->getAllStickSerialNumbers())
+            delete registry->removeStick(serial);
         window.reset();
         drives.reset();
         env.reset();
+    }
+
+    void genStickKeyPreparesTheDrive()
+    {
+        ZORStick *stick = newDrive();
+        const QString system = stick->getPhysicalSystemPath();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        ModalDriver driver;
+        QVERIFY(window->genStickKey(stick, QStringLiteral("pw")));
+
+        QVERIFY(stick->isActive());
+        const QString keyFile = system + QStringLiteral("/S1.zok");
+        QCOMPARE(QFileInfo(keyFile).size(), qint64(KeyFactory::KeyFileSize));
+        char *stored = KeyFactory::loadKey(QStringLiteral("pw"), keyFile);
+        QCOMPARE(QByteArray(stored), keyOf(stick));
+        delete[] stored;
+        QVERIFY(QFileInfo(system + QStringLiteral("/filesys.zor")).isFile());
+        QVERIFY(QFileInfo(system + QStringLiteral("/stickauth.zor")).isFile());
+        QCOMPARE(indexTag(system + QStringLiteral("/USB Flash Drive-S1.idx")), QStringLiteral("V1.0.3.AES128"));
+
+        ZORVault *vault = vaultNamed(QStringLiteral("USB Flash Drive"));
+        QVERIFY(vault);
+        QCOMPARE(vault->GetName(), QStringLiteral("USB Flash Drive"));
+        QCOMPARE(vault->GetVaultType(), ZOREncryptionAES128);
+        QVERIFY(vault->isLoaded());
+        QCOMPARE(vault->GetStickSerialNo(), Serial);
+        QCOMPARE(vault->GetPhysicalName(), stick->getPhysicalDrive());
+
+        // The record in the file: no password age, set now.
+        ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+        store->removeAll();
+        store->loadFromFile(system + QStringLiteral("/stickauth.zor"));
+        const ZORStickAuth *auth = store->getStickAuth(Serial);
+        QVERIFY(auth);
+        QCOMPARE(auth->passwordAgeDays, 0);
+        QVERIFY(auth->passwordDate >= before && auth->passwordDate <= QDateTime::currentDateTime());
+        QVERIFY(driver.seen().isEmpty());
+    }
+
+    void genStickKeyNameTaken()
+    {
+        ZORStick *stick = newDrive();
+        ZORFileSystem::getInstance()->addVault(QStringLiteral("usb flash drive"), QStringLiteral("/elsewhere"),
+                                               QStringLiteral("OTHER"));
+        QVERIFY(window->genStickKey(stick, QStringLiteral("pw")));
+        QVERIFY(vaultNamed(QStringLiteral("USB Flash Drive1")));
+        QCOMPARE(vaultNamed(QStringLiteral("USB Flash Drive1"))->GetName(), QStringLiteral("USB Flash Drive1"));
+        QVERIFY(QFileInfo::exists(stick->getPhysicalSystemPath() + QStringLiteral("/USB Flash Drive1-S1.idx")));
+        QCOMPARE(window->genAutoUniqueVaultName(), QStringLiteral("USB Flash Drive2"));
+    }
+
+    void genStickKeyReadOnlyDrive()
+    {
+        ZORStick *stick = newDrive({{QStringLiteral("readonly"), QStringLiteral("true")}});
+        const QStringList before = listing(stick->getVolumeName());
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        ExitTrap trap;
+        const std::optional<int> status = trap.run([&] { window->genStickKey(stick, QStringLiteral("pw")); });
+        QCOMPARE(status, std::optional<int>(0));
+        QCOMPARE(driver.texts(),
+                 QStringList{QStringLiteral("Unable to write vault structure. This program cannot continue.")});
+        QCOMPARE(listing(stick->getVolumeName()), before);
+    }
+
+    // A drive that holds a key or indexes keeps them.
+    void genStickKeyRefusesPreparedDrive_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("own key") << "S1.zok";
+        QTest::newRow("other key") << "OLDSERIAL.zok";
+        QTest::newRow("file-system index") << "filesys.zor";
+        QTest::newRow("vault index") << "Private-S1.idx";
+        QTest::newRow("upper case") << "VAULT-X.IDX";
+    }
+
+    void genStickKeyRefusesPreparedDrive()
+    {
+        QFETCH(QString, file);
+        ZORStick *stick = newDrive();
+        QFile old(stick->getPhysicalSystemPath() + QLatin1Char('/') + file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("keep me");
+        old.close();
+        const QStringList before = listing(stick->getVolumeName());
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        QVERIFY(!window->genStickKey(stick, QStringLiteral("pw")));
+        QVERIFY(driver.texts().value(0).contains(QStringLiteral("already holds a key")));
+        QCOMPARE(driver.titles().value(0), window->windowTitle());
+        QCOMPARE(listing(stick->getVolumeName()), before);
+        QVERIFY(!stick->isActive());
+        QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), 0);
+    }
+
+    void genStickKeyUnwritableKeyFile()
+    {
+        ZORStick *stick = newDrive();
+        QVERIFY(drives->blockFile(Serial, QStringLiteral("VennoxVeltrane Vault/System Files/S1.zok")));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        QVERIFY(!window->genStickKey(stick, QStringLiteral("pw")));
+        QCOMPARE(driver.texts().value(0), QStringLiteral("can not save key file ") + stick->getKeyFileName());
+        QVERIFY(!QFileInfo::exists(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor")));
     }
 
     void requestKeyRefusesWithoutRecord()

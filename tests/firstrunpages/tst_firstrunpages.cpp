@@ -20,7 +20,8 @@
 using PageFactory = std::function<QDialog *()>;
 Q_DECLARE_METATYPE(PageFactory)
 
-namespace {
+namespace
+{
 
 // A click on the box's indicator (its far right is not part of the button).
 void tick(QCheckBox *box)
@@ -181,7 +182,8 @@ private slots:
         std::unique_ptr<QDialog> page(make());
         if (auto *box = page->findChild<QCheckBox *>("checkBox"))
             box->setChecked(true);
-        QTimer::singleShot(0, page.get(), [&] { QTest::mouseClick(page->findChild<QPushButton *>("btnNext"), Qt::LeftButton); });
+        QTimer::singleShot(0, page.get(),
+                           [&] { QTest::mouseClick(page->findChild<QPushButton *>("btnNext"), Qt::LeftButton); });
         QCOMPARE(page->exec(), int(QDialog::Accepted));
     }
 

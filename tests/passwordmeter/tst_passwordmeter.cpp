@@ -54,7 +54,9 @@ private:
         QString out;
         for (const char *name : {"chk6Character", "chkUpperLower", "chkNumeric", "chkSpecialCharacter"}) {
             const QColor c = child<QCheckBox>(name)->palette().color(QPalette::Active, QPalette::WindowText);
-            out += c == QColor(Qt::red) ? QLatin1Char('r') : c == QColor(Qt::black) ? QLatin1Char('b') : QLatin1Char('?');
+            out += c == QColor(Qt::red)     ? QLatin1Char('r')
+                   : c == QColor(Qt::black) ? QLatin1Char('b')
+                                            : QLatin1Char('?');
         }
         return out;
     }
@@ -94,18 +96,29 @@ private slots:
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<bool>("okEnabled");
 
-        QTest::newRow("empty") << "" << "" << 0 << "" << 0 << "bbbb" << false;
-        QTest::newRow("3 digits") << "123" << "" << 2 << "Weak" << 2 << "rrbb" << false;
-        QTest::newRow("8 lower, repeated") << "abcdefgh" << "abcdefgh" << 6 << "Good" << 6 << "brrb" << false;
-        QTest::newRow("4") << "abcd" << "" << 2 << "Weak" << 2 << "rrrb" << false;
-        QTest::newRow("5") << "abcde" << "" << 3 << "Weak" << 3 << "rrrb" << false;
-        QTest::newRow("6") << "abcdef" << "" << 4 << "Fair" << 4 << "rrrb" << false;
-        QTest::newRow("7") << "abcdefg" << "" << 5 << "Fair" << 5 << "brrb" << false;
-        QTest::newRow("7 mixed") << "aB3;xyz" << "aB3;xyz" << 9 << "Excellent" << 10 << "bbbb" << true;
-        QTest::newRow("8 mixed") << "aB3;xyzW" << "" << 10 << "Excellent" << 10 << "bbbb" << false;
-        QTest::newRow("8 with case, digit") << "Abcdefg1" << "" << 9 << "Excellent" << 10 << "bbbb" << false;
+        QTest::newRow("empty") << ""
+                               << "" << 0 << "" << 0 << "bbbb" << false;
+        QTest::newRow("3 digits") << "123"
+                                  << "" << 2 << "Weak" << 2 << "rrbb" << false;
+        QTest::newRow("8 lower, repeated") << "abcdefgh"
+                                           << "abcdefgh" << 6 << "Good" << 6 << "brrb" << false;
+        QTest::newRow("4") << "abcd"
+                           << "" << 2 << "Weak" << 2 << "rrrb" << false;
+        QTest::newRow("5") << "abcde"
+                           << "" << 3 << "Weak" << 3 << "rrrb" << false;
+        QTest::newRow("6") << "abcdef"
+                           << "" << 4 << "Fair" << 4 << "rrrb" << false;
+        QTest::newRow("7") << "abcdefg"
+                           << "" << 5 << "Fair" << 5 << "brrb" << false;
+        QTest::newRow("7 mixed") << "aB3;xyz"
+                                 << "aB3;xyz" << 9 << "Excellent" << 10 << "bbbb" << true;
+        QTest::newRow("8 mixed") << "aB3;xyzW"
+                                 << "" << 10 << "Excellent" << 10 << "bbbb" << false;
+        QTest::newRow("8 with case, digit") << "Abcdefg1"
+                                            << "" << 9 << "Excellent" << 10 << "bbbb" << false;
         QTest::newRow("non-ASCII letters") << QString::fromUtf8("äöüßéàç") << "" << 5 << "Fair" << 5 << "brrb" << false;
-        QTest::newRow("blank") << " " << "" << 1 << "Weak" << 1 << "rrrb" << false;
+        QTest::newRow("blank") << " "
+                               << "" << 1 << "Weak" << 1 << "rrrb" << false;
     }
 
     void typing()
