@@ -17,4 +17,12 @@ public:
     bool canAddCloudFolder() const override;
     bool canAddCloudFile() const override;
     bool canDelete() const override;
+
+    // Every item below the vault, folders included.
+    int getVaultItemCount() override;
+    // Folder + "/System Files/CloudVault-" + drive serial + ".idx".
+    QString getVaultIdxFileName() const override;
+    bool isVaultIdxExisting() const override;
+    // Items below the container at every level; a cloud file's count stops at itself.
+    int getVaultItemCount(ZORItemContainer *container) override;
 };
