@@ -17,4 +17,17 @@ public:
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+    // For windows whose start-up stopped before the form: completes a form set up by hand.
+    static void completeForm(MainWindow *w) { w->completeForm(); }
+    static QAction *toolbarSpacerAction(const MainWindow *w) { return w->toolbarSpacerAction; }
+    static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
+    static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
+    static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    // Drives.
+    static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
+    static QString &diskName(MainWindow *w) { return w->diskName; }
+    static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
+    static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
+    static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
 };

@@ -1,0 +1,5 @@
+#include "ZORTreeView.h"
+
+ZORTreeView::ZORTreeView(QWidget *parent) : QTreeView(parent) {}
+
+ZORTreeView::~ZORTreeView() = default;
