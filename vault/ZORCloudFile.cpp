@@ -4,6 +4,7 @@
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
 #include "ZorMessage.h"
+#include "crypto/ZORCryptoThread.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -48,6 +49,44 @@ ZORCloudFile::~ZORCloudFile()
 QString ZORCloudFile::GetClassName() const
 {
     return QStringLiteral("ZORCloudFile");
+}
+
+void ZORCloudFile::encrypt(const QString &sourcePath)
+{
+    // The file item's form is AES-128 through the cipher kind form, which uploads.
+    encrypt(sourcePath, ZOREncryptionAES128);
+}
+
+void ZORCloudFile::encrypt(const QString &sourcePath, ZOREncryptionTypes kind)
+{
+    ZORFile::encrypt(sourcePath, kind);
+    upload();
+}
+
+void ZORCloudFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
+{
+    ZORFile::encrypt(sourcePath, worker);
+    if (worker->cancelFlag.load() || worker->status != ZORCryptoThread::Done)
+        return;
+    upload();
+}
+
+void ZORCloudFile::import(const QString &sourcePath)
+{
+    ZORFile::import(sourcePath);
+    upload();
+}
+
+void ZORCloudFile::decrypt(const QString &targetPath, ZOREncryptionTypes kind) const
+{
+    download();
+    ZORFile::decrypt(targetPath, kind);
+}
+
+void ZORCloudFile::decrypt(const QString &targetPath, ZORCryptoThread *worker) const
+{
+    download();
+    ZORFile::decrypt(targetPath, worker);
 }
 
 void ZORCloudFile::upload()

@@ -15,6 +15,19 @@ public:
 
     QString GetClassName() const override;
 
+    // Each writes the payload as a file item does and then uploads it; when
+    // writing fails nothing is uploaded. The cipher kind form is the one edited
+    // working copies are written back with, so it uploads too.
+    void encrypt(const QString &sourcePath) override;
+    void encrypt(const QString &sourcePath, ZOREncryptionTypes kind) override;
+    // Uploads only after a job that completed.
+    void encrypt(const QString &sourcePath, ZORCryptoThread *worker) override;
+    void import(const QString &sourcePath) override;
+    // Each asks the plug-in for a payload that is not on the drive, then
+    // deciphers as a file item does; nothing waits for the plug-in in between.
+    void decrypt(const QString &targetPath, ZOREncryptionTypes kind) const override;
+    void decrypt(const QString &targetPath, ZORCryptoThread *worker) const override;
+
     // Asks the plug-in to store the payload (message type 9); does not wait.
     // Throws "Upload failure: ..." when the payload, the plug-in, its channel
     // or the connection is missing.

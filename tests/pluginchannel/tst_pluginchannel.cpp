@@ -261,8 +261,7 @@ void TestPluginChannel::sendOnDisconnectedSocket()
 
     ZorMessage m = makeMessage("before", 9, "text");
     const QDateTime stamp = m.getTime();
-    QCOMPARE(errorOf([&] { link.channel->sendMessage(&m); }),
-             QString("Connection is invalid to send this message!"));
+    QCOMPARE(errorOf([&] { link.channel->sendMessage(&m); }), QString("Connection is invalid to send this message!"));
     QCOMPARE(m.getSender(), QString("before"));
     QCOMPARE(m.getTime(), stamp);
     QCOMPARE(link.accepted->bytesToWrite(), 0);
