@@ -385,7 +385,6 @@ void ZORCloudVault::load()
         reader.rollback();
         if (GetName() != oldName)
             assignName(oldName);
-        setLoaded(false);
         throw;
     }
     setLoaded(true);
