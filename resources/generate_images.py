@@ -51,9 +51,28 @@ def app_icon(x, y, size=128):
     return bg
 
 
+def splash(x, y, width=480, height=300):
+    """A dark blue gradient with a white padlock and a light band below it."""
+    t = (x + y) / (width + height)
+    bg = (int(16 + 30 * t), int(40 + 60 * t), int(90 + 90 * t), 255)
+    cx, top = width / 2, 70
+    # Padlock body and shackle.
+    if cx - 44 <= x < cx + 44 and top + 50 <= y < top + 120:
+        if math.hypot(x + 0.5 - cx, y + 0.5 - (top + 78)) <= 9 or (cx - 3 <= x < cx + 3 and top + 78 <= y < top + 102):
+            return bg
+        return (245, 245, 245, 255)
+    dist = math.hypot(x + 0.5 - cx, y + 0.5 - (top + 52))
+    if 26 <= dist <= 38 and y < top + 52:
+        return (245, 245, 245, 255)
+    if top + 150 <= y < top + 156 and 100 <= x < width - 100:
+        return (200, 220, 245, 255)
+    return bg
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "vnox_app-icon.png"), 128, 128, app_icon)
+    write_png(os.path.join(OUT, "vnox_splash.png"), 480, 300, splash)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,33 @@
+#include "CrashHandler.h"
+#include "CrashReport.h"
+#include "MainWindow.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QThread>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Restarted by the crash handler: report the crash and end.
+    int status = 0;
+    if (CrashReport::runIfRequested(&status))
+        return status;
+    CrashHandler::install();
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
+    splash.show();
+    app.processEvents();
+    QThread::usleep(1800000);
+    splash.close();
+
+    MainWindow window;
+    window.move(WindowPlacement::centredPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                                                 window.geometry().size()));
+    window.show();
+    splash.finish(&window);
+    return app.exec();
+}

@@ -1,0 +1,69 @@
+#include "ServiceSettings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstServiceSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QSettings appSettings()
+    {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+
+    void reportService_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("expected");
+        const QString fallback = QString::fromLatin1(ServiceSettings::DefaultReportService);
+
+        QTest::newRow("unset") << QString() << fallback;
+        QTest::newRow("https") << "https://reports.example.org"
+                               << "https://reports.example.org";
+        QTest::newRow("https with port and prefix") << "https://example.org:8443/svc"
+                                                    << "https://example.org:8443/svc";
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8080"
+                                           << "http://127.0.0.1:8080";
+        QTest::newRow("http elsewhere") << "http://reports.example.org" << fallback;
+        QTest::newRow("http on localhost name") << "http://localhost:8080" << fallback;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1" << fallback;
+        QTest::newRow("credentials") << "https://user:pw@example.org" << fallback;
+        QTest::newRow("no host") << "https:///path" << fallback;
+        QTest::newRow("garbage") << "not a url" << fallback;
+    }
+
+    void reportService()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, expected);
+        {
+            QSettings s = appSettings();
+            if (configured.isNull())
+                s.remove(ServiceSettings::ReportServiceSetting);
+            else
+                s.setValue(ServiceSettings::ReportServiceSetting, configured);
+        }
+        QCOMPARE(ServiceSettings::reportServiceBase().toString(), expected);
+    }
+
+    void supportEmail()
+    {
+        QCOMPARE(ServiceSettings::supportEmail(), QString::fromLatin1(ServiceSettings::DefaultSupportEmail));
+        appSettings().setValue(ServiceSettings::SupportEmailSetting, "help@example.org");
+        QCOMPARE(ServiceSettings::supportEmail(), QStringLiteral("help@example.org"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstServiceSettings)
+#include "tst_servicesettings.moc"

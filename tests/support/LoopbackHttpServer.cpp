@@ -1,0 +1,161 @@
+#include "LoopbackHttpServer.h"
+
+#include "TestData.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTimer>
+
+namespace
+{
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString decodeComponent(QByteArray part)
+{
+    part.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+}
+} // namespace
+
+QString LoopbackHttpServer::Request::queryValue(const QString &key) const
+{
+    for (const auto &item : queryItems()) {
+        if (item.first == key)
+            return item.second;
+    }
+    return QString();
+}
+
+QStringList LoopbackHttpServer::Request::queryKeys() const
+{
+    QStringList keys;
+    for (const auto &item : queryItems())
+        keys << item.first;
+    return keys;
+}
+
+LoopbackHttpServer::LoopbackHttpServer(bool tls, QObject *parent) : QTcpServer(parent), m_tls(tls) {}
+
+bool LoopbackHttpServer::start()
+{
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LoopbackHttpServer::baseUrl() const
+{
+    QUrl url;
+    url.setScheme(m_tls ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(serverPort());
+    return url;
+}
+
+void LoopbackHttpServer::setReply(const QByteArray &body, int delayMs, int status)
+{
+    m_body = body;
+    m_delayMs = delayMs;
+    m_status = status;
+}
+
+QList<QPair<QString, QString>> LoopbackHttpServer::decodeForm(const QByteArray &encoded)
+{
+    QList<QPair<QString, QString>> items;
+    if (encoded.isEmpty())
+        return items;
+    for (const QByteArray &pair : encoded.split('&')) {
+        const int eq = pair.indexOf('=');
+        if (eq < 0)
+            items << qMakePair(decodeComponent(pair), QString());
+        else
+            items << qMakePair(decodeComponent(pair.left(eq)), decodeComponent(pair.mid(eq + 1)));
+    }
+    return items;
+}
+
+quint16 LoopbackHttpServer::refusedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void LoopbackHttpServer::incomingConnection(qintptr socketDescriptor)
+{
+    ++m_connections;
+    QTcpSocket *socket = nullptr;
+    if (m_tls) {
+        auto *ssl = new QSslSocket(this);
+        if (!ssl->setSocketDescriptor(socketDescriptor)) {
+            delete ssl;
+            return;
+        }
+        ssl->setLocalCertificate(QSslCertificate(readFile(testDataPath(QStringLiteral("http/cert.pem")))));
+        ssl->setPrivateKey(QSslKey(readFile(testDataPath(QStringLiteral("http/key.pem"))), QSsl::Rsa));
+        ssl->startServerEncryption();
+        socket = ssl;
+    } else {
+        socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(socketDescriptor)) {
+            delete socket;
+            return;
+        }
+    }
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void LoopbackHttpServer::readFrom(QTcpSocket *socket)
+{
+    QByteArray buffer = socket->property("pending").toByteArray() + socket->readAll();
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0 || socket->property("answered").toBool()) {
+        socket->setProperty("pending", buffer);
+        return;
+    }
+    Request request;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.method = first.value(0);
+    request.target = first.value(1);
+    const int q = request.target.indexOf('?');
+    request.path = q < 0 ? request.target : request.target.left(q);
+    request.query = q < 0 ? QByteArray() : request.target.mid(q + 1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const int length = request.headers.value("content-length", "0").toInt();
+    if (buffer.size() - headerEnd - 4 < length) {
+        socket->setProperty("pending", buffer);
+        return;
+    }
+    request.body = buffer.mid(headerEnd + 4, length);
+    socket->setProperty("answered", true);
+    m_requests << request;
+    emit requestReceived();
+
+    QPointer<QTcpSocket> target(socket);
+    QTimer::singleShot(m_delayMs, this, [this, target] {
+        ++m_repliesSent;
+        if (!target || target->state() != QAbstractSocket::ConnectedState)
+            return;
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Reply\r\n";
+        reply += "Content-Type: text/plain\r\nConnection: close\r\n";
+        reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n";
+        reply += m_body;
+        target->write(reply);
+        target->disconnectFromHost();
+    });
+}
