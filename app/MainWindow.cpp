@@ -38,6 +38,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     delete navigationHistory;
+    if (ui) {
+        // The path list has no parent.
+        delete ui->cboPathNavigator;
+    }
     delete ui;
 }
 
@@ -55,7 +59,8 @@ bool MainWindow::startUpReaches(StartUpPhase phase)
 void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
-    ui = new Ui_MainWindowClass;
+    // Value-initialised: the destructor may look at a form that was never set up.
+    ui = new Ui_MainWindowClass();
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -84,6 +89,7 @@ void MainWindow::createColumnActions()
 void MainWindow::startForm()
 {
     ui->setupUi(this);
+    completeForm();
     ui->centralStackedWidget->setCurrentIndex(0);
 
     tempPath.clear();

@@ -13,6 +13,9 @@ class LocalFileSystemModel;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
+class QLabel;
+class QMenu;
+class QPoint;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -65,6 +68,21 @@ public slots:
     void actionMoveHome_triggered(bool checked);
     void cboPathNavigator_currentIndexChanged(const QString &text);
 
+    // Context menus of the vault pane's views and of the computer pane's details view.
+    void showContextMenu(const QPoint &pos);
+    void localShowContextMenu(const QPoint &pos);
+
+    // The column choices of the details view.
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowSize_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowDateModified_triggered();
+
+    void on_btnLogin_clicked(bool checked = false);
+    void on_actionExit_triggered();
+
 private:
     friend class MainWindowTestAccess;
 
@@ -84,6 +102,11 @@ private:
     void startPlatformEventsAndWiring(); // H
 
     void createColumnActions();
+    // Right after the form is set up: what the form cannot state itself.
+    void completeForm();
+    // New menus, owned by the caller.
+    QMenu *createContentsMenu();
+    QMenu *createLocalMenu();
     void createIdleTimer();
 
     ZORProgressDialog *progressDialog = nullptr;
@@ -97,6 +120,9 @@ private:
     bool langFromCommandLine = false;
     QStringList languageCodes;
     Ui_MainWindowClass *ui = nullptr;
+    // The tool bar's spacer; actionLock goes right before it.
+    QAction *toolbarSpacerAction = nullptr;
+    QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
     QString documentsFolder;

@@ -4,6 +4,20 @@
 #include "ZORItemNameValidator.h"
 #include "platform/ZORException.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
+
+namespace
+{
+
+// Absent texts are stored as empty ones, never as the null form.
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+} // namespace
+
 ZORItem::ZORItem(const QString &name) : QObject(nullptr)
 {
     SetName(name);
@@ -65,15 +79,40 @@ bool ZORItem::canDelete() const
     return true;
 }
 
-void ZORItem::serialize(QDataStream &) const
+void ZORItem::serialize(QDataStream &stream) const
 {
-    // Written by the index archives, which are not part of this build yet.
-    throw ZORException(QStringLiteral("Item records cannot be written yet."));
+    stream << GetClassName() << storedText(GetParentPath()) << *this;
 }
 
-void ZORItem::deserialize(QDataStream &, const QString &)
+void ZORItem::deserialize(QDataStream &stream, const QString &)
 {
-    throw ZORException(QStringLiteral("Item records cannot be read yet."));
+    QString name;
+    QString physicalName;
+    QString reserved;
+    QString serial;
+    qint64 originalSize = 0;
+    qint64 currentSize = 0;
+    QDateTime created;
+    QDateTime modified;
+    stream >> name >> physicalName >> reserved >> serial >> originalSize >> currentSize >> created >> modified;
+    if (stream.status() != QDataStream::Ok)
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
+
+    SetOriginalSize(quint64(originalSize));
+    SetCurrentSize(quint64(currentSize));
+    SetName(name);
+    m_physicalName = physicalName;
+    m_stickSerial = serial;
+    SetCreatedDate(created);
+    SetModifiedDate(modified);
+}
+
+QDataStream &operator<<(QDataStream &stream, const ZORItem &item)
+{
+    stream << item.GetName() << storedText(item.GetPhysicalName()) << QString(QLatin1String(""))
+           << storedText(item.GetStickSerialNo()) << qint64(item.GetOriginalSize()) << qint64(item.GetCurrentSize())
+           << item.GetCreatedDate() << item.GetModifiedDate();
+    return stream;
 }
 
 QString ZORItem::GetFullPhysicalPath() const

@@ -37,8 +37,12 @@ public:
     virtual bool canAddCloudFolder() const = 0;
     virtual bool canAddCloudFile() const = 0;
     virtual bool canDelete() const;
-    // The item record of the index archives; completed together with the archives.
+    // The item record of the index archives: class name and parent path, then
+    // the fields operator<< writes.
     virtual void serialize(QDataStream &stream) const;
+    // Reads the fields after the parent path and applies them; a record cut
+    // short throws "Invalid archive." before anything is applied. The record is
+    // the same in every archive version, so the tag is not consulted.
     virtual void deserialize(QDataStream &stream, const QString &tag);
 
     QString GetName() const { return m_name; }
@@ -94,3 +98,7 @@ private:
     // Position stamp in that container's list: grows in list order.
     quint64 m_listOrder = 0;
 };
+
+// Name, physical name, an empty reserved text, drive serial, both sizes and
+// both dates of an item record.
+QDataStream &operator<<(QDataStream &stream, const ZORItem &item);

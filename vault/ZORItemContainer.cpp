@@ -22,7 +22,22 @@ QString lookupKey(const QString &displayName)
     return displayName.toCaseFolded();
 }
 
+thread_local ZORItemContainer::SizeTotalsScope *t_sizeTotals = nullptr;
+
 } // namespace
+
+ZORItemContainer::SizeTotalsScope::SizeTotalsScope() : m_owner(t_sizeTotals == nullptr)
+{
+    // An inner scope leaves the outer one in charge.
+    if (m_owner)
+        t_sizeTotals = this;
+}
+
+ZORItemContainer::SizeTotalsScope::~SizeTotalsScope()
+{
+    if (m_owner)
+        t_sizeTotals = nullptr;
+}
 
 ZORItemContainer::ZORItemContainer(const QString &name) : ZORItem(name) {}
 
@@ -43,17 +58,28 @@ QString ZORItemContainer::GetClassName() const
 
 quint64 ZORItemContainer::GetOriginalSize() const
 {
-    quint64 total = 0;
-    for (const ZORItem *child : m_children)
-        total += child->GetOriginalSize();
-    return total;
+    return sizeTotals().first;
 }
 
 quint64 ZORItemContainer::GetCurrentSize() const
 {
-    quint64 total = 0;
-    for (const ZORItem *child : m_children)
-        total += child->GetCurrentSize();
+    return sizeTotals().second;
+}
+
+QPair<quint64, quint64> ZORItemContainer::sizeTotals() const
+{
+    if (t_sizeTotals) {
+        const auto it = t_sizeTotals->m_totals.constFind(this);
+        if (it != t_sizeTotals->m_totals.constEnd())
+            return *it;
+    }
+    QPair<quint64, quint64> total(0, 0);
+    for (const ZORItem *child : m_children) {
+        total.first += child->GetOriginalSize();
+        total.second += child->GetCurrentSize();
+    }
+    if (t_sizeTotals)
+        t_sizeTotals->m_totals.insert(this, total);
     return total;
 }
 
@@ -217,6 +243,19 @@ void ZORItemContainer::removeAll()
 void ZORItemContainer::deleteAll()
 {
     destroyItems(takeAllChildren(), true);
+}
+
+void ZORItemContainer::removeItemsFrom(int index)
+{
+    index = qMax(index, 0);
+    if (index >= m_children.size())
+        return;
+    QList<ZORItem *> taken;
+    for (int i = m_children.size() - 1; i >= index; --i) {
+        taken.prepend(m_children.at(i));
+        detachAt(i);
+    }
+    destroyItems(taken, false);
 }
 
 void ZORItemContainer::sort(int column, Qt::SortOrder order)

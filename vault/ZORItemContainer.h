@@ -25,6 +25,23 @@ class ZORItemContainer : public ZORItem
     Q_OBJECT
 
 public:
+    // While one lives on the calling thread, each container sums its sizes once
+    // and answers from that sum afterwards, so writing a whole tree stays
+    // linear. The tree must not change while it lives.
+    class SizeTotalsScope
+    {
+    public:
+        SizeTotalsScope();
+        ~SizeTotalsScope();
+        SizeTotalsScope(const SizeTotalsScope &) = delete;
+        SizeTotalsScope &operator=(const SizeTotalsScope &) = delete;
+
+    private:
+        QHash<const ZORItemContainer *, QPair<quint64, quint64>> m_totals;
+        bool m_owner;
+        friend class ZORItemContainer;
+    };
+
     explicit ZORItemContainer(const QString &name);
     ~ZORItemContainer() override;
 
@@ -64,6 +81,9 @@ public:
     void removeItem(const QString &name);
     void removeAll();
     void deleteAll();
+    // Deletes the children from this position on, with their subtrees;
+    // payloads stay.
+    void removeItemsFrom(int index);
 
     // Reorders the children by a view column: 0 name (containers first), 1 kind,
     // 2 created and 3 modified (newest first when ascending), 4 stored size,
@@ -84,6 +104,9 @@ protected:
 
 private:
     friend class ZORItem;
+
+    // Original and current size summed over the children.
+    QPair<quint64, quint64> sizeTotals() const;
 
     // Refuses a text that a child already shows.
     void checkNewName(const QString &text) const;

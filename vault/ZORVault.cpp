@@ -1,11 +1,252 @@
 #include "ZORVault.h"
 
+#include "ZORFile.h"
+#include "ZORFolder.h"
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMutex>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <openssl/crypto.h>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QDataStream::Version StreamVersion = QDataStream::Qt_4_5;
+const QLatin1String PlainTag0("V1.0.0");
+const QLatin1String PlainTag1("V1.0.1");
+const QLatin1String Tag2("V1.0.2");
+const QLatin1String Tag3("V1.0.3");
+
+QString versionTag(ZOREncryptionTypes type)
+{
+    switch (type) {
+    case ZOREncryptionNone:
+        return QStringLiteral("V1.0.3.NONE");
+    case ZOREncryptionAES128:
+        return QStringLiteral("V1.0.3.AES128");
+    case ZOREncryptionAES256:
+        return QStringLiteral("V1.0.3.AES256");
+    case ZOREncryptionZOR512:
+        return QStringLiteral("V1.0.3.ZOR512");
+    }
+    return QString();
+}
+
+ZORException cannotLoad(const QString &path)
+{
+    return ZORException(QStringLiteral("%1 %2 ").arg(
+        QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"), path));
+}
+
+ZORException invalidArchive()
+{
+    return ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
+}
+
+QByteArray encodedPath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Plain archive bytes do not outlive their use.
+class Wiped
+{
+public:
+    explicit Wiped(QByteArray &bytes) : m_bytes(bytes) {}
+    ~Wiped()
+    {
+        if (!m_bytes.isEmpty())
+            OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size()));
+    }
+    Wiped(const Wiped &) = delete;
+    Wiped &operator=(const Wiped &) = delete;
+
+private:
+    QByteArray &m_bytes;
+};
+
+// Reads index archives into one vault and can take back what it attached.
+class IndexReader
+{
+public:
+    explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
+
+    // The archive's tag; throws on any failure, leaving what it attached.
+    QString read(const QString &path);
+    // Deletes the items the reads attached; payloads stay.
+    void rollback();
+
+private:
+    void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
+    // The container a parent path names below the vault; null when none.
+    ZORItemContainer *parentOf(const QString &path);
+    // Notes where a container's list stood before the first item was attached.
+    void willAttachTo(ZORItemContainer *parent);
+
+    ZORVault *m_vault;
+    QHash<ZORItemContainer *, int> m_marks;
+    QSet<const ZORItem *> m_created;
+    // Records of one folder follow each other: their parent is found once.
+    QString m_lastPath;
+    ZORItemContainer *m_lastParent = nullptr;
+};
+
+QString IndexReader::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotLoad(path);
+
+    // Only the two oldest versions are plain; the text read from ciphertext
+    // means nothing.
+    QString tag;
+    {
+        QDataStream probe(&file);
+        probe.setVersion(StreamVersion);
+        probe >> tag;
+    }
+    const bool plainArchive = tag == PlainTag0 || tag == PlainTag1;
+    if (!file.seek(0))
+        throw cannotLoad(path);
+
+    QByteArray plain;
+    Wiped wiped(plain);
+    if (plainArchive) {
+        plain = file.readAll();
+    } else if (!ArchiveCipher::decrypt256(file, plain, CipherKeys::archiveKey().constData())) {
+        throw invalidArchive();
+    }
+    file.close();
+    readArchive(plain, plainArchive, tag);
+    return tag;
+}
+
+void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QString &tag)
+{
+    QDataStream in(plain);
+    in.setVersion(StreamVersion);
+    in >> tag;
+    if (in.status() != QDataStream::Ok || (!plainArchive && !tag.startsWith(Tag2) && !tag.startsWith(Tag3)))
+        throw invalidArchive();
+
+    if (tag != PlainTag0) {
+        QString name;
+        QString serial;
+        QString physicalName;
+        QDateTime created;
+        QDateTime modified;
+        in >> name >> serial >> physicalName >> created >> modified;
+        if (in.status() != QDataStream::Ok)
+            throw invalidArchive();
+        m_vault->SetName(name);
+        m_vault->SetCreatedDate(created);
+        m_vault->SetModifiedDate(modified);
+    }
+
+    if (tag.endsWith(QLatin1String("ZOR512")) || tag == Tag2)
+        m_vault->setVaultType(ZOREncryptionZOR512);
+    else if (tag.endsWith(QLatin1String("AES256")))
+        m_vault->setVaultType(ZOREncryptionAES256);
+    else if (tag.endsWith(QLatin1String("AES128")))
+        m_vault->setVaultType(ZOREncryptionAES128);
+    else if (tag.endsWith(QLatin1String("NONE")))
+        m_vault->setVaultType(ZOREncryptionNone);
+    else
+        throw ZORException(QStringLiteral("Invalid vault type detected"));
+
+    while (!in.atEnd()) {
+        QString className;
+        QString parentPath;
+        in >> className >> parentPath;
+        if (in.status() != QDataStream::Ok)
+            throw invalidArchive();
+        ZORItemContainer *parent = parentOf(parentPath);
+        if (!parent)
+            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
+
+        ZORItem *item = nullptr;
+        if (className == QLatin1String("ZORFolder")) {
+            willAttachTo(parent);
+            // Attached under a placeholder name that the record replaces; the
+            // duplicate test of the factory is not wanted here.
+            auto *folder = new ZORFolder(parent, QStringLiteral("folder"));
+            parent->addItem(folder);
+            m_created.insert(folder);
+            item = folder;
+        } else if (className == QLatin1String("ZORFile")) {
+            willAttachTo(parent);
+            item = parent->addFile();
+        } else {
+            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        item->deserialize(in, tag);
+
+        // Payloads lie directly in the vault's folder: a stored name must not
+        // lead anywhere else.
+        const QString physicalName = item->GetPhysicalName();
+        if (physicalName.contains(QLatin1Char('/')) || physicalName == QLatin1String(".") ||
+            physicalName == QLatin1String(".."))
+            throw invalidArchive();
+    }
+}
+
+ZORItemContainer *IndexReader::parentOf(const QString &path)
+{
+    if (m_lastParent && path == m_lastPath)
+        return m_lastParent;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    // Resolved below this vault, so a vault whose name differs only in case
+    // never receives these records.
+    if (QString::compare(parts.first(), m_vault->GetName(), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    ZORItemContainer *container = m_vault;
+    for (int i = 1; i < parts.size(); ++i) {
+        ZORItem *child = container->ZORItemContainer::getItem(parts.at(i));
+        const QString kind = child ? child->GetClassName() : QString();
+        if (kind == QLatin1String("ZORFile") || kind == QLatin1String("ZORCloudFile"))
+            return nullptr;
+        container = dynamic_cast<ZORItemContainer *>(child);
+        if (!container)
+            return nullptr;
+    }
+    m_lastPath = path;
+    m_lastParent = container;
+    return container;
+}
+
+void IndexReader::willAttachTo(ZORItemContainer *parent)
+{
+    if (!m_created.contains(parent) && !m_marks.contains(parent))
+        m_marks.insert(parent, parent->getItemCount());
+}
+
+void IndexReader::rollback()
+{
+    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+        it.key()->removeItemsFrom(it.value());
+    m_marks.clear();
+    m_created.clear();
+    m_lastPath.clear();
+    m_lastParent = nullptr;
+}
+
+} // namespace
 
 ZORVault::ZORVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial)
     : ZORItemContainer(name), m_ownMutex(new QMutex)
@@ -91,13 +332,116 @@ int ZORVault::getVaultItemCount()
 
 void ZORVault::save()
 {
-    // Written by the index archive, which is not part of this build yet.
-    throw ZORException(QStringLiteral("Can not save Vault to file ") + getVaultIdxFileName());
+    const QString idx = getVaultIdxFileName();
+    const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
+    const QString tag = versionTag(m_vaultType);
+    if (tag.isEmpty())
+        throw failed;
+
+    // The plain archive is built in memory only.
+    QByteArray plain;
+    Wiped wiped(plain);
+    {
+        QDataStream out(&plain, QIODevice::WriteOnly);
+        out.setVersion(StreamVersion);
+        SizeTotalsScope sizes;
+        out << tag << GetName() << GetStickSerialNo() << GetPhysicalName() << GetCreatedDate() << GetModifiedDate();
+        for (const ZORItem *child : qAsConst(m_children))
+            child->serialize(out);
+        if (out.status() != QDataStream::Ok)
+            throw failed;
+    }
+
+    QTemporaryFile next(idx + QStringLiteral(".XXXXXX"));
+    if (!next.open())
+        throw failed;
+    try {
+        ArchiveCipher::encrypt256(plain, next, CipherKeys::archiveKey().constData());
+    } catch (const ZORException &) {
+        throw failed;
+    }
+    if (!next.flush() || ::fsync(next.handle()) != 0)
+        throw failed;
+    next.close();
+
+    // rename(2) replaces its target: the index, or failing that ".bak", holds
+    // the last good archive at every moment. An unreadable index is not kept.
+    const QString bak = idx + QStringLiteral(".bak");
+    if (!m_indexUnreadable && QFileInfo::exists(idx) &&
+        ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
+        throw failed;
+    if (::rename(encodedPath(next.fileName()).constData(), encodedPath(idx).constData()) != 0)
+        throw failed;
+    next.setAutoRemove(false);
+    m_indexUnreadable = false;
 }
 
 void ZORVault::load()
 {
-    throw ZORException(QStringLiteral("Can not load Vault from file ") + getVaultIdxFileName());
+    const QString idx = getVaultIdxFileName();
+    qDebug() << "Vault file: " << idx;
+
+    // Older index names are taken over under the current name.
+    QString source;
+    const QString legacy = GetFullPhysicalPath() + QStringLiteral("/System Files/vault.idx");
+    if (QFile(idx).open(QIODevice::ReadOnly)) {
+        source = idx;
+    } else {
+        const QString older[] = {GetFullPhysicalPath() + QStringLiteral("/System Files/v-") + GetStickSerialNo() +
+                                     QStringLiteral(".idx"),
+                                 legacy};
+        for (const QString &path : older) {
+            if (QFile(path).open(QIODevice::ReadOnly)) {
+                source = QFile::rename(path, idx) ? idx : path;
+                break;
+            }
+        }
+    }
+
+    IndexReader reader(this);
+    QString tag;
+    try {
+        std::optional<ZORException> failure;
+        if (source.isEmpty()) {
+            failure = cannotLoad(legacy);
+        } else {
+            try {
+                tag = reader.read(source);
+            } catch (const ZORException &e) {
+                reader.rollback();
+                failure = e;
+            }
+        }
+        if (failure) {
+            const QString bak = idx + QStringLiteral(".bak");
+            if (!QFileInfo::exists(bak))
+                throw *failure;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << (source.isEmpty() ? idx : source) << "unreadable:" << failure->message()
+                << "- reading" << bak;
+            try {
+                tag = reader.read(bak);
+            } catch (const ZORException &) {
+                throw *failure;
+            }
+            m_indexUnreadable = true;
+        }
+        save();
+        m_loaded = true;
+        if (!tag.startsWith(Tag3))
+            save();
+    } catch (...) {
+        // Nothing half read stays, and an unloaded vault is never saved over
+        // its index.
+        reader.rollback();
+        m_loaded = false;
+        throw;
+    }
+
+    const QString syncList = syncListPath();
+    readSyncList(syncList);
+    for (const QString &peer : qAsConst(m_syncPeers))
+        qDebug() << "synclist" << peer;
 }
 
 QString ZORVault::getVaultIdxFileName() const

@@ -39,8 +39,15 @@ public:
 
     virtual ZOREncryptionTypes GetVaultType() const;
     virtual int getVaultItemCount();
-    // Writes and reads the vault index; completed together with the index archive.
+    // Writes the whole index anew: the archive is built in memory, enciphered
+    // into a temporary file beside the index, then the index becomes ".bak" and
+    // the temporary file the index. Throws "Can not save Vault to file " + the
+    // index path; the index or its ".bak" always holds the last good archive.
     virtual void save();
+    // Reads the index (or an older one, renamed to the current name; or, when
+    // neither can be read, its ".bak") and rewrites it under the current tag.
+    // Any failure throws and leaves the vault unloaded, without the items the
+    // load had attached, and writes nothing.
     virtual void load();
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
@@ -77,6 +84,9 @@ private:
     // Until the first explicit set the safest kind stands in.
     ZOREncryptionTypes m_vaultType = ZOREncryptionAES256;
     bool m_loaded = false;
+    // The index could not be read and the vault came from ".bak": the next save
+    // replaces the index without moving it over the good ".bak".
+    bool m_indexUnreadable = false;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

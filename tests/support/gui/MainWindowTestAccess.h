@@ -17,4 +17,10 @@ public:
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+    // For windows whose start-up stopped before the form: completes a form set up by hand.
+    static void completeForm(MainWindow *w) { w->completeForm(); }
+    static QAction *toolbarSpacerAction(const MainWindow *w) { return w->toolbarSpacerAction; }
+    static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
+    static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
+    static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
 };

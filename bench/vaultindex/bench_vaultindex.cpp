@@ -1,0 +1,95 @@
+// Saves and loads vault indexes of 50 000 and 100 000 items, in folders and
+// flat, and compares the times with the AES-256 file cipher alone on a file of
+// the archive's size.
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORVault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace
+{
+
+void fill(ZORItemContainer *container, int files)
+{
+    for (int i = 0; i < files; ++i) {
+        ZORFile *file = container->addFile(QStringLiteral("document %1.txt").arg(i));
+        file->SetOriginalSize(quint64(i) * 7919 % 100003);
+        file->SetCurrentSize(file->GetOriginalSize() + 16);
+    }
+}
+
+void run(const QString &shape, int items, bool folders)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("VennoxVeltrane Vault"));
+    QDir().mkpath(folder + QStringLiteral("/System Files"));
+    ZORVault *vault = ZORFileSystem::getInstance()->addVault(QStringLiteral("Bench"), folder, QStringLiteral("S1"));
+    vault->setVaultType(ZOREncryptionAES256);
+    if (folders) {
+        // Each folder and its 99 files make 100 items.
+        for (int f = 0; f < items / 100; ++f)
+            fill(vault->addFolder(QStringLiteral("Folder %1").arg(f)), 99);
+    } else {
+        fill(vault, items);
+    }
+
+    QElapsedTimer t;
+    t.start();
+    vault->save();
+    const qint64 save = t.elapsed();
+    const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
+
+    vault->unload();
+    t.restart();
+    vault->load();
+    const qint64 load = t.elapsed();
+    const int loaded = vault->getVaultItemCount() + vault->getContainerItemCount();
+
+    // The file cipher alone on a plain file of the same size.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    {
+        QFile f(plain);
+        f.open(QIODevice::WriteOnly);
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (char &c : block)
+            c = char(QRandomGenerator::global()->bounded(256));
+        for (qint64 done = 0; done < size; done += block.size())
+            f.write(block.constData(), qMin<qint64>(block.size(), size - done));
+    }
+    const QByteArray key = CipherKeys::archiveKey();
+    t.restart();
+    FileCipher::encryptFile256(plain, dir.filePath(QStringLiteral("cipher")), key.constData());
+    const qint64 encipher = t.restart();
+    const bool ok = FileCipher::decryptFile256(dir.filePath(QStringLiteral("cipher")), plain, key.constData());
+    const qint64 decipher = t.elapsed();
+
+    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms, archive %6.2f MB; "
+                "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms%s%s\n",
+                qPrintable(shape), items, save, load, double(size) / (1 << 20), encipher, decipher,
+                loaded == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
+    std::fflush(stdout);
+    ZORFileSystem::getInstance()->removeAll();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (int items : {50000, 100000}) {
+        run(QStringLiteral("folders"), items, true);
+        run(QStringLiteral("flat"), items, false);
+    }
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class ZOR512Stream;
+class QFile;
+class QSaveFile;
+
+// The worker that enciphers or deciphers one file at a time, off the user
+// interface thread.
+//
+// The caller sets the key and the fields, calls start() and spins
+// QCoreApplication::processEvents() while isRunning(), so the queued signals
+// arrive and a cancel button stays live; then it reads `status`. The files
+// written are byte for byte those of the whole-file ciphers: AES-CBC (kinds 1
+// and 2), zlib then ZOR512 (kind 3), a plain copy (kind 0).
+//
+// Destinations are written beside their final name and renamed into place
+// only when the job completes: a failed or cancelled job creates no
+// destination and leaves an existing one as it was.
+class ZORCryptoThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum Status { Done = 0, Cancelled = 1, ZlibFailed = 2, Failed = 3 };
+
+    ZORCryptoThread();
+    // Asks a running job to stop and waits for it (a plain copy, which never
+    // looks at the flag, runs to its end).
+    ~ZORCryptoThread() override;
+
+    // Set by the caller at any time to stop the running job after its current
+    // piece; cleared when a job starts.
+    std::atomic_bool cancelFlag{false};
+    // Result of the last job: a Status value. Reset when a job starts.
+    int status = Done;
+    // 0 enciphers sourcePath into destinationPath, anything else deciphers.
+    int mode = 0;
+    QString sourcePath;
+    QString destinationPath;
+    // The caller's temporary folder; jobs stream through memory and create no
+    // temporary files of their own.
+    QString tempPath;
+    // The cipher kind (ZOREncryptionTypes) of the next job. -1 takes
+    // MainWindow::vaultType. Each job uses it once and sets it back to -1, so
+    // a kind given for one file never carries over to the next. A kind outside
+    // 0..3 makes the job do nothing, leaving status and cancelFlag as they are.
+    int cipherKind = -1;
+
+    // Keeps a private copy of the NUL-terminated key text. A null pointer or
+    // the text already held changes nothing; a new text replaces the copy,
+    // whose bytes are cleared first. Not while a job runs.
+    void setKey(const char *key);
+    // The held copy, or null before the first setKey.
+    const char *keyText() const { return key; }
+
+    // The stages, usable on their own on the calling thread. Each returns true
+    // when its destination was written whole; failures are signalled as run()
+    // does. The encipher stages and decrypt_ctr128 refuse, silently, a key text
+    // shorter than 32 bytes.
+    bool encryptNone(const QString &source, const QString &destination);
+    bool decryptNone(const QString &source, const QString &destination);
+    bool encrypt_cbc128(const QString &source, const QString &destination);
+    bool decrypt_cbc128(const QString &source, const QString &destination);
+    bool encrypt_cbc256(const QString &source, const QString &destination);
+    bool decrypt_cbc256(const QString &source, const QString &destination);
+    // Counter-mode file: an 8-byte random nonce, then AES-128-CTR under the
+    // first 16 key bytes.
+    bool encrypt_ctr128(const QString &source, const QString &destination);
+    bool decrypt_ctr128(const QString &source, const QString &destination);
+    // One zlib stream at level 6, as ZLibInterface writes it; decompress fails
+    // on damaged or incomplete data.
+    bool compress(const QString &source, const QString &destination);
+    bool decompress(const QString &source, const QString &destination);
+
+    // done * 100 / total in 64 bits; 100 for an empty total.
+    static int percentDone(qint64 done, qint64 total);
+
+signals:
+    void progress(int percentDone);
+    void ZORCryptToError(const QString &msg);
+    void ZORFileAccessDeny(const QString &msg);
+
+protected:
+    void run() override;
+
+private:
+    class Job;
+
+    Status runJob(int kind, bool encipher);
+    Status aesStage(bool aes256, bool encipher, const QString &source, const QString &destination);
+    Status copyStage(const QString &source, const QString &destination, bool needsKey);
+    template <class Adaptor, class PieceOp>
+    Status cbcStage(const QString &source, const QString &destination, bool encipher, PieceOp op);
+    Status ctrStage(const QString &source, const QString &destination, bool encipher);
+    Status deflateStage(const QString &source, const QString &destination, bool cipher);
+    Status inflateStage(const QString &source, const QString &destination, bool cipher);
+
+    bool keyIsLongEnough() const;
+    void keyEngine();
+    void clearKey();
+
+    char *key = nullptr;
+    // The ZOR512 engine keyed with the current key text, made by the first job
+    // that needs it and dropped when the key changes: keying is costly, and a
+    // job only restarts it, which gives the same stream as keying it afresh.
+    std::unique_ptr<ZOR512Stream> engine;
+};

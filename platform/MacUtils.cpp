@@ -1,0 +1,65 @@
+#include "MacUtils.h"
+
+#include "DeviceSource.h"
+#include "ZORLogger.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+#include <cstdlib>
+#include <sys/statvfs.h>
+
+namespace
+{
+
+bool fileSystemOf(const QString &path, struct statvfs *info)
+{
+    if (path.isEmpty())
+        return false;
+    return ::statvfs(QFile::encodeName(path).constData(), info) == 0;
+}
+
+} // namespace
+
+QString MacUtils::getMountPath(const QString &bsdName)
+{
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "disk is" << bsdName;
+    return DeviceSource::current()->mountPath(bsdName);
+}
+
+qint64 MacUtils::getFreeDisk(const QString &path)
+{
+    struct statvfs info;
+    if (!fileSystemOf(path, &info))
+        return 0;
+    return qint64(info.f_frsize) * qint64(info.f_bfree);
+}
+
+qint64 MacUtils::getTotalDisk(const QString &path)
+{
+    struct statvfs info;
+    if (!fileSystemOf(path, &info))
+        return 0;
+    return qint64(info.f_frsize) * qint64(info.f_blocks);
+}
+
+bool MacUtils::setVisible(const char *path, bool visible)
+{
+    Q_UNUSED(visible)
+    if (!path)
+        return false;
+    char resolved[PATH_MAX];
+    return ::realpath(path, resolved) != nullptr;
+}
+
+bool MacUtils::setVisible(const QString &path, bool visible)
+{
+    return setVisible(QFile::encodeName(path).constData(), visible);
+}
+
+bool MacUtils::setIconForFolder(const QString &icnsFile, const QString &folder)
+{
+    Q_UNUSED(icnsFile)
+    return QFileInfo(folder).isDir();
+}

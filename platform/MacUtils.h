@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Questions about volumes, and the file manager's looks of folders.
+class MacUtils
+{
+public:
+    // Mount path of the first partition of the disk (the disk itself when it has
+    // no partitions), without a trailing separator; empty when not mounted.
+    static QString getMountPath(const QString &bsdName);
+    // Free bytes (all free blocks, those kept for the superuser included) and total
+    // bytes of the file system holding path; 0 when it cannot be asked.
+    static qint64 getFreeDisk(const QString &path);
+    static qint64 getTotalDisk(const QString &path);
+    // Linux file managers keep no hidden flag or custom icon of their own for
+    // these folders: both only report whether the path resolves.
+    static bool setVisible(const char *path, bool visible);
+    static bool setVisible(const QString &path, bool visible);
+    static bool setIconForFolder(const QString &icnsFile, const QString &folder);
+};

@@ -1,0 +1,163 @@
+#include "ZORStick.h"
+
+#include "KeyFactory.h"
+#include "ZORException.h"
+
+#include <QFileInfo>
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+
+namespace
+{
+
+char *copyKey(const char *key)
+{
+    if (!key)
+        return nullptr;
+    const size_t length = std::strlen(key);
+    char *copy = new char[length + 1];
+    std::memcpy(copy, key, length + 1);
+    return copy;
+}
+
+} // namespace
+
+ZORStick::ZORStick(const QString &serialNo, const QString &volumeName, const QString &bsdName, int volumeSize,
+                   qint64 freeSpace, const QString &manufacturer, const QString &listDevice, const QString &diskName,
+                   const QString &vid, const QString &pid)
+    : serialNo(serialNo), vid(vid), pid(pid), volumeName(volumeName), bsdName(bsdName), diskName(diskName),
+      manufacturer(manufacturer), listDevice(listDevice), volumeSize(volumeSize), freeSpace(freeSpace)
+{
+}
+
+ZORStick::ZORStick(const ZORStick &other)
+    : handled(other.handled), serialNo(other.serialNo), description(other.description), vid(other.vid), pid(other.pid),
+      volumeName(other.volumeName), bsdName(other.bsdName), diskName(other.diskName), manufacturer(other.manufacturer),
+      listDevice(other.listDevice), volumeSize(other.volumeSize), freeSpace(other.freeSpace),
+      keyPassword(other.keyPassword), key(copyKey(other.key)), readOnly(other.readOnly)
+{
+}
+
+ZORStick &ZORStick::operator=(const ZORStick &other)
+{
+    if (this == &other)
+        return *this;
+    char *newKey = copyKey(other.key);
+    releaseKey();
+    key = newKey;
+    handled = other.handled;
+    serialNo = other.serialNo;
+    description = other.description;
+    vid = other.vid;
+    pid = other.pid;
+    volumeName = other.volumeName;
+    bsdName = other.bsdName;
+    diskName = other.diskName;
+    manufacturer = other.manufacturer;
+    listDevice = other.listDevice;
+    volumeSize = other.volumeSize;
+    freeSpace = other.freeSpace;
+    keyPassword = other.keyPassword;
+    readOnly = other.readOnly;
+    return *this;
+}
+
+ZORStick::~ZORStick()
+{
+    releaseKey();
+}
+
+void ZORStick::releaseKey()
+{
+    if (key) {
+        OPENSSL_cleanse(key, std::strlen(key));
+        delete[] key;
+        key = nullptr;
+    }
+}
+
+QString ZORStick::getPhysicalDrive() const
+{
+    return volumeName + QStringLiteral("/VennoxVeltrane Vault");
+}
+
+QString ZORStick::getPhysicalSystemPath() const
+{
+    return getPhysicalDrive() + QStringLiteral("/System Files");
+}
+
+QString ZORStick::getKeyFileName() const
+{
+    return getPhysicalSystemPath() + QLatin1Char('/') + serialNo + QStringLiteral(".zok");
+}
+
+bool ZORStick::isActive() const
+{
+    return key && key[0] != '\0';
+}
+
+char *ZORStick::getKey() const
+{
+    return copyKey(key);
+}
+
+void ZORStick::setKey(const char *newKey)
+{
+    char *copy = copyKey(newKey);
+    releaseKey();
+    key = copy;
+}
+
+char *ZORStick::genRandomKey(const QString &password)
+{
+    keyPassword = password;
+    char *fresh = KeyFactory::genKey();
+    releaseKey();
+    key = fresh;
+    return key;
+}
+
+void ZORStick::saveKeyToFile()
+{
+    if (!isActive())
+        throw ZORException(QStringLiteral("this stick is not active."));
+    KeyFactory::saveKey(key, keyPassword, getKeyFileName());
+}
+
+QString ZORStick::saveKeyToPath(const QString &folder)
+{
+    if (!isActive())
+        throw ZORException(QStringLiteral("this stick is not active."));
+    const QString path = folder + QLatin1Char('/') + serialNo + QStringLiteral(".zok");
+    KeyFactory::saveKey(key, keyPassword, path);
+    return path;
+}
+
+void ZORStick::setKeyPassword(const QString &password)
+{
+    keyPassword = password;
+    saveKeyToFile();
+}
+
+bool ZORStick::keyFileExists() const
+{
+    return QFileInfo::exists(getKeyFileName());
+}
+
+bool ZORStick::loadKeyFromFile(const QString &password)
+{
+    return loadKeyFile(password, getKeyFileName());
+}
+
+bool ZORStick::loadKeyFile(const QString &password, const QString &path)
+{
+    // A drive without a key file of its own is not unlocked from another file.
+    if (!keyFileExists())
+        return false;
+    releaseKey();
+    key = KeyFactory::loadKey(password, path);
+    keyPassword = password;
+    return isActive();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+// One USB flash drive the program has found: what the enumeration reported, the
+// folders the program uses on it, and its vault key while it is unlocked. Records
+// are made and deleted by the registry (ZORStickManager) only.
+class ZORStick
+{
+public:
+    ZORStick(const QString &serialNo, const QString &volumeName, const QString &bsdName, int volumeSize,
+             qint64 freeSpace, const QString &manufacturer, const QString &listDevice, const QString &diskName,
+             const QString &vid, const QString &pid);
+    // A copy carries every field and a key of its own.
+    ZORStick(const ZORStick &other);
+    ZORStick &operator=(const ZORStick &other);
+    virtual ~ZORStick();
+
+    QString getSerialNo() const { return serialNo; }
+    QString getDescription() const { return description; }
+    QString getVID() const { return vid; }
+    QString getPID() const { return pid; }
+    QString getVolumeName() const { return volumeName; }
+    QString getBSDName() const { return bsdName; }
+    QString getDiskName() const { return diskName; }
+    QString getManufacturer() const { return manufacturer; }
+    QString getListDevice() const { return listDevice; }
+    int getVolumeSize() const { return volumeSize; }
+    qint64 getFreeSpace() const { return freeSpace; }
+    QString getKeyPassword() const { return keyPassword; }
+
+    // Whether the medium was write-protected when the drive was registered.
+    bool isReadOnly() const { return readOnly; }
+    void setReadOnly(bool value) { readOnly = value; }
+
+    // The vault area, the system folder inside it, and the key file there.
+    QString getPhysicalDrive() const;
+    QString getPhysicalSystemPath() const;
+    QString getKeyFileName() const;
+
+    // Active: a key is loaded and it is not the empty text.
+    bool isActive() const;
+    // A new copy of the key that the caller releases with delete[]; null without key.
+    char *getKey() const;
+    // The drive keeps its own copy; null leaves it without key.
+    void setKey(const char *key);
+
+    // A new random key under `password`; the returned buffer stays the drive's.
+    // Nothing is written to the drive.
+    char *genRandomKey(const QString &password);
+    // Writes the key file under the key password; throws ZORException when the
+    // drive is not active or the file cannot be written. The folder must exist.
+    void saveKeyToFile();
+    // The same into `folder` + "/" + serial + ".zok"; returns that path.
+    QString saveKeyToPath(const QString &folder);
+    // Keeps the new password, then rewrites the key file under it.
+    void setKeyPassword(const QString &password);
+    bool keyFileExists() const;
+    // Unlocks the drive from its own key file. False when that file is missing
+    // (the key stays as it was); a failure of the key file itself throws and
+    // leaves the drive without key.
+    bool loadKeyFromFile(const QString &password);
+    // Unlocks from the key file at `path` (a backup), but only a drive that has
+    // its own key file.
+    bool loadKeyFile(const QString &password, const QString &path);
+
+    // Set by the insertion pass once the drive's authorisation file is merged.
+    bool handled = false;
+
+private:
+    void releaseKey();
+
+    QString serialNo;
+    QString description;
+    QString vid;
+    QString pid;
+    QString volumeName;
+    QString bsdName;
+    QString diskName;
+    QString manufacturer;
+    QString listDevice;
+    int volumeSize = 0;
+    qint64 freeSpace = 0;
+    QString keyPassword;
+    char *key = nullptr;
+    bool readOnly = false;
+};

@@ -1,0 +1,167 @@
+#include "ZORStickManager.h"
+
+#include "DeviceSource.h"
+#include "MacUtils.h"
+#include "ZORLogger.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+QString takeText(char *text)
+{
+    const QString value = text ? QString::fromUtf8(text) : QString();
+    delete[] text;
+    return value;
+}
+
+QString usbIdText(int id)
+{
+    return QStringLiteral("0x%1").arg(id, 4, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+ZORStickManager *ZORStickManager::getInstance()
+{
+    static ZORStickManager *instance = new ZORStickManager();
+    return instance;
+}
+
+ZORStickManager::ZORStickManager(std::shared_ptr<DeviceSource> source) : m_source(std::move(source)) {}
+
+ZORStickManager::~ZORStickManager()
+{
+    qDeleteAll(sticks);
+}
+
+std::shared_ptr<DeviceSource> ZORStickManager::source() const
+{
+    return m_source ? m_source : DeviceSource::current();
+}
+
+QString ZORStickManager::cleanSerial(const QString &serial)
+{
+    static const QRegularExpression others(QStringLiteral("[^0-9A-Za-z]+"));
+    return QString(serial).remove(others);
+}
+
+bool ZORStickManager::updateSticks(bool inserted)
+{
+    const std::shared_ptr<DeviceSource> devices = source();
+    QHash<QString, USBStick> found;
+    const bool listed = devices->usbSticks(&found);
+
+    if (inserted) {
+        // In serial order, so that of two serials cleaning to the same text the
+        // same one wins every time.
+        QStringList serials = found.keys();
+        std::sort(serials.begin(), serials.end());
+        for (const QString &raw : qAsConst(serials)) {
+            const USBStick &device = found[raw];
+            const QString serial = cleanSerial(raw);
+            const QString bsdName = takeText(device.getVolume());
+            if (sticks.contains(serial))
+                continue;
+            const QString mount = devices->mountPath(bsdName);
+            // Not mounted yet: a later pass registers it.
+            if (mount.isEmpty())
+                continue;
+            const qint64 total = MacUtils::getTotalDisk(mount);
+            const qint64 free = MacUtils::getFreeDisk(mount);
+            addStick(serial, mount, bsdName, int(std::min<qint64>(total / 1024, INT_MAX)), free,
+                     takeText(device.getManufacturer()), device.getDeviceList(), bsdName, usbIdText(device.getVID()),
+                     usbIdText(device.getPID()));
+            sticks.value(serial)->setReadOnly(device.isReadOnly());
+        }
+        return listed;
+    }
+
+    if (!listed) {
+        // Dropping every drive here would end the program for a passing fault.
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "USB devices could not be listed; no drive is removed";
+        return false;
+    }
+    QSet<QString> present;
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        present.insert(cleanSerial(it.key()));
+    const QHash<QString, ZORStick *> snapshot = sticks;
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        if (!present.contains(it.key())) {
+            sticks.remove(it.key());
+            delete it.value();
+        }
+    }
+    return true;
+}
+
+void ZORStickManager::addStick(const QString &serialNo, const QString &volumeName, const QString &bsdName,
+                               int volumeSize, qint64 freeSpace, const QString &manufacturer, const QString &listDevice,
+                               const QString &diskName, const QString &vid, const QString &pid)
+{
+    ZORStick *stick = new ZORStick(serialNo, volumeName, bsdName, volumeSize, freeSpace, manufacturer, listDevice,
+                                   diskName, vid, pid);
+    ZORStick *previous = sticks.value(serialNo);
+    sticks.insert(serialNo, stick);
+    delete previous;
+}
+
+ZORStick *ZORStickManager::removeStick(const QString &serial)
+{
+    return sticks.take(serial);
+}
+
+ZORStick *ZORStickManager::getStick(const QString &serial) const
+{
+    return sticks.value(serial);
+}
+
+bool ZORStickManager::hasStick(const QString &serial) const
+{
+    return sticks.contains(serial);
+}
+
+char *ZORStickManager::getKey(const QString &serial) const
+{
+    const ZORStick *stick = sticks.value(serial);
+    return stick ? stick->getKey() : nullptr;
+}
+
+int ZORStickManager::getActiveStickCount() const
+{
+    return getActiveStickSerialNumbers().size();
+}
+
+QStringList ZORStickManager::getActiveStickSerialNumbers() const
+{
+    QStringList serials;
+    for (auto it = sticks.cbegin(); it != sticks.cend(); ++it) {
+        if (it.value()->isActive())
+            serials.append(it.key());
+    }
+    return serials;
+}
+
+QStringList ZORStickManager::getAllStickSerialNumbers() const
+{
+    return sticks.keys();
+}
+
+QHashIterator<QString, ZORStick *> ZORStickManager::getIterator() const
+{
+    return QHashIterator<QString, ZORStick *>(sticks);
+}
+
+bool ZORStickManager::ejectStick(const QString &serial)
+{
+    Q_UNUSED(serial)
+    return false;
+}
+
+void ZORStickManager::removeAll() {}

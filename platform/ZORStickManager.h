@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ZORStick.h"
+
+#include <QHash>
+#include <QHashIterator>
+#include <QStringList>
+
+#include <memory>
+
+class DeviceSource;
+
+// The registry of the USB flash drives the program knows, keyed by cleaned
+// serial. It owns the records and brings itself up to date from a fresh
+// enumeration at start-up and on every volume event. Used on the UI thread only.
+class ZORStickManager
+{
+public:
+    // The program's registry, on the current device source.
+    static ZORStickManager *getInstance();
+
+    // A registry of its own on the given source (null: the current source at
+    // each enumeration).
+    explicit ZORStickManager(std::shared_ptr<DeviceSource> source = nullptr);
+    ZORStickManager(const ZORStickManager &) = delete;
+    ZORStickManager &operator=(const ZORStickManager &) = delete;
+    virtual ~ZORStickManager();
+
+    // The serial with every character other than ASCII letters and digits removed.
+    static QString cleanSerial(const QString &serial);
+
+    // inserted: registers mounted drives not yet known; otherwise drops drives no
+    // longer enumerated. Returns false when the devices could not be listed; a
+    // removal pass then drops nothing.
+    bool updateSticks(bool inserted);
+
+    void addStick(const QString &serialNo, const QString &volumeName, const QString &bsdName, int volumeSize,
+                  qint64 freeSpace, const QString &manufacturer, const QString &listDevice, const QString &diskName,
+                  const QString &vid, const QString &pid);
+    // Takes the record out of the registry; the caller owns it (null when unknown).
+    ZORStick *removeStick(const QString &serial);
+
+    ZORStick *getStick(const QString &serial) const;
+    bool hasStick(const QString &serial) const;
+    // A new copy of the drive's key, released by the caller with delete[]; null
+    // when the serial is unknown or the drive has no key.
+    char *getKey(const QString &serial) const;
+    int getActiveStickCount() const;
+    QStringList getActiveStickSerialNumbers() const;
+    QStringList getAllStickSerialNumbers() const;
+    // Iterates a snapshot of the map: entries may come and go meanwhile.
+    QHashIterator<QString, ZORStick *> getIterator() const;
+    // There is no eject: false, nothing changes.
+    bool ejectStick(const QString &serial);
+    // Leaves the registry as it is.
+    void removeAll();
+
+private:
+    std::shared_ptr<DeviceSource> source() const;
+
+    std::shared_ptr<DeviceSource> m_source;
+    QHash<QString, ZORStick *> sticks;
+};

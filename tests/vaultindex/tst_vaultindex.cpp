@@ -1,0 +1,630 @@
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
+#include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORVault.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+const QDateTime Created(QDate(2019, 1, 2), QTime(3, 4, 5, 678));
+const QDateTime Modified(QDate(2021, 7, 8), QTime(9, 10, 11, 12));
+const QDateTime Later(QDate(2022, 2, 3), QTime(4, 5, 6));
+
+ZORFileSystem *root()
+{
+    return ZORFileSystem::getInstance();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The other cipher path deciphers the index, so both agree on the format.
+QByteArray decipher(const QString &path)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain");
+    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
+        return QByteArray();
+    return readAll(plain);
+}
+
+bool encipherInto(const QString &path, const QByteArray &plain)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("plain");
+    if (!writeFile(source, plain))
+        return false;
+    FileCipher::encryptFile256(source, path, CipherKeys::archiveKey().constData());
+    return true;
+}
+
+QString tagOf(const QByteArray &plain)
+{
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    in >> tag;
+    return tag;
+}
+
+// An archive written field by field, independently of the writer under test.
+class ArchiveWriter
+{
+public:
+    explicit ArchiveWriter(const QString &tag) { *out() << tag; }
+    ArchiveWriter &header(const QString &name, const QString &physical = "/somewhere",
+                          const QDateTime &created = Created, const QDateTime &modified = Modified)
+    {
+        *out() << name << QString("S1") << physical << created << modified;
+        return *this;
+    }
+    ArchiveWriter &record(const QString &className, const QString &parent, const QString &name,
+                          const QString &physicalName = QString(""), qint64 size = 10)
+    {
+        *out() << className << parent << name << physicalName << QString("") << QString("S1") << size << size << Created
+               << Modified;
+        return *this;
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    std::unique_ptr<QDataStream> out()
+    {
+        auto stream = std::make_unique<QDataStream>(&m_bytes, QIODevice::Append);
+        stream->setVersion(QDataStream::Qt_4_5);
+        return stream;
+    }
+
+    QByteArray m_bytes;
+};
+
+// Every item below the container with its stored fields, in pre-order.
+QStringList describe(const ZORItemContainer *container)
+{
+    QStringList lines;
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        const ZORItem *item = container->getItemAt(i);
+        QString line = item->GetClassName() + " " + item->GetFullPath();
+        if (ZORFileSystem::isFileItem(item))
+            line += QString(" %1 %2 %3 %4 %5")
+                        .arg(item->GetPhysicalName())
+                        .arg(item->GetOriginalSize())
+                        .arg(item->GetCurrentSize())
+                        .arg(item->GetCreatedDate().toString(Qt::ISODateWithMs),
+                             item->GetModifiedDate().toString(Qt::ISODateWithMs));
+        lines << line;
+        if (auto *sub = dynamic_cast<const ZORItemContainer *>(item))
+            lines << describe(sub);
+    }
+    return lines;
+}
+
+QString loadError(ZORVault *vault)
+{
+    try {
+        vault->load();
+    } catch (const ZORException &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestVaultIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void archiveCipherMatchesFileCipher_data();
+    void archiveCipherMatchesFileCipher();
+    void recordsOfATree();
+    void emptyVault();
+    void roundTrip();
+    void versionTags_data();
+    void versionTags();
+    void olderIndexIsTakenOver_data();
+    void olderIndexIsTakenOver();
+    void badRecords_data();
+    void badRecords();
+    void unreadableIndex_data();
+    void unreadableIndex();
+    void backupStandsIn();
+    void failedSaveKeepsTheIndex_data();
+    void failedSaveKeepsTheIndex();
+
+private:
+    ZORVault *addVault(const QString &name, const QString &folderName = "VennoxVeltrane Vault");
+    ZORFile *addFile(ZORItemContainer *container, const QString &name, quint64 size);
+    QString systemFolder() const { return m_dir->filePath("VennoxVeltrane Vault/System Files"); }
+    QStringList systemFiles() const
+    {
+        return QDir(systemFolder()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestVaultIndex::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void TestVaultIndex::cleanup()
+{
+    root()->removeAll();
+    CipherKeys::setArchiveKey(QByteArray());
+    ZORLogger::setOutputSink({});
+    m_dir.reset();
+}
+
+ZORVault *TestVaultIndex::addVault(const QString &name, const QString &folderName)
+{
+    const QString folder = m_dir->filePath(folderName);
+    QDir().mkpath(folder + "/System Files");
+    ZORVault *vault = root()->addVault(name, folder, "S1");
+    vault->setVaultType(ZOREncryptionAES256);
+    return vault;
+}
+
+ZORFile *TestVaultIndex::addFile(ZORItemContainer *container, const QString &name, quint64 size)
+{
+    ZORFile *file = container->addFile(name);
+    file->SetOriginalSize(size);
+    file->SetCurrentSize(size + 16);
+    file->SetCreatedDate(Created);
+    file->SetModifiedDate(Modified);
+    return file;
+}
+
+void TestVaultIndex::archiveCipherMatchesFileCipher_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {0, 1, 16, 1024, 1025, 5000})
+        QTest::addRow("%d bytes", size) << size;
+}
+
+void TestVaultIndex::archiveCipherMatchesFileCipher()
+{
+    QFETCH(int, size);
+    QByteArray plain(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        plain[i] = char(QRandomGenerator::global()->bounded(256));
+    const QByteArray key = CipherKeys::archiveKey();
+
+    QByteArray enciphered;
+    QBuffer buffer(&enciphered);
+    buffer.open(QIODevice::WriteOnly);
+    ArchiveCipher::encrypt256(plain, buffer, key.constData());
+    buffer.close();
+
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("plain"), plain));
+    FileCipher::encryptFile256(dir.filePath("plain"), dir.filePath("cipher"), key.constData());
+    QCOMPARE(enciphered, readAll(dir.filePath("cipher")));
+
+    QByteArray back;
+    buffer.open(QIODevice::ReadOnly);
+    QCOMPARE(ArchiveCipher::decrypt256(buffer, back, key.constData()), size > 0);
+    QCOMPARE(back, plain);
+    buffer.close();
+
+    if (size > 0) {
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(!ArchiveCipher::decrypt256(buffer, back, "another key"));
+        QVERIFY(back.isEmpty());
+        buffer.close();
+        QBuffer cut;
+        cut.setData(enciphered.left(enciphered.size() - 1));
+        cut.open(QIODevice::ReadOnly);
+        QVERIFY(!ArchiveCipher::decrypt256(cut, back, key.constData()));
+    }
+}
+
+void TestVaultIndex::recordsOfATree()
+{
+    ZORVault *vault = addVault("Work");
+    vault->SetDisplayName("Work [1]");
+    ZORFolder *a = vault->addFolder("A");
+    ZORFile *b = addFile(a, "b.txt", 30);
+    ZORFile *c = addFile(vault, "c.txt", 5);
+    a->SetCreatedDate(Created);
+    a->SetModifiedDate(Later);
+    vault->SetModifiedDate(Later);
+    vault->save();
+
+    QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
+    const QByteArray plain = decipher(vault->getVaultIdxFileName());
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag, name, serial, physical;
+    QDateTime created, modified;
+    in >> tag >> name >> serial >> physical >> created >> modified;
+    QCOMPARE(tag, QString("V1.0.3.AES256"));
+    QCOMPARE(name, QString("Work"));
+    QCOMPARE(serial, QString("S1"));
+    QCOMPARE(physical, vault->GetFullPhysicalPath());
+    QCOMPARE(created, vault->GetCreatedDate());
+    QCOMPARE(modified, Later);
+
+    struct Expected {
+        QString className, parent, name, physical;
+        qint64 originalSize, currentSize;
+        QDateTime modified;
+    };
+    const QVector<Expected> records = {
+        {"ZORFolder", "Work", "A", "", 30, 46, Later},
+        {"ZORFile", "Work/A", "b.txt", b->GetPhysicalName(), 30, 46, Modified},
+        {"ZORFile", "Work", "c.txt", c->GetPhysicalName(), 5, 21, Modified},
+    };
+    const QByteArray emptyText(4, '\0');
+    for (const Expected &e : records) {
+        QString className, parent, recordName, recordPhysical, recordSerial;
+        qint64 originalSize, currentSize;
+        QDateTime recordCreated, recordModified;
+        in >> className >> parent >> recordName >> recordPhysical;
+        // The reserved field is an empty text, never the null form.
+        QCOMPARE(in.device()->read(4), emptyText);
+        in >> recordSerial >> originalSize >> currentSize >> recordCreated >> recordModified;
+        QCOMPARE(className, e.className);
+        QCOMPARE(parent, e.parent);
+        QCOMPARE(recordName, e.name);
+        QCOMPARE(recordPhysical, e.physical);
+        QVERIFY(!recordPhysical.isNull());
+        QCOMPARE(recordSerial, QString("S1"));
+        QCOMPARE(originalSize, e.originalSize);
+        QCOMPARE(currentSize, e.currentSize);
+        QCOMPARE(recordCreated, Created);
+        QCOMPARE(recordModified, e.modified);
+    }
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+}
+
+void TestVaultIndex::emptyVault()
+{
+    ZORVault *vault = addVault("Work");
+    vault->save();
+    const QByteArray expected =
+        ArchiveWriter("V1.0.3.AES256")
+            .header("Work", vault->GetFullPhysicalPath(), vault->GetCreatedDate(), vault->GetModifiedDate())
+            .bytes();
+    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
+
+    vault->unload();
+    vault->load();
+    QVERIFY(vault->isLoaded());
+    QCOMPARE(vault->getItemCount(), 0);
+    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
+    QCOMPARE(decipher(vault->getVaultIdxFileName() + ".bak"), expected);
+}
+
+void TestVaultIndex::roundTrip()
+{
+    // Two vaults whose names differ only in case: each receives its own records.
+    ZORVault *upper = addVault("Work", "upper");
+    upper->SetDisplayName("Work [1]");
+    ZORVault *lower = addVault("work", "lower");
+    lower->SetDisplayName("work [2]");
+    lower->setVaultType(ZOREncryptionZOR512);
+
+    ZORFolder *level1 = upper->addFolder(" my folder ");
+    ZORFolder *level2 = level1->addFolder("back\\slash");
+    ZORFolder *level3 = level2->addFolder(QString::fromUtf8("Ünïcødé 文件"));
+    addFile(level3, QString::fromUtf8("größe 5 GB.bin"), quint64(5) << 30);
+    addFile(level2, "a b.txt", 0);
+    level1->addFolder("empty");
+    addFile(upper, "top.txt", 7);
+    addFile(lower->addFolder("mine"), "x.txt", 3);
+
+    const QStringList upperTree = describe(upper);
+    const QStringList lowerTree = describe(lower);
+    upper->save();
+    lower->save();
+    upper->unload();
+    lower->unload();
+
+    // "work" is loaded first, while "Work" comes first in the root and is empty.
+    lower->load();
+    QCOMPARE(upper->getItemCount(), 0);
+    QCOMPARE(describe(lower), lowerTree);
+    QCOMPARE(lower->GetVaultType(), ZOREncryptionZOR512);
+    upper->load();
+    QCOMPARE(describe(upper), upperTree);
+    QCOMPARE(upper->GetVaultType(), ZOREncryptionAES256);
+    QCOMPARE(upper->GetCurrentSize(), (quint64(5) << 30) + 16 * 3 + 7);
+    QCOMPARE(upper->GetDisplayName(), QString("Work [1]"));
+    QCOMPARE(lower->GetDisplayName(), QString("work [2]"));
+    QVERIFY(upper->isLoaded() && lower->isLoaded());
+}
+
+void TestVaultIndex::versionTags_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("enciphered");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("error");
+
+    // clang-format off
+    QTest::newRow("V1.0.3.AES256") << "V1.0.3.AES256" << true << 2 << "";
+    QTest::newRow("V1.0.3.AES128") << "V1.0.3.AES128" << true << 1 << "";
+    QTest::newRow("V1.0.2.AES256") << "V1.0.2.AES256" << true << 2 << "";
+    QTest::newRow("V1.0.2") << "V1.0.2" << true << 3 << "";
+    QTest::newRow("V1.0.2.NONE") << "V1.0.2.NONE" << true << 0 << "";
+    QTest::newRow("V1.0.3.XYZ") << "V1.0.3.XYZ" << true << -1 << "Invalid vault type detected";
+    QTest::newRow("V1.0.4.AES256") << "V1.0.4.AES256" << true << -1 << "Invalid archive.";
+    QTest::newRow("plain V1.0.3.AES256") << "V1.0.3.AES256" << false << -1 << "Invalid archive.";
+    QTest::newRow("plain V1.0.1") << "V1.0.1" << false << -1 << "Invalid vault type detected";
+    QTest::newRow("plain V1.0.0") << "V1.0.0" << false << -1 << "Invalid vault type detected";
+    // clang-format on
+}
+
+void TestVaultIndex::versionTags()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, enciphered);
+    QFETCH(int, kind);
+    QFETCH(QString, error);
+
+    ZORVault *vault = addVault("Work");
+    vault->SetCreatedDate(Later);
+    vault->SetModifiedDate(Later);
+    ArchiveWriter archive(tag);
+    // The oldest version has no header; the next one renames the vault.
+    if (tag != "V1.0.0")
+        archive.header(tag == "V1.0.1" ? "Renamed" : "Work");
+    archive.record("ZORFile", "Work", "a.txt", "{a}.dat");
+    const QString index = vault->getVaultIdxFileName();
+    QVERIFY(enciphered ? encipherInto(index, archive.bytes()) : writeFile(index, archive.bytes()));
+    const QByteArray stored = readAll(index);
+    vault->setVaultType(ZOREncryptionNone);
+
+    QCOMPARE(loadError(vault), error);
+    if (kind >= 0) {
+        QVERIFY(vault->isLoaded());
+        QCOMPARE(int(vault->GetVaultType()), kind);
+        QCOMPARE(describe(vault).size(), 1);
+        const char *const names[] = {"NONE", "AES128", "AES256", "ZOR512"};
+        QCOMPARE(tagOf(decipher(index)), QString("V1.0.3.") + names[kind]);
+        return;
+    }
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->getItemCount(), 0);
+    QCOMPARE(readAll(index), stored);
+    QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
+    // What a header read before the failure applied stays.
+    const bool headerRead = tag != "V1.0.0" && error == "Invalid vault type detected";
+    QCOMPARE(vault->GetName(), QString(tag == "V1.0.1" ? "Renamed" : "Work"));
+    QCOMPARE(vault->GetCreatedDate(), headerRead ? Created : Later);
+    QCOMPARE(vault->GetModifiedDate(), headerRead ? Modified : Later);
+}
+
+void TestVaultIndex::olderIndexIsTakenOver_data()
+{
+    QTest::addColumn<QString>("olderName");
+    QTest::newRow("v-serial") << "v-S1.idx";
+    QTest::newRow("vault.idx") << "vault.idx";
+}
+
+void TestVaultIndex::olderIndexIsTakenOver()
+{
+    QFETCH(QString, olderName);
+
+    ZORVault *vault = addVault("Work");
+    const QString older = systemFolder() + "/" + olderName;
+    QVERIFY(encipherInto(older,
+                         ArchiveWriter("V1.0.2").header("Work").record("ZORFile", "Work", "a.txt", "{a}.dat").bytes()));
+
+    vault->load();
+
+    QCOMPARE(vault->GetVaultType(), ZOREncryptionZOR512);
+    QCOMPARE(describe(vault).size(), 1);
+    QVERIFY(!QFile::exists(older));
+    QCOMPARE(systemFiles(), QStringList({"Work-S1.idx", "Work-S1.idx.bak"}));
+    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
+    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
+}
+
+void TestVaultIndex::badRecords_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("error");
+
+    auto start = [] {
+        ArchiveWriter writer("V1.0.3.AES256");
+        writer.header("Work").record("ZORFolder", "Work", "A").record("ZORFile", "Work/A", "b.txt", "{b}.dat");
+        writer.record("ZORFile", "Work", "c.txt", "{c}.dat");
+        return writer;
+    };
+    const QString parent = "Invalid parent path in archive.";
+    const QString className = "Invalid class name in archive.";
+
+    QTest::newRow("parent names nothing") << start().record("ZORFile", "Work/B", "x").bytes() << parent;
+    QTest::newRow("parent is a file") << start().record("ZORFile", "Work/c.txt", "x").bytes() << parent;
+    QTest::newRow("parent in another vault") << start().record("ZORFile", "Home/A", "x").bytes() << parent;
+    QTest::newRow("empty parent") << start().record("ZORFile", "", "x").bytes() << parent;
+    QTest::newRow("vault record") << start().record("ZORVault", "Work", "x").bytes() << className;
+    QTest::newRow("cloud file record") << start().record("ZORCloudFile", "Work/A", "x").bytes() << className;
+    QTest::newRow("class name case") << start().record("zorfile", "Work", "x").bytes() << className;
+    QTest::newRow("record cut short") << start().bytes().chopped(3) << "Invalid archive.";
+    QTest::newRow("payload outside the vault")
+        << start().record("ZORFile", "Work", "x", "../x.dat").bytes() << "Invalid archive.";
+    QTest::newRow("invalid name") << start().record("ZORFile", "Work", "x:y").bytes()
+                                  << "You have entered an invalid name. Please try again.";
+}
+
+void TestVaultIndex::badRecords()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, error);
+
+    ZORVault *vault = addVault("Work");
+    vault->SetDisplayName("Work [1]");
+    // A vault listed at start-up counts as loaded until it is read.
+    vault->setLoaded(true);
+    QVERIFY(encipherInto(vault->getVaultIdxFileName(), archive));
+    const QByteArray stored = readAll(vault->getVaultIdxFileName());
+
+    // A second try finds the same state, not the first one's leftovers.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(loadError(vault), error);
+        QCOMPARE(vault->getItemCount(), 0);
+        QVERIFY(!vault->isLoaded());
+        QCOMPARE(vault->GetDisplayName(), QString("Work [1]"));
+        QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
+        QCOMPARE(readAll(vault->getVaultIdxFileName()), stored);
+    }
+}
+
+void TestVaultIndex::unreadableIndex_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("garbage") << "garbage";
+    QTest::newRow("wrong key") << "wrong key";
+}
+
+void TestVaultIndex::unreadableIndex()
+{
+    QFETCH(QString, damage);
+
+    ZORVault *vault = addVault("Work");
+    addFile(vault->addFolder("A"), "b.txt", 1000);
+    for (int i = 0; i < 40; ++i)
+        addFile(vault, QString("file %1").arg(i), quint64(i));
+    vault->save();
+    vault->save();
+    const QString index = vault->getVaultIdxFileName();
+    const QString backup = index + ".bak";
+    // The backup is damaged alike, so nothing can stand in.
+    for (const QString &path : {index, backup}) {
+        const QByteArray good = readAll(path);
+        QVERIFY(good.size() > 2 * 1040);
+        if (damage == "missing")
+            QVERIFY(QFile::remove(path));
+        else if (damage == "empty")
+            QVERIFY(writeFile(path, QByteArray()));
+        else if (damage == "truncated")
+            QVERIFY(writeFile(path, good.left(1040 + 500)));
+        else if (damage == "garbage")
+            QVERIFY(writeFile(path, QByteArray(good.size(), 'g')));
+    }
+    if (damage == "wrong key")
+        CipherKeys::setArchiveKey(QByteArray(64, 'k'));
+    const QStringList files = systemFiles();
+    const QByteArray storedIndex = readAll(index);
+    const QByteArray storedBackup = readAll(backup);
+    vault->unload();
+    vault->setLoaded(true);
+
+    const QString error = loadError(vault);
+    if (damage == "missing")
+        QCOMPARE(error, QString("Can not load Vault from file %1/vault.idx ").arg(systemFolder()));
+    else
+        QCOMPARE(error, QString("Invalid archive."));
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->getItemCount(), 0);
+    QCOMPARE(systemFiles(), files);
+    QCOMPARE(readAll(index), storedIndex);
+    QCOMPARE(readAll(backup), storedBackup);
+}
+
+void TestVaultIndex::backupStandsIn()
+{
+    ZORVault *vault = addVault("Work");
+    addFile(vault, "old.txt", 1);
+    vault->save();
+    addFile(vault, "new.txt", 2);
+    vault->save();
+    const QString index = vault->getVaultIdxFileName();
+    const QByteArray backup = readAll(index + ".bak");
+    QVERIFY(writeFile(index, readAll(index).left(20)));
+    QStringList lines;
+    ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << QString::fromLatin1(line); });
+    vault->unload();
+
+    vault->load();
+
+    QCOMPARE(describe(vault).size(), 1);
+    QCOMPARE(vault->getItemAt(0)->GetName(), QString("old.txt"));
+    QVERIFY(lines.filter(" W ").filter(index).size() == 1);
+    // The unreadable index is replaced; the good backup is kept.
+    QCOMPARE(readAll(index + ".bak"), backup);
+    QVERIFY(!decipher(index).isEmpty());
+    // From now on saves rotate as usual.
+    const QByteArray rewritten = readAll(index);
+    vault->save();
+    QCOMPARE(readAll(index + ".bak"), rewritten);
+}
+
+void TestVaultIndex::failedSaveKeepsTheIndex_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("no system folder") << "no system folder";
+    QTest::newRow("backup is a folder") << "backup is a folder";
+    QTest::newRow("index is a folder") << "index is a folder";
+}
+
+void TestVaultIndex::failedSaveKeepsTheIndex()
+{
+    QFETCH(QString, obstacle);
+
+    ZORVault *vault = addVault("Work");
+    addFile(vault, "a.txt", 1);
+    const QString index = vault->getVaultIdxFileName();
+    if (obstacle == "no system folder") {
+        QVERIFY(QDir(systemFolder()).removeRecursively());
+    } else if (obstacle == "backup is a folder") {
+        vault->save();
+        QVERIFY(QDir().mkpath(index + ".bak/inside"));
+    } else {
+        QVERIFY(QDir().mkpath(index + "/inside"));
+        QVERIFY(QDir().mkpath(index + ".bak/inside"));
+    }
+    const QStringList files = systemFiles();
+    const QByteArray stored = readAll(index);
+    addFile(vault, "b.txt", 2);
+
+    QString error;
+    try {
+        vault->save();
+    } catch (const ZORException &e) {
+        error = e.message();
+    }
+    QCOMPARE(error, "Can not save Vault to file " + index);
+    QCOMPARE(systemFiles(), files);
+    QCOMPARE(readAll(index), stored);
+}
+
+QTEST_GUILESS_MAIN(TestVaultIndex)
+#include "tst_vaultindex.moc"

@@ -1,0 +1,442 @@
+#include "ZORFileSystem.h"
+
+#include "ZORFile.h"
+#include "ZORFolder.h"
+#include "ZORVault.h"
+#include "platform/AppPaths.h"
+#include "platform/FileUtils.h"
+#include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <memory>
+
+namespace
+{
+
+int activeDriveCount()
+{
+    return ZORStickManager::getInstance()->getActiveStickCount();
+}
+
+const ZORVault *vaultOf(const ZORItem *item)
+{
+    for (; item; item = item->GetParent()) {
+        if (auto *vault = dynamic_cast<const ZORVault *>(item))
+            return vault;
+    }
+    return nullptr;
+}
+
+QString indexBackup(const QString &index)
+{
+    return index + QStringLiteral(".bak");
+}
+
+} // namespace
+
+ZORFileSystem::ZORFileSystem() : ZORItemContainer(QStringLiteral("Vaults")) {}
+
+ZORFileSystem::~ZORFileSystem() = default;
+
+ZORFileSystem *ZORFileSystem::getInstance()
+{
+    static ZORFileSystem *instance = new ZORFileSystem;
+    return instance;
+}
+
+QString ZORFileSystem::GetFullDisplayPath() const
+{
+    return QString();
+}
+
+QString ZORFileSystem::GetFullPath() const
+{
+    return QString();
+}
+
+QString ZORFileSystem::GetClassName() const
+{
+    return QStringLiteral("ZORFileSystem");
+}
+
+bool ZORFileSystem::canAddVault() const
+{
+    return activeDriveCount() > 0;
+}
+
+bool ZORFileSystem::canAddFolder() const
+{
+    return false;
+}
+
+bool ZORFileSystem::canAddFile() const
+{
+    return false;
+}
+
+bool ZORFileSystem::canAddCloudVault() const
+{
+    for (const ZORItem *child : m_children) {
+        if (child->GetClassName() == QLatin1String("ZORCloudVault"))
+            return false;
+    }
+    return activeDriveCount() > 0;
+}
+
+bool ZORFileSystem::canAddCloudFolder() const
+{
+    return false;
+}
+
+bool ZORFileSystem::canAddCloudFile() const
+{
+    return false;
+}
+
+bool ZORFileSystem::canDelete() const
+{
+    return false;
+}
+
+ZORFolder *ZORFileSystem::addFolder(const QString &)
+{
+    throw ZORException(QStringLiteral("Not allow to add folder in FileSystem root."));
+}
+
+ZORFile *ZORFileSystem::addFile(const QString &)
+{
+    throw ZORException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+ZORFile *ZORFileSystem::addFile()
+{
+    throw ZORException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
+void ZORFileSystem::renameItem(const QString &oldName, const QString &newName)
+{
+    ZORItem *item = getItem(oldName);
+    if (!item)
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
+    auto *vault = dynamic_cast<ZORVault *>(item);
+    const QString oldIndex = vault ? vault->getVaultIdxFileName() : QString();
+    const QString previousName = item->GetName();
+    item->SetName(newName);
+    if (!vault || !QFileInfo::exists(oldIndex))
+        return;
+    const QString newIndex = vault->getVaultIdxFileName();
+    if (newIndex == oldIndex)
+        return;
+
+    // A change of case only may find the old file itself on a FAT drive.
+    const bool caseOnly = QString::compare(oldIndex, newIndex, Qt::CaseInsensitive) == 0;
+    if ((!caseOnly && QFileInfo::exists(newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
+        item->SetName(previousName);
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Unable to write file %1 to location %2. "
+                                                                          "Please check that the device is not "
+                                                                          "write protected")
+                               .arg(FileUtils::getFileName(newIndex), FileUtils::getFilePath(newIndex)));
+    }
+    // The backup belongs to the index and stands in for it when it is unreadable.
+    if (QFileInfo::exists(indexBackup(oldIndex)))
+        FileUtils::rename(indexBackup(oldIndex), indexBackup(newIndex));
+}
+
+void ZORFileSystem::deleteItem(const QString &name)
+{
+    ZORItem *item = getItem(name);
+    if (!item) {
+        for (ZORItem *child : qAsConst(m_children)) {
+            if (child->GetName() == name) {
+                item = child;
+                break;
+            }
+        }
+    }
+    if (!item)
+        return;
+    // Index and backup go with the vault, so no later vault of that name reads them.
+    if (auto *vault = dynamic_cast<ZORVault *>(item)) {
+        const QString index = vault->getVaultIdxFileName();
+        FileUtils::remove(index, false);
+        FileUtils::remove(indexBackup(index), false);
+    }
+    replaceChild(this, item);
+}
+
+QString ZORFileSystem::GetTempPath() const
+{
+    return m_tempPath.isEmpty() ? FileUtils::getTempPath() : m_tempPath;
+}
+
+void ZORFileSystem::setTempPath(const QString &path)
+{
+    m_tempPath = path;
+    AppPaths::makePrivateFolder(path);
+}
+
+ZORItem *ZORFileSystem::findItemByPath(const QString &path) const
+{
+    if (path.isEmpty())
+        return const_cast<ZORFileSystem *>(this);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const ZORItemContainer *container = this;
+    for (int i = 0; i < parts.size() - 1; ++i) {
+        ZORItem *item = container->getItem(parts.at(i));
+        if (!item || isFileItem(item))
+            return nullptr;
+        container = dynamic_cast<const ZORItemContainer *>(item);
+        if (!container)
+            return nullptr;
+    }
+    return container->getItem(parts.last());
+}
+
+bool ZORFileSystem::copyItem(const QString &sourcePath, const QString &destinationPath)
+{
+    ZORItem *item = findItemByPath(sourcePath);
+    auto *destination = dynamic_cast<ZORItemContainer *>(findItemByPath(destinationPath));
+    if (!item || !destination)
+        return false;
+    try {
+        return copyItem(item, destination);
+    } catch (const ZORException &) {
+        return false;
+    }
+}
+
+bool ZORFileSystem::copyItem(ZORItem *item, ZORItemContainer *destination)
+{
+    if (!item || !destination)
+        return false;
+    const QString kind = item->GetClassName();
+    // Cloud items are the plug-in's business.
+    if (kind != QLatin1String("ZORFolder") && kind != QLatin1String("ZORFile"))
+        return false;
+    if (!mayTake(destination, item) || !sameCipherAndDrive(item, destination) || isWithin(destination, item))
+        return false;
+    // Replacing the item itself, or what holds it, would take the source away.
+    ZORItem *existing = destination->getItem(item->GetDisplayName());
+    if (existing && isWithin(item, existing))
+        return false;
+
+    QVector<NewFile> files;
+    ZORItem *copy = buildCopy(item, destination, files);
+    if (!copy)
+        return false;
+    if (existing)
+        replaceChild(destination, existing);
+    destination->addItem(copy);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const NewFile &file : qAsConst(files)) {
+        file.copy->SetCreatedDate(file.source->GetCreatedDate());
+        file.copy->SetModifiedDate(now);
+    }
+    return true;
+}
+
+ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent, QVector<NewFile> &files)
+{
+    if (isFileItem(item)) {
+        std::unique_ptr<ZORFile> file(new ZORFile(parent));
+        file->SetName(item->GetDisplayName());
+        ZORItem *raw = file.get();
+        raw->m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
+        // Still enciphered: both vaults share cipher and drive key.
+        if (!FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath()))
+            return nullptr;
+        file->SetOriginalSize(item->GetOriginalSize());
+        file->SetCurrentSize(item->GetCurrentSize());
+        raw->m_stickSerial = item->GetStickSerialNo();
+        files.append({raw, item});
+        return file.release();
+    }
+
+    auto *source = dynamic_cast<const ZORItemContainer *>(item);
+    if (!source)
+        return nullptr;
+    auto *folder = new ZORFolder(parent, item->GetDisplayName());
+    const int firstFile = files.size();
+    try {
+        for (int i = 0; i < source->getItemCount(); ++i) {
+            const ZORItem *child = source->getItemAt(i);
+            if (!isFileItem(child) && !isFolderItem(child))
+                continue;
+            ZORItem *copy = buildCopy(child, folder, files);
+            if (!copy) {
+                files.resize(firstFile);
+                destroyItems({folder}, true);
+                return nullptr;
+            }
+            if (ZORItem *same = folder->getItem(copy->GetDisplayName()))
+                replaceChild(folder, same);
+            folder->addItem(copy);
+        }
+    } catch (...) {
+        files.resize(firstFile);
+        destroyItems({folder}, true);
+        throw;
+    }
+    return folder;
+}
+
+bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinationPath)
+{
+    ZORItem *item = findItemByPath(sourcePath);
+    auto *destination = dynamic_cast<ZORItemContainer *>(findItemByPath(destinationPath));
+    if (!item || !destination)
+        return false;
+    auto *oldParent = dynamic_cast<ZORItemContainer *>(item->GetParent());
+    if (!oldParent || oldParent == destination || !mayTake(destination, item) ||
+        !sameCipherAndDrive(item, destination) || isWithin(destination, item))
+        return false;
+
+    ZORItem *existing = destination->getItem(item->GetDisplayName());
+    if (existing && isWithin(item, existing))
+        return false;
+
+    const QString oldFolder = oldParent->GetFullPhysicalPath();
+    const QString newFolder = destination->GetFullPhysicalPath();
+    const bool payloadsMove = oldFolder != newFolder;
+    // The payloads are in place before the tree changes.
+    QStringList made;
+    if (payloadsMove && !copyPayloads(item, oldFolder, newFolder, made))
+        return false;
+
+    if (existing)
+        replaceChild(destination, existing);
+    oldParent->removeItem(item);
+    destination->addItem(item);
+
+    if (payloadsMove) {
+        removePayloads(item, oldFolder);
+        if (auto *vault = const_cast<ZORVault *>(vaultOf(oldParent)))
+            vault->save();
+    }
+    item->SetModifiedDate(QDateTime::currentDateTime());
+    return true;
+}
+
+bool ZORFileSystem::movePhysicalFiles(ZORItem *item, const QString &oldFolder)
+{
+    if (!item || !item->GetParent())
+        return false;
+    const QString newFolder = item->GetParent()->GetFullPhysicalPath();
+    if (newFolder == oldFolder)
+        return true;
+    QStringList made;
+    if (!copyPayloads(item, oldFolder, newFolder, made))
+        return false;
+    removePayloads(item, oldFolder);
+    return true;
+}
+
+bool ZORFileSystem::existingVaultPhysicalPath(const QString &path) const
+{
+    for (const ZORItem *child : m_children) {
+        if (child->GetFullPhysicalPath() == path)
+            return true;
+    }
+    return false;
+}
+
+bool ZORFileSystem::isFileItem(const ZORItem *item)
+{
+    if (!item)
+        return false;
+    const QString kind = item->GetClassName();
+    return kind == QLatin1String("ZORFile") || kind == QLatin1String("ZORCloudFile");
+}
+
+bool ZORFileSystem::isFolderItem(const ZORItem *item)
+{
+    if (!item)
+        return false;
+    const QString kind = item->GetClassName();
+    return kind == QLatin1String("ZORFolder") || kind == QLatin1String("ZORCloudFolder");
+}
+
+bool ZORFileSystem::isVaultItem(const ZORItem *item)
+{
+    if (!item)
+        return false;
+    const QString kind = item->GetClassName();
+    return kind == QLatin1String("ZORVault") || kind == QLatin1String("ZORCloudVault");
+}
+
+void ZORFileSystem::replaceChild(ZORItemContainer *container, ZORItem *child)
+{
+    container->removeItem(child);
+    destroyItems({child}, true);
+}
+
+bool ZORFileSystem::mayTake(const ZORItemContainer *container, const ZORItem *item)
+{
+    const QString kind = item->GetClassName();
+    if (kind == QLatin1String("ZORFolder"))
+        return container->canAddFolder();
+    if (kind == QLatin1String("ZORFile"))
+        return container->canAddFile();
+    if (kind == QLatin1String("ZORCloudFolder"))
+        return container->canAddCloudFolder();
+    if (kind == QLatin1String("ZORCloudFile"))
+        return container->canAddCloudFile();
+    return false;
+}
+
+bool ZORFileSystem::sameCipherAndDrive(const ZORItem *a, const ZORItem *b)
+{
+    const ZORVault *va = vaultOf(a);
+    const ZORVault *vb = vaultOf(b);
+    if (!va || !vb)
+        return false;
+    return va == vb || (va->GetVaultType() == vb->GetVaultType() && va->GetStickSerialNo() == vb->GetStickSerialNo());
+}
+
+bool ZORFileSystem::isWithin(const ZORItem *item, const ZORItem *ancestor)
+{
+    for (; item; item = item->GetParent()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool ZORFileSystem::copyPayloads(const ZORItem *item, const QString &from, const QString &to, QStringList &made)
+{
+    if (auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
+        for (int i = 0; i < container->getItemCount(); ++i) {
+            if (!copyPayloads(container->getItemAt(i), from, to, made))
+                return false;
+        }
+        return true;
+    }
+    const QString name = item->GetPhysicalName();
+    if (!isFileItem(item) || name.isEmpty())
+        return true;
+    const QString target = to + QLatin1Char('/') + name;
+    if (FileUtils::copy(from + QLatin1Char('/') + name, target)) {
+        made.append(target);
+        return true;
+    }
+    FileUtils::remove(made, false);
+    made.clear();
+    return false;
+}
+
+void ZORFileSystem::removePayloads(const ZORItem *item, const QString &folder)
+{
+    if (auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
+        for (int i = 0; i < container->getItemCount(); ++i)
+            removePayloads(container->getItemAt(i), folder);
+        return;
+    }
+    if (isFileItem(item) && !item->GetPhysicalName().isEmpty())
+        FileUtils::remove(folder + QLatin1Char('/') + item->GetPhysicalName(), false);
+}

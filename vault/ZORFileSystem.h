@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ZORItemContainer.h"
+
+#include <QDateTime>
+#include <QVector>
+
+// The one root of the item tree, named "Vaults": it holds the vaults and at
+// most one cloud vault, adds nothing to paths, turns logical paths into items
+// and copies and moves items between containers together with their payloads.
+// Renaming or deleting a vault here also renames or removes its index file.
+//
+// Created on the first getInstance() and kept for the life of the process; its
+// destructor leaves the vaults alone.
+class ZORFileSystem : public ZORItemContainer
+{
+public:
+    static ZORFileSystem *getInstance();
+    ~ZORFileSystem() override;
+
+    // Empty: the vaults' paths are their bare names.
+    QString GetFullDisplayPath() const override;
+    QString GetFullPath() const override;
+    QString GetClassName() const override;
+    // Vaults and one cloud vault need a drive whose key is loaded; folders and
+    // files never.
+    bool canAddVault() const override;
+    bool canAddFolder() const override;
+    bool canAddFile() const override;
+    bool canAddCloudVault() const override;
+    bool canAddCloudFolder() const override;
+    bool canAddCloudFile() const override;
+    bool canDelete() const override;
+    // All three throw: the root holds vaults only.
+    ZORFolder *addFolder(const QString &name) override;
+    ZORFile *addFile(const QString &sourcePath) override;
+    ZORFile *addFile() override;
+    // Renames the vault shown so (case ignored) and its index file; the display
+    // name stays. When the new index file exists already or cannot be made, the
+    // old name comes back and the call throws.
+    void renameItem(const QString &oldName, const QString &newName) override;
+    // Deletes the vault shown so (case ignored; failing that, the one named
+    // exactly so) with its index files and payloads; its folder stays.
+    void deleteItem(const QString &name) override;
+
+    // The folder for plain working copies: the one set, else the private folder.
+    virtual QString GetTempPath() const;
+    // Stores the folder and creates it with mode 0700.
+    void setTempPath(const QString &path);
+
+    // "" is the root; every other path is walked from the root by display
+    // names, case ignored. A path leaving the tree or passing a file gives null.
+    ZORItem *findItemByPath(const QString &path) const;
+
+    // Copies the item at the source path into the container at the destination
+    // path. False, with nothing changed, when either is missing, the copy is
+    // refused or fails; never throws.
+    bool copyItem(const QString &sourcePath, const QString &destinationPath);
+    // Copies a folder or file (with its subtree) into the container: new items,
+    // fresh payload names, the payloads copied byte for byte, sizes and created
+    // dates kept, modified dates now. A same-named child is replaced only once
+    // the copy is complete. Refused (false, nothing changed): a container that
+    // may not take the kind, a cloud item, the item's own subtree, or vaults of
+    // another cipher kind or drive (payloads are not re-enciphered). May throw
+    // for a name the container refuses; nothing is left behind then.
+    bool copyItem(ZORItem *item, ZORItemContainer *destination);
+    // Moves the item at the source path into the container at the destination
+    // path, replacing a same-named child. Payloads change folder only between
+    // vaults; then the vault the item left is saved (its failure throws). False,
+    // with nothing changed, when either is missing, the move is refused as for
+    // copies, or a payload cannot be copied.
+    bool moveItem(const QString &sourcePath, const QString &destinationPath);
+    // Moves the payloads of the item's subtree from oldFolder to the folder of
+    // the item's present parent. All or nothing: on a failure the copies made
+    // are removed, the originals stay and the result is false.
+    bool movePhysicalFiles(ZORItem *item, const QString &oldFolder);
+
+    // True when a vault of the root has exactly this folder.
+    bool existingVaultPhysicalPath(const QString &path) const;
+
+    static bool isFileItem(const ZORItem *item);
+    static bool isFolderItem(const ZORItem *item);
+    static bool isVaultItem(const ZORItem *item);
+
+private:
+    ZORFileSystem();
+
+    struct NewFile {
+        ZORItem *copy;
+        const ZORItem *source;
+    };
+    // A detached copy of the item hung under parent, payloads copied; null
+    // (nothing left behind) when a payload cannot be copied.
+    ZORItem *buildCopy(const ZORItem *item, ZORItemContainer *parent, QVector<NewFile> &files);
+    // Takes a child out and erases its payloads.
+    void replaceChild(ZORItemContainer *container, ZORItem *child);
+    static bool mayTake(const ZORItemContainer *container, const ZORItem *item);
+    static bool sameCipherAndDrive(const ZORItem *a, const ZORItem *b);
+    static bool isWithin(const ZORItem *item, const ZORItem *ancestor);
+    // Copies every payload of the subtree from one folder to another; the
+    // targets made are listed. False after removing them when one fails.
+    static bool copyPayloads(const ZORItem *item, const QString &from, const QString &to, QStringList &made);
+    static void removePayloads(const ZORItem *item, const QString &folder);
+
+    QString m_tempPath;
+};

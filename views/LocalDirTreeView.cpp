@@ -1,0 +1,5 @@
+#include "LocalDirTreeView.h"
+
+LocalDirTreeView::LocalDirTreeView(QWidget *parent) : QTreeView(parent) {}
+
+LocalDirTreeView::~LocalDirTreeView() = default;

@@ -1,0 +1,57 @@
+// The context menus of the explorer's views, built from the window's actions each time one is asked for.
+#include "MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QMenu>
+
+#include <memory>
+
+QMenu *MainWindow::createContentsMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(ui->actionCopyItem);
+    menu->addAction(ui->actionCutItem);
+    menu->addAction(ui->actionPasteItem);
+    menu->addAction(ui->actionMoveItem);
+    menu->addSeparator();
+    menu->addAction(ui->actionAdd_Files);
+    menu->addAction(ui->actionDecrypt_File);
+    menu->addSeparator();
+    menu->addAction(ui->actionNew_Folder);
+    menu->addSeparator();
+    menu->addAction(ui->actionRenameItem);
+    menu->addAction(ui->actionVaultProperty);
+    menu->addAction(ui->actionDeleteItem);
+    return menu;
+}
+
+QMenu *MainWindow::createLocalMenu()
+{
+    // Only while this menu exists do the computer pane's Rename and Delete belong to a widget, so
+    // the vault pane's keep F2 and Ctrl+D the rest of the time.
+    auto *menu = new QMenu(this);
+    menu->addAction(ui->actionLocalRenameItem);
+    menu->addAction(ui->actionLocalDeleteItem);
+    return menu;
+}
+
+void MainWindow::showContextMenu(const QPoint &pos)
+{
+    stopTimeOut();
+    QAbstractItemView *view = ui->zorViewStackedWidget->currentIndex() == 0
+                                  ? static_cast<QAbstractItemView *>(ui->treeView)
+                                  : static_cast<QAbstractItemView *>(ui->listView);
+    const std::unique_ptr<QMenu> menu(createContentsMenu());
+    // The request comes in the coordinates of the view's viewport.
+    menu->exec(view->viewport()->mapToGlobal(pos));
+    startTimeOut();
+}
+
+void MainWindow::localShowContextMenu(const QPoint &pos)
+{
+    stopTimeOut();
+    const std::unique_ptr<QMenu> menu(createLocalMenu());
+    menu->exec(ui->fsTreeView->viewport()->mapToGlobal(pos));
+    startTimeOut();
+}

@@ -1,0 +1,5 @@
+#include "ZORListView.h"
+
+ZORListView::ZORListView(QWidget *parent) : QListView(parent) {}
+
+ZORListView::~ZORListView() = default;
