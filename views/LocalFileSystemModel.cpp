@@ -1,5 +1,7 @@
 #include "LocalFileSystemModel.h"
 
+#include "ZORFileSystemModel.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -9,13 +11,6 @@
 
 namespace
 {
-
-QString sizeText(qint64 bytes)
-{
-    if (bytes <= 0)
-        return QStringLiteral("0 kB");
-    return QString::number(bytes / 1024 + 1) + QStringLiteral(" kB");
-}
 
 QDir::SortFlags sortFlags(int column, Qt::SortOrder order)
 {
@@ -40,6 +35,8 @@ LocalFileSystemModel::LocalFileSystemModel(QObject *parent)
     : QAbstractItemModel(nullptr), iconProvider(new QFileIconProvider), watcher(new QFileSystemWatcher(parent)),
       refreshTimer(new QTimer(this))
 {
+    // The shared views recognise the computer pane by this name.
+    setObjectName(QStringLiteral("LocalFileSystemModel"));
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(0);
     connect(refreshTimer, &QTimer::timeout, this, [this] { setRootPath(root); });
@@ -159,7 +156,7 @@ QString LocalFileSystemModel::displayText(const QFileInfo &info, int column) con
         return info.isDir() ? QCoreApplication::translate("MainWindowClass", "Folder")
                             : QCoreApplication::translate("MainWindowClass", "File");
     case 4:
-        return drive || info.isDir() ? QString() : sizeText(info.size());
+        return drive || info.isDir() ? QString() : ZORFileSystemModel::sizeText(quint64(info.size()));
     default:
         return QString();
     }

@@ -89,6 +89,7 @@ void TestLocalModels::rootPathAndWatcher()
         QFileSystemWatcher *watcher = watcherOf();
         QVERIFY(watcher);
         QVERIFY(static_cast<QObject &>(model).parent() == nullptr);
+        QCOMPARE(model.objectName(), QStringLiteral("LocalFileSystemModel"));
 
         // A new model lists the drives: "/" alone, labelled in name and type only.
         QCOMPARE(model.rootPath(), QString());

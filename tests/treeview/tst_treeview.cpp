@@ -1,9 +1,11 @@
 #include "LocalFileSystemModel.h"
 #include "ZORFile.h"
+#include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORFolder.h"
 #include "ZORSearchModel.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ZORView.h"
@@ -20,30 +22,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <climits>
 #include <memory>
 
 namespace
 {
 
-// Stands in for the vault tree's root.
-class TestRoot : public ZORItemContainer
-{
-public:
-    TestRoot() : ZORItemContainer(QStringLiteral("Vaults")) {}
-    ~TestRoot() override { removeAll(); }
-
-    QString GetFullPath() const override { return QString(); }
-    QString GetFullDisplayPath() const override { return QString(); }
-    QString GetClassName() const override { return QStringLiteral("ZORFileSystem"); }
-    bool canAddVault() const override { return true; }
-    bool canAddFolder() const override { return false; }
-    bool canAddFile() const override { return false; }
-    bool canAddCloudVault() const override { return true; }
-    bool canAddCloudFolder() const override { return false; }
-    bool canAddCloudFile() const override { return false; }
-    bool canDelete() const override { return false; }
-};
+const QString serial = QStringLiteral("SER");
 
 // Counts the drags the view would start.
 class DragCountingView : public ZORTreeView
@@ -173,7 +157,7 @@ private:
     ZORFileSystemTreeModel *folderTree = nullptr;
     ZORSearchModel *search = nullptr;
     QTemporaryDir disk;
-    std::unique_ptr<TestRoot> root;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
     // root -> Beta (Docs with a.txt, music, top.bin), Empty.
     ZORVault *beta = nullptr;
     ZORVault *empty = nullptr;
@@ -186,9 +170,6 @@ private:
 void TestTreeView::initTestCase()
 {
     QVERIFY(disk.isValid());
-    ZORFileSystemModel::setFileSystemRoot([this] { return root.get(); });
-    ZORFileSystemModel::setDriveCheck([](const QString &) { return true; });
-    root = std::make_unique<TestRoot>();
     contents = ZORFileSystemModel::getInstance(nullptr);
     folderTree = ZORFileSystemTreeModel::getInstance(nullptr);
     search = ZORSearchModel::getInstance(nullptr);
@@ -196,18 +177,20 @@ void TestTreeView::initTestCase()
 
 void TestTreeView::init()
 {
+    ZORStickManager::getInstance()->addStick(serial, disk.path(), QStringLiteral("sdx"), 1, 1, QString(), QString(),
+                                             QStringLiteral("sdx"), QStringLiteral("0x0001"), QStringLiteral("0x0002"));
     QVERIFY(QDir().mkpath(disk.filePath("beta")));
     QVERIFY(QDir().mkpath(disk.filePath("empty")));
-    beta = root->addVault(QStringLiteral("Beta"), disk.filePath("beta"), QStringLiteral("SER"));
+    beta = root->addVault(QStringLiteral("Beta"), disk.filePath("beta"), serial);
     docs = beta->addFolder(QStringLiteral("Docs"));
     aTxt = docs->addFile();
     aTxt->SetName(QStringLiteral("a.txt"));
     music = beta->addFolder(QStringLiteral("music"));
     topFile = beta->addFile();
     topFile->SetName(QStringLiteral("top.bin"));
-    empty = root->addVault(QStringLiteral("Empty"), disk.filePath("empty"), QStringLiteral("SER"));
-    contents->setRootItem(root.get());
-    folderTree->setRootItem(root.get());
+    empty = root->addVault(QStringLiteral("Empty"), disk.filePath("empty"), serial);
+    contents->setRootItem(root);
+    folderTree->setRootItem(root);
     search->setItemList({});
 }
 
@@ -215,8 +198,9 @@ void TestTreeView::cleanup()
 {
     search->setItemList({});
     root->removeAll();
-    contents->setRootItem(root.get());
-    folderTree->setRootItem(root.get());
+    contents->setRootItem(root);
+    folderTree->setRootItem(root);
+    delete ZORStickManager::getInstance()->removeStick(serial);
 }
 
 void TestTreeView::showView(ZORTreeView &view, QAbstractItemModel *model, const QSize &size)
@@ -448,7 +432,6 @@ void TestTreeView::selectedItems()
     QVERIFY(QDir().mkpath(disk.filePath("local/sub")));
     QFile(disk.filePath("local/file")).open(QIODevice::WriteOnly);
     LocalFileSystemModel local(nullptr);
-    local.setObjectName(QStringLiteral("LocalFileSystemModel"));
     local.setRootPath(disk.filePath("local"));
     ZORTreeView fsTreeView;
     fsTreeView.setObjectName(QStringLiteral("fsTreeView"));
@@ -524,9 +507,7 @@ void TestTreeView::painting()
 
     if (shown == "root")
         root->removeAll();
-    contents->setRootItem(shown == "root"    ? static_cast<ZORItemContainer *>(root.get())
-                          : shown == "vault" ? beta
-                                             : empty);
+    contents->setRootItem(shown == "root" ? static_cast<ZORItemContainer *>(root) : shown == "vault" ? beta : empty);
     QCOMPARE(contents->rowCount() > 0, shown == "vault");
 
     // Wide enough that the hint and the watermark never meet.
@@ -572,11 +553,11 @@ void TestTreeView::painting()
     }
     QVERIFY2(checked > 1000, qPrintable(QString::number(checked)));
 
-    // Nothing else changes but the hint.
+    // Without a hint nothing changes outside the watermark.
     const QRect markArea = QRect(origin, watermark.size()) & viewportArea;
-    for (int y = viewportArea.top(); y <= viewportArea.bottom(); ++y) {
+    for (int y = viewportArea.top(); hint.isEmpty() && y <= viewportArea.bottom(); ++y) {
         for (int x = viewportArea.left(); x <= viewportArea.right(); ++x) {
-            if (painted.pixel(x, y) != plain.pixel(x, y) && !markArea.contains(x, y) && hint.isEmpty())
+            if (painted.pixel(x, y) != plain.pixel(x, y) && !markArea.contains(x, y))
                 QFAIL(qPrintable(QStringLiteral("stray pixel %1,%2").arg(x).arg(y)));
         }
     }
@@ -611,11 +592,10 @@ void TestTreeView::noPaintingOutsideTheContents()
 {
     QVERIFY(QDir().mkpath(disk.filePath("nothing")));
     LocalFileSystemModel local(nullptr);
-    local.setObjectName(QStringLiteral("LocalFileSystemModel"));
     local.setRootPath(disk.filePath("nothing"));
     root->removeAll();
-    folderTree->setRootItem(root.get());
-    contents->setRootItem(root.get());
+    folderTree->setRootItem(root);
+    contents->setRootItem(root);
 
     const QRgb mark = QImage(QStringLiteral(":/res/vennox_watermark_vault.png")).pixel(145, 145);
     QCOMPARE(qAlpha(mark), 255);
