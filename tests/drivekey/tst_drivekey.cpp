@@ -5,6 +5,7 @@
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 
+#include "DriveSettings.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
 #include "crypto/CipherKeys.h"
@@ -14,10 +15,14 @@
 #include "platform/ZORStickManager.h"
 #include "security/ZORStickAuthManager.h"
 
+#include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +75,22 @@ QString indexTag(const QString &path)
     QString tag;
     in >> tag;
     return tag;
+}
+
+// Fills the first-password dialog and presses OK.
+ModalDriver::Action choose(const QString &password, const QString &hint)
+{
+    return [password, hint](QWidget *w) {
+        for (const char *name : {"lnePassword", "lneRePassword"}) {
+            auto *edit = w->findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY(edit);
+            QTest::keyClicks(edit, password);
+        }
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("PasswordHint")), hint);
+        auto *ok = w->findChild<QPushButton *>(QStringLiteral("btnOK"));
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
 }
 
 ZORVault *vaultNamed(const QString &name)
@@ -253,6 +274,82 @@ private slots:
         QVERIFY(!window->genStickKey(stick, QStringLiteral("pw")));
         QCOMPARE(driver.texts().value(0), QStringLiteral("can not save key file ") + stick->getKeyFileName());
         QVERIFY(!QFileInfo::exists(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor")));
+    }
+
+    void firstPasswordCancelled()
+    {
+        ZORStick *stick = newDrive();
+        const QStringList before = listing(stick->getVolumeName());
+        ModalDriver driver;
+        driver.expectClass("TWLiteCreatePasswordDialog").run([](QWidget *w) {
+            QCOMPARE(w->windowTitle(), QString::fromUtf8("Vennox Veltrane\u2122 V2.0 - Create Password"));
+            QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("btnOK"))->isEnabled());
+            QVERIFY(w->findChild<QLabel *>(QStringLiteral("lbStrength"))->text().isEmpty());
+            QVERIFY(w->findChild<QLabel *>(QStringLiteral("bar1"))->isHidden());
+            QVERIFY(!w->findChild<QCheckBox *>(QStringLiteral("chkSpecialCharacter"))->isChecked());
+            QVERIFY(w->findChild<QPushButton *>(QStringLiteral("btnVK1"))->isHidden());
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        });
+        QVERIFY(!window->twLiteCreatePassword(QString()));
+        QVERIFY(MainWindowTestAccess::firstPassword(window.get()).isEmpty());
+        QCOMPARE(listing(stick->getVolumeName()), before);
+    }
+
+    void firstPasswordAccepted_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("blanks kept") << "  Abcdef12 "
+                                     << " harbour ";
+        QTest::newRow("empty hint") << "Abcdef12"
+                                    << "";
+    }
+
+    void firstPasswordAccepted()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, hint);
+        ZORStick *stick = newDrive();
+        ModalDriver driver;
+        driver.expectClass("TWLiteCreatePasswordDialog").run(choose(password, hint));
+        QVERIFY(window->twLiteCreatePassword(QString()));
+        QCOMPARE(MainWindowTestAccess::firstPassword(window.get()), password);
+
+        const DriveSettings settings(stick->getPhysicalSystemPath());
+        QVERIFY(QFileInfo(settings.filePath()).isFile());
+        QVERIFY(!settings.hasWorkCopy());
+        QVERIFY(settings.refreshWorkCopy());
+        {
+            const auto ini = settings.openWorkCopy();
+            QVERIFY(ini->contains(QStringLiteral("Settings/passwordhint")));
+            QCOMPARE(ini->value(QStringLiteral("Settings/passwordhint")).toString(), hint);
+        }
+        settings.removeWorkCopy();
+    }
+
+    // The password stands although the settings cannot be encrypted back; the
+    // work copy waits for a later user.
+    void firstPasswordSettingsNotWritten()
+    {
+        ZORStick *stick = newDrive();
+        const DriveSettings settings(stick->getPhysicalSystemPath());
+        QFile left(settings.workCopyPath());
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("[Settings]\nDoNotAsk=true\n");
+        left.close();
+        QVERIFY(QDir().mkpath(settings.filePath()));
+
+        ModalDriver driver;
+        driver.expectClass("TWLiteCreatePasswordDialog").run(choose(QStringLiteral("Abcdef12"), QStringLiteral("h")));
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        QVERIFY(window->twLiteCreatePassword(QString()));
+        QCOMPARE(MainWindowTestAccess::firstPassword(window.get()), QStringLiteral("Abcdef12"));
+        QCOMPARE(driver.titles().value(1), window->windowTitle());
+        QVERIFY(!driver.texts().value(1).isEmpty());
+        QVERIFY(settings.hasWorkCopy());
+        const QSettings ini(settings.workCopyPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Settings/passwordhint")).toString(), QStringLiteral("h"));
+        QCOMPARE(ini.value(QStringLiteral("Settings/DoNotAsk")).toBool(), true);
     }
 
     void requestKeyRefusesWithoutRecord()
