@@ -50,35 +50,17 @@ void TestSearchIndex::findsByPrefixOfShownName_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("found");
 
-    QTest::newRow("whole name") << "Report.txt"
-                                << ""
-                                << "Report.txt" << true;
-    QTest::newRow("one letter") << "Report.txt"
-                                << ""
-                                << "r" << true;
-    QTest::newRow("upper-case text") << "report.txt"
-                                     << ""
-                                     << "REP" << true;
-    QTest::newRow("middle of name") << "Report.txt"
-                                    << ""
-                                    << "port" << false;
-    QTest::newRow("longer than name") << "Report"
-                                      << ""
-                                      << "Reports" << false;
-    QTest::newRow("empty text") << "Report"
-                                << ""
-                                << "" << false;
+    QTest::newRow("whole name") << "Report.txt" << QString() << "Report.txt" << true;
+    QTest::newRow("one letter") << "Report.txt" << QString() << "r" << true;
+    QTest::newRow("upper-case text") << "report.txt" << QString() << "REP" << true;
+    QTest::newRow("middle of name") << "Report.txt" << QString() << "port" << false;
+    QTest::newRow("longer than name") << "Report" << QString() << "Reports" << false;
+    QTest::newRow("empty text") << "Report" << QString() << "" << false;
     QTest::newRow("accented upper") << QString::fromUtf8("Été") << "" << QString::fromUtf8("É") << true;
     QTest::newRow("accented lower") << QString::fromUtf8("Été") << "" << QString::fromUtf8("é") << true;
-    QTest::newRow("shown name") << "Work"
-                                << "Work [1]"
-                                << "work [" << true;
-    QTest::newRow("own name hidden by shown") << "Private"
-                                              << "Work [1]"
-                                              << "priv" << false;
-    QTest::newRow("empty name") << ""
-                                << ""
-                                << "" << false;
+    QTest::newRow("shown name") << "Work" << QStringLiteral("Work [1]") << "work [" << true;
+    QTest::newRow("own name hidden by shown") << "Private" << QStringLiteral("Work [1]") << "priv" << false;
+    QTest::newRow("empty name") << "" << QString() << "" << false;
 }
 
 void TestSearchIndex::findsByPrefixOfShownName()
