@@ -28,4 +28,7 @@ void MainWindow::startCommonPath() {}
 void MainWindow::startPanesModelsWorkerTimers() {}
 
 // Phase H: platform events, styling and the final wiring.
-void MainWindow::startPlatformEventsAndWiring() {}
+void MainWindow::startPlatformEventsAndWiring()
+{
+    startDriveWatch();
+}

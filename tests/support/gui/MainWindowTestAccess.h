@@ -23,4 +23,11 @@ public:
     static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    // Drives.
+    static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
+    static QString &diskName(MainWindow *w) { return w->diskName; }
+    static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
+    static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
+    static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
 };
