@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ui_MainWindow.h"
+#include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
 
@@ -37,6 +38,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // Wipes the working copies still open in other applications.
+    delete fileWatcher;
     delete navigationHistory;
     if (ui) {
         // The path list has no parent.
@@ -94,8 +97,10 @@ void MainWindow::startForm()
 
     tempPath.clear();
 
-    // The item views receive this window for their drag-and-drop handlers, and
-    // the file watcher is created, once those classes exist.
+    // The item views receive this window for their drag-and-drop handlers once
+    // those classes exist.
+
+    fileWatcher = new ZORFileWatcher;
 
     navigationHistory = new QStringList;
     historyIndex = 0;

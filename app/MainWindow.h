@@ -122,8 +122,7 @@ private:
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
-    // Until the search index and the file watcher are wired in, these stand
-    // in for them.
+    // The drive handling's calls on the search index and the file watcher.
     void clearSearchIndex() const;
     void removeWatchingFiles();
 
