@@ -36,16 +36,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startPlatformEventsAndWiring();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const
 {
-    // Wipes the working copies still open in other applications.
-    delete fileWatcher;
-    delete navigationHistory;
-    if (ui) {
-        // The path list has no parent.
-        delete ui->cboPathNavigator;
-    }
-    delete ui;
+    // The path list has no parent.
+    delete form->cboPathNavigator;
+    delete form;
 }
 
 void MainWindow::setLastStartUpPhase(StartUpPhase phase)
@@ -63,7 +60,7 @@ void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
     // Value-initialised: the destructor may look at a form that was never set up.
-    ui = new Ui_MainWindowClass();
+    ui.reset(new Ui_MainWindowClass());
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -100,9 +97,9 @@ void MainWindow::startForm()
     // The item views receive this window for their drag-and-drop handlers once
     // those classes exist.
 
-    fileWatcher = new ZORFileWatcher;
+    fileWatcher = std::make_unique<ZORFileWatcher>();
 
-    navigationHistory = new QStringList;
+    navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;
     failedLoginCount = 0;
     langFromCommandLine = false;
