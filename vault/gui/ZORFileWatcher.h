@@ -44,6 +44,8 @@ private slots:
     void on_fileChanged(const QString &path);
 
 private:
+    friend class ZORFileWatcherTestAccess;
+
     // The next look for a vanished copy.
     void checkAgain(const QString &path);
     // Encrypts the copy into its item, shows a failure, and watches the path again.
