@@ -23,6 +23,7 @@ class ZORFileWatcherTestAccess
 {
 public:
     static QStringList watched(const ZORFileWatcher &w) { return w.m_watcher->files(); }
+    static QFileSystemWatcher *fileSystemWatcher(const ZORFileWatcher &w) { return w.m_watcher; }
     // A change notice as the file-system watcher delivers it.
     static void notice(ZORFileWatcher &w, const QString &path) { w.on_fileChanged(path); }
 };
@@ -80,6 +81,7 @@ private slots:
 
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
+    void sameSecondEncryptsNothing_data();
     void sameSecondEncryptsNothing();
     void vanishedCopy_data();
     void vanishedCopy();
@@ -210,19 +212,35 @@ void TestFileWatcher::savedCopyIsWrittenBack()
     QTRY_COMPARE(plainPayload(file), again);
 }
 
+void TestFileWatcher::sameSecondEncryptsNothing_data()
+{
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("in place") << false;
+    QTest::newRow("rename-replace") << true;
+}
+
 void TestFileWatcher::sameSecondEncryptsNothing()
 {
+    QFETCH(bool, replace);
+
     ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
     const QString copy = copyOf(file);
     const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    QSignalSpy notices(Access::fileSystemWatcher(*m_watcher), &QFileSystemWatcher::fileChanged);
 
     // Changed, but stamped within the item's second.
-    QVERIFY(writeFile(copy, "changed\n"));
+    QVERIFY(save(copy, "changed\n", replace));
     QVERIFY(FileUtils::setModificationTime(copy, OldTime.addMSecs(700)) == 0);
-    Access::notice(*m_watcher, copy);
+    QTRY_VERIFY(notices.count() > 0);
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
     QCOMPARE(file->GetModifiedDate(), OldTime);
     QCOMPARE(file->GetOriginalSize(), quint64(9));
+
+    // Still watched, even the replaced file: a later save lands.
+    QVERIFY(save(copy, "later\n", false));
+    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
+    QTRY_COMPARE(plainPayload(file), QByteArray("later\n"));
 }
 
 void TestFileWatcher::vanishedCopy_data()
@@ -278,6 +296,15 @@ void TestFileWatcher::vanishedCopy()
         QVERIFY2(boxAfterMs >= 900, qPrintable(QString::number(boxAfterMs)));
         QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
         QCOMPARE(file->GetModifiedDate(), OldTime);
+        QVERIFY(m_watcher->isBeingWatched(copy));
+
+        // Saved again much later: the file-system watcher had lost the path,
+        // the table had not, and the copy goes with the rest.
+        QVERIFY(!Access::watched(*m_watcher).contains(copy));
+        QVERIFY(writeFile(copy, edited));
+        m_watcher->removeWatchingFiles();
+        QVERIFY(!QFile::exists(copy));
+        return;
     }
     QVERIFY(m_watcher->isBeingWatched(copy));
 }
@@ -363,19 +390,11 @@ void TestFileWatcher::everyCopyIsWiped()
     QFETCH(bool, destroy);
 
     ZORFile *plain = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
-    ZORFile *replaced = openedFile(ZOREncryptionAES256, "replaced\n", "b.txt");
-    ZORFile *open = openedFile(ZOREncryptionAES256, QByteArray(5000, 's'), "c.txt");
-    const QStringList copies{copyOf(plain), copyOf(replaced), copyOf(open)};
-
-    // Replaced under the same date: the notice writes nothing back and the
-    // file-system watcher forgets the path.
-    QVERIFY(save(copies[1], "replaced\n", true));
-    QVERIFY(FileUtils::setModificationTime(copies[1], OldTime) == 0);
-    QTRY_VERIFY(!Access::watched(*m_watcher).contains(copies[1]));
-    QVERIFY(m_watcher->isBeingWatched(copies[1]));
+    ZORFile *open = openedFile(ZOREncryptionAES256, QByteArray(5000, 's'), "b.txt");
+    const QStringList copies{copyOf(plain), copyOf(open)};
 
     // Another application still holds this one open.
-    QFile held(copies[2]);
+    QFile held(copies[1]);
     QVERIFY(held.open(QIODevice::ReadOnly));
 
     if (destroy)

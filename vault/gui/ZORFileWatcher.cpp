@@ -100,8 +100,13 @@ void ZORFileWatcher::on_fileChanged(const QString &path)
         // Whole seconds: a save that changed nothing the item records, or a
         // second notice for a save already written back, ends here.
         const QFileInfo copy(path);
-        if (copy.exists() && copy.lastModified().toSecsSinceEpoch() == file->GetModifiedDate().toSecsSinceEpoch())
+        if (copy.exists() && copy.lastModified().toSecsSinceEpoch() == file->GetModifiedDate().toSecsSinceEpoch()) {
+            // A file replaced within that second is no longer watched: without
+            // this, every later save of it would go unnoticed.
+            if (!m_watcher->files().contains(path))
+                m_watcher->addPath(path);
             return;
+        }
 
         if (copy.exists()) {
             writeBack(path);
@@ -145,12 +150,14 @@ void ZORFileWatcher::writeBack(const QString &path)
         return;
     }
 
+    bool failed = true;
     QString failure;
     m_busy.insert(path);
     try {
         // The kind of the item's own vault: a payload under any other kind
         // could not be read by that vault.
         file->encrypt(path, vault->GetVaultType());
+        failed = false;
     } catch (const ZORException &e) {
         failure = e.message();
     } catch (const std::exception &e) {
@@ -160,7 +167,7 @@ void ZORFileWatcher::writeBack(const QString &path)
     }
 
     const QPointer<ZORFileWatcher> self(this);
-    if (!failure.isNull()) {
+    if (failed) {
         QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), failure, QMessageBox::Ok);
         box.exec();
         // The box ran its own event loop: anything may have changed meanwhile.
