@@ -152,8 +152,7 @@ private:
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
-    // Until the search index and the file watcher are wired in, these stand
-    // in for them.
+    // The drive handling's calls on the search index and the file watcher.
     void clearSearchIndex() const;
     void removeWatchingFiles();
 
@@ -215,7 +214,8 @@ private:
     // Display paths of the containers entered, oldest first.
     std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
-    ZORFileWatcher *fileWatcher = nullptr;
+    // Its destruction wipes the working copies still open in other applications.
+    std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
     // The working drive's BSD name.

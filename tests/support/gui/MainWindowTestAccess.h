@@ -38,4 +38,7 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
+    // Search index and working copies.
+    static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
+    static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
 };
