@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
+#include "ZORSearchIndex.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
 
@@ -148,6 +149,9 @@ private slots:
         QCOMPARE(vault->getItemCount(), 0);
         QVERIFY(!vault->isLoaded());
         QVERIFY(!anyKeyLoaded());
+        // Rebuilt from the emptied tree.
+        QVERIFY(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).isEmpty());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("usb")).size(), 1);
 
         QVERIFY(!ui->mainToolBar->actions().contains(ui->actionLock));
         QVERIFY(!ui->mainToolBar->actions().contains(ui->actionPassword_Manager));
@@ -229,6 +233,7 @@ private slots:
         MainWindowTestAccess::transferRunning(s.w.get()) = false;
         s.w->onCrytoWorkerCompleted();
         QCOMPARE(vault->getItemCount(), loginAgain ? items : 0);
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).size(), loginAgain ? 1 : 0);
         QCOMPARE(s.stick()->isActive(), loginAgain);
         QCOMPARE(s.ui()->actionAdd_Files->isEnabled(), loginAgain);
     }

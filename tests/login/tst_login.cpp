@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
+#include "ZORSearchIndex.h"
 #include "ZORStickAuthManager.h"
 #include "ui_MainWindow.h"
 
@@ -314,6 +315,7 @@ private slots:
         ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
         QVERIFY(vault->isLoaded());
         QVERIFY(vault->ZORItemContainer::getItem(QStringLiteral("Documents")));
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).size(), 1);
 
         QCOMPARE(watcher->isRunning(), record && ageDays > 0);
         if (record && ageDays > 0)
