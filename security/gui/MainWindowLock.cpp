@@ -143,7 +143,11 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
         }
     }
 
-    updateView(root);
+    try {
+        updateView(root);
+    } catch (const ZORException &e) {
+        warnings << e.message();
+    }
 }
 
 void MainWindow::onCrytoWorkerCompleted()
