@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "ZLibInterface.h"
 
 #include <QDir>
@@ -15,18 +16,8 @@ class TstZLibInterface : public QObject
     QScopedPointer<QTemporaryDir> m_dir;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
+    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
 
     // Compressible, but not trivially: several 16 KB buffers in and out.
     static QByteArray sample()

@@ -1,3 +1,5 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
@@ -21,23 +23,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace
 {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The file cipher reads and writes the index too, so both agree on the format.
 QByteArray decipher(const QString &path)
@@ -122,16 +111,6 @@ void fill(ZORItem *file, const QString &name, bool withPayload)
     file->deserialize(in, QString());
     if (withPayload)
         writeFile(file->GetFullPhysicalPath(), "abc");
-}
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 // The cloud plug-in, played by a socket on 127.0.0.1 whose channel is

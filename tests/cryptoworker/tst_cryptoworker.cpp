@@ -1,5 +1,7 @@
 #include "CipherKeys.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "MainWindowState.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
@@ -12,9 +14,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -48,20 +47,6 @@ int aesSize(int plain)
     const int last = plain - full * 1024;
     return full * 1040 + 16 * (last / 16 + 1);
 }
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 
 // What the user-interface thread receives from one job.
 class Receiver : public QObject
@@ -129,18 +114,8 @@ class TstCryptoWorker : public QObject
     QTemporaryDir m_settingsDir;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
+    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
     QStringList filesIn() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     // Enciphers plain with a worker of its own and returns the payload file.

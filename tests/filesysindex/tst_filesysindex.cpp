@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "SimulatedDrives.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
@@ -75,12 +76,6 @@ void writeIndex(const QString &path, const QByteArray &plain, bool encipher)
         f.write(plain);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The tag and entries of an index as saveToFile writes it.
 QVector<Entry> readIndex(const QString &path, QString *tag = nullptr)
 {
@@ -139,7 +134,6 @@ QString messageOf(const std::function<void()> &call)
     }
     return QString();
 }
-
 } // namespace
 
 class TestFileSysIndex : public QObject

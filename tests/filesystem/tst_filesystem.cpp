@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
@@ -24,18 +25,6 @@ ZORFileSystem *root()
     return ZORFileSystem::getInstance();
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // The files directly in a folder, hidden ones too, sorted.
 QStringList payloads(const QString &folder)
 {
@@ -54,7 +43,6 @@ QStringList tree(const ZORItemContainer *container)
     }
     return lines;
 }
-
 } // namespace
 
 class TestFileSystem : public QObject

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/DriveSettings.h"
@@ -11,18 +12,6 @@
 
 namespace
 {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // An INI text of more than one cipher piece.
 QByteArray iniText()
 {
@@ -33,7 +22,7 @@ QByteArray encrypted(const QByteArray &plain, const QByteArray &key, const QStri
 {
     const QString source = scratch + QStringLiteral("/plain");
     const QString target = scratch + QStringLiteral("/cipher");
-    if (!writeAll(source, plain))
+    if (!writeFile(source, plain))
         return QByteArray();
     FileCipher::encryptFile256(source, target, key.constData());
     const QByteArray bytes = readAll(target);
@@ -92,7 +81,7 @@ private slots:
         QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarnwellconfig.zor"});
 
         // A work copy that exists wins over the file.
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=false\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nDoNotAsk=false\n"));
         QCOMPARE(drive.open()->value(QStringLiteral("Settings/DoNotAsk")).toBool(), false);
         // Taking it afresh decrypts again.
         QVERIFY(drive.refreshWorkCopy());
@@ -123,9 +112,9 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const DriveSettings drive(systemFolder());
-        QVERIFY(writeAll(drive.filePath(), content));
+        QVERIFY(writeFile(drive.filePath(), content));
 
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
         QVERIFY(!drive.refreshWorkCopy());
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nLanguage=fr_FR\n"));
 
@@ -154,13 +143,13 @@ private slots:
         QVERIFY(!drive.hasWorkCopy());
 
         // ... nor replaced.
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
         QVERIFY_EXCEPTION_THROWN(drive.encryptBack(), ZORException);
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         QVERIFY(QFileInfo(drive.filePath()).isDir());
 
         // A work copy that cannot be written.
-        QVERIFY(writeAll(m_dir.path() + QStringLiteral("/file"), "x"));
+        QVERIFY(writeFile(m_dir.path() + QStringLiteral("/file"), "x"));
         const DriveSettings nowhere(m_dir.path() + QStringLiteral("/file/System Files"));
         const auto settings = nowhere.open();
         settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);

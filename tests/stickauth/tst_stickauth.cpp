@@ -1,9 +1,9 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "TestData.h"
-
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
-#include "platform/ZORException.h"
 #include "security/ZORStickAuth.h"
 #include "security/ZORStickAuthManager.h"
 
@@ -41,19 +41,6 @@ QByteArray archive(const QString &tag, const Records &records)
     return bytes;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Decoded with the library's own operators, like any reader of the format.
 Records readPlain(const QByteArray &plain, QString *tag)
 {
@@ -62,16 +49,6 @@ Records readPlain(const QByteArray &plain, QString *tag)
     Records records;
     in >> *tag >> records;
     return in.status() == QDataStream::Ok && in.atEnd() ? records : Records();
-}
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 } // namespace
 
@@ -91,7 +68,7 @@ private:
     {
         const QString source = newPath();
         const QString target = newPath();
-        writeAll(source, plain);
+        writeFixture(source, plain);
         FileCipher::encryptFile256(source, target, key.constData());
         return readAll(target);
     }
@@ -199,7 +176,7 @@ private slots:
         const QString folder = m_dir.path() + QStringLiteral("/drive-") + QTest::currentDataTag();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/stickauth.zor");
-        writeAll(path, "an older file");
+        writeFixture(path, "an older file");
 
         m_store->saveToFile(path, serial);
 
@@ -302,7 +279,7 @@ private slots:
         QFETCH(QStringList, errors);
         const QString path = newPath();
         if (exists)
-            writeAll(path, content);
+            writeFixture(path, content);
         errors.replaceInStrings(QStringLiteral("%path"), path);
         const ZORStickAuth s0 = record(QStringLiteral("S0"), 3, 4);
 
@@ -342,12 +319,12 @@ private slots:
         const QDateTime recent(QDate(2024, 6, 1), QTime(8, 0));
         const QString first = newPath();
         const QString second = newPath();
-        writeAll(first, encrypt(archive(QStringLiteral("V1.0.2"),
-                                        {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
-                                TestKey));
-        writeAll(second, encrypt(archive(QStringLiteral("V1.0.2"),
-                                         {{"S2", record("S2", 50, 1, recent)}, {"S3", record("S3", 51, 1, recent)}}),
-                                 TestKey));
+        writeFixture(first, encrypt(archive(QStringLiteral("V1.0.2"),
+                                            {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
+                                    TestKey));
+        writeFixture(second, encrypt(archive(QStringLiteral("V1.0.2"), {{"S2", record("S2", 50, 1, recent)},
+                                                                        {"S3", record("S3", 51, 1, recent)}}),
+                                     TestKey));
         m_store->addStickAuth(QStringLiteral("S1"));
         *m_store->getStickAuth(QStringLiteral("S1")) = record("S1", 7, 1, old);
 
@@ -384,11 +361,11 @@ private slots:
         const QByteArray previous("the file as it was");
         if (!folderMissing) {
             QVERIFY(QDir().mkpath(folder));
-            writeAll(path, previous);
+            writeFixture(path, previous);
         }
         const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
         if (!folderMissing) {
-            writeAll(blocker, "x");
+            writeFixture(blocker, "x");
             FileUtils::setTempPath(blocker);
         }
 

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
@@ -28,18 +29,6 @@ const QDateTime Later(QDate(2022, 2, 3), QTime(4, 5, 6));
 ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The other cipher path deciphers the index, so both agree on the format.
@@ -132,7 +121,6 @@ QString loadError(ZORVault *vault)
     }
     return QString();
 }
-
 } // namespace
 
 class TestVaultIndex : public QObject
