@@ -1,5 +1,6 @@
 #include "ErrorOf.h"
 #include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "TestData.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -348,8 +351,7 @@ private slots:
         QTest::addColumn<bool>("folderMissing");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing folder") << true << QStringLiteral("cannot open file for write %path");
-        QTest::newRow("temporary folder unusable")
-            << false << QStringLiteral("Can not save Stick Authetication to file %path");
+        QTest::newRow("write fails part way") << false << QStringLiteral("cannot write file %path");
     }
     void saveFailure()
     {
@@ -363,19 +365,44 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             writeFixture(path, previous);
         }
-        const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
-        if (!folderMissing) {
-            writeFixture(blocker, "x");
-            FileUtils::setTempPath(blocker);
-        }
 
-        const QString thrown = errorOf([&] { m_store->saveToFile(path, QString()); });
-        FileUtils::setTempPath(m_private);
+        QString thrown;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (!folderMissing)
+                limit = std::make_unique<FileSizeLimit>(16);
+            thrown = errorOf([&] { m_store->saveToFile(path, QString()); });
+        }
 
         QCOMPARE(thrown, error.replace(QStringLiteral("%path"), path));
         QCOMPARE(QFileInfo::exists(folder), !folderMissing);
-        if (!folderMissing)
+        if (!folderMissing) {
             QCOMPARE(readAll(path), previous);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList({"stickauth.zor"}));
+        }
+    }
+
+    // The plain archive never lies in a file, so not even an unusable private
+    // folder stops a save or a read.
+    void noPrivateFolderNeeded()
+    {
+        m_store->addStickAuth(QStringLiteral("S1"));
+        const QString path = newPath();
+        const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
+        writeFixture(blocker, "x");
+        FileUtils::setTempPath(blocker);
+        const QString error = errorOf([&] {
+            m_store->saveToFile(path, QString());
+            m_store->removeAll();
+            m_store->loadFromFile(path);
+        });
+        FileUtils::setTempPath(m_private);
+
+        QCOMPARE(error, QString());
+        QCOMPARE(m_store->getAuthStickSerialNumbers(), QStringList({"S1"}));
+        QString tag;
+        QCOMPARE(readPlain(decrypt(path), &tag).keys(), QStringList({"S1"}));
     }
 };
 
