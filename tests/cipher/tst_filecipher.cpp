@@ -2,8 +2,8 @@
 #include "CipherKeys.h"
 #include "ErrorOf.h"
 #include "FileCipher.h"
-#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "TestData.h"
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
@@ -60,17 +60,13 @@ QByteArray randomBytes(int n, quint32 seed)
 }
 } // namespace
 
-class TstFileCipher : public QObject
+class TstFileCipher : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
 
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
-    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
-    int filesIn() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(); }
+    int filesIn() const { return entries(QDir::Files | QDir::Hidden).size(); }
 
 private slots:
     void initTestCase()
@@ -78,7 +74,7 @@ private slots:
         // Keep the application's settings out of the user's home.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     void aesSizes_data()
     {
@@ -209,7 +205,7 @@ private slots:
         QVERIFY(!QFile::exists(dst));
 
         // A source that is a folder cannot be read either.
-        QCOMPARE(errorOf([&] { (void)run(op, m_dir->path(), dst, KeyText); }), readText + m_dir->path());
+        QCOMPARE(errorOf([&] { (void)run(op, path(), dst, KeyText); }), readText + path());
         QVERIFY(!QFile::exists(dst));
 
         const QString src = write("src", "some bytes");
@@ -298,7 +294,7 @@ private slots:
 
     void writeLogsAppends()
     {
-        AppPaths::setBundleFolder(m_dir->path());
+        AppPaths::setBundleFolder(path());
         write("VennoxVeltrane.log", "before:");
         FileCipher::writeLogs("a");
         FileCipher::writeLogs("b");

@@ -1,7 +1,7 @@
 #include "CipherKeys.h"
 #include "FileCipher.h"
-#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "MainWindowState.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
@@ -106,17 +106,13 @@ bool risesTo100(const QList<int> &percents)
 }
 } // namespace
 
-class TstCryptoWorker : public QObject
+class TstCryptoWorker : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
 
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
-    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
-    QStringList filesIn() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList filesIn() const { return entries(QDir::Files | QDir::Hidden | QDir::System); }
 
     // Enciphers plain with a worker of its own and returns the payload file.
     QString payload(int kind, const QByteArray &plain, const char *key = KeyText)
@@ -138,7 +134,7 @@ private slots:
         // Keep the application's settings out of the user's home.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
     void cleanup() { MainWindowState::vaultType = 0; }
 
     void roundTrip_data()
@@ -338,7 +334,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, sourceMissing);
         const QString src = sourceMissing ? path("missing") : write("src", randomBytes(2080, 1));
-        QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+        QVERIFY(QDir(path()).mkdir("folder"));
         const QString dst = sourceMissing ? path("dst") : path("folder");
         ZORCryptoThread worker;
         worker.setKey(KeyText);

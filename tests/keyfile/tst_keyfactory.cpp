@@ -1,6 +1,6 @@
 #include "ErrorOf.h"
-#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "KeyFactory.h"
 #include "mmpmc.h"
 
@@ -27,20 +27,11 @@ QByteArray countingKey()
 }
 } // namespace
 
-class TstKeyFactory : public QObject
+class TstKeyFactory : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
-    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
-    QStringList entries() const
-    {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
 
 private slots:
     void initTestCase()
@@ -48,7 +39,7 @@ private slots:
         // The built-in salt, whatever the user's own settings say.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     void hash_data()
     {
@@ -101,7 +92,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, loaded);
         QFETCH(QString, folder);
-        QVERIFY(QDir(m_dir->path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+        QVERIFY(QDir(path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
         const QString file = QDir(path(folder)).filePath(QStringLiteral("SERIAL.zok"));
 
         KeyFactory::saveKey(key.constData(), QStringLiteral("password"), file);

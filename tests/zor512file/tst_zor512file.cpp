@@ -1,14 +1,13 @@
 #include "ErrorOf.h"
 #include "FileCipher.h"
-#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "ZOR512Stream.h"
 #include "mmpmc.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -32,22 +31,12 @@ QByteArray fileBytes(int length)
 }
 } // namespace
 
-class TstZOR512File : public QObject
+class TstZOR512File : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const { return writeFixture(path(name), bytes); }
-    static QByteArray read(const QString &file) { return readAll(file, "<missing>"); }
-    QStringList entries() const
-    {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
 private slots:
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     // The format spelled out as engine calls: one restart, one call per
     // 512-byte piece over its whole words, a tail of 1..3 bytes left plain.
