@@ -1,8 +1,8 @@
 #include "ErrorOf.h"
+#include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
 #include "crypto/ZORCryptoThread.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
@@ -27,24 +27,6 @@
 
 namespace
 {
-
-// The file cipher reads and writes the index too, so both agree on the format.
-QByteArray decipher(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("plain");
-    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    return readAll(plain);
-}
-
-void encipherInto(const QString &path, const QByteArray &plain, const QByteArray &key = CipherKeys::archiveKey())
-{
-    QTemporaryDir dir;
-    const QString source = dir.filePath("plain");
-    QVERIFY(writeFile(source, plain));
-    FileCipher::encryptFile256(source, path, key.constData());
-}
 
 const QDateTime Created(QDate(2019, 1, 2), QTime(3, 4, 5, 678));
 const QDateTime Modified(QDate(2021, 7, 8), QTime(9, 10, 11, 12));
@@ -439,7 +421,7 @@ void TestCloudVault::indexRoundTrip()
     QCOMPARE(systemFiles(), QStringList{"CloudVault-SER1.idx"});
 
     // The stored form, read without the reader under test.
-    const QByteArray plain = decipher(vault->getVaultIdxFileName());
+    const QByteArray plain = decipheredByFile(vault->getVaultIdxFileName());
     QDataStream in(plain);
     in.setVersion(QDataStream::Qt_4_6);
     QString fields[11];
@@ -494,7 +476,7 @@ void TestCloudVault::emptyIndex()
 {
     ZORCloudVault *vault = makeVault();
     vault->save();
-    QDataStream in(decipher(vault->getVaultIdxFileName()));
+    QDataStream in(decipheredByFile(vault->getVaultIdxFileName()));
     in.setVersion(QDataStream::Qt_4_6);
     QString text;
     QDateTime date;
@@ -569,7 +551,7 @@ void TestCloudVault::badIndex()
     if (raw && !stored.isEmpty())
         QVERIFY(writeFile(idx, stored));
     else if (!raw)
-        encipherInto(idx, stored, key.isEmpty() ? CipherKeys::archiveKey() : key);
+        QVERIFY(encipherInto(idx, stored, key.isEmpty() ? CipherKeys::archiveKey() : key));
     const QByteArray before = readAll(idx);
     const QStringList tree = describe(vault);
     const QDateTime rootModified = ZORFileSystem::getInstance()->GetModifiedDate();

@@ -1,6 +1,5 @@
+#include "FileCipherFixtures.h"
 #include "FileFixtures.h"
-#include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
 #include "platform/DriveSettings.h"
 #include "platform/ZORException.h"
 
@@ -17,29 +16,6 @@ QByteArray iniText()
 {
     return "[Settings]\npasswordhint=" + QByteArray(1500, 'h') + "\nencryptionMethod=3\n";
 }
-
-QByteArray encrypted(const QByteArray &plain, const QByteArray &key, const QString &scratch)
-{
-    const QString source = scratch + QStringLiteral("/plain");
-    const QString target = scratch + QStringLiteral("/cipher");
-    if (!writeFile(source, plain))
-        return QByteArray();
-    FileCipher::encryptFile256(source, target, key.constData());
-    const QByteArray bytes = readAll(target);
-    QFile::remove(source);
-    QFile::remove(target);
-    return bytes;
-}
-
-QByteArray decrypted(const QString &path, const QString &scratch)
-{
-    const QString target = scratch + QStringLiteral("/plain");
-    if (!FileCipher::decryptFile256(path, target, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    const QByteArray bytes = readAll(target);
-    QFile::remove(target);
-    return bytes;
-}
 } // namespace
 
 class TstDriveSettings : public QObject
@@ -49,14 +25,12 @@ class TstDriveSettings : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString scratch() const { return m_dir.path() + QStringLiteral("/scratch"); }
     QString systemFolder() const { return m_dir.path() + QStringLiteral("/System Files"); }
 
 private slots:
     void init()
     {
         QDir(m_dir.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(scratch()));
         QVERIFY(QDir().mkpath(systemFolder()));
     }
 
@@ -77,7 +51,7 @@ private slots:
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         drive.encryptBack();
         QVERIFY(!drive.hasWorkCopy());
-        QCOMPARE(decrypted(drive.filePath(), scratch()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarnwellconfig.zor"});
 
         // A work copy that exists wins over the file.
@@ -97,12 +71,11 @@ private slots:
     void badFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QVERIFY(QDir().mkpath(scratch()));
-        const QByteArray good = encrypted(iniText(), CipherKeys::archiveKey(), scratch());
+        const QByteArray good = encipheredByFile(iniText());
         QVERIFY(good.size() > 1040);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("truncated") << good.left(1040 + 100);
-        QTest::newRow("foreign key") << encrypted(iniText(), QByteArray(64, 'k'), scratch());
+        QTest::newRow("foreign key") << encipheredByFile(iniText(), QByteArray(64, 'k'));
         QTest::newRow("plain text") << iniText();
     }
 

@@ -1,9 +1,9 @@
 #include "ErrorOf.h"
+#include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "TestData.h"
 #include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
 #include "security/ZORStickAuth.h"
 #include "security/ZORStickAuthManager.h"
@@ -67,21 +67,6 @@ private:
     ZORStickAuthManager *m_store = ZORStickAuthManager::getInstance();
 
     QString newPath() { return m_work + QStringLiteral("/f%1.zor").arg(++m_files); }
-    QByteArray encrypt(const QByteArray &plain, const QByteArray &key)
-    {
-        const QString source = newPath();
-        const QString target = newPath();
-        writeFixture(source, plain);
-        FileCipher::encryptFile256(source, target, key.constData());
-        return readAll(target);
-    }
-    QByteArray decrypt(const QString &path)
-    {
-        const QString target = newPath();
-        if (!FileCipher::decryptFile256(path, target, TestKey.constData()))
-            return QByteArray();
-        return readAll(target);
-    }
 
 private slots:
     void initTestCase()
@@ -150,7 +135,7 @@ private slots:
     {
         const QString path = newPath();
         m_store->saveToFile(path, QString());
-        const QByteArray plain = decrypt(path);
+        const QByteArray plain = decipheredByFile(path, TestKey);
         QVERIFY(plain.startsWith(QByteArray::fromHex("0000000C00560031002E0030002E0032")));
         QDataStream in(plain);
         in.setVersion(11);
@@ -184,7 +169,7 @@ private slots:
         m_store->saveToFile(path, serial);
 
         QString tag;
-        const Records records = readPlain(decrypt(path), &tag);
+        const Records records = readPlain(decipheredByFile(path, TestKey), &tag);
         QCOMPARE(tag, QStringLiteral("V1.0.2"));
         QStringList keys = records.keys();
         keys.sort();
@@ -251,25 +236,25 @@ private slots:
         QTest::addColumn<QStringList>("errors"); // any of them; none when the file reads
 
         const Records good{{QStringLiteral("S1"), record(QStringLiteral("S1"), 11, 9)}};
-        const QByteArray encrypted = encrypt(archive(QStringLiteral("V1.0.2"), good), TestKey);
+        const QByteArray encrypted = encipheredByFile(archive(QStringLiteral("V1.0.2"), good), TestKey);
         QByteArray cutShort = archive(QStringLiteral("V1.0.2"), good);
         cutShort[19] = 2; // a count of 2 over one record
 
         QTest::newRow("encrypted V1.0.2") << true << encrypted << QStringList();
         QTest::newRow("encrypted V1.0.1")
-            << true << encrypt(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
+            << true << encipheredByFile(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
         QTest::newRow("plain V1.0.0") << true << archive(QStringLiteral("V1.0.0"), good) << QStringList();
 
         QTest::newRow("plain V1.0.2") << true << archive(QStringLiteral("V1.0.2"), good)
                                       << QStringList({InvalidArchive, InvalidStickArchive});
-        QTest::newRow("encrypted V1.0.3")
-            << true << encrypt(archive(QStringLiteral("V1.0.3"), good), TestKey) << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted V1.0.3") << true << encipheredByFile(archive(QStringLiteral("V1.0.3"), good), TestKey)
+                                          << QStringList({InvalidStickArchive});
         QTest::newRow("encrypted, records cut short")
-            << true << encrypt(cutShort, TestKey) << QStringList({InvalidStickArchive});
+            << true << encipheredByFile(cutShort, TestKey) << QStringList({InvalidStickArchive});
         QTest::newRow("plain V1.0.0, record cut short")
             << true << archive(QStringLiteral("V1.0.0"), good).chopped(3) << QStringList({InvalidStickArchive});
         QTest::newRow("encrypted, cut inside a block") << true << encrypted.chopped(5) << QStringList({InvalidArchive});
-        QTest::newRow("wrong key") << true << encrypt(archive(QStringLiteral("V1.0.2"), good), OtherKey)
+        QTest::newRow("wrong key") << true << encipheredByFile(archive(QStringLiteral("V1.0.2"), good), OtherKey)
                                    << QStringList({InvalidArchive, InvalidStickArchive});
         QTest::newRow("empty") << true << QByteArray() << QStringList({InvalidArchive});
         QTest::newRow("missing") << false << QByteArray()
@@ -322,12 +307,12 @@ private slots:
         const QDateTime recent(QDate(2024, 6, 1), QTime(8, 0));
         const QString first = newPath();
         const QString second = newPath();
-        writeFixture(first, encrypt(archive(QStringLiteral("V1.0.2"),
-                                            {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
-                                    TestKey));
-        writeFixture(second, encrypt(archive(QStringLiteral("V1.0.2"), {{"S2", record("S2", 50, 1, recent)},
-                                                                        {"S3", record("S3", 51, 1, recent)}}),
-                                     TestKey));
+        writeFixture(first, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"S1", record("S1", 40, 1, recent)},
+                                                                                {"S2", record("S2", 41, 1, recent)}}),
+                                             TestKey));
+        writeFixture(second, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"S2", record("S2", 50, 1, recent)},
+                                                                                 {"S3", record("S3", 51, 1, recent)}}),
+                                              TestKey));
         m_store->addStickAuth(QStringLiteral("S1"));
         *m_store->getStickAuth(QStringLiteral("S1")) = record("S1", 7, 1, old);
 
@@ -402,7 +387,7 @@ private slots:
         QCOMPARE(error, QString());
         QCOMPARE(m_store->getAuthStickSerialNumbers(), QStringList({"S1"}));
         QString tag;
-        QCOMPARE(readPlain(decrypt(path), &tag).keys(), QStringList({"S1"}));
+        QCOMPARE(readPlain(decipheredByFile(path, TestKey), &tag).keys(), QStringList({"S1"}));
     }
 };
 

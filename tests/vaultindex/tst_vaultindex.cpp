@@ -1,3 +1,4 @@
+#include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
@@ -29,26 +30,6 @@ const QDateTime Later(QDate(2022, 2, 3), QTime(4, 5, 6));
 ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
-}
-
-// The other cipher path deciphers the index, so both agree on the format.
-QByteArray decipher(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("plain");
-    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    return readAll(plain);
-}
-
-bool encipherInto(const QString &path, const QByteArray &plain)
-{
-    QTemporaryDir dir;
-    const QString source = dir.filePath("plain");
-    if (!writeFile(source, plain))
-        return false;
-    FileCipher::encryptFile256(source, path, CipherKeys::archiveKey().constData());
-    return true;
 }
 
 QString tagOf(const QByteArray &plain)
@@ -250,7 +231,7 @@ void TestVaultIndex::recordsOfATree()
     vault->save();
 
     QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
-    const QByteArray plain = decipher(vault->getVaultIdxFileName());
+    const QByteArray plain = decipheredByFile(vault->getVaultIdxFileName());
     QDataStream in(plain);
     in.setVersion(QDataStream::Qt_4_5);
     QString tag, name, serial, physical;
@@ -305,14 +286,14 @@ void TestVaultIndex::emptyVault()
         ArchiveWriter("V1.0.3.AES256")
             .header("Work", vault->GetFullPhysicalPath(), vault->GetCreatedDate(), vault->GetModifiedDate())
             .bytes();
-    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
 
     vault->unload();
     vault->load();
     QVERIFY(vault->isLoaded());
     QCOMPARE(vault->getItemCount(), 0);
-    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
-    QCOMPARE(decipher(vault->getVaultIdxFileName() + ".bak"), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName() + ".bak"), expected);
 }
 
 void TestVaultIndex::roundTrip()
@@ -401,7 +382,7 @@ void TestVaultIndex::versionTags()
         QCOMPARE(int(vault->GetVaultType()), kind);
         QCOMPARE(describe(vault).size(), 1);
         const char *const names[] = {"NONE", "AES128", "AES256", "ZOR512"};
-        QCOMPARE(tagOf(decipher(index)), QString("V1.0.3.") + names[kind]);
+        QCOMPARE(tagOf(decipheredByFile(index)), QString("V1.0.3.") + names[kind]);
         return;
     }
     QVERIFY(!vault->isLoaded());
@@ -437,8 +418,8 @@ void TestVaultIndex::olderIndexIsTakenOver()
     QCOMPARE(describe(vault).size(), 1);
     QVERIFY(!QFile::exists(older));
     QCOMPARE(systemFiles(), QStringList({"Work-S1.idx", "Work-S1.idx.bak"}));
-    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
-    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
+    QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
+    QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
 }
 
 void TestVaultIndex::badRecords_data()
@@ -568,7 +549,7 @@ void TestVaultIndex::backupStandsIn()
     QVERIFY(lines.filter(" W ").filter(index).size() == 1);
     // The unreadable index is replaced; the good backup is kept.
     QCOMPARE(readAll(index + ".bak"), backup);
-    QVERIFY(!decipher(index).isEmpty());
+    QVERIFY(!decipheredByFile(index).isEmpty());
     // From now on saves rotate as usual.
     const QByteArray rewritten = readAll(index);
     vault->save();
