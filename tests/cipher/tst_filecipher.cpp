@@ -2,6 +2,7 @@
 #include "CipherKeys.h"
 #include "ErrorOf.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "FixtureFolder.h"
 #include "TestData.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,15 +48,6 @@ bool run(int op, const QString &src, const QString &dst, const char *key)
         return FileCipher::decryptFileNone(src, dst, key);
     }
     return false;
-}
-
-QByteArray randomBytes(int n, quint32 seed)
-{
-    QRandomGenerator gen(seed);
-    QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
-        c = char(gen.bounded(256));
-    return b;
 }
 } // namespace
 

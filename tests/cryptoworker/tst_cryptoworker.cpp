@@ -1,5 +1,6 @@
 #include "CipherKeys.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "FixtureFolder.h"
 #include "MainWindowState.h"
@@ -19,15 +20,6 @@ namespace
 {
 const char KeyText[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const char OtherKey[] = "fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210";
-
-QByteArray randomBytes(int n, quint32 seed)
-{
-    QRandomGenerator gen(seed);
-    QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
-        c = char(gen.bounded(256));
-    return b;
-}
 
 // Alternating runs of text and noise, so deflate both matches and stores.
 QByteArray mixedBytes(int n, quint32 seed)

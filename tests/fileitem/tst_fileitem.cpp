@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "SimulatedDrives.h"
@@ -6,7 +7,6 @@
 #include "crypto/ZORCryptoThread.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
-#include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -18,8 +18,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 namespace
 {
@@ -52,16 +50,6 @@ QByteArray content(int size, bool random)
     for (int i = 0; i < size; ++i)
         b[i] = random ? char(gen.bounded(256)) : char("abcdefgh \n"[(i / 7 + i % 3) % 10]);
     return b;
-}
-
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 // The plain bytes of a payload as the whole-file ciphers read it.
@@ -295,7 +283,7 @@ void TestFileItem::checksComeBeforeAnyWrite()
     else
         drive()->setKey(QByteArray(fault.toInt(), 'k').constData());
 
-    QCOMPARE(messageOf([&] {
+    QCOMPARE(errorOf([&] {
                  if (encrypting)
                      file->encrypt(src, ZOREncryptionAES256);
                  else
@@ -369,7 +357,7 @@ void TestFileItem::decryptReplacesTargetOnlyWhenWhole()
     // Cut short: the cipher's last block, or zlib's check value, is gone.
     writeFixture(target, "the user's old file");
     QVERIFY(QFile::resize(file->GetFullPhysicalPath(), FileUtils::size(file->GetFullPhysicalPath()) - 5));
-    QCOMPARE(messageOf([&] { file->decrypt(target, ZOREncryptionTypes(kind)); }), damage);
+    QCOMPARE(errorOf([&] { file->decrypt(target, ZOREncryptionTypes(kind)); }), damage);
     QCOMPARE(contents(target), QByteArray("the user's old file"));
     QCOMPARE(QDir(m_dir->filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"deep.txt"});
 }
@@ -383,7 +371,7 @@ void TestFileItem::lockedTarget()
     QVERIFY(QDir().mkpath(target + "/inner"));
     writeFixture(target + "/inner/keep.txt", "kept");
 
-    QCOMPARE(messageOf([&] { file->decrypt(target, ZOREncryptionAES128); }),
+    QCOMPARE(errorOf([&] { file->decrypt(target, ZOREncryptionAES128); }),
              QString("File [%1] is locked.\nPlease close the application which is locking that file and then try "
                      "again.")
                  .arg(target));
@@ -414,8 +402,8 @@ void TestFileItem::failedWriteKeepsOldFiles()
     QString encryptError, decryptError;
     {
         const FileSizeLimit limit(64 * 1024);
-        encryptError = messageOf([&] { small->encrypt(src, ZOREncryptionTypes(kind)); });
-        decryptError = messageOf([&] { large->decrypt(target, ZOREncryptionTypes(kind)); });
+        encryptError = errorOf([&] { small->encrypt(src, ZOREncryptionTypes(kind)); });
+        decryptError = errorOf([&] { large->decrypt(target, ZOREncryptionTypes(kind)); });
     }
     QVERIFY(!encryptError.isEmpty());
     QVERIFY(!decryptError.isEmpty());
@@ -465,12 +453,12 @@ void TestFileItem::workerChecksAndOutcomes()
     ZORCryptoThread worker;
 
     const QString absent = m_dir->filePath("absent");
-    QCOMPARE(messageOf([&] { file->encrypt(absent, &worker); }), QString("File %1 does not exist").arg(absent));
-    QCOMPARE(messageOf([&] { file->encrypt(src, nullptr); }), QString("Invalid Crypto Worker."));
-    QCOMPARE(messageOf([&] { file->decrypt(m_dir->filePath("t"), nullptr); }), QString("Invalid Crypto Worker."));
+    QCOMPARE(errorOf([&] { file->encrypt(absent, &worker); }), QString("File %1 does not exist").arg(absent));
+    QCOMPARE(errorOf([&] { file->encrypt(src, nullptr); }), QString("Invalid Crypto Worker."));
+    QCOMPARE(errorOf([&] { file->decrypt(m_dir->filePath("t"), nullptr); }), QString("Invalid Crypto Worker."));
     drive()->setKey(nullptr);
-    QCOMPARE(messageOf([&] { file->encrypt(src, &worker); }), QString("No key to encrypt file."));
-    QCOMPARE(messageOf([&] { file->decrypt(m_dir->filePath("t"), &worker); }), QString("No key to decrypt file."));
+    QCOMPARE(errorOf([&] { file->encrypt(src, &worker); }), QString("No key to encrypt file."));
+    QCOMPARE(errorOf([&] { file->decrypt(m_dir->filePath("t"), &worker); }), QString("No key to decrypt file."));
     drive()->setKey(Key.constData());
 
     // Cancelled from the worker's own thread, so the next poll sees it.
@@ -512,7 +500,7 @@ void TestFileItem::importPayload()
     QCOMPARE(file->GetCreatedDate(), created);
     QCOMPARE(v->GetModifiedDate(), OldTime);
 
-    QCOMPARE(messageOf([&] { file->import(m_dir->filePath("absent")); }),
+    QCOMPARE(errorOf([&] { file->import(m_dir->filePath("absent")); }),
              QString("Unable to copy this file to [%1]. Please try another location or file name.")
                  .arg(file->GetFullPhysicalPath()));
 }

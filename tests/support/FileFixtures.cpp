@@ -1,6 +1,16 @@
 #include "FileFixtures.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+
+QByteArray randomBytes(int n, quint32 seed)
+{
+    QRandomGenerator gen(seed);
+    QByteArray b(n, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(gen.bounded(256));
+    return b;
+}
 
 QByteArray readAll(const QString &path, const QByteArray &missing)
 {

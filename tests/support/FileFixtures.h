@@ -5,6 +5,9 @@
 
 // Reading and writing the files of test fixtures.
 
+// n bytes of noise, the same for the same seed.
+QByteArray randomBytes(int n, quint32 seed);
+
 // The whole file, or `missing` when it cannot be read.
 QByteArray readAll(const QString &path, const QByteArray &missing = QByteArray());
 
