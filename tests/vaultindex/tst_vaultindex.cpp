@@ -1,9 +1,9 @@
+#include "ErrorOf.h"
 #include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
-#include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -95,12 +95,7 @@ QStringList describe(const ZORItemContainer *container)
 
 QString loadError(ZORVault *vault)
 {
-    try {
-        vault->load();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
+    return errorOf([vault] { vault->load(); });
 }
 } // namespace
 
@@ -584,13 +579,7 @@ void TestVaultIndex::failedSaveKeepsTheIndex()
     const QByteArray stored = readAll(index);
     addFile(vault, "b.txt", 2);
 
-    QString error;
-    try {
-        vault->save();
-    } catch (const ZORException &e) {
-        error = e.message();
-    }
-    QCOMPARE(error, "Can not save Vault to file " + index);
+    QCOMPARE(errorOf([vault] { vault->save(); }), "Can not save Vault to file " + index);
     QCOMPARE(systemFiles(), files);
     QCOMPARE(readAll(index), stored);
 }
