@@ -1,5 +1,10 @@
 #include "MainWindow.h"
 
+#include "LocalDirTreeView.h"
+#include "LocalFileSystemModel.h"
+#include "ZORCryptoThread.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -37,6 +42,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // Neither has a parent: the worker is stopped and waited for by its own
+    // destructor.
+    delete cryptoThread;
+    delete localFileModel;
     delete navigationHistory;
     if (ui) {
         // The path list has no parent.
@@ -94,8 +103,14 @@ void MainWindow::startForm()
 
     tempPath.clear();
 
-    // The item views receive this window for their drag-and-drop handlers, and
-    // the file watcher is created, once those classes exist.
+    // The explorer's views call the window from their drag-and-drop handlers.
+    ui->dirView->setMainWindow(this);
+    ui->treeView->setMainWindow(this);
+    ui->listView->setMainWindow(this);
+    ui->fsTreeView->setMainWindow(this);
+    ui->fsListView->setMainWindow(this);
+    ui->fsDirView->setMainWindow(this);
+    // The file watcher is created once its class exists.
 
     navigationHistory = new QStringList;
     historyIndex = 0;
