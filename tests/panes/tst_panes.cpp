@@ -416,6 +416,12 @@ private slots:
         QCOMPARE(ZORFileSystemModel::getInstance(nullptr)->getRootItem(), first);
         QVERIFY(!ZORFileSystemModel::getInstance(nullptr)->isNameWrapped());
         QCOMPARE(*MainWindowTestAccess::navigationHistory(w.get()), QStringList{"Alpha"});
+        // The icon view was prepared on the way.
+        QCOMPARE(ui->listView->viewMode(), QListView::IconMode);
+        QCOMPARE(ui->listView->iconSize(), QSize(48, 48));
+        QCOMPARE(ui->listView->spacing(), 10);
+        QCOMPARE(ui->listView->movement(), QListView::Free);
+        QCOMPARE(ui->listView->resizeMode(), QListView::Adjust);
         // The folder tree follows the vault.
         QCOMPARE(ZORFileSystemModel::itemOf(ui->dirView->currentIndex()), first);
         for (QObject *on : std::initializer_list<QObject *>{ui->mainToolBar, ui->cboPathNavigator, ui->actionDetails,
@@ -436,6 +442,29 @@ private slots:
         QVERIFY(idle->isActive());
         QCOMPARE(idle->interval(), 300000);
         QCOMPARE(driver.seen().size(), 0);
+    }
+
+    void unloadableFirstVault()
+    {
+        // A vault whose index is gone: the warning, and the start goes on.
+        ZORVault *first = addVault(QStringLiteral("Lost"));
+        first->setVaultType(ZOREncryptionAES256);
+        first->setLoaded(false);
+        MainWindow::vaultType = ZOREncryptionNone;
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        const auto w = start(1);
+
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().first().title, QString::fromUtf8("Vennox Veltrane\u2122 V2.0"));
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("This vault could not be loaded, it may be located on another computer or the "
+                                "original vault file has been manually removed."));
+        QVERIFY(!first->isLoaded());
+        QCOMPARE(MainWindow::vaultType, int(ZOREncryptionAES256));
+        QCOMPARE(ZORFileSystemModel::getInstance(nullptr)->getRootItem(), ZORFileSystem::getInstance());
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        QVERIFY(MainWindowTestAccess::idleTimer(w.get())->isActive());
     }
 
     void idleAndPasswordAge_data()
