@@ -40,18 +40,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startPlatformEventsAndWiring();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const
 {
-    // Neither has a parent: the worker is stopped and waited for by its own
-    // destructor.
-    delete cryptoThread;
-    delete localFileModel;
-    delete navigationHistory;
-    if (ui) {
-        // The path list has no parent.
-        delete ui->cboPathNavigator;
-    }
-    delete ui;
+    // The path list has no parent.
+    delete form->cboPathNavigator;
+    delete form;
 }
 
 void MainWindow::setLastStartUpPhase(StartUpPhase phase)
@@ -69,7 +64,7 @@ void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
     // Value-initialised: the destructor may look at a form that was never set up.
-    ui = new Ui_MainWindowClass();
+    ui.reset(new Ui_MainWindowClass());
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -112,7 +107,7 @@ void MainWindow::startForm()
     ui->fsDirView->setMainWindow(this);
     // The file watcher is created once its class exists.
 
-    navigationHistory = new QStringList;
+    navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;
     failedLoginCount = 0;
     langFromCommandLine = false;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class LocalFileSystemModel;
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -55,7 +57,15 @@ public:
     // folder (private to the user).
     void handOverTempPath();
 
-    Ui_MainWindowClass *form() const { return ui; }
+    // The working drive's settings file: window state, language, password
+    // hint, how-to flag and the update schedule. readSettings() never throws
+    // and keeps the defaults when the file is missing or damaged;
+    // writeSettings() leaves the work copy for its caller to encrypt back and
+    // throws ZORException when it cannot be written.
+    void readSettings();
+    void writeSettings();
+
+    Ui_MainWindowClass *form() const { return ui.get(); }
 
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
@@ -103,6 +113,8 @@ public slots:
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
+    // The idle timer ran out.
+    void timeout_timer();
 
     // Navigation of the vault pane.
     void actionMoveBack_triggered();
@@ -191,6 +203,8 @@ private:
     // The view becoming visible takes the other one's current index when that
     // carries an item of the current container.
     void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);
+    void logDrives(const QStringList &serials);
+    [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
     // The model of the pane the user last clicked.
@@ -204,14 +218,22 @@ private:
     bool accessDenyShown = false;
     QString passwordHintText;
     QTranslator *translator = nullptr;
-    ZORCryptoThread *cryptoThread = nullptr;
+    // Owned by members, as the form: an exit that unwinds the constructor in a
+    // test frees them too. The worker has no Qt parent.
+    std::unique_ptr<ZORCryptoThread> cryptoThread;
     QString downloadFileName;
     QUrl downloadUrl;
     QString languageFile;
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;
     QStringList languageCodes;
-    Ui_MainWindowClass *ui = nullptr;
+    // Deletes the form's path list, which has no parent, with the form.
+    struct FormDeleter {
+        void operator()(Ui_MainWindowClass *form) const;
+    };
+    // Owned by members, so that an exit path that unwinds the constructor in a
+    // test frees them too.
+    std::unique_ptr<Ui_MainWindowClass, FormDeleter> ui;
     // The tool bar's spacer; actionLock goes right before it.
     QAction *toolbarSpacerAction = nullptr;
     QLabel *lblToolbarLogo = nullptr;
@@ -226,12 +248,16 @@ private:
     QAction *actionShowDateCreated = nullptr;
     QAction *actionShowDateModified = nullptr;
     // Display paths of the containers entered, oldest first.
-    QStringList *navigationHistory = nullptr;
+    std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
     ZORFileWatcher *fileWatcher = nullptr;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
+    // The working drive's BSD name.
     QString diskName;
+    // The registered drives' serials, in the registry's order, as the start
+    // found them.
+    QStringList startSerials;
     QString systemPath;
     QTimer *idleTimer = nullptr;
     QTimer *mountTimer = nullptr;
@@ -242,7 +268,8 @@ private:
     QTimer *capsLockTimer = nullptr;
     ZORExpiredDate *expiredDate = nullptr;
     QFileSystemModel *localDirModel = nullptr;
-    LocalFileSystemModel *localFileModel = nullptr;
+    // The window parents only its directory watcher.
+    std::unique_ptr<LocalFileSystemModel> localFileModel;
     bool doNotShowHowTo = false;
     QString firstPassword;
     QNetworkAccessManager networkManager;

@@ -34,12 +34,12 @@ constexpr int LoginIdleMsecs = 300000;
 
 void MainWindow::startPanesModelsWorkerTimers()
 {
-    // The worker is started by each transfer; it has no parent and the
-    // destructor deletes it.
-    cryptoThread = new ZORCryptoThread();
-    connect(cryptoThread, SIGNAL(progress(int)), this, SLOT(crypto_progress(int)));
-    connect(cryptoThread, SIGNAL(ZORCryptToError(QString)), this, SLOT(crypto_Message(QString)));
-    connect(cryptoThread, SIGNAL(ZORFileAccessDeny(QString)), this, SLOT(crypto_AccessDeny_Message(QString)));
+    // The worker is started by each transfer.
+    cryptoThread = std::make_unique<ZORCryptoThread>();
+    ZORCryptoThread *worker = cryptoThread.get();
+    connect(worker, SIGNAL(progress(int)), this, SLOT(crypto_progress(int)));
+    connect(worker, SIGNAL(ZORCryptToError(QString)), this, SLOT(crypto_Message(QString)));
+    connect(worker, SIGNAL(ZORFileAccessDeny(QString)), this, SLOT(crypto_AccessDeny_Message(QString)));
 
     progressDialog = new ZORProgressDialog(this);
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(progress_canceled()));
@@ -98,12 +98,11 @@ void MainWindow::startPanesModelsWorkerTimers()
     updateView(listModel->getRootItem());
 
     // The computer pane's contents, starting at the root folder. The window
-    // parents only the model's directory watcher; the destructor deletes the
-    // model.
-    localFileModel = new LocalFileSystemModel(this);
+    // parents only the model's directory watcher.
+    localFileModel = std::make_unique<LocalFileSystemModel>(this);
     localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
-    ui->fsTreeView->setModel(localFileModel);
-    ui->fsListView->setModel(localFileModel);
+    ui->fsTreeView->setModel(localFileModel.get());
+    ui->fsListView->setModel(localFileModel.get());
     localFileModel->setRootPath(QStringLiteral("/"));
     ui->fsListView->setAcceptDrops(false);
     for (int column : {1, 2})

@@ -1,19 +1,9 @@
-// The start-up phases that other concerns fill in: the drives, the first run,
-// the common path and the final wiring.
+// The start-up phases that other concerns fill in: the first run, the common
+// path and the final wiring.
 #include "MainWindow.h"
 
 // Phase C2: the language given by "-lang".
 void MainWindow::startCommandLineLanguage() {}
-
-// Phase D: the drives and the choice of the working drive.
-bool MainWindow::startDrives()
-{
-    createIdleTimer();
-    return false;
-}
-
-// Phase E1: the first run's drive.
-void MainWindow::startFirstRunDrive() {}
 
 // Phase E2: the first run's language.
 void MainWindow::startFirstRunLanguage() {}
