@@ -495,6 +495,7 @@ private slots:
 
         // Whatever the record holds, the start goes on without a message.
         ModalDriver driver;
+        SlotRecorder recorder("MainWindow");
         const auto w = start(1);
         QTimer *idle = MainWindowTestAccess::idleTimer(w.get());
         QCOMPARE(idle->interval(), interval);
@@ -506,6 +507,12 @@ private slots:
             QCOMPARE(watcher->priority(), QThread::LowestPriority);
         }
         QCOMPARE(driver.seen().size(), 0);
+
+        if (interval == 0) {
+            // It runs out at once, and the idle slot does not lock.
+            QTRY_COMPARE(recorder.count("timeout_timer()"), 1);
+            QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        }
     }
 
     void vaultIcon_data()
