@@ -130,8 +130,10 @@ void MainWindow::startPanesModelsWorkerTimers()
     // Each column action mirrors whether its column shows; Name always does.
     actionShowName->setChecked(true);
     actionShowName->setEnabled(false);
-    const std::pair<QAction *, int> columnActions[] = {{actionShowType, 1},         {actionShowDateCreated, 4},
-                                                       {actionShowDateModified, 3}, {actionShowSize, 2},
+    const std::pair<QAction *, int> columnActions[] = {{actionShowType, 1},
+                                                       {actionShowDateCreated, 4},
+                                                       {actionShowDateModified, 3},
+                                                       {actionShowSize, 2},
                                                        {actionShowOriginalSize, 5}};
     for (const auto &columnAction : columnActions)
         columnAction.first->setChecked(!ui->treeView->isColumnHidden(columnAction.second));

@@ -80,8 +80,8 @@ void MainWindow::showFileSystemView()
     if (!shown || shown->objectName() == QLatin1String("ZORFileSystemModel"))
         return;
     ZORFileSystemModel *model = ZORFileSystemModel::getInstance(this);
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
-                                    static_cast<QAbstractItemView *>(ui->listView)}) {
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)}) {
         view->setModel(model);
         view->setDragEnabled(true);
         view->setAcceptDrops(true);

@@ -204,9 +204,9 @@ private slots:
         QTimer *idle = MainWindowTestAccess::idleTimer(w.get());
         QCOMPARE(idle->interval(), 300000);
         QVERIFY(!idle->isActive());
-        for (QObject *off : std::initializer_list<QObject *>{ui->mainToolBar, ui->actionDetails, ui->actionList,
-                                                             ui->actionThumbnail, ui->cboPathNavigator,
-                                                             ui->actionDeleteItem})
+        for (QObject *off :
+             std::initializer_list<QObject *>{ui->mainToolBar, ui->actionDetails, ui->actionList, ui->actionThumbnail,
+                                              ui->cboPathNavigator, ui->actionDeleteItem})
             QVERIFY2(!off->property("enabled").toBool(), qPrintable(off->objectName()));
         ZORExpiredDate *watcher = MainWindowTestAccess::expiredDate(w.get());
         QVERIFY(watcher);
@@ -375,18 +375,18 @@ private slots:
         ui->cboPathNavigator->setCurrentIndex(1);
 
         const char *expected[] = {"crypto_progress(int)",
-                               "crypto_Message(QString)",
-                               "crypto_AccessDeny_Message(QString)",
-                               "progress_canceled()",
-                               "showDirViewContextMenu(QPoint)",
-                               "showContextMenu(QPoint)",
-                               "showHeaderContextMenu(QPoint)",
-                               "localShowContextMenu(QPoint)",
-                               "onModelSorted()",
-                               "capsLock_triggered()",
-                               "on_qSearchLed_textChanged(QString)",
-                               "actionPasswordExpired_triggered()",
-                               "cboPathNavigator_currentIndexChanged(QString)"};
+                                  "crypto_Message(QString)",
+                                  "crypto_AccessDeny_Message(QString)",
+                                  "progress_canceled()",
+                                  "showDirViewContextMenu(QPoint)",
+                                  "showContextMenu(QPoint)",
+                                  "showHeaderContextMenu(QPoint)",
+                                  "localShowContextMenu(QPoint)",
+                                  "onModelSorted()",
+                                  "capsLock_triggered()",
+                                  "on_qSearchLed_textChanged(QString)",
+                                  "actionPasswordExpired_triggered()",
+                                  "cboPathNavigator_currentIndexChanged(QString)"};
         for (const char *slot : expected) {
             // Both contents views share the one menu slot.
             const int times = qstrcmp(slot, "showContextMenu(QPoint)") == 0 ? 2 : 1;
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(bar.at(spacer - 1), ui->actionLock);
         const QStringList tools = entries(ui->menuTool);
         QCOMPARE(tools.mid(tools.size() - 6), (QStringList{"|", "actionChange_Password", "actionBackup_Vault",
-                                                          "actionRestore_Vault", "|", "actionOptions"}));
+                                                           "actionRestore_Vault", "|", "actionOptions"}));
         QCOMPARE(tools.count("actionOptions"), 1);
 
         QTimer *idle = MainWindowTestAccess::idleTimer(w.get());
