@@ -187,6 +187,7 @@ private slots:
 
     void cleanup()
     {
+        ZORFileSystem::getInstance()->removeAll();
         m_drives.reset();
         m_env.reset();
     }
