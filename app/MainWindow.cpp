@@ -6,6 +6,7 @@
 #include "ZORListView.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
+#include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
 
@@ -105,7 +106,8 @@ void MainWindow::startForm()
     ui->fsTreeView->setMainWindow(this);
     ui->fsListView->setMainWindow(this);
     ui->fsDirView->setMainWindow(this);
-    // The file watcher is created once its class exists.
+
+    fileWatcher = std::make_unique<ZORFileWatcher>();
 
     navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;

@@ -17,6 +17,7 @@
 #include "ZORLineEdit.h"
 #include "ZORListView.h"
 #include "ZORProgressDialog.h"
+#include "ZORSearchIndex.h"
 #include "ZORStick.h"
 #include "ZORStickAuth.h"
 #include "ZORStickAuthManager.h"
@@ -187,6 +188,7 @@ private slots:
 
     void cleanup()
     {
+        ZORSearchIndex::getInstance()->clear();
         ZORFileSystem::getInstance()->removeAll();
         m_drives.reset();
         m_env.reset();
@@ -405,7 +407,8 @@ private slots:
     void explorerPage()
     {
         ZORVault *first = addVault(QStringLiteral("Alpha"));
-        addVault(QStringLiteral("Beta"));
+        ZORVault *second = addVault(QStringLiteral("Beta"));
+        ZORSearchIndex::getInstance()->clear();
         ModalDriver driver;
         const auto w = start(1);
         Ui_MainWindowClass *ui = w->form();
@@ -438,6 +441,10 @@ private slots:
         QCOMPARE(tools.mid(tools.size() - 6), (QStringList{"|", "actionChange_Password", "actionBackup_Vault",
                                                            "actionRestore_Vault", "|", "actionOptions"}));
         QCOMPARE(tools.count("actionOptions"), 1);
+
+        // The search index holds the root's vaults.
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("alp")), QList<ZORItem *>{first});
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("b")), QList<ZORItem *>{second});
 
         QTimer *idle = MainWindowTestAccess::idleTimer(w.get());
         QVERIFY(idle->isActive());
