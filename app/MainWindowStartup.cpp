@@ -1,5 +1,5 @@
 // The start-up phases that other concerns fill in: the first run, the common
-// path, the panes and the final wiring.
+// path and the final wiring.
 #include "MainWindow.h"
 
 // Phase C2: the language given by "-lang".
@@ -13,9 +13,6 @@ void MainWindow::startFirstRunPreparation() {}
 
 // Phase F: the common path (write check, temporary folder, settings, vault list).
 void MainWindow::startCommonPath() {}
-
-// Phase G: panes, models, the crypto worker and the timers.
-void MainWindow::startPanesModelsWorkerTimers() {}
 
 // Phase H: platform events, styling and the final wiring.
 void MainWindow::startPlatformEventsAndWiring()
