@@ -51,6 +51,17 @@ public:
 
     Ui_MainWindowClass *form() const { return ui; }
 
+    // The language chosen on the command line, in the settings or, failing
+    // both, from the computer's locale: installs its catalogue, selects it in
+    // the login page's combo and sets the layout direction.
+    void setLanguage();
+    // Loads the catalogue at `file` (a missing one translates nothing) and
+    // makes it the program's one installed translator.
+    void installTranslator(const QString &file);
+
+    // The scheduled update check.
+    void autoCheckUpdate();
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -81,6 +92,8 @@ public slots:
     void on_actionShowDateModified_triggered();
 
     void on_btnLogin_clicked(bool checked = false);
+    // The login page's language combo: item i > 0 is languageCodes[i - 1].
+    void on_cboLanguage_currentIndexChanged(int index);
     void on_actionExit_triggered();
 
 private:
@@ -108,6 +121,10 @@ private:
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
     void createIdleTimer();
+    // Right-to-left exactly for the Arabic codes.
+    void applyLayoutDirection();
+    // The vaults listed in the working drive's "filesys.zor", not loaded.
+    void readVaultList();
 
     ZORProgressDialog *progressDialog = nullptr;
     QString passwordHintText;
@@ -152,4 +169,8 @@ private:
     QNetworkAccessManager networkManager;
     // The command line as phase C read it; the language steps use it again.
     QStringList commandLine;
+    // While false, a restore reloads the vault tree from the restored indexes.
+    bool skipVaultLoading = false;
+    // The cloud plug-in's answer while a cloud vault loads (4: done).
+    int pluginReplyState = 0;
 };

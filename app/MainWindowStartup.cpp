@@ -1,9 +1,6 @@
 // The start-up phases that other concerns fill in: the drives, the first run,
-// the common path, the panes and the final wiring.
+// the panes and the final wiring.
 #include "MainWindow.h"
-
-// Phase C2: the language given by "-lang".
-void MainWindow::startCommandLineLanguage() {}
 
 // Phase D: the drives and the choice of the working drive.
 bool MainWindow::startDrives()
@@ -15,14 +12,8 @@ bool MainWindow::startDrives()
 // Phase E1: the first run's drive.
 void MainWindow::startFirstRunDrive() {}
 
-// Phase E2: the first run's language.
-void MainWindow::startFirstRunLanguage() {}
-
 // Phase E3: the first run's pages and the preparation of the drive.
 void MainWindow::startFirstRunPreparation() {}
-
-// Phase F: the common path (write check, temporary folder, settings, vault list).
-void MainWindow::startCommonPath() {}
 
 // Phase G: panes, models, the crypto worker and the timers.
 void MainWindow::startPanesModelsWorkerTimers() {}
