@@ -10,6 +10,7 @@
 #include <QUrl>
 
 class LocalFileSystemModel;
+class MountWatcher;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
@@ -22,6 +23,8 @@ class Ui_MainWindowClass;
 class ZORCryptoThread;
 class ZORExpiredDate;
 class ZORFileWatcher;
+class ZORItem;
+class ZORItemContainer;
 class ZORProgressDialog;
 
 // The application's one main window and its controller. The constructor is the
@@ -62,6 +65,33 @@ public:
     // The scheduled update check.
     void autoCheckUpdate();
 
+    // Drives. Gives every newly registered drive its system folder and an
+    // authorisation file holding only its own record, merging the records of
+    // the file it had; a failure shows a warning and the drive still counts
+    // as handled. Then rebuilds the search index.
+    void onSticksInserted();
+    // Returns when the working volume is still mounted where the working
+    // system folder lies; otherwise wipes the working copies, tells the user
+    // and ends the program.
+    void checkVolChange();
+    // True when nothing can be written to the working drive (or there is none).
+    bool checkDiskWriteProtected();
+    // The serial of the drive to work on: the only one, the user's choice
+    // among several, or empty (none attached, or the choice cancelled).
+    QString selectAWorkingDevice();
+    // The third blank-separated part of `line` without its last character.
+    QString getSerialNo(const QString &line) const;
+    // Copies a file, or a folder tree without its hidden entries, into
+    // targetFolder, replacing files there. The third argument is not used.
+    void copyBundleApp(const QString &source, const QString &targetFolder, const QString &unused);
+    // Writes nothing: Linux has no auto-run for removable drives.
+    void makeAutoRunStick(const QString &volumeName) const;
+
+    // Shows the container in the vault views and fits the actions to it.
+    void updateView(ZORItemContainer *container);
+    // Enters the item and everything below it into the search index.
+    void buildSearchIndex(ZORItem *item) const;
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -96,8 +126,19 @@ public slots:
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionExit_triggered();
 
+private slots:
+    // The drive timer: acts on a volume mounted, else on one unmounted.
+    void MountUnmountUSB();
+
 private:
     friend class MainWindowTestAccess;
+
+    // The drive timer and the watcher that raises its flags.
+    void startDriveWatch();
+    // Until the search index and the file watcher are wired in, these stand
+    // in for them.
+    void clearSearchIndex() const;
+    void removeWatchingFiles();
 
     static bool startUpReaches(StartUpPhase phase);
 
@@ -160,6 +201,10 @@ private:
     QString systemPath;
     QTimer *idleTimer = nullptr;
     QTimer *mountTimer = nullptr;
+    MountWatcher *mountWatcher = nullptr;
+    // Above 0 while a drive event is handled: its boxes run event loops, and
+    // a tick arriving then must not handle the same event again.
+    int driveEventDepth = 0;
     QTimer *capsLockTimer = nullptr;
     ZORExpiredDate *expiredDate = nullptr;
     QFileSystemModel *localDirModel = nullptr;

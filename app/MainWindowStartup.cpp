@@ -19,4 +19,7 @@ void MainWindow::startFirstRunPreparation() {}
 void MainWindow::startPanesModelsWorkerTimers() {}
 
 // Phase H: platform events, styling and the final wiring.
-void MainWindow::startPlatformEventsAndWiring() {}
+void MainWindow::startPlatformEventsAndWiring()
+{
+    startDriveWatch();
+}

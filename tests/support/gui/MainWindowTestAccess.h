@@ -29,4 +29,11 @@ public:
     static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
     static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
     static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    // Drives.
+    static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
+    static QString &diskName(MainWindow *w) { return w->diskName; }
+    static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
+    static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
+    static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
 };

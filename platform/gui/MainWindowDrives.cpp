@@ -1,0 +1,249 @@
+// The drives while the program runs: new drives, removed drives, the working
+// drive's volume and write protection, and the choice of the working drive.
+#include "MainWindow.h"
+
+#include "AppExit.h"
+#include "AppPaths.h"
+#include "FileUtils.h"
+#include "MacUtils.h"
+#include "MountWatcher.h"
+#include "ProductInfo.h"
+#include "SelectDeviceDialog.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUuid>
+
+namespace
+{
+
+// Marks a drive event as running for as long as it lives.
+class DriveEventScope
+{
+public:
+    explicit DriveEventScope(int &depth) : m_depth(depth) { ++m_depth; }
+    ~DriveEventScope() { --m_depth; }
+    DriveEventScope(const DriveEventScope &) = delete;
+    DriveEventScope &operator=(const DriveEventScope &) = delete;
+
+private:
+    int &m_depth;
+};
+
+// Whether `path` is `folder` or lies below it, whole names compared (so
+// "/media/u/NAME 1" does not lie under "/media/u/NAME").
+bool liesUnder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(path);
+    QString f = QDir::cleanPath(folder);
+    if (p == f)
+        return true;
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return p.startsWith(f);
+}
+
+QString exceptionText(const std::exception &e)
+{
+    if (const auto *z = dynamic_cast<const ZORException *>(&e))
+        return z->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+void MainWindow::startDriveWatch()
+{
+    mountTimer = new QTimer(this);
+    connect(mountTimer, SIGNAL(timeout()), this, SLOT(MountUnmountUSB()));
+    mountTimer->setSingleShot(false);
+    mountTimer->setInterval(5000);
+    mountTimer->start();
+    mountWatcher = new MountWatcher(this);
+}
+
+void MainWindow::onSticksInserted()
+{
+    const DriveEventScope scope(driveEventDepth);
+    ZORStickManager *manager = ZORStickManager::getInstance();
+    ZORStickAuthManager *auth = ZORStickAuthManager::getInstance();
+    QHashIterator<QString, ZORStick *> it = manager->getIterator();
+    while (it.hasNext()) {
+        it.next();
+        const ZORStick *stick = manager->getStick(it.key());
+        // Dropped while a box of this pass was open.
+        if (!stick || stick != it.value())
+            continue;
+        const QString volumeName = stick->getVolumeName();
+        if (!stick->handled) {
+            const QString systemFolder = stick->getPhysicalSystemPath();
+            const QString path = systemFolder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
+            const QString serial = stick->getSerialNo();
+            try {
+                if (QFile::exists(path))
+                    auth->appendFromFile(path);
+                QDir().mkpath(systemFolder);
+                auth->saveToFile(path, serial);
+            } catch (const std::exception &e) {
+                QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);
+            }
+            // Also after a failure: the file is not tried again while the
+            // drive stays registered.
+            if (ZORStick *still = manager->getStick(it.key()); still && still == it.value())
+                still->handled = true;
+        }
+        makeAutoRunStick(volumeName);
+    }
+    clearSearchIndex();
+    buildSearchIndex(ZORFileSystem::getInstance());
+}
+
+void MainWindow::MountUnmountUSB()
+{
+    // A box of a drive event is open: this tick would handle it again.
+    if (driveEventDepth > 0)
+        return;
+    const DriveEventScope scope(driveEventDepth);
+    try {
+        if (mountWatcher)
+            mountWatcher->check();
+        ZORStickManager *manager = ZORStickManager::getInstance();
+        if (isMount) {
+            manager->updateSticks(true);
+            onSticksInserted();
+            updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+            showNormal();
+            setFocus(Qt::OtherFocusReason);
+            isMount = false;
+        } else if (isUnmount) {
+            emit appLocked();
+            manager->updateSticks(false);
+            if (manager->hasStick(workingDeviceID)) {
+                showNormal();
+                isUnmount = false;
+                return;
+            }
+            ui->centralStackedWidget->setCurrentIndex(0);
+            statusBar()->clearMessage();
+            removeWatchingFiles();
+            const QString title = ProductInfo::title();
+            QMessageBox::information(
+                nullptr, title,
+                tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.").arg(title),
+                QMessageBox::Ok);
+            AppExit::exit(0);
+        }
+    } catch (const std::exception &e) {
+        QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);
+    }
+}
+
+void MainWindow::checkVolChange()
+{
+    const DriveEventScope scope(driveEventDepth);
+    const QString mount = MacUtils::getMountPath(diskName);
+    if (!mount.isEmpty() && liesUnder(systemPath, mount))
+        return;
+    // The working copies are plain text: they go before the program does.
+    removeWatchingFiles();
+    QMessageBox::information(this, windowTitle(), tr("Volume not found, Please Restart the application."),
+                             QMessageBox::Ok);
+    AppExit::exit(0);
+}
+
+bool MainWindow::checkDiskWriteProtected()
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    if (!stick || stick->isReadOnly())
+        return true;
+    QFile probe(
+        QStringLiteral("%1/%2").arg(stick->getVolumeName(), QUuid::createUuid().toString() + QStringLiteral(".zor")));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    probe.close();
+    probe.remove();
+    return false;
+}
+
+QString MainWindow::selectAWorkingDevice()
+{
+    ZORStickManager *manager = ZORStickManager::getInstance();
+    const QStringList serials = manager->getAllStickSerialNumbers();
+    if (serials.isEmpty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("%1 requires a USB Flash Drive to run. Please insert one and try again.").arg(ProductInfo::title()),
+            QMessageBox::Ok);
+        return QString();
+    }
+    if (serials.size() == 1)
+        return serials.first();
+
+    SelectDeviceDialog dialog(nullptr);
+    dialog.setWindowTitle(windowTitle() + tr(" - Select A Device"));
+    connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+    // The drive the program runs from comes first.
+    const QString programFolder = AppPaths::programFolder();
+    QStringList devices;
+    for (const QString &serial : serials) {
+        const ZORStick *stick = manager->getStick(serial);
+        if (stick && liesUnder(programFolder, stick->getVolumeName()))
+            devices.prepend(serial);
+        else
+            devices.append(serial);
+    }
+    dialog.populateDeviceList(devices);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.getSelectedDevice();
+}
+
+QString MainWindow::getSerialNo(const QString &line) const
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    if (parts.size() < 3)
+        return QString();
+    QString serial = parts.at(2);
+    serial.chop(1);
+    return serial;
+}
+
+void MainWindow::copyBundleApp(const QString &source, const QString &targetFolder, const QString &unused)
+{
+    const QFileInfo info(QDir::cleanPath(source));
+    if (!info.exists())
+        return;
+    if (info.isFile()) {
+        QString target = targetFolder;
+        if (!target.endsWith(QDir::separator()))
+            target += QDir::separator();
+        FileUtils::copy(source, target + info.fileName());
+        return;
+    }
+    const QString name = info.fileName();
+    QDir target(targetFolder);
+    if (!target.exists(name))
+        target.mkdir(name);
+    QCoreApplication::processEvents();
+    const QStringList entries =
+        QDir(info.filePath()).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &entry : entries)
+        copyBundleApp(info.filePath() + QDir::separator() + entry, targetFolder + QLatin1Char('/') + name, unused);
+}
+
+void MainWindow::makeAutoRunStick(const QString &volumeName) const
+{
+    Q_UNUSED(volumeName)
+}
