@@ -12,6 +12,15 @@ void MainWindow::startCommonPath()
 {
     if (workingDeviceID.isEmpty())
         AppExit::exit(0);
+    if (checkDiskWriteProtected()) {
+        // The title is still empty here: it is set below.
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "
+                       "protected, make sure you have write permission for this drive. Click OK to close %1.")
+                        .arg(ProductInfo::title()),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        AppExit::exit(0);
+    }
 
     setTempPath();
     setLanguage();

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Seleccione la unidad flash que desea expulsar:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[Mostrar todas las cajas fuertes]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 no puede escribir en la unidad flash USB. Compruebe que la unidad no está protegida contra escritura y que tiene permiso de escritura en ella. Haga clic en Aceptar para cerrar %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 no puede continuar porque se ha extraído la unidad USB utilizada. Haga clic en Aceptar para salir de %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>No se encuentra el volumen. Reinicie la aplicación.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 necesita una unidad flash USB para funcionar. Inserte una e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Seleccionar un dispositivo</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>Nombre de clase no válido en el archivo comprimido.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Espere a que finalice la copia de seguridad antes de salir o de expulsar la unidad flash. Según la cantidad de datos que tenga guardados en su caja fuerte, la copia de seguridad puede tardar unos minutos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Seleccione un dispositivo:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Selezionare l&apos;unità flash da espellere:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[Mostra tutte le casseforti]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 non riesce a scrivere sull&apos;unità flash USB. Verificare che l&apos;unità non sia protetta da scrittura e di disporre dell&apos;autorizzazione di scrittura per questa unità. Fare clic su OK per chiudere %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 non può continuare perché l&apos;unità USB in uso è stata rimossa. Fare clic su OK per uscire da %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume non trovato. Riavviare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 richiede un&apos;unità flash USB per funzionare. Inserirne una e riprovare.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Seleziona un dispositivo</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>Nome di classe non valido nell&apos;archivio.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Attendere il completamento del backup prima di uscire o di espellere l&apos;unità flash. A seconda della quantità di dati memorizzati nella cassaforte, il backup può richiedere alcuni minuti.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Selezionare un dispositivo:</translation>
     </message>
 </context>
 <context>

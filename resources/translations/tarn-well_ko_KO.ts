@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>꺼낼 플래시 드라이브 선택:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[모든 보관함 표시]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1이(가) USB 플래시 드라이브에 쓸 수 없습니다. 드라이브가 쓰기 금지되어 있지 않은지, 이 드라이브에 대한 쓰기 권한이 있는지 확인하십시오. %1을(를) 닫으려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>사용 중인 USB 드라이브가 제거되어 %1을(를) 계속할 수 없습니다. %1을(를) 종료하려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>볼륨을 찾을 수 없습니다. 응용 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1을(를) 실행하려면 USB 플래시 드라이브가 필요합니다. 드라이브를 꽂고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - 장치 선택</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>아카이브의 클래스 이름이 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;프로그램을 종료하거나 플래시 드라이브를 꺼내기 전에 백업이 끝날 때까지 기다려 주십시오. 보관함에 저장된 데이터의 양에 따라 백업에 몇 분이 걸릴 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>장치 선택:</translation>
     </message>
 </context>
 <context>

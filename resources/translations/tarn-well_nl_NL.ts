@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Kies de USB-stick die u wilt uitwerpen:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[Alle kluizen weergeven]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 kan niet naar de USB-stick schrijven. Controleer of de stick niet tegen schrijven is beveiligd en of u schrijfrechten hebt voor deze stick. Klik op OK om %1 te sluiten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 kan niet verder omdat de gebruikte USB-stick is verwijderd. Klik op OK om %1 af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume niet gevonden. Start de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 heeft een USB-stick nodig. Plaats er een en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Apparaat kiezen</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>Ongeldige klassenaam in archief.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Wacht tot de reservekopie klaar is voordat u afsluit of uw USB-stick uitwerpt. Afhankelijk van de hoeveelheid gegevens in uw kluis kan de reservekopie enkele minuten duren.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Kies een apparaat:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Selecione a pen USB a ejetar:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[Mostrar todos os cofres]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>O %1 não consegue gravar na pen USB. Verifique se a pen não está protegida contra escrita e se tem permissão de escrita nesta unidade. Clique em OK para fechar o %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>O %1 não pode continuar porque a pen USB utilizada foi removida. Clique em OK para sair do %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume não encontrado. Reinicie a aplicação.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>O %1 necessita de uma pen USB para funcionar. Insira uma e tente novamente.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Selecionar um dispositivo</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>Nome de classe inválido no arquivo.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Aguarde pela conclusão da cópia de segurança antes de sair ou de ejetar a sua pen USB. Consoante a quantidade de dados guardados no seu cofre, a cópia de segurança pode demorar alguns minutos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Selecione um dispositivo:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>选择要弹出的闪存盘:</translation>
+    </message>
+</context>
+<context>
     <name>FileCipher</name>
     <message>
         <source>Unable to create file </source>
@@ -20,6 +27,26 @@
     <message>
         <source>[Display all vaults]</source>
         <translation>[显示所有保险库]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 无法写入 USB 闪存盘。请检查闪存盘是否处于写保护状态,并确认您对此闪存盘有写入权限。单击“确定”关闭 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>所用的 USB 驱动器已被移除,%1 无法继续。单击“确定”退出 %1。</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>找不到卷。请重新启动应用程序。</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 需要 USB 闪存盘才能运行。请插入闪存盘后重试。</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - 选择设备</translation>
     </message>
 </context>
 <context>
@@ -300,6 +327,10 @@
         <source>Invalid class name in archive.</source>
         <translation>存档中的类名无效。</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -318,6 +349,17 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;在退出或弹出闪存盘之前,请等待备份完成。根据保险库中存储的数据量,备份可能需要几分钟。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>选择设备:</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ public:
     static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
     static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
     static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    // For windows whose start-up stopped before the common path.
+    static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
