@@ -35,14 +35,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startPlatformEventsAndWiring();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const
 {
-    delete navigationHistory;
-    if (ui) {
-        // The path list has no parent.
-        delete ui->cboPathNavigator;
-    }
-    delete ui;
+    // The path list has no parent.
+    delete form->cboPathNavigator;
+    delete form;
 }
 
 void MainWindow::setLastStartUpPhase(StartUpPhase phase)
@@ -60,7 +59,7 @@ void MainWindow::startMembers()
 {
     // The form is built in phase B; until then it is only allocated.
     // Value-initialised: the destructor may look at a form that was never set up.
-    ui = new Ui_MainWindowClass();
+    ui.reset(new Ui_MainWindowClass());
     // No qsrand here: everything random draws from QRandomGenerator::system().
     doNotShowHowTo = false;
     createColumnActions();
@@ -97,7 +96,7 @@ void MainWindow::startForm()
     // The item views receive this window for their drag-and-drop handlers, and
     // the file watcher is created, once those classes exist.
 
-    navigationHistory = new QStringList;
+    navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;
     failedLoginCount = 0;
     langFromCommandLine = false;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class LocalFileSystemModel;
 class MountWatcher;
 class PwdManagerDialog;
@@ -52,7 +54,15 @@ public:
     // folder (private to the user).
     void handOverTempPath();
 
-    Ui_MainWindowClass *form() const { return ui; }
+    // The working drive's settings file: window state, language, password
+    // hint, how-to flag and the update schedule. readSettings() never throws
+    // and keeps the defaults when the file is missing or damaged;
+    // writeSettings() leaves the work copy for its caller to encrypt back and
+    // throws ZORException when it cannot be written.
+    void readSettings();
+    void writeSettings();
+
+    Ui_MainWindowClass *form() const { return ui.get(); }
 
     // The language chosen on the command line, in the settings or, failing
     // both, from the computer's locale: installs its catalogue, selects it in
@@ -102,6 +112,8 @@ public slots:
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
+    // The idle timer ran out.
+    void timeout_timer();
 
     // Navigation of the vault pane.
     void actionMoveBack_triggered();
@@ -166,6 +178,8 @@ private:
     void applyLayoutDirection();
     // The vaults listed in the working drive's "filesys.zor", not loaded.
     void readVaultList();
+    void logDrives(const QStringList &serials);
+    [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
     QString passwordHintText;
@@ -177,7 +191,13 @@ private:
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;
     QStringList languageCodes;
-    Ui_MainWindowClass *ui = nullptr;
+    // Deletes the form's path list, which has no parent, with the form.
+    struct FormDeleter {
+        void operator()(Ui_MainWindowClass *form) const;
+    };
+    // Owned by members, so that an exit path that unwinds the constructor in a
+    // test frees them too.
+    std::unique_ptr<Ui_MainWindowClass, FormDeleter> ui;
     // The tool bar's spacer; actionLock goes right before it.
     QAction *toolbarSpacerAction = nullptr;
     QLabel *lblToolbarLogo = nullptr;
@@ -192,12 +212,16 @@ private:
     QAction *actionShowDateCreated = nullptr;
     QAction *actionShowDateModified = nullptr;
     // Display paths of the containers entered, oldest first.
-    QStringList *navigationHistory = nullptr;
+    std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
     ZORFileWatcher *fileWatcher = nullptr;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
+    // The working drive's BSD name.
     QString diskName;
+    // The registered drives' serials, in the registry's order, as the start
+    // found them.
+    QStringList startSerials;
     QString systemPath;
     QTimer *idleTimer = nullptr;
     QTimer *mountTimer = nullptr;

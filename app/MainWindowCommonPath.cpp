@@ -4,9 +4,16 @@
 
 #include "AppExit.h"
 #include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
 #include "ZORLogger.h"
+#include "ZORStick.h"
 #include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
 #include "ui_MainWindow.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
 
 void MainWindow::startCommonPath()
 {
@@ -23,6 +30,7 @@ void MainWindow::startCommonPath()
     }
 
     setTempPath();
+    readSettings();
     setLanguage();
     setWindowTitle(ProductInfo::title());
     autoCheckUpdate();
@@ -42,4 +50,32 @@ void MainWindow::startCommonPath()
         readVaultList();
 }
 
-void MainWindow::readVaultList() {}
+void MainWindow::readVaultList()
+{
+    try {
+        const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
+                             QStringLiteral("/filesys.zor");
+        if (!QFileInfo::exists(path))
+            return;
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        root->removeAll();
+        // Throws, with nothing appended, unless the whole index was read.
+        root->appendFromFile(path);
+
+        // The index keeps only this drive's vaults. When it names vaults but
+        // none of this drive's serial, the serial was probably read otherwise
+        // than when the drive was set up: rewriting would lose the whole list.
+        bool ownVault = false;
+        for (int i = 0; i < root->getItemCount() && !ownVault; ++i)
+            ownVault = root->getItemAt(i)->GetStickSerialNo() == workingDeviceID;
+        if (root->getItemCount() > 0 && !ownVault) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "filesys.zor names no vault of the working drive; left as it is:" << workingDeviceID;
+            return;
+        }
+        // Written back in the current version.
+        root->saveToFile(path, workingDeviceID);
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromLatin1(e.what()), QMessageBox::Ok);
+    }
+}

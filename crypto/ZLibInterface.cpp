@@ -1,9 +1,17 @@
 #include "ZLibInterface.h"
 
+#include "ZOR512Stream.h"
+#include "platform/ZORException.h"
+
 #include <QFile>
 #include <QSaveFile>
 
+#include <openssl/crypto.h>
+
 #include <zlib.h>
+
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -42,6 +50,44 @@ struct InflateStream {
             inflateEnd(&s);
     }
 };
+// A buffer whose bytes are cleared when it goes: it holds compressed plain text.
+class Buffer
+{
+public:
+    explicit Buffer(size_t size) : m_bytes(size) {}
+    ~Buffer() { OPENSSL_cleanse(m_bytes.data(), m_bytes.size()); }
+    Buffer(const Buffer &) = delete;
+    Buffer &operator=(const Buffer &) = delete;
+    unsigned char *bytes() { return m_bytes.data(); }
+    char *chars() { return reinterpret_cast<char *>(m_bytes.data()); }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+// Deciphers or enciphers length bytes in ZOR512 pieces. Only the last call of
+// a file may pass a length that is not a whole number of pieces.
+void applyPieces(ZOR512Stream &engine, ZOR512Stream::Direction direction, char *data, qint64 length)
+{
+    for (qint64 offset = 0; offset < length; offset += ZOR512Stream::PieceSize)
+        engine.apply(direction, data + offset, int(qMin<qint64>(ZOR512Stream::PieceSize, length - offset)));
+}
+
+bool commitWhole(QSaveFile &destination)
+{
+    if (!destination.flush()) {
+        destination.cancelWriting();
+        return false;
+    }
+    return destination.commit();
+}
+
+void requireKey(const char *key, bool encipher)
+{
+    if (!ZOR512Stream::keyUsable(key))
+        throw ZORException(encipher ? QStringLiteral("Invalid key length to encrypt file.")
+                                    : QStringLiteral("Invalid key length to decrypt file."));
+}
 } // namespace
 
 int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destinationPath, int level)
@@ -130,6 +176,117 @@ int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &dest
     } while (ret != Z_STREAM_END);
 
     return finish(ret == Z_STREAM_END ? Z_OK : Z_DATA_ERROR);
+}
+
+int ZLibInterface::fileCompress512(const QString &sourcePath, const QString &destinationPath, int level,
+                                   const char *key)
+{
+    requireKey(key, true);
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    if (!openBoth(source, destination))
+        return FileError;
+    if (source.size() == 0)
+        return commitWhole(destination) ? Z_OK : FileError;
+
+    if (level < 1 || level > 9)
+        level = DefaultLevel;
+    DeflateStream stream;
+    const int init = deflateInit(&stream.s, level);
+    if (init != Z_OK)
+        return init;
+    stream.open = true;
+    ZOR512Stream engine(key);
+
+    // Fed exactly as fileCompress() feeds zlib, so the compressed bytes are the
+    // same; they wait in `pending` until whole pieces can be enciphered.
+    Buffer in(Chunk);
+    Buffer out(Chunk);
+    Buffer pending(Chunk);
+    qint64 pendingLength = 0;
+    auto flushPending = [&]() {
+        applyPieces(engine, ZOR512Stream::Encipher, pending.chars(), pendingLength);
+        const bool written = destination.write(pending.chars(), pendingLength) == pendingLength;
+        pendingLength = 0;
+        return written;
+    };
+
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 got = source.read(in.chars(), Chunk);
+        if (got < 0)
+            return FileError;
+        flush = source.atEnd() ? Z_FINISH : Z_NO_FLUSH;
+        stream.s.next_in = in.bytes();
+        stream.s.avail_in = uInt(got);
+        do {
+            stream.s.next_out = out.bytes();
+            stream.s.avail_out = Chunk;
+            const int ret = deflate(&stream.s, flush);
+            if (ret == Z_STREAM_ERROR)
+                return ret;
+            const int produced = Chunk - int(stream.s.avail_out);
+            for (int taken = 0; taken < produced;) {
+                const int n = int(qMin<qint64>(produced - taken, Chunk - pendingLength));
+                std::memcpy(pending.chars() + pendingLength, out.chars() + taken, size_t(n));
+                pendingLength += n;
+                taken += n;
+                if (pendingLength == Chunk && !flushPending())
+                    return FileError;
+            }
+        } while (stream.s.avail_out == 0);
+    } while (flush != Z_FINISH);
+
+    if (pendingLength > 0 && !flushPending())
+        return FileError;
+    return commitWhole(destination) ? Z_OK : FileError;
+}
+
+int ZLibInterface::fileDecompress512(const QString &sourcePath, const QString &destinationPath, const char *key)
+{
+    requireKey(key, false);
+    QFile source(sourcePath);
+    QSaveFile destination(destinationPath);
+    if (!openBoth(source, destination))
+        return FileError;
+    const qint64 size = source.size();
+    if (size == 0)
+        return commitWhole(destination) ? Z_OK : FileError;
+
+    InflateStream stream;
+    const int init = inflateInit(&stream.s);
+    if (init != Z_OK)
+        return init;
+    stream.open = true;
+    ZOR512Stream engine(key);
+
+    // Whole chunks keep the pieces at the offsets the cipher cut them.
+    Buffer in(Chunk);
+    Buffer out(Chunk);
+    int ret = Z_OK;
+    for (qint64 done = 0; done < size && ret != Z_STREAM_END;) {
+        const qint64 n = qMin<qint64>(Chunk, size - done);
+        if (source.read(in.chars(), n) != n)
+            return FileError;
+        applyPieces(engine, ZOR512Stream::Decipher, in.chars(), n);
+        done += n;
+        stream.s.next_in = in.bytes();
+        stream.s.avail_in = uInt(n);
+        do {
+            stream.s.next_out = out.bytes();
+            stream.s.avail_out = Chunk;
+            ret = inflate(&stream.s, Z_NO_FLUSH);
+            if (ret == Z_NEED_DICT || ret == Z_DATA_ERROR)
+                return Z_DATA_ERROR;
+            if (ret == Z_MEM_ERROR || ret == Z_STREAM_ERROR)
+                return ret;
+            if (!writeAll(destination, out.bytes(), Chunk - int(stream.s.avail_out)))
+                return FileError;
+        } while (stream.s.avail_out == 0 && ret != Z_STREAM_END);
+    }
+    if (ret != Z_STREAM_END)
+        return Z_DATA_ERROR;
+    return commitWhole(destination) ? Z_OK : FileError;
 }
 
 QString ZLibInterface::zerr(int code)

@@ -17,6 +17,16 @@ public:
     [[nodiscard]] static int fileCompress(const QString &source, const QString &destination, int level);
     // Bytes after the end of the stream are ignored.
     [[nodiscard]] static int fileDecompress(const QString &source, const QString &destination);
+    // fileCompress() and then FileCipher::encryptFile512() on its output, byte
+    // for byte, streamed through memory: no compressed plain text is written.
+    // Each returns on any failure without creating or changing the destination.
+    // A key text shorter than 32 bytes throws ZORException before anything is
+    // opened.
+    [[nodiscard]] static int fileCompress512(const QString &source, const QString &destination, int level,
+                                             const char *key);
+    // The reverse: FileCipher::decryptFile512() then fileDecompress(), except
+    // that damaged or incomplete data (-3) leave no destination either.
+    [[nodiscard]] static int fileDecompress512(const QString &source, const QString &destination, const char *key);
     // The message for a result code; empty for 0, -5 and unknown codes.
     static QString zerr(int code);
 };

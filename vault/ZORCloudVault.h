@@ -2,6 +2,8 @@
 
 #include "ZORVault.h"
 
+#include <QStringList>
+
 // The one vault served by the cloud plug-in: holds cloud folders and cloud
 // files only, and only while loaded; never deleted from the tree.
 class ZORCloudVault : public ZORVault
@@ -17,4 +19,23 @@ public:
     bool canAddCloudFolder() const override;
     bool canAddCloudFile() const override;
     bool canDelete() const override;
+    // The vault's record, then the reserved text and the four service texts.
+    void serialize(QDataStream &stream) const override;
+    // Reads what serialize writes after the class name and parent path; a
+    // record cut short throws "Invalid archive.".
+    void deserialize(QDataStream &stream, const QString &tag) override;
+
+    // Kept for the plug-in and written back unchanged; no meaning here.
+    QString GetReserved() const { return m_reserved; }
+    void SetReserved(const QString &text) { m_reserved = text; }
+    // The texts the cloud plug-in keeps with the vault, numbered 1 to 4; any
+    // other number reads empty and sets nothing.
+    QString GetServiceField(int number) const;
+    void SetServiceField(int number, const QString &text);
+
+    static const int ServiceFieldCount = 4;
+
+private:
+    QString m_reserved;
+    QString m_serviceFields[ServiceFieldCount];
 };

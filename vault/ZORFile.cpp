@@ -2,13 +2,25 @@
 
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
+#include "ZORVault.h"
+#include "crypto/FileCipher.h"
+#include "crypto/ZLibInterface.h"
+#include "crypto/ZORCryptoThread.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QUuid>
+
+#include <openssl/crypto.h>
+
+#include <cstring>
 
 namespace
 {
@@ -22,6 +34,93 @@ quint64 randomBelow(quint64 bound)
         if (r >= threshold)
             return r % bound;
     }
+}
+
+const int KeyLength = 64;
+const int CompressionLevel = 6;
+
+enum Direction { Encrypting, Decrypting };
+
+// A copy of the drive key for one operation, cleared when released.
+class DriveKey
+{
+public:
+    explicit DriveKey(const QString &serial) : m_key(ZORStickManager::getInstance()->getKey(serial)) {}
+    ~DriveKey()
+    {
+        if (m_key) {
+            OPENSSL_cleanse(m_key, std::strlen(m_key));
+            delete[] m_key;
+        }
+    }
+    DriveKey(const DriveKey &) = delete;
+    DriveKey &operator=(const DriveKey &) = delete;
+
+    // Throws unless a key of the right length is loaded.
+    void check(Direction direction) const
+    {
+        if (!m_key)
+            throw ZORException(direction == Encrypting ? QStringLiteral("No key to encrypt file.")
+                                                       : QStringLiteral("No key to decrypt file."));
+        if (std::strlen(m_key) != size_t(KeyLength))
+            throw ZORException(direction == Encrypting ? QStringLiteral("Invalid key length to encrypt file.")
+                                                       : QStringLiteral("Invalid key length to decrypt file."));
+    }
+    const char *text() const { return m_key; }
+
+private:
+    char *m_key;
+};
+
+// Removes a temporary file unless it was renamed into place.
+class TemporaryName
+{
+public:
+    explicit TemporaryName(const QString &beside)
+        : m_path(QFileInfo(beside).absolutePath() + QStringLiteral("/.") + QUuid::createUuid().toString() +
+                 QStringLiteral(".tmp"))
+    {
+    }
+    ~TemporaryName()
+    {
+        if (!m_kept)
+            QFile::remove(m_path);
+    }
+    TemporaryName(const TemporaryName &) = delete;
+    TemporaryName &operator=(const TemporaryName &) = delete;
+
+    QString path() const { return m_path; }
+    void keep() { m_kept = true; }
+
+private:
+    QString m_path;
+    bool m_kept = false;
+};
+
+void checkKind(ZOREncryptionTypes kind)
+{
+    if (kind < ZOREncryptionNone || kind > ZOREncryptionZOR512)
+        throw ZORException(QStringLiteral("Invalid vault type detected"));
+}
+
+ZORException cannotWrite(const QString &path)
+{
+    return ZORException(QStringLiteral("cannot write file ") + path);
+}
+
+ZORException locked(const QString &path)
+{
+    return ZORException(
+        QStringLiteral("File [%1] is locked.\nPlease close the application which is locking that file and then "
+                       "try again.")
+            .arg(path));
+}
+
+void writeEmpty(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+        throw cannotWrite(path);
 }
 
 } // namespace
@@ -105,4 +204,186 @@ void ZORFile::deletePhysicalFile()
         payload.close();
     }
     FileUtils::remove(path, false);
+}
+
+void ZORFile::encrypt(const QString &sourcePath)
+{
+    encrypt(sourcePath, ZOREncryptionAES128);
+}
+
+void ZORFile::encrypt(const QString &sourcePath, ZOREncryptionTypes kind)
+{
+    if (!QFile::exists(sourcePath))
+        throw ZORException(QCoreApplication::translate(
+                               "ZORFile", "The file %1 cannot be copied because it contains illegal characters")
+                               .arg(sourcePath));
+    const DriveKey key(GetStickSerialNo());
+    key.check(Encrypting);
+    checkKind(kind);
+
+    // Every writer below replaces the payload only once the new one is whole,
+    // so a failure leaves the old payload and the item as they were.
+    const QString payload = GetFullPhysicalPath();
+    if (FileUtils::size(sourcePath) < 1) {
+        writeEmpty(payload);
+        return;
+    }
+    switch (kind) {
+    case ZOREncryptionAES128:
+        FileCipher::encryptFile128(sourcePath, payload, key.text());
+        break;
+    case ZOREncryptionAES256:
+        FileCipher::encryptFile256(sourcePath, payload, key.text());
+        break;
+    case ZOREncryptionZOR512: {
+        const int code = ZLibInterface::fileCompress512(sourcePath, payload, CompressionLevel, key.text());
+        if (code < 0)
+            throw ZORException(ZLibInterface::zerr(code));
+        break;
+    }
+    case ZOREncryptionNone:
+        if (!FileUtils::copy(sourcePath, payload))
+            throw cannotWrite(payload);
+        break;
+    }
+
+    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    SetCurrentSize(quint64(FileUtils::size(payload)));
+    m_created = FileUtils::created(sourcePath);
+    SetModifiedDate(FileUtils::modified(sourcePath));
+}
+
+void ZORFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
+{
+    if (!QFile::exists(sourcePath))
+        throw ZORException(QCoreApplication::translate("ZORFile", "File %1 does not exist").arg(sourcePath));
+    const DriveKey key(GetStickSerialNo());
+    key.check(Encrypting);
+    if (!worker)
+        throw ZORException(QStringLiteral("Invalid Crypto Worker."));
+
+    const QString payload = GetFullPhysicalPath();
+    worker->setKey(key.text());
+    worker->sourcePath = sourcePath;
+    worker->destinationPath = payload;
+    worker->tempPath = FileUtils::getTempPath();
+    worker->mode = 0;
+    worker->cipherKind = vaultKind();
+    runWorker(worker);
+
+    if (worker->cancelFlag.load() || worker->status != ZORCryptoThread::Done)
+        return;
+    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    SetCurrentSize(quint64(FileUtils::size(payload)));
+    m_created = FileUtils::created(sourcePath);
+    m_modified = FileUtils::modified(sourcePath);
+}
+
+void ZORFile::decrypt(const QString &targetPath, ZOREncryptionTypes kind) const
+{
+    const QString payload = existingPayload();
+    const DriveKey key(GetStickSerialNo());
+    key.check(Decrypting);
+    checkKind(kind);
+    // A folder is never removed to make room for a file.
+    if (QFileInfo(targetPath).isDir())
+        throw locked(targetPath);
+
+    // Deciphered beside the target, which is replaced only by a whole file.
+    TemporaryName temp(targetPath);
+    try {
+        decryptInto(temp.path(), payload, kind, key.text());
+    } catch (const ZORException &e) {
+        // The user knows the target, not the name it is written under.
+        throw ZORException(QString(e.message()).replace(temp.path(), targetPath));
+    }
+    if (!FileUtils::rename(temp.path(), targetPath))
+        throw locked(targetPath);
+    temp.keep();
+}
+
+void ZORFile::decryptInto(const QString &temp, const QString &payload, ZOREncryptionTypes kind, const char *key) const
+{
+    if (FileUtils::size(payload) < 1) {
+        writeEmpty(temp);
+    } else {
+        switch (kind) {
+        case ZOREncryptionAES128:
+        case ZOREncryptionAES256: {
+            const bool done = kind == ZOREncryptionAES128 ? FileCipher::decryptFile128(payload, temp, key)
+                                                          : FileCipher::decryptFile256(payload, temp, key);
+            if (!done)
+                throw ZORException(
+                    QCoreApplication::translate("ZORFile", "The file %1 could not be decrypted.").arg(GetName()));
+            break;
+        }
+        case ZOREncryptionZOR512: {
+            const int code = ZLibInterface::fileDecompress512(payload, temp, key);
+            if (code < 0)
+                throw ZORException(ZLibInterface::zerr(code));
+            break;
+        }
+        case ZOREncryptionNone:
+            if (!FileUtils::copy(payload, temp))
+                throw cannotWrite(temp);
+            break;
+        }
+    }
+}
+
+void ZORFile::decrypt(const QString &targetPath, ZORCryptoThread *worker) const
+{
+    const QString payload = existingPayload();
+    const DriveKey key(GetStickSerialNo());
+    key.check(Decrypting);
+    if (!worker)
+        throw ZORException(QStringLiteral("Invalid Crypto Worker."));
+
+    worker->setKey(key.text());
+    worker->sourcePath = payload;
+    worker->tempPath = FileUtils::getTempPath();
+    worker->destinationPath = targetPath;
+    worker->mode = 1;
+    worker->cipherKind = vaultKind();
+    runWorker(worker);
+}
+
+void ZORFile::import(const QString &sourcePath)
+{
+    const QString payload = GetFullPhysicalPath();
+    if (!FileUtils::copy(sourcePath, payload))
+        throw ZORException(
+            QStringLiteral("Unable to copy this file to [%1]. Please try another location or file name.").arg(payload));
+    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    SetCurrentSize(quint64(FileUtils::size(payload)));
+    m_modified = FileUtils::modified(sourcePath);
+}
+
+QString ZORFile::existingPayload() const
+{
+    const QString payload = GetFullPhysicalPath();
+    if (m_physicalName.isEmpty() || !QFileInfo(payload).isFile())
+        throw ZORException(QStringLiteral("Encrypted file doesn't exist."));
+    return payload;
+}
+
+void ZORFile::runWorker(ZORCryptoThread *worker)
+{
+    // The loop wakes on the thread's end instead of spinning; a job that ends
+    // before exec() leaves its queued quit to die with the loop.
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start(QThread::InheritPriority);
+    if (!worker->isFinished())
+        loop.exec();
+    worker->wait();
+}
+
+int ZORFile::vaultKind() const
+{
+    for (const ZORItem *item = this; item; item = item->GetParent()) {
+        if (auto *vault = dynamic_cast<const ZORVault *>(item))
+            return vault->GetVaultType();
+    }
+    return -1;
 }

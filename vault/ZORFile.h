@@ -1,10 +1,17 @@
 #pragma once
 
 #include "ZORItem.h"
+#include "crypto/ZOREncryptionTypes.h"
+
+class ZORCryptoThread;
 
 // A file of a vault: its content lies enciphered in one payload file, named
 // "{uuid}.dat", directly in the vault's folder whatever folder holds the item.
 // Destroying the item leaves the payload on the drive.
+//
+// Payload operations use the key of the drive that holds the item's vault,
+// looked up in the drive registry each time; the item keeps no key. Failures
+// throw ZORException; every check runs before anything is written.
 class ZORFile : public ZORItem
 {
 public:
@@ -22,6 +29,40 @@ public:
     bool canAddCloudFolder() const override;
     bool canAddCloudFile() const override;
 
+    // Enciphers the source into the payload with AES-128.
+    virtual void encrypt(const QString &sourcePath);
+    // Enciphers the source into the payload by cipher kind (0 a plain copy).
+    // The payload is replaced only once the new one is complete; then sizes and
+    // dates come from source and payload, and the file, its folders, its vault
+    // and the root take the source's modification time. An empty source gives
+    // an empty payload and changes no size or date.
+    virtual void encrypt(const QString &sourcePath, ZOREncryptionTypes kind);
+    // The same through the worker, with the cipher kind of the item's vault,
+    // processing events until the worker ends. Only a job that completed
+    // updates sizes and the file's own dates; the caller reads the worker's
+    // status and signals.
+    virtual void encrypt(const QString &sourcePath, ZORCryptoThread *worker);
+    // Deciphers the payload into the target by cipher kind. The target is
+    // replaced only when the whole file deciphered: a damaged payload leaves
+    // it as it was. The item does not change.
+    virtual void decrypt(const QString &targetPath, ZOREncryptionTypes kind) const;
+    // The same through the worker, with the cipher kind of the item's vault.
+    virtual void decrypt(const QString &targetPath, ZORCryptoThread *worker) const;
+    // Takes a file already in the vault's payload form as the payload; sizes
+    // and the modified date follow.
+    virtual void import(const QString &sourcePath);
+
     // Overwrites 1024 bytes of the payload at a random place, then removes it.
     void deletePhysicalFile();
+
+private:
+    // The payload must be a file: an item without a payload name would point
+    // at its vault's folder.
+    QString existingPayload() const;
+    // Deciphers the payload by kind into the temporary file.
+    void decryptInto(const QString &temp, const QString &payload, ZOREncryptionTypes kind, const char *key) const;
+    // Starts the worker and processes events until its thread has ended.
+    static void runWorker(ZORCryptoThread *worker);
+    // The kind of the vault holding the item; -1 when it has none.
+    int vaultKind() const;
 };

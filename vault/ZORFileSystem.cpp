@@ -1,19 +1,29 @@
 #include "ZORFileSystem.h"
 
+#include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFolder.h"
 #include "ZORVault.h"
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
 #include "platform/AppPaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
 #include <QUuid>
 
+#include <openssl/crypto.h>
+
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -35,6 +45,79 @@ const ZORVault *vaultOf(const ZORItem *item)
 QString indexBackup(const QString &index)
 {
     return index + QStringLiteral(".bak");
+}
+
+const QDataStream::Version IndexStreamVersion = QDataStream::Qt_4_5;
+const QLatin1String IndexTag("V1.0.3.AES256");
+const QLatin1String PlainIndexTag0("V1.0.0");
+const QLatin1String PlainIndexTag1("V1.0.1");
+const QLatin1String IndexTag2("V1.0.2");
+const QLatin1String IndexTag3("V1.0.3");
+const QLatin1String VaultArea("/VennoxVeltrane Vault");
+const QLatin1String OlderVaultArea("/Tarnwell-AES Vault");
+
+ZORException invalidIndex()
+{
+    return ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
+}
+
+// The root of the volume that holds an index: the index path less the vault
+// area, "System Files" and the file name. Invalid for shorter paths, whose
+// vaults are then never on the volume and never moved.
+struct Volume {
+    QString root;
+    bool valid = false;
+
+    explicit Volume(const QString &indexPath)
+    {
+        QStringList parts = indexPath.split(QLatin1Char('/'));
+        if (parts.size() < 4)
+            return;
+        parts.erase(parts.end() - 3, parts.end());
+        root = parts.join(QLatin1Char('/'));
+        valid = true;
+    }
+
+    bool holds(const QString &path) const
+    {
+        return valid && (path == root || path.startsWith(root + QLatin1Char('/')));
+    }
+
+    // Where a vault flagged as on this volume lies now: the vault areas by
+    // their names, anything else off the volume in the vault area.
+    QString moved(const QString &path) const
+    {
+        const QString area = root + VaultArea;
+        if (!path.contains(QLatin1Char('/')))
+            return area;
+        if (path.indexOf(QLatin1String("Tarnwell-AES Vault"), 1) >= 1)
+            return root + OlderVaultArea;
+        if (path.indexOf(QLatin1String("VennoxVeltrane Vault"), 1) >= 1)
+            return area;
+        return holds(path) ? path : area;
+    }
+};
+
+// Plain index bytes do not outlive their use.
+class WipedBytes
+{
+public:
+    explicit WipedBytes(QByteArray &bytes) : m_bytes(bytes) {}
+    ~WipedBytes()
+    {
+        if (!m_bytes.isEmpty())
+            OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size()));
+    }
+    WipedBytes(const WipedBytes &) = delete;
+    WipedBytes &operator=(const WipedBytes &) = delete;
+
+private:
+    QByteArray &m_bytes;
+};
+
+QString indexKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
 }
 
 } // namespace
@@ -439,4 +522,166 @@ void ZORFileSystem::removePayloads(const ZORItem *item, const QString &folder)
     }
     if (isFileItem(item) && !item->GetPhysicalName().isEmpty())
         FileUtils::remove(folder + QLatin1Char('/') + item->GetPhysicalName(), false);
+}
+
+void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
+{
+    const ZORException failed(QCoreApplication::translate("MainWindowClass",
+                                                          "Unable to write file %1 to location %2. Please check that "
+                                                          "the device is not write protected")
+                                  .arg(FileUtils::getFileName(path), FileUtils::getFilePath(path)));
+    const Volume volume(path);
+
+    // The plain index is built in memory only.
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    {
+        QDataStream out(&plain, QIODevice::WriteOnly);
+        out.setVersion(IndexStreamVersion);
+        SizeTotalsScope sizes;
+        out << QString(IndexTag);
+        for (int i = 0; i < m_children.size(); ++i) {
+            const ZORItem *child = m_children.at(i);
+            if (!serial.isEmpty() && child->GetStickSerialNo() != serial)
+                continue;
+            child->serialize(out);
+            out << volume.holds(child->GetPhysicalName());
+        }
+        if (out.status() != QDataStream::Ok)
+            throw failed;
+    }
+
+    QTemporaryFile next(path + QStringLiteral(".XXXXXX"));
+    if (!next.open())
+        throw failed;
+    try {
+        ArchiveCipher::encrypt256(plain, next, CipherKeys::archiveKey().constData());
+    } catch (const ZORException &) {
+        throw failed;
+    }
+    if (!next.flush() || ::fsync(next.handle()) != 0)
+        throw failed;
+    next.close();
+
+    // An index the last read could not understand is kept for the user.
+    const QString key = indexKey(path);
+    if (m_unreadableIndexes.contains(key) && QFileInfo::exists(path) &&
+        ::rename(QFile::encodeName(path).constData(), QFile::encodeName(indexBackup(path)).constData()) != 0)
+        throw failed;
+    if (::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw failed;
+    next.setAutoRemove(false);
+    m_unreadableIndexes.remove(key);
+}
+
+void ZORFileSystem::appendFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZORException(QStringLiteral("Can not load FileSystem from file ") + path);
+
+    const int first = m_children.size();
+    try {
+        // Only the two oldest versions are plain; a text read from ciphertext
+        // means nothing.
+        QString tag;
+        {
+            QDataStream probe(&file);
+            probe.setVersion(IndexStreamVersion);
+            probe >> tag;
+        }
+        const bool plainIndex = tag == PlainIndexTag0 || tag == PlainIndexTag1;
+        if (!file.seek(0))
+            throw invalidIndex();
+        QByteArray plain;
+        WipedBytes wiped(plain);
+        if (plainIndex)
+            plain = file.readAll();
+        else if (!ArchiveCipher::decrypt256(file, plain, CipherKeys::archiveKey().constData()))
+            throw invalidIndex();
+        file.close();
+
+        QDataStream in(plain);
+        in.setVersion(IndexStreamVersion);
+        in >> tag;
+        if (in.status() != QDataStream::Ok || (!plainIndex && !tag.startsWith(IndexTag2) && !tag.startsWith(IndexTag3)))
+            throw invalidIndex();
+        const bool flagged = tag == PlainIndexTag1 || tag == IndexTag2 || tag.startsWith(IndexTag3);
+        const Volume volume(path);
+
+        while (!in.atEnd()) {
+            QString className;
+            QString parentPath;
+            in >> className >> parentPath;
+            if (in.status() != QDataStream::Ok)
+                throw invalidIndex();
+            // The record replaces the placeholder, which no vault can show.
+            const QString placeholder = QUuid::createUuid().toString();
+            ZORVault *vault = nullptr;
+            if (className == QLatin1String("ZORVault"))
+                vault = addVault(placeholder, QString(), QString());
+            else if (className == QLatin1String("ZORCloudVault"))
+                vault = addCloudVault(placeholder, QString(), QString());
+            else
+                throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+            vault->deserialize(in, tag);
+            if (!flagged)
+                continue;
+            bool sameVolume = false;
+            in >> sameVolume;
+            if (in.status() != QDataStream::Ok)
+                throw invalidIndex();
+            if (sameVolume && volume.valid) {
+                ZORItem *item = vault;
+                item->m_physicalName = volume.moved(item->m_physicalName);
+            }
+        }
+    } catch (...) {
+        // Nothing of an index that could not be read stays, and the next save
+        // to it keeps the file aside.
+        removeItemsFrom(first);
+        m_unreadableIndexes.insert(indexKey(path));
+        throw;
+    }
+    m_unreadableIndexes.remove(indexKey(path));
+    solveDuplicateVaultName();
+}
+
+void ZORFileSystem::solveDuplicateVaultName()
+{
+    QHash<QString, int> counts;
+    for (ZORItem *child : qAsConst(m_children)) {
+        child->SetDisplayName(QString());
+        ++counts[child->GetName()];
+    }
+    QHash<QString, int> numbers;
+    for (ZORItem *child : qAsConst(m_children)) {
+        const QString name = child->GetName();
+        if (counts.value(name) > 1)
+            child->SetDisplayName(QStringLiteral("%1 [%2]").arg(name, QString::number(++numbers[name])));
+    }
+}
+
+void ZORFileSystem::removeNonExistingVaults()
+{
+    const ZORStickManager *drives = ZORStickManager::getInstance();
+    const QList<ZORItem *> children = m_children;
+    for (ZORItem *child : children) {
+        if (!drives->hasStick(child->GetStickSerialNo())) {
+            removeItem(child);
+            m_detachedVaults.append(child);
+        }
+    }
+}
+
+void ZORFileSystem::stickRemoved(const QString &serial)
+{
+    for (ZORItem *child : qAsConst(m_children)) {
+        if (child->GetStickSerialNo() != serial)
+            continue;
+        if (auto *container = dynamic_cast<ZORItemContainer *>(child))
+            container->removeAll();
+        if (auto *vault = dynamic_cast<ZORVault *>(child))
+            vault->setLoaded(false);
+    }
 }

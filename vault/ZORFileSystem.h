@@ -3,6 +3,7 @@
 #include "ZORItemContainer.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QVector>
 
 // The one root of the item tree, named "Vaults": it holds the vaults and at
@@ -78,6 +79,31 @@ public:
     // True when a vault of the root has exactly this folder.
     bool existingVaultPhysicalPath(const QString &path) const;
 
+    // The drive's list of vaults, "filesys.zor": writes the vaults of the drive
+    // with that serial (all of them for an empty serial), each followed by
+    // whether its folder lies on the volume that holds the index. The volume's
+    // root is the index path less its last three parts (vault area, "System
+    // Files", the file). The archive is enciphered in memory into a temporary
+    // file beside the index, which then replaces the index; an index the last
+    // read could not understand is kept as ".bak" first. Throws the
+    // write-protected message when the temporary file cannot be written.
+    void saveToFile(const QString &path, const QString &serial);
+    // Appends the vaults of an index, empty, to the root. Vaults flagged as
+    // on the index's volume move to that volume's current mount path (the
+    // drive may come back under another name). Duplicate names are numbered
+    // afterwards. On any failure the vaults it appended are taken out again
+    // and the exception goes to the caller.
+    void appendFromFile(const QString &path);
+    // Vaults sharing a name (case counts) show "name [n]", n = 1, 2, ... in
+    // list order; names and records keep the plain name.
+    void solveDuplicateVaultName();
+    // Takes out the vaults whose drive is not registered. They are not
+    // destroyed, since views may still point at them; their files stay.
+    void removeNonExistingVaults();
+    // Empties the drive's vaults (payloads stay) and marks them unloaded; they
+    // stay in the list.
+    void stickRemoved(const QString &serial);
+
     static bool isFileItem(const ZORItem *item);
     static bool isFolderItem(const ZORItem *item);
     static bool isVaultItem(const ZORItem *item);
@@ -103,4 +129,8 @@ private:
     static void removePayloads(const ZORItem *item, const QString &folder);
 
     QString m_tempPath;
+    // Index paths whose last read failed: the next save keeps them as ".bak".
+    QSet<QString> m_unreadableIndexes;
+    // Vaults taken out by removeNonExistingVaults(), kept alive.
+    QList<ZORItem *> m_detachedVaults;
 };

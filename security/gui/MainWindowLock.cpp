@@ -12,7 +12,10 @@ void MainWindow::createIdleTimer()
     idleTimer->setObjectName(QStringLiteral("idleTimer"));
     idleTimer->setSingleShot(true);
     idleTimer->setInterval(300000);
+    connect(idleTimer, SIGNAL(timeout()), this, SLOT(timeout_timer()));
 }
+
+void MainWindow::timeout_timer() {}
 
 void MainWindow::startTimeOut()
 {

@@ -106,6 +106,7 @@ private slots:
     // No working drive: the process ends, without a word.
     void noWorkingDrive()
     {
+        setUpDrive();
         const auto w = start(MainWindow::StartUpPhase::E3);
         MainWindow::workingDeviceID.clear();
         ModalDriver driver;

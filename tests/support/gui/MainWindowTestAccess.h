@@ -13,10 +13,17 @@ public:
     static const QStringList &languageCodes(const MainWindow *w) { return w->languageCodes; }
     static const QStringList &commandLine(const MainWindow *w) { return w->commandLine; }
     static bool langFromCommandLine(const MainWindow *w) { return w->langFromCommandLine; }
-    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory; }
+    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory.get(); }
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
+    static void setDoNotShowHowTo(MainWindow *w, bool value) { w->doNotShowHowTo = value; }
+    static void setLangFromCommandLine(MainWindow *w, bool value) { w->langFromCommandLine = value; }
+    static const QString &passwordHint(const MainWindow *w) { return w->passwordHintText; }
+    static void setPasswordHint(MainWindow *w, const QString &hint) { w->passwordHintText = hint; }
+    static int encryptionMethod(const MainWindow *w) { return w->encryptionMethod; }
+    static const QString &documentsFolder(const MainWindow *w) { return w->documentsFolder; }
+    static const QString &dataFolder(const MainWindow *w) { return w->dataFolder; }
     // For windows whose start-up stopped before the form: completes a form set up by hand.
     static void completeForm(MainWindow *w) { w->completeForm(); }
     static QAction *toolbarSpacerAction(const MainWindow *w) { return w->toolbarSpacerAction; }

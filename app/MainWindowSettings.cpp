@@ -1,0 +1,118 @@
+// The window's state and the user's preferences in the working drive's
+// settings file.
+#include "MainWindow.h"
+
+#include "DriveSettings.h"
+#include "ZORException.h"
+#include "ZORLogger.h"
+#include "ui_MainWindow.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QHeaderView>
+#include <QSettings>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace
+{
+const QString MainWindowGroup = QStringLiteral("MainWindow");
+const QString SettingsGroup = QStringLiteral("Settings");
+const QString UpdateGroup = QStringLiteral("Update");
+
+const QSize DefaultSize(1024, 580);
+const int DefaultEncryptionMethod = 2;
+} // namespace
+
+void MainWindow::readSettings()
+{
+    const DriveSettings drive = DriveSettings::workingDrive();
+    if (!drive.isValid()) {
+        qWarning() << "readSettings"
+                   << "no stick to read settings from";
+        return;
+    }
+
+    try {
+        // A work copy left by an earlier run is replaced; a file that is
+        // missing or does not decrypt leaves it alone and changes nothing.
+        if (!drive.refreshWorkCopy())
+            return;
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not read:" << e.message();
+        return;
+    }
+
+    {
+        const auto settings = drive.openWorkCopy();
+        settings->beginGroup(MainWindowGroup);
+        resize(settings->value(QStringLiteral("size"), DefaultSize).toSize());
+        move(settings->value(QStringLiteral("pos"), QPoint(0, 0)).toPoint());
+        // Each restore checks its bytes and leaves the form's layout on
+        // anything it does not take.
+        restoreGeometry(settings->value(QStringLiteral("MainWindow/geometry")).toByteArray());
+        restoreState(settings->value(QStringLiteral("MainWindow/windowState")).toByteArray(), 0);
+        ui->paneSplitter->restoreState(settings->value(QStringLiteral("splitterSizes")).toByteArray());
+        ui->computerSplitter->restoreState(settings->value(QStringLiteral("comp_splitterSizes")).toByteArray());
+        const QByteArray treeHeader = settings->value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
+        if (!treeHeader.isEmpty())
+            ui->treeView->header()->restoreState(treeHeader);
+        ui->fsTreeView->header()->restoreState(
+            settings->value(QStringLiteral("comp_treeHeader"), QByteArray()).toByteArray());
+        settings->endGroup();
+
+        settings->beginGroup(SettingsGroup);
+        bool isNumber = false;
+        encryptionMethod =
+            settings->value(QStringLiteral("encryptionMethod"), DefaultEncryptionMethod).toInt(&isNumber);
+        // Only AES-128, AES-256 and ZOR512 can be preferred.
+        if (!isNumber || encryptionMethod < 1 || encryptionMethod > 3)
+            encryptionMethod = DefaultEncryptionMethod;
+        if (!langFromCommandLine)
+            curLanguage = settings->value(QStringLiteral("Language")).toString();
+        passwordHintText = settings->value(QStringLiteral("passwordhint"), QString()).toString();
+        doNotShowHowTo = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
+        settings->endGroup();
+    }
+    // Only read: nothing was set, so the work copy is not written again.
+    drive.removeWorkCopy();
+}
+
+void MainWindow::writeSettings()
+{
+    const DriveSettings drive = DriveSettings::workingDrive();
+    if (!drive.isValid()) {
+        qWarning() << "writeSettings"
+                   << "no stick to write settings to";
+        return;
+    }
+
+    const auto settings = drive.open();
+    settings->beginGroup(MainWindowGroup);
+    settings->setValue(QStringLiteral("size"), size());
+    settings->setValue(QStringLiteral("pos"), pos());
+    settings->setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("MainWindow/windowState"), saveState(0));
+    settings->setValue(QStringLiteral("splitterSizes"), ui->paneSplitter->saveState());
+    settings->setValue(QStringLiteral("comp_splitterSizes"), ui->computerSplitter->saveState());
+    settings->setValue(QStringLiteral("treeHeader"), ui->treeView->header()->saveState());
+    settings->setValue(QStringLiteral("comp_treeHeader"), ui->fsTreeView->header()->saveState());
+    settings->setValue(QStringLiteral("loadBrowserSecsion"), false);
+    settings->endGroup();
+
+    settings->beginGroup(SettingsGroup);
+    settings->setValue(QStringLiteral("Language"), curLanguage);
+    settings->setValue(QStringLiteral("passwordhint"), passwordHintText);
+    settings->setValue(QStringLiteral("doNotShowHowTo"), doNotShowHowTo);
+    settings->endGroup();
+
+    // The schedule starts once, when none is set; a stored "Never" (0) stays.
+    settings->beginGroup(UpdateGroup);
+    if (!settings->contains(QStringLiteral("CheckUpdate"))) {
+        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+    }
+    settings->endGroup();
+
+    DriveSettings::save(*settings);
+}

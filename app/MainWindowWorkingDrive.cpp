@@ -1,0 +1,148 @@
+// Phases D and E1: the attached drives and the choice of the working drive.
+#include "MainWindow.h"
+
+#include "AppExit.h"
+#include "AppPaths.h"
+#include "FileCipher.h"
+#include "MacUtils.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORLogger.h"
+#include "ZORStick.h"
+#include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QToolBar>
+
+namespace
+{
+// The drive's authorisation record. A drive that holds a key file or a vault
+// index was set up before and must never be prepared again, which would
+// replace its key: when its record is lost or damaged it gets a fresh one.
+const ZORStickAuth *driveRecord(const ZORStick *drive)
+{
+    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    const QString serial = drive->getSerialNo();
+    if (const ZORStickAuth *record = store->getStickAuth(serial))
+        return record;
+    const QString systemPath = drive->getPhysicalSystemPath();
+    if (!drive->keyFileExists() && !QFileInfo::exists(systemPath + QStringLiteral("/filesys.zor")))
+        return nullptr;
+    store->addStickAuth(serial);
+    try {
+        store->saveToFile(systemPath + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), serial);
+    } catch (const ZORException &e) {
+        // The record still holds for this run.
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
+    }
+    return store->getStickAuth(serial);
+}
+} // namespace
+
+// Returns true when no attached drive has ever been set up, so the first run
+// follows.
+bool MainWindow::startDrives()
+{
+    ZORStickManager *registry = ZORStickManager::getInstance();
+    registry->updateSticks(true);
+    onSticksInserted();
+
+    // Until a vault is shown there is nothing to view.
+    ui->mainToolBar->setEnabled(false);
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+    ui->cboPathNavigator->setEnabled(false);
+
+    createIdleTimer();
+
+    // The data folder's path carries the application name.
+    QCoreApplication::setApplicationName(tr("Tarnwell"));
+    documentsFolder = QDir::homePath() + QStringLiteral("/Documents");
+    dataFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    if (!QFileInfo::exists(dataFolder))
+        QDir().mkpath(dataFolder);
+
+    startSerials = registry->getAllStickSerialNumbers();
+    if (startSerials.isEmpty())
+        exitWithoutDrive();
+
+    if (writeLog)
+        logDrives(startSerials);
+
+    // The first drive with a record and a key file is the working drive. Failing
+    // that, the last drive listed is, and a record on any drive still means
+    // a normal start.
+    bool recordSeen = false;
+    for (const QString &serial : qAsConst(startSerials)) {
+        workingDeviceID = serial;
+        const ZORStick *drive = registry->getStick(serial);
+        if (!driveRecord(drive))
+            continue;
+        recordSeen = true;
+        if (!drive->keyFileExists())
+            continue;
+        pID = drive->getPID();
+        vID = drive->getVID();
+        if (writeLog) {
+            FileCipher::writeLogs(QStringLiteral("Working Device: %1\n").arg(serial));
+            diskName = drive->getBSDName();
+            FileCipher::writeLogs(QStringLiteral("Volumes Path: %1\n").arg(MacUtils::getMountPath(diskName)));
+        }
+        return false;
+    }
+    return !recordSeen;
+}
+
+void MainWindow::logDrives(const QStringList &serials)
+{
+    FileCipher::writeLogs(QStringLiteral("All Stick Serial numbers:\n"));
+    for (const QString &serial : serials) {
+        FileCipher::writeLogs(QStringLiteral("USB Serial Number: %1\n").arg(serial));
+        diskName = ZORStickManager::getInstance()->getStick(serial)->getBSDName();
+        FileCipher::writeLogs(QStringLiteral("Volumes Path: %1\n").arg(MacUtils::getMountPath(diskName)));
+    }
+}
+
+void MainWindow::exitWithoutDrive()
+{
+    if (writeLog) {
+        FileCipher::writeLogs(
+            QStringLiteral("%1 requires a USB Flash Drive to run. Please insert one and try again. \n")
+                .arg(ProductInfo::title()));
+    }
+    // No parent: the window is not shown yet and never will be.
+    QMessageBox box(
+        QMessageBox::Information, ProductInfo::title(),
+        tr("%1 requires a USB Flash Drive to run. Please insert one and try again.").arg(ProductInfo::title()),
+        QMessageBox::NoButton, nullptr);
+    box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
+    box.exec();
+    AppExit::exit(0);
+}
+
+// Phase E1: the first run prepares the drive the program was started from,
+// that is, the drive whose root folder holds the program's folder; failing
+// that, the last drive listed (the working drive already).
+void MainWindow::startFirstRunDrive()
+{
+    ZORStickManager *registry = ZORStickManager::getInstance();
+    const QString bundleFolder = AppPaths::bundleFolder();
+    for (const QString &serial : qAsConst(startSerials)) {
+        if (registry->getStick(serial)->getVolumeName() == bundleFolder) {
+            workingDeviceID = serial;
+            break;
+        }
+    }
+    isVaultExist = false;
+    const ZORStick *drive = registry->getStick(workingDeviceID);
+    pID = drive->getPID();
+    vID = drive->getVID();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// A drive's settings: an INI text kept encrypted whole under the archive key in
+// "tarnwellconfig.zor", and read or written through its plain work copy
+// "tempconfig.zor" beside it in the drive's system folder. Every user of the
+// file goes through this class:
+//
+//     const DriveSettings drive = DriveSettings::workingDrive();
+//     {
+//         const auto settings = drive.open();    // takes the work copy
+//         settings->beginGroup("Settings");
+//         settings->setValue("DoNotAsk", true);
+//         settings->endGroup();
+//         DriveSettings::save(*settings);        // or on destruction
+//     }
+//     drive.encryptBack();                       // or left to a later user
+//
+// A work copy that exists is newer than the file and is used as it is. A file
+// that does not decrypt (empty, cut short, another key) counts as missing: no
+// plain text of it is kept, so a writer starts a fresh work copy, and nothing
+// read from it can ever be encrypted back.
+class DriveSettings
+{
+public:
+    // "tarnwellconfig.zor"
+    static const char *const FileName;
+    // "tempconfig.zor"
+    static const char *const WorkCopyName;
+
+    // The files in `systemFolder`; an empty folder makes an invalid object.
+    explicit DriveSettings(const QString &systemFolder = QString());
+    // The files of the drive registered under MainWindow::workingDeviceID;
+    // invalid when no drive is registered under it.
+    static DriveSettings workingDrive();
+
+    bool isValid() const { return !m_folder.isEmpty(); }
+    QString folder() const { return m_folder; }
+    QString filePath() const;
+    QString workCopyPath() const;
+    bool hasFile() const;
+    bool hasWorkCopy() const;
+
+    // Decrypts the settings file into the work copy unless a work copy exists.
+    // Throws ZORException when the file cannot be opened or the work copy not
+    // written.
+    void takeWorkCopy() const;
+    // Replaces the work copy by the decrypted settings file. False when there
+    // is no file or it does not decrypt; a work copy that exists then stays as
+    // it is. Throws like takeWorkCopy().
+    bool refreshWorkCopy() const;
+
+    // takeWorkCopy(), then the work copy in INI form.
+    std::unique_ptr<QSettings> open() const;
+    // The work copy in INI form as it stands.
+    std::unique_ptr<QSettings> openWorkCopy() const;
+    // Writes what was set to the work copy now; throws ZORException when it
+    // cannot be written.
+    static void save(QSettings &settings);
+
+    // Encrypts the work copy over the settings file (through a temporary file
+    // beside it, synced and renamed into place), then removes the work copy.
+    // Nothing happens without a work copy. Throws ZORException and keeps the
+    // work copy when the file cannot be replaced.
+    void encryptBack() const;
+    // Removes the work copy without wiping it; true when none is left.
+    bool removeWorkCopy() const;
+
+private:
+    bool decryptInto(const QString &target) const;
+
+    QString m_folder;
+};

@@ -1,0 +1,439 @@
+#include "SimulatedDrives.h"
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
+#include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
+#include "vault/ZORCloudVault.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORVault.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+
+const QDateTime Created(QDate(2019, 1, 2), QTime(3, 4, 5), Qt::UTC);
+const QDateTime Modified(QDate(2020, 6, 7), QTime(8, 9, 10), Qt::UTC);
+const char Area[] = "/VennoxVeltrane Vault";
+
+// One vault entry of an index as it lies in the plain stream.
+struct Entry {
+    QString className;
+    QString name;
+    QString physical;
+    QString serial;
+    bool flag = false;
+    QStringList cloud;
+
+    bool operator==(const Entry &o) const
+    {
+        return className == o.className && name == o.name && physical == o.physical && serial == o.serial &&
+               flag == o.flag && cloud == o.cloud;
+    }
+};
+
+Entry vaultEntry(const QString &name, const QString &physical, const QString &serial = "S1", bool flag = false)
+{
+    return {"ZORVault", name, physical, serial, flag, {}};
+}
+
+QByteArray plainIndex(const QString &tag, const QVector<Entry> &entries, bool flags)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_5);
+    out << tag;
+    for (const Entry &e : entries) {
+        out << e.className << QString("") << e.name << e.physical << QString("") << e.serial << qint64(10) << qint64(20)
+            << Created << Modified;
+        if (e.className == "ZORCloudVault") {
+            for (int i = 0; i < 5; ++i)
+                out << e.cloud.value(i, "");
+        }
+        if (flags)
+            out << e.flag;
+    }
+    return bytes;
+}
+
+void writeIndex(const QString &path, const QByteArray &plain, bool encipher)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    if (encipher)
+        ArchiveCipher::encrypt256(plain, f, CipherKeys::archiveKey().constData());
+    else
+        f.write(plain);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The tag and entries of an index as saveToFile writes it.
+QVector<Entry> readIndex(const QString &path, QString *tag = nullptr)
+{
+    QFile f(path);
+    QByteArray plain;
+    if (!f.open(QIODevice::ReadOnly) || !ArchiveCipher::decrypt256(f, plain, CipherKeys::archiveKey().constData()))
+        return {{"<unreadable>", {}, {}, {}, false, {}}};
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString t;
+    in >> t;
+    if (tag)
+        *tag = t;
+    QVector<Entry> entries;
+    while (!in.atEnd()) {
+        Entry e;
+        QString parent, reserved;
+        qint64 size1, size2;
+        QDateTime created, modified;
+        in >> e.className >> parent >> e.name >> e.physical >> reserved >> e.serial >> size1 >> size2 >> created >>
+            modified;
+        if (e.className == "ZORCloudVault") {
+            for (int i = 0; i < 5; ++i) {
+                QString text;
+                in >> text;
+                e.cloud << text;
+            }
+        }
+        in >> e.flag;
+        if (in.status() != QDataStream::Ok)
+            return {{"<cut>", {}, {}, {}, false, {}}};
+        entries << e;
+    }
+    return entries;
+}
+
+ZORFileSystem *root()
+{
+    return ZORFileSystem::getInstance();
+}
+
+QStringList shown()
+{
+    QStringList names;
+    for (int i = 0; i < root()->getItemCount(); ++i)
+        names << root()->getItemAt(i)->GetDisplayName();
+    return names;
+}
+
+QString messageOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const ZORException &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestFileSysIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveAndReadBack();
+    void versions_data();
+    void versions();
+    void movingFlaggedVaults_data();
+    void movingFlaggedVaults();
+    void unopenableAndUnwritable();
+    void unreadableIndexIsKeptAside();
+    void duplicateNames();
+    void removeNonExistingVaults();
+    void stickRemoved();
+
+private:
+    QString m_volume;
+    QString m_index;
+    SimulatedDrives m_drives;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileSysIndex::initTestCase()
+{
+    QVERIFY(m_drives.isValid());
+    QVERIFY(!m_drives.addDrive("S1").isEmpty());
+    QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+    ZORStickManager::getInstance()->getStick("S1")->setKey(QByteArray(64, 'k').constData());
+}
+
+void TestFileSysIndex::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_volume = m_dir->filePath("media/u/NEW");
+    m_index = m_volume + Area + "/System Files/filesys.zor";
+    QVERIFY(QDir().mkpath(m_volume + Area + "/System Files"));
+}
+
+void TestFileSysIndex::cleanup()
+{
+    root()->removeAll();
+    m_dir.reset();
+}
+
+void TestFileSysIndex::saveAndReadBack()
+{
+    root()->saveToFile(m_index, "");
+    QString tag;
+    QCOMPARE(readIndex(m_index, &tag), QVector<Entry>());
+    QCOMPARE(tag, QString("V1.0.3.AES256"));
+
+    root()->addVault("Work", m_volume + Area, "S1");
+    root()->addVault("Elsewhere", m_dir->filePath("media/u/NEWER/Vault"), "S1");
+    ZORVault *other = root()->addVault("Other", m_dir->filePath("other"), "S2");
+    other->addFolder("Not written");
+    ZORCloudVault *cloud = root()->addCloudVault("Cloud", m_volume, "S1");
+    cloud->SetReserved("r");
+    for (int i = 1; i <= 4; ++i)
+        cloud->SetServiceField(i, QString("service %1").arg(i));
+
+    const Entry work = vaultEntry("Work", m_volume + Area, "S1", true);
+    const Entry elsewhere = vaultEntry("Elsewhere", m_dir->filePath("media/u/NEWER/Vault"), "S1", false);
+    const Entry otherEntry = vaultEntry("Other", m_dir->filePath("other"), "S2", false);
+    const Entry cloudEntry{
+        "ZORCloudVault", "Cloud", m_volume, "S1", true, {"r", "service 1", "service 2", "service 3", "service 4"}};
+
+    root()->saveToFile(m_index, "S1");
+    QCOMPARE(readIndex(m_index), (QVector<Entry>{work, elsewhere, cloudEntry}));
+    root()->saveToFile(m_index, "");
+    const QVector<Entry> all{work, elsewhere, otherEntry, cloudEntry};
+    QCOMPARE(readIndex(m_index), all);
+    QCOMPARE(QDir(m_volume + Area + "/System Files").entryList(QDir::Files | QDir::Hidden), QStringList{"filesys.zor"});
+
+    // Read into an empty root: shells with their records, cloud texts and
+    // loaded flags; written again, the same index.
+    root()->removeAll();
+    root()->appendFromFile(m_index);
+    QCOMPARE(shown(), (QStringList{"Work", "Elsewhere", "Other", "Cloud"}));
+    auto *readOther = static_cast<ZORVault *>(root()->getItem("Other"));
+    QCOMPARE(readOther->getItemCount(), 0);
+    QVERIFY(readOther->isLoaded());
+    auto *readCloud = dynamic_cast<ZORCloudVault *>(root()->getItem("Cloud"));
+    QVERIFY(readCloud);
+    QVERIFY(!readCloud->isLoaded());
+    QCOMPARE(readCloud->GetReserved(), QString("r"));
+    QCOMPARE(readCloud->GetServiceField(4), QString("service 4"));
+    root()->saveToFile(m_index, "");
+    QCOMPARE(readIndex(m_index), all);
+}
+
+void TestFileSysIndex::versions_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("encipher");
+    QTest::addColumn<bool>("flags");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("moved");
+
+    const QString invalid = "Invalid archive.";
+    // clang-format off
+    QTest::newRow("1.0.0 plain, no flags") << "V1.0.0" << false << false << "ZORVault" << "" << false;
+    QTest::newRow("1.0.1 plain, flags") << "V1.0.1" << false << true << "ZORVault" << "" << true;
+    QTest::newRow("1.0.2 flags") << "V1.0.2" << true << true << "ZORVault" << "" << true;
+    QTest::newRow("1.0.2.AES256 none") << "V1.0.2.AES256" << true << false << "ZORVault" << "" << false;
+    QTest::newRow("1.0.3 flags") << "V1.0.3.ZOR512" << true << true << "ZORVault" << "" << true;
+    QTest::newRow("cloud vault") << "V1.0.3.AES256" << true << true << "ZORCloudVault" << "" << true;
+    QTest::newRow("1.0.4") << "V1.0.4" << true << true << "ZORVault" << invalid << false;
+    QTest::newRow("1.0.1 enciphered") << "V1.0.1" << true << true << "ZORVault" << invalid << false;
+    QTest::newRow("folder record") << "V1.0.3.AES256" << true << true << "ZORFolder"
+                                   << "Invalid class name in archive." << false;
+    QTest::newRow("cut record") << "V1.0.3.AES256" << true << true << "cut" << invalid << false;
+    QTest::newRow("garbage") << "" << false << false << "ZORVault" << invalid << false;
+    QTest::newRow("other key") << "V1.0.3.AES256" << true << true << "key" << invalid << false;
+    // clang-format on
+}
+
+void TestFileSysIndex::versions()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, encipher);
+    QFETCH(bool, flags);
+    QFETCH(QString, className);
+    QFETCH(QString, error);
+    QFETCH(bool, moved);
+
+    root()->addVault("Existing", m_dir->filePath("existing"), "S1");
+    const QString old = "/Volumes/OLD/VennoxVeltrane Vault";
+    Entry first = vaultEntry("First", old, "S1", true);
+    Entry second = vaultEntry("Second", old, "S1", true);
+    if (className == "ZORCloudVault" || className == "ZORFolder")
+        second.className = className;
+    QByteArray plain = plainIndex(tag, {first, second}, flags);
+    if (className == "cut")
+        plain.chop(3);
+    if (tag.isEmpty())
+        plain = QByteArray(700, '\x5a');
+    if (className == "key")
+        CipherKeys::setArchiveKey(QByteArray(64, 'o'));
+    writeIndex(m_index, plain, encipher);
+    CipherKeys::setArchiveKey(QByteArray());
+
+    QCOMPARE(messageOf([&] { root()->appendFromFile(m_index); }), error);
+    if (!error.isEmpty()) {
+        // Whatever it had appended is gone again.
+        QCOMPARE(shown(), QStringList{"Existing"});
+        return;
+    }
+    QCOMPARE(shown(), (QStringList{"Existing", "First", "Second"}));
+    const QString expected = moved ? m_volume + Area : old;
+    QCOMPARE(root()->getItem("First")->GetPhysicalName(), expected);
+    QCOMPARE(root()->getItem("Second")->GetPhysicalName(), expected);
+    QCOMPARE(root()->getItem("Second")->GetClassName(), second.className);
+    QCOMPARE(root()->getItem("Second")->GetModifiedDate(), Modified);
+}
+
+void TestFileSysIndex::movingFlaggedVaults_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("now");
+
+    // {R} is the volume of the index.
+    // clang-format off
+    QTest::newRow("old volume") << "/Volumes/OLD/VennoxVeltrane Vault" << true << "{R}/VennoxVeltrane Vault";
+    QTest::newRow("unflagged") << "/Volumes/OLD/VennoxVeltrane Vault" << false << "/Volumes/OLD/VennoxVeltrane Vault";
+    QTest::newRow("deeper area") << "{R}/sub/VennoxVeltrane Vault" << true << "{R}/VennoxVeltrane Vault";
+    QTest::newRow("other folder") << "{R}/Other" << true << "{R}/Other";
+    QTest::newRow("older area") << "{R}/Tarnwell-AES Vault/x" << true << "{R}/Tarnwell-AES Vault";
+    QTest::newRow("no slash") << "Vault" << true << "{R}/VennoxVeltrane Vault";
+    QTest::newRow("off the volume") << "/elsewhere/Other" << true << "{R}/VennoxVeltrane Vault";
+    QTest::newRow("volume name prefix") << "{R}ER/Other" << true << "{R}/VennoxVeltrane Vault";
+    // clang-format on
+}
+
+void TestFileSysIndex::movingFlaggedVaults()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, flag);
+    QFETCH(QString, now);
+
+    stored.replace("{R}", m_volume);
+    writeIndex(m_index, plainIndex("V1.0.3.AES256", {vaultEntry("V", stored, "S1", flag)}, true), true);
+    root()->appendFromFile(m_index);
+    QCOMPARE(root()->getItem("V")->GetPhysicalName(), now.replace("{R}", m_volume));
+}
+
+void TestFileSysIndex::unopenableAndUnwritable()
+{
+    const QString absent = m_dir->filePath("absent/filesys.zor");
+    QCOMPARE(messageOf([&] { root()->appendFromFile(absent); }),
+             QString("Can not load FileSystem from file ") + absent);
+
+    root()->addVault("Work", m_volume + Area, "S1");
+    QCOMPARE(messageOf([&] { root()->saveToFile(absent, ""); }),
+             QString("Unable to write file filesys.zor to location %1. Please check that the device is not write "
+                     "protected")
+                 .arg(m_dir->filePath("absent")));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("absent")));
+}
+
+void TestFileSysIndex::unreadableIndexIsKeptAside()
+{
+    const QByteArray damaged = QByteArray("not an index").repeated(40);
+    writeIndex(m_index, damaged, false);
+    root()->addVault("Work", m_volume + Area, "S1");
+
+    QCOMPARE(messageOf([&] { root()->appendFromFile(m_index); }), QString("Invalid archive."));
+    QCOMPARE(shown(), QStringList{"Work"});
+    root()->saveToFile(m_index, "S1");
+    QCOMPARE(readAll(m_index + ".bak"), damaged);
+    QCOMPARE(readIndex(m_index), QVector<Entry>{vaultEntry("Work", m_volume + Area, "S1", true)});
+
+    // Once aside, later saves replace the index as usual.
+    root()->saveToFile(m_index, "S1");
+    QCOMPARE(readAll(m_index + ".bak"), damaged);
+    root()->removeAll();
+    root()->appendFromFile(m_index);
+    QCOMPARE(shown(), QStringList{"Work"});
+}
+
+void TestFileSysIndex::duplicateNames()
+{
+    const QString folder = m_volume + Area;
+    writeIndex(m_index,
+               plainIndex("V1.0.3.AES256",
+                          {vaultEntry("A", folder), vaultEntry("B", folder), vaultEntry("A", folder),
+                           vaultEntry("A", folder), vaultEntry("a", folder), vaultEntry("C", folder)},
+                          true),
+               true);
+    root()->appendFromFile(m_index);
+    QCOMPARE(shown(), (QStringList{"A [1]", "B", "A [2]", "A [3]", "a", "C"}));
+
+    root()->saveToFile(m_index, "");
+    QStringList stored;
+    for (const Entry &e : readIndex(m_index))
+        stored << e.name;
+    QCOMPARE(stored, (QStringList{"A", "B", "A", "A", "a", "C"}));
+
+    // Numbered afresh when one goes.
+    ZORItem *first = root()->getItemAt(0);
+    root()->removeItem(first);
+    delete first;
+    root()->solveDuplicateVaultName();
+    QCOMPARE(shown(), (QStringList{"B", "A [1]", "A [2]", "a", "C"}));
+}
+
+void TestFileSysIndex::removeNonExistingVaults()
+{
+    ZORVault *kept = root()->addVault("Kept", m_volume + Area, "S1");
+    const QString goneFolder = m_dir->filePath("gone");
+    QVERIFY(QDir().mkpath(goneFolder + "/System Files"));
+    ZORVault *gone = root()->addVault("Gone", goneFolder, "S9");
+    gone->addFolder("Inside");
+    gone->save();
+
+    root()->removeNonExistingVaults();
+    QCOMPARE(root()->getItemCount(), 1);
+    QCOMPARE(root()->getItemAt(0), static_cast<ZORItem *>(kept));
+    // Taken out, not destroyed, and its files stay.
+    QCOMPARE(gone->getItemCount(), 1);
+    QVERIFY(gone->isVaultIdxExisting());
+}
+
+void TestFileSysIndex::stickRemoved()
+{
+    ZORVault *mine = root()->addVault("Mine", m_volume + Area, "S1");
+    ZORVault *theirs = root()->addVault("Theirs", m_dir->filePath("theirs"), "S2");
+    ZORFolder *folder = mine->addFolder("Docs");
+    const QString source = m_dir->filePath("notes.txt");
+    QFile notes(source);
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("notes") == 5);
+    notes.close();
+    ZORFile *file = folder->addFile(source);
+    file->encrypt(source, ZOREncryptionAES256);
+    const QString payload = file->GetFullPhysicalPath();
+    theirs->addFolder("Kept");
+
+    root()->stickRemoved("S1");
+    QCOMPARE(root()->getItemCount(), 2);
+    QCOMPARE(mine->getItemCount(), 0);
+    QVERIFY(!mine->isLoaded());
+    QVERIFY(QFileInfo::exists(payload));
+    QCOMPARE(theirs->getItemCount(), 1);
+    QVERIFY(theirs->isLoaded());
+}
+
+QTEST_GUILESS_MAIN(TestFileSysIndex)
+#include "tst_filesysindex.moc"

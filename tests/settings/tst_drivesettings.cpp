@@ -1,0 +1,172 @@
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
+#include "platform/DriveSettings.h"
+#include "platform/ZORException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An INI text of more than one cipher piece.
+QByteArray iniText()
+{
+    return "[Settings]\npasswordhint=" + QByteArray(1500, 'h') + "\nencryptionMethod=3\n";
+}
+
+QByteArray encrypted(const QByteArray &plain, const QByteArray &key, const QString &scratch)
+{
+    const QString source = scratch + QStringLiteral("/plain");
+    const QString target = scratch + QStringLiteral("/cipher");
+    if (!writeAll(source, plain))
+        return QByteArray();
+    FileCipher::encryptFile256(source, target, key.constData());
+    const QByteArray bytes = readAll(target);
+    QFile::remove(source);
+    QFile::remove(target);
+    return bytes;
+}
+
+QByteArray decrypted(const QString &path, const QString &scratch)
+{
+    const QString target = scratch + QStringLiteral("/plain");
+    if (!FileCipher::decryptFile256(path, target, CipherKeys::archiveKey().constData()))
+        return QByteArray();
+    const QByteArray bytes = readAll(target);
+    QFile::remove(target);
+    return bytes;
+}
+} // namespace
+
+class TstDriveSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString scratch() const { return m_dir.path() + QStringLiteral("/scratch"); }
+    QString systemFolder() const { return m_dir.path() + QStringLiteral("/System Files"); }
+
+private slots:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(scratch()));
+        QVERIFY(QDir().mkpath(systemFolder()));
+    }
+
+    // Take, write, encrypt back, take again: the file carries the INI text and
+    // no plain copy stays.
+    void protocol()
+    {
+        const DriveSettings drive(systemFolder());
+        QCOMPARE(drive.filePath(), systemFolder() + QStringLiteral("/tarnwellconfig.zor"));
+        QCOMPARE(drive.workCopyPath(), systemFolder() + QStringLiteral("/tempconfig.zor"));
+        {
+            const auto settings = drive.open();
+            settings->beginGroup(QStringLiteral("Settings"));
+            settings->setValue(QStringLiteral("DoNotAsk"), true);
+            settings->endGroup();
+            DriveSettings::save(*settings);
+        }
+        QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        drive.encryptBack();
+        QVERIFY(!drive.hasWorkCopy());
+        QCOMPARE(decrypted(drive.filePath(), scratch()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarnwellconfig.zor"});
+
+        // A work copy that exists wins over the file.
+        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=false\n"));
+        QCOMPARE(drive.open()->value(QStringLiteral("Settings/DoNotAsk")).toBool(), false);
+        // Taking it afresh decrypts again.
+        QVERIFY(drive.refreshWorkCopy());
+        QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+
+        // Without a work copy there is nothing to encrypt back.
+        QVERIFY(drive.removeWorkCopy());
+        const QByteArray before = readAll(drive.filePath());
+        drive.encryptBack();
+        QCOMPARE(readAll(drive.filePath()), before);
+    }
+
+    void badFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QVERIFY(QDir().mkpath(scratch()));
+        const QByteArray good = encrypted(iniText(), CipherKeys::archiveKey(), scratch());
+        QVERIFY(good.size() > 1040);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << good.left(1040 + 100);
+        QTest::newRow("foreign key") << encrypted(iniText(), QByteArray(64, 'k'), scratch());
+        QTest::newRow("plain text") << iniText();
+    }
+
+    // A file that does not decrypt counts as missing: no plain text of it is
+    // kept, an older work copy stays, and a writer starts afresh.
+    void badFile()
+    {
+        QFETCH(QByteArray, content);
+        const DriveSettings drive(systemFolder());
+        QVERIFY(writeAll(drive.filePath(), content));
+
+        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
+        QVERIFY(!drive.refreshWorkCopy());
+        QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nLanguage=fr_FR\n"));
+
+        QVERIFY(drive.removeWorkCopy());
+        drive.takeWorkCopy();
+        QVERIFY(!drive.hasWorkCopy());
+        {
+            const auto settings = drive.open();
+            QVERIFY(settings->allKeys().isEmpty());
+            settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+        }
+        QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(readAll(drive.filePath()), content);
+        QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"tarnwellconfig.zor", "tempconfig.zor"}));
+    }
+
+    // Failures are reported, and nothing is lost: the work copy stays until the
+    // file holds it.
+    void failures()
+    {
+        const DriveSettings drive(systemFolder());
+        // A settings file that cannot be opened.
+        QVERIFY(QDir().mkpath(drive.filePath()));
+        QVERIFY_EXCEPTION_THROWN(drive.takeWorkCopy(), ZORException);
+        QVERIFY(!drive.hasWorkCopy());
+
+        // ... nor replaced.
+        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
+        QVERIFY_EXCEPTION_THROWN(drive.encryptBack(), ZORException);
+        QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QVERIFY(QFileInfo(drive.filePath()).isDir());
+
+        // A work copy that cannot be written.
+        QVERIFY(writeAll(m_dir.path() + QStringLiteral("/file"), "x"));
+        const DriveSettings nowhere(m_dir.path() + QStringLiteral("/file/System Files"));
+        const auto settings = nowhere.open();
+        settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+        QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDriveSettings)
+#include "tst_drivesettings.moc"
