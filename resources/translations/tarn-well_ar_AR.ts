@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - اختيار جهاز</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</source>
 Error: %2</source>
         <translation>تعذّرت كتابة الملف %1
 الخطأ: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>تعذّر نسخ الملف %1 لأنه يحتوي على أحرف غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>الملف %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>تعذّر فك تشفير الملف %1.</translation>
     </message>
 </context>
 <context>

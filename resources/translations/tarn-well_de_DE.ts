@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Gerät auswählen</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Fehler: %2</translation>
 Error: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden.
 Fehler: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Die Datei %1 kann nicht kopiert werden, weil ihr Name unzulässige Zeichen enthält</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Die Datei %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Die Datei %1 konnte nicht entschlüsselt werden.</translation>
     </message>
 </context>
 <context>

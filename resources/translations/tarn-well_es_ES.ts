@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Seleccionar un dispositivo</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</translation>
 Error: %2</source>
         <translation>No se puede escribir el archivo %1
 Error: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>No se puede copiar el archivo %1 porque contiene caracteres no permitidos</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>El archivo %1 no existe</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>No se pudo descifrar el archivo %1.</translation>
     </message>
 </context>
 <context>

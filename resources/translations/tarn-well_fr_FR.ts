@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Choisir un périphérique</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Erreur : %2</translation>
 Error: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1
 Erreur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Le fichier %1 ne peut pas être copié car il contient des caractères non autorisés</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être déchiffré.</translation>
     </message>
 </context>
 <context>

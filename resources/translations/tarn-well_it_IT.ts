@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Seleziona un dispositivo</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Errore: %2</translation>
 Error: %2</source>
         <translation>Impossibile scrivere il file %1
 Errore: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Impossibile copiare il file %1 perché contiene caratteri non consentiti</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Impossibile decifrare il file %1.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - デバイスの選択</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</source>
 Error: %2</source>
         <translation>ファイル %1 に書き込めません
 エラー: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>ファイル %1 には使用できない文字が含まれているため、コピーできません</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>ファイル %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>ファイル %1 を復号できませんでした。</translation>
     </message>
 </context>
 <context>

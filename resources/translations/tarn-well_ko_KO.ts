@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - 장치 선택</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</source>
 Error: %2</source>
         <translation>파일 %1에 쓸 수 없습니다
 오류: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>파일 %1에 허용되지 않는 문자가 포함되어 있어 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>파일 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>파일 %1을(를) 해독할 수 없습니다.</translation>
     </message>
 </context>
 <context>

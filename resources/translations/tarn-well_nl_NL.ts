@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Apparaat kiezen</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Fout: %2</translation>
 Error: %2</source>
         <translation>Kan bestand %1 niet schrijven
 Fout: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Het bestand %1 kan niet worden gekopieerd omdat het ongeldige tekens bevat</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Bestand %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Het bestand %1 kon niet worden ontsleuteld.</translation>
     </message>
 </context>
 <context>

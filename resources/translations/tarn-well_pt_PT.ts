@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - Selecionar um dispositivo</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Erro: %2</translation>
 Error: %2</source>
         <translation>Não é possível gravar o ficheiro %1
 Erro: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Não é possível copiar o ficheiro %1 porque contém carateres inválidos</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>O ficheiro %1 não existe</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Não foi possível desencriptar o ficheiro %1.</translation>
     </message>
 </context>
 <context>

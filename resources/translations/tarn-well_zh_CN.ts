@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - 选择设备</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</source>
 Error: %2</source>
         <translation>无法写入文件 %1
 错误:%2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>无法复制文件 %1,因为它包含非法字符</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>无法解密文件 %1。</translation>
     </message>
 </context>
 <context>

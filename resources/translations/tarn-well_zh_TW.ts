@@ -48,6 +48,11 @@
         <source> - Select A Device</source>
         <translation> - 選擇裝置</translation>
     </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -389,6 +394,21 @@ Error: %2</source>
 Error: %2</source>
         <translation>無法寫入檔案 %1
 錯誤:%2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>無法複製檔案 %1,因為它包含不合法的字元</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>檔案 %1 不存在</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>無法解密檔案 %1。</translation>
     </message>
 </context>
 <context>
