@@ -419,6 +419,31 @@ private slots:
         QCOMPARE(next->form()->cboLanguage->currentIndex(), 0);
     }
 
+    void firstRunLanguage_data()
+    {
+        QTest::addColumn<bool>("setUp");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("firstRun") << false << "zh_CN";
+        QTest::newRow("normalStart") << true << "zh_SG";
+    }
+
+    // The first run's language step runs only on a first run, and maps the
+    // code given with "-lang".
+    void firstRunLanguage()
+    {
+        QFETCH(bool, setUp);
+        QFETCH(QString, language);
+        m_env->setArguments({"-lang", "zh_SG"});
+        if (setUp) {
+            setUpDrive();
+        } else {
+            m_drives->addDrive(Serial);
+            ZORStickManager::getInstance()->updateSticks(true);
+        }
+        const auto w = start(MainWindow::StartUpPhase::E2);
+        QCOMPARE(MainWindow::curLanguage, language);
+    }
+
     // After a first run the explorer page shows and the tree holds the new
     // vault: the index is neither read nor written.
     void afterFirstRun()
