@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ui_MainWindow.h"
+#include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
 
@@ -93,8 +94,10 @@ void MainWindow::startForm()
 
     tempPath.clear();
 
-    // The item views receive this window for their drag-and-drop handlers, and
-    // the file watcher is created, once those classes exist.
+    // The item views receive this window for their drag-and-drop handlers once
+    // those classes exist.
+
+    fileWatcher = std::make_unique<ZORFileWatcher>();
 
     navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;

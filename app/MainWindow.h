@@ -28,6 +28,7 @@ class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
+class ZORStick;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -102,6 +103,23 @@ public:
     // Enters the item and everything below it into the search index.
     void buildSearchIndex(ZORItem *item) const;
 
+    // The first run's pages and password. Each returns whether the user went on;
+    // the texts are not used.
+    bool regDeviceTWLite(QString text);
+    bool twLiteCreatePassword(QString text);
+
+    // Prepares a new drive: a new key under the password, the first vault, the
+    // key file, the indexes and the authorisation records. A drive that holds a
+    // key or indexes already is refused. False after a warning box.
+    bool genStickKey(ZORStick *stick, QString password);
+    // Asks for the password of the drive and loads its key; true when the
+    // drive's key is loaded afterwards.
+    bool requestKey(QString serial);
+
+    // "USB Flash Drive", or with the first number from 1 that no top-level item
+    // shows (case ignored).
+    QString genAutoUniqueVaultName();
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -147,8 +165,7 @@ private:
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
-    // Until the search index and the file watcher are wired in, these stand
-    // in for them.
+    // The drive handling's calls on the search index and the file watcher.
     void clearSearchIndex() const;
     void removeWatchingFiles();
 
@@ -214,7 +231,8 @@ private:
     // Display paths of the containers entered, oldest first.
     std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
-    ZORFileWatcher *fileWatcher = nullptr;
+    // Its destruction wipes the working copies still open in other applications.
+    std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
     // The working drive's BSD name.

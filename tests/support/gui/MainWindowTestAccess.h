@@ -21,6 +21,7 @@ public:
     static void setLangFromCommandLine(MainWindow *w, bool value) { w->langFromCommandLine = value; }
     static const QString &passwordHint(const MainWindow *w) { return w->passwordHintText; }
     static void setPasswordHint(MainWindow *w, const QString &hint) { w->passwordHintText = hint; }
+    static const QString &firstPassword(const MainWindow *w) { return w->firstPassword; }
     static int encryptionMethod(const MainWindow *w) { return w->encryptionMethod; }
     static const QString &documentsFolder(const MainWindow *w) { return w->documentsFolder; }
     static const QString &dataFolder(const MainWindow *w) { return w->dataFolder; }
@@ -45,4 +46,7 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
+    // Search index and working copies.
+    static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
+    static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
 };
