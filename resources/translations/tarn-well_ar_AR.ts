@@ -53,6 +53,26 @@
         <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
         <translation>Tarnwell</translation>
     </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>يحتوي هذا المحرك بالفعل على مفتاح أو فهارس خزائن (%1). لن يُعاد تجهيزه حتى تبقى خزائنه قابلة للقراءة.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزانة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>يرجى إدخال كلمة المرور لتحميل المفتاح:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>لا يستطيع التطبيق تحميل المفتاح بكلمة المرور التي أدخلتها. يرجى المحاولة مرة أخرى والتأكد من إدخال كلمة المرور بشكل صحيح.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -336,6 +356,57 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك أقراص</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>إضافة خزانة هنا</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>إضافة ملف أو إنشاء مجلد هنا</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>محرك أقراص USB محمول</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>تعذّر تحميل الخزانة السحابية من الملف </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>Weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>ممتازة</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -365,6 +436,88 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>اختر جهازًا:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>أنشئ كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>أكّد كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح هنا يساعدك على تذكّر كلمة المرور. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;اختر كلمة أو عبارة واضحة بما يكفي لتذكّرك بها، &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;وغامضة بما يكفي كي لا يستطيع أحد تخمين كلمة المرور. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(على سبيل المثال، قد يكون تلميح كلمة المرور &amp;quot;Harbour#Light7&amp;quot; هو &amp;quot;المنارة&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>توصيات كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>مرحبًا</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;راحة البال في العالم الرقمي اليوم&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;أصبحت الآن تستفيد من أحدث تقنيات التشفير من أجل &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;تخزين الملفات بأمان&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. إذا فُقد محرك أقراص Vennox USB المحمول أو وقع في الأيدي الخطأ، فلن يتمكن أحد من الوصول إلى مستنداتك الخاصة أو الشخصية أو صورك أو ملفاتك الأخرى.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;ويمكنك أيضًا نسخ بياناتك الثمينة احتياطيًا في أي وقت باستخدام أداة النسخ الاحتياطي المضمّنة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
@@ -412,6 +565,17 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطأ غير معروف.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>خطأ في مراقبة الملفات</translation>
+    </message>
+</context>
+<context>
     <name>ZORFolder</name>
     <message>
         <source>It is not allowed to add vault into a folder.</source>
@@ -423,6 +587,68 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>لقد أدخلت اسمًا غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>اتفاقية ترخيص المستخدم النهائي</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>أوافق على شروط الترخيص</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;محرك أقراص Vennox USB المحمول: اتفاقية ترخيص المستخدم النهائي&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;يرجى قراءة هذه الاتفاقية قبل استخدام البرنامج المرفق بمحرك أقراص Vennox USB المحمول هذا. بتحديد المربع أدناه فإنك توافق على هذه الشروط. إذا لم توافق، فأغلق هذه النافذة ولا تستخدم البرنامج.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. الترخيص.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصل به هذا المحرك، لأغراضك الشخصية أو لأغراض العمل الداخلية. لا يجوز لك بيع البرنامج أو تأجيره أو إعارته، ولا تفكيكه لمعرفة طريقة عمله، إلا بالقدر الذي يسمح به القانون رغم هذه الاتفاقية.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج الملفات التي تضعها في خزائنه بمفتاح تحميه كلمة المرور الخاصة بك. لا يستطيع أحد، بما في ذلك Vennox، استعادة ملفاتك إذا نسيت كلمة المرور أو فقدت المحرك ونسخته الاحتياطية. احتفظ بكلمة المرور في مكان آمن واصنع نسخًا احتياطية بانتظام.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. إخلاء الضمان.&lt;/b&gt; يُقدَّم البرنامج كما هو. وإلى الحد الذي يسمح به القانون، لا تضمن Vennox خلوّه من الأخطاء أو ملاءمته لغرض معين، ولا تتحمل المسؤولية عن أي خسارة في البيانات أو الأرباح أو الأعمال تنشأ عن استخدامه.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. التحديثات.&lt;/b&gt; قد يبحث البرنامج عن إصدارات أحدث. يخضع أي تحديث تثبّته لهذه الاتفاقية ما لم يأتِ بشروط خاصة به.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. الإنهاء.&lt;/b&gt; ينتهي هذا الترخيص إذا خالفت شروطه. وعندئذ يجب عليك التوقف عن استخدام البرنامج.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: شروط البرنامج&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;يُقدَّم Vennox Veltrane إلى Vennox لاستخدامه مع محركات أقراص USB المحمولة الخاصة بها. ويخضع استخدامك له للاتفاقية أعلاه. لا يتحمل صانعو Vennox Veltrane أي مسؤولية تجاهك تتجاوز ما تنص عليه تلك الاتفاقية، ويبقى البرنامج ملكًا لهم. قد يكون تصدير برامج التشفير واستخدامها مقيّدًا في بعض البلدان؛ وأنت مسؤول عن استخدامه بشكل قانوني.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>حماية البيانات</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 طرق لحماية ملفاتك</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>اسحب الملفات وأفلتها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>انسخ الملفات والصقها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>انقر فوق الزر &quot;إضافة ملفات&quot; لاستعراض ملف وإضافته</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>استخدم النسخ الاحتياطي للبيانات لحماية بياناتك من الضياع</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

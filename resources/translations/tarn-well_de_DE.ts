@@ -53,6 +53,26 @@
         <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
         <translation>Tarnwell</translation>
     </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Passwort erstellen</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Auf diesem Laufwerk befinden sich bereits ein Schlüssel oder Tresorindizes (%1). Es wird nicht erneut eingerichtet, damit seine Tresore lesbar bleiben.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Bitte geben Sie Ihr Passwort ein, um den Schlüssel zu laden:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>Mit Ihrem Passwort kann der Schlüssel nicht geladen werden. Bitte versuchen Sie es erneut und achten Sie auf die korrekte Eingabe Ihres Passworts.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -336,6 +356,57 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier einen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Hier eine Datei hinzufügen oder einen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB-Flash-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Cloud-Tresor kann nicht geladen werden aus der Datei </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -365,6 +436,88 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Gerät auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Passwort erstellen</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Passwort festlegen:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Passworthinweis: (optional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Hier können Sie einen Hinweis eingeben, der Ihnen hilft, sich an Ihr Passwort zu erinnern. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Wählen Sie ein Wort oder eine Wendung, die deutlich genug ist, um Sie zu erinnern, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;aber so vage, dass niemand Ihr Passwort erraten kann. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Zum Beispiel könnte der Hinweis zum Passwort &amp;quot;Harbour#Light7&amp;quot; &amp;quot;Leuchtturm&amp;quot; lauten.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Passwortstärke:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Empfehlungen für das Passwort:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Mehr als 6 Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Groß- und Kleinbuchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Ziffern und Buchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Sonderzeichen verwenden (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Sorgenfrei in der digitalen Welt von heute&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Sie profitieren jetzt von modernster Verschlüsselungstechnik für &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;die sichere Aufbewahrung Ihrer Dateien&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Falls Ihr Vennox USB-Flash-Laufwerk verloren geht oder in falsche Hände gerät, kann niemand auf Ihre privaten oder persönlichen Dokumente, Fotos oder anderen Dateien zugreifen.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Außerdem können Sie Ihre wertvollen Daten jederzeit mit dem mitgelieferten Sicherungsprogramm sichern.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -412,6 +565,17 @@ Fehler: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Fehler bei der Dateiüberwachung</translation>
+    </message>
+</context>
+<context>
     <name>ZORFolder</name>
     <message>
         <source>It is not allowed to add vault into a folder.</source>
@@ -423,6 +587,68 @@ Fehler: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Sie haben einen ungültigen Namen eingegeben. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Endbenutzer-Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ich akzeptiere die Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB-Flash-Laufwerk: Endbenutzer-Lizenzvertrag&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Bitte lesen Sie diesen Vertrag, bevor Sie die auf diesem Vennox USB-Flash-Laufwerk mitgelieferte Software verwenden. Indem Sie das Kästchen unten ankreuzen, stimmen Sie diesen Bedingungen zu. Wenn Sie nicht zustimmen, schließen Sie dieses Fenster und verwenden Sie die Software nicht.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Lizenz.&lt;/b&gt; Sie dürfen die Software auf jedem Computer verwenden, an den Sie dieses Laufwerk anschließen, und zwar für Ihre eigenen privaten oder internen geschäftlichen Zwecke. Sie dürfen die Software nicht verkaufen, vermieten oder verleihen und nicht zerlegen, um ihre Funktionsweise zu ergründen, außer soweit das Gesetz dies ungeachtet dieses Vertrags erlaubt.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Ihre Daten.&lt;/b&gt; Die Software verschlüsselt die Dateien, die Sie in ihre Tresore legen, mit einem Schlüssel, der durch Ihr Passwort geschützt ist. Niemand, auch nicht Vennox, kann Ihre Dateien wiederherstellen, wenn Sie Ihr Passwort vergessen oder das Laufwerk und seine Sicherung verlieren. Bewahren Sie Ihr Passwort sicher auf und erstellen Sie regelmäßig Sicherungen.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Keine Gewährleistung.&lt;/b&gt; Die Software wird so geliefert, wie sie ist. Soweit gesetzlich zulässig, übernimmt Vennox keine Gewähr dafür, dass sie fehlerfrei oder für einen bestimmten Zweck geeignet ist, und haftet nicht für Verluste von Daten, Gewinn oder Geschäft, die aus ihrer Nutzung entstehen.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Aktualisierungen.&lt;/b&gt; Die Software kann nach neueren Versionen suchen. Jede Aktualisierung, die Sie installieren, unterliegt diesem Vertrag, sofern sie nicht eigene Bedingungen mitbringt.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Beendigung.&lt;/b&gt; Diese Lizenz endet, wenn Sie gegen ihre Bedingungen verstoßen. Sie dürfen die Software dann nicht mehr verwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Softwarebedingungen&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane wird Vennox zur Verwendung mit seinen USB-Flash-Laufwerken bereitgestellt. Ihre Nutzung unterliegt dem obigen Vertrag. Die Hersteller von Vennox Veltrane haften Ihnen gegenüber nicht über das hinaus, was dieser Vertrag vorsieht, und die Software bleibt ihr Eigentum. Ausfuhr und Nutzung von Verschlüsselungssoftware können in manchen Ländern eingeschränkt sein; Sie sind für die rechtmäßige Nutzung verantwortlich.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 Möglichkeiten, Ihre Dateien zu schützen</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Dateien per Drag &amp; Drop auf das Hauptfenster ziehen</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Dateien kopieren und im Hauptfenster einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Strg+C / Strg+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Auf die Schaltfläche „Datei(en) hinzufügen“ klicken, um Dateien auszuwählen und hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Mit „Daten sichern“ Ihre Daten vor Verlust schützen</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 </TS>

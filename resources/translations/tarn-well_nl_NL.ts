@@ -53,6 +53,26 @@
         <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
         <translation>Tarnwell</translation>
     </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Wachtwoord aanmaken</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Deze stick bevat al een sleutel of kluisindexen (%1). Hij wordt niet opnieuw voorbereid, zodat zijn kluizen leesbaar blijven.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verder.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Voer uw wachtwoord in om de sleutel te laden:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>De toepassing kan de sleutel niet laden met uw wachtwoord. Probeer het opnieuw en zorg dat u uw wachtwoord correct invoert.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -336,6 +356,57 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier een kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Hier een bestand toevoegen of een map maken</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB-stick</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Kan cloudkluis niet laden uit bestand </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Redelijk</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Uitstekend</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>De wachtwoorden komen niet overeen</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -365,6 +436,88 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Kies een apparaat:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Wachtwoord aanmaken</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Maak uw wachtwoord aan:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Schermtoetsenbord</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bevestig uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Hier kunt u een hint typen die u helpt uw wachtwoord te onthouden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;maar vaag genoeg dat niemand uw wachtwoord kan raden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Bij het wachtwoord &amp;quot;Harbour#Light7&amp;quot; kan de hint bijvoorbeeld &amp;quot;vuurtoren&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Wachtwoordsterkte:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Aanbevelingen voor het wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Gemoedsrust in de digitale wereld van vandaag&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;U beschikt nu over de nieuwste versleutelingstechniek voor &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;het veilig opslaan van bestanden&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Als uw Vennox USB-stick verloren gaat of in verkeerde handen valt, kan niemand bij uw privé- of persoonlijke documenten, foto&apos;s of andere bestanden.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Ook kunt u op elk moment een reservekopie van uw waardevolle gegevens maken met het meegeleverde reservekopieprogramma.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
@@ -412,6 +565,17 @@ Fout: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Fout bij het bewaken van bestanden</translation>
+    </message>
+</context>
+<context>
     <name>ZORFolder</name>
     <message>
         <source>It is not allowed to add vault into a folder.</source>
@@ -423,6 +587,68 @@ Fout: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Licentieovereenkomst voor eindgebruikers</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ik ga akkoord met de licentievoorwaarden</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB-stick: licentieovereenkomst voor eindgebruikers&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Lees deze overeenkomst voordat u de software op deze Vennox USB-stick gebruikt. Door het vakje hieronder aan te vinken gaat u akkoord met deze voorwaarden. Als u niet akkoord gaat, sluit dan dit venster en gebruik de software niet.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licentie.&lt;/b&gt; U mag de software gebruiken op elke computer waarop u deze stick aansluit, voor uw eigen persoonlijke of interne zakelijke doeleinden. U mag de software niet verkopen, verhuren of uitlenen, of uit elkaar halen om te achterhalen hoe zij werkt, behalve voor zover de wet dit ondanks deze overeenkomst toestaat.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Uw gegevens.&lt;/b&gt; De software versleutelt de bestanden die u in de kluizen plaatst met een sleutel die door uw wachtwoord wordt beschermd. Niemand, ook Vennox niet, kan uw bestanden terughalen als u uw wachtwoord vergeet of de stick en de reservekopie kwijtraakt. Bewaar uw wachtwoord veilig en maak regelmatig reservekopieën.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Geen garantie.&lt;/b&gt; De software wordt geleverd zoals zij is. Voor zover de wet dit toestaat, garandeert Vennox niet dat zij foutloos is of geschikt voor een bepaald doel, en is Vennox niet aansprakelijk voor verlies van gegevens, winst of omzet door het gebruik ervan.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; De software kan naar nieuwere versies zoeken. Elke update die u installeert, valt onder deze overeenkomst, tenzij zij eigen voorwaarden heeft.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Einde.&lt;/b&gt; Deze licentie eindigt als u de voorwaarden schendt. U moet dan stoppen met het gebruik van de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: softwarevoorwaarden&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane wordt aan Vennox geleverd voor gebruik met zijn USB-sticks. Uw gebruik valt onder de overeenkomst hierboven. De makers van Vennox Veltrane aanvaarden tegenover u geen aansprakelijkheid verder dan die overeenkomst bepaalt, en de software blijft hun eigendom. Export en gebruik van versleutelingssoftware kunnen in sommige landen beperkt zijn; u bent ervoor verantwoordelijk de software rechtmatig te gebruiken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Gegevensbescherming</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 manieren om uw bestanden te beschermen</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Sleep bestanden naar het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Kopieer en plak bestanden in het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Klik op de knop &apos;Bestand(en) toevoegen&apos; om een bestand te zoeken en toe te voegen</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Gebruik Reservekopie van gegevens om uw gegevens tegen verlies te beschermen</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
 </context>
 </TS>
