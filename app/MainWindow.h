@@ -12,12 +12,15 @@
 #include <memory>
 
 class LocalFileSystemModel;
+class QAbstractItemModel;
+class QAbstractItemView;
 class MountWatcher;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
 class QLabel;
 class QMenu;
+class QModelIndex;
 class QPoint;
 class QTimer;
 class QTranslator;
@@ -100,6 +103,15 @@ public:
 
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
+    // Puts the vault contents model back into the contents views when they
+    // show search results.
+    void showFileSystemView();
+    // Selects the current container in the folder tree.
+    void syncDirView();
+    // Opens the first vault of the tree in the vault pane.
+    void showAddFileScreen();
+    // Gives a vault folder the vault icon; failures go unreported.
+    void iconVaultDir(const QString &folder) const;
     // Enters the item and everything below it into the search index.
     void buildSearchIndex(ZORItem *item) const;
 
@@ -151,9 +163,31 @@ public slots:
     void on_actionShowDateCreated_triggered();
     void on_actionShowDateModified_triggered();
 
+    // View modes of the vault contents.
+    void on_actionDetails_triggered();
+    void on_actionList_triggered();
+    void on_actionThumbnail_triggered();
+
+    // The column chooser and the folder tree's menu.
+    void showHeaderContextMenu(const QPoint &pos);
+    void showDirViewContextMenu(const QPoint &pos);
+    void onModelSorted();
+    // The search box; it carries no object name, so it is joined by hand.
+    void on_qSearchLed_textChanged(const QString &text);
+
+    // The crypto worker and the progress dialog.
+    void crypto_progress(int percent);
+    void crypto_Message(const QString &msg);
+    void crypto_AccessDeny_Message(const QString &msg);
+    void progress_canceled();
+
     void on_btnLogin_clicked(bool checked = false);
     // The login page's language combo: item i > 0 is languageCodes[i - 1].
     void on_cboLanguage_currentIndexChanged(int index);
+    // Shows or hides the caps-lock warning of the login page.
+    void capsLock_triggered();
+    // The password has reached its maximum age.
+    void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
 
 private slots:
@@ -195,13 +229,32 @@ private:
     void applyLayoutDirection();
     // The vaults listed in the working drive's "filesys.zor", not loaded.
     void readVaultList();
+    // The folder tree's index of the container at `path`, searched depth
+    // first below `index`; invalid when none.
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
+    // Names break into lines only in the icon mode.
+    void setNameWrapped(bool wrapped);
+    // The view becoming visible takes the other one's current index when that
+    // carries an item of the current container.
+    void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);
     void logDrives(const QStringList &serials);
     [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
+    // The model of the pane the user last clicked.
+    QAbstractItemModel *activeModel = nullptr;
+    // True while an add or extract transfer runs: the lock then keeps the
+    // vaults and keys until it ends.
+    bool transferRunning = false;
+    // Set once the worker's failure to write, or to read, was shown in the
+    // current transfer.
+    bool cryptoErrorShown = false;
+    bool accessDenyShown = false;
     QString passwordHintText;
     QTranslator *translator = nullptr;
-    ZORCryptoThread *cryptoThread = nullptr;
+    // Owned by members, as the form: an exit that unwinds the constructor in a
+    // test frees them too. The worker has no Qt parent.
+    std::unique_ptr<ZORCryptoThread> cryptoThread;
     QString downloadFileName;
     QUrl downloadUrl;
     QString languageFile;
@@ -250,7 +303,8 @@ private:
     QTimer *capsLockTimer = nullptr;
     ZORExpiredDate *expiredDate = nullptr;
     QFileSystemModel *localDirModel = nullptr;
-    LocalFileSystemModel *localFileModel = nullptr;
+    // The window parents only its directory watcher.
+    std::unique_ptr<LocalFileSystemModel> localFileModel;
     bool doNotShowHowTo = false;
     QString firstPassword;
     QNetworkAccessManager networkManager;

@@ -46,6 +46,21 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
+    // Panes, models, worker and timers (start-up phase G).
+    static void startPanesModelsWorkerTimers(MainWindow *w) { w->startPanesModelsWorkerTimers(); }
+    static ZORCryptoThread *cryptoThread(const MainWindow *w) { return w->cryptoThread.get(); }
+    static ZORProgressDialog *progressDialog(const MainWindow *w) { return w->progressDialog; }
+    static QFileSystemModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
+    static LocalFileSystemModel *localFileModel(const MainWindow *w) { return w->localFileModel.get(); }
+    static QAbstractItemModel *activeModel(const MainWindow *w) { return w->activeModel; }
+    static bool transferRunning(const MainWindow *w) { return w->transferRunning; }
+    static QTimer *capsLockTimer(const MainWindow *w) { return w->capsLockTimer; }
+    static ZORExpiredDate *expiredDate(const MainWindow *w) { return w->expiredDate; }
+    static QList<QAction *> columnActions(const MainWindow *w)
+    {
+        return {w->actionShowName,         w->actionShowType,        w->actionShowSize,
+                w->actionShowOriginalSize, w->actionShowDateCreated, w->actionShowDateModified};
+    }
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
     static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
