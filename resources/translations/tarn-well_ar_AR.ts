@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>لا يستطيع التطبيق تحميل المفتاح بكلمة المرور التي أدخلتها. يرجى المحاولة مرة أخرى والتأكد من إدخال كلمة المرور بشكل صحيح.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>مفتاح الأحرف الكبيرة مفعّل</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذّر تحميل هذه الخزانة، فقد تكون موجودة على كمبيوتر آخر أو ربما أُزيل ملف الخزانة الأصلي يدويًا.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>ضعيفة</translation>

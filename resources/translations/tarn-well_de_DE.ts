@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>Mit Ihrem Passwort kann der Schlüssel nicht geladen werden. Bitte versuchen Sie es erneut und achten Sie auf die korrekte Eingabe Ihres Passworts.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Die Feststelltaste ist aktiviert</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Möglicherweise befindet er sich auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde manuell entfernt.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Schwach</translation>

@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>La aplicación no puede cargar la clave con su contraseña. Inténtelo de nuevo y asegúrese de introducir correctamente su contraseña.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>BLOQ MAYÚS está activado</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>No se pudo cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original de la caja fuerte se haya eliminado manualmente.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Débil</translation>

@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>L&apos;application ne peut pas charger la clé avec votre mot de passe. Veuillez réessayer en vous assurant de saisir correctement votre mot de passe.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>La touche VERR. MAJ est activée</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Ce coffre n&apos;a pas pu être chargé : il se trouve peut-être sur un autre ordinateur, ou le fichier d&apos;origine du coffre a été supprimé manuellement.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Faible</translation>

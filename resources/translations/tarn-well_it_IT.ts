@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>L&apos;applicazione non riesce a caricare la chiave con la password indicata. Riprovare assicurandosi di inserire correttamente la password.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Il BLOC MAIUSC è attivo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale della cassaforte è stato rimosso manualmente.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Debole</translation>

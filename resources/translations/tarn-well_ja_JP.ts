@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>入力されたパスワードではキーを読み込めません。パスワードを正しく入力して、もう一度やり直してください。</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK がオンになっています</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>この保管庫を読み込めませんでした。別のコンピュータにあるか、元の保管庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>弱い</translation>

@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>입력한 암호로 키를 불러올 수 없습니다. 암호를 올바르게 입력했는지 확인하고 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock이 켜져 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>이 보관함을 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 보관함 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>약함</translation>

@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>De toepassing kan de sleutel niet laden met uw wachtwoord. Probeer het opnieuw en zorg dat u uw wachtwoord correct invoert.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK staat aan</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Zwak</translation>

@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>A aplicação não consegue carregar a chave com a sua palavra-passe. Tente novamente e certifique-se de que introduz corretamente a palavra-passe.</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>A tecla CAPS LOCK está ativada</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar este cofre; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>Fraca</translation>

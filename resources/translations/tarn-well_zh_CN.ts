@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>应用程序无法使用您的密码加载密钥。请确保正确输入密码后重试。</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>大写锁定已打开</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>无法加载此保险库,它可能位于另一台计算机上,或者原始保险库文件已被手动删除。</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>弱</translation>

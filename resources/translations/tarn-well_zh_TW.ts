@@ -73,6 +73,10 @@
         <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
         <translation>應用程式無法使用您的密碼載入金鑰。請確認已正確輸入密碼後再試一次。</translation>
     </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>大寫鎖定已開啟</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -384,9 +388,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-</context>
-<context>
-    <name>PasswordStrengthMeter</name>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入此保險庫,它可能位於另一台電腦上,或原始保險庫檔案已被手動移除。</translation>
+    </message>
     <message>
         <source>Weak</source>
         <translation>弱</translation>
