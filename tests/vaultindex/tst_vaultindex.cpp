@@ -215,9 +215,13 @@ void TestVaultIndex::archiveCipherMatchesFileCipher_data()
 void TestVaultIndex::archiveCipherMatchesFileCipher()
 {
     QFETCH(int, size);
+    // A fixed seed: under a wrong key the last block still carries valid
+    // padding about once in 256 plaintexts, so random data would make the
+    // wrong-key check below fail now and then.
+    QRandomGenerator generator(quint32(size) + 1u);
     QByteArray plain(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
-        plain[i] = char(QRandomGenerator::global()->bounded(256));
+        plain[i] = char(generator.bounded(256));
     const QByteArray key = CipherKeys::archiveKey();
 
     QByteArray enciphered;
