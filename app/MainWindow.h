@@ -68,6 +68,17 @@ public:
 
     Ui_MainWindowClass *form() const { return ui.get(); }
 
+    // The language chosen on the command line, in the settings or, failing
+    // both, from the computer's locale: installs its catalogue, selects it in
+    // the login page's combo and sets the layout direction.
+    void setLanguage();
+    // Loads the catalogue at `file` (a missing one translates nothing) and
+    // makes it the program's one installed translator.
+    void installTranslator(const QString &file);
+
+    // The scheduled update check.
+    void autoCheckUpdate();
+
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
     // the file it had; a failure shows a warning and the drive still counts
@@ -171,6 +182,8 @@ public slots:
     void progress_canceled();
 
     void on_btnLogin_clicked(bool checked = false);
+    // The login page's language combo: item i > 0 is languageCodes[i - 1].
+    void on_cboLanguage_currentIndexChanged(int index);
     // Shows or hides the caps-lock warning of the login page.
     void capsLock_triggered();
     // The password has reached its maximum age.
@@ -212,6 +225,10 @@ private:
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
     void createIdleTimer();
+    // Right-to-left exactly for the Arabic codes.
+    void applyLayoutDirection();
+    // The vaults listed in the working drive's "filesys.zor", not loaded.
+    void readVaultList();
     // The folder tree's index of the container at `path`, searched depth
     // first below `index`; invalid when none.
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
@@ -293,4 +310,8 @@ private:
     QNetworkAccessManager networkManager;
     // The command line as phase C read it; the language steps use it again.
     QStringList commandLine;
+    // While false, a restore reloads the vault tree from the restored indexes.
+    bool skipVaultLoading = false;
+    // The cloud plug-in's answer while a cloud vault loads (4: done).
+    int pluginReplyState = 0;
 };

@@ -31,6 +31,14 @@ public:
     static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    static QTranslator *translator(const MainWindow *w) { return w->translator; }
+    static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
+    // For windows whose start-up stopped before the first run's language step.
+    static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
+    static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
+    static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    // For windows whose start-up stopped before the common path.
+    static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
