@@ -1,5 +1,10 @@
 #include "MainWindow.h"
 
+#include "LocalDirTreeView.h"
+#include "LocalFileSystemModel.h"
+#include "ZORCryptoThread.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 #include "vault/gui/ZORFileWatcher.h"
 
@@ -94,8 +99,13 @@ void MainWindow::startForm()
 
     tempPath.clear();
 
-    // The item views receive this window for their drag-and-drop handlers once
-    // those classes exist.
+    // The explorer's views call the window from their drag-and-drop handlers.
+    ui->dirView->setMainWindow(this);
+    ui->treeView->setMainWindow(this);
+    ui->listView->setMainWindow(this);
+    ui->fsTreeView->setMainWindow(this);
+    ui->fsListView->setMainWindow(this);
+    ui->fsDirView->setMainWindow(this);
 
     fileWatcher = std::make_unique<ZORFileWatcher>();
 

@@ -1,15 +1,6 @@
-// Stand-ins for the parts of the window that the vault views provide. Each
-// keeps the name its callers use; its body comes with the part it belongs to.
+// Stand-ins for parts of the window that other work provides. Each keeps the
+// name its callers use; its body comes with the part it belongs to.
 #include "MainWindow.h"
-
-void MainWindow::updateView(ZORItemContainer *container)
-{
-    Q_UNUSED(container)
-}
-
-void MainWindow::showAddFileScreen() {}
-
-void MainWindow::on_actionThumbnail_triggered() {}
 
 // Comes with the first run's pages.
 void MainWindow::showVennoxHowTo() {}

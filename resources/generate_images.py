@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "images")
 
 
-def write_png(path, width, height, pixel):
+def png_bytes(width, height, pixel):
     """pixel(x, y) -> (r, g, b, a), each 0..255."""
     rows = bytearray()
     for y in range(height):
@@ -26,9 +26,21 @@ def write_png(path, width, height, pixel):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+
+
+def write_png(path, width, height, pixel):
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(png_bytes(width, height, pixel))
+
+
+def write_icns(path, size, pixel):
+    """A folder icon file holding one PNG image of size x size (128 -> "ic07")."""
+    kinds = {128: b"ic07", 256: b"ic08", 512: b"ic09"}
+    png = png_bytes(size, size, pixel)
+    entry = kinds[size] + struct.pack(">I", 8 + len(png)) + png
+    with open(path, "wb") as f:
+        f.write(b"icns" + struct.pack(">I", 8 + len(entry)) + entry)
 
 # --- The main window's artwork: 32 x 32 action icons, the tool bar's logo and
 # the backgrounds of the tool bar, the status bar and the pane headers. Each
@@ -324,6 +336,30 @@ def splash(x, y, width=480, height=300):
     return bg
 
 
+def vault_folder_icon(x, y, size=128):
+    """A steel-grey safe with a round dial and a handle, for the vault folder."""
+    c = size / 2
+    r = 14
+    dx = max(abs(x + 0.5 - c) - (c - 10 - r), 0)
+    dy = max(abs(y + 0.5 - c) - (c - 10 - r), 0)
+    if dx * dx + dy * dy > r * r:
+        return (0, 0, 0, 0)
+    if dx * dx + dy * dy > (r - 5) * (r - 5):
+        return (60, 66, 78, 255)
+    t = y / size
+    body = (int(150 - 40 * t), int(158 - 40 * t), int(170 - 40 * t), 255)
+    dist = math.hypot(x + 0.5 - c, y + 0.5 - c)
+    if dist <= 10:
+        return (230, 190, 70, 255)
+    if 26 <= dist <= 32:
+        return (60, 66, 78, 255)
+    if 10 < dist < 26 and (abs(x + 0.5 - c) < 3 or abs(y + 0.5 - c) < 3):
+        return (90, 96, 108, 255)
+    if 96 <= x < 104 and 44 <= y < 84:
+        return (60, 66, 78, 255)
+    return body
+
+
 # ---- First-run pages and the password dialogs ----------------------------
 
 def lerp(a, b, t):
@@ -542,6 +578,7 @@ def vault_watermark(x, y):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write_icns(os.path.join(OUT, "vnox_vault.icns"), 128, vault_folder_icon)
     main_window_art()
     write_png(os.path.join(OUT, "vnox_app-icon.png"), 128, 128, app_icon)
     write_png(os.path.join(OUT, "vnox_splash.png"), 480, 300, splash)

@@ -21,7 +21,9 @@ template <typename T> T *child(QWidget *dialog, const char *name)
     return widget;
 }
 
-QString tr(const char *text)
+// The texts are the main form's; marked here so that the catalogues hold them
+// in that context.
+QString formText(const char *text)
 {
     return QCoreApplication::translate("MainWindowClass", text);
 }
@@ -75,13 +77,13 @@ void PasswordStrengthMeter::showScore(int score)
     if (score <= 0)
         lbStrength->clear();
     else if (score <= 3)
-        lbStrength->setText(tr("Weak"));
+        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Weak")));
     else if (score <= 5)
-        lbStrength->setText(tr("Fair"));
+        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Fair")));
     else if (score <= 8)
-        lbStrength->setText(tr("Good"));
+        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Good")));
     else
-        lbStrength->setText(tr("Excellent"));
+        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Excellent")));
 
     // 9 and 10 both fill the strip: nine segments never show.
     const int shown = score >= 9 ? 10 : qMax(score, 0);
@@ -121,7 +123,7 @@ void PasswordStrengthMeter::evaluate()
     } else if (lneRePassword->text().isEmpty()) {
         lblPasswordMatch->clear();
     } else {
-        lblPasswordMatch->setText(tr("Passwords do not match"));
+        lblPasswordMatch->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Passwords do not match")));
     }
     updateOk();
 }
@@ -132,7 +134,7 @@ void PasswordStrengthMeter::repeatChanged()
     if (flags[Match] || lneRePassword->text().isEmpty())
         lblPasswordMatch->clear();
     else
-        lblPasswordMatch->setText(tr("Passwords do not match"));
+        lblPasswordMatch->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Passwords do not match")));
     updateOk();
 }
 

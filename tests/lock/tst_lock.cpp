@@ -222,15 +222,18 @@ private slots:
         ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
         const int items = vault->getItemCount();
 
-        MainWindowTestAccess::transferRunning(s.w.get()) = true;
+        MainWindowTestAccess::setTransferRunning(s.w.get(), true);
         s.ui()->actionLock->trigger();
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(vault->getItemCount(), items);
         QVERIFY(s.stick()->isActive());
+        // A view refresh meanwhile does not bring the commands back.
+        s.w->updateView(ZORFileSystem::getInstance());
+        QVERIFY(!s.ui()->actionOptions->isEnabled());
 
         if (loginAgain)
             QVERIFY(loggedIn(s));
-        MainWindowTestAccess::transferRunning(s.w.get()) = false;
+        MainWindowTestAccess::setTransferRunning(s.w.get(), false);
         s.w->onCrytoWorkerCompleted();
         QCOMPARE(vault->getItemCount(), loginAgain ? items : 0);
         QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).size(), loginAgain ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
+#include "ZORExpiredDate.h"
 #include "ZORSearchIndex.h"
 #include "ZORStickAuthManager.h"
 #include "ui_MainWindow.h"
@@ -394,7 +395,7 @@ private slots:
         const QByteArray heldKey(key);
         delete[] key;
 
-        MainWindowTestAccess::transferRunning(s.w.get()) = true;
+        MainWindowTestAccess::setTransferRunning(s.w.get(), true);
         s.ui()->actionLock->trigger();
         QVERIFY(s.w->isScreenLocked());
         QVERIFY(s.stick()->isActive());

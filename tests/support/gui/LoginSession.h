@@ -34,7 +34,6 @@ public:
         mount = drives.mountPath(serial);
         MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
         w = std::make_unique<MainWindow>();
-        MainWindowTestAccess::createLoginMembers(w.get());
         return PreparedDrive::appendVaultList(mount, serial);
     }
 

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "MainWindow.h"
-#include "ZORExpiredDate.h"
-
-#include <QTimer>
 
 // Reaches the main window's members for tests (MainWindow names this class its
 // friend). Add accessors here as tests need them.
@@ -34,6 +31,14 @@ public:
     static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    static QTranslator *translator(const MainWindow *w) { return w->translator; }
+    static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
+    // For windows whose start-up stopped before the first run's language step.
+    static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
+    static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
+    static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    // For windows whose start-up stopped before the common path.
+    static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
@@ -41,24 +46,24 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
-    // Login and lock.
+    // Panes, models, worker and timers (start-up phase G).
+    static void startPanesModelsWorkerTimers(MainWindow *w) { w->startPanesModelsWorkerTimers(); }
+    static ZORCryptoThread *cryptoThread(const MainWindow *w) { return w->cryptoThread.get(); }
+    static ZORProgressDialog *progressDialog(const MainWindow *w) { return w->progressDialog; }
+    static QFileSystemModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
+    static LocalFileSystemModel *localFileModel(const MainWindow *w) { return w->localFileModel.get(); }
+    static QAbstractItemModel *activeModel(const MainWindow *w) { return w->activeModel; }
+    static bool transferRunning(const MainWindow *w) { return w->transferRunning; }
     static QTimer *capsLockTimer(const MainWindow *w) { return w->capsLockTimer; }
     static ZORExpiredDate *expiredDate(const MainWindow *w) { return w->expiredDate; }
-    // Makes the caps-lock timer and the password-age watcher where start-up
-    // has not (yet) made them.
-    static void createLoginMembers(MainWindow *w)
+    static QList<QAction *> columnActions(const MainWindow *w)
     {
-        if (!w->capsLockTimer) {
-            w->capsLockTimer = new QTimer(w);
-            QObject::connect(w->capsLockTimer, SIGNAL(timeout()), w, SLOT(capsLock_triggered()));
-            w->capsLockTimer->setInterval(1000);
-            w->capsLockTimer->start();
-        }
-        if (!w->expiredDate)
-            w->expiredDate = new ZORExpiredDate(w);
+        return {w->actionShowName,         w->actionShowType,        w->actionShowSize,
+                w->actionShowOriginalSize, w->actionShowDateCreated, w->actionShowDateModified};
     }
+    // Login and lock.
     static void setFailedLoginCount(MainWindow *w, int count) { w->failedLoginCount = count; }
-    static bool &transferRunning(MainWindow *w) { return w->transferRunning; }
+    static void setTransferRunning(MainWindow *w, bool running) { w->transferRunning = running; }
     static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.
