@@ -449,15 +449,17 @@ private slots:
         QCOMPARE(s.ui()->ledPassword->toolTip(), after ? QStringLiteral("CAPS LOCK is turned on") : QString());
     }
 
+    // A stored hint shows the button from the start; it opens the hint box.
     void passwordHint()
     {
         LoginSession s;
+        s.options.settings = {{QStringLiteral("passwordhint"), QStringLiteral("my %1 hint")}};
         QVERIFY(s.start());
-        MainWindowTestAccess::setPasswordHint(s.w.get(), QStringLiteral("my %1 hint"));
+        QVERIFY(!s.ui()->passwordHint->isHidden());
         ModalDriver driver;
         QStringList buttons;
         driver.expectClass("QMessageBox").run([&](QWidget *box) { buttons = buttonTexts(box); }).click("OK");
-        s.ui()->passwordHint->click();
+        QTest::mouseClick(s.ui()->passwordHint, Qt::LeftButton);
         QCOMPARE(driver.titles(), QStringList{QStringLiteral("Vennox Veltrane\u2122 V2.0")});
         QCOMPARE(driver.texts(), QStringList{QStringLiteral("Password Hint: my %1 hint   ")});
         QCOMPARE(buttons, QStringList{"OK"});
