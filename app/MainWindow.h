@@ -147,7 +147,7 @@ private:
     void startCommandLine();             // C
     void startCommandLineLanguage();     // C2
     bool startDrives();                  // D; true when a first run follows
-    void startFirstRunDrive();           // E1
+    bool startFirstRunDrive();           // E1; false when the drive was set up before
     void startFirstRunLanguage();        // E2
     void startFirstRunPreparation();     // E3
     void startCommonPath();              // F
@@ -162,6 +162,7 @@ private:
     QMenu *createLocalMenu();
     void createIdleTimer();
     void logDrives(const QStringList &serials);
+    void keepPreparedDrive();
     [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
