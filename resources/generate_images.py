@@ -324,11 +324,48 @@ def splash(x, y, width=480, height=300):
     return bg
 
 
+def vault_watermark_shape(px, py, size=291):
+    """True where the watermark's vault door covers the point (px, py)."""
+    c = size / 2
+    # Door: a rounded square outline.
+    half, r, stroke = 115, 28, 10
+    dx = max(abs(px - c) - (half - r), 0)
+    dy = max(abs(py - c) - (half - r), 0)
+    d = math.hypot(dx, dy)
+    if r - stroke <= d <= r and (dx > 0 or dy > 0 or abs(px - c) > half - stroke or abs(py - c) > half - stroke):
+        return True
+    # Hinges on the left only, so the mirrored image differs.
+    if 14 <= px < 36 and (66 <= py < 100 or 191 <= py < 225):
+        return True
+    # Dial: a ring, a hub and four spokes.
+    dist = math.hypot(px - c, py - c)
+    if 53 <= dist <= 62 or dist <= 16:
+        return True
+    if dist < 62:
+        # Distance to the two diagonals through the centre.
+        if abs((px - c) - (py - c)) / math.sqrt(2) <= 4 or abs((px - c) + (py - c)) / math.sqrt(2) <= 4:
+            return True
+    return False
+
+
+def vault_watermark(x, y):
+    """A light grey vault door with a dial, drawn with 4x4 samples per pixel for smooth edges."""
+    hits = 0
+    for sy in range(4):
+        for sx in range(4):
+            if vault_watermark_shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4):
+                hits += 1
+    if hits == 0:
+        return (0, 0, 0, 0)
+    return (205, 210, 220, hits * 255 // 16)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_window_art()
     write_png(os.path.join(OUT, "vnox_app-icon.png"), 128, 128, app_icon)
     write_png(os.path.join(OUT, "vnox_splash.png"), 480, 300, splash)
+    write_png(os.path.join(OUT, "vennox_watermark_vault.png"), 291, 291, vault_watermark)
 
 
 if __name__ == "__main__":

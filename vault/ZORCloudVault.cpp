@@ -1,12 +1,190 @@
 #include "ZORCloudVault.h"
 
+#include "ZORCloudFile.h"
+#include "ZORCloudFolder.h"
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+#include <QVector>
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace
 {
+
+const QDataStream::Version IndexStreamVersion = QDataStream::Qt_4_6;
+const QLatin1String IndexTag("V1.0.0");
+
+ZORException invalidArchive()
+{
+    return ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
+}
+
+// Plain archive bytes do not outlive their use.
+class WipedBytes
+{
+public:
+    WipedBytes() = default;
+    WipedBytes(const WipedBytes &) = delete;
+    WipedBytes &operator=(const WipedBytes &) = delete;
+    ~WipedBytes()
+    {
+        if (!bytes.isEmpty())
+            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    }
+
+    QByteArray bytes;
+};
+
+// Dates of items and their ancestors, to put back what reading records moved:
+// setting an item's dates also moves its ancestors' ones.
+class DatesKept
+{
+public:
+    // Keeps the item's dates and those of its ancestors not kept yet.
+    void keep(ZORItem *item)
+    {
+        for (; item && !m_kept.contains(item); item = item->GetParent())
+            m_kept.insert(item, {item->GetCreatedDate(), item->GetModifiedDate()});
+    }
+    // Deepest first, so that each ancestor is set after everything below it.
+    void restore() const
+    {
+        QVector<QPair<int, ZORItem *>> byDepth;
+        for (auto it = m_kept.cbegin(); it != m_kept.cend(); ++it) {
+            int depth = 0;
+            for (ZORItem *up = it.key()->GetParent(); up; up = up->GetParent())
+                ++depth;
+            byDepth.append({depth, it.key()});
+        }
+        std::sort(byDepth.begin(), byDepth.end(),
+                  [](const QPair<int, ZORItem *> &a, const QPair<int, ZORItem *> &b) { return a.first > b.first; });
+        for (const auto &entry : qAsConst(byDepth)) {
+            const QPair<QDateTime, QDateTime> &dates = m_kept[entry.second];
+            entry.second->SetCreatedDate(dates.first);
+            entry.second->SetModifiedDate(dates.second);
+        }
+    }
+
+private:
+    QHash<ZORItem *, QPair<QDateTime, QDateTime>> m_kept;
+};
+
+// Adds the records of a cloud index below one cloud vault and can take back
+// what it added.
+class CloudRecordReader
+{
+public:
+    explicit CloudRecordReader(ZORCloudVault *vault) : m_vault(vault) { m_dates.keep(vault); }
+
+    // Throws on any failure, leaving what it attached until rollback().
+    void read(QDataStream &in);
+    // Deletes the items it attached (payloads stay) and puts back the dates of
+    // the vault and of every item that was there before.
+    void rollback();
+
+private:
+    // The container a parent path names below the vault; null when none.
+    ZORItemContainer *parentOf(const QString &path);
+    // Notes where a container's list stood before the first item was attached.
+    void willAttachTo(ZORItemContainer *parent);
+
+    ZORCloudVault *m_vault;
+    DatesKept m_dates;
+    QHash<ZORItemContainer *, int> m_marks;
+    QSet<const ZORItem *> m_created;
+    // Records of one folder follow each other: their parent is found once.
+    QString m_lastPath;
+    ZORItemContainer *m_lastParent = nullptr;
+};
+
+void CloudRecordReader::read(QDataStream &in)
+{
+    while (!in.atEnd()) {
+        QString className;
+        QString parentPath;
+        in >> className >> parentPath;
+        if (in.status() != QDataStream::Ok)
+            throw invalidArchive();
+        ZORItemContainer *parent = parentOf(parentPath);
+        if (!parent)
+            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
+
+        ZORItem *item = nullptr;
+        if (className == QLatin1String("ZORCloudFolder")) {
+            willAttachTo(parent);
+            // Attached under a placeholder that the record replaces, past the
+            // duplicate test: a folder read before can never block this one.
+            auto *folder = new ZORCloudFolder(parent, QStringLiteral("folder"));
+            parent->addItem(folder);
+            m_created.insert(folder);
+            item = folder;
+        } else if (className == QLatin1String("ZORCloudFile")) {
+            willAttachTo(parent);
+            item = parent->addCloudFile();
+        } else {
+            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        item->deserialize(in, IndexTag);
+
+        // Payloads lie directly in the vault's folder: a stored name must not
+        // lead anywhere else.
+        const QString physicalName = item->GetPhysicalName();
+        if (physicalName.contains(QLatin1Char('/')) || physicalName == QLatin1String(".") ||
+            physicalName == QLatin1String(".."))
+            throw invalidArchive();
+    }
+}
+
+ZORItemContainer *CloudRecordReader::parentOf(const QString &path)
+{
+    if (m_lastParent && path == m_lastPath)
+        return m_lastParent;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (QString::compare(parts.first(), m_vault->GetName(), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    ZORItemContainer *container = m_vault;
+    for (int i = 1; i < parts.size(); ++i) {
+        ZORItem *child = container->ZORItemContainer::getItem(parts.at(i));
+        if (!child || child->GetClassName() != QLatin1String("ZORCloudFolder"))
+            return nullptr;
+        container = static_cast<ZORItemContainer *>(child);
+    }
+    m_lastPath = path;
+    m_lastParent = container;
+    return container;
+}
+
+void CloudRecordReader::willAttachTo(ZORItemContainer *parent)
+{
+    if (!m_created.contains(parent) && !m_marks.contains(parent)) {
+        m_marks.insert(parent, parent->getItemCount());
+        m_dates.keep(parent);
+    }
+}
+
+void CloudRecordReader::rollback()
+{
+    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+        it.key()->removeItemsFrom(it.value());
+    m_dates.restore();
+    m_marks.clear();
+    m_created.clear();
+    m_lastPath.clear();
+    m_lastParent = nullptr;
+}
 
 // Absent texts are stored as empty ones, as in every item record.
 QString stored(const QString &text)
@@ -91,4 +269,123 @@ void ZORCloudVault::SetServiceField(int number, const QString &text)
 {
     if (number >= 1 && number <= ServiceFieldCount)
         m_serviceFields[number - 1] = text;
+}
+
+int ZORCloudVault::getVaultItemCount()
+{
+    return getVaultItemCount(this);
+}
+
+QString ZORCloudVault::getVaultIdxFileName() const
+{
+    return GetFullPhysicalPath() + QStringLiteral("/System Files/CloudVault-") + GetStickSerialNo() +
+           QStringLiteral(".idx");
+}
+
+bool ZORCloudVault::isVaultIdxExisting() const
+{
+    return QFile::exists(getVaultIdxFileName());
+}
+
+int ZORCloudVault::getVaultItemCount(ZORItemContainer *container)
+{
+    if (!container)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        ZORItem *child = container->getItemAt(i);
+        ++count;
+        if (child->GetClassName() != QLatin1String("ZORCloudFile"))
+            count += getVaultItemCount(dynamic_cast<ZORItemContainer *>(child));
+    }
+    return count;
+}
+
+void ZORCloudVault::save()
+{
+    const QString idx = getVaultIdxFileName();
+    const QString temporary =
+        FileUtils::getFilePath(idx) + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    const ZORException failed(QStringLiteral("Cannot save Vault to file ") + temporary);
+
+    // The plain archive is built in memory only.
+    WipedBytes plain;
+    {
+        QDataStream out(&plain.bytes, QIODevice::WriteOnly);
+        out.setVersion(IndexStreamVersion);
+        SizeTotalsScope sizes;
+        out << QString(IndexTag) << GetName() << GetStickSerialNo() << GetPhysicalName() << GetCreatedDate()
+            << GetModifiedDate() << stored(GetReserved());
+        for (int i = 1; i <= ServiceFieldCount; ++i)
+            out << stored(GetServiceField(i));
+        for (const ZORItem *child : qAsConst(m_children))
+            child->serialize(out);
+        if (out.status() != QDataStream::Ok)
+            throw failed;
+    }
+
+    QFile next(temporary);
+    if (!next.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw failed;
+    try {
+        ArchiveCipher::encrypt256(plain.bytes, next, CipherKeys::archiveKey().constData());
+        if (!next.flush() || ::fsync(next.handle()) != 0)
+            throw failed;
+        next.close();
+        // rename(2) replaces the index at once: it holds the old or the new archive.
+        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(idx).constData()) != 0)
+            throw failed;
+    } catch (const ZORException &) {
+        next.close();
+        FileUtils::remove(temporary, false);
+        throw failed;
+    }
+}
+
+void ZORCloudVault::load()
+{
+    const QString idx = getVaultIdxFileName();
+    const ZORException cannotLoad(
+        QCoreApplication::translate("MainWindowClass", "Can not load Cloud Vault from file ") + idx);
+    QFile file(idx);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        throw cannotLoad;
+    WipedBytes plain;
+    if (!ArchiveCipher::decrypt256(file, plain.bytes, CipherKeys::archiveKey().constData()))
+        throw invalidArchive();
+    file.close();
+
+    QDataStream in(plain.bytes);
+    in.setVersion(IndexStreamVersion);
+    QString tag;
+    in >> tag;
+    if (in.status() != QDataStream::Ok || tag != IndexTag)
+        throw invalidArchive();
+    QString name;
+    QString serial;
+    QString physicalName;
+    QDateTime created;
+    QDateTime modified;
+    // The vault keeps the texts that came with its entry in the drive's list of vaults.
+    QString texts[1 + ServiceFieldCount];
+    in >> name >> serial >> physicalName >> created >> modified;
+    for (QString &text : texts)
+        in >> text;
+    if (in.status() != QDataStream::Ok)
+        throw invalidArchive();
+
+    const QString oldName = GetName();
+    CloudRecordReader reader(this);
+    try {
+        SetName(name);
+        SetCreatedDate(created);
+        SetModifiedDate(modified);
+        reader.read(in);
+    } catch (...) {
+        reader.rollback();
+        if (GetName() != oldName)
+            assignName(oldName);
+        throw;
+    }
+    setLoaded(true);
 }

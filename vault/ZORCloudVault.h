@@ -35,6 +35,22 @@ public:
 
     static const int ServiceFieldCount = 4;
 
+    // Writes the cloud index anew: the archive is built in memory, enciphered
+    // into a temporary file in "System Files" and renamed over the index.
+    // Throws "Cannot save Vault to file " + the temporary file's path.
+    void save() override;
+    // Reads the cloud index and adds its items after the children already
+    // there, then marks the vault loaded; writes nothing. Any failure throws and
+    // leaves the tree as it was (payloads stay) and the vault unloaded.
+    void load() override;
+    // Every item below the vault, folders included.
+    int getVaultItemCount() override;
+    // Folder + "/System Files/CloudVault-" + drive serial + ".idx".
+    QString getVaultIdxFileName() const override;
+    bool isVaultIdxExisting() const override;
+    // Items below the container at every level; a cloud file's count stops at itself.
+    int getVaultItemCount(ZORItemContainer *container) override;
+
 private:
     QString m_reserved;
     QString m_serviceFields[ServiceFieldCount];

@@ -1,5 +1,159 @@
 #include "ZORTreeView.h"
 
-ZORTreeView::ZORTreeView(QWidget *parent) : QTreeView(parent) {}
+#include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
+#include "ZORItem.h"
+#include "ZORView.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+ZORTreeView::ZORTreeView(QWidget *parent) : QTreeView(parent)
+{
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setAlternatingRowColors(true);
+    setSortingEnabled(true);
+    setRootIsDecorated(false);
+    sortByColumn(0, Qt::AscendingOrder);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAutoScroll(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAutoFillBackground(true);
+    setUniformRowHeights(true);
+    setIndentation(0);
+    QFont small;
+    small.setPixelSize(11);
+    setFont(small);
+}
 
 ZORTreeView::~ZORTreeView() = default;
+
+void ZORTreeView::setModel(QAbstractItemModel *model)
+{
+    QTreeView::setModel(model);
+    resizeColumnToContents(0);
+
+    QPalette pal = palette();
+    const bool searchResults = model && model->objectName() == QLatin1String("ZORSearchModel");
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(searchResults ? QColor(245, 244, 237) : QColor(Qt::white)));
+    setPalette(pal);
+
+    header()->setStretchLastSection(true);
+    header()->setFixedHeight(header()->sizeHint().height());
+}
+
+QList<ZORItem *> ZORTreeView::getSelectedZORItems() const
+{
+    QList<ZORItem *> items;
+    const QAbstractItemModel *shown = model();
+    if (!shown || shown->objectName() == QLatin1String("LocalFileSystemModel"))
+        return items;
+    const auto *folderTree =
+        objectName() == QLatin1String("dirView") ? qobject_cast<const ZORFileSystemTreeModel *>(shown) : nullptr;
+    const QModelIndexList selected = selectedIndexes();
+    for (const QModelIndex &index : selected) {
+        if (index.column() != 0)
+            continue;
+        // The contents and the search results both carry the item in the index.
+        ZORItem *item = objectName() == QLatin1String("dirView")
+                            ? (folderTree ? folderTree->itemFromIndex(index) : nullptr)
+                            : ZORFileSystemModel::itemOf(index);
+        if (item)
+            items.append(item);
+    }
+    return items;
+}
+
+QStringList ZORTreeView::getSelectedItemNames() const
+{
+    QStringList names;
+    const QList<ZORItem *> items = getSelectedZORItems();
+    for (const ZORItem *item : items)
+        names.append(item->GetDisplayName());
+    return names;
+}
+
+bool ZORTreeView::isSelectedItem(ZORItem *item) const
+{
+    return getSelectedZORItems().contains(item);
+}
+
+QList<QModelIndex> ZORTreeView::getSelectedModelIndexes() const
+{
+    QList<QModelIndex> indexes;
+    const QModelIndexList selected = selectedIndexes();
+    for (int i = selected.size() - 1; i >= 0; --i) {
+        if (selected.at(i).column() == 0)
+            indexes.append(selected.at(i));
+    }
+    return indexes;
+}
+
+void ZORTreeView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex hit = indexAt(event->pos());
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        dragStartPoint = event->pos();
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection)
+        return;
+    if (event->button() == Qt::LeftButton && hit.row() == -1) {
+        clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+        emit zorClearSelection();
+        return;
+    }
+    emit clicked(selection->currentIndex());
+}
+
+void ZORTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    // With the left button held the base never sees the move: no rubber band
+    // and no drag-selection.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTreeView::mouseMoveEvent(event);
+        return;
+    }
+    if (!dragEnabled())
+        return;
+    if ((event->pos() - dragStartPoint).manhattanLength() >= QApplication::startDragDistance())
+        startDrag();
+}
+
+void ZORTreeView::keyPressEvent(QKeyEvent *event)
+{
+    QTreeView::keyPressEvent(event);
+    // Return acts on the current row as a double click does; the keypad's Enter does not.
+    if (event->key() == Qt::Key_Return && selectionModel())
+        emit doubleClicked(selectionModel()->currentIndex());
+}
+
+void ZORTreeView::paintEvent(QPaintEvent *event)
+{
+    QTreeView::paintEvent(event);
+    ZORView::paint(this);
+}
+
+void ZORTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    QTreeView::dragEnterEvent(event);
+    ZORView::dragEnter(event);
+}
+
+void ZORTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+    QTreeView::dragLeaveEvent(event);
+}
+
+void ZORTreeView::startDrag() {}

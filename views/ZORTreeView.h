@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QList>
+#include <QModelIndex>
+#include <QPoint>
+#include <QStringList>
 #include <QTreeView>
 
-// The explorer's tree and details view.
+class MainWindow;
+class ZORItem;
+
+// The explorer's tree and details view: the vault pane's folder tree "dirView"
+// and details "treeView", and the computer pane's details "fsTreeView". Each
+// instance learns its role from its own object name and its model's.
 class ZORTreeView : public QTreeView
 {
     Q_OBJECT
@@ -11,7 +20,41 @@ public:
     explicit ZORTreeView(QWidget *parent = nullptr);
     ~ZORTreeView() override;
 
+    // Shows the model; the search results get a tinted background.
+    void setModel(QAbstractItemModel *model) override;
+
+    // The vault items of the selected rows, in the order of the selected
+    // indexes; always empty on the computer pane.
+    QList<ZORItem *> getSelectedZORItems() const;
+    // Their display names, in the same order.
+    QStringList getSelectedItemNames() const;
+    bool isSelectedItem(ZORItem *item) const;
+    // The selected column-0 indexes, the last selected first.
+    QList<QModelIndex> getSelectedModelIndexes() const;
+
+    // The window stores itself here before any event can arrive; not owned.
+    void setMainWindow(MainWindow *window) { mainWindow = window; }
+    MainWindow *getMainWindow() const { return mainWindow; }
+
 signals:
-    // A press on no row cleared the selection.
+    // A left press landed on no row.
     void zorClearSelection();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+
+    using QTreeView::startDrag;
+    // Runs a drag of the selection to its end; called by mouseMoveEvent once a
+    // left-button move passes the start distance.
+    virtual void startDrag();
+
+private:
+    MainWindow *mainWindow = nullptr;
+    // Viewport position of the last left-button press.
+    QPoint dragStartPoint;
 };

@@ -1,0 +1,333 @@
+#include "LocalDirTreeModel.h"
+#include "LocalFileSystemModel.h"
+#include "MapTranslator.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QIcon>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace
+{
+
+void writeFile(const QString &path, int size, const QDateTime &modified = QDateTime())
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(QByteArray(size, 'x'));
+    QVERIFY(f.flush());
+    if (modified.isValid())
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+// Also for folders, which QFile cannot open.
+void setModified(const QString &path, const QDateTime &modified)
+{
+    const struct utimbuf times = {time_t(modified.toSecsSinceEpoch()), time_t(modified.toSecsSinceEpoch())};
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+QStringList names(const LocalFileSystemModel &model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.index(row, 0).data().toString();
+    return out;
+}
+
+QString text(const LocalFileSystemModel &model, int row, int column)
+{
+    return model.index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestLocalModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void rootPathAndWatcher();
+    void badRootPath_data();
+    void badRootPath();
+    void listingAndColumns();
+    void sorting_data();
+    void sorting();
+    void followsChangesOnDisk();
+    void indexesOutsideTheEntries();
+    void headersAndTranslation();
+    void dirTreeModel();
+
+private:
+    QObject owner;
+    QScopedPointer<QTemporaryDir> tmp;
+    QFileSystemWatcher *watcherOf() const { return owner.findChild<QFileSystemWatcher *>(); }
+    QString path(const QString &name) const { return tmp->filePath(name); }
+};
+
+void TestLocalModels::init()
+{
+    tmp.reset(new QTemporaryDir);
+    QVERIFY(tmp->isValid());
+}
+
+void TestLocalModels::rootPathAndWatcher()
+{
+    QVERIFY(QDir().mkpath(path("dir")));
+    QVERIFY(QDir().mkpath(path("other")));
+    {
+        LocalFileSystemModel model(&owner);
+        QFileSystemWatcher *watcher = watcherOf();
+        QVERIFY(watcher);
+        QVERIFY(static_cast<QObject &>(model).parent() == nullptr);
+        QCOMPARE(model.objectName(), QStringLiteral("LocalFileSystemModel"));
+
+        // A new model lists the drives: "/" alone, labelled in name and type only.
+        QCOMPARE(model.rootPath(), QString());
+        QVERIFY(watcher->directories().isEmpty());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(text(model, 0, 0), QStringLiteral("Drive"));
+        QCOMPARE(text(model, 0, 1), QStringLiteral("Drive"));
+        for (int column = 2; column < 5; ++column)
+            QCOMPARE(text(model, 0, column), QString());
+        QCOMPARE(model.fileInfo(model.index(0, 0)).absoluteFilePath(), QStringLiteral("/"));
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setRootPath(path("dir"));
+        QCOMPARE(model.rootPath(), path("dir/"));
+        QCOMPARE(watcher->directories(), QStringList{path("dir/")});
+        QCOMPARE(resets.count(), 1);
+
+        model.setRootPath(path("dir/"));
+        QCOMPARE(watcher->directories(), QStringList{path("dir/")});
+        QCOMPARE(resets.count(), 2);
+
+        model.setRootPath(path("other"));
+        QCOMPARE(watcher->directories(), QStringList{path("other/")});
+
+        model.setRootPath(QString());
+        QVERIFY(watcher->directories().isEmpty());
+        QCOMPARE(model.rowCount(), 1);
+    }
+    // The model's destructor takes the watcher with it.
+    QVERIFY(!watcherOf());
+
+    // The watcher's parent may go first.
+    auto *early = new QObject;
+    LocalFileSystemModel model(early);
+    model.setRootPath(path("dir"));
+    delete early;
+    model.setRootPath(path("other"));
+    QCOMPARE(model.rootPath(), path("other/"));
+}
+
+void TestLocalModels::badRootPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file") << "plain.txt";
+}
+
+void TestLocalModels::badRootPath()
+{
+    QFETCH(QString, name);
+    writeFile(path("plain.txt"), 3);
+    QVERIFY(QDir().mkpath(path("dir/sub")));
+
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+    QCOMPARE(model.rowCount(), 1);
+
+    model.setRootPath(path(name));
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(watcherOf()->directories().isEmpty());
+}
+
+void TestLocalModels::listingAndColumns()
+{
+    QVERIFY(QDir().mkpath(path("dir/sub")));
+    writeFile(path("dir/zero"), 0);
+    writeFile(path("dir/one"), 1);
+    writeFile(path("dir/kilo.bin"), 1024);
+    writeFile(path("dir/.h"), 5);
+    QVERIFY(QFile::link(path("dir/one"), path("dir/link-file")));
+    QVERIFY(QFile::link(path("dir/sub"), path("dir/link-dir")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("dir/fifo")).constData(), 0600), 0);
+
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+    QCOMPARE(names(model), (QStringList{"sub", "kilo.bin", "one", "zero"}));
+    QCOMPARE(model.columnCount(), 5);
+
+    const QStringList types{"Folder", "File", "File", "File"};
+    const QStringList sizes{"", "2 kB", "1 kB", "0 kB"};
+    for (int row = 0; row < 4; ++row) {
+        const QFileInfo info = model.fileInfo(model.index(row, 0));
+        QCOMPARE(info.fileName(), names(model).at(row));
+        QCOMPARE(text(model, row, 1), types.at(row));
+        QCOMPARE(text(model, row, 4), sizes.at(row));
+        QCOMPARE(model.index(row, 3).data().toDateTime(), info.lastModified());
+        QVERIFY(model.index(row, 2).data().toDateTime().isValid());
+        for (int column = 0; column < 5; ++column) {
+            const QModelIndex index = model.index(row, column);
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), info.fileName());
+            QCOMPARE(index.data(Qt::DecorationRole).isValid(), column == 0);
+            QVERIFY(!index.data(Qt::EditRole).isValid());
+        }
+    }
+}
+
+void TestLocalModels::sorting_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("expected");
+
+    // Folders: "alpha" older than "Beta". Files by age: b.txt oldest, then A.dat,
+    // then c; by size: A.dat, b.txt, c.
+    QTest::newRow("name up") << 0 << Qt::AscendingOrder << QStringList{"alpha", "Beta", "A.dat", "b.txt", "c"};
+    QTest::newRow("name down") << 0 << Qt::DescendingOrder << QStringList{"c", "b.txt", "A.dat", "Beta", "alpha"};
+    QTest::newRow("type up") << 1 << Qt::AscendingOrder << QStringList{"alpha", "Beta", "c", "A.dat", "b.txt"};
+    QTest::newRow("created up") << 2 << Qt::AscendingOrder << QStringList{"Beta", "alpha", "c", "A.dat", "b.txt"};
+    QTest::newRow("date up") << 3 << Qt::AscendingOrder << QStringList{"Beta", "alpha", "c", "A.dat", "b.txt"};
+    QTest::newRow("date down") << 3 << Qt::DescendingOrder << QStringList{"b.txt", "A.dat", "c", "alpha", "Beta"};
+    QTest::newRow("size up") << 4 << Qt::AscendingOrder << QStringList{"alpha", "Beta", "A.dat", "b.txt", "c"};
+    QTest::newRow("size down") << 4 << Qt::DescendingOrder << QStringList{"c", "b.txt", "A.dat", "Beta", "alpha"};
+    QTest::newRow("unknown column") << 9 << Qt::AscendingOrder << QStringList{"alpha", "Beta", "A.dat", "b.txt", "c"};
+}
+
+void TestLocalModels::sorting()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, expected);
+
+    const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-10);
+    QVERIFY(QDir().mkpath(path("dir/alpha")));
+    QVERIFY(QDir().mkpath(path("dir/Beta")));
+    writeFile(path("dir/b.txt"), 10, base);
+    writeFile(path("dir/A.dat"), 3000, base.addSecs(60));
+    writeFile(path("dir/c"), 0, base.addSecs(120));
+    setModified(path("dir/alpha"), base);
+    setModified(path("dir/Beta"), base.addSecs(60));
+
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.sort(column, order);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(names(model), expected);
+    // The order is kept for later listings.
+    model.setRootPath(path("dir"));
+    QCOMPARE(names(model), expected);
+}
+
+void TestLocalModels::followsChangesOnDisk()
+{
+    QVERIFY(QDir().mkpath(path("dir/sub")));
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    // A change inside a subfolder is not the listed folder's change. A watcher of
+    // our own sees it; the model's watcher would have heard of it by then too.
+    QFileSystemWatcher probe{QStringList{path("dir/sub")}};
+    QSignalSpy probed(&probe, &QFileSystemWatcher::directoryChanged);
+    writeFile(path("dir/sub/inner"), 1);
+    QTRY_VERIFY(probed.count() > 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(resets.count(), 0);
+
+    writeFile(path("dir/new"), 1);
+    QTRY_COMPARE(names(model), (QStringList{"sub", "new"}));
+    QVERIFY(QFile::rename(path("dir/new"), path("dir/renamed")));
+    QTRY_COMPARE(names(model), (QStringList{"sub", "renamed"}));
+    QVERIFY(QFile::remove(path("dir/renamed")));
+    QTRY_COMPARE(names(model), QStringList{"sub"});
+
+    // A burst ends in the same rows as one listing would give.
+    for (int i = 0; i < 300; ++i)
+        writeFile(path("dir/f%1").arg(i, 3, 10, QLatin1Char('0')), 1);
+    QTRY_COMPARE(model.rowCount(), 301);
+    QCOMPARE(names(model).last(), QStringLiteral("f299"));
+}
+
+void TestLocalModels::indexesOutsideTheEntries()
+{
+    QVERIFY(QDir().mkpath(path("dir")));
+    writeFile(path("dir/a"), 1);
+    writeFile(path("dir/b"), 1);
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+
+    QVERIFY(model.fileInfo(QModelIndex()).filePath().isEmpty());
+    const QModelIndex first = model.index(0, 0);
+    QCOMPARE(model.rowCount(first), 0);
+    QVERIFY(!model.index(0, 0, first).isValid());
+    QVERIFY(!model.parent(first).isValid());
+    QVERIFY(!model.index(2, 0).isValid());
+    QVERIFY(!model.index(0, 5).isValid());
+
+    // A file removed since the listing shows nothing until the next listing.
+    const QModelIndex second = model.index(1, 0);
+    QVERIFY(QFile::remove(path("dir/b")));
+    for (int role : {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::ToolTipRole)})
+        QVERIFY(!model.index(1, 0).data(role).isValid());
+
+    // An index of a row the listing no longer has.
+    model.setRootPath(path("dir"));
+    QCOMPARE(model.rowCount(), 1);
+    QVERIFY(model.fileInfo(second).filePath().isEmpty());
+    QVERIFY(!model.data(second).isValid());
+}
+
+void TestLocalModels::headersAndTranslation()
+{
+    LocalFileSystemModel model(&owner);
+    const QStringList headers{"Name", "Type", "Date Created", "Date", "Size"};
+    for (int section = 0; section < 5; ++section)
+        QCOMPARE(model.headerData(section, Qt::Horizontal).toString(), headers.at(section));
+    QVERIFY(!model.headerData(5, Qt::Horizontal).isValid());
+    QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+    QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+
+    MapTranslator translator;
+    translator.add("MainWindowClass", "Drive", "Laufwerk");
+    translator.add("MainWindowClass", "Size", "Grösse");
+    QCoreApplication::installTranslator(&translator);
+    const QString drive = model.index(0, 0).data().toString();
+    const QString size = model.headerData(4, Qt::Horizontal).toString();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(drive, QStringLiteral("Laufwerk"));
+    QCOMPARE(size, QStringLiteral("Grösse"));
+}
+
+void TestLocalModels::dirTreeModel()
+{
+    QVERIFY(QDir().mkpath(path("dir")));
+    LocalDirTreeModel model;
+    model.setRootPath(QStringLiteral("/"));
+    const QModelIndex root = model.index(QStringLiteral("/"));
+    QVERIFY(root.isValid());
+    QCOMPARE(root.data().toString(), QStringLiteral("/Drive"));
+    QCOMPARE(model.columnCount(root), 1);
+    QCOMPARE(model.columnCount(), 1);
+
+    const QModelIndex dir = model.index(path("dir"));
+    QCOMPARE(dir.data().toString(), QStringLiteral("dir"));
+    QCOMPARE(dir.data(QFileSystemModel::FilePathRole).toString(), path("dir"));
+    QVERIFY(!model.data(QModelIndex()).isValid());
+}
+
+QTEST_MAIN(TestLocalModels)
+#include "tst_localmodels.moc"
