@@ -1,6 +1,12 @@
 #include "MainWindow.h"
 
+#include "LocalDirTreeView.h"
+#include "LocalFileSystemModel.h"
+#include "ZORCryptoThread.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
 #include "ui_MainWindow.h"
+#include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
 
@@ -94,8 +100,15 @@ void MainWindow::startForm()
 
     tempPath.clear();
 
-    // The item views receive this window for their drag-and-drop handlers, and
-    // the file watcher is created, once those classes exist.
+    // The explorer's views call the window from their drag-and-drop handlers.
+    ui->dirView->setMainWindow(this);
+    ui->treeView->setMainWindow(this);
+    ui->listView->setMainWindow(this);
+    ui->fsTreeView->setMainWindow(this);
+    ui->fsListView->setMainWindow(this);
+    ui->fsDirView->setMainWindow(this);
+
+    fileWatcher = std::make_unique<ZORFileWatcher>();
 
     navigationHistory = std::make_unique<QStringList>();
     historyIndex = 0;

@@ -12,12 +12,15 @@
 #include <memory>
 
 class LocalFileSystemModel;
+class QAbstractItemModel;
+class QAbstractItemView;
 class MountWatcher;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
 class QLabel;
 class QMenu;
+class QModelIndex;
 class QPoint;
 class QTimer;
 class QTranslator;
@@ -28,6 +31,7 @@ class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
+class ZORStick;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -64,6 +68,17 @@ public:
 
     Ui_MainWindowClass *form() const { return ui.get(); }
 
+    // The language chosen on the command line, in the settings or, failing
+    // both, from the computer's locale: installs its catalogue, selects it in
+    // the login page's combo and sets the layout direction.
+    void setLanguage();
+    // Loads the catalogue at `file` (a missing one translates nothing) and
+    // makes it the program's one installed translator.
+    void installTranslator(const QString &file);
+
+    // The scheduled update check.
+    void autoCheckUpdate();
+
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
     // the file it had; a failure shows a warning and the drive still counts
@@ -88,8 +103,34 @@ public:
 
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
+    // Puts the vault contents model back into the contents views when they
+    // show search results.
+    void showFileSystemView();
+    // Selects the current container in the folder tree.
+    void syncDirView();
+    // Opens the first vault of the tree in the vault pane.
+    void showAddFileScreen();
+    // Gives a vault folder the vault icon; failures go unreported.
+    void iconVaultDir(const QString &folder) const;
     // Enters the item and everything below it into the search index.
     void buildSearchIndex(ZORItem *item) const;
+
+    // The first run's pages and password. Each returns whether the user went on;
+    // the texts are not used.
+    bool regDeviceTWLite(QString text);
+    bool twLiteCreatePassword(QString text);
+
+    // Prepares a new drive: a new key under the password, the first vault, the
+    // key file, the indexes and the authorisation records. A drive that holds a
+    // key or indexes already is refused. False after a warning box.
+    bool genStickKey(ZORStick *stick, QString password);
+    // Asks for the password of the drive and loads its key; true when the
+    // drive's key is loaded afterwards.
+    bool requestKey(QString serial);
+
+    // "USB Flash Drive", or with the first number from 1 that no top-level item
+    // shows (case ignored).
+    QString genAutoUniqueVaultName();
 
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
@@ -122,7 +163,31 @@ public slots:
     void on_actionShowDateCreated_triggered();
     void on_actionShowDateModified_triggered();
 
+    // View modes of the vault contents.
+    void on_actionDetails_triggered();
+    void on_actionList_triggered();
+    void on_actionThumbnail_triggered();
+
+    // The column chooser and the folder tree's menu.
+    void showHeaderContextMenu(const QPoint &pos);
+    void showDirViewContextMenu(const QPoint &pos);
+    void onModelSorted();
+    // The search box; it carries no object name, so it is joined by hand.
+    void on_qSearchLed_textChanged(const QString &text);
+
+    // The crypto worker and the progress dialog.
+    void crypto_progress(int percent);
+    void crypto_Message(const QString &msg);
+    void crypto_AccessDeny_Message(const QString &msg);
+    void progress_canceled();
+
     void on_btnLogin_clicked(bool checked = false);
+    // The login page's language combo: item i > 0 is languageCodes[i - 1].
+    void on_cboLanguage_currentIndexChanged(int index);
+    // Shows or hides the caps-lock warning of the login page.
+    void capsLock_triggered();
+    // The password has reached its maximum age.
+    void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
 
 private slots:
@@ -134,8 +199,7 @@ private:
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
-    // Until the search index and the file watcher are wired in, these stand
-    // in for them.
+    // The drive handling's calls on the search index and the file watcher.
     void clearSearchIndex() const;
     void removeWatchingFiles();
 
@@ -161,14 +225,37 @@ private:
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
     void createIdleTimer();
+    // Right-to-left exactly for the Arabic codes.
+    void applyLayoutDirection();
+    // The vaults listed in the working drive's "filesys.zor", not loaded.
+    void readVaultList();
+    // The folder tree's index of the container at `path`, searched depth
+    // first below `index`; invalid when none.
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
+    // Names break into lines only in the icon mode.
+    void setNameWrapped(bool wrapped);
+    // The view becoming visible takes the other one's current index when that
+    // carries an item of the current container.
+    void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);
     void logDrives(const QStringList &serials);
     void keepPreparedDrive();
     [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;
+    // The model of the pane the user last clicked.
+    QAbstractItemModel *activeModel = nullptr;
+    // True while an add or extract transfer runs: the lock then keeps the
+    // vaults and keys until it ends.
+    bool transferRunning = false;
+    // Set once the worker's failure to write, or to read, was shown in the
+    // current transfer.
+    bool cryptoErrorShown = false;
+    bool accessDenyShown = false;
     QString passwordHintText;
     QTranslator *translator = nullptr;
-    ZORCryptoThread *cryptoThread = nullptr;
+    // Owned by members, as the form: an exit that unwinds the constructor in a
+    // test frees them too. The worker has no Qt parent.
+    std::unique_ptr<ZORCryptoThread> cryptoThread;
     QString downloadFileName;
     QUrl downloadUrl;
     QString languageFile;
@@ -198,7 +285,8 @@ private:
     // Display paths of the containers entered, oldest first.
     std::unique_ptr<QStringList> navigationHistory;
     int historyIndex = 0;
-    ZORFileWatcher *fileWatcher = nullptr;
+    // Its destruction wipes the working copies still open in other applications.
+    std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
     quint64 diskSizeKB = 0;
     // The working drive's BSD name.
@@ -216,10 +304,15 @@ private:
     QTimer *capsLockTimer = nullptr;
     ZORExpiredDate *expiredDate = nullptr;
     QFileSystemModel *localDirModel = nullptr;
-    LocalFileSystemModel *localFileModel = nullptr;
+    // The window parents only its directory watcher.
+    std::unique_ptr<LocalFileSystemModel> localFileModel;
     bool doNotShowHowTo = false;
     QString firstPassword;
     QNetworkAccessManager networkManager;
     // The command line as phase C read it; the language steps use it again.
     QStringList commandLine;
+    // While false, a restore reloads the vault tree from the restored indexes.
+    bool skipVaultLoading = false;
+    // The cloud plug-in's answer while a cloud vault loads (4: done).
+    int pluginReplyState = 0;
 };

@@ -4,6 +4,8 @@
 #include "AppPaths.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "ZORFileSystem.h"
+#include "ZORStickAuthManager.h"
 
 void MainWindow::setTempPath()
 {
@@ -20,8 +22,10 @@ void MainWindow::setTempPath()
     tempPath = AppPaths::privateFolder();
 }
 
-// The authorisation store and the vault tree take their copy of the path here.
+// The authorisation store and the vault tree take their copy of the path here;
+// the tree creates the folder (private to the user).
 void MainWindow::handOverTempPath()
 {
-    AppPaths::makePrivateFolder(tempPath);
+    ZORStickAuthManager::getInstance()->setTempPath(tempPath);
+    ZORFileSystem::getInstance()->setTempPath(tempPath);
 }

@@ -4,11 +4,17 @@
 #include "ZOR_AES_256.h"
 #include "platform/ZORException.h"
 
-#include <QIODevice>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include <openssl/crypto.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +39,32 @@ qint64 readPiece(QIODevice &source, char *buffer, qint64 length)
         done += n;
     }
     return done;
+}
+
+ZORException cannotWrite(const QString &path)
+{
+    return ZORException(QStringLiteral("cannot write file ") + path);
+}
+
+// A new file that does not exist yet: the one named, or a fresh name beside
+// the target. Null when it cannot be created.
+std::unique_ptr<QFile> createNew(const QString &target, const QString &temporary)
+{
+    std::unique_ptr<QFile> file;
+    bool created = false;
+    if (temporary.isEmpty()) {
+        auto *unique = new QTemporaryFile(target + QStringLiteral(".XXXXXX"));
+        file.reset(unique);
+        // The writer removes it on failure; after the rename the name is the target's.
+        unique->setAutoRemove(false);
+        created = unique->open();
+    } else {
+        file = std::make_unique<QFile>(temporary);
+        created = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!created)
+        file.reset();
+    return file;
 }
 
 void discard(QByteArray &plain)
@@ -81,4 +113,59 @@ bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char 
             break;
     }
     return !plain.isEmpty();
+}
+
+void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key,
+                              const std::function<void()> &beforeReplace, const QString &temporary)
+{
+    const std::unique_ptr<QFile> next = createNew(target, temporary);
+    if (!next)
+        throw ZORException(QStringLiteral("cannot open file for write ") + target);
+    try {
+        try {
+            encrypt256(plain, *next, key);
+        } catch (const ZORException &) {
+            // A refused piece keeps the cipher's text; a failed write names the target.
+            if (next->error() == QFileDevice::NoError)
+                throw;
+            throw cannotWrite(target);
+        }
+        if (!next->flush() || ::fsync(next->handle()) != 0)
+            throw cannotWrite(target);
+        next->close();
+        if (beforeReplace)
+            beforeReplace();
+        // rename(2) replaces the target at once.
+        if (::rename(QFile::encodeName(next->fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+            throw cannotWrite(target);
+    } catch (...) {
+        next->close();
+        QFile::remove(next->fileName());
+        throw;
+    }
+}
+
+ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray &plain, const char *key,
+                                                const QStringList &plainTags)
+{
+    discard(plain);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotOpen;
+    if (!plainTags.isEmpty()) {
+        // Text read from ciphertext means nothing, and the stream version does
+        // not change how a text is stored.
+        QDataStream probe(&file);
+        probe.setVersion(QDataStream::Qt_4_5);
+        QString tag;
+        probe >> tag;
+        const bool plainArchive = probe.status() == QDataStream::Ok && plainTags.contains(tag);
+        if (!file.seek(0))
+            return CannotOpen;
+        if (plainArchive) {
+            plain = file.readAll();
+            return Plain;
+        }
+    }
+    return decrypt256(file, plain, key) ? Deciphered : Refused;
 }

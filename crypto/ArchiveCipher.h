@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QIODevice;
 
@@ -19,4 +23,29 @@ public:
     // refused (wrong key, cut short, damaged) or there is nothing to read; plain
     // is then empty. Throws ZORException when reading fails.
     [[nodiscard]] static bool decrypt256(QIODevice &source, QByteArray &plain, const char *key);
+
+    // Replaces the file `target` by the enciphered plain text: it is written to
+    // a new file in the target's folder, flushed to the disk and renamed over
+    // the target, so the target holds the old or the new archive at every
+    // moment. `beforeReplace`, when given, runs once the new file is complete,
+    // just before the rename, and may throw. The new file is `temporary`, which
+    // must not exist yet, or else a fresh name beside the target (mode 0600).
+    // Throws ZORException "cannot open file for write <target>", "cannot write
+    // file <target>", the cipher's refusal or what `beforeReplace` throws; the
+    // new file is then gone and the target as `beforeReplace` left it.
+    static void writeFile(const QString &target, const QByteArray &plain, const char *key,
+                          const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
+
+    // What readFile() found.
+    enum FileRead {
+        CannotOpen, // the file cannot be opened; plain is empty
+        Refused,    // decrypt256() refused it; plain is empty
+        Deciphered, // plain holds the deciphered file
+        Plain       // an older unenciphered archive: plain holds the file as it stands
+    };
+    // Reads the whole file into plain. A file whose first QDataStream text is
+    // one of `plainTags` is taken as it stands; any other is deciphered.
+    // Throws ZORException when reading fails part way.
+    [[nodiscard]] static FileRead readFile(const QString &path, QByteArray &plain, const char *key,
+                                           const QStringList &plainTags = QStringList());
 };

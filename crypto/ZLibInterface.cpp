@@ -1,14 +1,13 @@
 #include "ZLibInterface.h"
 
 #include "ZOR512Stream.h"
+#include "ZlibStream.h"
 #include "platform/ZORException.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <openssl/crypto.h>
-
-#include <zlib.h>
 
 #include <cstring>
 #include <vector>
@@ -30,26 +29,6 @@ bool writeAll(QSaveFile &destination, const unsigned char *data, int length)
     return destination.write(reinterpret_cast<const char *>(data), length) == length;
 }
 
-// A stream's state is freed on every way out.
-struct DeflateStream {
-    z_stream s = {};
-    bool open = false;
-    ~DeflateStream()
-    {
-        if (open)
-            deflateEnd(&s);
-    }
-};
-
-struct InflateStream {
-    z_stream s = {};
-    bool open = false;
-    ~InflateStream()
-    {
-        if (open)
-            inflateEnd(&s);
-    }
-};
 // A buffer whose bytes are cleared when it goes: it holds compressed plain text.
 class Buffer
 {
@@ -101,11 +80,10 @@ int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destin
 
     if (level < 1 || level > 9)
         level = DefaultLevel;
-    DeflateStream stream;
-    const int init = deflateInit(&stream.s, level);
+    ZlibStream stream;
+    const int init = stream.startDeflate(level);
     if (init != Z_OK)
         return init;
-    stream.open = true;
 
     unsigned char in[Chunk];
     unsigned char out[Chunk];
@@ -140,11 +118,10 @@ int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &dest
     if (source.size() == 0)
         return destination.commit() ? Z_OK : FileError;
 
-    InflateStream stream;
-    const int init = inflateInit(&stream.s);
+    ZlibStream stream;
+    const int init = stream.startInflate();
     if (init != Z_OK)
         return init;
-    stream.open = true;
 
     // Damaged or incomplete data keep what could be inflated before the fault.
     auto finish = [&destination](int code) { return destination.commit() ? code : FileError; };
@@ -191,11 +168,10 @@ int ZLibInterface::fileCompress512(const QString &sourcePath, const QString &des
 
     if (level < 1 || level > 9)
         level = DefaultLevel;
-    DeflateStream stream;
-    const int init = deflateInit(&stream.s, level);
+    ZlibStream stream;
+    const int init = stream.startDeflate(level);
     if (init != Z_OK)
         return init;
-    stream.open = true;
     ZOR512Stream engine(key);
 
     // Fed exactly as fileCompress() feeds zlib, so the compressed bytes are the
@@ -253,11 +229,10 @@ int ZLibInterface::fileDecompress512(const QString &sourcePath, const QString &d
     if (size == 0)
         return commitWhole(destination) ? Z_OK : FileError;
 
-    InflateStream stream;
-    const int init = inflateInit(&stream.s);
+    ZlibStream stream;
+    const int init = stream.startInflate();
     if (init != Z_OK)
         return init;
-    stream.open = true;
     ZOR512Stream engine(key);
 
     // Whole chunks keep the pieces at the offsets the cipher cut them.

@@ -6,6 +6,7 @@
 #include "ZOREncryptionTypes.h"
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
+#include "ZlibStream.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
@@ -14,7 +15,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <vector>
@@ -36,27 +36,6 @@ void debugLine(const char *text)
 {
     ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).noquote() << text;
 }
-
-// zlib state freed on every way out.
-struct DeflateStream {
-    z_stream s = {};
-    bool open = false;
-    ~DeflateStream()
-    {
-        if (open)
-            deflateEnd(&s);
-    }
-};
-
-struct InflateStream {
-    z_stream s = {};
-    bool open = false;
-    ~InflateStream()
-    {
-        if (open)
-            inflateEnd(&s);
-    }
-};
 } // namespace
 
 // One job's files and progress. The destination is a QSaveFile: dropping the
@@ -457,12 +436,11 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
 
     if (cipher)
         keyEngine();
-    DeflateStream stream;
-    if (deflateInit(&stream.s, ZlibLevel) != Z_OK) {
+    ZlibStream stream;
+    if (stream.startDeflate(ZlibLevel) != Z_OK) {
         debugLine("Err compress: deflateInit.");
         return ZlibFailed;
     }
-    stream.open = true;
     job.startProgress();
 
     std::vector<unsigned char> in(ZlibChunk);
@@ -541,12 +519,11 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
 
     if (cipher)
         keyEngine();
-    InflateStream stream;
-    if (inflateInit(&stream.s) != Z_OK) {
+    ZlibStream stream;
+    if (stream.startInflate() != Z_OK) {
         debugLine("decompress Error: inflateInit");
         return ZlibFailed;
     }
-    stream.open = true;
     job.startProgress();
 
     std::vector<char> inBuffer(ZlibChunk);

@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "images")
 
 
-def write_png(path, width, height, pixel):
+def png_bytes(width, height, pixel):
     """pixel(x, y) -> (r, g, b, a), each 0..255."""
     rows = bytearray()
     for y in range(height):
@@ -26,9 +26,21 @@ def write_png(path, width, height, pixel):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+
+
+def write_png(path, width, height, pixel):
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(png_bytes(width, height, pixel))
+
+
+def write_icns(path, size, pixel):
+    """A folder icon file holding one PNG image of size x size (128 -> "ic07")."""
+    kinds = {128: b"ic07", 256: b"ic08", 512: b"ic09"}
+    png = png_bytes(size, size, pixel)
+    entry = kinds[size] + struct.pack(">I", 8 + len(png)) + png
+    with open(path, "wb") as f:
+        f.write(b"icns" + struct.pack(">I", 8 + len(entry)) + entry)
 
 # --- The main window's artwork: 32 x 32 action icons, the tool bar's logo and
 # the backgrounds of the tool bar, the status bar and the pane headers. Each
@@ -324,6 +336,210 @@ def splash(x, y, width=480, height=300):
     return bg
 
 
+def vault_folder_icon(x, y, size=128):
+    """A steel-grey safe with a round dial and a handle, for the vault folder."""
+    c = size / 2
+    r = 14
+    dx = max(abs(x + 0.5 - c) - (c - 10 - r), 0)
+    dy = max(abs(y + 0.5 - c) - (c - 10 - r), 0)
+    if dx * dx + dy * dy > r * r:
+        return (0, 0, 0, 0)
+    if dx * dx + dy * dy > (r - 5) * (r - 5):
+        return (60, 66, 78, 255)
+    t = y / size
+    body = (int(150 - 40 * t), int(158 - 40 * t), int(170 - 40 * t), 255)
+    dist = math.hypot(x + 0.5 - c, y + 0.5 - c)
+    if dist <= 10:
+        return (230, 190, 70, 255)
+    if 26 <= dist <= 32:
+        return (60, 66, 78, 255)
+    if 10 < dist < 26 and (abs(x + 0.5 - c) < 3 or abs(y + 0.5 - c) < 3):
+        return (90, 96, 108, 255)
+    if 96 <= x < 104 and 44 <= y < 84:
+        return (60, 66, 78, 255)
+    return body
+
+
+# ---- First-run pages and the password dialogs ----------------------------
+
+def lerp(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(len(a)))
+
+
+def rounded_inside(x, y, left, top, right, bottom, r):
+    """True when the pixel centre lies in the rounded rectangle."""
+    px, py = x + 0.5, y + 0.5
+    if px < left or px > right or py < top or py > bottom:
+        return False
+    cx = min(max(px, left + r), right - r)
+    cy = min(max(py, top + r), bottom - r)
+    return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+
+def safe_64(x, y, size=64):
+    """A grey safe with a round dial."""
+    if not rounded_inside(x, y, 4, 6, 60, 58, 6):
+        if 12 <= x < 20 and 58 <= y < 62 or 44 <= x < 52 and 58 <= y < 62:
+            return (90, 90, 90, 255)
+        return (0, 0, 0, 0)
+    if not rounded_inside(x, y, 9, 11, 55, 53, 4):
+        return (110, 115, 125, 255)
+    d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
+    if d <= 11:
+        if d >= 9 or (abs(x + 0.5 - 32) < 1.5 and y < 32):
+            return (60, 60, 60, 255)
+        return (235, 200, 60, 255)
+    if 47 <= x < 51 and 26 <= y < 38:
+        return (70, 70, 70, 255)
+    return lerp((170, 175, 185, 255), (140, 145, 155, 255), y / size)
+
+
+def grayline(x, y):
+    """A thin grey rule, fading at both ends."""
+    if y != 3:
+        return (0, 0, 0, 0)
+    fade = min(x, 641 - x, 40) / 40
+    return (190, 190, 190, int(255 * fade))
+
+
+def balloon(top, bottom):
+    def draw(x, y, width=118, height=32):
+        if not rounded_inside(x, y, 0.5, 0.5, width - 0.5, height - 0.5, 14):
+            return (0, 0, 0, 0)
+        if not rounded_inside(x, y, 1.5, 1.5, width - 1.5, height - 1.5, 13):
+            return lerp(bottom, (0, 0, 0, 255), 0.25)
+        return lerp(top, bottom, y / (height - 1))
+    return draw
+
+
+def folder_lock(x, y):
+    """A yellow folder with a small padlock."""
+    if 17 <= x < 29 and 20 <= y < 30:
+        return (70, 70, 80, 255)
+    d = math.hypot(x + 0.5 - 23, y + 0.5 - 20)
+    if 3 <= d <= 5 and y < 20:
+        return (70, 70, 80, 255)
+    if 3 <= x < 14 and 5 <= y < 9:
+        return (225, 170, 40, 255)
+    if 3 <= x < 29 and 8 <= y < 27:
+        return lerp((250, 210, 90, 255), (230, 175, 45, 255), (y - 8) / 19)
+    return (0, 0, 0, 0)
+
+
+def contract(x, y):
+    """A sheet with lines of text and a signature stroke."""
+    if 6 <= x < 26 and 3 <= y < 29:
+        if x in (6, 25) or y in (3, 28):
+            return (120, 120, 130, 255)
+        if 9 <= x < 23 and y in (8, 11, 14, 17):
+            return (150, 160, 175, 255)
+        if 12 <= x < 23 and abs(y - (23 + 2 * math.sin((x - 12) / 1.8))) < 1:
+            return (30, 80, 170, 255)
+        return (250, 250, 250, 255)
+    return (0, 0, 0, 0)
+
+
+def arrow_right_green(x, y):
+    """A green disc with a white arrow pointing right."""
+    d = math.hypot(x + 0.5 - 16, y + 0.5 - 16)
+    if d > 14:
+        return (0, 0, 0, 0)
+    if (8 <= x < 17 and 13 <= y < 19) or (17 <= x < 24 and abs(y + 0.5 - 16) <= 24 - x - 0.5 and abs(y + 0.5 - 16) <= 7):
+        return (255, 255, 255, 255)
+    return lerp((90, 200, 70, 255), (30, 140, 30, 255), y / 31)
+
+
+def arrow_green(x, y):
+    """A bold green arrow pointing left, towards the text."""
+    cy = 16
+    if 14 <= x < 28 and 12 <= y < 20:
+        return (40, 160, 40, 255)
+    if 3 <= x < 14 and abs(y + 0.5 - cy) <= (x - 3) + 0.5 and abs(y + 0.5 - cy) <= 11:
+        return (40, 160, 40, 255)
+    return (0, 0, 0, 0)
+
+
+def help_16(x, y):
+    """A blue disc with a white question mark."""
+    d = math.hypot(x + 0.5 - 8, y + 0.5 - 8)
+    if d > 7.5:
+        return (0, 0, 0, 0)
+    q = math.hypot(x + 0.5 - 8, y + 0.5 - 6)
+    if (1.5 <= q <= 3.2 and (y < 6 or x >= 8)) or (7 <= x < 9 and 8 <= y < 10) or (7 <= x < 9 and 11 <= y < 13):
+        return (255, 255, 255, 255)
+    return (50, 110, 200, 255)
+
+
+def keys(x, y, size=128):
+    """Two golden keys crossing."""
+    def key(px, py, angle):
+        c, s = math.cos(angle), math.sin(angle)
+        u = (px - 64) * c + (py - 64) * s
+        v = -(px - 64) * s + (py - 64) * c
+        ring = math.hypot(u + 34, v)
+        if 10 <= ring <= 20:
+            return True
+        if -16 <= u <= 44 and abs(v) <= 4:
+            return True
+        if (22 <= u <= 28 or 34 <= u <= 40) and 0 <= v <= 14:
+            return True
+        return False
+    px, py = x + 0.5, y + 0.5
+    if key(px, py, math.radians(40)):
+        return lerp((250, 210, 80, 255), (200, 150, 30, 255), y / size)
+    if key(px, py, math.radians(140)):
+        return lerp((220, 225, 235, 255), (150, 155, 170, 255), y / size)
+    return (0, 0, 0, 0)
+
+
+def virtual_keyboard(x, y):
+    """A small keyboard."""
+    if not rounded_inside(x, y, 1, 6, 23, 19, 2):
+        return (0, 0, 0, 0)
+    if not rounded_inside(x, y, 2, 7, 22, 18, 1.5):
+        return (70, 70, 80, 255)
+    if y in (9, 10, 12, 13) and x % 3 != 0 and 3 <= x < 21:
+        return (250, 250, 250, 255)
+    if y in (15, 16) and 6 <= x < 18:
+        return (250, 250, 250, 255)
+    return (110, 115, 125, 255)
+
+
+# The strength meter's ten segments: colours at the left edge, the centre and the
+# right edge of the middle row; together one gradient from red to green.
+GRADIENT = [
+    ((0xFF, 0x02, 0x00), (0xFF, 0x0D, 0x01), (0xFF, 0x20, 0x00)),
+    ((0xFF, 0x21, 0x00), (0xFF, 0x3D, 0x00), (0xFF, 0x5A, 0x00)),
+    ((0xFF, 0x5B, 0x00), (0xFF, 0x7D, 0x00), (0xFF, 0x9D, 0x00)),
+    ((0xFF, 0x9F, 0x00), (0xFF, 0xBF, 0x00), (0xFF, 0xD9, 0x00)),
+    ((0xFF, 0xDB, 0x00), (0xFF, 0xEF, 0x00), (0xFF, 0xFB, 0x00)),
+    ((0xFF, 0xFB, 0x00), (0xF0, 0xFC, 0x00), (0xDC, 0xFA, 0x00)),
+    ((0xDA, 0xFA, 0x00), (0xC1, 0xF0, 0x00), (0xA6, 0xE2, 0x00)),
+    ((0xA3, 0xE1, 0x00), (0x84, 0xD0, 0x00), (0x67, 0xBF, 0x00)),
+    ((0x65, 0xBD, 0x00), (0x47, 0xAA, 0x00), (0x2E, 0x9B, 0x00)),
+    ((0x2B, 0x9A, 0x00), (0x15, 0x8B, 0x00), (0x05, 0x82, 0x00)),
+]
+
+
+def segment(colours, width=28, height=17):
+    left, centre, right = colours
+
+    def draw(x, y):
+        half = (width - 1) / 2
+        if x <= half:
+            c = lerp(left, centre, x / half)
+        else:
+            c = lerp(centre, right, (x - half) / half)
+        # A little lighter above the middle row, a little darker below it.
+        shade = (y - height // 2) / height
+        if shade < 0:
+            c = lerp(c, (255, 255, 255), -shade * 0.6)
+        else:
+            c = lerp(c, (0, 0, 0), shade * 0.4)
+        return c + (255,)
+    return draw
+
+
 def vault_watermark_shape(px, py, size=291):
     """True where the watermark's vault door covers the point (px, py)."""
     c = size / 2
@@ -362,10 +578,30 @@ def vault_watermark(x, y):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write_icns(os.path.join(OUT, "vnox_vault.icns"), 128, vault_folder_icon)
     main_window_art()
     write_png(os.path.join(OUT, "vnox_app-icon.png"), 128, 128, app_icon)
     write_png(os.path.join(OUT, "vnox_splash.png"), 480, 300, splash)
     write_png(os.path.join(OUT, "vennox_watermark_vault.png"), 291, 291, vault_watermark)
+    firstrun_images()
+
+
+def firstrun_images():
+    out = os.path.join(OUT, "firstrun")
+    os.makedirs(out, exist_ok=True)
+    write_png(os.path.join(out, "safe_into_64.png"), 64, 64, safe_64)
+    write_png(os.path.join(out, "grayline.png"), 642, 7, grayline)
+    write_png(os.path.join(out, "greenballon2.png"), 118, 32, balloon((110, 200, 70, 255), (40, 140, 30, 255)))
+    write_png(os.path.join(out, "grayballon.png"), 118, 32, balloon((190, 190, 195, 255), (130, 130, 140, 255)))
+    write_png(os.path.join(out, "folder_lock.png"), 32, 32, folder_lock)
+    write_png(os.path.join(out, "contract.png"), 32, 32, contract)
+    write_png(os.path.join(out, "arrow_right_green.png"), 32, 32, arrow_right_green)
+    write_png(os.path.join(out, "arrow_green.png"), 32, 32, arrow_green)
+    write_png(os.path.join(out, "help2_16.png"), 16, 16, help_16)
+    write_png(os.path.join(out, "keys.png"), 128, 128, keys)
+    write_png(os.path.join(out, "virtualkeyboard-icon.png"), 24, 24, virtual_keyboard)
+    for i, colours in enumerate(GRADIENT, 1):
+        write_png(os.path.join(out, "gd_%02d.png" % i), 28, 17, segment(colours))
 
 
 if __name__ == "__main__":

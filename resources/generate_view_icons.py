@@ -6,8 +6,8 @@ a cloud), so the artwork is our own. Run it after changing a drawing and commit
 the PNG files; resources/views.qrc lists them.
 """
 import os
-import struct
-import zlib
+
+from generate_images import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "images")
@@ -28,24 +28,6 @@ CLOUD = (70, 150, 230, 255)
 CLOUD_EDGE = (40, 100, 180, 255)
 ERROR = (215, 40, 40, 255)
 WHITE = (255, 255, 255, 255)
-
-
-def write_png(path, width, height, pixels):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(bytes(pixels[y][x]))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-           + chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def render(shade):
@@ -212,7 +194,8 @@ ICONS = {
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, shade in ICONS.items():
-        write_png(os.path.join(OUT, name), SIZE, SIZE, render(shade))
+        pixels = render(shade)
+        write_png(os.path.join(OUT, name), SIZE, SIZE, lambda x, y: pixels[y][x])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 
+#include <limits>
+
 namespace
 {
 const QString RecordTag = QStringLiteral("V1.0");
@@ -13,6 +15,12 @@ ZORStickAuth::ZORStickAuth(const QString &serial)
     : serial(serial), passwordDate(QDateTime::currentDateTime()), passwordAgeDays(DefaultPasswordAgeDays),
       timeoutMinutes(DefaultTimeoutMinutes)
 {
+}
+
+int ZORStickAuth::idleIntervalMsecs(qint32 timeoutMinutes)
+{
+    const qint64 minutes = timeoutMinutes < 0 ? DefaultTimeoutMinutes : timeoutMinutes;
+    return int(qMin<qint64>(minutes * 60000, std::numeric_limits<int>::max()));
 }
 
 QDataStream &operator<<(QDataStream &out, const ZORStickAuth &auth)

@@ -19,6 +19,11 @@ public:
     ZORStickAuth();
     explicit ZORStickAuth(const QString &serial);
 
+    // The idle timer's interval for a time-out in minutes read from a drive:
+    // 0 stays 0 (no lock), a negative value counts as the default, and the
+    // product is clamped to the largest interval a timer takes.
+    static int idleIntervalMsecs(qint32 timeoutMinutes);
+
     QString serial;
     QDateTime passwordDate;
     // 0 means the password never expires.

@@ -1,13 +1,13 @@
 #include "ZORStickAuthManager.h"
 
+#include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
+#include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 
 const char *const ZORStickAuthManager::FileName = "stickauth.zor";
 
@@ -32,26 +32,6 @@ ZORException invalidStickArchive()
     return ZORException(QStringLiteral("Invalid Stick Authetication archive."));
 }
 
-// A plain working copy in the private temporary folder, wiped and removed
-// when it goes out of scope, whatever happened.
-class PlainTemporary
-{
-public:
-    PlainTemporary() : m_path(FileUtils::genTempFileName()) {}
-    ~PlainTemporary()
-    {
-        if (!FileUtils::removeFile(m_path, true))
-            QFile::remove(m_path);
-    }
-    PlainTemporary(const PlainTemporary &) = delete;
-    PlainTemporary &operator=(const PlainTemporary &) = delete;
-
-    const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
-
 // A record stream that ends early or is damaged is an error: it must never
 // pass as a drive without records, whose file would then be written anew.
 Records readRecords(QDataStream &in)
@@ -65,30 +45,20 @@ Records readRecords(QDataStream &in)
 
 Records readArchive(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    const ArchiveCipher::FileRead found =
+        ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainTag});
+    if (found == ArchiveCipher::CannotOpen)
         throw ZORException(QStringLiteral("Can not load Stick Authetication from file ") + path);
-    {
-        QDataStream in(&file);
-        in.setVersion(StreamVersion);
-        QString tag;
-        in >> tag;
-        if (in.status() == QDataStream::Ok && tag == PlainTag)
-            return readRecords(in);
-    }
-    file.close();
-
-    PlainTemporary plain;
-    if (!FileCipher::decryptFile256(path, plain.path(), CipherKeys::archiveKey().constData()))
+    if (found == ArchiveCipher::Refused)
         throw invalidArchive();
-    QFile plainFile(plain.path());
-    if (!plainFile.open(QIODevice::ReadOnly))
-        throw invalidArchive();
-    QDataStream in(&plainFile);
+    QDataStream in(plain);
     in.setVersion(StreamVersion);
     QString tag;
     in >> tag;
-    if (in.status() != QDataStream::Ok || (tag != WrittenTag && tag != EarlierTag))
+    if (found == ArchiveCipher::Deciphered &&
+        (in.status() != QDataStream::Ok || (tag != WrittenTag && tag != EarlierTag)))
         throw invalidStickArchive();
     return readRecords(in);
 }
@@ -155,7 +125,9 @@ QHashIterator<QString, ZORStickAuth> ZORStickAuthManager::getIterator() const
 
 void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
 {
+    // The plain archive is built in memory only.
     QByteArray archive;
+    WipedBytes wiped(archive);
     {
         QDataStream out(&archive, QIODevice::WriteOnly);
         out.setVersion(StreamVersion);
@@ -169,19 +141,10 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
                 one.insert(serial, it.value());
             out << one;
         }
-    }
-
-    // The file cipher works on files, so the plain archive passes through a
-    // private temporary; the cipher replaces the destination atomically.
-    PlainTemporary plain;
-    {
-        QFile file(plain.path());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            file.write(archive) != archive.size() || !file.flush())
+        if (out.status() != QDataStream::Ok)
             throw ZORException(QStringLiteral("Can not save Stick Authetication to file ") + path);
     }
-    FileCipher::encryptFile256(plain.path(), path, CipherKeys::archiveKey().constData());
+    ArchiveCipher::writeFile(path, archive, CipherKeys::archiveKey().constData());
 }
 
 void ZORStickAuthManager::appendFromFile(const QString &path)

@@ -4,6 +4,7 @@
 #include "ZORCloudFolder.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
@@ -15,11 +16,7 @@
 #include <QUuid>
 #include <QVector>
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace
 {
@@ -31,22 +28,6 @@ ZORException invalidArchive()
 {
     return ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
 }
-
-// Plain archive bytes do not outlive their use.
-class WipedBytes
-{
-public:
-    WipedBytes() = default;
-    WipedBytes(const WipedBytes &) = delete;
-    WipedBytes &operator=(const WipedBytes &) = delete;
-    ~WipedBytes()
-    {
-        if (!bytes.isEmpty())
-            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
-    }
-
-    QByteArray bytes;
-};
 
 // Dates of items and their ancestors, to put back what reading records moved:
 // setting an item's dates also moves its ancestors' ones.
@@ -309,9 +290,10 @@ void ZORCloudVault::save()
     const ZORException failed(QStringLiteral("Cannot save Vault to file ") + temporary);
 
     // The plain archive is built in memory only.
-    WipedBytes plain;
+    QByteArray plain;
+    WipedBytes wiped(plain);
     {
-        QDataStream out(&plain.bytes, QIODevice::WriteOnly);
+        QDataStream out(&plain, QIODevice::WriteOnly);
         out.setVersion(IndexStreamVersion);
         SizeTotalsScope sizes;
         out << QString(IndexTag) << GetName() << GetStickSerialNo() << GetPhysicalName() << GetCreatedDate()
@@ -324,20 +306,9 @@ void ZORCloudVault::save()
             throw failed;
     }
 
-    QFile next(temporary);
-    if (!next.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw failed;
     try {
-        ArchiveCipher::encrypt256(plain.bytes, next, CipherKeys::archiveKey().constData());
-        if (!next.flush() || ::fsync(next.handle()) != 0)
-            throw failed;
-        next.close();
-        // rename(2) replaces the index at once: it holds the old or the new archive.
-        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(idx).constData()) != 0)
-            throw failed;
+        ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), {}, temporary);
     } catch (const ZORException &) {
-        next.close();
-        FileUtils::remove(temporary, false);
         throw failed;
     }
 }
@@ -347,15 +318,15 @@ void ZORCloudVault::load()
     const QString idx = getVaultIdxFileName();
     const ZORException cannotLoad(
         QCoreApplication::translate("MainWindowClass", "Can not load Cloud Vault from file ") + idx);
-    QFile file(idx);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    const ArchiveCipher::FileRead found = ArchiveCipher::readFile(idx, plain, CipherKeys::archiveKey().constData());
+    if (found == ArchiveCipher::CannotOpen)
         throw cannotLoad;
-    WipedBytes plain;
-    if (!ArchiveCipher::decrypt256(file, plain.bytes, CipherKeys::archiveKey().constData()))
+    if (found == ArchiveCipher::Refused)
         throw invalidArchive();
-    file.close();
 
-    QDataStream in(plain.bytes);
+    QDataStream in(plain);
     in.setVersion(IndexStreamVersion);
     QString tag;
     in >> tag;

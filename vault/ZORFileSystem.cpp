@@ -6,6 +6,7 @@
 #include "ZORVault.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/WipedBytes.h"
 #include "platform/AppPaths.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
@@ -16,14 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
 #include <QUuid>
 
-#include <openssl/crypto.h>
-
+#include <cstdio>
 #include <memory>
-
-#include <unistd.h>
 
 namespace
 {
@@ -96,23 +93,6 @@ struct Volume {
             return area;
         return holds(path) ? path : area;
     }
-};
-
-// Plain index bytes do not outlive their use.
-class WipedBytes
-{
-public:
-    explicit WipedBytes(QByteArray &bytes) : m_bytes(bytes) {}
-    ~WipedBytes()
-    {
-        if (!m_bytes.isEmpty())
-            OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size()));
-    }
-    WipedBytes(const WipedBytes &) = delete;
-    WipedBytes &operator=(const WipedBytes &) = delete;
-
-private:
-    QByteArray &m_bytes;
 };
 
 QString indexKey(const QString &path)
@@ -551,58 +531,40 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
             throw failed;
     }
 
-    QTemporaryFile next(path + QStringLiteral(".XXXXXX"));
-    if (!next.open())
-        throw failed;
+    // An index the last read could not understand is kept for the user.
+    const QString key = indexKey(path);
     try {
-        ArchiveCipher::encrypt256(plain, next, CipherKeys::archiveKey().constData());
+        ArchiveCipher::writeFile(path, plain, CipherKeys::archiveKey().constData(), [&] {
+            if (m_unreadableIndexes.contains(key) && QFileInfo::exists(path) &&
+                ::rename(QFile::encodeName(path).constData(), QFile::encodeName(indexBackup(path)).constData()) != 0)
+                throw failed;
+        });
     } catch (const ZORException &) {
         throw failed;
     }
-    if (!next.flush() || ::fsync(next.handle()) != 0)
-        throw failed;
-    next.close();
-
-    // An index the last read could not understand is kept for the user.
-    const QString key = indexKey(path);
-    if (m_unreadableIndexes.contains(key) && QFileInfo::exists(path) &&
-        ::rename(QFile::encodeName(path).constData(), QFile::encodeName(indexBackup(path)).constData()) != 0)
-        throw failed;
-    if (::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw failed;
-    next.setAutoRemove(false);
     m_unreadableIndexes.remove(key);
 }
 
 void ZORFileSystem::appendFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZORException(QStringLiteral("Can not load FileSystem from file ") + path);
-
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    // Stays so when reading throws.
+    ArchiveCipher::FileRead found = ArchiveCipher::Refused;
     const int first = m_children.size();
     try {
-        // Only the two oldest versions are plain; a text read from ciphertext
-        // means nothing.
-        QString tag;
-        {
-            QDataStream probe(&file);
-            probe.setVersion(IndexStreamVersion);
-            probe >> tag;
-        }
-        const bool plainIndex = tag == PlainIndexTag0 || tag == PlainIndexTag1;
-        if (!file.seek(0))
+        // Only the two oldest versions are plain.
+        found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(),
+                                        {PlainIndexTag0, PlainIndexTag1});
+        if (found == ArchiveCipher::CannotOpen)
+            throw ZORException(QStringLiteral("Can not load FileSystem from file ") + path);
+        if (found == ArchiveCipher::Refused)
             throw invalidIndex();
-        QByteArray plain;
-        WipedBytes wiped(plain);
-        if (plainIndex)
-            plain = file.readAll();
-        else if (!ArchiveCipher::decrypt256(file, plain, CipherKeys::archiveKey().constData()))
-            throw invalidIndex();
-        file.close();
+        const bool plainIndex = found == ArchiveCipher::Plain;
 
         QDataStream in(plain);
         in.setVersion(IndexStreamVersion);
+        QString tag;
         in >> tag;
         if (in.status() != QDataStream::Ok || (!plainIndex && !tag.startsWith(IndexTag2) && !tag.startsWith(IndexTag3)))
             throw invalidIndex();
@@ -638,9 +600,10 @@ void ZORFileSystem::appendFromFile(const QString &path)
         }
     } catch (...) {
         // Nothing of an index that could not be read stays, and the next save
-        // to it keeps the file aside.
+        // to it keeps the file aside; a file that would not open is no such index.
         removeItemsFrom(first);
-        m_unreadableIndexes.insert(indexKey(path));
+        if (found != ArchiveCipher::CannotOpen)
+            m_unreadableIndexes.insert(indexKey(path));
         throw;
     }
     m_unreadableIndexes.remove(indexKey(path));

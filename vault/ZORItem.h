@@ -53,6 +53,9 @@ public:
     QString GetFullPhysicalPath() const;
     QString GetParentPath() const;
     ZORItem *GetParent() const { return m_parent; }
+    // The container whose list holds the item; null once it is taken out or that
+    // container is gone, so unlike the parent link it never dangles.
+    ZORItemContainer *GetListingContainer() const { return m_indexedIn; }
     // The mutex of the topmost ancestor (only vaults own one); may be null.
     QMutex *GetMutex() const;
 

@@ -4,6 +4,7 @@
 #include "ZORFolder.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -16,13 +17,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QTemporaryFile>
 
-#include <openssl/crypto.h>
-
+#include <cstdio>
 #include <optional>
-
-#include <unistd.h>
 
 namespace
 {
@@ -64,23 +61,6 @@ QByteArray encodedPath(const QString &path)
     return QFile::encodeName(path);
 }
 
-// Plain archive bytes do not outlive their use.
-class Wiped
-{
-public:
-    explicit Wiped(QByteArray &bytes) : m_bytes(bytes) {}
-    ~Wiped()
-    {
-        if (!m_bytes.isEmpty())
-            OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size()));
-    }
-    Wiped(const Wiped &) = delete;
-    Wiped &operator=(const Wiped &) = delete;
-
-private:
-    QByteArray &m_bytes;
-};
-
 // Reads index archives into one vault and can take back what it attached.
 class IndexReader
 {
@@ -109,31 +89,17 @@ private:
 
 QString IndexReader::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotLoad(path);
-
-    // Only the two oldest versions are plain; the text read from ciphertext
-    // means nothing.
-    QString tag;
-    {
-        QDataStream probe(&file);
-        probe.setVersion(StreamVersion);
-        probe >> tag;
-    }
-    const bool plainArchive = tag == PlainTag0 || tag == PlainTag1;
-    if (!file.seek(0))
-        throw cannotLoad(path);
-
+    // Only the two oldest versions are plain.
     QByteArray plain;
-    Wiped wiped(plain);
-    if (plainArchive) {
-        plain = file.readAll();
-    } else if (!ArchiveCipher::decrypt256(file, plain, CipherKeys::archiveKey().constData())) {
+    WipedBytes wiped(plain);
+    const ArchiveCipher::FileRead found =
+        ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
+    if (found == ArchiveCipher::CannotOpen)
+        throw cannotLoad(path);
+    if (found == ArchiveCipher::Refused)
         throw invalidArchive();
-    }
-    file.close();
-    readArchive(plain, plainArchive, tag);
+    QString tag;
+    readArchive(plain, found == ArchiveCipher::Plain, tag);
     return tag;
 }
 
@@ -340,7 +306,7 @@ void ZORVault::save()
 
     // The plain archive is built in memory only.
     QByteArray plain;
-    Wiped wiped(plain);
+    WipedBytes wiped(plain);
     {
         QDataStream out(&plain, QIODevice::WriteOnly);
         out.setVersion(StreamVersion);
@@ -352,27 +318,18 @@ void ZORVault::save()
             throw failed;
     }
 
-    QTemporaryFile next(idx + QStringLiteral(".XXXXXX"));
-    if (!next.open())
-        throw failed;
-    try {
-        ArchiveCipher::encrypt256(plain, next, CipherKeys::archiveKey().constData());
-    } catch (const ZORException &) {
-        throw failed;
-    }
-    if (!next.flush() || ::fsync(next.handle()) != 0)
-        throw failed;
-    next.close();
-
     // rename(2) replaces its target: the index, or failing that ".bak", holds
     // the last good archive at every moment. An unreadable index is not kept.
     const QString bak = idx + QStringLiteral(".bak");
-    if (!m_indexUnreadable && QFileInfo::exists(idx) &&
-        ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
+    try {
+        ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), [&] {
+            if (!m_indexUnreadable && QFileInfo::exists(idx) &&
+                ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
+                throw failed;
+        });
+    } catch (const ZORException &) {
         throw failed;
-    if (::rename(encodedPath(next.fileName()).constData(), encodedPath(idx).constData()) != 0)
-        throw failed;
-    next.setAutoRemove(false);
+    }
     m_indexUnreadable = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTreeView>
 
+class MainWindow;
+
 // The folder tree of the computer pane.
 class LocalDirTreeView : public QTreeView
 {
@@ -10,4 +12,11 @@ class LocalDirTreeView : public QTreeView
 public:
     explicit LocalDirTreeView(QWidget *parent = nullptr);
     ~LocalDirTreeView() override;
+
+    // The window stores itself here before any event can arrive; not owned.
+    void setMainWindow(MainWindow *window) { mainWindow = window; }
+    MainWindow *getMainWindow() const { return mainWindow; }
+
+private:
+    MainWindow *mainWindow = nullptr;
 };

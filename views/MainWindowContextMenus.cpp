@@ -55,3 +55,13 @@ void MainWindow::localShowContextMenu(const QPoint &pos)
     menu->exec(ui->fsTreeView->viewport()->mapToGlobal(pos));
     startTimeOut();
 }
+
+void MainWindow::showHeaderContextMenu(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+}
+
+void MainWindow::showDirViewContextMenu(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+}

@@ -44,6 +44,11 @@ void ZORFileSystemTreeModel::setTreeView(QTreeView *view)
     treeView = view;
 }
 
+QTreeView *ZORFileSystemTreeModel::getTreeView() const
+{
+    return treeView;
+}
+
 ZORItem *ZORFileSystemTreeModel::itemFromIndex(const QModelIndex &index) const
 {
     return ZORFileSystemModel::itemOf(index);

@@ -30,6 +30,7 @@ public:
     ZORItemContainer *getRootItem() const { return rootItem; }
     // The view whose current folder shows the open-folder icon, whichever view draws it.
     void setTreeView(QTreeView *view);
+    QTreeView *getTreeView() const;
     ZORItem *itemFromIndex(const QModelIndex &index) const;
     // The shown child at a row; null for a null container or a row outside.
     ZORItem *getItemAtRow(ZORItemContainer *container, int row) const;

@@ -1,20 +1,19 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "ErrorOf.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
+#include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "TestData.h"
-#include "ZORException.h"
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -50,63 +49,15 @@ bool run(int op, const QString &src, const QString &dst, const char *key)
     }
     return false;
 }
-
-// The text of the ZORException f throws, or "<nothing thrown>".
-template <class F> QString thrown(F f)
-{
-    try {
-        f();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QStringLiteral("<nothing thrown>");
-}
-
-QByteArray randomBytes(int n, quint32 seed)
-{
-    QRandomGenerator gen(seed);
-    QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
-        c = char(gen.bounded(256));
-    return b;
-}
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 } // namespace
 
-class TstFileCipher : public QObject
+class TstFileCipher : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
 
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    int filesIn() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(); }
+    int filesIn() const { return entries(QDir::Files | QDir::Hidden).size(); }
 
 private slots:
     void initTestCase()
@@ -114,7 +65,7 @@ private slots:
         // Keep the application's settings out of the user's home.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     void aesSizes_data()
     {
@@ -241,18 +192,18 @@ private slots:
         QFETCH(QString, readText);
         QFETCH(QString, writeText);
         const QString missing = path("missing"), dst = path("dst");
-        QCOMPARE(thrown([&] { (void)run(op, missing, dst, KeyText); }), readText + missing);
+        QCOMPARE(errorOf([&] { (void)run(op, missing, dst, KeyText); }), readText + missing);
         QVERIFY(!QFile::exists(dst));
 
         // A source that is a folder cannot be read either.
-        QCOMPARE(thrown([&] { (void)run(op, m_dir->path(), dst, KeyText); }), readText + m_dir->path());
+        QCOMPARE(errorOf([&] { (void)run(op, path(), dst, KeyText); }), readText + path());
         QVERIFY(!QFile::exists(dst));
 
         const QString src = write("src", "some bytes");
         const QString noFolder = path("no/such/folder/dst");
-        QCOMPARE(thrown([&] { (void)run(op, src, noFolder, KeyText); }), writeText + noFolder);
+        QCOMPARE(errorOf([&] { (void)run(op, src, noFolder, KeyText); }), writeText + noFolder);
         QVERIFY(QDir().mkdir(dst));
-        QCOMPARE(thrown([&] { (void)run(op, src, dst, KeyText); }), writeText + dst);
+        QCOMPARE(errorOf([&] { (void)run(op, src, dst, KeyText); }), writeText + dst);
         QVERIFY(QFileInfo(dst).isDir());
     }
 
@@ -262,13 +213,13 @@ private slots:
         const QString dst = write("dst", "previous");
         {
             FileSizeLimit limit(50000);
-            QCOMPARE(thrown([&] { FileCipher::encryptFile256(src, dst, KeyText); }),
+            QCOMPARE(errorOf([&] { FileCipher::encryptFile256(src, dst, KeyText); }),
                      QStringLiteral("cannot write file ") + dst);
         }
         QCOMPARE(read(dst), QByteArray("previous"));
 
         // No key at all: the library's refusal is the message.
-        QCOMPARE(thrown([&] { FileCipher::encryptFile128(src, dst, nullptr); }),
+        QCOMPARE(errorOf([&] { FileCipher::encryptFile128(src, dst, nullptr); }),
                  QStringLiteral("ERROR in EVP_EncryptInit_ex "));
         QVERIFY(!FileCipher::decryptFile256(src, dst, nullptr));
         QCOMPARE(read(dst), QByteArray("previous"));
@@ -298,7 +249,7 @@ private slots:
         FileCipher::encryptFile_ctr128(src, path("enc"), "0123456789abcdef");
         QVERIFY(FileCipher::decryptFile_ctr128(path("enc"), path("dec"), "0123456789abcdefANYTHING"));
         QCOMPARE(read(path("dec")), QByteArray("sixteen is enough for the key"));
-        QCOMPARE(thrown([&] { FileCipher::encryptFile_ctr128(src, path("enc2"), "short key"); }),
+        QCOMPARE(errorOf([&] { FileCipher::encryptFile_ctr128(src, path("enc2"), "short key"); }),
                  QStringLiteral("Could not set encryption key."));
         QVERIFY(!QFile::exists(path("enc2")));
 
@@ -334,7 +285,7 @@ private slots:
 
     void writeLogsAppends()
     {
-        AppPaths::setBundleFolder(m_dir->path());
+        AppPaths::setBundleFolder(path());
         write("VennoxVeltrane.log", "before:");
         FileCipher::writeLogs("a");
         FileCipher::writeLogs("b");

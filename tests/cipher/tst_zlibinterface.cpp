@@ -1,32 +1,16 @@
+#include "FixtureFolder.h"
 #include "ZLibInterface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <zlib.h>
 
-class TstZLibInterface : public QObject
+class TstZLibInterface : public QObject, FixtureFolder
 {
     Q_OBJECT
-
-    QScopedPointer<QTemporaryDir> m_dir;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
     // Compressible, but not trivially: several 16 KB buffers in and out.
     static QByteArray sample()
@@ -41,7 +25,7 @@ class TstZLibInterface : public QObject
     }
 
 private slots:
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     void roundTrip_data()
     {
@@ -111,13 +95,13 @@ private slots:
         const QString missing = path("missing");
         QCOMPARE(ZLibInterface::fileCompress(missing, path("z"), 6), -1);
         QCOMPARE(ZLibInterface::fileDecompress(missing, path("out")), -1);
-        QCOMPARE(ZLibInterface::fileDecompress(m_dir->path(), path("out")), -1);
+        QCOMPARE(ZLibInterface::fileDecompress(path(), path("out")), -1);
         QVERIFY(!QFile::exists(path("z")) && !QFile::exists(path("out")));
 
         const QString src = write("plain", "data");
         QCOMPARE(ZLibInterface::fileCompress(src, path("no/folder/z"), 6), -1);
         QCOMPARE(ZLibInterface::fileDecompress(src, path("no/folder/out")), -1);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain"});
+        QCOMPARE(entries(QDir::Files | QDir::Hidden), QStringList{"plain"});
     }
 
     void messages_data()

@@ -1,6 +1,8 @@
+#include "ErrorOf.h"
+#include "FileCipherFixtures.h"
+#include "FileFixtures.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
 #include "crypto/ZORCryptoThread.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
@@ -21,41 +23,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace
 {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The file cipher reads and writes the index too, so both agree on the format.
-QByteArray decipher(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("plain");
-    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    return readAll(plain);
-}
-
-void encipherInto(const QString &path, const QByteArray &plain, const QByteArray &key = CipherKeys::archiveKey())
-{
-    QTemporaryDir dir;
-    const QString source = dir.filePath("plain");
-    QVERIFY(writeFile(source, plain));
-    FileCipher::encryptFile256(source, path, key.constData());
-}
 
 const QDateTime Created(QDate(2019, 1, 2), QTime(3, 4, 5, 678));
 const QDateTime Modified(QDate(2021, 7, 8), QTime(9, 10, 11, 12));
@@ -122,16 +93,6 @@ void fill(ZORItem *file, const QString &name, bool withPayload)
     file->deserialize(in, QString());
     if (withPayload)
         writeFile(file->GetFullPhysicalPath(), "abc");
-}
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 // The cloud plug-in, played by a socket on 127.0.0.1 whose channel is
@@ -460,7 +421,7 @@ void TestCloudVault::indexRoundTrip()
     QCOMPARE(systemFiles(), QStringList{"CloudVault-SER1.idx"});
 
     // The stored form, read without the reader under test.
-    const QByteArray plain = decipher(vault->getVaultIdxFileName());
+    const QByteArray plain = decipheredByFile(vault->getVaultIdxFileName());
     QDataStream in(plain);
     in.setVersion(QDataStream::Qt_4_6);
     QString fields[11];
@@ -515,7 +476,7 @@ void TestCloudVault::emptyIndex()
 {
     ZORCloudVault *vault = makeVault();
     vault->save();
-    QDataStream in(decipher(vault->getVaultIdxFileName()));
+    QDataStream in(decipheredByFile(vault->getVaultIdxFileName()));
     in.setVersion(QDataStream::Qt_4_6);
     QString text;
     QDateTime date;
@@ -590,7 +551,7 @@ void TestCloudVault::badIndex()
     if (raw && !stored.isEmpty())
         QVERIFY(writeFile(idx, stored));
     else if (!raw)
-        encipherInto(idx, stored, key.isEmpty() ? CipherKeys::archiveKey() : key);
+        QVERIFY(encipherInto(idx, stored, key.isEmpty() ? CipherKeys::archiveKey() : key));
     const QByteArray before = readAll(idx);
     const QStringList tree = describe(vault);
     const QDateTime rootModified = ZORFileSystem::getInstance()->GetModifiedDate();

@@ -1,4 +1,5 @@
 #include "CipherKeys.h"
+#include "FileFixtures.h"
 #include "ZORCipherProps.h"
 #include "ZORCryptoFile.h"
 #include "ZORKey.h"
@@ -34,19 +35,6 @@ protected:
 private:
     QByteArray m_fixed;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
 
 // Reference model of the file body: one AES-128-CTR pass per layer through
 // OpenSSL's own counter mode, counter prefix = nonce (XOR key bytes 16i.. for
@@ -103,7 +91,7 @@ private slots:
     void knownAnswer()
     {
         const QString file = path("known.zcf");
-        writeAll(file, kKnownFile);
+        writeFixture(file, kKnownFile);
         ZORCryptoFile reader(file);
         ZORCipher cipher = 0;
         unsigned int value = 0;
@@ -245,7 +233,7 @@ private slots:
         if (patchAt >= 0)
             bytes.replace(patchAt, patch.size(), patch);
         const QString file = path("damaged.zcf");
-        writeAll(file, bytes);
+        writeFixture(file, bytes);
 
         ZORCryptoFile f(file);
         ZORCipher cipher = 0;
@@ -271,7 +259,7 @@ private slots:
         QVERIFY(!nowhere.isOpen());
 
         // An existing file given an unknown cipher keeps its bytes.
-        writeAll(file, kKnownFile);
+        writeFixture(file, kKnownFile);
         QCOMPARE(f.open(QIODevice::ReadWrite, ZORCipher(0), ZORKey("pw"), 0u), 5);
         QCOMPARE(readAll(file), kKnownFile);
 
@@ -377,7 +365,7 @@ private slots:
     void closeForgetsTheKey()
     {
         const QString file = path("forget.zcf");
-        writeAll(file, kKnownFile);
+        writeFixture(file, kKnownFile);
         ZORCryptoFile f(file);
         QCOMPARE(f.open(QIODevice::ReadOnly, ZORCipher(0), ZORKey("password"), 0u), 0);
         f.close();

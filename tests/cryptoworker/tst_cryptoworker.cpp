@@ -1,5 +1,8 @@
 #include "CipherKeys.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
+#include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "MainWindowState.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
@@ -13,22 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace
 {
 const char KeyText[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const char OtherKey[] = "fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210";
-
-QByteArray randomBytes(int n, quint32 seed)
-{
-    QRandomGenerator gen(seed);
-    QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
-        c = char(gen.bounded(256));
-    return b;
-}
 
 // Alternating runs of text and noise, so deflate both matches and stores.
 QByteArray mixedBytes(int n, quint32 seed)
@@ -48,20 +39,6 @@ int aesSize(int plain)
     const int last = plain - full * 1024;
     return full * 1040 + 16 * (last / 16 + 1);
 }
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 
 // What the user-interface thread receives from one job.
 class Receiver : public QObject
@@ -121,27 +98,13 @@ bool risesTo100(const QList<int> &percents)
 }
 } // namespace
 
-class TstCryptoWorker : public QObject
+class TstCryptoWorker : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
 
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList filesIn() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList filesIn() const { return entries(QDir::Files | QDir::Hidden | QDir::System); }
 
     // Enciphers plain with a worker of its own and returns the payload file.
     QString payload(int kind, const QByteArray &plain, const char *key = KeyText)
@@ -163,7 +126,7 @@ private slots:
         // Keep the application's settings out of the user's home.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
     void cleanup() { MainWindowState::vaultType = 0; }
 
     void roundTrip_data()
@@ -363,7 +326,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, sourceMissing);
         const QString src = sourceMissing ? path("missing") : write("src", randomBytes(2080, 1));
-        QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+        QVERIFY(QDir(path()).mkdir("folder"));
         const QString dst = sourceMissing ? path("dst") : path("folder");
         ZORCryptoThread worker;
         worker.setKey(KeyText);

@@ -15,12 +15,14 @@
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
+#include "vault/gui/ZORFileWatcher.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -286,6 +288,12 @@ private slots:
         w->form()->centralStackedWidget->setCurrentIndex(1);
         w->statusBar()->showMessage("busy");
 
+        // A working copy open in another application.
+        QTemporaryDir copies;
+        const QString copy = copies.filePath("notes.txt");
+        QVERIFY(writeFile(copy, "plain"));
+        MainWindowTestAccess::fileWatcher(w.get())->addFile(copy, nullptr);
+
         QVERIFY(m_drives->removeDrive("WORK1"));
         MainWindow::isUnmount = true;
         const QString title = ProductInfo::title();
@@ -293,6 +301,7 @@ private slots:
         driver.expectTitle(title)
             .run([&](QWidget *box) {
                 QVERIFY(!box->parentWidget());
+                QVERIFY(!QFile::exists(copy));
                 QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
                 QVERIFY(w->statusBar()->currentMessage().isEmpty());
             })

@@ -1,12 +1,12 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "KeyFactory.h"
-#include "ZORException.h"
 #include "ZORStick.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 class TstZORStick : public QObject
@@ -35,21 +35,7 @@ private:
         return copy;
     }
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    static QString thrown(const std::function<void()> &call)
-    {
-        try {
-            call();
-        } catch (const ZORException &e) {
-            return e.message();
-        }
-        return QString();
-    }
+    static QByteArray contents(const QString &path) { return readAll(path, "<missing>"); }
 
 private slots:
     void recordAndPaths()
@@ -136,7 +122,7 @@ private slots:
         // A new password rewrites the file under it.
         fresh->setKeyPassword("new");
         auto third = driveOnDisk();
-        QCOMPARE(thrown([&] { third->loadKeyFromFile("pw"); }), QString("The password is invalid. Please try again."));
+        QCOMPARE(errorOf([&] { third->loadKeyFromFile("pw"); }), QString("The password is invalid. Please try again."));
         QVERIFY(third->loadKeyFromFile("new"));
         QCOMPARE(keyOf(*third), key);
 
@@ -159,7 +145,7 @@ private slots:
         const QByteArray file = contents(s->getKeyFileName());
 
         // Wrong password: the drive loses its key, the password stays the old one.
-        QCOMPARE(thrown([&] { s->loadKeyFromFile("bad"); }), QString("The password is invalid. Please try again."));
+        QCOMPARE(errorOf([&] { s->loadKeyFromFile("bad"); }), QString("The password is invalid. Please try again."));
         QVERIFY(!s->isActive());
         QCOMPARE(s->getKeyPassword(), QString("pw"));
         QCOMPARE(contents(s->getKeyFileName()), file);
@@ -170,7 +156,7 @@ private slots:
         QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
         cut.write(file.left(67));
         cut.close();
-        QCOMPARE(thrown([&] { s->loadKeyFromFile("pw"); }), QString("The key file is invalid. Please try again."));
+        QCOMPARE(errorOf([&] { s->loadKeyFromFile("pw"); }), QString("The key file is invalid. Please try again."));
         QVERIFY(!s->isActive());
         QCOMPARE(contents(s->getKeyFileName()), file.left(67));
 
@@ -189,12 +175,12 @@ private slots:
         const QString folder = m_dir.path() + "/b";
         QVERIFY(QDir().mkpath(folder));
         const QString inactive("this stick is not active.");
-        QCOMPARE(thrown([&] { s->saveKeyToFile(); }), inactive);
-        QCOMPARE(thrown([&] { s->saveKeyToPath(folder); }), inactive);
-        QCOMPARE(thrown([&] { s->setKeyPassword("new"); }), inactive);
+        QCOMPARE(errorOf([&] { s->saveKeyToFile(); }), inactive);
+        QCOMPARE(errorOf([&] { s->saveKeyToPath(folder); }), inactive);
+        QCOMPARE(errorOf([&] { s->setKeyPassword("new"); }), inactive);
         QCOMPARE(s->getKeyPassword(), QString("new"));
         s->setKey("");
-        QCOMPARE(thrown([&] { s->saveKeyToPath(folder); }), inactive);
+        QCOMPARE(errorOf([&] { s->saveKeyToPath(folder); }), inactive);
         QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QVERIFY(QDir(s->getPhysicalSystemPath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QDir(folder).removeRecursively();

@@ -1,10 +1,12 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "SimulatedDrives.h"
 #include "crypto/FileCipher.h"
 #include "crypto/ZLibInterface.h"
 #include "crypto/ZORCryptoThread.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
-#include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -16,11 +18,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -40,17 +37,9 @@ ZORStick *drive()
     return ZORStickManager::getInstance()->getStick(Serial);
 }
 
-QByteArray readAll(const QString &path)
+QByteArray contents(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    return readAll(path, "<missing>");
 }
 
 // Noise when `random`, else text deflate shrinks well.
@@ -61,16 +50,6 @@ QByteArray content(int size, bool random)
     for (int i = 0; i < size; ++i)
         b[i] = random ? char(gen.bounded(256)) : char("abcdefgh \n"[(i / 7 + i % 3) % 10]);
     return b;
-}
-
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 // The plain bytes of a payload as the whole-file ciphers read it.
@@ -95,25 +74,10 @@ QByteArray decipherIndependently(const QString &payload, int kind, const QString
         break;
     }
     default:
-        return readAll(payload);
+        return contents(payload);
     }
-    return readAll(out);
+    return contents(out);
 }
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
-
 } // namespace
 
 class TestFileItem : public QObject
@@ -185,7 +149,7 @@ ZORVault *TestFileItem::vault(ZOREncryptionTypes kind)
 QString TestFileItem::source(const QByteArray &bytes, const QString &name)
 {
     const QString path = m_dir->filePath(name);
-    writeFile(path, bytes);
+    writeFixture(path, bytes);
     FileUtils::setModificationTime(path, SourceTime);
     return path;
 }
@@ -243,7 +207,7 @@ void TestFileItem::directRoundTrip()
     const QString target = m_dir->filePath("out/report.pdf");
     QVERIFY(QDir().mkpath(m_dir->filePath("out")));
     file->decrypt(target, ZOREncryptionTypes(kind));
-    QCOMPARE(readAll(target), bytes);
+    QCOMPARE(contents(target), bytes);
     QCOMPARE(QDir(m_dir->filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
@@ -263,10 +227,10 @@ void TestFileItem::zor512PayloadIsTheWholeFilePipeline()
             const QString reference = m_dir->filePath("whole.zor");
             QCOMPARE(ZLibInterface::fileCompress(src, z, 6), 0);
             FileCipher::encryptFile512(z, reference, Key.constData());
-            QVERIFY2(readAll(file->GetFullPhysicalPath()) == readAll(reference), qPrintable(QString::number(size)));
+            QVERIFY2(contents(file->GetFullPhysicalPath()) == contents(reference), qPrintable(QString::number(size)));
 
             file->decrypt(m_dir->filePath("back"), ZOREncryptionZOR512);
-            QVERIFY2(readAll(m_dir->filePath("back")) == bytes, qPrintable(QString::number(size)));
+            QVERIFY2(contents(m_dir->filePath("back")) == bytes, qPrintable(QString::number(size)));
             v->deleteItem(file->GetName());
         }
     }
@@ -305,9 +269,9 @@ void TestFileItem::checksComeBeforeAnyWrite()
     ZORVault *v = vault(ZOREncryptionAES256);
     ZORFile *file = deepFile(v, "old plain text");
     const QString payload = file->GetFullPhysicalPath();
-    const QByteArray oldPayload = readAll(payload);
+    const QByteArray oldPayload = contents(payload);
     const QString target = m_dir->filePath("target.txt");
-    writeFile(target, "the user's file");
+    writeFixture(target, "the user's file");
     QString src = source("new plain text, longer");
 
     if (fault == "source")
@@ -319,7 +283,7 @@ void TestFileItem::checksComeBeforeAnyWrite()
     else
         drive()->setKey(QByteArray(fault.toInt(), 'k').constData());
 
-    QCOMPARE(messageOf([&] {
+    QCOMPARE(errorOf([&] {
                  if (encrypting)
                      file->encrypt(src, ZOREncryptionAES256);
                  else
@@ -327,8 +291,8 @@ void TestFileItem::checksComeBeforeAnyWrite()
              }),
              message.contains("%1") ? message.arg(src) : message);
     if (fault != "payload")
-        QCOMPARE(readAll(payload), oldPayload);
-    QCOMPARE(readAll(target), QByteArray("the user's file"));
+        QCOMPARE(contents(payload), oldPayload);
+    QCOMPARE(contents(target), QByteArray("the user's file"));
     QCOMPARE(file->GetOriginalSize(), quint64(14));
     QCOMPARE(file->GetModifiedDate(), OldTime);
     QCOMPARE(v->GetModifiedDate(), OldTime);
@@ -360,7 +324,7 @@ void TestFileItem::emptyFiles()
     QCOMPARE(v->GetModifiedDate(), OldTime);
 
     const QString target = m_dir->filePath("target.txt");
-    writeFile(target, "to be replaced");
+    writeFixture(target, "to be replaced");
     file->decrypt(target, ZOREncryptionTypes(kind));
     QVERIFY(QFileInfo(target).isFile());
     QCOMPARE(FileUtils::size(target), qint64(0));
@@ -385,16 +349,16 @@ void TestFileItem::decryptReplacesTargetOnlyWhenWhole()
     ZORFile *file = deepFile(vault(ZOREncryptionTypes(kind)), bytes);
     const QString target = m_dir->filePath("out/deep.txt");
     QVERIFY(QDir().mkpath(m_dir->filePath("out")));
-    writeFile(target, "the user's old file");
+    writeFixture(target, "the user's old file");
 
     file->decrypt(target, ZOREncryptionTypes(kind));
-    QCOMPARE(readAll(target), bytes);
+    QCOMPARE(contents(target), bytes);
 
     // Cut short: the cipher's last block, or zlib's check value, is gone.
-    writeFile(target, "the user's old file");
+    writeFixture(target, "the user's old file");
     QVERIFY(QFile::resize(file->GetFullPhysicalPath(), FileUtils::size(file->GetFullPhysicalPath()) - 5));
-    QCOMPARE(messageOf([&] { file->decrypt(target, ZOREncryptionTypes(kind)); }), damage);
-    QCOMPARE(readAll(target), QByteArray("the user's old file"));
+    QCOMPARE(errorOf([&] { file->decrypt(target, ZOREncryptionTypes(kind)); }), damage);
+    QCOMPARE(contents(target), QByteArray("the user's old file"));
     QCOMPARE(QDir(m_dir->filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"deep.txt"});
 }
 
@@ -405,13 +369,13 @@ void TestFileItem::lockedTarget()
     // so permissions cannot lock a file).
     const QString target = m_dir->filePath("busy");
     QVERIFY(QDir().mkpath(target + "/inner"));
-    writeFile(target + "/inner/keep.txt", "kept");
+    writeFixture(target + "/inner/keep.txt", "kept");
 
-    QCOMPARE(messageOf([&] { file->decrypt(target, ZOREncryptionAES128); }),
+    QCOMPARE(errorOf([&] { file->decrypt(target, ZOREncryptionAES128); }),
              QString("File [%1] is locked.\nPlease close the application which is locking that file and then try "
                      "again.")
                  .arg(target));
-    QCOMPARE(readAll(target + "/inner/keep.txt"), QByteArray("kept"));
+    QCOMPARE(contents(target + "/inner/keep.txt"), QByteArray("kept"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"deep.txt"});
 }
 
@@ -429,24 +393,24 @@ void TestFileItem::failedWriteKeepsOldFiles()
     ZORFile *small = v->addFile(source("small"));
     small->encrypt(source("small"), ZOREncryptionTypes(kind));
     small->SetModifiedDate(OldTime);
-    const QByteArray smallPayload = readAll(small->GetFullPhysicalPath());
+    const QByteArray smallPayload = contents(small->GetFullPhysicalPath());
     const QString target = m_dir->filePath("target.txt");
-    writeFile(target, "the user's file");
+    writeFixture(target, "the user's file");
     const QString src = source(big, "big.bin");
     const QStringList driveFiles = QDir(drive()->getPhysicalDrive()).entryList(QDir::Files | QDir::Hidden);
 
     QString encryptError, decryptError;
     {
         const FileSizeLimit limit(64 * 1024);
-        encryptError = messageOf([&] { small->encrypt(src, ZOREncryptionTypes(kind)); });
-        decryptError = messageOf([&] { large->decrypt(target, ZOREncryptionTypes(kind)); });
+        encryptError = errorOf([&] { small->encrypt(src, ZOREncryptionTypes(kind)); });
+        decryptError = errorOf([&] { large->decrypt(target, ZOREncryptionTypes(kind)); });
     }
     QVERIFY(!encryptError.isEmpty());
     QVERIFY(!decryptError.isEmpty());
-    QCOMPARE(readAll(small->GetFullPhysicalPath()), smallPayload);
+    QCOMPARE(contents(small->GetFullPhysicalPath()), smallPayload);
     QCOMPARE(small->GetOriginalSize(), quint64(5));
     QCOMPARE(small->GetModifiedDate(), OldTime);
-    QCOMPARE(readAll(target), QByteArray("the user's file"));
+    QCOMPARE(contents(target), QByteArray("the user's file"));
     QCOMPARE(QDir(drive()->getPhysicalDrive()).entryList(QDir::Files | QDir::Hidden), driveFiles);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"big.bin", "deep.txt", "source.bin", "target.txt"}));
@@ -477,24 +441,24 @@ void TestFileItem::workerRoundTrip()
     const QString target = m_dir->filePath("back.txt");
     file->decrypt(target, &worker);
     QCOMPARE(worker.status, int(ZORCryptoThread::Done));
-    QCOMPARE(readAll(target), bytes);
+    QCOMPARE(contents(target), bytes);
 }
 
 void TestFileItem::workerChecksAndOutcomes()
 {
     ZORVault *v = vault(ZOREncryptionAES256);
     ZORFile *file = deepFile(v, "earlier");
-    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    const QByteArray payload = contents(file->GetFullPhysicalPath());
     const QString src = source(content(100000, true));
     ZORCryptoThread worker;
 
     const QString absent = m_dir->filePath("absent");
-    QCOMPARE(messageOf([&] { file->encrypt(absent, &worker); }), QString("File %1 does not exist").arg(absent));
-    QCOMPARE(messageOf([&] { file->encrypt(src, nullptr); }), QString("Invalid Crypto Worker."));
-    QCOMPARE(messageOf([&] { file->decrypt(m_dir->filePath("t"), nullptr); }), QString("Invalid Crypto Worker."));
+    QCOMPARE(errorOf([&] { file->encrypt(absent, &worker); }), QString("File %1 does not exist").arg(absent));
+    QCOMPARE(errorOf([&] { file->encrypt(src, nullptr); }), QString("Invalid Crypto Worker."));
+    QCOMPARE(errorOf([&] { file->decrypt(m_dir->filePath("t"), nullptr); }), QString("Invalid Crypto Worker."));
     drive()->setKey(nullptr);
-    QCOMPARE(messageOf([&] { file->encrypt(src, &worker); }), QString("No key to encrypt file."));
-    QCOMPARE(messageOf([&] { file->decrypt(m_dir->filePath("t"), &worker); }), QString("No key to decrypt file."));
+    QCOMPARE(errorOf([&] { file->encrypt(src, &worker); }), QString("No key to encrypt file."));
+    QCOMPARE(errorOf([&] { file->decrypt(m_dir->filePath("t"), &worker); }), QString("No key to decrypt file."));
     drive()->setKey(Key.constData());
 
     // Cancelled from the worker's own thread, so the next poll sees it.
@@ -505,7 +469,7 @@ void TestFileItem::workerChecksAndOutcomes()
     QCOMPARE(worker.status, int(ZORCryptoThread::Cancelled));
     QCOMPARE(file->GetOriginalSize(), quint64(7));
     QCOMPARE(file->GetModifiedDate(), OldTime);
-    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    QCOMPARE(contents(file->GetFullPhysicalPath()), payload);
 
     // A failed job leaves sizes and dates alone too.
     FileUtils::setModificationTime(src, OldTime.addDays(1));
@@ -529,14 +493,14 @@ void TestFileItem::importPayload()
     FileCipher::encryptFile256(plain, enciphered, Key.constData());
     FileUtils::setModificationTime(enciphered, SourceTime);
     file->import(enciphered);
-    QCOMPARE(readAll(file->GetFullPhysicalPath()), readAll(enciphered));
+    QCOMPARE(contents(file->GetFullPhysicalPath()), contents(enciphered));
     QCOMPARE(file->GetOriginalSize(), quint64(FileUtils::size(enciphered)));
     QCOMPARE(file->GetCurrentSize(), quint64(FileUtils::size(enciphered)));
     QCOMPARE(file->GetModifiedDate(), SourceTime);
     QCOMPARE(file->GetCreatedDate(), created);
     QCOMPARE(v->GetModifiedDate(), OldTime);
 
-    QCOMPARE(messageOf([&] { file->import(m_dir->filePath("absent")); }),
+    QCOMPARE(errorOf([&] { file->import(m_dir->filePath("absent")); }),
              QString("Unable to copy this file to [%1]. Please try another location or file name.")
                  .arg(file->GetFullPhysicalPath()));
 }

@@ -1,7 +1,8 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "SimulatedDrives.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
-#include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/ZORCloudVault.h"
 #include "vault/ZORFile.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 namespace
 {
@@ -75,12 +74,6 @@ void writeIndex(const QString &path, const QByteArray &plain, bool encipher)
         f.write(plain);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The tag and entries of an index as saveToFile writes it.
 QVector<Entry> readIndex(const QString &path, QString *tag = nullptr)
 {
@@ -129,17 +122,6 @@ QStringList shown()
         names << root()->getItemAt(i)->GetDisplayName();
     return names;
 }
-
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestFileSysIndex : public QObject
@@ -290,7 +272,7 @@ void TestFileSysIndex::versions()
     writeIndex(m_index, plain, encipher);
     CipherKeys::setArchiveKey(QByteArray());
 
-    QCOMPARE(messageOf([&] { root()->appendFromFile(m_index); }), error);
+    QCOMPARE(errorOf([&] { root()->appendFromFile(m_index); }), error);
     if (!error.isEmpty()) {
         // Whatever it had appended is gone again.
         QCOMPARE(shown(), QStringList{"Existing"});
@@ -338,11 +320,10 @@ void TestFileSysIndex::movingFlaggedVaults()
 void TestFileSysIndex::unopenableAndUnwritable()
 {
     const QString absent = m_dir->filePath("absent/filesys.zor");
-    QCOMPARE(messageOf([&] { root()->appendFromFile(absent); }),
-             QString("Can not load FileSystem from file ") + absent);
+    QCOMPARE(errorOf([&] { root()->appendFromFile(absent); }), QString("Can not load FileSystem from file ") + absent);
 
     root()->addVault("Work", m_volume + Area, "S1");
-    QCOMPARE(messageOf([&] { root()->saveToFile(absent, ""); }),
+    QCOMPARE(errorOf([&] { root()->saveToFile(absent, ""); }),
              QString("Unable to write file filesys.zor to location %1. Please check that the device is not write "
                      "protected")
                  .arg(m_dir->filePath("absent")));
@@ -355,7 +336,7 @@ void TestFileSysIndex::unreadableIndexIsKeptAside()
     writeIndex(m_index, damaged, false);
     root()->addVault("Work", m_volume + Area, "S1");
 
-    QCOMPARE(messageOf([&] { root()->appendFromFile(m_index); }), QString("Invalid archive."));
+    QCOMPARE(errorOf([&] { root()->appendFromFile(m_index); }), QString("Invalid archive."));
     QCOMPARE(shown(), QStringList{"Work"});
     root()->saveToFile(m_index, "S1");
     QCOMPARE(readAll(m_index + ".bak"), damaged);

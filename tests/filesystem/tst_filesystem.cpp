@@ -1,5 +1,6 @@
+#include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "platform/FileUtils.h"
-#include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/ZORCloudFile.h"
 #include "vault/ZORCloudFolder.h"
@@ -24,18 +25,6 @@ ZORFileSystem *root()
     return ZORFileSystem::getInstance();
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // The files directly in a folder, hidden ones too, sorted.
 QStringList payloads(const QString &folder)
 {
@@ -54,7 +43,6 @@ QStringList tree(const ZORItemContainer *container)
     }
     return lines;
 }
-
 } // namespace
 
 class TestFileSystem : public QObject
@@ -195,17 +183,9 @@ void TestFileSystem::rootRules()
     QVERIFY(!root()->canAddCloudFile());
     QVERIFY(!root()->canDelete());
 
-    auto message = [](const std::function<void()> &call) {
-        try {
-            call();
-        } catch (const ZORException &e) {
-            return e.message();
-        }
-        return QString();
-    };
-    QCOMPARE(message([] { root()->addFolder("A"); }), QString("Not allow to add folder in FileSystem root."));
-    QCOMPARE(message([] { root()->addFile("a.txt"); }), QString("Not allow to add file in FileSystem root."));
-    QCOMPARE(message([] { root()->addFile(); }), QString("Not allow to add file in FileSystem root."));
+    QCOMPARE(errorOf([] { root()->addFolder("A"); }), QString("Not allow to add folder in FileSystem root."));
+    QCOMPARE(errorOf([] { root()->addFile("a.txt"); }), QString("Not allow to add file in FileSystem root."));
+    QCOMPARE(errorOf([] { root()->addFile(); }), QString("Not allow to add file in FileSystem root."));
     QCOMPARE(root()->getItemCount(), 0);
 
     // Vaults need a drive whose key is loaded; a second cloud vault is never offered.
@@ -465,12 +445,7 @@ void TestFileSystem::renameVault()
     if (blocked)
         QVERIFY(writeFile(system + newName + "-S1.idx", "other"));
 
-    QString error;
-    try {
-        root()->renameItem("work [1]", newName);
-    } catch (const ZORException &e) {
-        error = e.message();
-    }
+    const QString error = errorOf([&] { root()->renameItem("work [1]", newName); });
 
     if (renamed) {
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -489,16 +464,7 @@ void TestFileSystem::renameVault()
         QCOMPARE(readAll(system + "Work-S1.idx.bak"), backup);
     }
 
-    QCOMPARE(
-        [&] {
-            try {
-                root()->renameItem("Nobody", "X");
-            } catch (const ZORException &e) {
-                return e.message();
-            }
-            return QString();
-        }(),
-        QString("Invalid current item name."));
+    QCOMPARE(errorOf([] { root()->renameItem("Nobody", "X"); }), QString("Invalid current item name."));
 }
 
 void TestFileSystem::deleteVault()

@@ -1,5 +1,7 @@
+#include "ErrorOf.h"
+#include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "KeyFactory.h"
-#include "ZORException.h"
 #include "mmpmc.h"
 
 #include <QDir>
@@ -9,25 +11,12 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <csignal>
 #include <cstring>
 #include <memory>
-#include <sys/resource.h>
 
 namespace
 {
 using Key = std::unique_ptr<char[]>;
-
-// The text of the ZORException f throws, or "<nothing thrown>".
-template <class F> QString thrown(F f)
-{
-    try {
-        f();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QStringLiteral("<nothing thrown>");
-}
 
 QByteArray countingKey()
 {
@@ -36,46 +25,13 @@ QByteArray countingKey()
         key.append(char(0x80 + i));
     return key;
 }
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 } // namespace
 
-class TstKeyFactory : public QObject
+class TstKeyFactory : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
     QTemporaryDir m_settingsDir;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries() const
-    {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
 
 private slots:
     void initTestCase()
@@ -83,7 +39,7 @@ private slots:
         // The built-in salt, whatever the user's own settings say.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     void hash_data()
     {
@@ -136,7 +92,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, loaded);
         QFETCH(QString, folder);
-        QVERIFY(QDir(m_dir->path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+        QVERIFY(QDir(path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
         const QString file = QDir(path(folder)).filePath(QStringLiteral("SERIAL.zok"));
 
         KeyFactory::saveKey(key.constData(), QStringLiteral("password"), file);
@@ -189,7 +145,7 @@ private slots:
             bytes = bytes.leftJustified(size, 'x', true);
             write(QStringLiteral("key.zok"), bytes);
         }
-        QCOMPARE(thrown([&] { delete[] KeyFactory::loadKey(password, file); }), error);
+        QCOMPARE(errorOf([&] { delete[] KeyFactory::loadKey(password, file); }), error);
         QCOMPARE(read(file), bytes);
         QCOMPARE(entries(), QStringList{QStringLiteral("key.zok")});
     }
@@ -197,12 +153,12 @@ private slots:
     void openAndSaveErrors()
     {
         const QString missing = path(QStringLiteral("missing.zok"));
-        QCOMPARE(thrown([&] { delete[] KeyFactory::loadKey(QStringLiteral("password"), missing); }),
+        QCOMPARE(errorOf([&] { delete[] KeyFactory::loadKey(QStringLiteral("password"), missing); }),
                  QStringLiteral("can not open key file ") + missing);
 
         const QString folder = path(QStringLiteral("folder.zok"));
         QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(thrown([&] { KeyFactory::saveKey(countingKey().constData(), QStringLiteral("password"), folder); }),
+        QCOMPARE(errorOf([&] { KeyFactory::saveKey(countingKey().constData(), QStringLiteral("password"), folder); }),
                  QStringLiteral("can not save key file ") + folder);
         QVERIFY(QFileInfo(folder).isDir());
 
@@ -210,7 +166,7 @@ private slots:
         const QString file = write(QStringLiteral("key.zok"), QByteArray(68, 'k'));
         {
             FileSizeLimit limit(10);
-            QCOMPARE(thrown([&] { KeyFactory::saveKey("new key", QStringLiteral("password"), file); }),
+            QCOMPARE(errorOf([&] { KeyFactory::saveKey("new key", QStringLiteral("password"), file); }),
                      QStringLiteral("can not save key file ") + file);
         }
         QCOMPARE(read(file), QByteArray(68, 'k'));
@@ -228,7 +184,7 @@ private slots:
         QCOMPARE(KeyFactory::sealKey(key.constData(), b), stored);
         const Key opened(KeyFactory::openKey(stored, b));
         QCOMPARE(QByteArray(opened.get()), key);
-        QCOMPARE(thrown([&] { delete[] KeyFactory::openKey(stored, c); }),
+        QCOMPARE(errorOf([&] { delete[] KeyFactory::openKey(stored, c); }),
                  QStringLiteral("The password is invalid. Please try again."));
     }
 

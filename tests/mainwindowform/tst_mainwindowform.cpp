@@ -520,7 +520,11 @@ private slots:
         const auto w = formWindow();
         Ui_MainWindowClass *ui = w->form();
         w->setWindowTitle(QStringLiteral("title"));
-        ui->cboLanguage->setCurrentIndex(5);
+        {
+            // Only the selection: the language switch itself is not under test here.
+            const QSignalBlocker quiet(ui->cboLanguage);
+            ui->cboLanguage->setCurrentIndex(5);
+        }
 
         // Every text the form shows now, and what the new catalogue makes of it.
         MapTranslator translator;

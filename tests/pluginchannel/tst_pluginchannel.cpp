@@ -1,4 +1,4 @@
-#include "platform/ZORException.h"
+#include "ErrorOf.h"
 #include "platform/ZORLogger.h"
 #include "vault/ZORMessageConnection.h"
 #include "vault/ZORPlugin.h"
@@ -109,17 +109,6 @@ struct Link {
         return bytes;
     }
 };
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestPluginChannel : public QObject

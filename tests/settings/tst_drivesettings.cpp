@@ -1,5 +1,5 @@
-#include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
+#include "FileCipherFixtures.h"
+#include "FileFixtures.h"
 #include "platform/DriveSettings.h"
 #include "platform/ZORException.h"
 
@@ -11,45 +11,10 @@
 
 namespace
 {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // An INI text of more than one cipher piece.
 QByteArray iniText()
 {
     return "[Settings]\npasswordhint=" + QByteArray(1500, 'h') + "\nencryptionMethod=3\n";
-}
-
-QByteArray encrypted(const QByteArray &plain, const QByteArray &key, const QString &scratch)
-{
-    const QString source = scratch + QStringLiteral("/plain");
-    const QString target = scratch + QStringLiteral("/cipher");
-    if (!writeAll(source, plain))
-        return QByteArray();
-    FileCipher::encryptFile256(source, target, key.constData());
-    const QByteArray bytes = readAll(target);
-    QFile::remove(source);
-    QFile::remove(target);
-    return bytes;
-}
-
-QByteArray decrypted(const QString &path, const QString &scratch)
-{
-    const QString target = scratch + QStringLiteral("/plain");
-    if (!FileCipher::decryptFile256(path, target, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    const QByteArray bytes = readAll(target);
-    QFile::remove(target);
-    return bytes;
 }
 } // namespace
 
@@ -60,14 +25,12 @@ class TstDriveSettings : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString scratch() const { return m_dir.path() + QStringLiteral("/scratch"); }
     QString systemFolder() const { return m_dir.path() + QStringLiteral("/System Files"); }
 
 private slots:
     void init()
     {
         QDir(m_dir.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(scratch()));
         QVERIFY(QDir().mkpath(systemFolder()));
     }
 
@@ -88,11 +51,11 @@ private slots:
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         drive.encryptBack();
         QVERIFY(!drive.hasWorkCopy());
-        QCOMPARE(decrypted(drive.filePath(), scratch()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarnwellconfig.zor"});
 
         // A work copy that exists wins over the file.
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=false\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nDoNotAsk=false\n"));
         QCOMPARE(drive.open()->value(QStringLiteral("Settings/DoNotAsk")).toBool(), false);
         // Taking it afresh decrypts again.
         QVERIFY(drive.refreshWorkCopy());
@@ -108,12 +71,11 @@ private slots:
     void badFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QVERIFY(QDir().mkpath(scratch()));
-        const QByteArray good = encrypted(iniText(), CipherKeys::archiveKey(), scratch());
+        const QByteArray good = encipheredByFile(iniText());
         QVERIFY(good.size() > 1040);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("truncated") << good.left(1040 + 100);
-        QTest::newRow("foreign key") << encrypted(iniText(), QByteArray(64, 'k'), scratch());
+        QTest::newRow("foreign key") << encipheredByFile(iniText(), QByteArray(64, 'k'));
         QTest::newRow("plain text") << iniText();
     }
 
@@ -123,9 +85,9 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const DriveSettings drive(systemFolder());
-        QVERIFY(writeAll(drive.filePath(), content));
+        QVERIFY(writeFile(drive.filePath(), content));
 
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
         QVERIFY(!drive.refreshWorkCopy());
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nLanguage=fr_FR\n"));
 
@@ -154,13 +116,13 @@ private slots:
         QVERIFY(!drive.hasWorkCopy());
 
         // ... nor replaced.
-        QVERIFY(writeAll(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
         QVERIFY_EXCEPTION_THROWN(drive.encryptBack(), ZORException);
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         QVERIFY(QFileInfo(drive.filePath()).isDir());
 
         // A work copy that cannot be written.
-        QVERIFY(writeAll(m_dir.path() + QStringLiteral("/file"), "x"));
+        QVERIFY(writeFile(m_dir.path() + QStringLiteral("/file"), "x"));
         const DriveSettings nowhere(m_dir.path() + QStringLiteral("/file/System Files"));
         const auto settings = nowhere.open();
         settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);

@@ -1,9 +1,10 @@
+#include "ErrorOf.h"
+#include "FileCipherFixtures.h"
+#include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "TestData.h"
-
 #include "crypto/CipherKeys.h"
-#include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
-#include "platform/ZORException.h"
 #include "security/ZORStickAuth.h"
 #include "security/ZORStickAuthManager.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -41,19 +44,6 @@ QByteArray archive(const QString &tag, const Records &records)
     return bytes;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Decoded with the library's own operators, like any reader of the format.
 Records readPlain(const QByteArray &plain, QString *tag)
 {
@@ -62,16 +52,6 @@ Records readPlain(const QByteArray &plain, QString *tag)
     Records records;
     in >> *tag >> records;
     return in.status() == QDataStream::Ok && in.atEnd() ? records : Records();
-}
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
 }
 } // namespace
 
@@ -87,21 +67,6 @@ private:
     ZORStickAuthManager *m_store = ZORStickAuthManager::getInstance();
 
     QString newPath() { return m_work + QStringLiteral("/f%1.zor").arg(++m_files); }
-    QByteArray encrypt(const QByteArray &plain, const QByteArray &key)
-    {
-        const QString source = newPath();
-        const QString target = newPath();
-        writeAll(source, plain);
-        FileCipher::encryptFile256(source, target, key.constData());
-        return readAll(target);
-    }
-    QByteArray decrypt(const QString &path)
-    {
-        const QString target = newPath();
-        if (!FileCipher::decryptFile256(path, target, TestKey.constData()))
-            return QByteArray();
-        return readAll(target);
-    }
 
 private slots:
     void initTestCase()
@@ -170,7 +135,7 @@ private slots:
     {
         const QString path = newPath();
         m_store->saveToFile(path, QString());
-        const QByteArray plain = decrypt(path);
+        const QByteArray plain = decipheredByFile(path, TestKey);
         QVERIFY(plain.startsWith(QByteArray::fromHex("0000000C00560031002E0030002E0032")));
         QDataStream in(plain);
         in.setVersion(11);
@@ -199,12 +164,12 @@ private slots:
         const QString folder = m_dir.path() + QStringLiteral("/drive-") + QTest::currentDataTag();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/stickauth.zor");
-        writeAll(path, "an older file");
+        writeFixture(path, "an older file");
 
         m_store->saveToFile(path, serial);
 
         QString tag;
-        const Records records = readPlain(decrypt(path), &tag);
+        const Records records = readPlain(decipheredByFile(path, TestKey), &tag);
         QCOMPARE(tag, QStringLiteral("V1.0.2"));
         QStringList keys = records.keys();
         keys.sort();
@@ -271,25 +236,25 @@ private slots:
         QTest::addColumn<QStringList>("errors"); // any of them; none when the file reads
 
         const Records good{{QStringLiteral("S1"), record(QStringLiteral("S1"), 11, 9)}};
-        const QByteArray encrypted = encrypt(archive(QStringLiteral("V1.0.2"), good), TestKey);
+        const QByteArray encrypted = encipheredByFile(archive(QStringLiteral("V1.0.2"), good), TestKey);
         QByteArray cutShort = archive(QStringLiteral("V1.0.2"), good);
         cutShort[19] = 2; // a count of 2 over one record
 
         QTest::newRow("encrypted V1.0.2") << true << encrypted << QStringList();
         QTest::newRow("encrypted V1.0.1")
-            << true << encrypt(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
+            << true << encipheredByFile(archive(QStringLiteral("V1.0.1"), good), TestKey) << QStringList();
         QTest::newRow("plain V1.0.0") << true << archive(QStringLiteral("V1.0.0"), good) << QStringList();
 
         QTest::newRow("plain V1.0.2") << true << archive(QStringLiteral("V1.0.2"), good)
                                       << QStringList({InvalidArchive, InvalidStickArchive});
-        QTest::newRow("encrypted V1.0.3")
-            << true << encrypt(archive(QStringLiteral("V1.0.3"), good), TestKey) << QStringList({InvalidStickArchive});
+        QTest::newRow("encrypted V1.0.3") << true << encipheredByFile(archive(QStringLiteral("V1.0.3"), good), TestKey)
+                                          << QStringList({InvalidStickArchive});
         QTest::newRow("encrypted, records cut short")
-            << true << encrypt(cutShort, TestKey) << QStringList({InvalidStickArchive});
+            << true << encipheredByFile(cutShort, TestKey) << QStringList({InvalidStickArchive});
         QTest::newRow("plain V1.0.0, record cut short")
             << true << archive(QStringLiteral("V1.0.0"), good).chopped(3) << QStringList({InvalidStickArchive});
         QTest::newRow("encrypted, cut inside a block") << true << encrypted.chopped(5) << QStringList({InvalidArchive});
-        QTest::newRow("wrong key") << true << encrypt(archive(QStringLiteral("V1.0.2"), good), OtherKey)
+        QTest::newRow("wrong key") << true << encipheredByFile(archive(QStringLiteral("V1.0.2"), good), OtherKey)
                                    << QStringList({InvalidArchive, InvalidStickArchive});
         QTest::newRow("empty") << true << QByteArray() << QStringList({InvalidArchive});
         QTest::newRow("missing") << false << QByteArray()
@@ -302,7 +267,7 @@ private slots:
         QFETCH(QStringList, errors);
         const QString path = newPath();
         if (exists)
-            writeAll(path, content);
+            writeFixture(path, content);
         errors.replaceInStrings(QStringLiteral("%path"), path);
         const ZORStickAuth s0 = record(QStringLiteral("S0"), 3, 4);
 
@@ -342,12 +307,12 @@ private slots:
         const QDateTime recent(QDate(2024, 6, 1), QTime(8, 0));
         const QString first = newPath();
         const QString second = newPath();
-        writeAll(first, encrypt(archive(QStringLiteral("V1.0.2"),
-                                        {{"S1", record("S1", 40, 1, recent)}, {"S2", record("S2", 41, 1, recent)}}),
-                                TestKey));
-        writeAll(second, encrypt(archive(QStringLiteral("V1.0.2"),
-                                         {{"S2", record("S2", 50, 1, recent)}, {"S3", record("S3", 51, 1, recent)}}),
-                                 TestKey));
+        writeFixture(first, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"S1", record("S1", 40, 1, recent)},
+                                                                                {"S2", record("S2", 41, 1, recent)}}),
+                                             TestKey));
+        writeFixture(second, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"S2", record("S2", 50, 1, recent)},
+                                                                                 {"S3", record("S3", 51, 1, recent)}}),
+                                              TestKey));
         m_store->addStickAuth(QStringLiteral("S1"));
         *m_store->getStickAuth(QStringLiteral("S1")) = record("S1", 7, 1, old);
 
@@ -371,8 +336,7 @@ private slots:
         QTest::addColumn<bool>("folderMissing");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing folder") << true << QStringLiteral("cannot open file for write %path");
-        QTest::newRow("temporary folder unusable")
-            << false << QStringLiteral("Can not save Stick Authetication to file %path");
+        QTest::newRow("write fails part way") << false << QStringLiteral("cannot write file %path");
     }
     void saveFailure()
     {
@@ -384,21 +348,46 @@ private slots:
         const QByteArray previous("the file as it was");
         if (!folderMissing) {
             QVERIFY(QDir().mkpath(folder));
-            writeAll(path, previous);
-        }
-        const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
-        if (!folderMissing) {
-            writeAll(blocker, "x");
-            FileUtils::setTempPath(blocker);
+            writeFixture(path, previous);
         }
 
-        const QString thrown = errorOf([&] { m_store->saveToFile(path, QString()); });
-        FileUtils::setTempPath(m_private);
+        QString thrown;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (!folderMissing)
+                limit = std::make_unique<FileSizeLimit>(16);
+            thrown = errorOf([&] { m_store->saveToFile(path, QString()); });
+        }
 
         QCOMPARE(thrown, error.replace(QStringLiteral("%path"), path));
         QCOMPARE(QFileInfo::exists(folder), !folderMissing);
-        if (!folderMissing)
+        if (!folderMissing) {
             QCOMPARE(readAll(path), previous);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList({"stickauth.zor"}));
+        }
+    }
+
+    // The plain archive never lies in a file, so not even an unusable private
+    // folder stops a save or a read.
+    void noPrivateFolderNeeded()
+    {
+        m_store->addStickAuth(QStringLiteral("S1"));
+        const QString path = newPath();
+        const QString blocker = m_dir.path() + QStringLiteral("/not-a-folder");
+        writeFixture(blocker, "x");
+        FileUtils::setTempPath(blocker);
+        const QString error = errorOf([&] {
+            m_store->saveToFile(path, QString());
+            m_store->removeAll();
+            m_store->loadFromFile(path);
+        });
+        FileUtils::setTempPath(m_private);
+
+        QCOMPARE(error, QString());
+        QCOMPARE(m_store->getAuthStickSerialNumbers(), QStringList({"S1"}));
+        QString tag;
+        QCOMPARE(readPlain(decipheredByFile(path, TestKey), &tag).keys(), QStringList({"S1"}));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "LoopbackHttpServer.h"
 
+#include "FileFixtures.h"
 #include "TestData.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslCertificate>
@@ -12,12 +12,6 @@
 
 namespace
 {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString decodeComponent(QByteArray part)
 {
     part.replace('+', ' ');
@@ -100,8 +94,8 @@ void LoopbackHttpServer::incomingConnection(qintptr socketDescriptor)
             delete ssl;
             return;
         }
-        ssl->setLocalCertificate(QSslCertificate(readFile(testDataPath(QStringLiteral("http/cert.pem")))));
-        ssl->setPrivateKey(QSslKey(readFile(testDataPath(QStringLiteral("http/key.pem"))), QSsl::Rsa));
+        ssl->setLocalCertificate(QSslCertificate(readAll(testDataPath(QStringLiteral("http/cert.pem")))));
+        ssl->setPrivateKey(QSslKey(readAll(testDataPath(QStringLiteral("http/key.pem"))), QSsl::Rsa));
         ssl->startServerEncryption();
         socket = ssl;
     } else {

@@ -1,17 +1,13 @@
 #include "SysfsFixture.h"
 
+#include "FileFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace
 {
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
 
 bool writeAttribute(const QString &folder, const QString &name, const QByteArray &value)
 {

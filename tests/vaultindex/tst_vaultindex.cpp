@@ -1,7 +1,9 @@
+#include "ErrorOf.h"
+#include "FileCipherFixtures.h"
+#include "FileFixtures.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
-#include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -28,38 +30,6 @@ const QDateTime Later(QDate(2022, 2, 3), QTime(4, 5, 6));
 ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// The other cipher path deciphers the index, so both agree on the format.
-QByteArray decipher(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath("plain");
-    if (!FileCipher::decryptFile256(path, plain, CipherKeys::archiveKey().constData()))
-        return QByteArray();
-    return readAll(plain);
-}
-
-bool encipherInto(const QString &path, const QByteArray &plain)
-{
-    QTemporaryDir dir;
-    const QString source = dir.filePath("plain");
-    if (!writeFile(source, plain))
-        return false;
-    FileCipher::encryptFile256(source, path, CipherKeys::archiveKey().constData());
-    return true;
 }
 
 QString tagOf(const QByteArray &plain)
@@ -125,14 +95,8 @@ QStringList describe(const ZORItemContainer *container)
 
 QString loadError(ZORVault *vault)
 {
-    try {
-        vault->load();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QString();
+    return errorOf([vault] { vault->load(); });
 }
-
 } // namespace
 
 class TestVaultIndex : public QObject
@@ -215,9 +179,13 @@ void TestVaultIndex::archiveCipherMatchesFileCipher_data()
 void TestVaultIndex::archiveCipherMatchesFileCipher()
 {
     QFETCH(int, size);
+    // A fixed seed: under a wrong key the last block still carries valid
+    // padding about once in 256 plaintexts, so random data would make the
+    // wrong-key check below fail now and then.
+    QRandomGenerator generator(quint32(size) + 1u);
     QByteArray plain(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
-        plain[i] = char(QRandomGenerator::global()->bounded(256));
+        plain[i] = char(generator.bounded(256));
     const QByteArray key = CipherKeys::archiveKey();
 
     QByteArray enciphered;
@@ -262,7 +230,7 @@ void TestVaultIndex::recordsOfATree()
     vault->save();
 
     QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
-    const QByteArray plain = decipher(vault->getVaultIdxFileName());
+    const QByteArray plain = decipheredByFile(vault->getVaultIdxFileName());
     QDataStream in(plain);
     in.setVersion(QDataStream::Qt_4_5);
     QString tag, name, serial, physical;
@@ -317,14 +285,14 @@ void TestVaultIndex::emptyVault()
         ArchiveWriter("V1.0.3.AES256")
             .header("Work", vault->GetFullPhysicalPath(), vault->GetCreatedDate(), vault->GetModifiedDate())
             .bytes();
-    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
 
     vault->unload();
     vault->load();
     QVERIFY(vault->isLoaded());
     QCOMPARE(vault->getItemCount(), 0);
-    QCOMPARE(decipher(vault->getVaultIdxFileName()), expected);
-    QCOMPARE(decipher(vault->getVaultIdxFileName() + ".bak"), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName() + ".bak"), expected);
 }
 
 void TestVaultIndex::roundTrip()
@@ -413,7 +381,7 @@ void TestVaultIndex::versionTags()
         QCOMPARE(int(vault->GetVaultType()), kind);
         QCOMPARE(describe(vault).size(), 1);
         const char *const names[] = {"NONE", "AES128", "AES256", "ZOR512"};
-        QCOMPARE(tagOf(decipher(index)), QString("V1.0.3.") + names[kind]);
+        QCOMPARE(tagOf(decipheredByFile(index)), QString("V1.0.3.") + names[kind]);
         return;
     }
     QVERIFY(!vault->isLoaded());
@@ -449,8 +417,8 @@ void TestVaultIndex::olderIndexIsTakenOver()
     QCOMPARE(describe(vault).size(), 1);
     QVERIFY(!QFile::exists(older));
     QCOMPARE(systemFiles(), QStringList({"Work-S1.idx", "Work-S1.idx.bak"}));
-    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
-    QCOMPARE(tagOf(decipher(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
+    QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
+    QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
 }
 
 void TestVaultIndex::badRecords_data()
@@ -580,7 +548,7 @@ void TestVaultIndex::backupStandsIn()
     QVERIFY(lines.filter(" W ").filter(index).size() == 1);
     // The unreadable index is replaced; the good backup is kept.
     QCOMPARE(readAll(index + ".bak"), backup);
-    QVERIFY(!decipher(index).isEmpty());
+    QVERIFY(!decipheredByFile(index).isEmpty());
     // From now on saves rotate as usual.
     const QByteArray rewritten = readAll(index);
     vault->save();
@@ -615,13 +583,7 @@ void TestVaultIndex::failedSaveKeepsTheIndex()
     const QByteArray stored = readAll(index);
     addFile(vault, "b.txt", 2);
 
-    QString error;
-    try {
-        vault->save();
-    } catch (const ZORException &e) {
-        error = e.message();
-    }
-    QCOMPARE(error, "Can not save Vault to file " + index);
+    QCOMPARE(errorOf([vault] { vault->save(); }), "Can not save Vault to file " + index);
     QCOMPARE(systemFiles(), files);
     QCOMPARE(readAll(index), stored);
 }

@@ -1,17 +1,15 @@
+#include "ErrorOf.h"
 #include "FileCipher.h"
+#include "FileSizeLimit.h"
+#include "FixtureFolder.h"
 #include "ZOR512Stream.h"
-#include "ZORException.h"
 #include "mmpmc.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -31,59 +29,14 @@ QByteArray fileBytes(int length)
         data[i] = char((i * 131 + 7) & 0xFF);
     return data;
 }
-
-// The text of the ZORException f throws, or "<nothing thrown>".
-template <class F> QString thrown(F f)
-{
-    try {
-        f();
-    } catch (const ZORException &e) {
-        return e.message();
-    }
-    return QStringLiteral("<nothing thrown>");
-}
-
-// Lowers the largest file this process may write, so a write fails part way.
-struct FileSizeLimit {
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 } // namespace
 
-class TstZOR512File : public QObject
+class TstZOR512File : public QObject, FixtureFolder
 {
     Q_OBJECT
 
-    QScopedPointer<QTemporaryDir> m_dir;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(name));
-        return f.fileName();
-    }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries() const
-    {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
 private slots:
-    void init() { m_dir.reset(new QTemporaryDir); }
+    void init() { renew(); }
 
     // The format spelled out as engine calls: one restart, one call per
     // 512-byte piece over its whole words, a tail of 1..3 bytes left plain.
@@ -179,19 +132,19 @@ private slots:
         const QString missing = path(QStringLiteral("missing"));
         const QString fresh = path(QStringLiteral("fresh"));
         const QByteArray shortKey = key.left(31);
-        QCOMPARE(thrown([&] { FileCipher::encryptFile512(missing, fresh, shortKey.constData()); }),
+        QCOMPARE(errorOf([&] { FileCipher::encryptFile512(missing, fresh, shortKey.constData()); }),
                  QStringLiteral("Invalid key length to encrypt file."));
-        QCOMPARE(thrown([&] { FileCipher::decryptFile512(missing, fresh, nullptr); }),
+        QCOMPARE(errorOf([&] { FileCipher::decryptFile512(missing, fresh, nullptr); }),
                  QStringLiteral("Invalid key length to decrypt file."));
 
         // An unreadable source creates nothing.
-        QCOMPARE(thrown([&] { FileCipher::decryptFile512(missing, fresh, key.constData()); }),
+        QCOMPARE(errorOf([&] { FileCipher::decryptFile512(missing, fresh, key.constData()); }),
                  QStringLiteral("cannot open file for read ") + missing);
         QCOMPARE(entries(), (QStringList{QStringLiteral("cipher"), QStringLiteral("plain")}));
 
         // A destination that cannot be created is an exception, not the end of the program.
         const QString nowhere = path(QStringLiteral("no folder/cipher"));
-        QVERIFY(thrown([&] {
+        QVERIFY(errorOf([&] {
                     FileCipher::encryptFile512(source, nowhere, key.constData());
                 }).startsWith(QStringLiteral("Unable to create file ") + nowhere + QStringLiteral("\nerror:")));
 
@@ -199,7 +152,7 @@ private slots:
         // were still buffered when the file was to be committed.
         {
             FileSizeLimit limit(100);
-            QCOMPARE(thrown([&] { FileCipher::encryptFile512(source, dst, driveKey(3).constData()); }),
+            QCOMPARE(errorOf([&] { FileCipher::encryptFile512(source, dst, driveKey(3).constData()); }),
                      QStringLiteral("cannot write file ") + dst);
         }
         QCOMPARE(read(dst), enciphered);

@@ -21,6 +21,7 @@ public:
     static void setLangFromCommandLine(MainWindow *w, bool value) { w->langFromCommandLine = value; }
     static const QString &passwordHint(const MainWindow *w) { return w->passwordHintText; }
     static void setPasswordHint(MainWindow *w, const QString &hint) { w->passwordHintText = hint; }
+    static const QString &firstPassword(const MainWindow *w) { return w->firstPassword; }
     static int encryptionMethod(const MainWindow *w) { return w->encryptionMethod; }
     static const QString &documentsFolder(const MainWindow *w) { return w->documentsFolder; }
     static const QString &dataFolder(const MainWindow *w) { return w->dataFolder; }
@@ -30,6 +31,14 @@ public:
     static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    static QTranslator *translator(const MainWindow *w) { return w->translator; }
+    static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
+    // For windows whose start-up stopped before the first run's language step.
+    static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
+    static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
+    static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    // For windows whose start-up stopped before the common path.
+    static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
@@ -37,4 +46,22 @@ public:
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
+    // Panes, models, worker and timers (start-up phase G).
+    static void startPanesModelsWorkerTimers(MainWindow *w) { w->startPanesModelsWorkerTimers(); }
+    static ZORCryptoThread *cryptoThread(const MainWindow *w) { return w->cryptoThread.get(); }
+    static ZORProgressDialog *progressDialog(const MainWindow *w) { return w->progressDialog; }
+    static QFileSystemModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
+    static LocalFileSystemModel *localFileModel(const MainWindow *w) { return w->localFileModel.get(); }
+    static QAbstractItemModel *activeModel(const MainWindow *w) { return w->activeModel; }
+    static bool transferRunning(const MainWindow *w) { return w->transferRunning; }
+    static QTimer *capsLockTimer(const MainWindow *w) { return w->capsLockTimer; }
+    static ZORExpiredDate *expiredDate(const MainWindow *w) { return w->expiredDate; }
+    static QList<QAction *> columnActions(const MainWindow *w)
+    {
+        return {w->actionShowName,         w->actionShowType,        w->actionShowSize,
+                w->actionShowOriginalSize, w->actionShowDateCreated, w->actionShowDateModified};
+    }
+    // Search index and working copies.
+    static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
+    static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
 };

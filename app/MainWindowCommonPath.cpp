@@ -1,0 +1,81 @@
+// Phase F: what every start runs once the working drive is chosen, and the
+// list of vaults.
+#include "MainWindow.h"
+
+#include "AppExit.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORLogger.h"
+#include "ZORStick.h"
+#include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
+#include "ui_MainWindow.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+void MainWindow::startCommonPath()
+{
+    if (workingDeviceID.isEmpty())
+        AppExit::exit(0);
+    if (checkDiskWriteProtected()) {
+        // The title is still empty here: it is set below.
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "
+                       "protected, make sure you have write permission for this drive. Click OK to close %1.")
+                        .arg(ProductInfo::title()),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        AppExit::exit(0);
+    }
+
+    setTempPath();
+    readSettings();
+    setLanguage();
+    setWindowTitle(ProductInfo::title());
+    autoCheckUpdate();
+
+    skipVaultLoading = false;
+    // Phase D gives every set-up drive a record; one still missing here is
+    // only worth a note.
+    if (!ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "working drive has no authorisation record:" << workingDeviceID;
+
+    handOverTempPath();
+    pluginReplyState = 0;
+
+    // After a first run the tree already holds the new vault.
+    if (ui->centralStackedWidget->currentIndex() == 0)
+        readVaultList();
+}
+
+void MainWindow::readVaultList()
+{
+    try {
+        const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
+                             QStringLiteral("/filesys.zor");
+        if (!QFileInfo::exists(path))
+            return;
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        root->removeAll();
+        // Throws, with nothing appended, unless the whole index was read.
+        root->appendFromFile(path);
+
+        // The index keeps only this drive's vaults. When it names vaults but
+        // none of this drive's serial, the serial was probably read otherwise
+        // than when the drive was set up: rewriting would lose the whole list.
+        bool ownVault = false;
+        for (int i = 0; i < root->getItemCount() && !ownVault; ++i)
+            ownVault = root->getItemAt(i)->GetStickSerialNo() == workingDeviceID;
+        if (root->getItemCount() > 0 && !ownVault) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "filesys.zor names no vault of the working drive; left as it is:" << workingDeviceID;
+            return;
+        }
+        // Written back in the current version.
+        root->saveToFile(path, workingDeviceID);
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromLatin1(e.what()), QMessageBox::Ok);
+    }
+}

@@ -1,0 +1,115 @@
+// The language: "-lang", the first run's locale, the settings file's choice and
+// the login page's combo.
+#include "MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace
+{
+const QString CatalogueFolder = QStringLiteral(":/res/");
+
+// The code is used as given: no case folding, no look-up.
+QString catalogueName(const QString &code)
+{
+    return QStringLiteral("tarn-well_") + code + QStringLiteral(".qm");
+}
+
+// Locale names of the regions that read the two Chinese scripts, and every
+// Arabic locale, become the program's own codes.
+QString mappedLocale(QString code)
+{
+    if (code == QLatin1String("zh_CN") || code == QLatin1String("zh_SG"))
+        code = QStringLiteral("zh_CN");
+    else if (code == QLatin1String("zh_HK") || code == QLatin1String("zh_MO") || code == QLatin1String("zh_TW"))
+        code = QStringLiteral("zh_TW");
+    if (code.startsWith(QLatin1String("ar")))
+        code = QStringLiteral("ar_AR");
+    return code;
+}
+
+// The position of the value after the first "-lang", or -1 when there is no
+// usable one (none, at position 0, or nothing after it).
+int languageArgument(const QStringList &arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("-lang"));
+    return at >= 1 && at + 1 < arguments.size() ? at + 1 : -1;
+}
+} // namespace
+
+void MainWindow::installTranslator(const QString &file)
+{
+    auto *next = new QTranslator(this);
+    // Exactly this file: no fallback to a shorter name or another suffix, so a
+    // misspelt code stays English. A failed load translates nothing.
+    next->load(file, QString(), QLatin1String(""), QLatin1String(""));
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    QCoreApplication::installTranslator(next);
+    translator = next;
+}
+
+void MainWindow::applyLayoutDirection()
+{
+    QGuiApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                    : Qt::LeftToRight);
+}
+
+// Phase C2: "-lang" and a value choose the language for this run, unchanged;
+// the settings file's choice is then not read.
+void MainWindow::startCommandLineLanguage()
+{
+    const int at = languageArgument(commandLine);
+    if (at < 0)
+        return;
+    langFromCommandLine = true;
+    languageFile = catalogueName(commandLine.at(at));
+    installTranslator(CatalogueFolder + languageFile);
+    curLanguage = commandLine.at(at);
+}
+
+// Phase E2: the first run takes "-lang" or the computer's locale, so its pages
+// appear in that language; the new settings file then stores it.
+void MainWindow::startFirstRunLanguage()
+{
+    const int at = languageArgument(commandLine);
+    curLanguage = mappedLocale(at >= 0 ? commandLine.at(at) : QLocale::system().name());
+    // A locale outside the list gives English; a "-lang" value is taken as mapped.
+    if (at < 0 && !languageCodes.contains(curLanguage))
+        curLanguage = QStringLiteral("en_US");
+    languageFile = catalogueName(curLanguage);
+    installTranslator(CatalogueFolder + languageFile);
+    applyLayoutDirection();
+}
+
+void MainWindow::setLanguage()
+{
+    if (curLanguage.isEmpty()) {
+        // Neither "-lang" nor the settings chose one.
+        curLanguage = mappedLocale(QLocale::system().name());
+        if (!languageCodes.contains(curLanguage))
+            curLanguage = QStringLiteral("en_US");
+    }
+    languageFile = catalogueName(curLanguage);
+    installTranslator(CatalogueFolder + languageFile);
+    // The combo starts on item 0: selecting a language runs the combo's
+    // handler, which translates the form. A code outside the list leaves the
+    // combo and the form's texts alone.
+    ui->cboLanguage->setCurrentIndex(languageCodes.indexOf(curLanguage) + 1);
+    applyLayoutDirection();
+}
+
+void MainWindow::on_cboLanguage_currentIndexChanged(int index)
+{
+    if (index > 0 && index <= languageCodes.size()) {
+        QCoreApplication::removeTranslator(translator);
+        curLanguage = languageCodes.at(index - 1);
+        languageFile = catalogueName(curLanguage);
+        installTranslator(CatalogueFolder + languageFile);
+        ui->retranslateUi(this);
+    }
+    applyLayoutDirection();
+}

@@ -1,0 +1,126 @@
+// Builds the search index over 50 000 and 100 000 items and times queries of a
+// whole name, a 3-letter prefix and a 1-letter prefix. Build in Release for figures.
+
+#include "vault/ZORItem.h"
+#include "vault/ZORSearchIndex.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+class Item : public ZORItem
+{
+public:
+    explicit Item(const QString &name) : ZORItem(name) {}
+    QString GetClassName() const override { return QStringLiteral("ZORFolder"); }
+    bool canAddVault() const override { return false; }
+    bool canAddFolder() const override { return false; }
+    bool canAddFile() const override { return false; }
+    bool canAddCloudVault() const override { return false; }
+    bool canAddCloudFolder() const override { return false; }
+    bool canAddCloudFile() const override { return false; }
+};
+
+// 5 to 40 characters, mixed case, about one name in five with accented letters.
+QString makeName(QRandomGenerator &random)
+{
+    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-");
+    static const QString accented = QString::fromUtf8("éèàüöçÉÈÀÜÖÇñÑ");
+    const int length = 5 + int(random.bounded(36));
+    const bool withAccents = random.bounded(5) == 0;
+    QString name;
+    name.reserve(length);
+    for (int i = 0; i < length; ++i) {
+        if (withAccents && random.bounded(6) == 0)
+            name += accented.at(int(random.bounded(accented.size())));
+        else
+            name += plain.at(int(random.bounded(plain.size())));
+    }
+    // Leading and trailing blanks would break the name rule.
+    name[0] = QLatin1Char('a' + char(random.bounded(26)));
+    name[length - 1] = QLatin1Char('A' + char(random.bounded(26)));
+    return name;
+}
+
+qint64 heapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+// Mean time of one query in microseconds, and the result's size.
+QPair<double, int> timeQuery(const QString &text)
+{
+    ZORSearchIndex *index = ZORSearchIndex::getInstance();
+    int found = 0;
+    int rounds = 0;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        found = index->searchItems(text).size();
+        ++rounds;
+    } while (timer.nsecsElapsed() < 200000000 && rounds < 100000);
+    return {timer.nsecsElapsed() / 1000.0 / rounds, found};
+}
+
+// Enters the first count items; returns the milliseconds taken.
+qint64 build(const std::vector<std::unique_ptr<Item>> &items, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        ZORSearchIndex::getInstance()->addItem(items[size_t(i)].get());
+    return timer.elapsed();
+}
+
+QString fixed(double value, int width, int decimals = 0)
+{
+    return QString::number(value, 'f', decimals).rightJustified(width);
+}
+
+} // namespace
+
+int main()
+{
+    QTextStream out(stdout);
+    QRandomGenerator random(20240611);
+    std::vector<std::unique_ptr<Item>> items;
+    ZORSearchIndex *index = ZORSearchIndex::getInstance();
+    out << "  items  build ms  rebuild ms    entries  heap MB  B/entry  whole name us  3-letter us (hits)  1-letter "
+           "us (hits)\n";
+    for (int count : {50000, 100000}) {
+        while (int(items.size()) < count)
+            items.push_back(std::make_unique<Item>(makeName(random)));
+        // Twice: the first clear keeps the table's size for a refill, the second drops it.
+        index->clear();
+        index->clear();
+        malloc_trim(0);
+        const qint64 before = heapInUse();
+        const qint64 buildMs = build(items, count);
+        const qint64 growth = heapInUse() - before;
+        // The usual case: cleared and refilled from the same tree.
+        index->clear();
+        const qint64 rebuildMs = build(items, count);
+        qint64 entries = 0;
+        for (int i = 0; i < count; ++i)
+            entries += items[size_t(i)]->GetDisplayName().size();
+
+        const QString sample = items[size_t(count / 2)]->GetDisplayName();
+        const auto whole = timeQuery(sample);
+        const auto three = timeQuery(sample.left(3));
+        const auto one = timeQuery(sample.left(1));
+        out << fixed(count, 7) << fixed(buildMs, 10) << fixed(rebuildMs, 12) << fixed(entries, 11)
+            << fixed(growth / 1048576.0, 9, 1) << fixed(double(growth) / entries, 9, 1) << fixed(whole.first, 15, 2)
+            << fixed(three.first, 13, 2) << " (" << three.second << ")" << fixed(one.first, 13, 2) << " (" << one.second
+            << ")\n";
+        out.flush();
+    }
+    return 0;
+}

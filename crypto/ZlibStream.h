@@ -1,0 +1,24 @@
+#pragma once
+
+#include <zlib.h>
+
+// One zlib stream, deflating or inflating, whose state is freed on every way
+// out once it has started.
+class ZlibStream
+{
+public:
+    ZlibStream() = default;
+    ~ZlibStream();
+    ZlibStream(const ZlibStream &) = delete;
+    ZlibStream &operator=(const ZlibStream &) = delete;
+
+    // deflateInit() and inflateInit(): zlib's code, Z_OK when the stream started.
+    int startDeflate(int level);
+    int startInflate();
+
+    z_stream s = {};
+
+private:
+    enum State { Idle, Deflating, Inflating };
+    State m_state = Idle;
+};

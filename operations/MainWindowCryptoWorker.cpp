@@ -1,0 +1,36 @@
+// The main window's side of the crypto worker: its progress, its failures and
+// a cancel from the progress dialog.
+#include "MainWindow.h"
+
+#include "ZORCryptoThread.h"
+#include "ZORProgressDialog.h"
+
+#include <QCoreApplication>
+
+void MainWindow::crypto_progress(int percent)
+{
+    // A dialog the user hid with Escape gets nothing until it shows again.
+    if (progressDialog && progressDialog->isVisible())
+        progressDialog->setItemValue(percent);
+}
+
+void MainWindow::crypto_Message(const QString &msg)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
+    cryptoErrorShown = true;
+}
+
+void MainWindow::crypto_AccessDeny_Message(const QString &msg)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
+    accessDenyShown = true;
+}
+
+void MainWindow::progress_canceled()
+{
+    if (!cryptoThread)
+        return;
+    // A file the worker finishes within the second stays complete.
+    cryptoThread->wait(1000);
+    cryptoThread->cancelFlag = true;
+}

@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>اختر محرك الأقراص المحمول المراد إخراجه:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>تعذّر إنشاء الملف </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[عرض كل الخزائن]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>لا يستطيع %1 الكتابة على محرك أقراص USB المحمول. يرجى التأكد من أن المحرك غير محمي ضد الكتابة ومن أن لديك إذن الكتابة على هذا المحرك. انقر فوق موافق لإغلاق %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>لا يمكن لـ %1 المتابعة لأنه تمت إزالة محرك أقراص USB المستخدم. انقر فوق موافق للخروج من %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>لم يتم العثور على وحدة التخزين. يرجى إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>يتطلب %1 محرك أقراص USB محمولًا للعمل. يرجى إدخال محرك والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - اختيار جهاز</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>يحتوي هذا المحرك بالفعل على مفتاح أو فهارس خزائن (%1). لن يُعاد تجهيزه حتى تبقى خزائنه قابلة للقراءة.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزانة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>يرجى إدخال كلمة المرور لتحميل المفتاح:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>لا يستطيع التطبيق تحميل المفتاح بكلمة المرور التي أدخلتها. يرجى المحاولة مرة أخرى والتأكد من إدخال كلمة المرور بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>مفتاح الأحرف الكبيرة مفعّل</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[اختر اللغة]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>أدخل كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>هل نسيت كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>مفتاح الأحرف الكبيرة مفعّل</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>خزانتي</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>شريط الأدوات الرئيسي</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>أدوات</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>خزانة جديدة</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>فصل الخزانة</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>نسخ احتياطي للمفتاح</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>الخزائن</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>تفاصيل</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>أيقونات</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>مجلدات</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>تنزيل دليل المستخدم</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>دروس على الإنترنت</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>الحصول على الدعم عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>إزالة المجلد</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>حفظ الملفات في...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>البحث عن خزائن موجودة</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>تعيين مهلة الخمول</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>تعيين الحد الأقصى لعمر كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>نقل إلى مجلد...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>تقدم</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>نسخ احتياطي للبيانات</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>استعادة البيانات</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>خيارات...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>الحجم المضغوط</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>اسم العنصر الحالي غير صالح.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>تعذّرت كتابة الملف %1 في الموقع %2. يرجى التأكد من أن الجهاز غير محمي ضد الكتابة</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>أرشيف غير صالح.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>اسم العنصر مكرر.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>تعذّر تحميل الخزانة من الملف</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>مسار أصل غير صالح في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>اسم فئة غير صالح في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك أقراص</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>إضافة خزانة هنا</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>إضافة ملف أو إنشاء مجلد هنا</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>محرك أقراص USB محمول</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>تعذّر تحميل الخزانة السحابية من الملف </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذّر تحميل هذه الخزانة، فقد تكون موجودة على كمبيوتر آخر أو ربما أُزيل ملف الخزانة الأصلي يدويًا.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>ممتازة</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;يرجى الانتظار حتى يكتمل النسخ الاحتياطي قبل الخروج أو إخراج محرك الأقراص المحمول. قد يستغرق النسخ الاحتياطي بضع دقائق بحسب حجم البيانات المخزنة في خزانتك.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>اختر جهازًا:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>أنشئ كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>أكّد كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح هنا يساعدك على تذكّر كلمة المرور. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;اختر كلمة أو عبارة واضحة بما يكفي لتذكّرك بها، &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;وغامضة بما يكفي كي لا يستطيع أحد تخمين كلمة المرور. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(على سبيل المثال، قد يكون تلميح كلمة المرور &amp;quot;Harbour#Light7&amp;quot; هو &amp;quot;المنارة&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>توصيات كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>مرحبًا</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;راحة البال في العالم الرقمي اليوم&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;أصبحت الآن تستفيد من أحدث تقنيات التشفير من أجل &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;تخزين الملفات بأمان&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. إذا فُقد محرك أقراص Vennox USB المحمول أو وقع في الأيدي الخطأ، فلن يتمكن أحد من الوصول إلى مستنداتك الخاصة أو الشخصية أو صورك أو ملفاتك الأخرى.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;ويمكنك أيضًا نسخ بياناتك الثمينة احتياطيًا في أي وقت باستخدام أداة النسخ الاحتياطي المضمّنة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>تعذّر فتح الملف %1 للكتابة
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>تعذّر تشفير الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>تعذّر فك تشفير الملف %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>تعذّر فتح الملف %1 للقراءة
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>تعذّرت كتابة الملف %1
+الخطأ: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>تعذّر نسخ الملف %1 لأنه يحتوي على أحرف غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>الملف %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>تعذّر فك تشفير الملف %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطأ غير معروف.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>خطأ في مراقبة الملفات</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>لا يُسمح بإضافة خزانة داخل مجلد.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>لقد أدخلت اسمًا غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>اتفاقية ترخيص المستخدم النهائي</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>أوافق على شروط الترخيص</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;محرك أقراص Vennox USB المحمول: اتفاقية ترخيص المستخدم النهائي&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;يرجى قراءة هذه الاتفاقية قبل استخدام البرنامج المرفق بمحرك أقراص Vennox USB المحمول هذا. بتحديد المربع أدناه فإنك توافق على هذه الشروط. إذا لم توافق، فأغلق هذه النافذة ولا تستخدم البرنامج.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. الترخيص.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصل به هذا المحرك، لأغراضك الشخصية أو لأغراض العمل الداخلية. لا يجوز لك بيع البرنامج أو تأجيره أو إعارته، ولا تفكيكه لمعرفة طريقة عمله، إلا بالقدر الذي يسمح به القانون رغم هذه الاتفاقية.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج الملفات التي تضعها في خزائنه بمفتاح تحميه كلمة المرور الخاصة بك. لا يستطيع أحد، بما في ذلك Vennox، استعادة ملفاتك إذا نسيت كلمة المرور أو فقدت المحرك ونسخته الاحتياطية. احتفظ بكلمة المرور في مكان آمن واصنع نسخًا احتياطية بانتظام.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. إخلاء الضمان.&lt;/b&gt; يُقدَّم البرنامج كما هو. وإلى الحد الذي يسمح به القانون، لا تضمن Vennox خلوّه من الأخطاء أو ملاءمته لغرض معين، ولا تتحمل المسؤولية عن أي خسارة في البيانات أو الأرباح أو الأعمال تنشأ عن استخدامه.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. التحديثات.&lt;/b&gt; قد يبحث البرنامج عن إصدارات أحدث. يخضع أي تحديث تثبّته لهذه الاتفاقية ما لم يأتِ بشروط خاصة به.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. الإنهاء.&lt;/b&gt; ينتهي هذا الترخيص إذا خالفت شروطه. وعندئذ يجب عليك التوقف عن استخدام البرنامج.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: شروط البرنامج&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;يُقدَّم Vennox Veltrane إلى Vennox لاستخدامه مع محركات أقراص USB المحمولة الخاصة بها. ويخضع استخدامك له للاتفاقية أعلاه. لا يتحمل صانعو Vennox Veltrane أي مسؤولية تجاهك تتجاوز ما تنص عليه تلك الاتفاقية، ويبقى البرنامج ملكًا لهم. قد يكون تصدير برامج التشفير واستخدامها مقيّدًا في بعض البلدان؛ وأنت مسؤول عن استخدامه بشكل قانوني.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>حماية البيانات</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 طرق لحماية ملفاتك</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>اسحب الملفات وأفلتها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>انسخ الملفات والصقها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>انقر فوق الزر &quot;إضافة ملفات&quot; لاستعراض ملف وإضافته</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>استخدم النسخ الاحتياطي للبيانات لحماية بياناتك من الضياع</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Auszuwerfendes Flash-Laufwerk wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>Datei kann nicht erstellt werden: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Zeitüberschreitung bei der Verbindung zum Server</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[Alle Tresore anzeigen]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 kann nicht auf das USB-Flash-Laufwerk schreiben. Bitte prüfen Sie, ob das Laufwerk schreibgeschützt ist und ob Sie Schreibrechte für dieses Laufwerk haben. Klicken Sie auf OK, um %1 zu schließen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 kann nicht fortfahren, weil das verwendete USB-Laufwerk entfernt wurde. Klicken Sie auf OK, um %1 zu beenden.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume nicht gefunden. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 benötigt ein USB-Flash-Laufwerk. Bitte schließen Sie eines an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Passwort erstellen</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Auf diesem Laufwerk befinden sich bereits ein Schlüssel oder Tresorindizes (%1). Es wird nicht erneut eingerichtet, damit seine Tresore lesbar bleiben.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Bitte geben Sie Ihr Passwort ein, um den Schlüssel zu laden:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>Mit Ihrem Passwort kann der Schlüssel nicht geladen werden. Bitte versuchen Sie es erneut und achten Sie auf die korrekte Eingabe Ihres Passworts.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Die Feststelltaste ist aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Sprache wählen]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Die Feststelltaste ist aktiviert</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>Mein Tresor</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Mein Computer</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Hauptsymbolleiste</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Neuer Tresor</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Tresor trennen</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>Schlüssel sichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>Tresore</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Passwort-Manager</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>Benutzerhandbuch herunterladen</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>Online-Anleitungen</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>Online-Support</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>Datei(en) speichern unter...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>Vorhandene Tresore suchen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>Zeitlimit festlegen</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>Maximales Passwortalter festlegen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>In Ordner verschieben...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>Daten sichern</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>Komprimierte Größe</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Ungültiger Name des aktuellen Elements.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>Die Datei %1 kann nicht nach %2 geschrieben werden. Bitte prüfen Sie, ob das Gerät schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>Ungültiges Archiv.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Doppelter Elementname.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>Tresor kann nicht aus der Datei geladen werden</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>Ungültiger übergeordneter Pfad im Archiv.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ungültiger Klassenname im Archiv.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier einen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Hier eine Datei hinzufügen oder einen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB-Flash-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Cloud-Tresor kann nicht geladen werden aus der Datei </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Möglicherweise befindet er sich auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde manuell entfernt.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Bitte warten Sie, bis die Sicherung abgeschlossen ist, bevor Sie das Programm beenden oder Ihr Flash-Laufwerk auswerfen. Je nach Datenmenge in Ihrem Tresor kann die Sicherung einige Minuten dauern.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Gerät auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Passwort erstellen</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Passwort festlegen:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Passworthinweis: (optional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Hier können Sie einen Hinweis eingeben, der Ihnen hilft, sich an Ihr Passwort zu erinnern. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Wählen Sie ein Wort oder eine Wendung, die deutlich genug ist, um Sie zu erinnern, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;aber so vage, dass niemand Ihr Passwort erraten kann. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Zum Beispiel könnte der Hinweis zum Passwort &amp;quot;Harbour#Light7&amp;quot; &amp;quot;Leuchtturm&amp;quot; lauten.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Passwortstärke:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Empfehlungen für das Passwort:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Mehr als 6 Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Groß- und Kleinbuchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Ziffern und Buchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Sonderzeichen verwenden (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Sorgenfrei in der digitalen Welt von heute&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Sie profitieren jetzt von modernster Verschlüsselungstechnik für &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;die sichere Aufbewahrung Ihrer Dateien&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Falls Ihr Vennox USB-Flash-Laufwerk verloren geht oder in falsche Hände gerät, kann niemand auf Ihre privaten oder persönlichen Dokumente, Fotos oder anderen Dateien zugreifen.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Außerdem können Sie Ihre wertvollen Daten jederzeit mit dem mitgelieferten Sicherungsprogramm sichern.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Die Datei %1 kann nicht zum Schreiben geöffnet werden.
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>Die Datei %1 konnte nicht verschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Die Datei %1 konnte nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Die Datei %1 kann nicht zum Lesen geöffnet werden.
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.
+Fehler: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Die Datei %1 kann nicht kopiert werden, weil ihr Name unzulässige Zeichen enthält</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Die Datei %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Die Datei %1 konnte nicht entschlüsselt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Fehler bei der Dateiüberwachung</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>Ein Tresor kann nicht in einen Ordner eingefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Sie haben einen ungültigen Namen eingegeben. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Endbenutzer-Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ich akzeptiere die Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB-Flash-Laufwerk: Endbenutzer-Lizenzvertrag&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Bitte lesen Sie diesen Vertrag, bevor Sie die auf diesem Vennox USB-Flash-Laufwerk mitgelieferte Software verwenden. Indem Sie das Kästchen unten ankreuzen, stimmen Sie diesen Bedingungen zu. Wenn Sie nicht zustimmen, schließen Sie dieses Fenster und verwenden Sie die Software nicht.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Lizenz.&lt;/b&gt; Sie dürfen die Software auf jedem Computer verwenden, an den Sie dieses Laufwerk anschließen, und zwar für Ihre eigenen privaten oder internen geschäftlichen Zwecke. Sie dürfen die Software nicht verkaufen, vermieten oder verleihen und nicht zerlegen, um ihre Funktionsweise zu ergründen, außer soweit das Gesetz dies ungeachtet dieses Vertrags erlaubt.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Ihre Daten.&lt;/b&gt; Die Software verschlüsselt die Dateien, die Sie in ihre Tresore legen, mit einem Schlüssel, der durch Ihr Passwort geschützt ist. Niemand, auch nicht Vennox, kann Ihre Dateien wiederherstellen, wenn Sie Ihr Passwort vergessen oder das Laufwerk und seine Sicherung verlieren. Bewahren Sie Ihr Passwort sicher auf und erstellen Sie regelmäßig Sicherungen.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Keine Gewährleistung.&lt;/b&gt; Die Software wird so geliefert, wie sie ist. Soweit gesetzlich zulässig, übernimmt Vennox keine Gewähr dafür, dass sie fehlerfrei oder für einen bestimmten Zweck geeignet ist, und haftet nicht für Verluste von Daten, Gewinn oder Geschäft, die aus ihrer Nutzung entstehen.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Aktualisierungen.&lt;/b&gt; Die Software kann nach neueren Versionen suchen. Jede Aktualisierung, die Sie installieren, unterliegt diesem Vertrag, sofern sie nicht eigene Bedingungen mitbringt.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Beendigung.&lt;/b&gt; Diese Lizenz endet, wenn Sie gegen ihre Bedingungen verstoßen. Sie dürfen die Software dann nicht mehr verwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Softwarebedingungen&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane wird Vennox zur Verwendung mit seinen USB-Flash-Laufwerken bereitgestellt. Ihre Nutzung unterliegt dem obigen Vertrag. Die Hersteller von Vennox Veltrane haften Ihnen gegenüber nicht über das hinaus, was dieser Vertrag vorsieht, und die Software bleibt ihr Eigentum. Ausfuhr und Nutzung von Verschlüsselungssoftware können in manchen Ländern eingeschränkt sein; Sie sind für die rechtmäßige Nutzung verantwortlich.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 Möglichkeiten, Ihre Dateien zu schützen</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Dateien per Drag &amp; Drop auf das Hauptfenster ziehen</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Dateien kopieren und im Hauptfenster einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Strg+C / Strg+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Auf die Schaltfläche „Datei(en) hinzufügen“ klicken, um Dateien auszuwählen und hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Mit „Daten sichern“ Ihre Daten vor Verlust schützen</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Selezionare l&apos;unità flash da espellere:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>Impossibile creare il file </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Timeout della connessione al server remoto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[Mostra tutte le casseforti]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 non riesce a scrivere sull&apos;unità flash USB. Verificare che l&apos;unità non sia protetta da scrittura e di disporre dell&apos;autorizzazione di scrittura per questa unità. Fare clic su OK per chiudere %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 non può continuare perché l&apos;unità USB in uso è stata rimossa. Fare clic su OK per uscire da %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume non trovato. Riavviare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 richiede un&apos;unità flash USB per funzionare. Inserirne una e riprovare.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Seleziona un dispositivo</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Crea password</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Questa unità contiene già una chiave o indici di casseforti (%1). Non viene preparata di nuovo, affinché le sue casseforti restino leggibili.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Inserire la password per caricare la chiave:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>L&apos;applicazione non riesce a caricare la chiave con la password indicata. Riprovare assicurandosi di inserire correttamente la password.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Il BLOC MAIUSC è attivo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Seleziona lingua]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Il BLOC MAIUSC è attivo</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>La mia cassaforte</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Il mio computer</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra degli strumenti principale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nuova cassaforte</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Scollega cassaforte</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>Backup della chiave</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>Casseforti</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestione password</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>Scarica la guida per l&apos;utente</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>Esercitazioni online</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>Assistenza online</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>Salva file in...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>Trova casseforti esistenti</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>Imposta timeout</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>Imposta validità massima della password</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Sposta nella cartella...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>Backup dei dati</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Ripristina dati</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opzioni...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>Dimensione compressa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Cerca...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nome dell&apos;elemento corrente non valido.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>Impossibile scrivere il file %1 nella posizione %2. Verificare che il dispositivo non sia protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>Archivio non valido.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome dell&apos;elemento duplicato.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>Impossibile caricare la cassaforte dal file</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>Percorso padre non valido nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome di classe non valido nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Aggiungi qui una cassaforte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Aggiungi qui un file o crea una cartella</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>Unità flash USB</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Impossibile caricare la cassaforte cloud dal file </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale della cassaforte è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Debole</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Discreta</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Eccellente</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Attendere il completamento del backup prima di uscire o di espellere l&apos;unità flash. A seconda della quantità di dati memorizzati nella cassaforte, il backup può richiedere alcuni minuti.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Selezionare un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Crea password</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crea la password:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Conferma la password:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Suggerimento password: (facoltativo)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Qui puoi scrivere un suggerimento che ti aiuti a ricordare la password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Scegli una parola o una frase abbastanza chiara da ricordartela, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;ma abbastanza vaga da non permettere a nessuno di indovinarla. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Ad esempio, per la password &amp;quot;Harbour#Light7&amp;quot; il suggerimento potrebbe essere &amp;quot;faro&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Sicurezza della password:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Consigli per la password:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Usare più di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Usare lettere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Usare numeri e lettere</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Usare caratteri speciali (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Tranquillità nel mondo digitale di oggi&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Ora disponi della più recente tecnologia di cifratura per &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;conservare i file in sicurezza&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Se l&apos;unità flash USB Vennox viene smarrita o finisce nelle mani sbagliate, nessuno può accedere ai tuoi documenti privati o personali, alle foto o ad altri file.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Inoltre puoi eseguire in qualsiasi momento il backup dei tuoi dati preziosi con l&apos;utilità di backup inclusa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Impossibile aprire il file %1 in scrittura
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>Impossibile cifrare il file %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Impossibile decifrare il file %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Impossibile aprire il file %1 in lettura
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Impossibile scrivere il file %1
+Errore: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Impossibile copiare il file %1 perché contiene caratteri non consentiti</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Il file %1 non esiste</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Impossibile decifrare il file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Errore di controllo dei file</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>Non è consentito aggiungere una cassaforte in una cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Il nome inserito non è valido. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Contratto di licenza con l&apos;utente finale</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Accetto i termini della licenza</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Unità flash USB Vennox: contratto di licenza con l&apos;utente finale&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Leggere il presente contratto prima di usare il software fornito su questa unità flash USB Vennox. Selezionando la casella qui sotto si accettano queste condizioni. In caso di mancata accettazione, chiudere questa finestra e non usare il software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licenza.&lt;/b&gt; È possibile usare il software su qualsiasi computer a cui si collega questa unità, per scopi personali o aziendali interni. Non è consentito vendere, noleggiare o prestare il software, né smontarlo per scoprirne il funzionamento, salvo nei casi in cui la legge lo consenta nonostante il presente contratto.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. I tuoi dati.&lt;/b&gt; Il software cifra i file inseriti nelle sue casseforti con una chiave protetta dalla password. Nessuno, nemmeno Vennox, può recuperare i file se si dimentica la password o si perdono l&apos;unità e il relativo backup. Conservare la password al sicuro ed eseguire backup regolari.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Nessuna garanzia.&lt;/b&gt; Il software è fornito così com&apos;è. Nei limiti consentiti dalla legge, Vennox non garantisce che sia privo di errori o idoneo a uno scopo particolare e non risponde di perdite di dati, profitti o attività derivanti dal suo uso.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Aggiornamenti.&lt;/b&gt; Il software può verificare la disponibilità di versioni più recenti. Ogni aggiornamento installato è coperto dal presente contratto, a meno che non sia accompagnato da condizioni proprie.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Cessazione.&lt;/b&gt; La presente licenza cessa in caso di violazione delle sue condizioni. In tal caso è necessario smettere di usare il software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: condizioni del software&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane è fornito a Vennox per l&apos;uso con le sue unità flash USB. L&apos;uso è regolato dal contratto precedente. Gli autori di Vennox Veltrane non assumono nei tuoi confronti alcuna responsabilità oltre a quanto previsto da tale contratto, e il software resta di loro proprietà. L&apos;esportazione e l&apos;uso di software di cifratura possono essere limitati in alcuni paesi; sei responsabile di usarlo nel rispetto della legge.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Protezione dei dati</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 modi per proteggere i file</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Trascina i file nella schermata principale</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Copia e incolla i file nella schermata principale</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Fai clic sul pulsante &quot;Aggiungi file&quot; per cercare e aggiungere un file</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Usa Backup dei dati per proteggere i dati dalla perdita</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>取り出すフラッシュドライブを選択:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>ファイルを作成できません: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>リモートサーバーへの接続がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[すべての保管庫を表示]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 は USB フラッシュドライブに書き込めません。ドライブが書き込み禁止になっていないこと、このドライブへの書き込み権限があることを確認してください。[OK] をクリックすると %1 を終了します。</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>使用中の USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックすると %1 を終了します。</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>ボリュームが見つかりません。アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 を実行するには USB フラッシュドライブが必要です。ドライブを挿入してもう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - デバイスの選択</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - パスワードの作成</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>このドライブにはすでにキーまたは保管庫のインデックスがあります (%1)。保管庫を読み取れる状態に保つため、再度準備は行いません。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>キーを読み込むにはパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>入力されたパスワードではキーを読み込めません。パスワードを正しく入力して、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK がオンになっています</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[言語を選択]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>パスワードをお忘れですか?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK がオンになっています</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>マイ保管庫</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>マイコンピュータ</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>メインツールバー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>新しい保管庫</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>保管庫の接続を解除</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>キーのバックアップ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>保管庫</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>パスワードマネージャー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>一覧</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>ユーザーガイドをダウンロード</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>オンラインチュートリアル</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>オンラインサポート</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダ</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>フォルダを削除</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>ファイルの保存先...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>既存の保管庫を探す</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>タイムアウトの設定</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>パスワードの最長有効期間の設定</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>フォルダへ移動...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピュータ</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>データのバックアップ</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>データの復元</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>オプション...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>圧縮後のサイズ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>現在の項目名が無効です。</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>ファイル %1 を場所 %2 に書き込めません。デバイスが書き込み禁止になっていないか確認してください</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>無効なアーカイブです。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名が重複しています。</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>ファイルから保管庫を読み込めません</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>アーカイブ内の親パスが無効です。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>アーカイブ内のクラス名が無効です。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>ここに保管庫を追加</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>ここにファイルを追加するかフォルダを作成</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB フラッシュドライブ</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>次のファイルからクラウド保管庫を読み込めません: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>この保管庫を読み込めませんでした。別のコンピュータにあるか、元の保管庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱い</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良い</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>非常に強い</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;終了またはフラッシュドライブの取り出しの前に、バックアップの完了をお待ちください。保管庫に保存されているデータの量によっては、バックアップに数分かかることがあります。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>デバイスを選択:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>パスワードの作成</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>パスワードを作成:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>仮想キーボード</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>パスワードの確認:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>パスワードのヒント: (任意)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;パスワードを思い出す助けとなるヒントをここに入力できます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;自分には思い出せるほど明確で、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;他人にはパスワードを推測できないほどあいまいな言葉や語句を選んでください。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(例えば、パスワード &amp;quot;Harbour#Light7&amp;quot; のヒントは &amp;quot;灯台&amp;quot; などです。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>パスワードの強度:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>パスワードの推奨事項:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6 文字を超える長さにする</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>大文字と小文字を使う</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>数字と英字を組み合わせる</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;今日のデジタル社会に安心を&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;最新の暗号化技術により、&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;ファイルを安全に保管&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;できるようになりました。Vennox USB フラッシュドライブを紛失したり、他人の手に渡ったりしても、あなたの個人的な文書、写真、その他のファイルには誰もアクセスできません。&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;また、付属のバックアップユーティリティを使って、大切なデータをいつでもバックアップできます。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>ファイル %1 を書き込み用に開けません
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>ファイル %1 を暗号化できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>ファイル %1 を復号できませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>ファイル %1 を読み込み用に開けません
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>ファイル %1 に書き込めません
+エラー: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>ファイル %1 には使用できない文字が含まれているため、コピーできません</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>ファイル %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>ファイル %1 を復号できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>ファイル監視のエラー</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>フォルダの中に保管庫を追加することはできません。</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>無効な名前が入力されました。もう一度やり直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>エンドユーザー使用許諾契約</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>使用許諾条件に同意します</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB フラッシュドライブ: エンドユーザー使用許諾契約&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;この Vennox USB フラッシュドライブに付属のソフトウェアを使用する前に、本契約をお読みください。下のチェックボックスをオンにすると、本条件に同意したことになります。同意しない場合は、このウィンドウを閉じ、ソフトウェアを使用しないでください。&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. 使用許諾。&lt;/b&gt; お客様は、本ドライブを接続する任意のコンピュータで、個人的な目的または社内業務の目的でソフトウェアを使用できます。本契約にかかわらず法律で認められる場合を除き、ソフトウェアを販売、賃貸、貸与すること、および動作を解明するために分解することはできません。&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. お客様のデータ。&lt;/b&gt; ソフトウェアは、保管庫に入れたファイルを、お客様のパスワードで保護されたキーで暗号化します。パスワードを忘れた場合、またはドライブとそのバックアップを紛失した場合、Vennox を含め誰もファイルを復元できません。パスワードを安全に保管し、定期的にバックアップを作成してください。&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. 無保証。&lt;/b&gt; ソフトウェアは現状のまま提供されます。法律で認められる範囲で、Vennox はソフトウェアに不具合がないこと、または特定の目的に適合することを保証せず、その使用から生じるデータ、利益、事業の損失について責任を負いません。&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. アップデート。&lt;/b&gt; ソフトウェアは新しいバージョンを確認することがあります。インストールしたアップデートには、独自の条件が付いている場合を除き、本契約が適用されます。&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. 終了。&lt;/b&gt; お客様が本条件に違反した場合、本使用許諾は終了します。その場合、お客様はソフトウェアの使用を中止しなければなりません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: ソフトウェア条件&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane は、Vennox の USB フラッシュドライブで使用するために Vennox に提供されています。お客様の使用には上記の契約が適用されます。Vennox Veltrane の作成者は、同契約に定める範囲を超えてお客様に責任を負わず、ソフトウェアは引き続き作成者の所有物です。暗号化ソフトウェアの輸出および使用は国によって制限される場合があります。適法に使用する責任はお客様にあります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>データの保護</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>ファイルを保護する 4 つの方法</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>ファイルをメイン画面にドラッグ&amp;ドロップ</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>ファイルをコピーしてメイン画面に貼り付け</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>[ファイルを追加] ボタンをクリックしてファイルを選んで追加</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>[データのバックアップ] でデータを損失から守る</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>꺼낼 플래시 드라이브 선택:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>파일을 만들 수 없습니다: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>원격 서버 연결 시간이 초과되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[모든 보관함 표시]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1이(가) USB 플래시 드라이브에 쓸 수 없습니다. 드라이브가 쓰기 금지되어 있지 않은지, 이 드라이브에 대한 쓰기 권한이 있는지 확인하십시오. %1을(를) 닫으려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>사용 중인 USB 드라이브가 제거되어 %1을(를) 계속할 수 없습니다. %1을(를) 종료하려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>볼륨을 찾을 수 없습니다. 응용 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1을(를) 실행하려면 USB 플래시 드라이브가 필요합니다. 드라이브를 꽂고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - 장치 선택</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - 암호 만들기</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>이 드라이브에는 이미 키 또는 보관함 색인이 있습니다(%1). 보관함을 계속 읽을 수 있도록 다시 준비하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>보관함 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>키를 불러오려면 암호를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>입력한 암호로 키를 불러올 수 없습니다. 암호를 올바르게 입력했는지 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock이 켜져 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[언어 선택]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>암호를 잊으셨습니까?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock이 켜져 있습니다</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>내 보관함</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>주 도구 모음</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>새 보관함</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>보관함 연결 끊기</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>키 백업</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>보관함</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>암호 관리자</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>사용 설명서 다운로드</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>온라인 자습서</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>온라인 지원 받기</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>폴더 제거</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>파일 저장 위치...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>기존 보관함 찾기</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>시간 제한 설정</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>최대 암호 사용 기간 설정</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>폴더로 이동...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>데이터 백업</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>데이터 복원</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>옵션...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>압축된 크기</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>만든 날짜</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>검색...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>현재 항목 이름이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>파일 %1을(를) %2 위치에 쓸 수 없습니다. 장치가 쓰기 금지되어 있지 않은지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>올바르지 않은 아카이브입니다.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>항목 이름이 중복됩니다.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>파일에서 보관함을 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>아카이브의 상위 경로가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>아카이브의 클래스 이름이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>여기에 보관함 추가</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>여기에 파일을 추가하거나 폴더 만들기</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB 플래시 드라이브</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>다음 파일에서 클라우드 보관함을 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>이 보관함을 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 보관함 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>약함</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>매우 좋음</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>암호가 일치하지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;프로그램을 종료하거나 플래시 드라이브를 꺼내기 전에 백업이 끝날 때까지 기다려 주십시오. 보관함에 저장된 데이터의 양에 따라 백업에 몇 분이 걸릴 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>장치 선택:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>암호 만들기</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>암호 만들기:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>암호 확인:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;암호를 기억하는 데 도움이 되는 힌트를 여기에 입력할 수 있습니다. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;본인에게는 충분히 떠오를 만큼 분명하지만 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;다른 사람은 암호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(예를 들어 암호가 &amp;quot;Harbour#Light7&amp;quot;이라면 힌트는 &amp;quot;등대&amp;quot;가 될 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>암호 권장 사항:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6자보다 길게 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 문자를 함께 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;오늘날의 디지털 세상에서 누리는 안심&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;이제 최신 암호화 기술로 &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;파일을 안전하게 보관&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;할 수 있습니다. Vennox USB 플래시 드라이브를 잃어버리거나 다른 사람의 손에 들어가더라도 아무도 개인 문서, 사진 또는 기타 파일에 접근할 수 없습니다.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;또한 포함된 백업 유틸리티로 소중한 데이터를 언제든지 백업할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>쓰기용으로 파일 %1을(를) 열 수 없습니다
+오류: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>파일 %1을(를) 암호화할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>파일 %1을(를) 해독할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>읽기용으로 파일 %1을(를) 열 수 없습니다
+오류: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>파일 %1에 쓸 수 없습니다
+오류: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>파일 %1에 허용되지 않는 문자가 포함되어 있어 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>파일 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>파일 %1을(를) 해독할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>알 수 없는 오류입니다.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>파일 감시 오류</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>폴더 안에 보관함을 추가할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>올바르지 않은 이름을 입력했습니다. 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>최종 사용자 사용권 계약</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>사용권 조항에 동의합니다</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB 플래시 드라이브: 최종 사용자 사용권 계약&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;이 Vennox USB 플래시 드라이브에 제공된 소프트웨어를 사용하기 전에 본 계약을 읽어 주십시오. 아래 확인란을 선택하면 본 조항에 동의하는 것입니다. 동의하지 않으면 이 창을 닫고 소프트웨어를 사용하지 마십시오.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. 사용권.&lt;/b&gt; 사용자는 이 드라이브를 연결하는 모든 컴퓨터에서 개인적 용도 또는 내부 업무 용도로 소프트웨어를 사용할 수 있습니다. 본 계약에도 불구하고 법률이 허용하는 경우를 제외하고, 소프트웨어를 판매, 대여 또는 대출하거나 작동 방식을 알아내기 위해 분해할 수 없습니다.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. 사용자 데이터.&lt;/b&gt; 소프트웨어는 보관함에 넣은 파일을 사용자의 암호로 보호되는 키로 암호화합니다. 암호를 잊어버리거나 드라이브와 백업을 잃어버리면 Vennox를 포함한 누구도 파일을 복구할 수 없습니다. 암호를 안전하게 보관하고 정기적으로 백업하십시오.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. 보증 없음.&lt;/b&gt; 소프트웨어는 있는 그대로 제공됩니다. 법률이 허용하는 범위에서 Vennox는 소프트웨어에 결함이 없거나 특정 목적에 적합하다는 것을 보증하지 않으며, 사용으로 인한 데이터, 이익 또는 영업의 손실에 대해 책임을 지지 않습니다.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. 업데이트.&lt;/b&gt; 소프트웨어는 새 버전을 확인할 수 있습니다. 설치하는 모든 업데이트에는 자체 조항이 없는 한 본 계약이 적용됩니다.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. 종료.&lt;/b&gt; 사용자가 본 조항을 위반하면 본 사용권은 종료됩니다. 이 경우 소프트웨어 사용을 중지해야 합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: 소프트웨어 조항&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane은 Vennox USB 플래시 드라이브와 함께 사용하도록 Vennox에 제공됩니다. 사용자의 사용에는 위의 계약이 적용됩니다. Vennox Veltrane 제작자는 해당 계약에 정한 범위를 넘어 사용자에게 책임을 지지 않으며, 소프트웨어는 계속 제작자의 소유입니다. 일부 국가에서는 암호화 소프트웨어의 수출 및 사용이 제한될 수 있으며, 합법적으로 사용할 책임은 사용자에게 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>데이터 보호</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>파일을 보호하는 4가지 방법</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>파일을 기본 화면으로 끌어다 놓기</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>파일을 복사하여 기본 화면에 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>&apos;파일 추가&apos; 단추를 클릭하여 파일을 찾아 추가</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>&apos;데이터 백업&apos;으로 데이터 손실 방지</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>다시 표시 안 함</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+</context>
+</TS>

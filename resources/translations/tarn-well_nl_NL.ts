@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Kies de USB-stick die u wilt uitwerpen:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>Kan bestand niet aanmaken: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Er is een time-out opgetreden bij de verbinding met de externe server</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[Alle kluizen weergeven]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>%1 kan niet naar de USB-stick schrijven. Controleer of de stick niet tegen schrijven is beveiligd en of u schrijfrechten hebt voor deze stick. Klik op OK om %1 te sluiten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>%1 kan niet verder omdat de gebruikte USB-stick is verwijderd. Klik op OK om %1 af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume niet gevonden. Start de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>%1 heeft een USB-stick nodig. Plaats er een en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Apparaat kiezen</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Wachtwoord aanmaken</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Deze stick bevat al een sleutel of kluisindexen (%1). Hij wordt niet opnieuw voorbereid, zodat zijn kluizen leesbaar blijven.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verder.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Voer uw wachtwoord in om de sleutel te laden:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>De toepassing kan de sleutel niet laden met uw wachtwoord. Probeer het opnieuw en zorg dat u uw wachtwoord correct invoert.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK staat aan</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Taal kiezen]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Voer uw wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Wachtwoord vergeten?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>CAPS LOCK staat aan</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>Mijn kluis</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Mijn computer</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Hoofdwerkbalk</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Bestand(en) toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nieuwe kluis</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Kluis loskoppelen</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>Reservekopie van uw sleutel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>Kluizen</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Wachtwoordbeheer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Pictogrammen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>Gebruikershandleiding downloaden</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>Online handleidingen</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>Online ondersteuning</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>Bestand(en) opslaan in...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>Bestaande kluizen zoeken</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>Time-out instellen</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>Maximale wachtwoordleeftijd instellen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Verplaatsen naar map...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Naar begin</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>Reservekopie van gegevens</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Gegevens herstellen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opties...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>Gecomprimeerde grootte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Aanmaakdatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Ongeldige naam van het huidige item.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>Kan bestand %1 niet schrijven naar locatie %2. Controleer of het apparaat niet tegen schrijven is beveiligd</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>Ongeldig archief.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Dubbele itemnaam.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>Kan kluis niet laden uit bestand</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>Ongeldig bovenliggend pad in archief.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ongeldige klassenaam in archief.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier een kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Hier een bestand toevoegen of een map maken</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>USB-stick</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Kan cloudkluis niet laden uit bestand </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Redelijk</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Uitstekend</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>De wachtwoorden komen niet overeen</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Wacht tot de reservekopie klaar is voordat u afsluit of uw USB-stick uitwerpt. Afhankelijk van de hoeveelheid gegevens in uw kluis kan de reservekopie enkele minuten duren.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Kies een apparaat:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Wachtwoord aanmaken</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Maak uw wachtwoord aan:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Schermtoetsenbord</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bevestig uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Hier kunt u een hint typen die u helpt uw wachtwoord te onthouden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;maar vaag genoeg dat niemand uw wachtwoord kan raden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Bij het wachtwoord &amp;quot;Harbour#Light7&amp;quot; kan de hint bijvoorbeeld &amp;quot;vuurtoren&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Wachtwoordsterkte:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Aanbevelingen voor het wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Gemoedsrust in de digitale wereld van vandaag&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;U beschikt nu over de nieuwste versleutelingstechniek voor &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;het veilig opslaan van bestanden&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Als uw Vennox USB-stick verloren gaat of in verkeerde handen valt, kan niemand bij uw privé- of persoonlijke documenten, foto&apos;s of andere bestanden.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Ook kunt u op elk moment een reservekopie van uw waardevolle gegevens maken met het meegeleverde reservekopieprogramma.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet openen om te schrijven
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>Het bestand %1 kon niet worden versleuteld.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Het bestand %1 kon niet worden ontsleuteld.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet openen om te lezen
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet schrijven
+Fout: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Het bestand %1 kan niet worden gekopieerd omdat het ongeldige tekens bevat</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>Bestand %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Het bestand %1 kon niet worden ontsleuteld.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Fout bij het bewaken van bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>Een kluis mag niet aan een map worden toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Licentieovereenkomst voor eindgebruikers</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ik ga akkoord met de licentievoorwaarden</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB-stick: licentieovereenkomst voor eindgebruikers&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Lees deze overeenkomst voordat u de software op deze Vennox USB-stick gebruikt. Door het vakje hieronder aan te vinken gaat u akkoord met deze voorwaarden. Als u niet akkoord gaat, sluit dan dit venster en gebruik de software niet.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licentie.&lt;/b&gt; U mag de software gebruiken op elke computer waarop u deze stick aansluit, voor uw eigen persoonlijke of interne zakelijke doeleinden. U mag de software niet verkopen, verhuren of uitlenen, of uit elkaar halen om te achterhalen hoe zij werkt, behalve voor zover de wet dit ondanks deze overeenkomst toestaat.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Uw gegevens.&lt;/b&gt; De software versleutelt de bestanden die u in de kluizen plaatst met een sleutel die door uw wachtwoord wordt beschermd. Niemand, ook Vennox niet, kan uw bestanden terughalen als u uw wachtwoord vergeet of de stick en de reservekopie kwijtraakt. Bewaar uw wachtwoord veilig en maak regelmatig reservekopieën.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Geen garantie.&lt;/b&gt; De software wordt geleverd zoals zij is. Voor zover de wet dit toestaat, garandeert Vennox niet dat zij foutloos is of geschikt voor een bepaald doel, en is Vennox niet aansprakelijk voor verlies van gegevens, winst of omzet door het gebruik ervan.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; De software kan naar nieuwere versies zoeken. Elke update die u installeert, valt onder deze overeenkomst, tenzij zij eigen voorwaarden heeft.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Einde.&lt;/b&gt; Deze licentie eindigt als u de voorwaarden schendt. U moet dan stoppen met het gebruik van de software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: softwarevoorwaarden&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane wordt aan Vennox geleverd voor gebruik met zijn USB-sticks. Uw gebruik valt onder de overeenkomst hierboven. De makers van Vennox Veltrane aanvaarden tegenover u geen aansprakelijkheid verder dan die overeenkomst bepaalt, en de software blijft hun eigendom. Export en gebruik van versleutelingssoftware kunnen in sommige landen beperkt zijn; u bent ervoor verantwoordelijk de software rechtmatig te gebruiken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Gegevensbescherming</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 manieren om uw bestanden te beschermen</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Sleep bestanden naar het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Kopieer en plak bestanden in het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Klik op de knop &apos;Bestand(en) toevoegen&apos; om een bestand te zoeken en toe te voegen</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Gebruik Reservekopie van gegevens om uw gegevens tegen verlies te beschermen</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+</context>
+</TS>

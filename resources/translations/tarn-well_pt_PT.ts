@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>EjectStickDialog</name>
+    <message>
+        <source>Select a Flash Drive to Eject:</source>
+        <translation>Selecione a pen USB a ejetar:</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <source>Unable to create file </source>
+        <translation>Não é possível criar o ficheiro </translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelper</name>
+    <message>
+        <source>The connection to the remote server is timed out</source>
+        <translation>Esgotou-se o tempo de ligação ao servidor remoto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>[Display all vaults]</source>
+        <translation>[Mostrar todos os cofres]</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected, make sure you have write permission for this drive. Click OK to close %1.</source>
+        <translation>O %1 não consegue gravar na pen USB. Verifique se a pen não está protegida contra escrita e se tem permissão de escrita nesta unidade. Clique em OK para fechar o %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.</source>
+        <translation>O %1 não pode continuar porque a pen USB utilizada foi removida. Clique em OK para sair do %1.</translation>
+    </message>
+    <message>
+        <source>Volume not found, Please Restart the application.</source>
+        <translation>Volume não encontrado. Reinicie a aplicação.</translation>
+    </message>
+    <message>
+        <source>%1 requires a USB Flash Drive to run. Please insert one and try again.</source>
+        <translation>O %1 necessita de uma pen USB para funcionar. Insira uma e tente novamente.</translation>
+    </message>
+    <message>
+        <source> - Select A Device</source>
+        <translation> - Selecionar um dispositivo</translation>
+    </message>
+    <message>
+        <source>Tarnwell</source>
+        <translatorcomment>The application name stays as it is: it names the data folder, where backups live.</translatorcomment>
+        <translation>Tarnwell</translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation> - Criar palavra-passe</translation>
+    </message>
+    <message>
+        <source>This drive already holds a key or vault indexes (%1). It is not prepared again, so that its vaults stay readable.</source>
+        <translation>Esta unidade já contém uma chave ou índices de cofres (%1). Não é preparada novamente, para que os seus cofres continuem legíveis.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível gravar a estrutura do cofre. O programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>Please enter your password to load key:</source>
+        <translation>Introduza a sua palavra-passe para carregar a chave:</translation>
+    </message>
+    <message>
+        <source>The application can not load key with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>A aplicação não consegue carregar a chave com a sua palavra-passe. Tente novamente e certifique-se de que introduz corretamente a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>A tecla CAPS LOCK está ativada</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Selecionar idioma]</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Introduza a sua palavra-passe</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Esqueceu-se da palavra-passe?</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>A tecla CAPS LOCK está ativada</translation>
+    </message>
+    <message>
+        <source>My Vault</source>
+        <translation>O meu cofre</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>O meu computador</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra de ferramentas principal</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Adicionar ficheiro(s)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Novo cofre</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Desligar cofre</translation>
+    </message>
+    <message>
+        <source>Backup Your Key</source>
+        <translation>Cópia de segurança da chave</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Vaults</source>
+        <translation>Cofres</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestor de palavras-passe</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Download User guide</source>
+        <translation>Transferir o manual do utilizador</translation>
+    </message>
+    <message>
+        <source>Online Tutorials</source>
+        <translation>Tutoriais online</translation>
+    </message>
+    <message>
+        <source>Get Online Support</source>
+        <translation>Obter apoio online</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Remover pasta</translation>
+    </message>
+    <message>
+        <source>Save File(s) to...</source>
+        <translation>Guardar ficheiro(s) em...</translation>
+    </message>
+    <message>
+        <source>Locate Existing Vault(s)</source>
+        <translation>Localizar cofres existentes</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Set Time Out</source>
+        <translation>Definir tempo limite</translation>
+    </message>
+    <message>
+        <source>Set Maximum Password Age</source>
+        <translation>Definir validade máxima da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Mover para a pasta...</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>Cópia de segurança dos dados</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Restaurar dados</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opções...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Compressed Size</source>
+        <translation>Tamanho comprimido</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Pesquisar...</translation>
+    </message>
+    <message>
+        <source>Invalid current item name.</source>
+        <translation>Nome do item atual inválido.</translation>
+    </message>
+    <message>
+        <source>Unable to write file %1 to location %2. Please check that the device is not write protected</source>
+        <translation>Não é possível gravar o ficheiro %1 na localização %2. Verifique se o dispositivo não está protegido contra escrita</translation>
+    </message>
+    <message>
+        <source>Invalid archive.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome de item duplicado.</translation>
+    </message>
+    <message>
+        <source>Can not load Vault from file</source>
+        <translation>Não é possível carregar o cofre a partir do ficheiro</translation>
+    </message>
+    <message>
+        <source>Invalid parent path in archive.</source>
+        <translation>Caminho principal inválido no arquivo.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome de classe inválido no arquivo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Adicionar um cofre aqui</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Adicionar um ficheiro ou criar uma pasta aqui</translation>
+    </message>
+    <message>
+        <source>USB Flash Drive</source>
+        <translation>Pen USB</translation>
+    </message>
+    <message>
+        <source>Can not load Cloud Vault from file </source>
+        <translation>Não é possível carregar o cofre na nuvem a partir do ficheiro </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar este cofre; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Fraca</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Razoável</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As palavras-passe não coincidem</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWaitDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Please wait for backup completion before exiting or ejecting your flash drive. Depending on the size of your vault, your backup may take a few minutes, depending on the amount of data you have stored in your vault, the backup may take up to a few minutes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Aguarde pela conclusão da cópia de segurança antes de sair ou de ejetar a sua pen USB. Consoante a quantidade de dados guardados no seu cofre, a cópia de segurança pode demorar alguns minutos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDeviceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a device:</source>
+        <translation>Selecione um dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>TWLiteCreatePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Criar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crie a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirme a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Sugestão de palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Pode escrever aqui uma sugestão que o ajude a lembrar-se da sua palavra-passe. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;mas suficientemente vaga para que ninguém adivinhe a sua palavra-passe. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Por exemplo, para a palavra-passe &amp;quot;Harbour#Light7&amp;quot; a sugestão poderia ser &amp;quot;farol&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Segurança da palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Recomendações para a palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilize mais de 6 carateres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilize maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilize números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilize carateres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VennoxRegisterDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bem-vindo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Peace of mind in today&apos;s digital world&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:normal; color:#646464;&quot;&gt;Tranquilidade no mundo digital de hoje&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;You now have the benefit of the latest encryption technology for &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;safe file storage&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. In case your Vennox USB Flash Drive is lost or falls into the wrong hands, nobody can access your private or personal documents, photos or other files.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Also you can backup your precious data any time via the Backup utility which is included.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Passa a beneficiar da mais recente tecnologia de encriptação para &lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#00aa00;&quot;&gt;guardar os seus ficheiros em segurança&lt;/span&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;. Se a sua pen USB Vennox se perder ou cair em mãos erradas, ninguém consegue aceder aos seus documentos privados ou pessoais, fotografias ou outros ficheiros.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:12px; margin-bottom:12px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Calibri&apos;; font-size:11pt; font-weight:400; color:#969696;&quot;&gt;Também pode fazer, a qualquer momento, uma cópia de segurança dos seus dados preciosos com o utilitário de cópia de segurança incluído.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
+    <name>ZORCryptoThread</name>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro %1 para escrita
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted.</source>
+        <translation>Não foi possível encriptar o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Não foi possível desencriptar o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro %1 para leitura
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1
+Error: %2</source>
+        <translation>Não é possível gravar o ficheiro %1
+Erro: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFile</name>
+    <message>
+        <source>The file %1 cannot be copied because it contains illegal characters</source>
+        <translation>Não é possível copiar o ficheiro %1 porque contém carateres inválidos</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>O ficheiro %1 não existe</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted.</source>
+        <translation>Não foi possível desencriptar o ficheiro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFileWatcher</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>FileWatcher error</source>
+        <translation>Erro na vigilância de ficheiros</translation>
+    </message>
+</context>
+<context>
+    <name>ZORFolder</name>
+    <message>
+        <source>It is not allowed to add vault into a folder.</source>
+        <translation>Não é permitido adicionar um cofre dentro de uma pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORItem</name>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Introduziu um nome inválido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_eula</name>
+    <message>
+        <source>End Users License Agreement</source>
+        <translation>Contrato de licença do utilizador final</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Aceito os termos da licença</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox USB Flash Drive: End User Licence Agreement&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Please read this agreement before you use the software supplied on this Vennox USB Flash Drive. By ticking the box below you agree to these terms. If you do not agree, close this window and do not use the software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may use the software on any computer to which you attach this drive, for your own personal or internal business purposes. You may not sell, rent or lend the software, or take it apart to find out how it works, except where the law allows this despite this agreement.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The software encrypts the files you put into its vaults with a key that is protected by your password. Nobody, including Vennox, can recover your files if you forget your password or lose the drive and its backup. Keep your password safe and make regular backups.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. No warranty.&lt;/b&gt; The software is supplied as it is. To the extent the law permits, Vennox gives no warranty that it is free of faults or fit for a particular purpose, and is not liable for any loss of data, profit or business arising from its use.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for newer versions. Any update you install is covered by this agreement unless it comes with terms of its own.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. End.&lt;/b&gt; This licence ends if you break its terms. You must then stop using the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Pen USB Vennox: contrato de licença do utilizador final&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Leia este contrato antes de utilizar o software fornecido nesta pen USB Vennox. Ao assinalar a caixa abaixo, aceita estes termos. Se não os aceitar, feche esta janela e não utilize o software.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;1. Licença.&lt;/b&gt; Pode utilizar o software em qualquer computador a que ligue esta pen, para os seus fins pessoais ou empresariais internos. Não pode vender, alugar ou emprestar o software, nem desmontá-lo para descobrir como funciona, exceto na medida em que a lei o permita apesar deste contrato.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;2. Os seus dados.&lt;/b&gt; O software encripta os ficheiros que coloca nos seus cofres com uma chave protegida pela sua palavra-passe. Ninguém, nem mesmo a Vennox, consegue recuperar os seus ficheiros se se esquecer da palavra-passe ou perder a pen e a respetiva cópia de segurança. Guarde a sua palavra-passe em segurança e faça cópias de segurança regularmente.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;3. Ausência de garantia.&lt;/b&gt; O software é fornecido tal como está. Na medida em que a lei o permita, a Vennox não garante que esteja isento de falhas ou seja adequado a um fim específico, e não é responsável por qualquer perda de dados, lucros ou negócio resultante da sua utilização.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;4. Atualizações.&lt;/b&gt; O software pode procurar versões mais recentes. Qualquer atualização que instale fica abrangida por este contrato, salvo se vier acompanhada de termos próprios.&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;5. Cessação.&lt;/b&gt; Esta licença cessa se violar os seus termos. Nesse caso, tem de deixar de utilizar o software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: Software Terms&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;Vennox Veltrane is supplied to Vennox for use with its USB flash drives. Your use of it is governed by the agreement above. The makers of Vennox Veltrane accept no liability to you beyond what that agreement provides, and the software remains their property. Export and use of encryption software may be restricted in some countries; you are responsible for using it lawfully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;&lt;b&gt;Vennox Veltrane: termos do software&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot;margin-top:10px; margin-bottom:10px;&quot;&gt;O Vennox Veltrane é fornecido à Vennox para utilização com as suas pens USB. A sua utilização rege-se pelo contrato acima. Os autores do Vennox Veltrane não aceitam perante si qualquer responsabilidade para além do que esse contrato prevê, e o software continua a ser propriedade deles. A exportação e a utilização de software de encriptação podem estar restringidas em alguns países; é responsável por utilizá-lo de forma legal.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vennox_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Proteção de dados</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 formas de proteger os seus ficheiros</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Arraste e largue ficheiros no ecrã principal</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Copie e cole ficheiros no ecrã principal</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl+C / Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add file</source>
+        <translation>Clique no botão «Adicionar ficheiro(s)» para procurar e adicionar um ficheiro</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Utilize Cópia de segurança dos dados para proteger os seus dados contra perdas</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4 @@
+// The maximum age of the working drive's password.
+#include "MainWindow.h"
+
+void MainWindow::actionPasswordExpired_triggered() {}

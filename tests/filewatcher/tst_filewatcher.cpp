@@ -1,0 +1,418 @@
+#include "ModalDriver.h"
+#include "SimulatedDrives.h"
+#include "platform/FileUtils.h"
+#include "platform/MainWindowState.h"
+#include "platform/ZORException.h"
+#include "platform/ZORStickManager.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORVault.h"
+#include "vault/gui/ZORFileWatcher.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class ZORFileWatcherTestAccess
+{
+public:
+    static QStringList watched(const ZORFileWatcher &w) { return w.m_watcher->files(); }
+    static QFileSystemWatcher *fileSystemWatcher(const ZORFileWatcher &w) { return w.m_watcher; }
+    // A change notice as the file-system watcher delivers it.
+    static void notice(ZORFileWatcher &w, const QString &path) { w.on_fileChanged(path); }
+};
+
+using Access = ZORFileWatcherTestAccess;
+
+namespace
+{
+
+const char Serial[] = "S1";
+const QByteArray Key(64, 'k');
+const QDateTime OldTime(QDate(2001, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+ZORFileSystem *root()
+{
+    return ZORFileSystem::getInstance();
+}
+
+ZORStick *drive()
+{
+    return ZORStickManager::getInstance()->getStick(Serial);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// How an editor saves: into the file, or into a new file renamed over it.
+bool save(const QString &path, const QByteArray &bytes, bool replace)
+{
+    if (!replace)
+        return writeFile(path, bytes);
+    const QString fresh = path + ".new";
+    return writeFile(fresh, bytes) && QFile::remove(path) && QFile::rename(fresh, path);
+}
+
+} // namespace
+
+class TestFileWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savedCopyIsWrittenBack_data();
+    void savedCopyIsWrittenBack();
+    void sameSecondEncryptsNothing_data();
+    void sameSecondEncryptsNothing();
+    void vanishedCopy_data();
+    void vanishedCopy();
+    void goneItemIsLeftAlone_data();
+    void goneItemIsLeftAlone();
+    void tableKeepsFirstItem();
+    void everyCopyIsWiped_data();
+    void everyCopyIsWiped();
+
+private:
+    // A file in a folder of a vault of this kind, its payload holding `bytes`,
+    // opened as a working copy the way the open-file operation does it.
+    ZORFile *openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name = "notes.txt");
+    QString copyOf(const ZORFile *file) const { return m_dir->filePath(file->GetName()); }
+    QByteArray plainPayload(const ZORFile *file);
+
+    SimulatedDrives m_drives;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZORFileWatcher> m_watcher;
+    std::unique_ptr<ModalDriver> m_boxes;
+};
+
+void TestFileWatcher::initTestCase()
+{
+    QVERIFY(m_drives.isValid());
+    QVERIFY(!m_drives.addDrive(Serial).isEmpty());
+    QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+    QVERIFY(drive());
+}
+
+void TestFileWatcher::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    drive()->setKey(Key.constData());
+    QVERIFY(QDir().mkpath(drive()->getPhysicalDrive() + "/System Files"));
+    m_watcher.reset(new ZORFileWatcher);
+    // Any box no test expects fails the test instead of hanging it.
+    m_boxes.reset(new ModalDriver);
+    MainWindowState::vaultType = ZOREncryptionAES128;
+}
+
+void TestFileWatcher::cleanup()
+{
+    m_boxes.reset();
+    m_watcher.reset();
+    root()->removeAll();
+    QDir(drive()->getPhysicalDrive()).removeRecursively();
+    m_dir.reset();
+}
+
+ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name)
+{
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    if (!vault)
+        vault = root()->addVault("Vault", drive()->getPhysicalDrive(), Serial);
+    vault->setVaultType(kind);
+    auto *folder = qobject_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem("Docs"));
+    if (!folder)
+        folder = vault->addFolder("Docs");
+    QDir(m_dir->path()).mkpath("src");
+    const QString source = m_dir->filePath("src/" + name);
+    writeFile(source, bytes);
+    ZORFile *file = folder->addFile(source);
+    file->encrypt(source, kind);
+    file->SetModifiedDate(OldTime);
+    QFile::remove(source);
+
+    const QString copy = copyOf(file);
+    file->decrypt(copy, kind);
+    FileUtils::setModificationTime(copy, file->GetModifiedDate());
+    m_watcher->addFile(copy, file);
+    return file;
+}
+
+QByteArray TestFileWatcher::plainPayload(const ZORFile *file)
+{
+    const QString out = m_dir->filePath("payload.out");
+    QFile::remove(out);
+    try {
+        file->decrypt(out, qobject_cast<ZORVault *>(root()->getItem("Vault"))->GetVaultType());
+    } catch (const ZORException &e) {
+        return "<" + e.message().toUtf8() + ">";
+    }
+    return readAll(out);
+}
+
+void TestFileWatcher::savedCopyIsWrittenBack_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("vaultKind");
+    QTest::addColumn<int>("windowKind");
+
+    // The window may show a vault of another kind: the item's own vault decides.
+    QTest::newRow("in place, aes256") << false << int(ZOREncryptionAES256) << int(ZOREncryptionZOR512);
+    QTest::newRow("rename-replace, zor512") << true << int(ZOREncryptionZOR512) << int(ZOREncryptionAES128);
+    QTest::newRow("in place, plain") << false << int(ZOREncryptionNone) << int(ZOREncryptionAES256);
+}
+
+void TestFileWatcher::savedCopyIsWrittenBack()
+{
+    QFETCH(bool, replace);
+    QFETCH(int, vaultKind);
+    QFETCH(int, windowKind);
+
+    ZORFile *file = openedFile(ZOREncryptionTypes(vaultKind), "first draft\n");
+    const QString copy = copyOf(file);
+    MainWindowState::vaultType = windowKind;
+
+    const QByteArray edited = "second draft, somewhat longer\n";
+    QVERIFY(save(copy, edited, replace));
+    QTRY_COMPARE(plainPayload(file), edited);
+    QCOMPARE(file->GetOriginalSize(), quint64(edited.size()));
+    QCOMPARE(file->GetCurrentSize(), quint64(FileUtils::size(file->GetFullPhysicalPath())));
+    QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), QFileInfo(copy).lastModified().toSecsSinceEpoch());
+    QVERIFY(m_watcher->isBeingWatched(copy));
+    QTRY_COMPARE(Access::watched(*m_watcher), QStringList{copy});
+
+    // A late notice for the same save: nothing is enciphered again.
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    Access::notice(*m_watcher, copy);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+
+    // Still watched: the next save lands too.
+    const QByteArray again = "third draft\n";
+    QVERIFY(save(copy, again, replace));
+    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
+    QTRY_COMPARE(plainPayload(file), again);
+}
+
+void TestFileWatcher::sameSecondEncryptsNothing_data()
+{
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("in place") << false;
+    QTest::newRow("rename-replace") << true;
+}
+
+void TestFileWatcher::sameSecondEncryptsNothing()
+{
+    QFETCH(bool, replace);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    QSignalSpy notices(Access::fileSystemWatcher(*m_watcher), &QFileSystemWatcher::fileChanged);
+
+    // Changed, but stamped within the item's second.
+    QVERIFY(save(copy, "changed\n", replace));
+    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addMSecs(700)) == 0);
+    QTRY_VERIFY(notices.count() > 0);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    QCOMPARE(file->GetModifiedDate(), OldTime);
+    QCOMPARE(file->GetOriginalSize(), quint64(9));
+
+    // Still watched, even the replaced file: a later save lands.
+    QVERIFY(save(copy, "later\n", false));
+    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
+    QTRY_COMPARE(plainPayload(file), QByteArray("later\n"));
+}
+
+void TestFileWatcher::vanishedCopy_data()
+{
+    QTest::addColumn<int>("backAfterMs");
+
+    QTest::newRow("back after 400 ms") << 400;
+    QTest::newRow("gone for good") << -1;
+}
+
+void TestFileWatcher::vanishedCopy()
+{
+    QFETCH(int, backAfterMs);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    const QByteArray edited = "edited elsewhere\n";
+
+    QVERIFY(QFile::remove(copy));
+    // What the item says when asked to encrypt a file that is not there.
+    QString expectedText;
+    try {
+        file->encrypt(copy, ZOREncryptionAES256);
+    } catch (const ZORException &e) {
+        expectedText = e.message();
+    }
+    QVERIFY(!expectedText.isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    if (backAfterMs >= 0)
+        // The window keeps running while the watcher waits: this timer fires.
+        QTimer::singleShot(backAfterMs, [&] { QVERIFY(writeFile(copy, edited)); });
+    bool boxShown = false;
+    qint64 boxAfterMs = -1;
+    if (backAfterMs < 0)
+        m_boxes->expectTitle("FileWatcher error")
+            .run([&](QWidget *box) {
+                boxShown = true;
+                boxAfterMs = clock.elapsed();
+                QCOMPARE(ModalDriver::textOf(box), expectedText);
+            })
+            .click("OK");
+    Access::notice(*m_watcher, copy);
+
+    if (backAfterMs >= 0) {
+        QTRY_COMPARE(plainPayload(file), edited);
+        QTRY_COMPARE(Access::watched(*m_watcher), QStringList{copy});
+    } else {
+        QTRY_VERIFY(boxShown);
+        // Ten pauses of 100 ms between the eleven looks (coarse timers may fire a little early).
+        QVERIFY2(boxAfterMs >= 900, qPrintable(QString::number(boxAfterMs)));
+        QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+        QCOMPARE(file->GetModifiedDate(), OldTime);
+        QVERIFY(m_watcher->isBeingWatched(copy));
+
+        // Saved again much later: the file-system watcher had lost the path,
+        // the table had not, and the copy goes with the rest.
+        QVERIFY(!Access::watched(*m_watcher).contains(copy));
+        QVERIFY(writeFile(copy, edited));
+        m_watcher->removeWatchingFiles();
+        QVERIFY(!QFile::exists(copy));
+        return;
+    }
+    QVERIFY(m_watcher->isBeingWatched(copy));
+}
+
+void TestFileWatcher::goneItemIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("item deleted") << "delete";
+    QTest::newRow("vault unloaded") << "unload";
+    QTest::newRow("folder taken out") << "detach";
+}
+
+void TestFileWatcher::goneItemIsLeftAlone()
+{
+    QFETCH(QString, how);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QString payloadPath = file->GetFullPhysicalPath();
+    const QByteArray payload = readAll(payloadPath);
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    auto *folder = qobject_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem("Docs"));
+    if (how == "delete")
+        folder->deleteItem(file->GetName());
+    else if (how == "unload")
+        vault->unload();
+    else
+        vault->removeItem(folder);
+
+    QVERIFY(writeFile(copy, "edited\n"));
+    Access::notice(*m_watcher, copy);
+    QCOMPARE(readAll(payloadPath), how == "delete" ? QByteArray("<missing>") : payload);
+    QVERIFY(!m_watcher->isBeingWatched(copy));
+    QVERIFY(Access::watched(*m_watcher).isEmpty());
+
+    // The copy is plain text all the same: wiped with the rest.
+    m_watcher->removeWatchingFiles();
+    QVERIFY(!QFile::exists(copy));
+    if (how == "detach") {
+        folder->removeAll();
+        delete folder;
+    }
+}
+
+void TestFileWatcher::tableKeepsFirstItem()
+{
+    ZORFile *first = openedFile(ZOREncryptionAES256, "first\n", "a.txt");
+    ZORFile *second = openedFile(ZOREncryptionAES256, "second\n", "b.txt");
+    const QString copy = copyOf(first);
+    const QByteArray secondPayload = readAll(second->GetFullPhysicalPath());
+
+    QTest::ignoreMessage(QtDebugMsg, "file already monitored");
+    m_watcher->addFile(copy, second);
+    QTest::ignoreMessage(QtDebugMsg, "file not found in watchlist");
+    m_watcher->removeFile(m_dir->filePath("never-added.txt"));
+
+    QVERIFY(writeFile(copy, "edited\n"));
+    QTRY_COMPARE(plainPayload(first), QByteArray("edited\n"));
+    QCOMPARE(readAll(second->GetFullPhysicalPath()), secondPayload);
+
+    // Opened again: out and in, one entry, and the file stays on disk.
+    m_watcher->removeFile(copy);
+    QVERIFY(!m_watcher->isBeingWatched(copy));
+    QVERIFY(QFile::exists(copy));
+    m_watcher->addFile(copy, first);
+    QVERIFY(m_watcher->isBeingWatched(copy));
+    QStringList watched = Access::watched(*m_watcher);
+    watched.sort();
+    QCOMPARE(watched, (QStringList{copy, copyOf(second)}));
+}
+
+void TestFileWatcher::everyCopyIsWiped_data()
+{
+    QTest::addColumn<bool>("destroy");
+
+    QTest::newRow("removeWatchingFiles") << false;
+    QTest::newRow("destructor") << true;
+}
+
+void TestFileWatcher::everyCopyIsWiped()
+{
+    QFETCH(bool, destroy);
+
+    ZORFile *plain = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    ZORFile *open = openedFile(ZOREncryptionAES256, QByteArray(5000, 's'), "b.txt");
+    const QStringList copies{copyOf(plain), copyOf(open)};
+
+    // Another application still holds this one open.
+    QFile held(copies[1]);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+
+    if (destroy)
+        m_watcher.reset();
+    else
+        m_watcher->removeWatchingFiles();
+
+    for (const QString &copy : copies)
+        QVERIFY2(!QFile::exists(copy), qPrintable(copy));
+    // Overwritten before it went: the open handle no longer reads the secret.
+    QVERIFY(held.seek(0));
+    QVERIFY(!held.readAll().contains("sssss"));
+    if (!destroy) {
+        for (const QString &copy : copies)
+            QVERIFY(!m_watcher->isBeingWatched(copy));
+        QVERIFY(Access::watched(*m_watcher).isEmpty());
+    }
+}
+
+QTEST_MAIN(TestFileWatcher)
+#include "tst_filewatcher.moc"

@@ -1,0 +1,17 @@
+// Vault administration of the main window.
+#include "MainWindow.h"
+
+#include "ZORFileSystem.h"
+
+#include <QCoreApplication>
+
+QString MainWindow::genAutoUniqueVaultName()
+{
+    const QString base = QCoreApplication::translate("MainWindowClass", "USB Flash Drive");
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    // Top-level names are compared ignoring case, as the tree compares them.
+    QString name = base;
+    for (int n = 1; root->getItem(name); ++n)
+        name = base + QString::number(n);
+    return name;
+}
