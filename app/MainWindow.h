@@ -66,6 +66,16 @@ public:
     void readSettings();
     void writeSettings();
 
+    // The tips page, its "Do not show again" box bound to the how-to flag; a
+    // flag changed there is written to the settings file at once.
+    void showVennoxHowTo();
+    // Gives the drive its record, folders and vault icon, then prepares it
+    // (genStickKey). A failed preparation is taken back, so that the next
+    // start offers the first run again. True when the drive is prepared.
+    bool registerStick(QString serial, QString password);
+    // The first run's update check with its offer; returns the check's result.
+    int autoUpdate();
+
     Ui_MainWindowClass *form() const { return ui.get(); }
 
     // The language chosen on the command line, in the settings or, failing
