@@ -36,8 +36,9 @@ void MainWindow::startCommonPath()
     autoCheckUpdate();
 
     skipVaultLoading = false;
-    // Phase D gives every set-up drive a record; one still missing here is
-    // only worth a note.
+    // Every set-up drive has its record by now (from its file, or made at the
+    // first run's entry); only a failed first run leaves none, which is only
+    // worth a note.
     if (!ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "working drive has no authorisation record:" << workingDeviceID;

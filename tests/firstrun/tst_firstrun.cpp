@@ -80,16 +80,27 @@ QString tipsSuffix()
     return QCoreApplication::translate("MainWindow", " - How to");
 }
 
+// Presses the page's button of that object name, whatever its caption in the
+// language in force.
+ModalDriver::Action press(const char *name)
+{
+    return [name](QWidget *page) {
+        auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        button->click();
+    };
+}
+
 // Answers the four pages as a new user who accepts everything.
 void acceptPages(ModalDriver &driver)
 {
-    driver.expectClass("VennoxRegisterDialog").click(QStringLiteral("Next"));
-    driver.expectClass("vennox_eula").tick(QStringLiteral("checkBox")).click(QStringLiteral("Next"));
-    driver.expectClass("vennox_howto").click(QStringLiteral("Next"));
+    driver.expectClass("VennoxRegisterDialog").run(press("btnNext"));
+    driver.expectClass("vennox_eula").tick(QStringLiteral("checkBox")).run(press("btnNext"));
+    driver.expectClass("vennox_howto").run(press("btnNext"));
     driver.expectClass("TWLiteCreatePasswordDialog")
         .type(QStringLiteral("lnePassword"), Password)
         .type(QStringLiteral("lneRePassword"), Password)
-        .click(QStringLiteral("OK"));
+        .run(press("btnOK"));
 }
 
 ZORStick *stick()
@@ -121,8 +132,7 @@ private slots:
     {
         StartUpEnvironment env;
         SimulatedDrives drives;
-        const QString mount = drives.addDrive(
-            Serial, {{"vid", "0x1a2b"}, {"pid", "0x3c4d"}, {"bsdname", "sdq"}});
+        const QString mount = drives.addDrive(Serial, {{"vid", "0x1a2b"}, {"pid", "0x3c4d"}, {"bsdname", "sdq"}});
 
         ModalDriver driver;
         acceptPages(driver);
@@ -222,19 +232,16 @@ private slots:
             if (stop == 0)
                 ModalDriver::rejectWindow(page);
             else
-                page->findChild<QAbstractButton *>(QStringLiteral("btnNext"))->click();
+                press("btnNext")(page);
         });
         QString tipsTitle;
         if (stop >= 1) {
             auto &agreement = driver.expectTitle(title + AgreementSuffix);
             if (stop == 1) {
-                agreement.run([](QWidget *page) {
-                    page->findChild<QAbstractButton *>(QStringLiteral("btnNext"))->click();
-                    QVERIFY(page->isVisible());
-                });
+                agreement.run(press("btnNext")).run([](QWidget *page) { QVERIFY(page->isVisible()); });
             }
             if (stop >= 3)
-                agreement.tick(QStringLiteral("checkBox")).click(QStringLiteral("Next"));
+                agreement.tick(QStringLiteral("checkBox")).run(press("btnNext"));
             else
                 agreement.reject();
         }
@@ -247,7 +254,7 @@ private slots:
                     if (!language.isEmpty())
                         QVERIFY(!tipsTitle.endsWith(QLatin1String(" - How to")));
                 })
-                .click(QStringLiteral("Next"));
+                .run(press("btnNext"));
             driver.expectClass("TWLiteCreatePasswordDialog").reject();
         }
 
@@ -263,18 +270,17 @@ private slots:
     }
 
     // The catalogues: the agreement's suffix stays English in every language,
-    // the tips page's is translated.
+    // the tips page's is translated. English has no catalogue.
     void catalogues()
     {
-        const QStringList codes{"de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ko_KO",
+        const QStringList codes{"de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO",
                                 "ja_JP", "pt_PT", "zh_CN", "zh_TW", "ar_AR"};
         for (const QString &code : codes) {
             QTranslator catalogue;
             QVERIFY2(catalogue.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")),
                      qPrintable(code));
             QVERIFY2(catalogue.translate("MainWindow", qPrintable(AgreementSuffix)).isEmpty(), qPrintable(code));
-            if (code != QLatin1String("en_US"))
-                QVERIFY2(!catalogue.translate("MainWindow", " - How to").isEmpty(), qPrintable(code));
+            QVERIFY2(!catalogue.translate("MainWindow", " - How to").isEmpty(), qPrintable(code));
         }
     }
 
@@ -323,7 +329,7 @@ private slots:
             box->setChecked(tick);
         });
         if (next)
-            page.click(QStringLiteral("Next"));
+            page.run(press("btnNext"));
         else
             page.reject();
         if (blocked)

@@ -40,7 +40,6 @@ public:
     // For windows whose start-up stopped before the common path.
     static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // The first run.
-    static const QString &firstPassword(const MainWindow *w) { return w->firstPassword; }
     static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
