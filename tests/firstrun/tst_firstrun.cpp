@@ -65,7 +65,7 @@ QString indexTag(const QString &path)
     return tag;
 }
 
-// Names of the files below `folder` called `name`, at any depth.
+// The files called `name` anywhere below `folder`.
 QStringList filesNamed(const QString &folder, const QString &name)
 {
     QStringList found;
@@ -234,12 +234,10 @@ private slots:
             else
                 press("btnNext")(page);
         });
-        QString tipsTitle;
         if (stop >= 1) {
             auto &agreement = driver.expectTitle(title + AgreementSuffix);
-            if (stop == 1) {
+            if (stop == 1)
                 agreement.run(press("btnNext")).run([](QWidget *page) { QVERIFY(page->isVisible()); });
-            }
             if (stop >= 3)
                 agreement.tick(QStringLiteral("checkBox")).run(press("btnNext"));
             else
@@ -248,11 +246,10 @@ private slots:
         if (stop == 3) {
             driver.expectClass("vennox_howto")
                 .run([&](QWidget *page) {
-                    tipsTitle = page->windowTitle();
                     // Translated while the window's catalogue is installed.
-                    QCOMPARE(tipsTitle, title + tipsSuffix());
+                    QCOMPARE(page->windowTitle(), title + tipsSuffix());
                     if (!language.isEmpty())
-                        QVERIFY(!tipsTitle.endsWith(QLatin1String(" - How to")));
+                        QVERIFY(!page->windowTitle().endsWith(QLatin1String(" - How to")));
                 })
                 .run(press("btnNext"));
             driver.expectClass("TWLiteCreatePasswordDialog").reject();
