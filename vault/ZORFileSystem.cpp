@@ -378,9 +378,11 @@ bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinati
     destination->addItem(item);
 
     if (payloadsMove) {
-        removePayloads(item, oldFolder);
+        // The left vault's index stops naming the payloads before they go: a
+        // failed save leaves them for the index that still lists them.
         if (auto *vault = const_cast<ZORVault *>(vaultOf(oldParent)))
             vault->save();
+        removePayloads(item, oldFolder);
     }
     item->SetModifiedDate(QDateTime::currentDateTime());
     return true;

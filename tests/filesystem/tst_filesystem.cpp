@@ -65,6 +65,7 @@ private slots:
     void failedPayloadCopyChangesNothing();
     void moveInsideVault();
     void moveFolderBetweenVaults();
+    void failedSaveOfLeftVaultKeepsPayloads();
     void renameVault_data();
     void renameVault();
     void deleteVault();
@@ -414,6 +415,32 @@ void TestFileSystem::moveFolderBetweenVaults()
     a->unload();
     a->load();
     QCOMPARE(tree(a), QStringList({"A/keep.txt"}));
+}
+
+void TestFileSystem::failedSaveOfLeftVaultKeepsPayloads()
+{
+    ZORVault *a = addVault("A");
+    addVault("B");
+    ZORFile *x = addFile(a->addFolder("F"), "x.txt", "x");
+    a->save();
+    const QString systemFiles = a->GetFullPhysicalPath() + "/System Files";
+    const QByteArray index = readAll(a->getVaultIdxFileName());
+    // A file where the folder was: the index cannot be written any more.
+    QVERIFY(QDir(systemFiles).removeRecursively());
+    QVERIFY(writeFile(systemFiles, "not a folder"));
+
+    QVERIFY(!errorOf([&] { root()->moveItem("A/F", "B"); }).isEmpty());
+
+    // The index A had still lists the file: its payload stays where it was.
+    QCOMPARE(readAll(a->GetFullPhysicalPath() + "/" + x->GetPhysicalName()), QByteArray("x"));
+    QVERIFY(QFile::remove(systemFiles));
+    QVERIFY(QDir().mkpath(systemFiles));
+    QVERIFY(writeFile(a->getVaultIdxFileName(), index));
+    a->unload();
+    a->load();
+    QCOMPARE(tree(a), QStringList({"A/F", "A/F/x.txt"}));
+    auto *reloaded = static_cast<ZORFile *>(root()->findItemByPath("A/F/x.txt"));
+    QCOMPARE(readAll(reloaded->GetFullPhysicalPath()), QByteArray("x"));
 }
 
 void TestFileSystem::renameVault_data()
