@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -98,6 +100,14 @@ struct Volume {
 QString indexKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa;
+    struct stat sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -196,9 +206,9 @@ void ZORFileSystem::renameItem(const QString &oldName, const QString &newName)
     if (newIndex == oldIndex)
         return;
 
-    // A change of case only may find the old file itself on a FAT drive.
-    const bool caseOnly = QString::compare(oldIndex, newIndex, Qt::CaseInsensitive) == 0;
-    if ((!caseOnly && QFileInfo::exists(newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
+    // A change of case only may find the old file itself on a FAT drive; any
+    // other file there is the index of another vault.
+    if ((QFileInfo::exists(newIndex) && !sameFile(oldIndex, newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
         item->SetName(previousName);
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Unable to write file %1 to location %2. "
                                                                           "Please check that the device is not "

@@ -451,6 +451,9 @@ void TestFileSystem::renameVault_data()
 
     QTest::newRow("renamed") << "Home" << false << true;
     QTest::newRow("new index exists") << "Home" << true << false;
+    QTest::newRow("case only") << "WORK" << false << true;
+    // Another vault's index, on a drive that tells case apart.
+    QTest::newRow("case only, index of another vault") << "WORK" << true << false;
     QTest::newRow("index cannot be renamed") << QString(250, 'n') << false << false;
 }
 
@@ -489,6 +492,8 @@ void TestFileSystem::renameVault()
         QCOMPARE(vault->GetName(), QString("Work"));
         QCOMPARE(readAll(system + "Work-S1.idx"), index);
         QCOMPARE(readAll(system + "Work-S1.idx.bak"), backup);
+        if (blocked)
+            QCOMPARE(readAll(system + newName + "-S1.idx"), QByteArray("other"));
     }
 
     QCOMPARE(errorOf([] { root()->renameItem("Nobody", "X"); }), QString("Invalid current item name."));
