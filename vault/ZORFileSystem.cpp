@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -347,8 +348,13 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
                 destroyItems({folder}, true);
                 return nullptr;
             }
-            if (ZORItem *same = folder->getItem(copy->GetDisplayName()))
+            if (ZORItem *same = folder->getItem(copy->GetDisplayName())) {
+                // The copies it held are about to be deleted: their dates are not set later.
+                files.erase(std::remove_if(files.begin(), files.end(),
+                                           [same](const NewFile &file) { return isWithin(file.copy, same); }),
+                            files.end());
                 replaceChild(folder, same);
+            }
             folder->addItem(copy);
         }
     } catch (...) {

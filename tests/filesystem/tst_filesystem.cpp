@@ -60,6 +60,7 @@ private slots:
     void tempPath();
     void copyFolderIntoAnotherVault();
     void copyReplacesSameNamedFile();
+    void copyFolderWithRepeatedNames();
     void refusedCopiesAndMoves_data();
     void refusedCopiesAndMoves();
     void failedPayloadCopyChangesNothing();
@@ -266,6 +267,25 @@ void TestFileSystem::copyReplacesSameNamedFile()
     QVERIFY(!QFile::exists(oldPayload));
     QCOMPARE(tree(b), QStringList({"B/z.txt", "B/x.txt"}));
     QCOMPARE(readAll(b->getItemAt(1)->GetFullPhysicalPath()), QByteArray("new"));
+    QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
+}
+
+void TestFileSystem::copyFolderWithRepeatedNames()
+{
+    ZORVault *a = addVault("A");
+    ZORVault *b = addVault("B");
+    ZORFolder *folder = a->addFolder("F");
+    addFile(folder, "x.txt", "first");
+    addFile(folder->addFolder("G"), "y.txt", "first y");
+    // An index may list one name twice in a folder; the later item wins the copy.
+    addFile(folder, "z.txt", "second")->SetName("X.TXT");
+    addFile(folder, "h", "file g")->SetName("g");
+
+    QVERIFY(root()->copyItem("A/F", "B"));
+
+    QCOMPARE(tree(b), QStringList({"B/F", "B/F/X.TXT", "B/F/g"}));
+    const ZORItem *copy = root()->findItemByPath("B/F/x.txt");
+    QCOMPARE(readAll(copy->GetFullPhysicalPath()), QByteArray("second"));
     QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
 }
 
