@@ -77,6 +77,6 @@ void MainWindow::readVaultList()
         // Written back in the current version.
         root->saveToFile(path, workingDeviceID);
     } catch (const ZORException &e) {
-        QMessageBox::warning(this, windowTitle(), QString::fromLatin1(e.what()), QMessageBox::Ok);
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
 }
