@@ -25,10 +25,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startCommandLine();
     if (startUpReaches(StartUpPhase::C2))
         startCommandLineLanguage();
-    const bool firstRun = startUpReaches(StartUpPhase::D) && startDrives();
-    // The first run: only when no attached drive has been set up yet.
+    bool firstRun = startUpReaches(StartUpPhase::D) && startDrives();
+    // The first run: only when no attached drive has a record, and the drive
+    // it would prepare holds no key or index.
     if (firstRun && startUpReaches(StartUpPhase::E1))
-        startFirstRunDrive();
+        firstRun = startFirstRunDrive();
     if (firstRun && startUpReaches(StartUpPhase::E2))
         startFirstRunLanguage();
     if (firstRun && startUpReaches(StartUpPhase::E3))

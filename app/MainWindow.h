@@ -66,6 +66,16 @@ public:
     void readSettings();
     void writeSettings();
 
+    // The tips page, its "Do not show again" box bound to the how-to flag; a
+    // flag changed there is written to the settings file at once.
+    void showVennoxHowTo();
+    // Gives the drive its record, folders and vault icon, then prepares it
+    // (genStickKey). A failed preparation is taken back, so that the next
+    // start offers the first run again. True when the drive is prepared.
+    bool registerStick(QString serial, QString password);
+    // The first run's update check with its offer; returns the check's result.
+    int autoUpdate();
+
     Ui_MainWindowClass *form() const { return ui.get(); }
 
     // The language chosen on the command line, in the settings or, failing
@@ -253,7 +263,7 @@ private:
     void startCommandLine();             // C
     void startCommandLineLanguage();     // C2
     bool startDrives();                  // D; true when a first run follows
-    void startFirstRunDrive();           // E1
+    bool startFirstRunDrive();           // E1; false when the drive was set up before
     void startFirstRunLanguage();        // E2
     void startFirstRunPreparation();     // E3
     void startCommonPath();              // F
@@ -280,6 +290,7 @@ private:
     // carries an item of the current container.
     void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);
     void logDrives(const QStringList &serials);
+    void keepPreparedDrive();
     [[noreturn]] void exitWithoutDrive();
 
     ZORProgressDialog *progressDialog = nullptr;

@@ -36,8 +36,9 @@ void MainWindow::startCommonPath()
     autoCheckUpdate();
 
     skipVaultLoading = false;
-    // Phase D gives every set-up drive a record; one still missing here is
-    // only worth a note.
+    // Every set-up drive has its record by now (from its file, or made at the
+    // first run's entry); only a failed first run leaves none, which is only
+    // worth a note.
     if (!ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "working drive has no authorisation record:" << workingDeviceID;
@@ -76,6 +77,6 @@ void MainWindow::readVaultList()
         // Written back in the current version.
         root->saveToFile(path, workingDeviceID);
     } catch (const ZORException &e) {
-        QMessageBox::warning(this, windowTitle(), QString::fromLatin1(e.what()), QMessageBox::Ok);
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
 }

@@ -1,8 +1,66 @@
-// The first run's pages as the main window runs them.
+// The first run: its pages, and the preparation of the drive the program was
+// started from.
 #include "MainWindow.h"
 
+#include "AppExit.h"
+#include "DriveSettings.h"
+#include "FileUtils.h"
+#include "MacUtils.h"
 #include "ProductInfo.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORStick.h"
+#include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
+#include "ui_MainWindow.h"
+#include "vennox_eula.h"
+#include "vennox_howto.h"
+
+#include <QDir>
+#include <QSet>
+
+// Phase E3. Declining the welcome page, the agreement or the password ends the
+// program; a failed preparation leaves the login page.
+void MainWindow::startFirstRunPreparation()
+{
+    // Before any page, while the drive still counts as having no vault.
+    autoUpdate();
+
+    setTempPath();
+    handOverTempPath();
+
+    if (!regDeviceTWLite(QString()))
+        AppExit::exit(0);
+
+    // Kept, hidden, until the first run is over.
+    vennox_eula agreement(this);
+    agreement.setWindowTitle(ProductInfo::title() + tr(" - End User Lisence Agree"));
+    if (agreement.exec() != QDialog::Accepted)
+        AppExit::exit(0);
+
+    showVennoxHowTo();
+
+    if (!twLiteCreatePassword(QString()))
+        AppExit::exit(0);
+
+    const bool prepared = registerStick(workingDeviceID, firstPassword);
+    // The drive keeps what it needs; the window has no further use for it.
+    firstPassword.clear();
+    if (!prepared)
+        return;
+
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    pID = drive->getPID();
+    vID = drive->getVID();
+    diskName = drive->getDiskName();
+    systemPath = drive->getPhysicalSystemPath();
+    setTempPath();
+    handOverTempPath();
+    diskSizeKB = quint64(qMax<qint64>(MacUtils::getTotalDisk(drive->getVolumeName()), 0)) / 1024;
+    // The key is in memory already: the explorer opens without a login.
+    ui->centralStackedWidget->setCurrentIndex(1);
+}
 
 bool MainWindow::regDeviceTWLite(QString text)
 {
@@ -13,4 +71,63 @@ bool MainWindow::regDeviceTWLite(QString text)
         return false;
     isVaultExist = true;
     return true;
+}
+
+void MainWindow::showVennoxHowTo()
+{
+    vennox_howto page(this);
+    page.setWindowTitle(ProductInfo::title() + tr(" - How to"));
+    page.setDoNotShow(doNotShowHowTo);
+    // A page closed without Next changes nothing, even with the box ticked.
+    if (page.exec() != QDialog::Accepted)
+        return;
+    const bool old = doNotShowHowTo;
+    doNotShowHowTo = page.getDoNotShow();
+    if (doNotShowHowTo == old)
+        return;
+    try {
+        writeSettings();
+        // The work copy is plain text on the drive: it does not wait there
+        // for a later writer.
+        DriveSettings::workingDrive().encryptBack();
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+    }
+}
+
+bool MainWindow::registerStick(QString serial, QString password)
+{
+    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    store->addStickAuth(serial);
+    ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
+    if (!drive)
+        return false;
+    QDir().mkpath(drive->getPhysicalSystemPath());
+    iconVaultDir(drive->getPhysicalDrive());
+
+    // What a failed preparation must take back.
+    const QStringList filesBefore = drive->preparedFiles();
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QSet<const ZORItem *> vaultsBefore;
+    for (int i = 0; i < root->getItemCount(); ++i)
+        vaultsBefore.insert(root->getItemAt(i));
+
+    if (genStickKey(drive, password))
+        return true;
+
+    // A half-prepared drive would hold a key or an index, and so never be
+    // offered the first run again: it goes back to how it was.
+    for (const QString &path : drive->preparedFiles()) {
+        if (!filesBefore.contains(path))
+            FileUtils::remove(path, false);
+    }
+    for (int i = root->getItemCount() - 1; i >= 0; --i) {
+        const ZORItem *vault = root->getItemAt(i);
+        if (!vaultsBefore.contains(vault))
+            root->removeItem(vault->GetName());
+    }
+    drive->setKey(nullptr);
+    // Nor may a record for a drive without a key reach its authorisation file.
+    store->removeStickAuth(serial);
+    return false;
 }

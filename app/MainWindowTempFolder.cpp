@@ -10,9 +10,10 @@
 void MainWindow::setTempPath()
 {
     // A later call clears what the earlier one chose; the first one removes
-    // nothing, so a normal start keeps files an earlier run left.
+    // nothing, so a normal start keeps files an earlier run left. What it
+    // clears may be plain working copies: they are wiped, not just unlinked.
     if (!tempPath.isEmpty())
-        FileUtils::remove(tempPath, false);
+        FileUtils::remove(tempPath, true);
 
     if (writeLog)
         FileCipher::writeLogs(QStringLiteral("Application path: %1\n").arg(AppPaths::bundleFolder()));

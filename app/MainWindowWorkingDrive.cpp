@@ -7,7 +7,6 @@
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
-#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
@@ -21,33 +20,8 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
-namespace
-{
-// The drive's authorisation record. A drive that holds a key file or a vault
-// index was set up before and must never be prepared again, which would
-// replace its key: when its record is lost or damaged it gets a fresh one.
-const ZORStickAuth *driveRecord(const ZORStick *drive)
-{
-    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
-    const QString serial = drive->getSerialNo();
-    if (const ZORStickAuth *record = store->getStickAuth(serial))
-        return record;
-    const QString systemPath = drive->getPhysicalSystemPath();
-    if (!drive->keyFileExists() && !QFileInfo::exists(systemPath + QStringLiteral("/filesys.zor")))
-        return nullptr;
-    store->addStickAuth(serial);
-    try {
-        store->saveToFile(systemPath + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), serial);
-    } catch (const ZORException &e) {
-        // The record still holds for this run.
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
-    }
-    return store->getStickAuth(serial);
-}
-} // namespace
-
-// Returns true when no attached drive has ever been set up, so the first run
-// follows.
+// Returns true when no attached drive has an authorisation record, so the
+// first run's branch follows.
 bool MainWindow::startDrives()
 {
     ZORStickManager *registry = ZORStickManager::getInstance();
@@ -84,7 +58,7 @@ bool MainWindow::startDrives()
     for (const QString &serial : qAsConst(startSerials)) {
         workingDeviceID = serial;
         const ZORStick *drive = registry->getStick(serial);
-        if (!driveRecord(drive))
+        if (!ZORStickAuthManager::getInstance()->getStickAuth(serial))
             continue;
         recordSeen = true;
         if (!drive->keyFileExists())
@@ -130,8 +104,9 @@ void MainWindow::exitWithoutDrive()
 
 // Phase E1: the first run prepares the drive the program was started from,
 // that is, the drive whose root folder holds the program's folder; failing
-// that, the last drive listed (the working drive already).
-void MainWindow::startFirstRunDrive()
+// that, the last drive listed (the working drive already). Returns false when
+// that drive was set up before, so no first run follows.
+bool MainWindow::startFirstRunDrive()
 {
     ZORStickManager *registry = ZORStickManager::getInstance();
     const QString bundleFolder = AppPaths::bundleFolder();
@@ -141,8 +116,30 @@ void MainWindow::startFirstRunDrive()
             break;
         }
     }
-    isVaultExist = false;
     const ZORStick *drive = registry->getStick(workingDeviceID);
     pID = drive->getPID();
     vID = drive->getVID();
+    if (!drive->preparedFiles().isEmpty()) {
+        keepPreparedDrive();
+        return false;
+    }
+    isVaultExist = false;
+    return true;
+}
+
+// The working drive holds a key or indexes but no record: the record was lost
+// or damaged. A first run would replace the key and make every payload
+// unreadable, so the drive gets a fresh record and the login page instead.
+void MainWindow::keepPreparedDrive()
+{
+    ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    store->addStickAuth(workingDeviceID);
+    const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
+                         QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
+    try {
+        store->saveToFile(path, QString());
+    } catch (const ZORException &e) {
+        // The record still holds for this run.
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+    }
 }

@@ -106,7 +106,7 @@ int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destin
         } while (stream.s.avail_out == 0);
     } while (flush != Z_FINISH);
 
-    return destination.commit() ? Z_OK : FileError;
+    return commitWhole(destination) ? Z_OK : FileError;
 }
 
 int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &destinationPath)
@@ -124,7 +124,7 @@ int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &dest
         return init;
 
     // Damaged or incomplete data keep what could be inflated before the fault.
-    auto finish = [&destination](int code) { return destination.commit() ? code : FileError; };
+    auto finish = [&destination](int code) { return commitWhole(destination) ? code : FileError; };
 
     unsigned char in[Chunk];
     unsigned char out[Chunk];

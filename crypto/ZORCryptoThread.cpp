@@ -84,6 +84,13 @@ public:
 
     Status commit()
     {
+        // commit() alone would rename a file whose last buffered bytes failed
+        // to reach the disk into place.
+        if (!m_destination.flush()) {
+            writeFailed();
+            m_destination.cancelWriting();
+            return Failed;
+        }
         if (!m_destination.commit()) {
             writeFailed();
             return Failed;

@@ -3,6 +3,7 @@
 #include "KeyFactory.h"
 #include "ZORException.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <openssl/crypto.h>
@@ -144,6 +145,18 @@ void ZORStick::setKeyPassword(const QString &password)
 bool ZORStick::keyFileExists() const
 {
     return QFileInfo::exists(getKeyFileName());
+}
+
+QStringList ZORStick::preparedFiles() const
+{
+    const QDir folder(getPhysicalSystemPath());
+    const QFileInfoList found =
+        folder.entryInfoList({QStringLiteral("*.zok"), QStringLiteral("*.idx"), QStringLiteral("filesys.zor")},
+                             QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList paths;
+    for (const QFileInfo &info : found)
+        paths << info.absoluteFilePath();
+    return paths;
 }
 
 bool ZORStick::loadKeyFromFile(const QString &password)

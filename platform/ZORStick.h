@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One USB flash drive the program has found: what the enumeration reported, the
 // folders the program uses on it, and its vault key while it is unlocked. Records
@@ -56,6 +57,11 @@ public:
     // Keeps the new password, then rewrites the key file under it.
     void setKeyPassword(const QString &password);
     bool keyFileExists() const;
+    // The files in the system folder that show the drive was set up: any key
+    // file (".zok", whatever serial it is named after), the file-system index
+    // and any vault index. Such a drive is never prepared again, since a new
+    // key would make every payload on it unreadable.
+    QStringList preparedFiles() const;
     // Unlocks the drive from its own key file. False when that file is missing
     // (the key stays as it was); a failure of the key file itself throws and
     // leaves the drive without key.

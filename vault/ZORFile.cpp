@@ -193,10 +193,12 @@ void ZORFile::deletePhysicalFile()
         return;
     const QString path = GetFullPhysicalPath();
     // Never a folder: removal would take its whole tree.
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return;
     QFile payload(path);
-    if (payload.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    // A link in the payload's place is removed, not written through.
+    if (!info.isSymLink() && payload.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         const qint64 size = payload.size();
         const qint64 offset = size > 1024 ? qint64(randomBelow(quint64(size - 1024))) : 0;
         payload.seek(offset);

@@ -19,8 +19,11 @@
 #include <QHash>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -98,6 +101,14 @@ struct Volume {
 QString indexKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa;
+    struct stat sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -196,9 +207,9 @@ void ZORFileSystem::renameItem(const QString &oldName, const QString &newName)
     if (newIndex == oldIndex)
         return;
 
-    // A change of case only may find the old file itself on a FAT drive.
-    const bool caseOnly = QString::compare(oldIndex, newIndex, Qt::CaseInsensitive) == 0;
-    if ((!caseOnly && QFileInfo::exists(newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
+    // A change of case only may find the old file itself on a FAT drive; any
+    // other file there is the index of another vault.
+    if ((QFileInfo::exists(newIndex) && !sameFile(oldIndex, newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
         item->SetName(previousName);
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Unable to write file %1 to location %2. "
                                                                           "Please check that the device is not "
@@ -337,8 +348,13 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
                 destroyItems({folder}, true);
                 return nullptr;
             }
-            if (ZORItem *same = folder->getItem(copy->GetDisplayName()))
+            if (ZORItem *same = folder->getItem(copy->GetDisplayName())) {
+                // The copies it held are about to be deleted: their dates are not set later.
+                files.erase(std::remove_if(files.begin(), files.end(),
+                                           [same](const NewFile &file) { return isWithin(file.copy, same); }),
+                            files.end());
                 replaceChild(folder, same);
+            }
             folder->addItem(copy);
         }
     } catch (...) {
@@ -378,9 +394,11 @@ bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinati
     destination->addItem(item);
 
     if (payloadsMove) {
-        removePayloads(item, oldFolder);
+        // The left vault's index stops naming the payloads before they go: a
+        // failed save leaves them for the index that still lists them.
         if (auto *vault = const_cast<ZORVault *>(vaultOf(oldParent)))
             vault->save();
+        removePayloads(item, oldFolder);
     }
     item->SetModifiedDate(QDateTime::currentDateTime());
     return true;

@@ -67,7 +67,8 @@ public:
     bool copyItem(ZORItem *item, ZORItemContainer *destination);
     // Moves the item at the source path into the container at the destination
     // path, replacing a same-named child. Payloads change folder only between
-    // vaults; then the vault the item left is saved (its failure throws). False,
+    // vaults; then the vault the item left is saved (its failure throws, and the
+    // payloads stay in that vault's folder as well as in the new one). False,
     // with nothing changed, when either is missing, the move is refused as for
     // copies, or a payload cannot be copied.
     bool moveItem(const QString &sourcePath, const QString &destinationPath);

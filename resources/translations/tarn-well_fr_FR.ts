@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>La touche VERR. MAJ est activée</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Mode d&apos;emploi</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

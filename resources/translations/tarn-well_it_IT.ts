@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>Il BLOC MAIUSC è attivo</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Come si usa</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>CAPS LOCK がオンになっています</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 使い方</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

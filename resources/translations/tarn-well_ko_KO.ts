@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>Caps Lock이 켜져 있습니다</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 사용 방법</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>CAPS LOCK staat aan</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Zo werkt het</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>A tecla CAPS LOCK está ativada</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - Como utilizar</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

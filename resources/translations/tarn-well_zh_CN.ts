@@ -77,6 +77,14 @@
         <source>CAPS LOCK is turned on</source>
         <translation>大写锁定已打开</translation>
     </message>
+    <message>
+        <source> - End User Lisence Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation> - 使用方法</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

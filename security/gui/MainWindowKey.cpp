@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -27,17 +26,14 @@ namespace
 
 // A drive that holds a key or indexes keeps them: preparing it again would make
 // every payload on it unreadable.
-void refusePreparedDrive(const QString &systemPath)
+void refusePreparedDrive(const ZORStick *stick)
 {
-    const QDir folder(systemPath);
-    const QStringList found =
-        folder.entryList({QStringLiteral("*.zok"), QStringLiteral("*.idx"), QStringLiteral("filesys.zor")},
-                         QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList found = stick->preparedFiles();
     if (!found.isEmpty())
         throw ZORException(
             MainWindow::tr("This drive already holds a key or vault indexes (%1). It is not prepared again, so "
                            "that its vaults stay readable.")
-                .arg(found.first()));
+                .arg(QFileInfo(found.first()).fileName()));
 }
 
 // A key file that was not written completely would lock the drive for good.
@@ -71,7 +67,7 @@ bool MainWindow::genStickKey(ZORStick *stick, QString password)
     try {
         const QString serial = stick->getSerialNo();
         const QString systemPath = stick->getPhysicalSystemPath();
-        refusePreparedDrive(systemPath);
+        refusePreparedDrive(stick);
 
         stick->genRandomKey(password);
         ZORFileSystem *root = ZORFileSystem::getInstance();

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "FixtureFolder.h"
 #include "ZLibInterface.h"
 
@@ -102,6 +103,24 @@ private slots:
         QCOMPARE(ZLibInterface::fileCompress(src, path("no/folder/z"), 6), -1);
         QCOMPARE(ZLibInterface::fileDecompress(src, path("no/folder/out")), -1);
         QCOMPARE(entries(QDir::Files | QDir::Hidden), QStringList{"plain"});
+    }
+
+    void failedWriteKeepsDestination()
+    {
+        // Small enough that every byte waits in the write buffer until the end.
+        const QByteArray plain = sample().left(4000);
+        const QString src = write("plain", plain);
+        QCOMPARE(ZLibInterface::fileCompress(src, path("good"), 6), 0);
+        write("z", "old");
+        write("out", "old");
+        {
+            FileSizeLimit limit(100);
+            QCOMPARE(ZLibInterface::fileCompress(src, path("z"), 6), -1);
+            QCOMPARE(ZLibInterface::fileDecompress(path("good"), path("out")), -1);
+        }
+        QCOMPARE(read(path("z")), QByteArray("old"));
+        QCOMPARE(read(path("out")), QByteArray("old"));
+        QCOMPARE(entries(QDir::Files | QDir::Hidden).size(), 4);
     }
 
     void messages_data()

@@ -327,7 +327,14 @@ private slots:
     void invalidIndex_data()
     {
         QTest::addColumn<QByteArray>("index");
-        QTest::newRow("garbage") << QByteArray("this is not an index at all, whatever its length");
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("text");
+        const QByteArray garbage("this is not an index at all, whatever its length");
+        QTest::newRow("garbage") << garbage << QStringList() << QStringLiteral("Invalid archive.");
+        // The text in a language whose letters Latin-1 cannot hold.
+        QTest::newRow("translated") << garbage << QStringList{"-lang", "ja_JP"}
+                                    << QString::fromUtf8(
+                                           "\u7121\u52b9\u306a\u30a2\u30fc\u30ab\u30a4\u30d6\u3067\u3059\u3002");
         QByteArray cut;
         {
             QByteArray enciphered;
@@ -338,7 +345,7 @@ private slots:
             ArchiveCipher::encrypt256(plain, buffer, CipherKeys::archiveKey().constData());
             cut = enciphered.left(enciphered.size() - 7);
         }
-        QTest::newRow("cutShort") << cut;
+        QTest::newRow("cutShort") << cut << QStringList() << QStringLiteral("Invalid archive.");
     }
 
     // A damaged index: one warning with the failure's text, the file stays as
@@ -346,6 +353,9 @@ private slots:
     void invalidIndex()
     {
         QFETCH(QByteArray, index);
+        QFETCH(QStringList, switches);
+        QFETCH(QString, text);
+        m_env->setArguments(switches);
         setUpDrive();
         QVERIFY(writeFile(indexPath(), index));
         ModalDriver driver;
@@ -358,7 +368,7 @@ private slots:
             .click(QStringLiteral("OK"));
         const auto w = start(MainWindow::StartUpPhase::H);
         QCOMPARE(driver.titles(), QStringList{ProductInfo::title()});
-        QCOMPARE(driver.texts(), QStringList{QStringLiteral("Invalid archive.")});
+        QCOMPARE(driver.texts(), QStringList{text});
         QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(readAll(indexPath()), index);
         QVERIFY(treeVaults().isEmpty());

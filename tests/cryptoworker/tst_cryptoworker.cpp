@@ -431,22 +431,32 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("maxBytes");
         for (int kind = 0; kind <= 3; ++kind)
-            QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + " encipher") << kind << 0;
-        QTest::newRow("kind 3 decipher") << 3 << 1;
+            QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + " encipher")
+                << kind << 0 << 512 * 1024 << 64 * 1024;
+        QTest::newRow("kind 3 decipher") << 3 << 1 << 512 * 1024 << 64 * 1024;
+        // Small enough that every byte waits in the write buffer until the end.
+        for (int kind = 0; kind <= 3; ++kind)
+            QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + " encipher, last bytes")
+                << kind << 0 << 4000 << 1000;
+        QTest::newRow("kind 3 decipher, last bytes") << 3 << 1 << 4000 << 1000;
     }
     void writeFailure()
     {
         QFETCH(int, kind);
         QFETCH(int, mode);
-        const QByteArray plain = randomBytes(512 * 1024, 14);
+        QFETCH(int, size);
+        QFETCH(int, maxBytes);
+        const QByteArray plain = randomBytes(size, 14);
         const QString src = mode == 0 ? write("src", plain) : payload(kind, plain);
         const QString dst = path("dst");
         ZORCryptoThread worker;
         worker.setKey(KeyText);
         Receiver receiver;
         {
-            FileSizeLimit limit(64 * 1024);
+            FileSizeLimit limit{rlim_t(maxBytes)};
             runJob(worker, receiver, kind, mode, src, dst);
         }
         QCOMPARE(worker.status, int(ZORCryptoThread::Failed));

@@ -60,11 +60,13 @@ private slots:
     void tempPath();
     void copyFolderIntoAnotherVault();
     void copyReplacesSameNamedFile();
+    void copyFolderWithRepeatedNames();
     void refusedCopiesAndMoves_data();
     void refusedCopiesAndMoves();
     void failedPayloadCopyChangesNothing();
     void moveInsideVault();
     void moveFolderBetweenVaults();
+    void failedSaveOfLeftVaultKeepsPayloads();
     void renameVault_data();
     void renameVault();
     void deleteVault();
@@ -268,6 +270,25 @@ void TestFileSystem::copyReplacesSameNamedFile()
     QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
 }
 
+void TestFileSystem::copyFolderWithRepeatedNames()
+{
+    ZORVault *a = addVault("A");
+    ZORVault *b = addVault("B");
+    ZORFolder *folder = a->addFolder("F");
+    addFile(folder, "x.txt", "first");
+    addFile(folder->addFolder("G"), "y.txt", "first y");
+    // An index may list one name twice in a folder; the later item wins the copy.
+    addFile(folder, "z.txt", "second")->SetName("X.TXT");
+    addFile(folder, "h", "file g")->SetName("g");
+
+    QVERIFY(root()->copyItem("A/F", "B"));
+
+    QCOMPARE(tree(b), QStringList({"B/F", "B/F/X.TXT", "B/F/g"}));
+    const ZORItem *copy = root()->findItemByPath("B/F/x.txt");
+    QCOMPARE(readAll(copy->GetFullPhysicalPath()), QByteArray("second"));
+    QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
+}
+
 void TestFileSystem::refusedCopiesAndMoves_data()
 {
     QTest::addColumn<QString>("source");
@@ -416,6 +437,32 @@ void TestFileSystem::moveFolderBetweenVaults()
     QCOMPARE(tree(a), QStringList({"A/keep.txt"}));
 }
 
+void TestFileSystem::failedSaveOfLeftVaultKeepsPayloads()
+{
+    ZORVault *a = addVault("A");
+    addVault("B");
+    ZORFile *x = addFile(a->addFolder("F"), "x.txt", "x");
+    a->save();
+    const QString systemFiles = a->GetFullPhysicalPath() + "/System Files";
+    const QByteArray index = readAll(a->getVaultIdxFileName());
+    // A file where the folder was: the index cannot be written any more.
+    QVERIFY(QDir(systemFiles).removeRecursively());
+    QVERIFY(writeFile(systemFiles, "not a folder"));
+
+    QVERIFY(!errorOf([&] { root()->moveItem("A/F", "B"); }).isEmpty());
+
+    // The index A had still lists the file: its payload stays where it was.
+    QCOMPARE(readAll(a->GetFullPhysicalPath() + "/" + x->GetPhysicalName()), QByteArray("x"));
+    QVERIFY(QFile::remove(systemFiles));
+    QVERIFY(QDir().mkpath(systemFiles));
+    QVERIFY(writeFile(a->getVaultIdxFileName(), index));
+    a->unload();
+    a->load();
+    QCOMPARE(tree(a), QStringList({"A/F", "A/F/x.txt"}));
+    auto *reloaded = static_cast<ZORFile *>(root()->findItemByPath("A/F/x.txt"));
+    QCOMPARE(readAll(reloaded->GetFullPhysicalPath()), QByteArray("x"));
+}
+
 void TestFileSystem::renameVault_data()
 {
     QTest::addColumn<QString>("newName");
@@ -424,6 +471,9 @@ void TestFileSystem::renameVault_data()
 
     QTest::newRow("renamed") << "Home" << false << true;
     QTest::newRow("new index exists") << "Home" << true << false;
+    QTest::newRow("case only") << "WORK" << false << true;
+    // Another vault's index, on a drive that tells case apart.
+    QTest::newRow("case only, index of another vault") << "WORK" << true << false;
     QTest::newRow("index cannot be renamed") << QString(250, 'n') << false << false;
 }
 
@@ -462,6 +512,8 @@ void TestFileSystem::renameVault()
         QCOMPARE(vault->GetName(), QString("Work"));
         QCOMPARE(readAll(system + "Work-S1.idx"), index);
         QCOMPARE(readAll(system + "Work-S1.idx.bak"), backup);
+        if (blocked)
+            QCOMPARE(readAll(system + newName + "-S1.idx"), QByteArray("other"));
     }
 
     QCOMPARE(errorOf([] { root()->renameItem("Nobody", "X"); }), QString("Invalid current item name."));

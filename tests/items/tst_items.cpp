@@ -93,6 +93,7 @@ private slots:
     void deleteErasesPayload_data();
     void deleteErasesPayload();
     void deleteWithoutPayloadNameLeavesTheVaultFolder();
+    void deletedPayloadLinkLeavesItsTarget();
 };
 
 void TestItems::paths()
@@ -658,6 +659,31 @@ void TestItems::deleteWithoutPayloadNameLeavesTheVaultFolder()
     vault->deleteAll();
     QVERIFY(QFileInfo(dir.path()).isDir());
     QVERIFY(keep.exists());
+}
+
+void TestItems::deletedPayloadLinkLeavesItsTarget()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath("vault")));
+    const QString outside = dir.filePath("outside");
+    QFile target(outside);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(QByteArray(4096, 'o'));
+    target.close();
+
+    TestRoot root;
+    ZORVault *vault = root.addVault("Work", dir.filePath("vault"), "S1");
+    ZORFile *file = vault->addFile("f.bin");
+    // A drive may hold a link in a payload's place.
+    const QString payload = file->GetFullPhysicalPath();
+    QVERIFY(QFile::link(outside, payload));
+
+    vault->deleteItem("f.bin");
+
+    QVERIFY(!QFileInfo(payload).isSymLink());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray(4096, 'o'));
 }
 
 QTEST_GUILESS_MAIN(TestItems)

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Start-up scenarios: each runs in a process of its own (see CMakeLists.txt).
 class TstStartUp : public QObject
@@ -203,7 +204,16 @@ private slots:
         // A file an earlier run left.
         QVERIFY(QDir().mkpath(expected));
         const QString leftover = expected + QStringLiteral("/earlier.tmp");
-        QVERIFY(QFile(leftover).open(QIODevice::WriteOnly));
+        const QByteArray plain = "plain text of an earlier working copy";
+        {
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(plain), qint64(plain.size()));
+        }
+        // A second name of the same file outside the folder shows whether its
+        // bytes were wiped or only unlinked.
+        const QString outside = expected + QStringLiteral("-link.tmp");
+        QVERIFY(::link(QFile::encodeName(leftover).constData(), QFile::encodeName(outside).constData()) == 0);
 
         const auto w = start(MainWindow::StartUpPhase::C);
         QVERIFY(MainWindow::tempPath.isEmpty());
@@ -216,6 +226,7 @@ private slots:
         w->setTempPath();
         QCOMPARE(MainWindow::tempPath, expected);
         QVERIFY(!QFile::exists(leftover));
+        QVERIFY(!readAll(outside).contains(plain));
         w->handOverTempPath();
         QVERIFY(QFileInfo(expected).isDir());
         QCOMPARE(modeOf(expected), 0700);

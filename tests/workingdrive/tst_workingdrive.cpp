@@ -148,8 +148,9 @@ private slots:
         QTest::newRow("recThenRecKey") << QStringList{"rec", "rec+key"} << QString() << 1 << false << true;
         QTest::newRow("recThenNone") << QStringList{"rec", ""} << QString() << 1 << false << false;
         QTest::newRow("noneThenRec") << QStringList{"", "rec"} << QString() << 1 << false << false;
-        // A drive that was set up keeps its key: a lost record is made anew.
-        QTest::newRow("keyWithoutRecord") << QStringList{"key", ""} << QString() << 0 << false << true;
+        // The drive the first run would take was set up before: it keeps its
+        // key and gets a fresh record instead.
+        QTest::newRow("keyWithoutRecord") << QStringList{"", "key"} << QString() << 1 << false << true;
         QTest::newRow("bundleOnDrive") << QStringList{"", ""} << QStringLiteral("root") << 0 << true << true;
         QTest::newRow("bundleElsewhere") << QStringList{"", ""} << QString() << 1 << true << true;
         QTest::newRow("bundleInSubfolder") << QStringList{"", ""} << QStringLiteral("sub") << 1 << true << true;

@@ -39,6 +39,8 @@ public:
     static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
     // For windows whose start-up stopped before the common path.
     static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
+    // The first run.
+    static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
