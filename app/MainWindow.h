@@ -124,9 +124,6 @@ public:
     void iconVaultDir(const QString &folder) const;
     // Enters the item and everything below it into the search index.
     void buildSearchIndex(ZORItem *item) const;
-    // The tips page; a changed "do not show" choice is written to the settings.
-    void showVennoxHowTo();
-
     // Opens the drive's key with the password (or, while its key is still held,
     // checks the password against its key file), loads the drive's vaults and
     // unloads those of other drives. True when the drive's key is loaded; a

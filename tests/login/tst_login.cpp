@@ -223,6 +223,7 @@ private slots:
     {
         LoginSession s;
         QVERIFY(s.start());
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
         int steps = 0;
         LoginBackOff::setStepWait([&](int) { ++steps; });
         QStringList boxes;
@@ -327,6 +328,37 @@ private slots:
             QVERIFY(!log.contains("Logon success!"));
         else
             QVERIFY2(log.endsWith("Tarnwell Version: 5.4.19M Logon success!\n"), log.constData());
+    }
+
+    // The tips page comes before the explorer unless the drive's settings
+    // say not to show it.
+    void tipsPage_data()
+    {
+        QTest::addColumn<bool>("doNotShow");
+        QTest::newRow("shown") << false;
+        QTest::newRow("notShown") << true;
+    }
+
+    void tipsPage()
+    {
+        QFETCH(bool, doNotShow);
+        LoginSession s;
+        s.options.settings = {{QStringLiteral("doNotShowHowTo"), doNotShow}};
+        QVERIFY(s.start());
+        bool explorerBefore = true;
+        {
+            ModalDriver driver;
+            if (!doNotShow) {
+                driver.expectClass("vennox_howto")
+                    .run([&](QWidget *) { explorerBefore = !s.w->isScreenLocked(); })
+                    .click(QStringLiteral("Next"));
+            }
+            s.login(s.options.password);
+            QCOMPARE(driver.seen().size(), doNotShow ? 0 : 1);
+        }
+        if (!doNotShow)
+            QVERIFY(!explorerBefore);
+        QVERIFY(!s.w->isScreenLocked());
     }
 
     // The working drive's vaults load and a second drive's are unloaded; a

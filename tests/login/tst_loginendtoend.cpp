@@ -133,7 +133,12 @@ private slots:
         QVERIFY(!drive()->isActive());
         QCOMPARE(vault->getItemCount(), 0);
 
-        typePassword(w.get(), Password);
+        {
+            // The first run's tips page was left without its box ticked.
+            ModalDriver driver;
+            driver.expectClass("vennox_howto").click(QStringLiteral("Next"));
+            typePassword(w.get(), Password);
+        }
         QCOMPARE(ui->centralStackedWidget->currentIndex(), 1);
         QVERIFY(vault->isLoaded());
         QVERIFY(vault->ZORItemContainer::getItem(QStringLiteral("Notes")));

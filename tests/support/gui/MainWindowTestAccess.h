@@ -66,7 +66,6 @@ public:
     // Login and lock.
     static void setFailedLoginCount(MainWindow *w, int count) { w->failedLoginCount = count; }
     static void setTransferRunning(MainWindow *w, bool running) { w->transferRunning = running; }
-    static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
