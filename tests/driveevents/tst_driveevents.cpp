@@ -15,7 +15,12 @@
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORSearchIndex.h"
+#include "vault/ZORVault.h"
 #include "vault/gui/ZORFileWatcher.h"
+#include "views/ZORFileSystemModel.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -93,6 +98,17 @@ private:
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
+    // A loaded vault on the drive, holding one folder, in the tree.
+    ZORVault *loadedVault(const QString &serial, const QString &name, const QString &folder) const
+    {
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        auto *vault = new ZORVault(root, name, m_drives->mountPath(serial) + "/" + name, serial);
+        root->addItem(vault);
+        vault->setLoaded(true);
+        vault->addFolder(folder);
+        return vault;
+    }
+
     // The registry holds exactly the drives attached now (records of an
     // earlier row's drives of the same names go too).
     static void register_()
@@ -126,11 +142,17 @@ private slots:
         QVERIFY(!m_drives->addDrive("OLD2").isEmpty());
         QVERIFY(writeRecords(authFile("OLD2"), {"OLD2", "ELSE3"}));
         register_();
+        const ZORVault *vault = loadedVault("OLD2", "Ledger", "Receipts");
         const auto w = window();
 
         ModalDriver driver;
         w->onSticksInserted();
         QCOMPARE(driver.seen().size(), 0);
+        // The index is filled anew from the tree.
+        const QList<ZORItem *> found = ZORSearchIndex::getInstance()->searchItems("rec");
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->GetName(), QString("Receipts"));
+        QCOMPARE(found.first()->GetParent(), static_cast<const ZORItem *>(vault));
 
         // Both merged into the store, each file rewritten with its own record
         // only (none for a drive the store has no record of).
@@ -151,6 +173,7 @@ private slots:
         QCOMPARE(readAll(authFile("OLD2")), QByteArray("not an archive"));
         QCOMPARE(readAll(authFile("NEW1")), newFile);
         QVERIFY(registry()->getStick("LATE4")->handled);
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems("rec"), found);
 
         QCOMPARE(recordsIn(authFile("NEW1")), QStringList());
         QCOMPARE(recordsIn(authFile("LATE4")), QStringList());
@@ -240,6 +263,13 @@ private slots:
         const auto w = window();
         w->onSticksInserted();
         w->showMinimized();
+        // A vault is shown: the mount keeps it shown and refreshes the view.
+        ZORVault *shown = loadedVault("WORK1", "Ledger", "Receipts");
+        ZORFileSystemModel *model = ZORFileSystemModel::getInstance(w.get());
+        model->setRootItem(shown);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        // Only updateView sets it from the shown container.
+        w->form()->actionMoveHome->setEnabled(false);
 
         QDialog open(w.get());
         QObject::connect(w.get(), &MainWindow::appLocked, &open, &QDialog::reject);
@@ -261,6 +291,9 @@ private slots:
         QVERIFY(!w->isMinimized());
         QVERIFY(w->isVisible());
         QCOMPARE(rejected.count(), 0);
+        QCOMPARE(model->getRootItem(), shown);
+        QVERIFY(reset.count() >= 1);
+        QVERIFY(w->form()->actionMoveHome->isEnabled());
 
         // Another drive went: dialogs close, the drive leaves, the program
         // goes on.
