@@ -109,6 +109,9 @@ void ZORStick::setKey(const char *newKey)
     char *copy = copyKey(newKey);
     releaseKey();
     key = copy;
+    // Forgetting the key forgets the password that opens its file too.
+    if (!copy)
+        keyPassword.clear();
 }
 
 char *ZORStick::genRandomKey(const QString &password)

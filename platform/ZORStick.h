@@ -43,7 +43,7 @@ public:
     bool isActive() const;
     // A new copy of the key that the caller releases with delete[]; null without key.
     char *getKey() const;
-    // The drive keeps its own copy; null leaves it without key.
+    // The drive keeps its own copy; null leaves it without key and password.
     void setKey(const char *key);
 
     // A new random key under `password`; the returned buffer stays the drive's.

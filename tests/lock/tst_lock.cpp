@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(vault->getItemCount(), 0);
         QVERIFY(!vault->isLoaded());
         QVERIFY(!anyKeyLoaded());
+        // The password that opens the key file goes with the key.
+        QVERIFY(s.stick()->getKeyPassword().isEmpty());
         // Rebuilt from the emptied tree.
         QVERIFY(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).isEmpty());
         QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("usb")).size(), 1);
