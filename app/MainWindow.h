@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowState.h"
+#include "crypto/ZOREncryptionTypes.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -32,6 +33,7 @@ class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
 class ZORStick;
+class ZORVault;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -111,6 +113,14 @@ public:
     // Writes nothing: Linux has no auto-run for removable drives.
     void makeAutoRunStick(const QString &volumeName) const;
 
+    // The selected vault items the item commands act on: the folder tree's
+    // when it has the focus, else those of the contents view that shows.
+    QList<ZORItem *> getSelectedItems();
+    // The item a command acts on: the shown container when the folder tree
+    // has the focus or nothing is selected, the folder of a selected file, a
+    // selected other item itself; null for several.
+    ZORItem *getCurrentItem();
+
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
     // Puts the vault contents model back into the contents views when they
@@ -151,6 +161,38 @@ public:
     // "USB Flash Drive", or with the first number from 1 that no top-level item
     // shows (case ignored).
     QString genAutoUniqueVaultName();
+
+    // Vault index files and the working drive's vaults. The index file of the
+    // vault folder at `location` whose serial is `serial`: " " when none
+    // qualifies, "" when the user cancels the choice among several.
+    QString getVaultIndexFile(const QString &location, const QString &serial);
+    QString getVaultName(const QString &indexFile) const;
+    QString getVaultSerial(const QString &indexFile) const;
+    // Folders and shown names of the working drive's top-level items, each
+    // once, in tree order.
+    QStringList getListVault() const;
+    QStringList getListVaultName() const;
+    // The vault's folder lies on the volume of its registered drive.
+    bool isFlashDriveVault(const ZORVault *vault) const;
+    // The system folder on the volume of a block device; "" when not mounted.
+    QString getSysPath(const QString &bsdName) const;
+    // The cipher kind named by an index's tag (-1 for an unknown tag), and the
+    // tag; both throw ZORException when the head cannot be read.
+    int getVaultType(const QString &indexFile) const;
+    QString getVaultVersion(const QString &indexFile) const;
+    // Asks for a name and a place and creates an empty vault there.
+    void newVault(ZOREncryptionTypes type);
+    // Puts the vault of an index file (in `location`'s "System Files") into
+    // the tree, loaded and re-stamped with the working drive's serial, and
+    // writes the drive's list of vaults. Tells the user in plain boxes.
+    void loadVaultIdxFile(const QString &location, const QString &indexFile);
+    // The login page, then every vault unloaded and every key forgotten.
+    void unLoadVault();
+
+    // After a change below `container`: writes the indexes it affects and
+    // rebuilds the search index. Every write runs; the first failure is
+    // thrown afterwards.
+    void onFileSystemChanged(ZORItemContainer *container);
 
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
@@ -221,6 +263,11 @@ private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
 
+    // Vault administration.
+    void on_actionNew_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
+
 private:
     friend class MainWindowTestAccess;
 
@@ -253,6 +300,12 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // Adds, loads, re-stamps and saves the vault of `indexFile` whose payloads
+    // lie in `vaultFolder`, removes an index of the old name once the new one
+    // is written, then writes the tree and shows its top level. A vault that
+    // fails is taken out of the tree again. Returns what to tell the user
+    // ("" when all went well).
+    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A

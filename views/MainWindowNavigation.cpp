@@ -15,6 +15,11 @@
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <exception>
+#include <functional>
 
 void MainWindow::actionMoveBack_triggered() {}
 
@@ -173,4 +178,57 @@ void MainWindow::iconVaultDir(const QString &folder) const
     const QString iconFile = folder + QStringLiteral("/vnox_vault.icns");
     FileUtils::copy(QStringLiteral(":/res/vnox_vault.icns"), iconFile);
     MacUtils::setIconForFolder(iconFile, folder);
+}
+
+void MainWindow::onFileSystemChanged(ZORItemContainer *container)
+{
+    if (!container)
+        return;
+    // Every write runs, whatever failed before it; the first failure is
+    // thrown once the search index and the folder tree are up to date.
+    std::exception_ptr firstFailure;
+    const auto attempt = [&firstFailure](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const ZORException &) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    };
+
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
+        attempt([&] {
+            const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+            if (stick)
+                root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
+        });
+        for (int i = 0; i < root->getItemCount(); ++i) {
+            auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
+            if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() &&
+                QFileInfo::exists(vault->GetFullPhysicalPath()))
+                attempt([vault] { vault->save(); });
+        }
+        ui->lblVaultStats->clear();
+        ui->lblVaultIcon->setVisible(false);
+        ui->lblVaultStats->setVisible(false);
+    } else {
+        // The first vault above, of either kind; the root saves nothing.
+        ZORItem *item = container;
+        while (item && item->GetClassName() != QLatin1String("ZORVault") &&
+               item->GetClassName() != QLatin1String("ZORCloudVault") &&
+               item->GetClassName() != QLatin1String("ZORFileSystem"))
+            item = item->GetParent();
+        if (auto *vault = qobject_cast<ZORVault *>(item))
+            attempt([vault] { vault->save(); });
+    }
+
+    clearSearchIndex();
+    buildSearchIndex(root);
+    // The folder tree keeps each container's rows until its next reset.
+    ZORFileSystemTreeModel::getInstance(this)->setRootItem(root);
+    syncDirView();
+
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - طريقة الاستخدام</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - اختر خزنة</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>لا يمكن إنشاء الخزنة الجديدة هنا.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>الرجاء إدخال اسم للخزنة الجديدة:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>توجد خزنة بالاسم الذي حددته بالفعل. حدد اسماً مختلفاً للخزنة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>الرجاء اختيار موقع للخزنة الجديدة:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>لا يستطيع %1 إنشاء مجلد للخزنة الجديدة.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>تعذرت إضافة هذه الخزنة. توجد خزنة بالاسم نفسه بالفعل.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>لم يتم العثور على خزنات موجودة في هذا الموقع.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>هذه ليست خزنة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>هل تريد حقاً إزالة الخزنة المحددة؟</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>العنصر المحدد ليس خزنة.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>الرجاء اختيار مجلد الخزنة (الخزنات) الموجودة:</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>كلمة المرور غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>تلميح كلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>لقد أدخلت اسماً غير صالح. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>اختر جهازًا:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>حوار</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>اختر ملف خزنة:</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Anleitung</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Tresor auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Ihr neuer Tresor kann hier nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Bitte geben Sie einen Namen für Ihren neuen Tresor ein:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ein Tresor mit dem angegebenen Namen existiert bereits. Geben Sie einen anderen Tresornamen an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Bitte wählen Sie einen Ort für Ihren neuen Tresor:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 kann keinen Ordner für Ihren neuen Tresor erstellen.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Dieser Tresor kann nicht hinzugefügt werden. Ein Tresor mit demselben Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>An diesem Ort wurden keine vorhandenen Tresore gefunden.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Dies ist kein Tresor. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Das ausgewählte Element ist kein Tresor.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Bitte wählen Sie den Ordner Ihres vorhandenen Tresors (Ihrer Tresore):</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Passworthinweis</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Sie haben einen ungültigen Namen eingegeben. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nein </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Gerät auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Tresordatei auswählen:</translation>
     </message>
 </context>
 <context>

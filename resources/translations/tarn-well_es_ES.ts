@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Cómo se usa</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Seleccione una bóveda</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>No se puede crear su nueva bóveda aquí.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Introduzca un nombre para su nueva bóveda:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ya existe una bóveda con el nombre especificado. Especifique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Seleccione una ubicación para su nueva bóveda:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 no puede crear una carpeta para su nueva bóveda.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>No se puede añadir esta bóveda. Ya existe una bóveda con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>No se encontraron bóvedas existentes en la ubicación.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>No es una bóveda. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>¿Realmente desea quitar la bóveda seleccionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>El elemento seleccionado no es una bóveda.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Elija la carpeta de sus bóvedas existentes:</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Pista de contraseña</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>Las contraseñas no coinciden</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Ha introducido un nombre no válido. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sí </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Seleccione un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Seleccione un archivo de bóveda:</translation>
     </message>
 </context>
 <context>

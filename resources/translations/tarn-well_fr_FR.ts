@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Mode d&apos;emploi</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Sélectionnez un coffre</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Impossible de créer votre nouveau coffre ici.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Veuillez saisir un nom pour votre nouveau coffre :</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Un coffre portant ce nom existe déjà. Indiquez un autre nom de coffre et réessayez.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Veuillez choisir un emplacement pour votre nouveau coffre :</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 ne peut pas créer de dossier pour votre nouveau coffre.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Impossible d'ajouter ce coffre. Un coffre portant le même nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Aucun coffre existant n'a été trouvé à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Ce n'est pas un coffre. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L'élément sélectionné n'est pas un coffre.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Veuillez choisir le dossier de vos coffres existants :</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Indice du mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Vous avez saisi un nom non valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Non </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Oui </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Choisissez un périphérique :</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Sélectionnez un fichier de coffre :</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Come si usa</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Seleziona una cassaforte</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Impossibile creare qui la nuova cassaforte.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Inserire un nome per la nuova cassaforte:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Esiste già una cassaforte con il nome specificato. Specificare un nome diverso e riprovare.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Selezionare una posizione per la nuova cassaforte:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 non può creare una cartella per la nuova cassaforte.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Impossibile aggiungere questa cassaforte. Esiste già una cassaforte con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Nessuna cassaforte esistente trovata nella posizione.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Non è una cassaforte. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Rimuovere davvero la cassaforte selezionata?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L'elemento selezionato non è una cassaforte.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Scegliere la cartella delle casseforti esistenti:</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La password non è corretta. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Suggerimento password</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>Le password non coincidono</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>È stato inserito un nome non valido. Riprovare.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sì </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selezionare un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Selezionare un file di cassaforte:</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - 使い方</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - 金庫を選択</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>ここに新しい金庫を作成できません。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>新しい金庫の名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>指定した名前の金庫は既に存在します。別の金庫名を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>新しい金庫の場所を選択してください:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 は新しい金庫のフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>この金庫を追加できません。同じ名前の金庫が既に存在します。</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>この場所に既存の金庫は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>これは金庫ではありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>選択した金庫を本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>選択した項目は金庫ではありません。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>既存の金庫のフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>パスワードのヒント</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>パスワードが一致しません</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>無効な名前が入力されました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> いいえ </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> はい </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>デバイスを選択:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>金庫ファイルを選択:</translation>
     </message>
 </context>
 <context>

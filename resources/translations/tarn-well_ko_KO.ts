@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - 사용 방법</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - 금고 선택</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>여기에 새 금고를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>새 금고의 이름을 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>지정한 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>새 금고의 위치를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1에서 새 금고의 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>이 금고를 추가할 수 없습니다. 같은 이름의 금고가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>이 위치에서 기존 금고를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>금고가 아닙니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>선택한 금고를 정말 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>선택한 항목은 금고가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>기존 금고가 있는 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>암호 힌트</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>암호가 일치하지 않습니다</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>잘못된 이름을 입력했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 아니요 </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 예 </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>장치 선택:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>금고 파일 선택:</translation>
     </message>
 </context>
 <context>

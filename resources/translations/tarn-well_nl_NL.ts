@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Zo werkt het</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Selecteer een kluis</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Uw nieuwe kluis kan hier niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Voer een naam in voor uw nieuwe kluis:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Er bestaat al een kluis met de opgegeven naam. Geef een andere kluisnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Selecteer een locatie voor uw nieuwe kluis:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 kan geen map voor uw nieuwe kluis maken.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Deze kluis kan niet worden toegevoegd. Er bestaat al een kluis met dezelfde naam.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Er zijn geen bestaande kluizen gevonden op deze locatie.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Dit is geen kluis. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Wilt u de geselecteerde kluis echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Het geselecteerde item is geen kluis.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Kies de map van uw bestaande kluis(zen):</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Uw wachtwoord is niet juist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Wachtwoordhint</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>De wachtwoorden komen niet overeen</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nee </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Kies een apparaat:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Selecteer een kluisbestand:</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - Como utilizar</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - Selecione um cofre</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Não é possível criar o seu novo cofre aqui.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Introduza um nome para o seu novo cofre:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Já existe um cofre com o nome especificado. Especifique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Selecione uma localização para o seu novo cofre:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>O %1 não consegue criar uma pasta para o seu novo cofre.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Não é possível adicionar este cofre. Já existe um cofre com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Não foram encontrados cofres existentes na localização.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Não é um cofre. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Pretende mesmo remover o cofre selecionado?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>O item selecionado não é um cofre.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Escolha a pasta do(s) seu(s) cofre(s) existente(s):</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>A palavra-passe não está correta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Dica da palavra-passe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>As palavras-passe não coincidem</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Introduziu um nome inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Não </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sim </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selecione um dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Selecione um ficheiro de cofre:</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - 使用方法</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - 选择保险库</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>无法在此处创建新的保险库。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>请输入新保险库的名称：</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>已存在同名的保险库。请指定其他保险库名称后重试。</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>请选择新保险库的位置：</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 无法为新保险库创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>无法添加此保险库。已存在同名的保险库。</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>在该位置未找到现有的保险库。</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>这不是保险库。请重试。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>确实要移除所选的保险库吗？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>所选项目不是保险库。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>请选择现有保险库所在的文件夹：</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>密码不正确。请重试。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密码提示</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>两次输入的密码不一致</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您输入的名称无效。请重试。</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>选择设备:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>选择保险库文件：</translation>
     </message>
 </context>
 <context>

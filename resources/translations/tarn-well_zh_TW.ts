@@ -85,6 +85,62 @@
         <source> - How to</source>
         <translation> - 使用方法</translation>
     </message>
+    <message>
+        <source> - Select A Vault</source>
+        <translation> - 選擇保險庫</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>無法在此處建立新的保險庫。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>請輸入新保險庫的名稱：</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>已存在同名的保險庫。請指定其他保險庫名稱後重試。</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>請選擇新保險庫的位置：</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 無法為新保險庫建立資料夾。</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>無法新增此保險庫。已存在同名的保險庫。</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>在該位置找不到現有的保險庫。</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>這不是保險庫。請重試。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>確定要移除所選的保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>所選項目不是保險庫。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>請選擇現有保險庫所在的資料夾：</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>密碼不正確。請重試。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密碼提示</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -420,6 +476,18 @@
         <source>Passwords do not match</source>
         <translation>兩次輸入的密碼不一致</translation>
     </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您輸入的名稱無效。請重試。</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -449,6 +517,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>選擇裝置:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>選擇保險庫檔案：</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,45 @@
 // Vault administration of the main window.
 #include "MainWindow.h"
 
+#include "FileUtils.h"
+#include "MacUtils.h"
+#include "ProductInfo.h"
+#include "SelectVaultDialog.h"
+#include "VaultIndexFiles.h"
+#include "ZORException.h"
+#include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORInputDialog.h"
+#include "ZORItemNameValidator.h"
+#include "ZORStickManager.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace
+{
+const QString VaultFolderName = QStringLiteral("VennoxVeltrane Vault");
+
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+// Folder dialogs of the vault commands: folders only, opening in `start`.
+void prepareFolderDialog(ZORFileDialog &dialog, const QString &start)
+{
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setDirectory(start);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+}
+} // namespace
 
 QString MainWindow::genAutoUniqueVaultName()
 {
@@ -14,4 +50,330 @@ QString MainWindow::genAutoUniqueVaultName()
     for (int n = 1; root->getItem(name); ++n)
         name = base + QString::number(n);
     return name;
+}
+
+QString MainWindow::getVaultIndexFile(const QString &location, const QString &serial)
+{
+    const QString system = VaultIndexFiles::systemFolder(location);
+    const QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName());
+    if (names.isEmpty())
+        return QStringLiteral(" ");
+    if (names.size() == 1)
+        return system + QLatin1Char('/') + names.first();
+
+    SelectVaultDialog dialog(names);
+    dialog.setWindowTitle(windowTitle() + tr(" - Select A Vault"));
+    connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return system + QLatin1Char('/') + dialog.getSelectedVault();
+}
+
+QString MainWindow::getVaultName(const QString &indexFile) const
+{
+    return VaultIndexFiles::vaultName(indexFile);
+}
+
+QString MainWindow::getVaultSerial(const QString &indexFile) const
+{
+    return VaultIndexFiles::vaultSerial(indexFile);
+}
+
+QStringList MainWindow::getListVault() const
+{
+    QStringList list;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const ZORItem *item = root->getItemAt(i);
+        if (item->GetStickSerialNo() == workingDeviceID && !list.contains(item->GetPhysicalName()))
+            list << item->GetPhysicalName();
+    }
+    return list;
+}
+
+QStringList MainWindow::getListVaultName() const
+{
+    QStringList list;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const ZORItem *item = root->getItemAt(i);
+        if (item->GetStickSerialNo() == workingDeviceID && !list.contains(item->GetDisplayName()))
+            list << item->GetDisplayName();
+    }
+    return list;
+}
+
+bool MainWindow::isFlashDriveVault(const ZORVault *vault) const
+{
+    if (!vault)
+        return false;
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
+    // Whole path components, as the drive code compares mount paths: a folder
+    // on "/media/u/USB 1" is not on the drive mounted at "/media/u/USB".
+    return stick && FileUtils::liesUnder(vault->GetFullPhysicalPath(), stick->getVolumeName());
+}
+
+QString MainWindow::getSysPath(const QString &bsdName) const
+{
+    const QString mount = MacUtils::getMountPath(bsdName);
+    if (mount.isEmpty())
+        return QString();
+    return mount + QLatin1Char('/') + VaultFolderName + QStringLiteral("/System Files");
+}
+
+int MainWindow::getVaultType(const QString &indexFile) const
+{
+    return VaultIndexFiles::cipherKindOfTag(VaultIndexFiles::readTag(indexFile));
+}
+
+QString MainWindow::getVaultVersion(const QString &indexFile) const
+{
+    return VaultIndexFiles::readTag(indexFile);
+}
+
+void MainWindow::on_actionNew_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    newVault(ZOREncryptionAES256);
+}
+
+void MainWindow::newVault(ZOREncryptionTypes type)
+{
+    stopTimeOut();
+    checkVolChange();
+    ZORItemContainer *root = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (!root->canAddVault()) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot create your new Vault here."), {okCaption()});
+        startTimeOut();
+        return;
+    }
+    const QString serial = workingDeviceID;
+
+    QString name;
+    {
+        ZORInputDialog dialog(this, windowTitle(),
+                              tr("Please enter a name for your new Vault:") + QString(20, QLatin1Char(' ')),
+                              QInputDialog::TextInput);
+        dialog.setTextValue(QString());
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(textValueChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(textValueSelected(QString)), this, SLOT(startTimeOut()));
+        startTimeOut();
+        if (dialog.exec() == QDialog::Accepted)
+            name = dialog.textValue().trimmed();
+    }
+    if (name.isEmpty()) {
+        startTimeOut();
+        return;
+    }
+    if (root->getItem(name)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("A Vault with the name you specified already exists. Specify a different vault name and try "
+                       "again."),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+    // Checked before any folder is made: the tree would refuse the name later.
+    if (!ZORItemNameValidator::validate(name)) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    QCoreApplication::translate("MainWindowClass", "You have entered an invalid name. Please try again."),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    QString location;
+    {
+        ZORFileDialog dialog(this, tr("Please select a location for your new vault:"), QString(), QString());
+        prepareFolderDialog(dialog, documentsFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        startTimeOut();
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            location = dialog.selectedFiles().first();
+    }
+    if (location.isEmpty()) {
+        startTimeOut();
+        return;
+    }
+
+    const QString vaultFolder = QDir::cleanPath(location + QLatin1Char('/') + VaultFolderName);
+    if (!QDir().mkpath(vaultFolder + QStringLiteral("/System Files"))) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    ZORVault *vault = nullptr;
+    try {
+        vault = root->addVault(name, vaultFolder, serial);
+        iconVaultDir(vaultFolder);
+        vault->setVaultType(type);
+        vault->setLoaded(true);
+        vault->save();
+        onFileSystemChanged(root);
+    } catch (const ZORException &e) {
+        // No vault stays listed that the drive's list of vaults may not hold.
+        if (vault) {
+            ZORFileSystem::getInstance()->detachVault(vault);
+            try {
+                onFileSystemChanged(root);
+            } catch (const ZORException &) {
+                // The first failure is the one the user is told about.
+            }
+        }
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    updateView(root);
+    startTimeOut();
+}
+
+QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const QString name = getVaultName(indexFile);
+    const QString serial = getVaultSerial(indexFile);
+    QString failure;
+    if (root->getItem(name)) {
+        failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
+    } else {
+        ZORVault *vault = nullptr;
+        try {
+            vault = root->addVault(name, vaultFolder, serial);
+            iconVaultDir(vaultFolder);
+            vault->load();
+            vault->setStickSerialNo(workingDeviceID);
+            vault->save();
+            // Compared resolved: one file may be reached under two spellings.
+            const QString written = QFileInfo(vault->getVaultIdxFileName()).canonicalFilePath();
+            if (QFileInfo(indexFile).canonicalFilePath() != written) {
+                FileUtils::remove(indexFile, false);
+                FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
+            }
+        } catch (const ZORException &e) {
+            failure = e.message();
+            // Never erased: its index and payloads stay as they were.
+            root->detachVault(vault);
+        }
+    }
+    try {
+        onFileSystemChanged(root);
+    } catch (const ZORException &e) {
+        if (failure.isEmpty())
+            failure = e.message();
+    }
+    updateView(root);
+    syncDirView();
+    return failure;
+}
+
+void MainWindow::loadVaultIdxFile(const QString &location, const QString &indexFile)
+{
+    const auto warn = [this](const QString &text) {
+        // A plain box, which the lock leaves alone.
+        QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+        QPushButton *ok = box.addButton(okCaption(), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.exec();
+    };
+    if (indexFile.isEmpty())
+        return;
+    if (indexFile == QLatin1String(" ")) {
+        warn(tr("No existing vaults were found in location."));
+        return;
+    }
+    if (!QFileInfo(indexFile).isFile()) {
+        warn(tr("It is not a Vault. Please try again."));
+        return;
+    }
+    if (!ZORFileSystem::getInstance()->canAddVault())
+        return;
+    const QString failure = addVaultFromIndex(location, indexFile);
+    if (!failure.isEmpty())
+        warn(failure);
+}
+
+void MainWindow::unLoadVault()
+{
+    ui->centralStackedWidget->setCurrentIndex(0);
+    QStringList warnings;
+    releaseVaultsAndKeys(warnings);
+    showWarnings(warnings);
+}
+
+void MainWindow::on_actionRemove_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    checkVolChange();
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   tr("Do you really want to remove the selected vault?"),
+                                   {QCoreApplication::translate("MainWindowClass", " No "),
+                                    QCoreApplication::translate("MainWindowClass", " Yes ")});
+    ZORItem *item = answer == 1 ? getCurrentItem() : nullptr;
+    if (item && item->GetClassName() != QLatin1String("ZORVault")) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
+    } else if (item) {
+        // The selected node itself, whatever name it shows; nothing on disk changes.
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        root->detachVault(item);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &e) {
+            updateView(root);
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+        updateView(root);
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionAdd_Existing_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+
+    QString folder;
+    {
+        ZORFileDialog dialog(this, tr("Please choose the folder of your existing vault(s):"), QString(), QString());
+        prepareFolderDialog(dialog, documentsFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            folder = QDir::cleanPath(dialog.selectedFiles().first());
+    }
+    if (!folder.isEmpty() && !isScreenLocked()) {
+        const QString index = getVaultIndexFile(folder, workingDeviceID);
+        if (index == QLatin1String(" ")) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("No existing vaults were found in location."),
+                        {okCaption()});
+        } else if (!index.isEmpty()) {
+            const QString vaultFolder = QDir::cleanPath(folder + QLatin1Char('/') + VaultFolderName);
+            if (!QFileInfo(index).isFile()) {
+                showMessage(QMessageBox::Warning, windowTitle(), tr("It is not a Vault. Please try again."),
+                            {okCaption()});
+            } else if (ZORFileSystem::getInstance()->canAddVault()) {
+                const QString failure = addVaultFromIndex(vaultFolder, index);
+                if (!failure.isEmpty())
+                    showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
+            }
+        }
+    }
+    startTimeOut();
 }
