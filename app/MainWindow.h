@@ -32,6 +32,7 @@ class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
+class ZORCloudVault;
 class ZORStick;
 class ZORVault;
 
@@ -188,6 +189,19 @@ public:
     void loadVaultIdxFile(const QString &location, const QString &indexFile);
     // The login page, then every vault unloaded and every key forgotten.
     void unLoadVault();
+    // The status bar's summary of the vault holding the item; hidden outside
+    // a loaded vault and on the login page.
+    void updateVaultStats(ZORItem *item);
+    // Asks the cloud plug-in to make the cloud vault available, waits briefly
+    // for its answer and loads the vault. A failing send throws ZORException.
+    void loadCloudVault(ZORCloudVault *vault);
+
+    // The first item named "ZORVault" from the item up (cloud vaults are none).
+    static ZORVault *getItemVault(ZORItem *item);
+    // The container new items go into: the shown one when the folder tree has
+    // the focus or nothing is selected, else the selected container or the
+    // folder of a selected file.
+    ZORItemContainer *getParentItem();
 
     // After a change below `container`: writes the indexes it affects and
     // rebuilds the search index. Every write runs; the first failure is
@@ -267,6 +281,8 @@ private slots:
     void on_actionNew_Vault_triggered();
     void on_actionRemove_Vault_triggered();
     void on_actionAdd_Existing_Vault_triggered();
+    void on_actionVaultProperty_triggered();
+    void on_actionBackup_Vault_triggered();
 
 private:
     friend class MainWindowTestAccess;
@@ -306,6 +322,8 @@ private:
     // fails is taken out of the tree again. Returns what to tell the user
     // ("" when all went well).
     QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
+    // Why a folder chosen for a backup may not take it; "" when it may.
+    QString backupFolderRefusal(const QString &folder) const;
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A

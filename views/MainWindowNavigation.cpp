@@ -43,7 +43,10 @@ void MainWindow::updateView(ZORItemContainer *container)
     ZORFileSystemModel *model = ZORFileSystemModel::getInstance(this);
     // The model falls back to the root for a container of a drive that is gone.
     model->setRootItem(container);
-    const ZORItemContainer *root = model->getRootItem();
+    ZORItemContainer *root = model->getRootItem();
+    // The top level leaves the summary as it was.
+    if (root->GetClassName() != QLatin1String("ZORFileSystem"))
+        updateVaultStats(root);
 
     ui->actionDecrypt_File->setEnabled(false);
     ui->actionAdd_Files->setEnabled(root->canAddFile());

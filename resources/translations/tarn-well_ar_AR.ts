@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>تلميح كلمة المرور</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - خصائص الخزنة</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>تعذر تحميل الخزنة السحابية لأن المكوّن الإضافي السحابي غير صالح. الرجاء المحاولة مرة أخرى أو الاتصال بالدعم.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>جارٍ تحميل الخزنة السحابية... الرجاء الانتظار</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذر تحميل الخزنة السحابية، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدوياً.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>تعذر تحميل الخزنة السحابية لأن المكوّن الإضافي السحابي لم يتمكن من الاتصال بالخادم السحابي. الرجاء المحاولة مرة أخرى أو الاتصال بالدعم.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 غيغابايت</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% مستخدم)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>، حماية الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>الحجم: %1 بايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>الحجم: %1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>الحجم: %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>الحجم: %1 غيغابايت</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 عنصر)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>ينتمي هذا المجلد إلى محرك أقراص USB المحمول أو إلى خزنة. الرجاء اختيار مجلد آخر للنسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>يحتوي هذا المجلد على ملفات أخرى وليس نسخة احتياطية. الرجاء اختيار مجلد فارغ أو نسخة احتياطية سابقة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>هل تريد بالتأكيد نسخ بيانات الخزنة احتياطياً الآن؟ انقر &quot;نسخ احتياطي الآن&quot; لبدء عملية النسخ الاحتياطي أو انقر إلغاء للعودة إلى الشاشة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  نسخ احتياطي الآن  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>يحتوي الموقع الذي اخترته بالفعل على خزنة أو نسخة احتياطية لخزنة. هل تريد استبدالها بنسخة احتياطية جديدة؟ انقر نعم للمتابعة أو انقر إلغاء لاختيار موقع آخر لحفظ النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>النسخ الاحتياطي للبيانات - الرجاء اختيار مجلد للنسخة الاحتياطية:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>اكتمل النسخ الاحتياطي لبيانات محرك الأقراص المحمول. انقر موافق للمتابعة.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>تعذر إكمال النسخ الاحتياطي: تعذر نسخ '%1'. تم الاحتفاظ بالنسخة الاحتياطية السابقة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>اختر النسخة الاحتياطية المراد استعادتها:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>تحديد الموقع يدوياً</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>اختر جهازًا:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - إضافة خزنة موجودة</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>الرجاء اختيار المجلد الذي تُخزَّن فيه الخزنة:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>لقد أدخلت اسمًا غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>نوع التشفير:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>إجمالي عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>إجمالي مساحة التخزين:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>المزامنة</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>نظائر المزامنة:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>قائمة المجلدات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>الرجاء اختيار مجلد للمزامنة معه:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>

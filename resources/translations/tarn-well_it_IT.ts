@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation>L'elemento selezionato non è una cassaforte.</translation>
+        <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -140,6 +140,94 @@
     <message>
         <source>Password Hint</source>
         <translation>Suggerimento password</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Proprietà della cassaforte</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Impossibile caricare la cassaforte cloud perché il plug-in cloud non è valido. Riprovare o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>Caricamento della cassaforte cloud... attendere</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare la cassaforte cloud: potrebbe trovarsi su un altro computer oppure il file originale della cassaforte è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Impossibile caricare la cassaforte cloud perché il plug-in cloud non è riuscito a connettersi al server cloud. Riprovare o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% utilizzato)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Protezione della cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Dimensione: %1 byte</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Dimensione: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Dimensione: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Dimensione: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 elementi)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Questa cartella appartiene all'unità flash USB o a una cassaforte. Scegliere un'altra cartella per il backup.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Questa cartella contiene altri file e non è un backup. Scegliere una cartella vuota o un backup precedente.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Eseguire ora il backup dei dati della cassaforte? Fare clic su &quot;Esegui backup ora&quot; per avviare il backup oppure su Annulla per tornare alla schermata principale.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Esegui backup ora  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>La posizione scelta contiene già una cassaforte o un backup di cassaforte. Sostituirlo con un nuovo backup? Fare clic su Sì per continuare oppure su Annulla per scegliere un'altra posizione per il backup.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Backup dei dati - Scegliere una cartella di backup:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>Il backup dei dati dell'unità flash è stato completato. Fare clic su OK per continuare.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>Impossibile completare il backup: impossibile copiare '%1'. Il backup precedente è stato mantenuto.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Scegliere il backup da ripristinare:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Seleziona posizione manualmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selezionare un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Aggiungi cassaforte esistente</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Selezionare la cartella in cui è memorizzata la cassaforte:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Errore: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Il nome inserito non è valido. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo di crittografia:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Numero totale di file:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Spazio di archiviazione totale:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Peer di sincronizzazione:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Elenco delle cartelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Scegliere una cartella con cui sincronizzare:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>パスワードのヒント</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 金庫のプロパティ</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>クラウド プラグインが無効なため、クラウド金庫を読み込めませんでした。もう一度お試しいただくか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>クラウド金庫を読み込んでいます... お待ちください</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>クラウド金庫を読み込めませんでした。別のコンピューターにあるか、元の金庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>クラウド プラグインがクラウド サーバーに接続できなかったため、クラウド金庫を読み込めませんでした。もう一度お試しいただくか、サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% 使用)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>、金庫の保護: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>サイズ: %1 バイト</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>サイズ: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>サイズ: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>サイズ: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 項目)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>このフォルダーは USB フラッシュ ドライブまたは金庫に属しています。バックアップ用に別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>このフォルダーには他のファイルがあり、バックアップではありません。空のフォルダーまたは以前のバックアップを選択してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>金庫のデータを今すぐバックアップしますか? バックアップを開始するには [今すぐバックアップ] を、メイン画面に戻るには [キャンセル] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  今すぐバックアップ  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>選択した場所には既に金庫または金庫のバックアップがあります。新しいバックアップで置き換えますか? 続行するには [はい] を、バックアップの保存先を選び直すには [キャンセル] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>データのバックアップ - バックアップ フォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>フラッシュ データのバックアップが完了しました。続行するには [OK] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>バックアップを完了できませんでした: '%1' をコピーできませんでした。以前のバックアップはそのまま残っています。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>復元するバックアップを選択してください:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>場所を手動で選択</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>デバイスを選択:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 既存の金庫を追加</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>金庫が保存されているフォルダーを選択してください:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>無効な名前が入力されました。もう一度やり直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>暗号化の種類:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>ファイルの総数:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>合計記憶域:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>同期先:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>フォルダーの一覧</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>同期するフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

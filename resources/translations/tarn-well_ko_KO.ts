@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>암호 힌트</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 금고 속성</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>클라우드 플러그인이 잘못되어 클라우드 금고를 불러올 수 없습니다. 다시 시도하거나 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>클라우드 금고를 불러오는 중... 잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>클라우드 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>클라우드 플러그인이 클라우드 서버에 연결할 수 없어 클라우드 금고를 불러올 수 없습니다. 다시 시도하거나 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% 사용)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, 금고 보호: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>크기: %1바이트</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>크기: %1KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>크기: %1MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>크기: %1GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1개 항목)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>이 폴더는 USB 플래시 드라이브 또는 금고에 속합니다. 백업할 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>이 폴더에는 다른 파일이 있으며 백업이 아닙니다. 빈 폴더나 이전 백업을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>지금 금고 데이터를 백업하시겠습니까? 백업을 시작하려면 &quot;지금 백업&quot;을, 기본 화면으로 돌아가려면 취소를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  지금 백업  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>선택한 위치에 이미 금고 또는 금고 백업이 있습니다. 새 백업으로 바꾸시겠습니까? 계속하려면 예를, 백업을 저장할 다른 위치를 선택하려면 취소를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>데이터 백업 - 백업 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>플래시 데이터 백업이 완료되었습니다. 계속하려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>백업을 완료할 수 없습니다. '%1'을(를) 복사할 수 없습니다. 이전 백업은 그대로 유지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>복원할 백업을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>위치 직접 선택</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>장치 선택:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 기존 금고 추가</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>금고가 저장된 폴더를 선택하십시오:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>올바르지 않은 이름을 입력했습니다. 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>암호화 유형:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>전체 파일 수:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>전체 저장 공간:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>동기화 대상:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>폴더 목록</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>동기화할 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1GB</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>Wachtwoordhint</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kluiseigenschappen</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>De cloudkluis kon niet worden geladen omdat de cloudplug-in ongeldig is. Probeer het opnieuw of neem contact op met de ondersteuning.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>De cloudkluis wordt geladen... even geduld</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>De cloudkluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>De cloudkluis kon niet worden geladen omdat de cloudplug-in geen verbinding kon maken met de cloudserver. Probeer het opnieuw of neem contact op met de ondersteuning.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% gebruikt)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Kluisbeveiliging: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Grootte: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Grootte: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Grootte: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Grootte: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 items)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Deze map hoort bij uw USB-stick of bij een kluis. Kies een andere map voor uw back-up.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Deze map bevat andere bestanden en is geen back-up. Kies een lege map of een eerdere back-up.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Weet u zeker dat u nu een back-up van uw kluisgegevens wilt maken? Klik op &quot;Nu back-up maken&quot; om te beginnen of op Annuleren om terug te gaan naar het hoofdscherm.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Nu back-up maken  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>De gekozen locatie bevat al een kluis of kluisback-up. Wilt u deze vervangen door een nieuwe back-up? Klik op Ja om door te gaan of op Annuleren om een andere locatie voor uw back-up te kiezen.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Back-up van gegevens - Kies een back-upmap:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>De back-up van uw flashgegevens is voltooid. Klik op OK om door te gaan.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>De back-up kon niet worden voltooid: '%1' kon niet worden gekopieerd. Uw vorige back-up is behouden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Kies de back-up die u wilt terugzetten:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Locatie handmatig selecteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Kies een apparaat:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Bestaande kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Selecteer de map waarin de kluis is opgeslagen:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Fout: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Type versleuteling:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Totaal aantal bestanden:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Totale opslagruimte:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Synchronisatiepartners:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Lijst met mappen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Kies een map om mee te synchroniseren:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

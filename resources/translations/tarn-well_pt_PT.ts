@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>Dica da palavra-passe</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriedades do cofre</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Não foi possível carregar o cofre na nuvem porque o plug-in da nuvem é inválido. Tente novamente ou contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>A carregar o cofre na nuvem... aguarde</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar o cofre na nuvem; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Não foi possível carregar o cofre na nuvem porque o plug-in da nuvem não conseguiu ligar-se ao servidor da nuvem. Tente novamente ou contacte o suporte.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% utilizado)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Proteção do cofre: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Tamanho: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Tamanho: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Tamanho: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Tamanho: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 itens)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Esta pasta pertence à sua unidade flash USB ou a um cofre. Escolha outra pasta para a cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Esta pasta contém outros ficheiros e não é uma cópia de segurança. Escolha uma pasta vazia ou uma cópia de segurança anterior.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Tem a certeza de que pretende fazer agora a cópia de segurança dos dados do cofre? Clique em &quot;Fazer cópia agora&quot; para iniciar ou em Cancelar para voltar ao ecrã principal.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Fazer cópia agora  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>A localização escolhida já contém um cofre ou uma cópia de segurança de cofre. Pretende substituí-la por uma nova cópia? Clique em Sim para continuar ou em Cancelar para escolher outra localização para a cópia.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Cópia de segurança - Escolha uma pasta de cópia de segurança:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>A cópia de segurança dos dados da unidade flash foi concluída. Clique em OK para continuar.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>Não foi possível concluir a cópia de segurança: não foi possível copiar '%1'. A cópia anterior foi mantida.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Escolha a cópia de segurança a restaurar:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Selecionar localização manualmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selecione um dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Adicionar cofre existente</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Selecione a pasta onde o cofre está guardado:</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Erro: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Introduziu um nome inválido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo de encriptação:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de ficheiros:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espaço de armazenamento total:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Pares de sincronização:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Lista de pastas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Escolha uma pasta com a qual sincronizar:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,94 @@
         <source>Password Hint</source>
         <translation>密碼提示</translation>
     </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保險庫內容</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>雲端外掛程式無效，無法載入雲端保險庫。請重試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>正在載入雲端保險庫……請稍候</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入雲端保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>雲端外掛程式無法連線到雲端伺服器，無法載入雲端保險庫。請重試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation>（已使用 %1%）</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>，保險庫保護：%1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>大小：%1 位元組</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>大小：%1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>大小：%1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>大小：%1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation>（%1 個項目）</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>此資料夾屬於您的 USB 隨身碟或某個保險庫。請為備份選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>此資料夾包含其他檔案，並非備份。請選擇空資料夾或先前的備份。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>確定要立即備份保險庫資料嗎？按一下「立即備份」開始備份，或按一下「取消」返回主畫面。</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  立即備份  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>您選擇的位置已包含保險庫或保險庫備份。要以新的備份取代嗎？按一下「是」繼續，或按一下「取消」選擇其他位置存放保險庫備份。</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>備份資料 - 請選擇備份資料夾：</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>隨身碟資料備份已完成。按一下「確定」繼續。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>備份未能完成：無法複製「%1」。已保留您先前的備份。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -509,6 +597,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>選擇要還原的備份：</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>手動選擇位置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -517,6 +624,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>選擇裝置:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 新增現有保險庫</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>請選擇保險庫所在的資料夾：</translation>
     </message>
 </context>
 <context>
@@ -679,6 +797,65 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>您輸入的名稱無效。請再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>加密類型：</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>檔案總數：</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>總儲存空間：</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>同步對象：</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>資料夾清單</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>請選擇要同步的資料夾：</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

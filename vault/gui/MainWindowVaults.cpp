@@ -1,25 +1,38 @@
 // Vault administration of the main window.
 #include "MainWindow.h"
 
+#include "DriveBackup.h"
 #include "FileUtils.h"
+#include "PleaseWaitDialog.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "SelectVaultDialog.h"
 #include "VaultIndexFiles.h"
+#include "VaultStats.h"
+#include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORInputDialog.h"
 #include "ZORItemNameValidator.h"
+#include "ZORMessageConnection.h"
+#include "ZORPlugin.h"
+#include "ZORPluginManager.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
+#include "ZorMessage.h"
+#include "ZorVaultProperty.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 
 namespace
 {
@@ -375,5 +388,215 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
             }
         }
     }
+    startTimeOut();
+}
+
+void MainWindow::on_actionVaultProperty_triggered()
+{
+    if (isScreenLocked())
+        return;
+    ZORVault *vault = getItemVault(getParentItem());
+    // A cloud vault's container, say: nothing to describe.
+    if (!vault)
+        return;
+    ZorVaultProperty dialog(this);
+    dialog.setWindowTitle(ProductInfo::title() + tr(" - Vault Property"));
+    dialog.setVault(vault);
+    dialog.exec();
+}
+
+void MainWindow::updateVaultStats(ZORItem *item)
+{
+    ZORVault *vault = getItemVault(item);
+    if (!vault || !vault->isLoaded() || isScreenLocked()) {
+        ui->lblVaultStats->setVisible(false);
+        ui->lblVaultIcon->setVisible(false);
+        return;
+    }
+    ui->lblVaultStats->setText(VaultStats::summary(vault->GetDisplayName(), vault->GetVaultType(),
+                                                   vault->GetCurrentSize(), isFlashDriveVault(vault), diskSizeKB,
+                                                   vault->getVaultItemCount()));
+    ui->lblVaultStats->setVisible(true);
+    ui->lblVaultIcon->setVisible(true);
+}
+
+void MainWindow::loadCloudVault(ZORCloudVault *vault)
+{
+    ZORPlugin *plugin = ZORPluginManager::getInstance()->getPlugin(ZORPluginManager::cloudVaultPluginId());
+    ZORMessageConnection *channel = plugin ? plugin->getConnection() : nullptr;
+    if (!vault || !channel || !channel->isConnected()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try "
+                                "again or contact a supporter."),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    QStringList fields;
+    for (int number = 1; number <= 4; ++number)
+        fields << vault->GetServiceField(number);
+    ZorMessage request;
+    request.setType(ZorMessage::CloudLoadVault);
+    request.setText(ZorMessage::cloudLoadRequestText(fields));
+
+    // Only the answer to this request counts, not one left from an earlier call.
+    pluginReplyState = 0;
+    const QString requestText = request.getText();
+    const QMetaObject::Connection answer =
+        connect(channel, &ZORMessageConnection::messageArrived, this, [this, requestText](ZorMessage *message) {
+            if (ZorMessage::isCloudLoadAnswer(*message, requestText))
+                pluginReplyState = 4;
+            delete message;
+        });
+    struct Disconnect {
+        QMetaObject::Connection connection;
+        ~Disconnect() { QObject::disconnect(connection); }
+    } disconnectAtEnd{answer};
+    channel->sendMessage(&request);
+
+    QProgressDialog progress(this, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setFixedSize(300, 80);
+    progress.setLabelText(tr("Loading the Cloud Vault... please wait"));
+    // An empty caption also keeps a language change from bringing a default button back.
+    progress.setCancelButtonText(QString());
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    progress.show();
+    for (int pass = 1; pass <= 100; ++pass) {
+        if (pluginReplyState == 4)
+            break;
+        progress.setValue(pass);
+        QCoreApplication::processEvents();
+        QThread::usleep(300);
+    }
+    progress.setValue(100);
+    progress.repaint();
+    QThread::usleep(100);
+    progress.close();
+
+    if (pluginReplyState == 4) {
+        try {
+            vault->load();
+        } catch (const ZORException &) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The Cloud vault could not be loaded, it may be located on another computer or the original "
+                           "vault file has been manually removed."),
+                        {okCaption()});
+        }
+    } else {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud "
+                       "server. Please try again or contact a supporter."),
+                    {okCaption()});
+    }
+}
+
+QString MainWindow::backupFolderRefusal(const QString &folder) const
+{
+    const QString chosen = QFileInfo(folder).canonicalFilePath();
+    QStringList forbidden;
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID))
+        forbidden << stick->getVolumeName();
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        forbidden << root->getItemAt(i)->GetFullPhysicalPath();
+    for (const QString &place : qAsConst(forbidden)) {
+        const QString resolved = QFileInfo(place).canonicalFilePath();
+        if (!resolved.isEmpty() && FileUtils::liesUnder(chosen, resolved))
+            return tr("This folder belongs to your USB flash drive or to a vault. Please choose another folder for "
+                      "your backup.");
+    }
+    if (!DriveBackup::isBackup(chosen) && DriveBackup::holdsOtherFiles(chosen))
+        return tr("This folder holds other files and is not a backup. Please choose an empty folder or an earlier "
+                  "backup.");
+    return QString();
+}
+
+void MainWindow::on_actionBackup_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    startTimeOut();
+    const QString serial = workingDeviceID;
+    const QStringList vaultFolders = getListVault();
+    // Only the button itself goes on; a box the lock closed is a cancel.
+    if (showMessage(QMessageBox::Question, windowTitle(),
+                    tr("Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
+                       "process or click Cancel to return to the main screen."),
+                    {tr("  Backup Now  "), QCoreApplication::translate("MainWindowClass", "Cancel")}) != 0) {
+        startTimeOut();
+        return;
+    }
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
+    if (!stick) {
+        startTimeOut();
+        return;
+    }
+    const QString defaultFolder = dataFolder + QStringLiteral("/Backup/") + serial;
+    QDir().mkpath(defaultFolder);
+    QString folder = defaultFolder;
+    bool chooseAnother = false;
+    if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
+        const int answer = showMessage(
+            QMessageBox::Question, windowTitle(),
+            tr("The location you have chosen already contains a vault or vault backup. Do you want to replace this vault "
+               "with a new backup? Click Yes to continue or click Cancel to select another location to store your "
+               "Vault backup."),
+            {QCoreApplication::translate("MainWindowClass", " Yes "),
+             QCoreApplication::translate("MainWindowClass", "Cancel")});
+        if (answer < 0) {
+            startTimeOut();
+            return;
+        }
+        chooseAnother = answer == 1;
+    }
+    while (chooseAnother) {
+        ZORFileDialog dialog(this, tr("Backup Data - Please choose a backup folder:"), QString(), QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setOption(QFileDialog::DontResolveSymlinks);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setDirectory(defaultFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || isScreenLocked()) {
+            startTimeOut();
+            return;
+        }
+        folder = QFileInfo(dialog.selectedFiles().first()).canonicalFilePath();
+        const QString refusal = backupFolderRefusal(folder);
+        chooseAnother = !refusal.isEmpty();
+        if (chooseAnother)
+            showMessage(QMessageBox::Warning, windowTitle(), refusal, {okCaption()});
+        if (isScreenLocked())
+            return;
+    }
+
+    // No lock may come in the middle of the copies and the swap.
+    stopTimeOut();
+    const QList<DriveBackup::Entry> plan =
+        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
+    QString failed;
+    {
+        PleaseWaitDialog wait(this);
+        wait.setWindowModality(Qt::WindowModal);
+        wait.show();
+        failed = DriveBackup::write(folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); });
+        wait.close();
+    }
+    if (failed.isEmpty())
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The backup of your Flash Data was completed. Click OK to continue."),
+                                 QMessageBox::Ok);
+    else
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
+                        .arg(failed),
+                    {okCaption()});
     startTimeOut();
 }
