@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - طريقة الاستخدام</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>تلميح كلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -438,6 +446,25 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;يرجى الانتظار حتى يكتمل النسخ الاحتياطي قبل الخروج أو إخراج محرك الأقراص المحمول. قد يستغرق النسخ الاحتياطي بضع دقائق بحسب حجم البيانات المخزنة في خزانتك.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>تعذر فتح الملف.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>تعذر فتح الملف للكتابة.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>خطأ غير متوقع: الإزاحة خارج النطاق.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>

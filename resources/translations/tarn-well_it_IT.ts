@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Come si usa</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La password non è corretta. Riprova.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Suggerimento password</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -438,6 +446,25 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Attendere il completamento del backup prima di uscire o di espellere l&apos;unità flash. A seconda della quantità di dati memorizzati nella cassaforte, il backup può richiedere alcuni minuti.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Impossibile aprire il file in scrittura.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Errore imprevisto: l'offset è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Como utilizar</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>A sua palavra-passe não está correta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Dica da palavra-passe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -438,6 +446,25 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;Aguarde pela conclusão da cópia de segurança antes de sair ou de ejetar a sua pen USB. Consoante a quantidade de dados guardados no seu cofre, a cópia de segurança pode demorar alguns minutos.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Não foi possível abrir o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Não foi possível abrir o ficheiro para escrita.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Erro inesperado: o deslocamento está fora do intervalo.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>

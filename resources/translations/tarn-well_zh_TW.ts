@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - 使用方法</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>您的密碼不正確。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密碼提示</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -438,6 +446,25 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;在結束或退出隨身碟之前,請等候備份完成。視保險庫中儲存的資料量而定,備份可能需要幾分鐘。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>無法開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>無法以寫入方式開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>未預期的錯誤：位移超出範圍。</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>未知錯誤</translation>
     </message>
 </context>
 <context>
