@@ -468,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>تعذر فتح الملف.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>تعذر فتح الملف للكتابة.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>خطأ غير متوقع: الإزاحة خارج النطاق.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>

@@ -468,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Kan het bestand niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Kan het bestand niet openen om te schrijven.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Onverwachte fout: de offset valt buiten het bereik.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>

@@ -468,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>無法開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>無法以寫入方式開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>未預期的錯誤：位移超出範圍。</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
