@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Ne plus poser cette question.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -203,11 +222,11 @@
     </message>
     <message>
         <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
-        <translation>Ce dossier contient d'autres fichiers et n'est pas une sauvegarde. Veuillez choisir un dossier vide ou une sauvegarde précédente.</translation>
+        <translation>Ce dossier contient d&apos;autres fichiers et n&apos;est pas une sauvegarde. Veuillez choisir un dossier vide ou une sauvegarde précédente.</translation>
     </message>
     <message>
         <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
-        <translation>Voulez-vous vraiment sauvegarder maintenant les données de votre coffre ? Cliquez sur « Sauvegarder maintenant » pour lancer la sauvegarde ou sur Annuler pour revenir à l'écran principal.</translation>
+        <translation>Voulez-vous vraiment sauvegarder maintenant les données de votre coffre ? Cliquez sur « Sauvegarder maintenant » pour lancer la sauvegarde ou sur Annuler pour revenir à l&apos;écran principal.</translation>
     </message>
     <message>
         <source>  Backup Now  </source>
@@ -215,7 +234,7 @@
     </message>
     <message>
         <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
-        <translation>L'emplacement choisi contient déjà un coffre ou une sauvegarde de coffre. Voulez-vous le remplacer par une nouvelle sauvegarde ? Cliquez sur Oui pour continuer ou sur Annuler pour choisir un autre emplacement pour votre sauvegarde.</translation>
+        <translation>L&apos;emplacement choisi contient déjà un coffre ou une sauvegarde de coffre. Voulez-vous le remplacer par une nouvelle sauvegarde ? Cliquez sur Oui pour continuer ou sur Annuler pour choisir un autre emplacement pour votre sauvegarde.</translation>
     </message>
     <message>
         <source>Backup Data - Please choose a backup folder:</source>
@@ -227,7 +246,7 @@
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
-        <translation>La sauvegarde n'a pas pu être terminée : '%1' n'a pas pu être copié. Votre sauvegarde précédente a été conservée.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être terminée : &apos;%1&apos; n&apos;a pas pu être copié. Votre sauvegarde précédente a été conservée.</translation>
     </message>
 </context>
 <context>
@@ -597,6 +616,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Erreur inattendue : le décalage est hors limites.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>Choose the backup to restore:</source>
@@ -604,7 +642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Manually Select Location</source>
-        <translation>Sélectionner l'emplacement manuellement</translation>
+        <translation>Sélectionner l&apos;emplacement manuellement</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -797,6 +835,45 @@ Erreur : %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Vous avez saisi un nom non valide. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>Temps restant estimé : 0.00 minutes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Temps restant estimé :</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Eliminare davvero il file?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Non fare più questa domanda.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -199,7 +218,7 @@
     </message>
     <message>
         <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
-        <translation>Questa cartella appartiene all'unità flash USB o a una cassaforte. Scegliere un'altra cartella per il backup.</translation>
+        <translation>Questa cartella appartiene all&apos;unità flash USB o a una cassaforte. Scegliere un&apos;altra cartella per il backup.</translation>
     </message>
     <message>
         <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
@@ -215,7 +234,7 @@
     </message>
     <message>
         <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
-        <translation>La posizione scelta contiene già una cassaforte o un backup di cassaforte. Sostituirlo con un nuovo backup? Fare clic su Sì per continuare oppure su Annulla per scegliere un'altra posizione per il backup.</translation>
+        <translation>La posizione scelta contiene già una cassaforte o un backup di cassaforte. Sostituirlo con un nuovo backup? Fare clic su Sì per continuare oppure su Annulla per scegliere un&apos;altra posizione per il backup.</translation>
     </message>
     <message>
         <source>Backup Data - Please choose a backup folder:</source>
@@ -223,11 +242,11 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>Il backup dei dati dell'unità flash è stato completato. Fare clic su OK per continuare.</translation>
+        <translation>Il backup dei dati dell&apos;unità flash è stato completato. Fare clic su OK per continuare.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
-        <translation>Impossibile completare il backup: impossibile copiare '%1'. Il backup precedente è stato mantenuto.</translation>
+        <translation>Impossibile completare il backup: impossibile copiare &apos;%1&apos;. Il backup precedente è stato mantenuto.</translation>
     </message>
 </context>
 <context>
@@ -597,6 +616,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Impossibile aprire il file in scrittura.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Errore imprevisto: l&apos;offset è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>Choose the backup to restore:</source>
@@ -797,6 +835,45 @@ Errore: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Il nome inserito non è valido. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Crittografia...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>Tempo stimato al completamento: 0.00 minuti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tempo stimato al completamento:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
     </message>
 </context>
 <context>
