@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -208,6 +209,10 @@ public:
     // thrown afterwards.
     void onFileSystemChanged(ZORItemContainer *container);
 
+    // The preferred encryption method, "encryptionMethod" in the settings'
+    // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
+    static int readEncryptionMethod(const QSettings &settings);
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -272,6 +277,8 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // The Options dialog switched the delete confirmation back on.
+    void SaveResetConfirmDelete();
 
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
@@ -283,6 +290,11 @@ private slots:
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionVaultProperty_triggered();
     void on_actionBackup_Vault_triggered();
+
+    // The working drive's security settings.
+    void on_actionOptions_triggered();
+    void on_actionSetTimeOut_triggered();
+    void on_actionSetPasswordTimeOut_triggered();
 
 private:
     friend class MainWindowTestAccess;
@@ -394,6 +406,8 @@ private:
     QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
+    // "Restore to default" was pressed in the Options dialog now open.
+    bool resetConfirmDelete = false;
     QString documentsFolder;
     QString dataFolder;
     QAction *actionShowName = nullptr;
