@@ -39,3 +39,9 @@ QList<ZORItem *> MainWindow::getSelectedItems()
         return selectedListItems(ui->listView);
     return ui->treeView->getSelectedZORItems();
 }
+
+void MainWindow::on_treeView_clicked(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    activeModel = ZORFileSystemModel::getInstance(this);
+}

@@ -15,3 +15,14 @@ QString MainWindow::genAutoUniqueVaultName()
         name = base + QString::number(n);
     return name;
 }
+
+void MainWindow::updateVaultStats(ZORItem *item)
+{
+    Q_UNUSED(item)
+}
+
+void MainWindow::loadCloudVault(ZORCloudVault *vault)
+{
+    // Without the plug-in's channel the vault stays unloaded.
+    Q_UNUSED(vault)
+}
