@@ -237,6 +237,9 @@ private:
     void startLoginPage();
     // The two outcomes of a login.
     void loginSucceeded();
+    // The explorer page with everything it needs, after a login or at the end
+    // of a first run.
+    void openExplorerPage();
     void loginFailed();
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
@@ -246,6 +249,8 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+    // Closes every window shown over the main window, parented or not.
+    void closeWindowsForLock();
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     if (CrashReport::runIfRequested(&status))
         return status;
     CrashHandler::install();
+    if (!SingleInstance::acquire())
+        return 0;
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();

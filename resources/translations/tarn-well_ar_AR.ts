@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - طريقة الاستخدام</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>تلميح كلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
     </message>
 </context>
 <context>

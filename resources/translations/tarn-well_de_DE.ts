@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Anleitung</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Passworthinweis</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 wird bereits ausgeführt.</translation>
     </message>
 </context>
 <context>

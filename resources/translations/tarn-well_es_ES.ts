@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Cómo se usa</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Su contraseña no es correcta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Pista de contraseña</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
     </message>
 </context>
 <context>

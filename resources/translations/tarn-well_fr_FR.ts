@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Mode d&apos;emploi</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Votre mot de passe n&apos;est pas correct. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Indice de mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>

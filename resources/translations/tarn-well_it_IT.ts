@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Come si usa</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La password non è corretta. Riprova.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Suggerimento password</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - 使い方</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>パスワードのヒント</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 は既に実行中です。</translation>
     </message>
 </context>
 <context>

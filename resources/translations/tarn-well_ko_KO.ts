@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - 사용 방법</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>비밀번호 힌트</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>암호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Zo werkt het</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Uw wachtwoord is niet juist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Wachtwoordhint</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>De wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - Como utilizar</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>A sua palavra-passe não está correta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Sugestão da palavra-passe</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>As palavras-passe não coincidem</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
     </message>
 </context>
 <context>

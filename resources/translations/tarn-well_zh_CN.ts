@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - 使用方法</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>您的密码不正确。请重试。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密码提示</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在运行。</translation>
     </message>
 </context>
 <context>

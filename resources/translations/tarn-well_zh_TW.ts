@@ -85,6 +85,14 @@
         <source> - How to</source>
         <translation> - 使用方法</translation>
     </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>您的密碼不正確。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密碼提示</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -419,6 +427,10 @@
     <message>
         <source>Passwords do not match</source>
         <translation>兩次輸入的密碼不一致</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行。</translation>
     </message>
 </context>
 <context>
