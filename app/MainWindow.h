@@ -270,6 +270,7 @@ private:
     void createColumnActions();
     // Right after the form is set up: what the form cannot state itself.
     void completeForm();
+    void retranslateFormTexts();
     // New menus, owned by the caller.
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QSizePolicy>
@@ -41,14 +42,15 @@ void MainWindow::completeForm()
         title->setFont(font);
     }
 
-    // The search box's hint stays in the language of the start.
     ui->qSearchLed->setSelectionSquare(false);
-    ui->qSearchLed->setHintText(QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "Search..."));
+    retranslateFormTexts();
 
     {
         QFileIconProvider provider;
         ui->actionBrowseDesktop->setIcon(provider.icon(QFileIconProvider::Desktop));
         ui->actionBrowseComputer->setIcon(provider.icon(QFileIconProvider::Computer));
+        ui->actionBrowseMyDocuments->setIcon(
+            QIcon::fromTheme(QStringLiteral("folder-documents"), provider.icon(QFileIconProvider::Folder)));
     }
 
     ui->paneSplitter->setSizes({350, 250});
@@ -95,4 +97,11 @@ void MainWindow::completeForm()
     // Delete share the keys but belong to no widget outside their short-lived menu.
     addAction(ui->actionDeleteItem);
     addAction(ui->actionRenameItem);
+}
+
+// Texts of the form that code sets rather than the form's retranslateUi; the
+// language switch sets them again with it.
+void MainWindow::retranslateFormTexts()
+{
+    ui->qSearchLed->setHintText(QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "Search..."));
 }

@@ -110,6 +110,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         languageFile = catalogueName(curLanguage);
         installTranslator(CatalogueFolder + languageFile);
         ui->retranslateUi(this);
+        retranslateFormTexts();
     }
     applyLayoutDirection();
 }

@@ -1,5 +1,6 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "FontSubstitutes.h"
 #include "MainWindow.h"
 #include "WindowPlacement.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     if (CrashReport::runIfRequested(&status))
         return status;
     CrashHandler::install();
+    FontSubstitutes::install();
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();
