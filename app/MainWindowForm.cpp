@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QSizePolicy>
@@ -49,8 +48,6 @@ void MainWindow::completeForm()
         QFileIconProvider provider;
         ui->actionBrowseDesktop->setIcon(provider.icon(QFileIconProvider::Desktop));
         ui->actionBrowseComputer->setIcon(provider.icon(QFileIconProvider::Computer));
-        ui->actionBrowseMyDocuments->setIcon(
-            QIcon::fromTheme(QStringLiteral("folder-documents"), provider.icon(QFileIconProvider::Folder)));
     }
 
     ui->paneSplitter->setSizes({350, 250});

@@ -54,6 +54,9 @@ void MainWindow::installTranslator(const QString &file)
 
 void MainWindow::applyLayoutDirection()
 {
+    // The views render dates in the window's locale: month names of the chosen
+    // language, and in right-to-left text an order of its own.
+    setLocale(QLocale(curLanguage));
     QGuiApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                     : Qt::LeftToRight);
 }
