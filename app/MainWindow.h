@@ -152,6 +152,13 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // A modal information box without parent, titled "Important reminder".
+    // Nothing calls it.
+    static void ZORMessagebox(const QString &text);
+    // Whether the program is installed in the system's applications folder
+    // ("/Applications/tarnwell.app"), which never holds on Linux. Nothing calls it.
+    bool isInstalled() const;
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -216,10 +223,17 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // Opens the support page in the desktop's browser.
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
 
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
+
+protected:
+    // Closes the password manager first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class MainWindowTestAccess;
