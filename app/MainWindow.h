@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -111,6 +112,10 @@ public:
     // Writes nothing: Linux has no auto-run for removable drives.
     void makeAutoRunStick(const QString &volumeName) const;
 
+    // The selected vault items the item commands act on: the folder tree's
+    // when it has the focus, else those of the contents view that shows.
+    QList<ZORItem *> getSelectedItems();
+
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
     // Puts the vault contents model back into the contents views when they
@@ -158,6 +163,9 @@ public:
     // Whether the program is installed in the system's applications folder
     // ("/Applications/tarnwell.app"), which never holds on Linux. Nothing calls it.
     bool isInstalled() const;
+    // The preferred encryption method, "encryptionMethod" in the settings'
+    // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
+    static int readEncryptionMethod(const QSettings &settings);
 
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
@@ -226,10 +234,17 @@ public slots:
     // Opens the support page in the desktop's browser.
     void on_actionSupport_Center_triggered();
     void on_actionAbout_triggered();
+    // The Options dialog switched the delete confirmation back on.
+    void SaveResetConfirmDelete();
 
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
+
+    // The working drive's security settings.
+    void on_actionOptions_triggered();
+    void on_actionSetTimeOut_triggered();
+    void on_actionSetPasswordTimeOut_triggered();
 
 protected:
     // Closes the password manager first.
@@ -338,6 +353,8 @@ private:
     QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
+    // "Restore to default" was pressed in the Options dialog now open.
+    bool resetConfirmDelete = false;
     QString documentsFolder;
     QString dataFolder;
     QAction *actionShowName = nullptr;

@@ -13,6 +13,88 @@
     </message>
 </context>
 <context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>현재 암호 입력:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>새 암호 입력:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>새 암호 확인:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;암호를 기억하는 데 도움이 되는 힌트를 여기에 입력할 수 있습니다. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;본인에게는 충분히 떠오를 만큼 분명하지만 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;다른 사람은 암호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(예를 들어 암호가 &amp;quot;Harbour#Light7&amp;quot;이라면 힌트는 &amp;quot;등대&amp;quot;가 될 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>암호 권장 사항:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6자보다 길게 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 문자를 함께 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>이 질문을 다시 묻지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -115,6 +197,20 @@
     <message>
         <source> - About</source>
         <translation> - 정보</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>시간 제한을 분 단위로 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>암호 만료 기간을 일 단위로 입력하십시오
+(사용 안 함=0):</translation>
     </message>
 </context>
 <context>
@@ -451,6 +547,73 @@
         <source>Passwords do not match</source>
         <translation>암호가 일치하지 않습니다</translation>
     </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>암호 시간 제한</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>시간 제한(분):</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 시간 제한 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>암호 만료</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>만료 기간(일):</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256비트</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC 512비트</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>기본 암호화 방식:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128비트</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>기본값으로 복원</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>파일 삭제 확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -469,6 +632,25 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:9pt; color:#000000;&quot;&gt;프로그램을 종료하거나 플래시 드라이브를 꺼내기 전에 백업이 끝날 때까지 기다려 주십시오. 보관함에 저장된 데이터의 양에 따라 백업에 몇 분이 걸릴 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>쓰기용으로 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>예기치 않은 오류: 오프셋이 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>알 수 없는 오류</translation>
     </message>
 </context>
 <context>
@@ -583,6 +765,49 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>가상 키패드</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>일반 텍스트 표시</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>보안 수준</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>실시간</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>입력</translation>
+    </message>
+</context>
+<context>
     <name>ZORCryptoThread</name>
     <message>
         <source>Cannot open file for write %1
@@ -649,6 +874,45 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>올바르지 않은 이름을 입력했습니다. 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화 중...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>예상 완료 시간: 0.00 분</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>예상 완료 시간:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>시간</translation>
     </message>
 </context>
 <context>
