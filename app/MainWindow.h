@@ -157,6 +157,12 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // A modal information box without parent, titled "Important reminder".
+    // Nothing calls it.
+    static void ZORMessagebox(const QString &text);
+    // Whether the program is installed in the system's applications folder
+    // ("/Applications/tarnwell.app"), which never holds on Linux. Nothing calls it.
+    bool isInstalled() const;
     // The preferred encryption method, "encryptionMethod" in the settings'
     // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
     static int readEncryptionMethod(const QSettings &settings);
@@ -225,6 +231,9 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // Opens the support page in the desktop's browser.
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     // The Options dialog switched the delete confirmation back on.
     void SaveResetConfirmDelete();
 
@@ -236,6 +245,10 @@ private slots:
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
     void on_actionSetPasswordTimeOut_triggered();
+
+protected:
+    // Closes the password manager first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class MainWindowTestAccess;
@@ -291,6 +304,7 @@ private:
     void createColumnActions();
     // Right after the form is set up: what the form cannot state itself.
     void completeForm();
+    void retranslateFormTexts();
     // New menus, owned by the caller.
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
