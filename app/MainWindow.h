@@ -337,6 +337,9 @@ private slots:
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
     void on_actionSetPasswordTimeOut_triggered();
+    void on_actionChange_Password_triggered();
+    // The backup of the working drive.
+    void on_actionBackup_Vault_triggered();
 
 protected:
     // Closes the password manager first.
@@ -417,6 +420,9 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // After a change of password: offers a backup of the drive; true when the
+    // user takes it.
+    bool offerBackupAfterPasswordChange();
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A

@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>لقد غيّرت كلمة المرور بنجاح. لضمان عدم فقدان أي بيانات، يجب عليك إنشاء نسخة احتياطية من بيانات محرك الأقراص المحمول الآن. سيؤدي ذلك إلى نسخ جميع بيانات الخزنة ومدير كلمات المرور والمتصفح احتياطيًا.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 ميزة فقدان محرك الأقراص المحمول واستعادة البيانات</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>إذا فُقد محرك الأقراص المحمول أو تلف، يمكنك استخدام وظيفة &amp;quot;استعادة البيانات&amp;quot; لاسترداد ملفات البيانات وكلمات المرور باستخدام </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>أدوات =&amp;gt; استعادة البيانات</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> في القائمة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>منع فقدان البيانات - نسخ احتياطي لبيانات محرك الأقراص المحمول</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>أنشئ نسخًا احتياطية منتظمة من بياناتك لمنع فقدانها في حال فقدان محرك الأقراص المحمول %1 أو تلفه.  لإنشاء نسخة احتياطية مشفرة من بياناتك وكلمات المرور، انقر على</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>أدوات =&amp;gt; نسخ احتياطي للبيانات</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>من القائمة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>فقدان محرك الأقراص المحمول والنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> نسخ احتياطي للبيانات </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> بدون نسخ احتياطي </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>An diesem Ort ist bereits eine Datei mit demselben Namen vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Passwortänderung</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Sie haben Ihr Passwort erfolgreich geändert. Damit Sie keine Daten verlieren, sollten Sie jetzt Ihre Daten auf dem USB-Stick sichern. Dabei werden alle Daten Ihres Tresors, Ihres Passwort-Managers und Ihres Browsers gesichert.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verlorener USB-Stick und Datenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Wenn Ihr USB-Stick verloren gegangen oder beschädigt ist, können Sie Ihre Dateien und Passwörter mit der Funktion &amp;quot;Daten wiederherstellen&amp;quot; zurückholen: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extras =&amp;gt; Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> im Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Datenverlust vermeiden - Sicherung der Daten auf dem USB-Stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sichern Sie Ihre Daten regelmäßig, damit sie bei Verlust oder Beschädigung Ihres %1-USB-Sticks nicht verloren gehen.  Für eine verschlüsselte Sicherung Ihrer Daten und Passwörter klicken Sie auf</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extras =&amp;gt; Daten sichern</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>im Hauptmenü.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verlorener USB-Stick und Sicherungen</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Daten sichern </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Nicht sichern </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Passwort ändern</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Das eingegebene aktuelle Passwort ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Ha cambiado la contraseña correctamente. Para no perder datos, debería hacer ahora una copia de seguridad de los datos de la unidad flash. Se copiarán todos los datos de su cofre, del administrador de contraseñas y del navegador.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidad flash perdida y recuperación de datos</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si ha perdido o dañado la unidad flash, puede recuperar sus archivos y contraseñas con la función &amp;quot;Restaurar datos&amp;quot; mediante </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Herramientas =&amp;gt; Restaurar datos</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> en el menú principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar la pérdida de datos - Copia de seguridad de la unidad flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Haga copias de seguridad periódicas para no perder datos si pierde o daña su unidad flash %1.  Para hacer una copia cifrada de sus datos y contraseñas, haga clic en</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Herramientas =&amp;gt; Copia de seguridad de datos</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>en el menú principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidad flash perdida y copias de seguridad</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Copia de seguridad </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> No hacer copia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

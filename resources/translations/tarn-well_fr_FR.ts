@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Vous avez changé votre mot de passe. Pour ne perdre aucune donnée, vous devriez sauvegarder maintenant les données de votre clé USB. Toutes les données de votre coffre, du gestionnaire de mots de passe et du navigateur seront sauvegardées.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 : clé USB perdue et récupération des données</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si votre clé USB est perdue ou endommagée, vous pouvez récupérer vos fichiers et mots de passe avec la fonction &amp;quot;Restaurer les données&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Outils =&amp;gt; Restaurer les données</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> dans le menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Éviter la perte de données - Sauvegarde des données de la clé USB</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sauvegardez régulièrement vos données pour ne pas les perdre en cas de perte ou de dommage de votre clé USB %1.  Pour faire une sauvegarde chiffrée de vos données et mots de passe, cliquez sur</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Outils =&amp;gt; Sauvegarder les données</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dans le menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Clé USB perdue et sauvegardes</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Sauvegarder les données </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Ne pas sauvegarder </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

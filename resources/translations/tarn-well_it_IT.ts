@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>In questa posizione esiste già un file con lo stesso nome. Sostituirlo?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Modifica della password</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>La password è stata modificata. Per non perdere dati dovresti eseguire ora un backup dei dati dell&apos;unità flash. Verrà eseguito il backup di tutti i dati della cassaforte, del gestore password e del browser.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unità flash persa e recupero dei dati</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se l&apos;unità flash è stata persa o danneggiata, puoi recuperare file e password con la funzione &amp;quot;Ripristina dati&amp;quot; tramite </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Strumenti =&amp;gt; Ripristina dati</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> nel menu principale</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitare la perdita di dati - Backup dei dati dell&apos;unità flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Esegui backup regolari dei tuoi dati per non perderli in caso di perdita o danni all&apos;unità flash %1.  Per un backup cifrato dei dati e delle password, fai clic su</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Strumenti =&amp;gt; Backup dei dati</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dal menu principale.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unità flash persa e backup</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Backup dei dati </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Non eseguire il backup </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambia password</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La password attuale inserita non è valida. Riprova.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

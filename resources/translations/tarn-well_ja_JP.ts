@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>パスワードを変更しました。データを失わないよう、今すぐフラッシュドライブのデータをバックアップしてください。保管庫、パスワードマネージャー、ブラウザーのすべてのデータがバックアップされます。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 フラッシュドライブの紛失とデータ復旧機能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>フラッシュドライブを紛失または破損した場合は、&amp;quot;データの復元&amp;quot; 機能でデータファイルとパスワードを復旧できます: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>ツール =&amp;gt; データの復元</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (メインメニュー)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>データ損失の防止 - フラッシュデータのバックアップ</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 フラッシュドライブの紛失や破損に備えて、データを定期的にバックアップしてください。  データとパスワードを暗号化してバックアップするには、次をクリックします:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>ツール =&amp;gt; データのバックアップ</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(メインメニュー)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>紛失したフラッシュドライブとバックアップ</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> データをバックアップ </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> バックアップしない </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - パスワードの変更</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>入力された現在のパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>암호를 변경했습니다. 데이터를 잃지 않도록 지금 플래시 데이터를 백업하십시오. 금고, 암호 관리자, 브라우저의 모든 데이터가 백업됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 플래시 드라이브 분실 및 데이터 복구 기능</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>플래시 드라이브를 분실했거나 손상된 경우 &amp;quot;데이터 복원&amp;quot; 기능으로 데이터 파일과 암호를 복구할 수 있습니다: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>도구 =&amp;gt; 데이터 복원</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (주 메뉴)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>데이터 손실 방지 - 플래시 데이터 백업</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 플래시 드라이브를 분실하거나 손상된 경우에 대비해 데이터를 정기적으로 백업하십시오.  데이터와 암호를 암호화하여 백업하려면 다음을 클릭하십시오:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>도구 =&amp;gt; 데이터 백업</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(주 메뉴).</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>분실한 플래시 드라이브와 백업</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 데이터 백업 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 백업 안 함 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 암호 변경</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>입력한 현재 암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

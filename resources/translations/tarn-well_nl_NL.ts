@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Op deze locatie staat al een bestand met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Wachtwoordwijziging</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>U hebt uw wachtwoord gewijzigd. Maak nu een reservekopie van de gegevens op uw USB-stick, zodat u geen gegevens verliest. Er wordt een reservekopie gemaakt van alle gegevens van uw kluis, wachtwoordbeheer en browser.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verloren USB-stick en gegevensherstel</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Als uw USB-stick verloren of beschadigd is, kunt u uw bestanden en wachtwoorden herstellen met de functie &amp;quot;Gegevens herstellen&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extra =&amp;gt; Gegevens herstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> in het hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Gegevensverlies voorkomen - Reservekopie van de USB-stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Maak regelmatig reservekopieën van uw gegevens om verlies te voorkomen als uw %1-USB-stick verloren raakt of beschadigd is.  Voor een versleutelde reservekopie van uw gegevens en wachtwoorden klikt u op</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extra =&amp;gt; Reservekopie van gegevens</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>in het hoofdmenu.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verloren USB-stick en reservekopieën</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Reservekopie maken </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Geen reservekopie </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

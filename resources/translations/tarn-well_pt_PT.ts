@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Já existe um ficheiro com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Alteração da palavra-passe</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Alterou a palavra-passe com êxito. Para não perder dados, deve fazer agora uma cópia de segurança dos dados da unidade flash. Será feita uma cópia de todos os dados do cofre, do gestor de palavras-passe e do navegador.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidade flash perdida e recuperação de dados</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se perdeu ou danificou a unidade flash, pode recuperar os ficheiros e palavras-passe com a função &amp;quot;Restaurar dados&amp;quot; através de </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Ferramentas =&amp;gt; Restaurar dados</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> no menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar a perda de dados - Cópia de segurança da unidade flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Faça cópias de segurança regulares para não perder dados em caso de perda ou dano da unidade flash %1.  Para fazer uma cópia encriptada dos dados e palavras-passe, clique em</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Ferramentas =&amp;gt; Cópia de segurança dos dados</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>no menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidade flash perdida e cópias de segurança</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Cópia de segurança </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Não fazer cópia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>A palavra-passe atual introduzida é inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

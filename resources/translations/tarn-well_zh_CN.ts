@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>此位置已有同名文件。是否要替换？</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>密码更改</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功更改密码。为避免丢失数据，您现在应备份闪存盘上的数据。这将备份您的保险库、密码管理器和浏览器的所有数据。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 闪存盘丢失与数据恢复功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果闪存盘丢失或损坏，您可以使用“恢复数据”功能恢复您的数据文件和密码，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 恢复数据</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主菜单)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止数据丢失 - 备份闪存数据</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>请定期备份数据，以免 %1 闪存盘丢失或损坏时丢失数据。  要对数据和密码进行加密备份，请点击</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 备份数据</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主菜单)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>丢失闪存盘与备份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 备份数据 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不备份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 更改密码</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>输入的当前密码无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密码已到期。建议经常更改密码以确保最高级别的安全。是否立即更改?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

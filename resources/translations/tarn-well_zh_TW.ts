@@ -360,6 +360,70 @@
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>此位置已有同名檔案。是否要取代？</translation>
     </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>密碼變更</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功變更密碼。為避免遺失資料，您現在應備份隨身碟上的資料。這會備份您的保險庫、密碼管理員和瀏覽器的所有資料。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 隨身碟遺失與資料復原功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果隨身碟遺失或損壞，您可以使用「還原資料」功能復原您的資料檔案和密碼，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 還原資料</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主選單)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止資料遺失 - 備份隨身碟資料</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>請定期備份資料，以免 %1 隨身碟遺失或損壞時遺失資料。  要對資料和密碼進行加密備份，請按一下</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 備份資料</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主選單)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>遺失隨身碟與備份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 備份資料 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不備份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 變更密碼</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>輸入的目前密碼無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
