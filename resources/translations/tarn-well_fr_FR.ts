@@ -452,11 +452,11 @@ p, li { white-space: pre-wrap; }
     <name>PwdDatabase</name>
     <message>
         <source>Could not open file.</source>
-        <translation>Impossible d'ouvrir le fichier.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation>Impossible d'ouvrir le fichier en écriture.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture.</translation>
     </message>
     <message>
         <source>Unexpected error: Offset is out of range.</source>
@@ -627,6 +627,17 @@ Erreur : %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Vous avez saisi un nom non valide. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

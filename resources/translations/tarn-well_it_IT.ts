@@ -460,7 +460,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Unexpected error: Offset is out of range.</source>
-        <translation>Errore imprevisto: l'offset è fuori intervallo.</translation>
+        <translation>Errore imprevisto: l&apos;offset è fuori intervallo.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
@@ -627,6 +627,17 @@ Errore: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Il nome inserito non è valido. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

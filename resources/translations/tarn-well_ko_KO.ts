@@ -630,6 +630,17 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
     <name>vennox_eula</name>
     <message>
         <source>End Users License Agreement</source>

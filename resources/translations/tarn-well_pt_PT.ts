@@ -630,6 +630,17 @@ Erro: %2</translation>
     </message>
 </context>
 <context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
     <name>vennox_eula</name>
     <message>
         <source>End Users License Agreement</source>
