@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Não voltar a fazer esta pergunta.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -627,6 +646,45 @@ Erro: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Introduziu um nome inválido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>A encriptar...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>Tempo estimado para concluir: 0.00 minutos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tempo estimado para concluir:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
     </message>
 </context>
 <context>
