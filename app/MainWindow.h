@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -156,6 +157,10 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // The preferred encryption method, "encryptionMethod" in the settings'
+    // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
+    static int readEncryptionMethod(const QSettings &settings);
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -220,10 +225,17 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // The Options dialog switched the delete confirmation back on.
+    void SaveResetConfirmDelete();
 
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
+
+    // The working drive's security settings.
+    void on_actionOptions_triggered();
+    void on_actionSetTimeOut_triggered();
+    void on_actionSetPasswordTimeOut_triggered();
 
 private:
     friend class MainWindowTestAccess;
@@ -327,6 +339,8 @@ private:
     QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
+    // "Restore to default" was pressed in the Options dialog now open.
+    bool resetConfirmDelete = false;
     QString documentsFolder;
     QString dataFolder;
     QAction *actionShowName = nullptr;
