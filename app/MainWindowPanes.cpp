@@ -18,6 +18,7 @@
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
+#include "ZORView.h"
 #include "ui_MainWindow.h"
 
 #include <QFileSystemModel>
@@ -113,6 +114,11 @@ void MainWindow::startPanesModelsWorkerTimers()
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
 
     activeModel = listModel;
+
+    // Plain copies of finished drags wait for file managers to read them, but
+    // not past the lock or the window's end.
+    connect(this, &MainWindow::appLocked, this, [] { ZORView::removePendingDragFolders(); });
+    connect(this, &QObject::destroyed, [] { ZORView::removePendingDragFolders(); });
 
     const bool explorer = ui->centralStackedWidget->currentIndex() == 1;
     ui->mainToolBar->setEnabled(explorer);
