@@ -46,14 +46,17 @@ void MainWindow::updateView(ZORItemContainer *container)
                             ui->actionBackup_Vault, ui->actionRestore_Vault, ui->actionOptions, ui->actionLock,
                             ui->actionSetTimeOut, ui->actionSetPasswordTimeOut})
         action->setEnabled(unlocked);
-    // The new root has reset the model and with it the selection: nothing is
-    // selected. Paste depends on the clipboard alone and keeps its state.
-    ui->actionRenameItem->setEnabled(false);
-    ui->actionDeleteItem->setEnabled(false);
-    ui->actionRemove_Vault->setEnabled(false);
-    ui->actionCopyItem->setEnabled(false);
-    ui->actionCutItem->setEnabled(false);
-    ui->actionMoveHome->setEnabled(root->GetClassName() != QLatin1String("ZORFileSystem"));
+    // The new root has reset the model and with it the contents' selection;
+    // the folder tree may still hold one while it has the focus.
+    const QList<ZORItem *> selection = getSelectedItems();
+    const QString firstKind = selection.size() == 1 ? selection.first()->GetClassName() : QString();
+    ui->actionRenameItem->setEnabled(selection.size() == 1 && firstKind != QLatin1String("ZORFileSystem"));
+    ui->actionDeleteItem->setEnabled(!selection.isEmpty() && canDelete(selection));
+    ui->actionRemove_Vault->setEnabled(firstKind == QLatin1String("ZORVault"));
+    ui->actionCopyItem->setEnabled(canCopyItems());
+    ui->actionCutItem->setEnabled(canCutItems());
+    ui->actionPasteItem->setEnabled(canPasteItems());
+    ui->actionMoveHome->setEnabled(canMoveHome());
     ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
     ui->actionMoveBack->setEnabled(historyIndex > 0);
     ui->actionMoveForward->setEnabled(historyIndex < navigationHistory->size());

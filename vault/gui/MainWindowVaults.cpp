@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "ZORFileSystem.h"
+#include "ZORLogger.h"
 
 #include <QCoreApplication>
 
@@ -25,4 +26,12 @@ void MainWindow::loadCloudVault(ZORCloudVault *vault)
 {
     // Without the plug-in's channel the vault stays unloaded.
     Q_UNUSED(vault)
+}
+
+void MainWindow::on_actionBackup_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    // The drive backup is not built yet.
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "backup requested";
 }
