@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少云保险库插件。请将其下载到“plugins”文件夹后重试。</translation>
     </message>
     <message>
         <source>Encrypting...</source>

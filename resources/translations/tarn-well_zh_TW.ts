@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少雲端保險庫外掛程式。請將其下載到「plugins」資料夾後重試。</translation>
     </message>
     <message>
         <source>Encrypting...</source>
