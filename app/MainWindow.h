@@ -390,7 +390,6 @@ private slots:
     void on_actionRemove_Vault_triggered();
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionVaultProperty_triggered();
-    void on_actionBackup_Vault_triggered();
 
     // The working drive's security settings.
     void on_actionOptions_triggered();
