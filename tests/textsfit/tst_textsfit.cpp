@@ -8,6 +8,7 @@
 #include "VennoxRegisterDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "pwdprogressDialog.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -86,6 +87,13 @@ const QList<Form> &forms()
          }},
         {"ZORProgressDialog", [](const QString &, const Check &check) {
              ZORProgressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"pwdprogressDialog", [](const QString &, const Check &check) {
+             pwdprogressDialog d(nullptr);
+             d.reset();
+             d.setTaskInformation(QStringLiteral("Importing Data..."));
+             d.setMainValue(100);
              check(&d, {});
          }},
     };
