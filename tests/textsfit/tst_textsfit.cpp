@@ -9,7 +9,6 @@
 #include "VennoxRegisterDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
-#include "pwdprogressDialog.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -93,13 +92,6 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
-             check(&d, {});
-         }},
-        {"pwdprogressDialog", [](const QString &, const Check &check) {
-             pwdprogressDialog d(nullptr);
-             d.reset();
-             d.setTaskInformation(QStringLiteral("Importing Data..."));
-             d.setMainValue(100);
              check(&d, {});
          }},
     };
