@@ -712,7 +712,10 @@ private slots:
             .click("Cancel");
         trigger("on_actionOptions_triggered");
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(readAll(file), QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+        // Kept aside byte for byte; nothing is written from it.
+        QCOMPARE(readAll(file + QStringLiteral(".unreadable")),
+                 QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+        QVERIFY(!QFile::exists(file));
     }
 };
 
