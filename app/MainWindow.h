@@ -30,6 +30,7 @@ class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
+class ZORCloudVault;
 class ZORCryptoThread;
 class ZORExpiredDate;
 class ZORFileWatcher;
@@ -196,6 +197,19 @@ public:
     void showFileSystemView();
     // Selects the current container in the folder tree.
     void syncDirView();
+    // Writes the index files a change below `container` touched (the vault
+    // list and every loaded vault for the root), rebuilds the search index and
+    // the folder tree. Every step runs; the first failure is thrown afterwards.
+    void onFileSystemChanged(ZORItemContainer *container);
+    // Shows the contents as icons, keeping the View menu's choice, and clears
+    // the status bar's vault text and icon.
+    void ChangeDefaultView();
+    // The folder tree model anew from the tree root.
+    void resetDirView();
+    // The status bar's description of a vault or folder.
+    void updateVaultStats(ZORItem *item);
+    // Loads a cloud vault through its plug-in; reports its own failures.
+    void loadCloudVault(ZORCloudVault *vault);
     // Opens the first vault of the tree in the vault pane.
     void showAddFileScreen();
     // Gives a vault folder the vault icon; failures go unreported.
@@ -267,6 +281,16 @@ public slots:
     void actionMoveForward_triggered();
     void actionMoveHome_triggered(bool checked);
     void cboPathNavigator_currentIndexChanged(const QString &text);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_dirView_doubleClicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionVaults_default_triggered();
+    // A press on the free area of a contents view cleared the selection.
+    void zorclearSelection();
+    void zorSelectionChanged();
+    // The contents views' double click: opens a container or a file.
+    void on_treeView_doubleClicked(const QModelIndex &index);
 
     // Context menus of the vault pane's views and of the computer pane's details view.
     void showContextMenu(const QPoint &pos);
@@ -454,6 +478,16 @@ private:
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
     // Names break into lines only in the icon mode.
     void setNameWrapped(bool wrapped);
+    // Appends a container the user entered to the navigation history, unless
+    // it is the last entry already.
+    void recordNavigation(const ZORItem *container);
+    // Makes the path list's entry for `path` current ("" is the root entry).
+    void setPathNavigator(const QString &path);
+    // The mode the View menu showed before a navigation, with its check marks.
+    void reapplyViewMode(bool details, bool list);
+    // Joins the contents views' current selection models to
+    // zorSelectionChanged(); runs after every setModel of those views.
+    void connectContentsSelection();
     // The view becoming visible takes the other one's current index when that
     // carries an item of the current container.
     void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);

@@ -17,6 +17,17 @@ QString MainWindow::genAutoUniqueVaultName()
     return name;
 }
 
+void MainWindow::updateVaultStats(ZORItem *item)
+{
+    Q_UNUSED(item)
+}
+
+void MainWindow::loadCloudVault(ZORCloudVault *vault)
+{
+    // Without the plug-in's channel the vault stays unloaded.
+    Q_UNUSED(vault)
+}
+
 void MainWindow::on_actionBackup_Vault_triggered()
 {
     if (isScreenLocked())
