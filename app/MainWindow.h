@@ -30,6 +30,7 @@ class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
+class ZORCloudVault;
 class ZORCryptoThread;
 class ZORExpiredDate;
 class ZORFileWatcher;
@@ -196,6 +197,19 @@ public:
     void showFileSystemView();
     // Selects the current container in the folder tree.
     void syncDirView();
+    // Writes the index files a change below `container` touched (the vault
+    // list and every loaded vault for the root), rebuilds the search index and
+    // the folder tree. Every step runs; the first failure is thrown afterwards.
+    void onFileSystemChanged(ZORItemContainer *container);
+    // Shows the contents as icons, keeping the View menu's choice, and clears
+    // the status bar's vault text and icon.
+    void ChangeDefaultView();
+    // The folder tree model anew from the tree root.
+    void resetDirView();
+    // The status bar's description of a vault or folder.
+    void updateVaultStats(ZORItem *item);
+    // Loads a cloud vault through its plug-in; reports its own failures.
+    void loadCloudVault(ZORCloudVault *vault);
     // Opens the first vault of the tree in the vault pane.
     void showAddFileScreen();
     // Gives a vault folder the vault icon; failures go unreported.
@@ -230,6 +244,12 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // A modal information box without parent, titled "Important reminder".
+    // Nothing calls it.
+    static void ZORMessagebox(const QString &text);
+    // Whether the program is installed in the system's applications folder
+    // ("/Applications/tarnwell.app"), which never holds on Linux. Nothing calls it.
+    bool isInstalled() const;
     // The preferred encryption method, "encryptionMethod" in the settings'
     // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
     static int readEncryptionMethod(const QSettings &settings);
@@ -261,6 +281,16 @@ public slots:
     void actionMoveForward_triggered();
     void actionMoveHome_triggered(bool checked);
     void cboPathNavigator_currentIndexChanged(const QString &text);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_dirView_doubleClicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionVaults_default_triggered();
+    // A press on the free area of a contents view cleared the selection.
+    void zorclearSelection();
+    void zorSelectionChanged();
+    // The contents views' double click: opens a container or a file.
+    void on_treeView_doubleClicked(const QModelIndex &index);
 
     // Context menus of the vault pane's views and of the computer pane's details view.
     void showContextMenu(const QPoint &pos);
@@ -317,6 +347,9 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // Opens the support page in the desktop's browser.
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
     // The Options dialog switched the delete confirmation back on.
     void SaveResetConfirmDelete();
 
@@ -328,6 +361,13 @@ private slots:
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
     void on_actionSetPasswordTimeOut_triggered();
+    void on_actionChange_Password_triggered();
+    // The backup of the working drive.
+    void on_actionBackup_Vault_triggered();
+
+protected:
+    // Closes the password manager first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class MainWindowTestAccess;
@@ -383,6 +423,9 @@ private:
     void startLoginPage();
     // The two outcomes of a login.
     void loginSucceeded();
+    // The explorer page with everything it needs, after a login or at the end
+    // of a first run.
+    void openExplorerPage();
     void loginFailed();
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
@@ -392,6 +435,8 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+    // Closes every window shown over the main window, parented or not.
+    void closeWindowsForLock();
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);
@@ -399,6 +444,9 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // After a change of password: offers a backup of the drive; true when the
+    // user takes it.
+    bool offerBackupAfterPasswordChange();
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A
@@ -416,6 +464,7 @@ private:
     void createColumnActions();
     // Right after the form is set up: what the form cannot state itself.
     void completeForm();
+    void retranslateFormTexts();
     // New menus, owned by the caller.
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
@@ -429,6 +478,16 @@ private:
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
     // Names break into lines only in the icon mode.
     void setNameWrapped(bool wrapped);
+    // Appends a container the user entered to the navigation history, unless
+    // it is the last entry already.
+    void recordNavigation(const ZORItem *container);
+    // Makes the path list's entry for `path` current ("" is the root entry).
+    void setPathNavigator(const QString &path);
+    // The mode the View menu showed before a navigation, with its check marks.
+    void reapplyViewMode(bool details, bool list);
+    // Joins the contents views' current selection models to
+    // zorSelectionChanged(); runs after every setModel of those views.
+    void connectContentsSelection();
     // The view becoming visible takes the other one's current index when that
     // carries an item of the current container.
     void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);

@@ -1,6 +1,8 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "FontSubstitutes.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -17,6 +19,9 @@ int main(int argc, char *argv[])
     if (CrashReport::runIfRequested(&status))
         return status;
     CrashHandler::install();
+    FontSubstitutes::install();
+    if (!SingleInstance::acquire())
+        return 0;
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>اتفاقية ترخيص البرنامج</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -176,6 +187,32 @@
         <translation>تلميح كلمة المرور</translation>
     </message>
     <message>
+        <source> - Options</source>
+        <translation> - الخيارات</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>الرجاء إدخال المهلة بالدقائق:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>الرجاء إدخال مدة صلاحية كلمة المرور بالأيام
+(معطل=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - حول</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
         <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة ولا يمكن نسخه.</translation>
     </message>
@@ -324,18 +361,68 @@
         <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - الخيارات</translation>
+        <source>Change of Password</source>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>الرجاء إدخال المهلة بالدقائق:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>لقد غيّرت كلمة المرور بنجاح. لضمان عدم فقدان أي بيانات، يجب عليك إنشاء نسخة احتياطية من بيانات محرك الأقراص المحمول الآن. سيؤدي ذلك إلى نسخ جميع بيانات الخزنة ومدير كلمات المرور والمتصفح احتياطيًا.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>الرجاء إدخال مدة صلاحية كلمة المرور بالأيام
-(معطل=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 ميزة فقدان محرك الأقراص المحمول واستعادة البيانات</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>إذا فُقد محرك الأقراص المحمول أو تلف، يمكنك استخدام وظيفة &amp;quot;استعادة البيانات&amp;quot; لاسترداد ملفات البيانات وكلمات المرور باستخدام </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>أدوات =&amp;gt; استعادة البيانات</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> في القائمة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>منع فقدان البيانات - نسخ احتياطي لبيانات محرك الأقراص المحمول</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>أنشئ نسخًا احتياطية منتظمة من بياناتك لمنع فقدانها في حال فقدان محرك الأقراص المحمول %1 أو تلفه.  لإنشاء نسخة احتياطية مشفرة من بياناتك وكلمات المرور، انقر على</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>أدوات =&amp;gt; نسخ احتياطي للبيانات</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>من القائمة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>فقدان محرك الأقراص المحمول والنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> نسخ احتياطي للبيانات </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> بدون نسخ احتياطي </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>جارٍ التشفير...</translation>
     </message>
@@ -735,10 +830,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - لوحة المفاتيح الافتراضية</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %3 من استيراد البيانات في [row(%1), column(%2)] من ملف CSV. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد المجموعة المسماة [%1]. توجد مجموعة بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد المجموعة المسماة [%1]. توجد مجموعة بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد الحساب المسمى [%1]. يوجد حساب بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Software-Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Ihr Kennwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+        <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Kennworthinweis</translation>
+        <translation>Passworthinweis</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Optionen</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Bitte geben Sie das Zeitlimit in Minuten ein:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Bitte geben Sie den Passwortablauf in Tagen ein
+(deaktiviert=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Sie haben die maximale Anzahl (10) an Anmeldeversuchen überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>An diesem Ort ist bereits eine Datei mit demselben Namen vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Optionen</translation>
+        <source>Change of Password</source>
+        <translation>Passwortänderung</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Bitte geben Sie das Zeitlimit in Minuten ein:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Sie haben Ihr Passwort erfolgreich geändert. Damit Sie keine Daten verlieren, sollten Sie jetzt Ihre Daten auf dem USB-Stick sichern. Dabei werden alle Daten Ihres Tresors, Ihres Passwort-Managers und Ihres Browsers gesichert.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Bitte geben Sie den Passwortablauf in Tagen ein
-(deaktiviert=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verlorener USB-Stick und Datenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Wenn Ihr USB-Stick verloren gegangen oder beschädigt ist, können Sie Ihre Dateien und Passwörter mit der Funktion &amp;quot;Daten wiederherstellen&amp;quot; zurückholen: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extras =&amp;gt; Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> im Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Datenverlust vermeiden - Sicherung der Daten auf dem USB-Stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sichern Sie Ihre Daten regelmäßig, damit sie bei Verlust oder Beschädigung Ihres %1-USB-Sticks nicht verloren gehen.  Für eine verschlüsselte Sicherung Ihrer Daten und Passwörter klicken Sie auf</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extras =&amp;gt; Daten sichern</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>im Hauptmenü.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verlorener USB-Stick und Sicherungen</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Daten sichern </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Nicht sichern </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Passwort ändern</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Das eingegebene aktuelle Passwort ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 wird bereits ausgeführt.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Bildschirmtastatur</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Verschlüsseln...</translation>
     </message>
@@ -735,10 +830,6 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Bildschirmtastatur</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 konnte die Daten in [row(%1), column(%2)] der CSV-Datei nicht importieren. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte die Gruppe mit dem Namen [%1] nicht importieren. Eine Gruppe mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte die Gruppe mit dem Namen [%1] nicht importieren. Eine Gruppe mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte das Konto mit dem Namen [%1] nicht importieren. Ein Konto mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Fehler: %2</translation>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

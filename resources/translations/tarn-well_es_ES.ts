@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licencia de software</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -176,6 +187,32 @@
         <translation>Pista de contraseña</translation>
     </message>
     <message>
+        <source> - Options</source>
+        <translation> - Opciones</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Introduzca el tiempo límite en minutos:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Introduzca la caducidad de la contraseña en días
+(desactivado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
+    </message>
+    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
         <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas y no se puede copiar.</translation>
     </message>
@@ -324,18 +361,68 @@
         <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Opciones</translation>
+        <source>Change of Password</source>
+        <translation>Cambio de contraseña</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Introduzca el tiempo límite en minutos:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Ha cambiado la contraseña correctamente. Para no perder datos, debería hacer ahora una copia de seguridad de los datos de la unidad flash. Se copiarán todos los datos de su cofre, del administrador de contraseñas y del navegador.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Introduzca la caducidad de la contraseña en días
-(desactivado=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidad flash perdida y recuperación de datos</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si ha perdido o dañado la unidad flash, puede recuperar sus archivos y contraseñas con la función &amp;quot;Restaurar datos&amp;quot; mediante </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Herramientas =&amp;gt; Restaurar datos</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> en el menú principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar la pérdida de datos - Copia de seguridad de la unidad flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Haga copias de seguridad periódicas para no perder datos si pierde o daña su unidad flash %1.  Para hacer una copia cifrada de sus datos y contraseñas, haga clic en</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Herramientas =&amp;gt; Copia de seguridad de datos</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>en el menú principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidad flash perdida y copias de seguridad</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Copia de seguridad </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> No hacer copia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Cifrando...</translation>
     </message>
@@ -735,10 +830,6 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Teclado virtual</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 no pudo importar los datos de [row(%1), column(%2)] del archivo CSV. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar el grupo con el nombre [%1]. Ya existe un grupo con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar el grupo con el nombre [%1]. Ya existe un grupo con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar la cuenta con el nombre [%1]. Ya existe una cuenta con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrat de licence du logiciel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
+        <translation>Votre mot de passe n&apos;est pas correct. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Indice du mot de passe</translation>
+        <translation>Indice de mot de passe</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Options</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Veuillez saisir le délai en minutes :</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Veuillez saisir l&apos;expiration du mot de passe en jours
+(désactivé=0) :</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - À propos</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de réessayer.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Options</translation>
+        <source>Change of Password</source>
+        <translation>Changement de mot de passe</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Veuillez saisir le délai en minutes :</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Vous avez changé votre mot de passe. Pour ne perdre aucune donnée, vous devriez sauvegarder maintenant les données de votre clé USB. Toutes les données de votre coffre, du gestionnaire de mots de passe et du navigateur seront sauvegardées.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Veuillez saisir l&apos;expiration du mot de passe en jours
-(désactivé=0) :</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 : clé USB perdue et récupération des données</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si votre clé USB est perdue ou endommagée, vous pouvez récupérer vos fichiers et mots de passe avec la fonction &amp;quot;Restaurer les données&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Outils =&amp;gt; Restaurer les données</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> dans le menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Éviter la perte de données - Sauvegarde des données de la clé USB</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sauvegardez régulièrement vos données pour ne pas les perdre en cas de perte ou de dommage de votre clé USB %1.  Pour faire une sauvegarde chiffrée de vos données et mots de passe, cliquez sur</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Outils =&amp;gt; Sauvegarder les données</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dans le menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Clé USB perdue et sauvegardes</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Sauvegarder les données </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Ne pas sauvegarder </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Clavier virtuel</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Chiffrement...</translation>
     </message>
@@ -735,10 +830,6 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Clavier virtuel</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 n&apos;a pas pu importer les données de [row(%1), column(%2)] du fichier CSV. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le groupe nommé [%1]. Un groupe portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le groupe nommé [%1]. Un groupe portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le compte nommé [%1]. Un compte portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Erreur : %2</translation>
     <message>
         <source>hours</source>
         <translation>heures</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contratto di licenza software</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>La password non è corretta. Riprovare.</translation>
+        <translation>La password non è corretta. Riprova.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Suggerimento password</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opzioni</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Inserisci il timeout in minuti:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Inserisci la scadenza della password in giorni
+(disattivato=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Informazioni</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>È stato superato il numero massimo (10) di tentativi di accesso. Attendere 1 minuto prima di riprovare.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>In questa posizione esiste già un file con lo stesso nome. Sostituirlo?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Opzioni</translation>
+        <source>Change of Password</source>
+        <translation>Modifica della password</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Inserisci il timeout in minuti:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>La password è stata modificata. Per non perdere dati dovresti eseguire ora un backup dei dati dell&apos;unità flash. Verrà eseguito il backup di tutti i dati della cassaforte, del gestore password e del browser.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Inserisci la scadenza della password in giorni
-(disattivato=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unità flash persa e recupero dei dati</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se l&apos;unità flash è stata persa o danneggiata, puoi recuperare file e password con la funzione &amp;quot;Ripristina dati&amp;quot; tramite </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Strumenti =&amp;gt; Ripristina dati</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> nel menu principale</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitare la perdita di dati - Backup dei dati dell&apos;unità flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Esegui backup regolari dei tuoi dati per non perderli in caso di perdita o danni all&apos;unità flash %1.  Per un backup cifrato dei dati e delle password, fai clic su</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Strumenti =&amp;gt; Backup dei dati</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dal menu principale.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unità flash persa e backup</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Backup dei dati </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Non eseguire il backup </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambia password</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La password attuale inserita non è valida. Riprova.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>Le password non coincidono</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Tastiera virtuale</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Cifratura in corso...</translation>
     </message>
@@ -735,10 +830,6 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Tastiera virtuale</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 non è riuscito a importare i dati in [row(%1), column(%2)] del file CSV. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare il gruppo con il nome [%1]. Esiste già un gruppo con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare il gruppo con il nome [%1]. Esiste già un gruppo con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare l&apos;account con il nome [%1]. Esiste già un account con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Errore: %2</translation>
     <message>
         <source>hours</source>
         <translation>ore</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -176,6 +187,32 @@
         <translation>パスワードのヒント</translation>
     </message>
     <message>
+        <source> - Options</source>
+        <translation> - オプション</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>タイムアウトを分単位で入力してください:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>パスワードの有効期限を日数で入力してください
+(無効=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってからもう一度ログインしてください。</translation>
+    </message>
+    <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
         <translation>ファイル名 %1 にはすべてのプラットフォームで使用できるわけではない文字が含まれているため、コピーできません。</translation>
     </message>
@@ -324,18 +361,68 @@
         <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - オプション</translation>
+        <source>Change of Password</source>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>タイムアウトを分単位で入力してください:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>パスワードを変更しました。データを失わないよう、今すぐフラッシュドライブのデータをバックアップしてください。保管庫、パスワードマネージャー、ブラウザーのすべてのデータがバックアップされます。</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>パスワードの有効期限を日数で入力してください
-(無効=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 フラッシュドライブの紛失とデータ復旧機能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>フラッシュドライブを紛失または破損した場合は、&amp;quot;データの復元&amp;quot; 機能でデータファイルとパスワードを復旧できます: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>ツール =&amp;gt; データの復元</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (メインメニュー)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>データ損失の防止 - フラッシュデータのバックアップ</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 フラッシュドライブの紛失や破損に備えて、データを定期的にバックアップしてください。  データとパスワードを暗号化してバックアップするには、次をクリックします:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>ツール =&amp;gt; データのバックアップ</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(メインメニュー)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>紛失したフラッシュドライブとバックアップ</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> データをバックアップ </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> バックアップしない </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - パスワードの変更</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>入力された現在のパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>パスワードが一致しません</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 は既に実行中です。</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 仮想キーボード</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>暗号化しています...</translation>
     </message>
@@ -735,10 +830,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 仮想キーボード</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 は CSV ファイルの [row(%1), column(%2)] のデータをインポートできませんでした。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のグループをインポートできませんでした。この名前のグループは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のグループをインポートできませんでした。この名前のグループは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のアカウントをインポートできませんでした。この名前のアカウントは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>소프트웨어 사용권 계약</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>암호 힌트</translation>
+        <translation>비밀번호 힌트</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>시간 제한을 분 단위로 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>암호 만료 기간을 일 단위로 입력하십시오
+(사용 안 함=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - 옵션</translation>
+        <source>Change of Password</source>
+        <translation>암호 변경</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>시간 제한을 분 단위로 입력하십시오:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>암호를 변경했습니다. 데이터를 잃지 않도록 지금 플래시 데이터를 백업하십시오. 금고, 암호 관리자, 브라우저의 모든 데이터가 백업됩니다.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>암호 만료 기간을 일 단위로 입력하십시오
-(사용 안 함=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 플래시 드라이브 분실 및 데이터 복구 기능</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>플래시 드라이브를 분실했거나 손상된 경우 &amp;quot;데이터 복원&amp;quot; 기능으로 데이터 파일과 암호를 복구할 수 있습니다: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>도구 =&amp;gt; 데이터 복원</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (주 메뉴)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>데이터 손실 방지 - 플래시 데이터 백업</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 플래시 드라이브를 분실하거나 손상된 경우에 대비해 데이터를 정기적으로 백업하십시오.  데이터와 암호를 암호화하여 백업하려면 다음을 클릭하십시오:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>도구 =&amp;gt; 데이터 백업</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(주 메뉴).</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>분실한 플래시 드라이브와 백업</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 데이터 백업 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 백업 안 함 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 암호 변경</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>입력한 현재 암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>암호가 일치하지 않습니다</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 가상 키보드</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>암호화하는 중...</translation>
     </message>
@@ -735,10 +830,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 가상 키보드</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3에서 CSV 파일의 [row(%1), column(%2)]에 있는 데이터를 가져올 수 없습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 그룹을 가져올 수 없습니다. 이 이름의 그룹이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 그룹을 가져올 수 없습니다. 이 이름의 그룹이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 계정을 가져올 수 없습니다. 이 이름의 계정이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

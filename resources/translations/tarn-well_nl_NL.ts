@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Softwarelicentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Uw wachtwoord is onjuist. Probeer het opnieuw.</translation>
+        <translation>Uw wachtwoord is niet juist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Wachtwoordhint</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opties</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Voer de time-out in minuten in:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Voer het verlopen van het wachtwoord in dagen in
+(uitgeschakeld=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>U hebt het maximale aantal (10) aanmeldpogingen overschreden. U moet 1 minuut wachten voordat u het opnieuw probeert.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>Op deze locatie staat al een bestand met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Opties</translation>
+        <source>Change of Password</source>
+        <translation>Wachtwoordwijziging</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Voer de time-out in minuten in:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>U hebt uw wachtwoord gewijzigd. Maak nu een reservekopie van de gegevens op uw USB-stick, zodat u geen gegevens verliest. Er wordt een reservekopie gemaakt van alle gegevens van uw kluis, wachtwoordbeheer en browser.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Voer het verlopen van het wachtwoord in dagen in
-(uitgeschakeld=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verloren USB-stick en gegevensherstel</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Als uw USB-stick verloren of beschadigd is, kunt u uw bestanden en wachtwoorden herstellen met de functie &amp;quot;Gegevens herstellen&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extra =&amp;gt; Gegevens herstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> in het hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Gegevensverlies voorkomen - Reservekopie van de USB-stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Maak regelmatig reservekopieën van uw gegevens om verlies te voorkomen als uw %1-USB-stick verloren raakt of beschadigd is.  Voor een versleutelde reservekopie van uw gegevens en wachtwoorden klikt u op</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extra =&amp;gt; Reservekopie van gegevens</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>in het hoofdmenu.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verloren USB-stick en reservekopieën</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Reservekopie maken </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Geen reservekopie </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>De wachtwoorden komen niet overeen</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtueel toetsenbord</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>Versleutelen...</translation>
     </message>
@@ -735,10 +830,6 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Virtueel toetsenbord</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 kon de gegevens in [row(%1), column(%2)] van het CSV-bestand niet importeren. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon de groep met de naam [%1] niet importeren. Er bestaat al een groep met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon de groep met de naam [%1] niet importeren. Er bestaat al een groep met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon het account met de naam [%1] niet importeren. Er bestaat al een account met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Fout: %2</translation>
     <message>
         <source>hours</source>
         <translation>uur</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licença de software</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -173,7 +184,33 @@
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Dica da palavra-passe</translation>
+        <translation>Sugestão da palavra-passe</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opções</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Introduza o tempo limite em minutos:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Introduza a expiração da palavra-passe em dias
+(desativado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>Já existe um ficheiro com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - Opções</translation>
+        <source>Change of Password</source>
+        <translation>Alteração da palavra-passe</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>Introduza o tempo limite em minutos:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Alterou a palavra-passe com êxito. Para não perder dados, deve fazer agora uma cópia de segurança dos dados da unidade flash. Será feita uma cópia de todos os dados do cofre, do gestor de palavras-passe e do navegador.</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>Introduza a expiração da palavra-passe em dias
-(desativado=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidade flash perdida e recuperação de dados</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se perdeu ou danificou a unidade flash, pode recuperar os ficheiros e palavras-passe com a função &amp;quot;Restaurar dados&amp;quot; através de </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Ferramentas =&amp;gt; Restaurar dados</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> no menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar a perda de dados - Cópia de segurança da unidade flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Faça cópias de segurança regulares para não perder dados em caso de perda ou dano da unidade flash %1.  Para fazer uma cópia encriptada dos dados e palavras-passe, clique em</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Ferramentas =&amp;gt; Cópia de segurança dos dados</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>no menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidade flash perdida e cópias de segurança</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Cópia de segurança </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Não fazer cópia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>A palavra-passe atual introduzida é inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>As palavras-passe não coincidem</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>A encriptar...</translation>
     </message>
@@ -735,10 +830,6 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Teclado virtual</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %3 não conseguiu importar os dados em [row(%1), column(%2)] do ficheiro CSV. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar o grupo com o nome [%1]. Já existe um grupo com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar o grupo com o nome [%1]. Já existe um grupo com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar a conta com o nome [%1]. Já existe uma conta com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Erro: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

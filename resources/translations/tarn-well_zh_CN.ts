@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>软件许可协议</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>密码不正确。请重试。</translation>
+        <translation>您的密码不正确。请重试。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密码提示</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 选项</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>请输入超时分钟数:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>请输入密码过期天数
+(禁用=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 关于</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超过最大登录尝试次数 (10 次)。请等待 1 分钟后再尝试登录。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>此位置已有同名文件。是否要替换？</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - 选项</translation>
+        <source>Change of Password</source>
+        <translation>密码更改</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>请输入超时分钟数:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功更改密码。为避免丢失数据，您现在应备份闪存盘上的数据。这将备份您的保险库、密码管理器和浏览器的所有数据。</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>请输入密码过期天数
-(禁用=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 闪存盘丢失与数据恢复功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果闪存盘丢失或损坏，您可以使用“恢复数据”功能恢复您的数据文件和密码，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 恢复数据</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主菜单)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止数据丢失 - 备份闪存数据</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>请定期备份数据，以免 %1 闪存盘丢失或损坏时丢失数据。  要对数据和密码进行加密备份，请点击</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 备份数据</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主菜单)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>丢失闪存盘与备份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 备份数据 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不备份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 更改密码</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>输入的当前密码无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密码已到期。建议经常更改密码以确保最高级别的安全。是否立即更改?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>两次输入的密码不一致</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在运行。</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虚拟键盘</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>正在加密...</translation>
     </message>
@@ -735,10 +830,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移动项目...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 虚拟键盘</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 无法导入 CSV 文件中 [row(%1), column(%2)] 处的数据。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的组。已存在同名组。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的组。已存在同名组。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的帐户。已存在同名帐户。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小时</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

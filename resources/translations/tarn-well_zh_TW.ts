@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>軟體授權合約</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -169,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>密碼不正確。請再試一次。</translation>
+        <translation>您的密碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密碼提示</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 選項</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>請輸入逾時分鐘數:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>請輸入密碼到期天數
+(停用=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -324,18 +361,68 @@
         <translation>此位置已有同名檔案。是否要取代？</translation>
     </message>
     <message>
-        <source> - Options</source>
-        <translation> - 選項</translation>
+        <source>Change of Password</source>
+        <translation>密碼變更</translation>
     </message>
     <message>
-        <source>Please enter the timeout in minutes:</source>
-        <translation>請輸入逾時分鐘數:</translation>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功變更密碼。為避免遺失資料，您現在應備份隨身碟上的資料。這會備份您的保險庫、密碼管理員和瀏覽器的所有資料。</translation>
     </message>
     <message>
-        <source>Please enter password expiration in days
-(disabled=0):</source>
-        <translation>請輸入密碼到期天數
-(停用=0):</translation>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 隨身碟遺失與資料復原功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果隨身碟遺失或損壞，您可以使用「還原資料」功能復原您的資料檔案和密碼，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 還原資料</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主選單)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止資料遺失 - 備份隨身碟資料</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>請定期備份資料，以免 %1 隨身碟遺失或損壞時遺失資料。  要對資料和密碼進行加密備份，請按一下</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 備份資料</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主選單)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>遺失隨身碟與備份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 備份資料 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不備份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 變更密碼</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>輸入的目前密碼無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
 </context>
 <context>
@@ -673,6 +760,14 @@
         <translation>兩次輸入的密碼不一致</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行。</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虛擬鍵盤</translation>
+    </message>
+    <message>
         <source>Encrypting...</source>
         <translation>正在加密...</translation>
     </message>
@@ -735,10 +830,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
-    </message>
-    <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 虛擬鍵盤</translation>
     </message>
 </context>
 <context>
@@ -840,6 +931,43 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 無法匯入 CSV 檔案中 [row(%1), column(%2)] 的資料。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的群組。已有同名的群組。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的群組。已有同名的群組。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的帳戶。已有同名的帳戶。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小時</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
