@@ -95,8 +95,6 @@ private:
     Status runJob(int kind, bool encipher);
     Status aesStage(bool aes256, bool encipher, const QString &source, const QString &destination);
     Status copyStage(const QString &source, const QString &destination, bool needsKey);
-    template <class Adaptor, class PieceOp>
-    Status cbcStage(const QString &source, const QString &destination, bool encipher, PieceOp op);
     Status ctrStage(const QString &source, const QString &destination, bool encipher);
     Status deflateStage(const QString &source, const QString &destination, bool cipher);
     Status inflateStage(const QString &source, const QString &destination, bool cipher);

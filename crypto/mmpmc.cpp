@@ -1,5 +1,11 @@
 #include "mmpmc.h"
 
+// Packing a context's four new words into one vector store puts shuffles on
+// the engine's critical path; plain stores are forwarded to the next loads.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
+
 #include "ZORException.h"
 
 #include <openssl/crypto.h>

@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("aes256 1025") << 2 << 1025 << 1056;
         QTest::newRow("aes128 1024") << 1 << 1024 << 1040;
         QTest::newRow("aes128 3000") << 1 << 3000 << 3040;
+        // Pieces spread over several batches and threads, the last batch short.
+        QTest::newRow("aes256 several batches") << 2 << 1049093 << aesSize(1049093);
+        QTest::newRow("aes128 one whole batch") << 1 << 524288 << aesSize(524288);
     }
     void aesInterop()
     {
@@ -252,6 +255,7 @@ private slots:
         QTest::newRow("text 3000") << mixedBytes(3000, 5);
         QTest::newRow("mixed 100000") << mixedBytes(100000, 6);
         QTest::newRow("random 70001") << randomBytes(70001, 7);
+        QTest::newRow("random 300001") << randomBytes(300001, 8);
     }
     void zor512Interop()
     {
@@ -465,6 +469,109 @@ private slots:
         QVERIFY2(receiver.errors[0].startsWith("Cannot write file " + dst + "\nError: "),
                  qPrintable(receiver.errors[0]));
         QCOMPARE(filesIn().size(), 1);
+    }
+
+    // The source shrinks under a running job, so a read in a later batch
+    // comes up short: the job fails as a whole and creates nothing.
+    void sourceCutDuringJob_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int mode = 0; mode <= 1; ++mode)
+                QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + (mode ? " decipher" : " encipher"))
+                    << kind << mode;
+    }
+    void sourceCutDuringJob()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        const QByteArray plain = randomBytes(4 << 20, 21);
+        const QString src = mode == 0 ? write("src", plain) : payload(kind, plain);
+        const QString dst = write("dst", "the user's own file");
+        ZORCryptoThread worker;
+        worker.setKey(KeyText);
+        Receiver receiver;
+        bool cut = false;
+        // Blocking, so the worker reads on only once the file is shorter.
+        connect(
+            &worker, &ZORCryptoThread::progress, &receiver,
+            [&](int percent) {
+                if (percent > 0 && !cut)
+                    cut = QFile::resize(src, 1 << 20);
+            },
+            Qt::BlockingQueuedConnection);
+        runJob(worker, receiver, kind, mode, src, dst);
+        QVERIFY(cut);
+        QCOMPARE(worker.status, int(ZORCryptoThread::Failed));
+        QCOMPARE(receiver.denials.size(), 1);
+        QVERIFY2(receiver.denials[0].startsWith("Cannot open file for read " + src), qPrintable(receiver.denials[0]));
+        QCOMPARE(read(dst), QByteArray("the user's own file"));
+        QCOMPARE(filesIn().size(), 2);
+    }
+
+    // A cancel reaches a long AES job within a second, and leaves nothing.
+    void cancelLongJob_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("aes128 encipher") << 1 << 0;
+        QTest::newRow("aes256 encipher") << 2 << 0;
+        QTest::newRow("aes256 decipher") << 2 << 1;
+    }
+    void cancelLongJob()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        const qint64 size = qint64(256) << 20;
+        QString src;
+        if (mode == 0) {
+            src = path("src");
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
+        } else {
+            // A payload of the right length whose pieces all decipher: the
+            // enciphered form of zeros, piece after piece.
+            QFile zeros(path("zeros"));
+            QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(1024));
+            zeros.close();
+            ZORCryptoThread maker;
+            maker.setKey(KeyText);
+            Receiver quiet;
+            runJob(maker, quiet, kind, 0, path("zeros"), path("piece"));
+            const QByteArray piece = read(path("piece"));
+            QCOMPARE(piece.size(), 1040);
+            QByteArray block;
+            for (int i = 0; i < 1024; ++i)
+                block += piece;
+            src = path("src");
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (qint64 done = 0; done < size / 1024; done += 1024)
+                QCOMPARE(f.write(block), qint64(block.size()));
+            QFile::remove(path("zeros"));
+            QFile::remove(path("piece"));
+        }
+        const QString dst = path("dst");
+        ZORCryptoThread worker;
+        worker.setKey(KeyText);
+        Receiver receiver;
+        QElapsedTimer sinceCancel;
+        connect(
+            &worker, &ZORCryptoThread::progress, &receiver,
+            [&](int percent) {
+                if (percent > 0 && !worker.cancelFlag) {
+                    worker.cancelFlag = true;
+                    sinceCancel.start();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        runJob(worker, receiver, kind, mode, src, dst);
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+        QCOMPARE(worker.status, int(ZORCryptoThread::Cancelled));
+        QVERIFY(receiver.percents.last() < 100);
+        QCOMPARE(filesIn(), QStringList{"src"});
     }
 
     void percentDone_data()
