@@ -1,5 +1,6 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "LocalTimeZone.h"
 #include "MainWindow.h"
 #include "WindowPlacement.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    LocalTimeZone::readOnce();
     QApplication app(argc, argv);
     // Restarted by the crash handler: report the crash and end.
     int status = 0;

@@ -70,10 +70,12 @@ QString AesCbcPieces::errorString() const
     return text ? QString::fromLatin1(text) : QString();
 }
 
-void AesCbcPieces::refused(const char *text)
+void AesCbcPieces::refused(const char *text, bool byLibrary)
 {
-    // The lane's thread lives on: its error queue is not left to grow.
-    ERR_clear_error();
+    // The lane's thread lives on: the library's error queue is not left to
+    // grow (and is not made where the library had no error to queue).
+    if (byLibrary)
+        ERR_clear_error();
     const char *none = nullptr;
     m_error.compare_exchange_strong(none, text);
 }
@@ -104,17 +106,17 @@ int AesCbcPieces::piece(int lane, bool encipher, const unsigned char *in, int le
     }
     EVP_CIPHER_CTX *ctx = context(lane, encipher);
     if (!ctx || EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, m_iv, -1) != 1) {
-        refused(encipher ? "ERROR in EVP_EncryptInit_ex " : "ERROR in EVP_DecryptInit_ex \n");
+        refused(encipher ? "ERROR in EVP_EncryptInit_ex " : "ERROR in EVP_DecryptInit_ex \n", true);
         return -1;
     }
     int written = 0;
     if (EVP_CipherUpdate(ctx, out, &written, in, length) != 1) {
-        refused(encipher ? "ERROR in EVP_EncryptUpdate " : "ERROR in EVP_DecryptUpdate\n");
+        refused(encipher ? "ERROR in EVP_EncryptUpdate " : "ERROR in EVP_DecryptUpdate\n", true);
         return -1;
     }
     int tail = 0;
     if (EVP_CipherFinal_ex(ctx, out + written, &tail) != 1) {
-        refused(encipher ? "ERROR in EVP_EncryptFinal_ex " : "ERROR in EVP_DecryptFinal_ex\n");
+        refused(encipher ? "ERROR in EVP_EncryptFinal_ex " : "ERROR in EVP_DecryptFinal_ex\n", true);
         return -1;
     }
     written += tail;

@@ -78,7 +78,7 @@ private:
     // The lane's context, keyed for the direction on first use.
     EVP_CIPHER_CTX *context(int lane, bool encipher);
     int piece(int lane, bool encipher, const unsigned char *in, int length, unsigned char *out);
-    void refused(const char *text);
+    void refused(const char *text, bool byLibrary = false);
 
     const EVP_CIPHER *m_cipher;
     bool m_keyed = false;

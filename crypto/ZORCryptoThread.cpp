@@ -174,6 +174,9 @@ ZORCryptoThread::~ZORCryptoThread()
 {
     cancelFlag = true;
     wait();
+    {
+        std::lock_guard<std::mutex> ended(m_running);
+    }
     clearKey();
 }
 
@@ -219,6 +222,7 @@ int ZORCryptoThread::percentDone(qint64 done, qint64 total)
 
 void ZORCryptoThread::run()
 {
+    std::lock_guard<std::mutex> running(m_running);
     const int kind = cipherKind < 0 ? MainWindowState::vaultType : cipherKind;
     cipherKind = -1;
     if (kind < ZOREncryptionNone || kind > ZOREncryptionZOR512)

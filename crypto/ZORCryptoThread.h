@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class ZOR512Stream;
 class QFile;
@@ -108,4 +109,8 @@ private:
     // that needs it and dropped when the key changes: keying is costly, and a
     // job only restarts it, which gives the same stream as keying it afresh.
     std::unique_ptr<ZOR512Stream> engine;
+    // Held by run() throughout. Taking it after wait() orders the job's
+    // writes before the destructor's frees for thread checkers too, which do
+    // not see QThread's own synchronisation.
+    std::mutex m_running;
 };

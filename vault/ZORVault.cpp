@@ -69,6 +69,8 @@ public:
 
     // The archive's tag; throws on any failure, leaving what it attached.
     QString read(const QString &path);
+    // The plain size of the archive last read.
+    int plainSize() const { return m_plainSize; }
     // Deletes the items the reads attached; payloads stay.
     void rollback();
 
@@ -80,6 +82,7 @@ private:
     void willAttachTo(ZORItemContainer *parent);
 
     ZORVault *m_vault;
+    int m_plainSize = 0;
     QHash<ZORItemContainer *, int> m_marks;
     QSet<const ZORItem *> m_created;
     // Records of one folder follow each other: their parent is found once.
@@ -99,6 +102,7 @@ QString IndexReader::read(const QString &path)
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
     QString tag;
+    m_plainSize = plain.size();
     readArchive(plain, found == ArchiveCipher::Plain, tag);
     return tag;
 }
@@ -307,6 +311,7 @@ void ZORVault::save()
     // The plain archive is built in memory only.
     QByteArray plain;
     WipedBytes wiped(plain);
+    plain.reserve(m_archiveSizeHint + m_archiveSizeHint / 8 + 4096);
     {
         QDataStream out(&plain, QIODevice::WriteOnly);
         out.setVersion(StreamVersion);
@@ -331,6 +336,7 @@ void ZORVault::save()
         throw failed;
     }
     m_indexUnreadable = false;
+    m_archiveSizeHint = plain.size();
 }
 
 void ZORVault::load()
@@ -383,6 +389,7 @@ void ZORVault::load()
             }
             m_indexUnreadable = true;
         }
+        m_archiveSizeHint = reader.plainSize();
         save();
         m_loaded = true;
         if (!tag.startsWith(Tag3))

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 namespace
 {
 const char KeyText[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
@@ -65,13 +67,13 @@ public slots:
 };
 
 // Connects a receiver and drives the worker the way the callers do: fields,
-// start(), events processed while it runs. A cancelling receiver is reached
-// through a blocking connection, so the worker cannot run ahead of it.
+// start(), events processed while it runs. A cancelling receiver is called
+// directly on the worker's thread, so the worker cannot run ahead of it.
 void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, const QString &source,
             const QString &destination)
 {
     receiver.worker = &worker;
-    const Qt::ConnectionType type = receiver.cancelAbove >= 0 ? Qt::BlockingQueuedConnection : Qt::AutoConnection;
+    const Qt::ConnectionType type = receiver.cancelAbove >= 0 ? Qt::DirectConnection : Qt::AutoConnection;
     QObject::connect(&worker, &ZORCryptoThread::progress, &receiver, &Receiver::onProgress, type);
     QObject::connect(&worker, &ZORCryptoThread::ZORCryptToError, &receiver, &Receiver::onError);
     QObject::connect(&worker, &ZORCryptoThread::ZORFileAccessDeny, &receiver, &Receiver::onDenial);
@@ -79,9 +81,19 @@ void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, con
     worker.mode = mode;
     worker.sourcePath = source;
     worker.destinationPath = destination;
+    // Handed over when run() has returned, so what the job wrote is seen
+    // as written before the caller reads it, also by ThreadSanitizer, to
+    // which QThread's own bookkeeping is invisible.
+    std::atomic_bool ended{false};
+    const QMetaObject::Connection handOver =
+        QObject::connect(&worker, &QThread::finished, [&ended] { ended.store(true, std::memory_order_release); });
     worker.start(QThread::InheritPriority);
     while (worker.isRunning())
         QCoreApplication::processEvents();
+    worker.wait();
+    while (!ended.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
+    QObject::disconnect(handOver);
     QCoreApplication::sendPostedEvents();
     QObject::disconnect(&worker, nullptr, &receiver, nullptr);
 }
@@ -493,14 +505,14 @@ private slots:
         worker.setKey(KeyText);
         Receiver receiver;
         bool cut = false;
-        // Blocking, so the worker reads on only once the file is shorter.
+        // Direct, so the worker reads on only once the file is shorter.
         connect(
             &worker, &ZORCryptoThread::progress, &receiver,
             [&](int percent) {
                 if (percent > 0 && !cut)
                     cut = QFile::resize(src, 1 << 20);
             },
-            Qt::BlockingQueuedConnection);
+            Qt::DirectConnection);
         runJob(worker, receiver, kind, mode, src, dst);
         QVERIFY(cut);
         QCOMPARE(worker.status, int(ZORCryptoThread::Failed));
@@ -565,7 +577,7 @@ private slots:
                     sinceCancel.start();
                 }
             },
-            Qt::BlockingQueuedConnection);
+            Qt::DirectConnection);
         runJob(worker, receiver, kind, mode, src, dst);
         QVERIFY(sinceCancel.isValid());
         QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
