@@ -111,6 +111,10 @@ public:
     // Writes nothing: Linux has no auto-run for removable drives.
     void makeAutoRunStick(const QString &volumeName) const;
 
+    // The selected vault items the item commands act on: the folder tree's
+    // when it has the focus, else those of the contents view that shows.
+    QList<ZORItem *> getSelectedItems();
+
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
     // Puts the vault contents model back into the contents views when they

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+class Ui_ZORProgressDialog;
 
 // The one progress window of file transfers into, out of and between vaults
 // and folders. The transfer that uses it resets, shows, feeds and closes it;
@@ -10,13 +16,40 @@ class ZORProgressDialog : public QDialog
     Q_OBJECT
 
 public:
+    // Milliseconds since the last reset().
+    using Clock = std::function<qint64()>;
+
     // Hidden until a transfer shows it.
     explicit ZORProgressDialog(QWidget *parent);
     ~ZORProgressDialog() override;
 
     bool isCanceled() const { return canceledFlag; }
-    // The percentage done of the current item.
+
+    void setTotalSize(unsigned long long size) { totalSize = size; }
+    void setRemainSize(unsigned long long size) { remainSize = size; }
+    void setCurItemSize(unsigned long long size) { curItemSize = size; }
+    unsigned long long getRemainSize() const { return remainSize; }
+    // With true, the task line also shows the current item's percentage.
+    void setMainProgressVisible(bool visible) { mainProgressVisible = visible; }
+
+    // "<action> <the last 36 characters of name>"
+    void setTaskInformation(const QString &action, const QString &name);
+    void setMainMinimum(int value);
+    void setMainMaximum(int value);
+    void setMainValue(int value);
+    // The percentage done of the current item; redraws the task line, the
+    // overall bar and the estimate, and measures the rate now and then.
     void setItemValue(int percent);
+    void drawSecondRemain();
+
+    // The measured transfer rate, kept from one transfer to the next.
+    unsigned long long getBytesPerSecond() const { return bytesPerSecond; }
+    // Elapsed milliseconds after which the rate is measured again.
+    unsigned long long getNextRateUpdate() const { return nextRateUpdate; }
+
+    // For tests: replaces the elapsed-time clock; an empty one restores the
+    // real clock.
+    void setClock(Clock clock);
 
 signals:
     void canceled();
@@ -24,7 +57,30 @@ signals:
 public slots:
     // Sets the cancel flag and emits canceled(); the dialog stays as it is.
     void cancel();
+    void reset();
+
+protected:
+    void changeEvent(QEvent *e) override;
+    // Escape would hide the modal window while the transfer goes on in the
+    // caller's event loop, handing the user the window back mid-transfer.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private slots:
+    void on_btnCancel_released();
 
 private:
+    qint64 elapsed() const;
+
+    Ui_ZORProgressDialog *ui;
     bool canceledFlag = false;
+    int secondRemain = 0;
+    unsigned long long totalSize = 0;
+    unsigned long long remainSize = 0;
+    unsigned long long curItemSize = 0;
+    unsigned long long bytesPerSecond = 1500000;
+    QElapsedTimer startTime;
+    unsigned long long nextRateUpdate = 20000;
+    QString taskInformation;
+    bool mainProgressVisible = false;
+    Clock clock;
 };

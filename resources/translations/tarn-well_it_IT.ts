@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Eliminare davvero il file?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Non fare più questa domanda.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -84,6 +103,14 @@
     <message>
         <source> - How to</source>
         <translation> - Come si usa</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>La password non è corretta. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Suggerimento password</translation>
     </message>
 </context>
 <context>
@@ -441,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Impossibile aprire il file in scrittura.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Errore imprevisto: l&apos;offset è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -600,6 +646,45 @@ Errore: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>Il nome inserito non è valido. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Crittografia...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>Tempo stimato al completamento: 0.00 minuti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Tempo stimato al completamento:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
     </message>
 </context>
 <context>

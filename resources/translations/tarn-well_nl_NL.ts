@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>Deze vraag niet meer stellen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -84,6 +103,14 @@
     <message>
         <source> - How to</source>
         <translation> - Zo werkt het</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>Uw wachtwoord is onjuist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>Wachtwoordhint</translation>
     </message>
 </context>
 <context>
@@ -441,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>Kan het bestand niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Kan het bestand niet openen om te schrijven.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>Onverwachte fout: de offset valt buiten het bereik.</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -600,6 +646,45 @@ Fout: %2</translation>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Versleutelen...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>Geschatte resterende tijd: 0.00 minuten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>Geschatte resterende tijd:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uur</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>ConfirmFileDeleteDialog</name>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>確定要刪除該檔案嗎?</translation>
+    </message>
+    <message>
+        <source>Don’t ask this question again.</source>
+        <translation>不再詢問此問題。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -84,6 +103,14 @@
     <message>
         <source> - How to</source>
         <translation> - 使用方法</translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation>密碼不正確。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation>密碼提示</translation>
     </message>
 </context>
 <context>
@@ -441,6 +468,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdDatabase</name>
+    <message>
+        <source>Could not open file.</source>
+        <translation>無法開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>無法以寫入方式開啟檔案。</translation>
+    </message>
+    <message>
+        <source>Unexpected error: Offset is out of range.</source>
+        <translation>未預期的錯誤：位移超出範圍。</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -600,6 +646,45 @@ Error: %2</source>
     <message>
         <source>You have entered an invalid name. Please try again.</source>
         <translation>您輸入的名稱無效。請再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>ZORProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete: 0.00 minutes</source>
+        <translation>預計完成時間: 0.00 分鐘</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Estimated Time to Complete:</source>
+        <translation>預計完成時間:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
     </message>
 </context>
 <context>
