@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -156,6 +157,16 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // A modal information box without parent, titled "Important reminder".
+    // Nothing calls it.
+    static void ZORMessagebox(const QString &text);
+    // Whether the program is installed in the system's applications folder
+    // ("/Applications/tarnwell.app"), which never holds on Linux. Nothing calls it.
+    bool isInstalled() const;
+    // The preferred encryption method, "encryptionMethod" in the settings'
+    // current group ("Settings"): 1 to 3; 2 when absent or outside that range.
+    static int readEncryptionMethod(const QSettings &settings);
+
     // Test seam: start-up stops after `phase` (every phase runs by default).
     static void setLastStartUpPhase(StartUpPhase phase);
 
@@ -220,10 +231,24 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // Opens the support page in the desktop's browser.
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
+    // The Options dialog switched the delete confirmation back on.
+    void SaveResetConfirmDelete();
 
 private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
+
+    // The working drive's security settings.
+    void on_actionOptions_triggered();
+    void on_actionSetTimeOut_triggered();
+    void on_actionSetPasswordTimeOut_triggered();
+
+protected:
+    // Closes the password manager first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class MainWindowTestAccess;
@@ -241,6 +266,9 @@ private:
     void startLoginPage();
     // The two outcomes of a login.
     void loginSucceeded();
+    // The explorer page with everything it needs, after a login or at the end
+    // of a first run.
+    void openExplorerPage();
     void loginFailed();
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
@@ -250,6 +278,8 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+    // Closes every window shown over the main window, parented or not.
+    void closeWindowsForLock();
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);
@@ -274,6 +304,7 @@ private:
     void createColumnActions();
     // Right after the form is set up: what the form cannot state itself.
     void completeForm();
+    void retranslateFormTexts();
     // New menus, owned by the caller.
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
@@ -327,6 +358,8 @@ private:
     QLabel *lblToolbarLogo = nullptr;
     int failedLoginCount = 0;
     int encryptionMethod = 0;
+    // "Restore to default" was pressed in the Options dialog now open.
+    bool resetConfirmDelete = false;
     QString documentsFolder;
     QString dataFolder;
     QAction *actionShowName = nullptr;

@@ -24,6 +24,16 @@ const QSize DefaultSize(1024, 580);
 const int DefaultEncryptionMethod = 2;
 } // namespace
 
+int MainWindow::readEncryptionMethod(const QSettings &settings)
+{
+    bool isNumber = false;
+    const int method = settings.value(QStringLiteral("encryptionMethod"), DefaultEncryptionMethod).toInt(&isNumber);
+    // Only AES-128, AES-256 and ZOR512 can be preferred.
+    if (!isNumber || method < 1 || method > 3)
+        return DefaultEncryptionMethod;
+    return method;
+}
+
 void MainWindow::readSettings()
 {
     const DriveSettings drive = DriveSettings::workingDrive();
@@ -62,12 +72,7 @@ void MainWindow::readSettings()
         settings->endGroup();
 
         settings->beginGroup(SettingsGroup);
-        bool isNumber = false;
-        encryptionMethod =
-            settings->value(QStringLiteral("encryptionMethod"), DefaultEncryptionMethod).toInt(&isNumber);
-        // Only AES-128, AES-256 and ZOR512 can be preferred.
-        if (!isNumber || encryptionMethod < 1 || encryptionMethod > 3)
-            encryptionMethod = DefaultEncryptionMethod;
+        encryptionMethod = readEncryptionMethod(*settings);
         if (!langFromCommandLine)
             curLanguage = settings->value(QStringLiteral("Language")).toString();
         passwordHintText = settings->value(QStringLiteral("passwordhint"), QString()).toString();

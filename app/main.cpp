@@ -1,7 +1,9 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "FontSubstitutes.h"
 #include "LocalTimeZone.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -19,6 +21,9 @@ int main(int argc, char *argv[])
     if (CrashReport::runIfRequested(&status))
         return status;
     CrashHandler::install();
+    FontSubstitutes::install();
+    if (!SingleInstance::acquire())
+        return 0;
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();

@@ -2,6 +2,7 @@
 
 #include "ZOR512Stream.h"
 #include "ZlibStream.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QFile>
@@ -54,11 +55,7 @@ void applyPieces(ZOR512Stream &engine, ZOR512Stream::Direction direction, char *
 
 bool commitWhole(QSaveFile &destination)
 {
-    if (!destination.flush()) {
-        destination.cancelWriting();
-        return false;
-    }
-    return destination.commit();
+    return FileUtils::commitSaveFile(destination);
 }
 
 void requireKey(const char *key, bool encipher)
@@ -76,7 +73,7 @@ int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destin
     if (!openBoth(source, destination))
         return FileError;
     if (source.size() == 0)
-        return destination.commit() ? Z_OK : FileError;
+        return commitWhole(destination) ? Z_OK : FileError;
 
     if (level < 1 || level > 9)
         level = DefaultLevel;
@@ -116,7 +113,7 @@ int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &dest
     if (!openBoth(source, destination))
         return FileError;
     if (source.size() == 0)
-        return destination.commit() ? Z_OK : FileError;
+        return commitWhole(destination) ? Z_OK : FileError;
 
     ZlibStream stream;
     const int init = stream.startInflate();

@@ -6,6 +6,7 @@
 #include "ZOR512Stream.h"
 #include "ZOREncryptionTypes.h"
 #include "ZlibStream.h"
+#include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
@@ -17,9 +18,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
-#include <vector>
 
 namespace
 {
@@ -99,14 +100,7 @@ public:
 
     Status commit()
     {
-        // commit() alone would rename a file whose last buffered bytes failed
-        // to reach the disk into place.
-        if (!m_destination.flush()) {
-            writeFailed();
-            m_destination.cancelWriting();
-            return Failed;
-        }
-        if (!m_destination.commit()) {
+        if (!FileUtils::commitSaveFile(m_destination)) {
             writeFailed();
             return Failed;
         }

@@ -33,7 +33,7 @@ qint64 MacUtils::getFreeDisk(const QString &path)
     struct statvfs info;
     if (!fileSystemOf(path, &info))
         return 0;
-    return qint64(info.f_frsize) * qint64(info.f_bfree);
+    return qint64(info.f_frsize) * qint64(info.f_bavail);
 }
 
 qint64 MacUtils::getTotalDisk(const QString &path)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the item icons of the vault pane into resources/images/ (standard library only).
+"""Draws the item icons of the vault pane and the drag images into resources/images/ (standard library only).
 
 Each icon is a 32 x 32 RGBA image built from plain shapes (rectangles, circles,
 a cloud), so the artwork is our own. Run it after changing a drawing and commit
@@ -30,12 +30,12 @@ ERROR = (215, 40, 40, 255)
 WHITE = (255, 255, 255, 255)
 
 
-def render(shade):
+def render(shade, size=SIZE):
     """shade(x, y) -> colour at a point (floats in pixel units); averaged over sub-samples."""
     pixels = []
-    for py in range(SIZE):
+    for py in range(size):
         row = []
-        for px in range(SIZE):
+        for px in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
@@ -179,6 +179,24 @@ def cloud_file(x, y):
     return file_icon(x, y)
 
 
+def scaled(shade, factor, dx=0.0, dy=0.0):
+    """The drawing on the 32-unit grid, shrunk by factor and moved by (dx, dy) pixels."""
+    return lambda x, y: shade((x - dx) / factor, (y - dy) / factor)
+
+
+def drag_file(x, y):
+    # One sheet filling the 24 x 24 drag image.
+    return scaled(file_icon, 0.75)(x, y)
+
+
+def drag_files(x, y):
+    # Two sheets, the front one lower left of the back one.
+    front = scaled(file_icon, 0.62, -1.5, 4.5)(x, y)
+    if front != CLEAR:
+        return front
+    return scaled(file_icon, 0.62, 6, -1)(x, y)
+
+
 ICONS = {
     "vnox_vault.png": vault,
     "vault_error.png": vault_error,
@@ -191,11 +209,21 @@ ICONS = {
 }
 
 
+# The drag images, 24 x 24.
+DRAG_ICONS = {
+    "file_24.png": drag_file,
+    "files_24.png": drag_files,
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, shade in ICONS.items():
         pixels = render(shade)
         write_png(os.path.join(OUT, name), SIZE, SIZE, lambda x, y: pixels[y][x])
+    for name, shade in DRAG_ICONS.items():
+        pixels = render(shade, 24)
+        write_png(os.path.join(OUT, name), 24, 24, lambda x, y: pixels[y][x])
 
 
 if __name__ == "__main__":

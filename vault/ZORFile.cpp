@@ -119,7 +119,7 @@ ZORException locked(const QString &path)
 void writeEmpty(const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileUtils::commitSaveFile(file))
         throw cannotWrite(path);
 }
 

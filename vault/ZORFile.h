@@ -55,6 +55,9 @@ public:
     // Overwrites 1024 bytes of the payload at a random place, then removes it.
     void deletePhysicalFile();
 
+    // The kind of the vault holding the item; -1 when it has none.
+    int vaultKind() const;
+
 private:
     // The payload must be a file: an item without a payload name would point
     // at its vault's folder.
@@ -63,6 +66,4 @@ private:
     void decryptInto(const QString &temp, const QString &payload, ZOREncryptionTypes kind, const char *key) const;
     // Starts the worker and processes events until its thread has ended.
     static void runWorker(ZORCryptoThread *worker);
-    // The kind of the vault holding the item; -1 when it has none.
-    int vaultKind() const;
 };

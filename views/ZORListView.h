@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QListView>
+#include <QModelIndex>
+#include <QPoint>
+#include <QStringList>
+#include <QUrl>
 
 class MainWindow;
+class ZORItem;
 
-// The explorer's list and icon view.
+// The explorer's list and icon view: "listView" in the vault pane, on the
+// contents or the search results, and "fsListView" in the computer pane. Each
+// instance learns its role from its own object name and its model's.
 class ZORListView : public QListView
 {
     Q_OBJECT
@@ -13,14 +21,44 @@ public:
     explicit ZORListView(QWidget *parent = nullptr);
     ~ZORListView() override;
 
+    // Shows the model on white, the search results on a tint.
+    void setModel(QAbstractItemModel *model) override;
+
+    // The vault items of the selected cells, in the order of the selected indexes.
+    QList<ZORItem *> getSelectedZORItems() const;
+    // Their display names, in the same order.
+    QStringList getSelectedItemNames() const;
+    bool isSelectedItem(ZORItem *item) const;
+    // The selected column-0 indexes, the last selected first.
+    QList<QModelIndex> getSelectedModelIndexes() const;
+
+    // The plain copies of a drag out of the vault pane.
+    QList<QUrl> prepareUrls(const QList<ZORItem *> &items, const QString &folder);
+    bool prepareItem(ZORItem *item, const QString &folder);
+
     // The window stores itself here before any event can arrive; not owned.
     void setMainWindow(MainWindow *window) { mainWindow = window; }
     MainWindow *getMainWindow() const { return mainWindow; }
 
 signals:
-    // A press on no item cleared the selection.
+    // A left press landed on no item and cleared the selection.
     void zorClearSelection();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+
+    using QListView::startDrag;
+    // Runs a drag of the selection to its end; called by mouseMoveEvent once a
+    // left-button move passes the start distance.
+    virtual void startDrag();
 
 private:
     MainWindow *mainWindow = nullptr;
+    // Viewport position of the last left-button press.
+    QPoint dragStartPoint;
 };

@@ -5,7 +5,6 @@
 #include "ZORItem.h"
 #include "ZORView.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QHeaderView>
@@ -102,18 +101,8 @@ void ZORTreeView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex hit = indexAt(event->pos());
     QTreeView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        dragStartPoint = event->pos();
-    QItemSelectionModel *selection = selectionModel();
-    if (!selection)
-        return;
-    if (event->button() == Qt::LeftButton && hit.row() == -1) {
-        clearSelection();
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+    if (ZORView::pressed(this, hit, event, dragStartPoint))
         emit zorClearSelection();
-        return;
-    }
-    emit clicked(selection->currentIndex());
 }
 
 void ZORTreeView::mouseMoveEvent(QMouseEvent *event)
@@ -124,9 +113,7 @@ void ZORTreeView::mouseMoveEvent(QMouseEvent *event)
         QTreeView::mouseMoveEvent(event);
         return;
     }
-    if (!dragEnabled())
-        return;
-    if ((event->pos() - dragStartPoint).manhattanLength() >= QApplication::startDragDistance())
+    if (ZORView::dragDue(this, event, dragStartPoint))
         startDrag();
 }
 
@@ -134,8 +121,7 @@ void ZORTreeView::keyPressEvent(QKeyEvent *event)
 {
     QTreeView::keyPressEvent(event);
     // Return acts on the current row as a double click does; the keypad's Enter does not.
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
+    ZORView::keyPressed(this, event);
 }
 
 void ZORTreeView::paintEvent(QPaintEvent *event)
@@ -156,4 +142,17 @@ void ZORTreeView::dragLeaveEvent(QDragLeaveEvent *event)
     QTreeView::dragLeaveEvent(event);
 }
 
-void ZORTreeView::startDrag() {}
+QList<QUrl> ZORTreeView::prepareUrls(const QList<ZORItem *> &items, const QString &folder)
+{
+    return ZORView::prepareUrls(this, items, folder);
+}
+
+bool ZORTreeView::prepareItem(ZORItem *item, const QString &folder)
+{
+    return ZORView::prepareItem(this, item, folder);
+}
+
+void ZORTreeView::startDrag()
+{
+    ZORView::startDrag(this, getSelectedZORItems());
+}

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTreeView>
+#include <QUrl>
 
 class MainWindow;
 class ZORItem;
@@ -31,6 +32,10 @@ public:
     bool isSelectedItem(ZORItem *item) const;
     // The selected column-0 indexes, the last selected first.
     QList<QModelIndex> getSelectedModelIndexes() const;
+
+    // The plain copies of a drag out of the vault pane.
+    QList<QUrl> prepareUrls(const QList<ZORItem *> &items, const QString &folder);
+    bool prepareItem(ZORItem *item, const QString &folder);
 
     // The window stores itself here before any event can arrive; not owned.
     void setMainWindow(MainWindow *window) { mainWindow = window; }

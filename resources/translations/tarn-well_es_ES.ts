@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licencia de software</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduzca la contraseña actual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduzca la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>Confirme la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Pista de contraseña: (opcional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Aquí puede escribir una pista que le ayude a recordar su contraseña. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Elija una palabra o frase lo bastante clara para recordársela, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;pero lo bastante vaga para que nadie pueda adivinar su contraseña. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Por ejemplo, para la contraseña &amp;quot;Harbour#Light7&amp;quot; la pista podría ser &amp;quot;faro&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Seguridad de la contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Recomendaciones para la contraseña:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use más de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números y letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -111,6 +185,32 @@
     <message>
         <source>Password Hint</source>
         <translation>Pista de contraseña</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opciones</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Introduzca el tiempo límite en minutos:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Introduzca la caducidad de la contraseña en días
+(desactivado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>Las contraseñas no coinciden</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>Tiempo límite de la contraseña</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Tiempo límite en minutos:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Tiempo límite desactivado</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Caducidad de la contraseña</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Caducidad en días:</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES de 256 bits</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC de 512 bits</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de cifrado preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES de 128 bits</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Restablecer predeterminado</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmación al eliminar archivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Mostrar texto sin ocultar</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Nivel de seguridad</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Introducir</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>現在のパスワードを入力:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>仮想キーボード</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>新しいパスワードを入力:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>新しいパスワードの確認:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>パスワードのヒント: (任意)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;パスワードを思い出す助けとなるヒントをここに入力できます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;自分には思い出せるほど明確で、&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;他人にはパスワードを推測できないほどあいまいな言葉や語句を選んでください。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(例えば、パスワード &amp;quot;Harbour#Light7&amp;quot; のヒントは &amp;quot;灯台&amp;quot; などです。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>パスワードの強度:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>パスワードの推奨事項:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6 文字を超える長さにする</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>大文字と小文字を使う</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>数字と英字を組み合わせる</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -111,6 +185,32 @@
     <message>
         <source>Password Hint</source>
         <translation>パスワードのヒント</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - オプション</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>タイムアウトを分単位で入力してください:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>パスワードの有効期限を日数で入力してください
+(無効=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってからもう一度ログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>パスワードが一致しません</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 は既に実行中です。</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 仮想キーボード</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>パスワードのタイムアウト</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>タイムアウト (分):</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = タイムアウト無効</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>パスワードの有効期限</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>有効期限 (日):</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 ビット</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC 512 ビット</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>優先する暗号化方式:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 ビット</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>ファイル削除の確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>仮想キーパッド</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>平文で表示</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>セキュリティレベル</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>リアルタイム</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>入力</translation>
     </message>
 </context>
 <context>

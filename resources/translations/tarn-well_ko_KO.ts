@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>소프트웨어 사용권 계약</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>현재 암호 입력:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>새 암호 입력:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>새 암호 확인:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>암호 힌트: (선택 사항)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;암호를 기억하는 데 도움이 되는 힌트를 여기에 입력할 수 있습니다. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;본인에게는 충분히 떠오를 만큼 분명하지만 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;다른 사람은 암호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(예를 들어 암호가 &amp;quot;Harbour#Light7&amp;quot;이라면 힌트는 &amp;quot;등대&amp;quot;가 될 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>암호 권장 사항:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6자보다 길게 사용</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>대문자와 소문자 사용</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>숫자와 문자를 함께 사용</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -106,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>암호 힌트</translation>
+        <translation>비밀번호 힌트</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>시간 제한을 분 단위로 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>암호 만료 기간을 일 단위로 입력하십시오
+(사용 안 함=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>암호가 일치하지 않습니다</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 가상 키보드</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>암호 시간 제한</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>시간 제한(분):</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 시간 제한 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>암호 만료</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>만료 기간(일):</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256비트</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC 512비트</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>기본 암호화 방식:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128비트</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>기본값으로 복원</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>파일 삭제 확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>다음</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>가상 키패드</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>일반 텍스트 표시</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>보안 수준</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>실시간</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>입력</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Softwarelicentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Voer uw huidige wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Schermtoetsenbord</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Voer uw nieuwe wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>Bevestig uw nieuwe wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Hier kunt u een hint typen die u helpt uw wachtwoord te onthouden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;maar vaag genoeg dat niemand uw wachtwoord kan raden. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Bij het wachtwoord &amp;quot;Harbour#Light7&amp;quot; kan de hint bijvoorbeeld &amp;quot;vuurtoren&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Wachtwoordsterkte:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Aanbevelingen voor het wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -106,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Uw wachtwoord is onjuist. Probeer het opnieuw.</translation>
+        <translation>Uw wachtwoord is niet juist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Wachtwoordhint</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opties</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Voer de time-out in minuten in:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Voer het verlopen van het wachtwoord in dagen in
+(uitgeschakeld=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>U hebt het maximale aantal (10) aanmeldpogingen overschreden. U moet 1 minuut wachten voordat u het opnieuw probeert.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>De wachtwoorden komen niet overeen</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtueel toetsenbord</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>Wachtwoord-time-out</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Time-out in minuten:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Time-out uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Wachtwoord verloopt</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Verloopt na dagen:</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Versleuteling</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC 512 bit</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Voorkeursmethode voor versleuteling:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Standaard herstellen</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Bevestiging bij verwijderen van bestanden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Virtueel toetsenblok</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Platte tekst tonen</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Beveiligingsniveau</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Realtime</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invoeren</translation>
     </message>
 </context>
 <context>

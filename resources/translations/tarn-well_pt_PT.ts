@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licença de software</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduza a palavra-passe atual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduza a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>Confirme a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Sugestão de palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Pode escrever aqui uma sugestão que o ajude a lembrar-se da sua palavra-passe. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;mas suficientemente vaga para que ninguém adivinhe a sua palavra-passe. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(Por exemplo, para a palavra-passe &amp;quot;Harbour#Light7&amp;quot; a sugestão poderia ser &amp;quot;farol&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Segurança da palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>Recomendações para a palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilize mais de 6 carateres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilize maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilize números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilize carateres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -110,7 +184,33 @@
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Dica da palavra-passe</translation>
+        <translation>Sugestão da palavra-passe</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opções</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>Introduza o tempo limite em minutos:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>Introduza a expiração da palavra-passe em dias
+(desativado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>As palavras-passe não coincidem</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>Tempo limite da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Tempo limite em minutos:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Tempo limite desativado</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Expiração da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Expiração em dias:</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Encriptação</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES de 256 bits</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC de 512 bits</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de encriptação preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES de 128 bits</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Repor predefinição</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmação ao eliminar ficheiros</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Mostrar texto simples</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Nível de segurança</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Tempo real</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Introduzir</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>軟體授權合約</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>輸入目前的密碼:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>輸入新密碼:</translation>
+    </message>
+    <message>
+        <source>Confirm your new password:</source>
+        <translation>確認新密碼:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>密碼提示:(選填)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(For example, for the password &amp;quot;Harbour#Light7&amp;quot; the hint could be &amp;quot;lighthouse&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示,協助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;請選擇一個對您而言夠清楚、能讓您想起密碼,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;但又夠含糊、讓別人猜不出密碼的字詞或片語。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;(例如,密碼 &amp;quot;Harbour#Light7&amp;quot; 的提示可以是 &amp;quot;燈塔&amp;quot;。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密碼強度:</translation>
+    </message>
+    <message>
+        <source>Password Recommendations:</source>
+        <translation>密碼建議:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>使用 6 個以上字元</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>同時使用大寫和小寫字母</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>同時使用數字和字母</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>使用特殊字元 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
@@ -106,11 +180,37 @@
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>密碼不正確。請再試一次。</translation>
+        <translation>您的密碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密碼提示</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 選項</translation>
+    </message>
+    <message>
+        <source>Please enter the timeout in minutes:</source>
+        <translation>請輸入逾時分鐘數:</translation>
+    </message>
+    <message>
+        <source>Please enter password expiration in days
+(disabled=0):</source>
+        <translation>請輸入密碼到期天數
+(停用=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
     </message>
 </context>
 <context>
@@ -447,6 +547,77 @@
         <source>Passwords do not match</source>
         <translation>兩次輸入的密碼不一致</translation>
     </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行。</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虛擬鍵盤</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Password Timeout</source>
+        <translation>密碼逾時</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>逾時分鐘數:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 停用逾時</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>密碼到期</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>到期天數:</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 位元</translation>
+    </message>
+    <message>
+        <source>PMC 512 bit</source>
+        <translation>PMC 512 位元</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>偏好的加密方式:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 位元</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>還原為預設值</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>檔案刪除確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>PleaseWaitDialog</name>
@@ -484,6 +655,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -577,6 +766,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>顯示明文</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>安全層級</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>即時</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>輸入</translation>
     </message>
 </context>
 <context>

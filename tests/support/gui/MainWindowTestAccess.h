@@ -70,4 +70,6 @@ public:
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
     static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
+    // The password manager window the main window keeps.
+    static PwdManagerDialog *&pwdManager(MainWindow *w) { return w->pwdManager; }
 };

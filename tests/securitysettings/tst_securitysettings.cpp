@@ -1,0 +1,716 @@
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
+#include "DriveSettings.h"
+#include "FileCipherFixtures.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "OptionsDialog.h"
+#include "ProductInfo.h"
+#include "ZORExpiredDate.h"
+#include "ZORStickAuthManager.h"
+#include "ui_MainWindow.h"
+#include "ui_OptionsDialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDataStream>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+// The time-out, password-age and Options commands after a login on a prepared
+// simulated drive, each test in a process of its own (see CMakeLists.txt).
+namespace
+{
+
+ZORStickAuthManager *store()
+{
+    return ZORStickAuthManager::getInstance();
+}
+
+// The records a "stickauth.zor" holds; empty when it cannot be read.
+QHash<QString, ZORStickAuth> recordsIn(const QString &path)
+{
+    QByteArray plain;
+    QHash<QString, ZORStickAuth> records;
+    if (ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData()) != ArchiveCipher::Deciphered)
+        return records;
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    in >> tag >> records;
+    return records;
+}
+
+// A records file of `count` serials other than any drive's, as bytes.
+QByteArray foreignRecords(int count)
+{
+    QHash<QString, ZORStickAuth> records;
+    for (int i = 0; i < count; ++i) {
+        const QString serial = QStringLiteral("FOREIGN%1").arg(i);
+        records.insert(serial, ZORStickAuth(serial));
+    }
+    QByteArray plain;
+    {
+        QDataStream out(&plain, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QStringLiteral("V1.0.2") << records;
+    }
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("stickauth.zor"));
+    ArchiveCipher::writeFile(file, plain, CipherKeys::archiveKey().constData());
+    return readAll(file);
+}
+
+QMap<QString, QVariant> settingsIn(const QString &systemFolder)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("x.ini"));
+    writeFile(file, decipheredByFile(systemFolder + QStringLiteral("/tarnwellconfig.zor")));
+    QSettings settings(file, QSettings::IniFormat);
+    QMap<QString, QVariant> map;
+    for (const QString &key : settings.allKeys())
+        map.insert(key, settings.value(key));
+    return map;
+}
+
+const char *const AuthFile = "VennoxVeltrane Vault/System Files/stickauth.zor";
+
+} // namespace
+
+class TstSecuritySettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> s;
+
+    bool begin()
+    {
+        if (!s->start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(s->w.get(), true);
+        s->login(s->options.password);
+        return !s->w->isScreenLocked();
+    }
+    QTimer *idle() const { return MainWindowTestAccess::idleTimer(s->w.get()); }
+    ZORExpiredDate *watcher() const { return MainWindowTestAccess::expiredDate(s->w.get()); }
+    ZORStickAuth *record() const { return store()->getStickAuth(s->serial); }
+    QString authPath() const { return s->systemFolder() + QStringLiteral("/stickauth.zor"); }
+    QString workCopy() const { return s->systemFolder() + QStringLiteral("/tempconfig.zor"); }
+    void trigger(const char *slot) const { QVERIFY(QMetaObject::invokeMethod(s->w.get(), slot)); }
+
+    static void setInt(QWidget *w, int value) { qobject_cast<QInputDialog *>(w)->setIntValue(value); }
+
+private slots:
+    void init() { s = std::make_unique<LoginSession>(); }
+    void cleanup() { s.reset(); }
+
+    void locked_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("timeOut") << QByteArray("on_actionSetTimeOut_triggered");
+        QTest::newRow("passwordAge") << QByteArray("on_actionSetPasswordTimeOut_triggered");
+        QTest::newRow("options") << QByteArray("on_actionOptions_triggered");
+    }
+
+    // On the login page the commands open nothing and write nothing.
+    void locked()
+    {
+        QFETCH(QByteArray, slot);
+        QVERIFY(s->start());
+        QVERIFY(s->w->isScreenLocked());
+        const QByteArray before = readAll(authPath());
+        ModalDriver driver;
+        trigger(slot.constData());
+        QTest::qWait(200);
+        QCOMPARE(driver.seen().size(), 0);
+        QCOMPARE(readAll(authPath()), before);
+        QVERIFY(!QFile::exists(s->systemFolder() + QStringLiteral("/tarnwellconfig.zor")));
+        QVERIFY(!idle()->isActive());
+    }
+
+    void setTimeOut_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("seven") << 7 << 420000;
+        QTest::newRow("huge") << 40000 << 2147483647;
+        QTest::newRow("unchanged") << 5 << 300000;
+    }
+
+    void setTimeOut()
+    {
+        QFETCH(int, value);
+        QFETCH(int, interval);
+        QVERIFY(begin());
+        store()->addStickAuth(QStringLiteral("OTHER9"));
+        // Rewritten even when the value stays.
+        QVERIFY(QFile::remove(authPath()));
+        ModalDriver driver;
+        driver.expectClass("QInputDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<QInputDialog *>(w);
+                QCOMPARE(dialog->windowTitle(), s->w->windowTitle());
+                QCOMPARE(dialog->labelText(), QStringLiteral("Please enter the timeout in minutes:"));
+                QCOMPARE(dialog->inputMode(), QInputDialog::IntInput);
+                QCOMPARE(dialog->intMinimum(), 1);
+                QCOMPARE(dialog->intMaximum(), 2147483647);
+                QCOMPARE(dialog->intStep(), 1);
+                QCOMPARE(dialog->intValue(), 5);
+                // The idle time counts while the dialog is open.
+                QVERIFY(idle()->isActive());
+                setInt(w, value);
+            })
+            .click("OK");
+        trigger("on_actionSetTimeOut_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(record()->timeoutMinutes, value);
+        const auto saved = recordsIn(authPath());
+        QStringList serials = saved.keys();
+        serials.sort();
+        QCOMPARE(serials, QStringList({s->serial, QStringLiteral("OTHER9")}));
+        QCOMPARE(saved.value(s->serial).timeoutMinutes, value);
+        QCOMPARE(idle()->interval(), interval);
+        QVERIFY(idle()->isActive());
+        QCOMPARE(s->ui()->centralStackedWidget->currentIndex(), 1);
+        QTest::qWait(100);
+        QVERIFY(!s->w->isScreenLocked());
+    }
+
+    void passwordAge_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<int>("answer"); // -1: Cancel
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("expires");
+        QTest::newRow("accept30") << 0 << 1 << 30 << true << false;
+        QTest::newRow("accept0") << 30 << 1 << 0 << false << false;
+        QTest::newRow("cancel30") << 30 << 1 << -1 << true << false;
+        QTest::newRow("past") << 0 << 20 << 10 << true << true;
+    }
+
+    void passwordAge()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, daysAgo);
+        QFETCH(int, answer);
+        QFETCH(bool, running);
+        QFETCH(bool, expires);
+        s->options.passwordAgeDays = stored;
+        s->options.passwordDate = QDateTime::currentDateTime().addDays(-daysAgo);
+        QVERIFY(begin());
+        QCOMPARE(watcher()->isRunning(), stored > 0);
+        QSignalSpy expired(watcher(), SIGNAL(expired()));
+        const QDateTime date = record()->passwordDate;
+        const QByteArray before = readAll(authPath());
+        ModalDriver driver;
+        auto &dialog = driver.expectClass("QInputDialog").run([&](QWidget *w) {
+            auto *input = qobject_cast<QInputDialog *>(w);
+            QCOMPARE(input->labelText(), QStringLiteral("Please enter password expiration in days\n(disabled=0):"));
+            QCOMPARE(input->intMinimum(), 0);
+            QCOMPARE(input->intMaximum(), 9999);
+            QCOMPARE(input->intValue(), stored);
+            QTRY_VERIFY(!watcher()->isRunning());
+            if (answer >= 0)
+                setInt(w, answer);
+        });
+        dialog.click(answer >= 0 ? "OK" : "Cancel");
+        trigger("on_actionSetPasswordTimeOut_triggered");
+        QCOMPARE(driver.pending(), 0);
+        const int age = answer >= 0 ? answer : stored;
+        QCOMPARE(record()->passwordAgeDays, age);
+        QCOMPARE(record()->passwordDate, date);
+        if (answer >= 0)
+            QCOMPARE(recordsIn(authPath()).value(s->serial).passwordAgeDays, age);
+        else
+            QCOMPARE(readAll(authPath()), before);
+        QCOMPARE(watcher()->isRunning(), running);
+        if (running)
+            QCOMPARE(watcher()->expiredDate(), date.addDays(age));
+        if (expires)
+            QTRY_COMPARE(expired.count(), 1);
+        else
+            QCOMPARE(expired.count(), 0);
+        QVERIFY(idle()->isActive());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<bool>("lock");
+        QTest::newRow("timeOutCancel") << QByteArray("on_actionSetTimeOut_triggered") << false;
+        QTest::newRow("timeOutLock") << QByteArray("on_actionSetTimeOut_triggered") << true;
+        QTest::newRow("ageCancel") << QByteArray("on_actionSetPasswordTimeOut_triggered") << false;
+        QTest::newRow("ageLock") << QByteArray("on_actionSetPasswordTimeOut_triggered") << true;
+    }
+
+    // Cancel, or the idle lock that runs on while the dialog is open, stores
+    // nothing.
+    void refused()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(bool, lock);
+        QVERIFY(begin());
+        const QByteArray before = readAll(authPath());
+        if (lock)
+            idle()->setInterval(300);
+        const int interval = idle()->interval();
+        ModalDriver driver;
+        auto &dialog = driver.expectClass("QInputDialog").run([&](QWidget *w) { setInt(w, 77); });
+        if (lock)
+            dialog.run([&](QWidget *w) { QTRY_VERIFY(w->isHidden()); });
+        else
+            dialog.click("Cancel");
+        trigger(slot.constData());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(s->w->isScreenLocked(), lock);
+        QCOMPARE(record()->timeoutMinutes, 5);
+        QCOMPARE(record()->passwordAgeDays, 0);
+        QCOMPARE(readAll(authPath()), before);
+        QCOMPARE(idle()->interval(), interval);
+        QCOMPARE(idle()->isActive(), !lock);
+        QVERIFY(!watcher()->isRunning());
+    }
+
+    void activity_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("userAction") << QByteArray("userAction");
+        QTest::newRow("contextMenu") << QByteArray("customContextMenuRequested");
+        QTest::newRow("valueChanged") << QByteArray("intValueChanged");
+        QTest::newRow("valueSelected") << QByteArray("intValueSelected");
+    }
+
+    void activity()
+    {
+        QFETCH(QByteArray, signal);
+        QVERIFY(begin());
+        idle()->setInterval(60000);
+        // A coarse timer may report up to 5 % more than it has left.
+        idle()->setTimerType(Qt::PreciseTimer);
+        ModalDriver driver;
+        driver.expectClass("QInputDialog")
+            .run([&](QWidget *w) {
+                QTest::qWait(400);
+                QVERIFY(idle()->remainingTime() < 59700);
+                if (signal == "customContextMenuRequested")
+                    QVERIFY(QMetaObject::invokeMethod(w, signal.constData(), Q_ARG(QPoint, QPoint(1, 1))));
+                else if (signal.startsWith("int"))
+                    QVERIFY(QMetaObject::invokeMethod(w, signal.constData(), Q_ARG(int, 9)));
+                else
+                    QVERIFY(QMetaObject::invokeMethod(w, signal.constData()));
+                QVERIFY(idle()->remainingTime() > 59700);
+            })
+            .click("Cancel");
+        trigger("on_actionSetTimeOut_triggered");
+        QCOMPARE(driver.pending(), 0);
+    }
+
+    void driveInserted_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("timeOut") << QByteArray("on_actionSetTimeOut_triggered");
+        QTest::newRow("passwordAge") << QByteArray("on_actionSetPasswordTimeOut_triggered");
+        QTest::newRow("options") << QByteArray("on_actionOptions_triggered");
+    }
+
+    // The drive poll runs inside the dialog's loop; a drive inserted then adds
+    // its records to the store, and the value still reaches the working
+    // drive's record.
+    void driveInserted()
+    {
+        QFETCH(QByteArray, slot);
+        QVERIFY(begin());
+        ModalDriver driver;
+        driver.expectClass("QDialog")
+            .run([&](QWidget *w) {
+                QVERIFY(!s->drives.addPreparedDrive(QStringLiteral("INSERTED1"), {{AuthFile, foreignRecords(50)}})
+                             .isEmpty());
+                MainWindow::isMount = true;
+                MainWindowTestAccess::MountUnmountUSB(s->w.get());
+                QVERIFY(store()->authStickCount() > 50);
+                if (auto *input = qobject_cast<QInputDialog *>(w)) {
+                    input->setIntValue(42);
+                } else {
+                    auto *options = qobject_cast<OptionsDialog *>(w);
+                    options->setTimeoutValue(42);
+                    options->setPasswordExpire(42);
+                }
+            })
+            .click("OK");
+        trigger(slot.constData());
+        QCOMPARE(driver.pending(), 0);
+        const ZORStickAuth *auth = record();
+        QVERIFY(auth);
+        QCOMPARE(slot == "on_actionSetPasswordTimeOut_triggered" ? auth->passwordAgeDays : auth->timeoutMinutes, 42);
+    }
+
+    // A damaged record: the dialogs open with the nearest value they take.
+    void damagedRecord_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("timeOutNegative") << -3 << QByteArray("on_actionSetTimeOut_triggered") << 1;
+        QTest::newRow("timeOutHuge") << 40000 << QByteArray("on_actionSetTimeOut_triggered") << 40000;
+        QTest::newRow("ageNegative") << -3 << QByteArray("on_actionSetPasswordTimeOut_triggered") << 0;
+        QTest::newRow("optionsNegative") << -3 << QByteArray("on_actionOptions_triggered") << 0;
+        QTest::newRow("optionsHuge") << 40000 << QByteArray("on_actionOptions_triggered") << 120;
+    }
+
+    void damagedRecord()
+    {
+        QFETCH(int, stored);
+        QFETCH(QByteArray, slot);
+        QFETCH(int, shown);
+        QVERIFY(begin());
+        record()->timeoutMinutes = stored;
+        record()->passwordAgeDays = stored;
+        int seen = -100;
+        ModalDriver driver;
+        driver.expectClass("QDialog")
+            .run([&](QWidget *w) {
+                if (auto *input = qobject_cast<QInputDialog *>(w))
+                    seen = input->intValue();
+                else
+                    seen = qobject_cast<OptionsDialog *>(w)->getTimeOutValue();
+            })
+            .click("Cancel");
+        trigger(slot.constData());
+        QCOMPARE(seen, shown);
+        QCOMPARE(record()->timeoutMinutes, stored);
+    }
+
+    // No record for the working drive: no dialog, nothing written.
+    void noRecord_data() { locked_data(); }
+
+    void noRecord()
+    {
+        QFETCH(QByteArray, slot);
+        QVERIFY(begin());
+        store()->removeStickAuth(s->serial);
+        const QByteArray before = readAll(authPath());
+        idle()->stop();
+        ModalDriver driver;
+        trigger(slot.constData());
+        QTest::qWait(200);
+        QCOMPARE(driver.seen().size(), 0);
+        QCOMPARE(readAll(authPath()), before);
+        QVERIFY(idle()->isActive());
+    }
+
+    void saveFails_data() { locked_data(); }
+
+    // The records file cannot be written: a warning, and the record, the idle
+    // interval, the watcher and the settings stay as they were.
+    void saveFails()
+    {
+        QFETCH(QByteArray, slot);
+        s->options.passwordAgeDays = 30;
+        s->options.settings = {{QStringLiteral("encryptionMethod"), 1}};
+        QVERIFY(begin());
+        const QDateTime expiry = watcher()->expiredDate();
+        const int interval = idle()->interval();
+        const QByteArray settingsBefore = readAll(s->systemFolder() + QStringLiteral("/tarnwellconfig.zor"));
+        ModalDriver driver;
+        driver.expectClass("QDialog")
+            .run([&](QWidget *w) {
+                QVERIFY(s->drives.blockFile(s->serial, QString::fromLatin1(AuthFile)));
+                if (auto *input = qobject_cast<QInputDialog *>(w)) {
+                    input->setIntValue(12);
+                } else {
+                    auto *options = qobject_cast<OptionsDialog *>(w);
+                    options->setTimeoutValue(12);
+                    options->setPasswordExpire(12);
+                    options->setPMCCheck(true);
+                }
+            })
+            .click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        trigger(slot.constData());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().at(1).title, s->w->windowTitle());
+        QVERIFY2(driver.seen().at(1).text.contains(QStringLiteral("stickauth.zor")),
+                 qPrintable(driver.seen().at(1).text));
+        QCOMPARE(record()->timeoutMinutes, 5);
+        QCOMPARE(record()->passwordAgeDays, 30);
+        QCOMPARE(idle()->interval(), interval);
+        QVERIFY(watcher()->isRunning());
+        QCOMPARE(watcher()->expiredDate(), expiry);
+        QCOMPARE(readAll(s->systemFolder() + QStringLiteral("/tarnwellconfig.zor")), settingsBefore);
+        QCOMPARE(MainWindowTestAccess::encryptionMethod(s->w.get()), 1);
+        QVERIFY(!QFile::exists(workCopy()));
+    }
+
+    void optionsForm()
+    {
+        OptionsDialog dialog;
+        Ui_OptionsDialog *ui = dialog.form();
+        QCOMPARE(dialog.size(), QSize(350, 340));
+        QCOMPARE(dialog.minimumSize(), QSize(350, 340));
+        QCOMPARE(dialog.maximumSize(), QSize(350, 350));
+        QCOMPARE(int(dialog.windowFlags()), int(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                                                Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
+                                                Qt::WindowSystemMenuHint));
+        QCOMPARE(ui->btnCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(ui->btnOk->text(), QStringLiteral("OK"));
+        for (QSpinBox *box : {ui->spinBoxTimeout, ui->spinBoxPasswordExpire})
+            QCOMPARE(box->toolTip(), QStringLiteral("0 = Timeout Disabled"));
+        QCOMPARE(ui->spinBoxTimeout->minimum(), 0);
+        QCOMPARE(ui->spinBoxTimeout->maximum(), 120);
+        QCOMPARE(ui->spinBoxPasswordExpire->minimum(), 0);
+        QCOMPARE(ui->spinBoxPasswordExpire->maximum(), 999);
+        QVERIFY(ui->radAES128->isChecked());
+        QTest::mouseClick(ui->radPMC, Qt::LeftButton);
+        QVERIFY(!ui->radAES128->isChecked());
+        QCOMPARE(dialog.getEncryptMethod(), 3);
+        QTest::mouseClick(ui->radAES256, Qt::LeftButton);
+        QVERIFY(!ui->radPMC->isChecked());
+        QCOMPARE(dialog.getEncryptMethod(), 2);
+        // User input is reported.
+        QSignalSpy activity(&dialog, SIGNAL(userAction()));
+        QTest::mouseClick(ui->radAES128, Qt::LeftButton);
+        QVERIFY(activity.count() >= 1);
+    }
+
+    void optionsMethod_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<int>("written");
+        QTest::newRow("aes128") << QVariant(1) << "AES 128 bit" << 1;
+        QTest::newRow("aes256") << QVariant(2) << "AES 256 bit" << 2;
+        QTest::newRow("absent") << QVariant() << "AES 256 bit" << 2;
+        QTest::newRow("pmc") << QVariant(3) << "PMC 512 bit" << 3;
+        QTest::newRow("zero") << QVariant(0) << "AES 256 bit" << 2;
+        QTest::newRow("seven") << QVariant(7) << "AES 256 bit" << 2;
+    }
+
+    // The stored method picks the radio button; OK writes it back.
+    void optionsMethod()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, checked);
+        QFETCH(int, written);
+        s->options.settings = {{QStringLiteral("passwordhint"), QStringLiteral("keep")}};
+        if (stored.isValid())
+            s->options.settings.insert(QStringLiteral("encryptionMethod"), stored);
+        QVERIFY(begin());
+        ModalDriver driver;
+        driver.expectTitle(QStringLiteral("Vennox Veltrane\u2122 V2.0 - Options"))
+            .run([&](QWidget *w) {
+                QStringList on;
+                for (QAbstractButton *b : w->findChildren<QRadioButton *>())
+                    if (b->isChecked())
+                        on << b->text();
+                QCOMPARE(on, QStringList{checked});
+                QVERIFY(!QFile::exists(workCopy()));
+            })
+            .click("OK");
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        const auto settings = settingsIn(s->systemFolder());
+        QCOMPARE(settings.value(QStringLiteral("Settings/encryptionMethod")).toInt(), written);
+        QCOMPARE(settings.value(QStringLiteral("Settings/passwordhint")).toString(), QStringLiteral("keep"));
+        QCOMPARE(MainWindowTestAccess::encryptionMethod(s->w.get()), written);
+        QVERIFY(!QFile::exists(workCopy()));
+    }
+
+    void optionsReset_data()
+    {
+        QTest::addColumn<QVariant>("doNotAsk");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("absent") << QVariant() << "OK";
+        QTest::newRow("false") << QVariant(false) << "OK";
+        QTest::newRow("trueOk") << QVariant(true) << "OK";
+        QTest::newRow("trueCancel") << QVariant(true) << "Cancel";
+    }
+
+    // "Restore to default" is offered only while the confirmation is off; a
+    // press writes it back on at once, also when the dialog is cancelled.
+    void optionsReset()
+    {
+        QFETCH(QVariant, doNotAsk);
+        QFETCH(QString, end);
+        s->options.settings = {{QStringLiteral("encryptionMethod"), 3}};
+        if (doNotAsk.isValid())
+            s->options.settings.insert(QStringLiteral("DoNotAsk"), doNotAsk);
+        QVERIFY(begin());
+        const bool offered = doNotAsk.toBool();
+        int resets = 0;
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                dialog->form()->radAES128->setChecked(true);
+                QPushButton *restore = dialog->form()->btnResetConfirm;
+                QCOMPARE(restore->isEnabled(), offered);
+                if (!offered)
+                    return;
+                connect(dialog, &OptionsDialog::saveReset, [&] { ++resets; });
+                QTest::mouseClick(restore, Qt::LeftButton);
+                QVERIFY(!restore->isEnabled());
+                QCOMPARE(resets, 1);
+                QVERIFY(!QFile::exists(workCopy()));
+                QCOMPARE(settingsIn(s->systemFolder()).value(QStringLiteral("Settings/DoNotAsk")).toBool(), false);
+            })
+            .click(end);
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        const auto settings = settingsIn(s->systemFolder());
+        QCOMPARE(settings.value(QStringLiteral("Settings/DoNotAsk")).toBool(), false);
+        QCOMPARE(settings.value(QStringLiteral("Settings/encryptionMethod")).toInt(), end == "OK" ? 1 : 3);
+        QVERIFY(!QFile::exists(workCopy()));
+    }
+
+    // A work copy another user left is used unchanged and encrypted back
+    // before the dialog shows.
+    void optionsWorkCopy()
+    {
+        s->options.settings = {{QStringLiteral("encryptionMethod"), 1}};
+        QVERIFY(begin());
+        QVERIFY(writeFile(workCopy(), "[Settings]\nencryptionMethod=3\nDoNotAsk=true\npasswordhint=pending\n"));
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                QVERIFY(!QFile::exists(workCopy()));
+                QCOMPARE(settingsIn(s->systemFolder()).value(QStringLiteral("Settings/passwordhint")).toString(),
+                         QStringLiteral("pending"));
+                QVERIFY(dialog->form()->radPMC->isChecked());
+                QVERIFY(dialog->form()->btnResetConfirm->isEnabled());
+            })
+            .click("Cancel");
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(!QFile::exists(workCopy()));
+    }
+
+    void optionsOk_data()
+    {
+        QTest::addColumn<int>("storedAge");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<int>("age");
+        QTest::newRow("sevenThirty") << 0 << 7 << 30;
+        QTest::newRow("noLockAgeOff") << 30 << 0 << 0;
+    }
+
+    void optionsOk()
+    {
+        QFETCH(int, storedAge);
+        QFETCH(int, timeout);
+        QFETCH(int, age);
+        s->options.passwordAgeDays = storedAge;
+        QVERIFY(begin());
+        QCOMPARE(watcher()->isRunning(), storedAge > 0);
+        store()->addStickAuth(QStringLiteral("OTHER9"));
+        const QDateTime date = record()->passwordDate;
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                QCOMPARE(dialog->getTimeOutValue(), 5);
+                QCOMPARE(dialog->getPasswordExpire(), storedAge);
+                dialog->setTimeoutValue(timeout);
+                dialog->setPasswordExpire(age);
+            })
+            .click("OK");
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(record()->timeoutMinutes, timeout);
+        QCOMPARE(record()->passwordAgeDays, age);
+        const auto saved = recordsIn(authPath());
+        QStringList serials = saved.keys();
+        serials.sort();
+        QCOMPARE(serials, QStringList({s->serial, QStringLiteral("OTHER9")}));
+        QCOMPARE(saved.value(s->serial).timeoutMinutes, timeout);
+        QCOMPARE(saved.value(s->serial).passwordAgeDays, age);
+        QCOMPARE(idle()->interval(), timeout * 60000);
+        QTRY_COMPARE(watcher()->isRunning(), age > 0);
+        if (age > 0)
+            QCOMPARE(watcher()->expiredDate(), date.addDays(age));
+        // No settings file before: OK makes one holding only the group "Settings".
+        QCOMPARE(settingsIn(s->systemFolder()).keys(), QStringList{QStringLiteral("Settings/encryptionMethod")});
+        if (timeout == 0) {
+            // Interval 0: the timer's timeout does not lock.
+            QTest::qWait(100);
+            QVERIFY(!s->w->isScreenLocked());
+        }
+    }
+
+    void optionsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("close") << "close";
+        QTest::newRow("lock") << "lock";
+    }
+
+    void optionsRefused()
+    {
+        QFETCH(QString, how);
+        s->options.passwordAgeDays = 30;
+        s->options.settings = {{QStringLiteral("encryptionMethod"), 3}};
+        QVERIFY(begin());
+        const QByteArray records = readAll(authPath());
+        const QDateTime expiry = watcher()->expiredDate();
+        if (how == "lock")
+            idle()->setInterval(300);
+        const int interval = idle()->interval();
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog").run([&](QWidget *w) {
+            auto *dialog = qobject_cast<OptionsDialog *>(w);
+            dialog->setTimeoutValue(99);
+            dialog->setPasswordExpire(99);
+            dialog->setAES128Check(true);
+            if (how == "cancel")
+                QTest::mouseClick(dialog->form()->btnCancel, Qt::LeftButton);
+            else if (how == "close")
+                dialog->close();
+            else
+                QTRY_VERIFY(dialog->isHidden());
+        });
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(s->w->isScreenLocked(), how == "lock");
+        QCOMPARE(record()->timeoutMinutes, 5);
+        QCOMPARE(record()->passwordAgeDays, 30);
+        QCOMPARE(readAll(authPath()), records);
+        QCOMPARE(idle()->interval(), interval);
+        QCOMPARE(MainWindowTestAccess::encryptionMethod(s->w.get()), 3);
+        QCOMPARE(settingsIn(s->systemFolder()).value(QStringLiteral("Settings/encryptionMethod")).toInt(), 3);
+        if (how != "lock") {
+            QVERIFY(watcher()->isRunning());
+            QCOMPARE(watcher()->expiredDate(), expiry);
+        }
+    }
+
+    // A settings file that does not decrypt counts as none: the defaults show.
+    void optionsDamagedSettings()
+    {
+        QVERIFY(begin());
+        const QString file = s->systemFolder() + QStringLiteral("/tarnwellconfig.zor");
+        QVERIFY(writeFile(file, "[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                QVERIFY(dialog->form()->radAES256->isChecked());
+                QVERIFY(!dialog->form()->btnResetConfirm->isEnabled());
+            })
+            .click("Cancel");
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(readAll(file), QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+    }
+};
+
+QTEST_MAIN(TstSecuritySettings)
+#include "tst_securitysettings.moc"
