@@ -833,7 +833,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module du coffre cloud est absent. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
+        <translation>Le module Cloud Vault est manquant. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
     </message>
 </context>
 <context>

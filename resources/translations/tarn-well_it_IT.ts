@@ -833,7 +833,7 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plugin della cassaforte cloud manca. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
+        <translation>Il plug-in Cloud Vault non è presente. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
     </message>
 </context>
 <context>

@@ -833,7 +833,7 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
+        <translation>O plug-in Cloud Vault está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
 </context>
 <context>
