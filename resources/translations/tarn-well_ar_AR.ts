@@ -975,6 +975,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>المكون الإضافي Cloud Vault مفقود. يرجى تنزيله في المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>لم يتمكن %2 من استيراد الحساب المسمى [%1]. يوجد حساب بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

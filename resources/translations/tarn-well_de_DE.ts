@@ -975,6 +975,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 konnte das Konto mit dem Namen [%1] nicht importieren. Ein Konto mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Falta el complemento Cloud Vault. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 no pudo importar la cuenta con el nombre [%1]. Ya existe una cuenta con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Le module Cloud Vault est manquant. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 n&apos;a pas pu importer le compte nommé [%1]. Un compte portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Il plug-in Cloud Vault non è presente. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 non è riuscito a importare l&apos;account con il nome [%1]. Esiste già un account con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

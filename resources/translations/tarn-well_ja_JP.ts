@@ -975,6 +975,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Cloud Vault プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 は名前 [%1] のアカウントをインポートできませんでした。この名前のアカウントは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

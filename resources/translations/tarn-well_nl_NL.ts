@@ -975,6 +975,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>De Cloud Vault-plug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 kon het account met de naam [%1] niet importeren. Er bestaat al een account met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>O plug-in Cloud Vault está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1094,6 +1098,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>O %2 não conseguiu importar a conta com o nome [%1]. Já existe uma conta com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
     </message>
 </context>
 <context>
