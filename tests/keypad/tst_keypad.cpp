@@ -418,8 +418,8 @@ private slots:
         QCOMPARE(keypad.getPassword(), QStringLiteral("5"));
         if (file.isEmpty())
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
-        else
-            QCOMPARE(readAll(settingsFile()), file);
+        else // kept aside as it was, never written over
+            QCOMPARE(readAll(settingsFile() + QStringLiteral(".unreadable")), file);
         QVERIFY(!QFile::exists(used + QStringLiteral("/tempconfig.zor")));
     }
 

@@ -708,7 +708,9 @@ private slots:
             .click("Cancel");
         trigger("on_actionOptions_triggered");
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(readAll(file), QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+        // Kept aside as it was, never written over.
+        QCOMPARE(readAll(file + QStringLiteral(".unreadable")),
+                 QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
     }
 };
 
