@@ -41,9 +41,8 @@ void MainWindow::completeForm()
         title->setFont(font);
     }
 
-    // The search box's hint stays in the language of the start.
     ui->qSearchLed->setSelectionSquare(false);
-    ui->qSearchLed->setHintText(QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "Search..."));
+    retranslateFormTexts();
 
     {
         QFileIconProvider provider;
@@ -95,4 +94,11 @@ void MainWindow::completeForm()
     // Delete share the keys but belong to no widget outside their short-lived menu.
     addAction(ui->actionDeleteItem);
     addAction(ui->actionRenameItem);
+}
+
+// Texts of the form that code sets rather than the form's retranslateUi; the
+// language switch sets them again with it.
+void MainWindow::retranslateFormTexts()
+{
+    ui->qSearchLed->setHintText(QLatin1Char(' ') + QCoreApplication::translate("MainWindowClass", "Search..."));
 }

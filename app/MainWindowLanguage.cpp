@@ -54,6 +54,9 @@ void MainWindow::installTranslator(const QString &file)
 
 void MainWindow::applyLayoutDirection()
 {
+    // The views render dates in the window's locale: month names of the chosen
+    // language, and in right-to-left text an order of its own.
+    setLocale(QLocale(curLanguage));
     QGuiApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                     : Qt::LeftToRight);
 }
@@ -110,6 +113,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         languageFile = catalogueName(curLanguage);
         installTranslator(CatalogueFolder + languageFile);
         ui->retranslateUi(this);
+        retranslateFormTexts();
     }
     applyLayoutDirection();
 }

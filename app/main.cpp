@@ -1,5 +1,6 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "FontSubstitutes.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "WindowPlacement.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     if (CrashReport::runIfRequested(&status))
         return status;
     CrashHandler::install();
+    FontSubstitutes::install();
     if (!SingleInstance::acquire())
         return 0;
 

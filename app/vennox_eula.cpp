@@ -1,5 +1,6 @@
 #include "vennox_eula.h"
 
+#include "FormMirror.h"
 #include "ui_vennox_eula.h"
 
 #include <QPixmap>
@@ -7,6 +8,7 @@
 vennox_eula::vennox_eula(QWidget *parent) : QDialog(parent), ui(new Ui_vennox_eula)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
     // One visible view: the product's terms follow the maker's agreement.
     ui->txtTW_EULA->setVisible(false);
     ui->txtVNOX_EULA->setText(ui->txtVNOX_EULA->toHtml() + ui->txtTW_EULA->toHtml());

@@ -1,10 +1,12 @@
 #include "vennox_howto.h"
 
+#include "FormMirror.h"
 #include "ui_vennox_howto.h"
 
 vennox_howto::vennox_howto(QWidget *parent) : QDialog(parent), ui(new Ui_vennox_howto)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
 }

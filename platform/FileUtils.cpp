@@ -30,6 +30,8 @@ QString g_tempPath;
 
 constexpr int kWipeBlock = 4096;
 constexpr qint64 kCopyChunk = 64 * 1024;
+// How often a copy with progress reports it.
+constexpr qint64 kProgressPiece = 1024 * 1024;
 
 QByteArray encoded(const QString &path)
 {
@@ -175,6 +177,11 @@ void FileUtils::removeDelayed(const QStringList &paths, bool secure)
 
 bool FileUtils::copy(const QString &source, const QString &target)
 {
+    return copy(source, target, CopyProgress());
+}
+
+bool FileUtils::copy(const QString &source, const QString &target, const CopyProgress &piece)
+{
     if (target.isEmpty())
         return false;
     QFile in(source);
@@ -190,6 +197,9 @@ bool FileUtils::copy(const QString &source, const QString &target)
         return false;
 
     QByteArray buffer(int(kCopyChunk), Qt::Uninitialized);
+    const qint64 total = in.size();
+    qint64 done = 0;
+    qint64 reported = 0;
     for (;;) {
         const qint64 n = in.read(buffer.data(), kCopyChunk);
         if (n < 0)
@@ -198,6 +208,11 @@ bool FileUtils::copy(const QString &source, const QString &target)
             break;
         if (out.write(buffer.constData(), n) != n)
             return false;
+        done += n;
+        if (piece && done - reported >= kProgressPiece) {
+            reported = done;
+            piece(done, total);
+        }
     }
     if (!in.atEnd() || !out.flush() || ::fsync(out.handle()) != 0)
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,10 @@ public:
     // a failure leaves the target as it was. The source of copy() may be a
     // resource (":/...").
     static bool copy(const QString &source, const QString &target);
+    // The same, calling `piece` with the bytes copied and the source's size
+    // after every piece of 1 MiB.
+    using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+    static bool copy(const QString &source, const QString &target, const CopyProgress &piece);
     static bool rename(const QString &source, const QString &target);
 
     // Renames `path` to `path` + `suffix`, or, when that exists, to the first

@@ -9,6 +9,11 @@ const char *const ServiceSettings::ReportServiceSetting = "Services/ReportServic
 const char *const ServiceSettings::SupportEmailSetting = "Services/SupportEmail";
 const char *const ServiceSettings::DefaultReportService = "https://reports.tarnwell.invalid";
 const char *const ServiceSettings::DefaultSupportEmail = "support@tarnwell.invalid";
+const char *const ServiceSettings::SupportPageSetting = "Services/SupportPage";
+const char *const ServiceSettings::MakerSiteSetting = "Services/MakerSite";
+const char *const ServiceSettings::MakerLineSetting = "Services/MakerLine";
+const char *const ServiceSettings::DefaultMakerSite = "https://www.drivemaker.invalid";
+const char *const ServiceSettings::DefaultMakerLine = "Made for the drive's maker";
 
 namespace
 {
@@ -30,17 +35,43 @@ bool ServiceSettings::isAllowedServiceUrl(const QUrl &url)
     return scheme == QLatin1String("http") && QHostAddress(url.host()) == QHostAddress(QHostAddress::LocalHost);
 }
 
-QUrl ServiceSettings::reportServiceBase()
+namespace
 {
-    const QString configured = appSetting(ReportServiceSetting);
+// The configured address when it is allowed; otherwise `fallback`, with a
+// warning when something not allowed was configured.
+QUrl allowedAddress(const char *key, const QUrl &fallback, const char *what)
+{
+    const QString configured = appSetting(key);
     if (!configured.isEmpty()) {
         const QUrl url(configured, QUrl::StrictMode);
-        if (isAllowedServiceUrl(url))
+        if (ServiceSettings::isAllowedServiceUrl(url))
             return url;
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "ignoring the report service address" << configured;
+            << "ignoring the" << what << "address" << configured;
     }
-    return QUrl(QLatin1String(DefaultReportService));
+    return fallback;
+}
+} // namespace
+
+QUrl ServiceSettings::reportServiceBase()
+{
+    return allowedAddress(ReportServiceSetting, QUrl(QLatin1String(DefaultReportService)), "report service");
+}
+
+QUrl ServiceSettings::supportPage(const QUrl &fallback)
+{
+    return allowedAddress(SupportPageSetting, fallback, "support page");
+}
+
+QUrl ServiceSettings::makerSite()
+{
+    return allowedAddress(MakerSiteSetting, QUrl(QLatin1String(DefaultMakerSite)), "maker's site");
+}
+
+QString ServiceSettings::makerLine()
+{
+    const QString configured = appSetting(MakerLineSetting);
+    return configured.isEmpty() ? QString::fromLatin1(DefaultMakerLine) : configured;
 }
 
 QString ServiceSettings::supportEmail()

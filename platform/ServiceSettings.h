@@ -19,6 +19,14 @@ public:
     // The e-mail address the problem box asks users to write to.
     static QString supportEmail();
 
+    // The online-support page: the setting, or `fallback` (the program's own
+    // default, which a catalogue may replace) when the setting is unset or not
+    // allowed.
+    static QUrl supportPage(const QUrl &fallback);
+    // The drive maker's site (the About link) and the maker's line.
+    static QUrl makerSite();
+    static QString makerLine();
+
     static bool isAllowedServiceUrl(const QUrl &url);
 
     // Setting keys ("Services" group) and their defaults.
@@ -26,4 +34,9 @@ public:
     static const char *const SupportEmailSetting;
     static const char *const DefaultReportService;
     static const char *const DefaultSupportEmail;
+    static const char *const SupportPageSetting;
+    static const char *const MakerSiteSetting;
+    static const char *const MakerLineSetting;
+    static const char *const DefaultMakerSite;
+    static const char *const DefaultMakerLine;
 };

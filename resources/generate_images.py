@@ -160,6 +160,11 @@ def icon_folder_add():
     return folder(2, 6, 28, 26) + plus(23, 23)
 
 
+def icon_documents():
+    """A folder with a sheet standing in it: the user's documents."""
+    return folder(2, 6, 28, 27)[:1] + document(9, 3, 23, 22) + [(box(3, 12, 27, 26), FOLDER)]
+
+
 def icon_copy():
     return document(3, 2, 20, 24) + document(11, 8, 28, 30)
 
@@ -286,6 +291,7 @@ MAIN_WINDOW_ICONS = {
     "about.png": icon_about,
     "help_earth.png": icon_help_earth,
     "passwordmanager.png": icon_passwordmanager,
+    "documents.png": icon_documents,
 }
 
 
@@ -334,6 +340,22 @@ def splash(x, y, width=480, height=300):
     if top + 150 <= y < top + 156 and 100 <= x < width - 100:
         return (200, 220, 245, 255)
     return bg
+
+
+def about_art(x, y, width=300, height=380):
+    """White, with the splash's padlock in blue above the area the About texts cover."""
+    cx, top = width / 2, 60
+    blue = (40, 80, 150, 255)
+    if cx - 50 <= x < cx + 50 and top + 56 <= y < top + 136:
+        if math.hypot(x + 0.5 - cx, y + 0.5 - (top + 88)) <= 10 or (cx - 3 <= x < cx + 3 and top + 88 <= y < top + 114):
+            return (255, 255, 255, 255)
+        return blue
+    dist = math.hypot(x + 0.5 - cx, y + 0.5 - (top + 58))
+    if 30 <= dist <= 43 and y < top + 58:
+        return blue
+    if top + 170 <= y < top + 174 and 60 <= x < width - 60:
+        return (200, 215, 235, 255)
+    return (255, 255, 255, 255)
 
 
 def vault_folder_icon(x, y, size=128):
@@ -582,6 +604,7 @@ def main():
     main_window_art()
     write_png(os.path.join(OUT, "vnox_app-icon.png"), 128, 128, app_icon)
     write_png(os.path.join(OUT, "vnox_splash.png"), 480, 300, splash)
+    write_png(os.path.join(OUT, "vnox_about.png"), 300, 380, about_art)
     write_png(os.path.join(OUT, "vennox_watermark_vault.png"), 291, 291, vault_watermark)
     firstrun_images()
 

@@ -1,5 +1,6 @@
 #include "LoginBackOff.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QThread>
 
@@ -14,9 +15,9 @@ LoginBackOff::StepWait &stepWait()
 
 void LoginBackOff::run(QWidget *window)
 {
-    // Not translated: the text stays as it always was.
-    QProgressDialog dialog(QStringLiteral("You have exceeded the maximum (10) login attempts. You must wait 1 minute "
-                                          "before trying to login again."),
+    QProgressDialog dialog(QCoreApplication::translate("MainWindow",
+                                                       "You have exceeded the maximum (10) login attempts. You must "
+                                                       "wait 1 minute before trying to login again."),
                            QString(), 0, Steps, window, Qt::FramelessWindowHint);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setStyleSheet(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "TWLiteCreatePasswordDialog.h"
 
+#include "FormMirror.h"
 #include "ui_TWLiteCreatePasswordDialog.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ TWLiteCreatePasswordDialog::TWLiteCreatePasswordDialog(QString &text, QWidget *p
 {
     Q_UNUSED(text);
     ui->setupUi(this);
+    FormMirror::mirror(this);
     meter = new PasswordStrengthMeter(this);
 
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));

@@ -403,10 +403,6 @@ private slots:
             const QIcon expected =
                 QFileIconProvider().icon(icon == "desktop" ? QFileIconProvider::Desktop : QFileIconProvider::Computer);
             QCOMPARE(argb(action->icon().pixmap(32, 32).toImage()), argb(expected.pixmap(32, 32).toImage()));
-        } else if (icon == ":/res/documents.png") {
-            // A path without an image: an empty icon, and the form builds all the same.
-            QVERIFY(!QFile::exists(icon));
-            QVERIFY(action->icon().pixmap(32, 32).isNull());
         } else {
             const QImage expected(icon);
             QCOMPARE(expected.size(), QSize(32, 32));
@@ -452,9 +448,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         SlotRecorder recorder("MainWindow");
 
-        ui->actionExit->trigger();
+        // Exit ends the running loop and closes the window.
+        QTimer::singleShot(0, ui->actionExit, &QAction::trigger);
+        QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(recorder.calls(), QList<QByteArray>({"on_actionExit_triggered()"}));
         recorder.clear();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
         {
             // Without a drive the login fails with its box.

@@ -1,0 +1,5 @@
+#include "PwdManagerDialog.h"
+
+PwdManagerDialog::PwdManagerDialog(QWidget *parent) : QDialog(parent) {}
+
+PwdManagerDialog::~PwdManagerDialog() = default;

@@ -1,0 +1,376 @@
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace
+{
+
+// Sub-pixel rounding of the text engine is no cut.
+constexpr qreal Slack = 0.5;
+
+// Where a widget shows its text: the space it gives it and, in widget
+// coordinates, the rectangles the text's lines take.
+struct Placement {
+    QString text;
+    QFont font;
+    QRectF given;
+    QSizeF needed;
+    QList<QRectF> lines;
+};
+
+QString shown(const QString &text)
+{
+    // Mnemonics: "&&" shows one ampersand, a single one underlines the next character.
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    if (text.size() > 120)
+        text = text.left(117) + QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString describe(const QWidget *w)
+{
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(w->metaObject()->className()));
+}
+
+QString plainOf(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// The label's text laid out as QLabel lays it out: a document without margin
+// in the label's font, wrapped at the contents width when the label wraps.
+Placement placeLabel(const QLabel *label)
+{
+    Placement p;
+    p.font = label->font();
+    QRect cr = label->contentsRect();
+    const int m = label->margin();
+    cr.adjust(m, m, -m, -m);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(p.font).horizontalAdvance(QLatin1Char('x')) / 2;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indent);
+        if (align & Qt::AlignRight)
+            cr.setRight(cr.right() - indent);
+        if (align & Qt::AlignTop)
+            cr.setTop(cr.top() + indent);
+        if (align & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indent);
+    }
+    p.given = cr;
+
+    QTextDocument doc;
+    doc.setDefaultFont(p.font);
+    doc.setDocumentMargin(0);
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(label->layoutDirection());
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    doc.setDefaultTextOption(option);
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        doc.setHtml(label->text());
+    else
+        doc.setPlainText(label->text());
+    doc.setTextWidth(cr.width());
+    p.text = doc.toPlainText();
+
+    // Laid out on first use.
+    const qreal height = doc.documentLayout()->documentSize().height();
+    qreal yOffset = 0;
+    if (align & Qt::AlignVCenter)
+        yOffset = std::max<qreal>((cr.height() - height) / 2, 0);
+    else if (align & Qt::AlignBottom)
+        yOffset = std::max<qreal>(cr.height() - height, 0);
+    qreal widest = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString lineText = block.text().mid(line.textStart(), line.textLength()).trimmed();
+            if (lineText.isEmpty())
+                continue;
+            widest = std::max(widest, line.naturalTextWidth());
+            // The ink of the line around its baseline, in the font it starts with.
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + line.textStart() + 1);
+            const QRectF ink = QFontMetricsF(cursor.charFormat().font()).tightBoundingRect(lineText);
+            const QPointF origin = layout->position() + QPointF(0, line.y() + line.ascent());
+            QRectF r = line.naturalTextRect().translated(layout->position());
+            r.setTop(origin.y() + ink.top());
+            r.setBottom(origin.y() + ink.bottom());
+            p.lines << r.translated(cr.left(), cr.top() + yOffset);
+        }
+    }
+    p.needed = QSizeF(widest, 0);
+    return p;
+}
+
+QStyleOptionButton buttonOption(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return option;
+}
+
+// A button's text: centred in a push button's contents, after the indicator
+// in a check box or radio button.
+Placement placeButton(const QAbstractButton *button)
+{
+    Placement p;
+    p.font = button->font();
+    p.text = shown(button->text());
+    const QStyleOptionButton option = buttonOption(button);
+    const bool push = qobject_cast<const QPushButton *>(button) != nullptr;
+    const QStyle::SubElement element = push ? QStyle::SE_PushButtonContents
+                                       : qobject_cast<const QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                                                      : QStyle::SE_CheckBoxContents;
+    QRect cr = button->style()->subElementRect(element, &option, button);
+    if (!button->icon().isNull()) {
+        const int iconWidth = button->iconSize().width() + 4;
+        if (button->layoutDirection() == Qt::RightToLeft || push)
+            cr.setRight(cr.right() - iconWidth);
+        else
+            cr.setLeft(cr.left() + iconWidth);
+    }
+    p.given = cr;
+    const QFontMetricsF fm(p.font);
+    const QStringList lines = p.text.split(QLatin1Char('\n'));
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    p.needed = QSizeF(widest, 0);
+    const Qt::Alignment align =
+        push ? Qt::AlignCenter
+             : QStyle::visualAlignment(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+    // The lines' boxes centred as the style centres them; of each, the ink around its baseline.
+    const QRectF box = QStyle::alignedRect(Qt::LeftToRight, align,
+                                           QSizeF(widest, fm.height() * lines.size()).toSize(), cr);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        const QRectF ink = fm.tightBoundingRect(lines.at(i));
+        const qreal baseline = box.top() + i * fm.height() + fm.ascent();
+        p.lines << QRectF(box.left(), baseline + ink.top(), widest, ink.height());
+    }
+    return p;
+}
+
+Placement placeGroupBox(const QGroupBox *box)
+{
+    Placement p;
+    p.font = box->font();
+    p.text = shown(box->title());
+    // The title sits in the frame's top edge with a little room on both sides.
+    p.given = box->rect().adjusted(8, 0, -8, 0);
+    p.needed = QSizeF(QFontMetricsF(p.font).horizontalAdvance(p.text), 0);
+    p.lines << QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignTop, p.needed.toSize(), p.given.toRect());
+    return p;
+}
+
+bool hasOwnText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie();
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QCheckBox *>(w) ||
+        qobject_cast<const QRadioButton *>(w))
+        return !static_cast<const QAbstractButton *>(w)->text().isEmpty();
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return !box->title().isEmpty();
+    return false;
+}
+
+Placement place(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return placeLabel(label);
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return placeGroupBox(box);
+    return placeButton(static_cast<const QAbstractButton *>(w));
+}
+
+// What a widget paints over the widgets below it, in its own coordinates;
+// empty for containers and backgrounds, which text may lie on.
+QList<QRectF> paintedOver(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        if (!pixmap.isNull()) {
+            if (label->hasScaledContents())
+                return {QRectF(label->contentsRect())};
+            return {QRectF(QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                               pixmap.size() / pixmap.devicePixelRatio(), label->contentsRect()))};
+        }
+    }
+    if (hasOwnText(w))
+        return place(w).lines;
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+        qobject_cast<const QAbstractScrollArea *>(w))
+        return {QRectF(w->rect())};
+    return {};
+}
+
+QRectF inTop(const QWidget *w, const QRectF &r, const QWidget *top)
+{
+    return r.translated(w->mapTo(top, QPoint(0, 0)));
+}
+
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return inner.left() >= outer.left() - Slack && inner.top() >= outer.top() - Slack &&
+           inner.right() <= outer.right() + Slack && inner.bottom() <= outer.bottom() + Slack;
+}
+
+QString findCut(const QWidget *w, const QWidget *top)
+{
+    const Placement p = place(w);
+    if (p.needed.width() > p.given.width() + Slack)
+        return QStringLiteral("does not fit: needs %1 px wide, has %2x%3")
+            .arg(std::ceil(p.needed.width() - 0.01))
+            .arg(p.given.width())
+            .arg(p.given.height());
+    for (const QRectF &line : p.lines)
+        if (line.top() < p.given.top() - Slack || line.bottom() > p.given.bottom() + Slack)
+            return QStringLiteral("does not fit: its letters reach from y %1 to %2, the widget shows %3 to %4")
+                .arg(std::floor(line.top()))
+                .arg(std::ceil(line.bottom()))
+                .arg(p.given.top())
+                .arg(p.given.bottom());
+    // Clipped by an ancestor that is smaller than the widget.
+    for (const QWidget *a = w->parentWidget(); a && a != top->parentWidget(); a = a->parentWidget()) {
+        const QRectF clip = inTop(a, a->rect(), top);
+        for (const QRectF &line : p.lines)
+            if (!within(inTop(w, line, top), clip))
+                return QStringLiteral("is cut by the edge of %1").arg(describe(a));
+    }
+    // Covered by a sibling stacked above it.
+    const QWidget *parent = w->parentWidget();
+    if (!parent)
+        return {};
+    const QObjectList siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+        if (!above || !above->isVisible() || above->isWindow())
+            continue;
+        for (const QRectF &cover : paintedOver(above))
+            for (const QRectF &line : p.lines) {
+                const QRectF overlap = inTop(w, line, top).intersected(inTop(above, cover, top));
+                if (overlap.width() > 1 && overlap.height() > 1)
+                    return QStringLiteral("is covered by %1").arg(describe(above));
+            }
+    }
+    return {};
+}
+
+} // namespace
+
+QString TextFit::missingGlyphs(const QString &text, const QFont &font)
+{
+    QString missing;
+    const QFontMetrics fm(font);
+    for (const uint c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format)
+            continue;
+        if (fm.inFontUcs4(c))
+            continue;
+        // Not in the font itself: lay it out alone and see whether a fallback drew it.
+        QTextLayout layout(QString::fromUcs4(&c, 1), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = false;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                drawn = drawn || glyph != 0;
+        if (!drawn && !missing.contains(QString::fromUcs4(&c, 1)))
+            missing += QString::fromUcs4(&c, 1);
+    }
+    return missing;
+}
+
+QStringList TextFit::check(QWidget *top, const QString &form, const QString &language)
+{
+    QStringList found;
+    const auto report = [&](const QWidget *w, const QString &text, const QString &what) {
+        found << QStringLiteral("form %1, widget %2, language %3: text %4 %5")
+                     .arg(form, describe(w), language, quoted(text), what);
+    };
+    const auto glyphs = [&](const QWidget *w, const QString &text, const QFont &font) {
+        const QString missing = missingGlyphs(text, font);
+        if (!missing.isEmpty())
+            report(w, text, QStringLiteral("has characters no installed font draws: %1").arg(quoted(missing)));
+    };
+
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (const QWidget *w : widgets) {
+        if (!w->isVisible() || (w != top && w->window() != top))
+            continue;
+        if (hasOwnText(w)) {
+            const Placement p = place(w);
+            const QString text = qobject_cast<const QLabel *>(w) ? plainOf(static_cast<const QLabel *>(w)) : p.text;
+            const QString cut = findCut(w, top);
+            if (!cut.isEmpty())
+                report(w, text, cut);
+            glyphs(w, text, p.font);
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                glyphs(w, combo->itemText(i), combo->font());
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+            glyphs(w, edit->placeholderText(), edit->font());
+        }
+    }
+    return found;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QFont;
+class QWidget;
+
+// Finds the texts of a shown form that the user cannot read whole: a label's,
+// button's, check box's or group box's text that does not fit the space its
+// widget gives it, that an ancestor clips or that a widget stacked above it
+// covers, and characters that no installed font can draw. Each finding is one
+// line naming form, widget, language and text.
+namespace TextFit
+{
+
+// Checks every visible widget of `top` (which must be shown and laid out).
+QStringList check(QWidget *top, const QString &form, const QString &language);
+
+// Characters of `text` that neither `font` nor any of Qt's fallbacks for it can draw.
+QString missingGlyphs(const QString &text, const QFont &font);
+
+} // namespace TextFit

@@ -1,0 +1,204 @@
+#include "ConfirmFileDeleteDialog.h"
+#include "EjectStickDialog.h"
+#include "FontSubstitutes.h"
+#include "LoginSession.h"
+#include "PleaseWaitDialog.h"
+#include "SelectDeviceDialog.h"
+#include "TWLiteCreatePasswordDialog.h"
+#include "TextFit.h"
+#include "VennoxRegisterDialog.h"
+#include "ZORInputDialog.h"
+#include "ZORProgressDialog.h"
+#include "vennox_eula.h"
+#include "vennox_howto.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+
+// Runs the texts-fit check on a shown form, under the name of the form and,
+// when the form has several, of the page it shows.
+using Check = std::function<void(QWidget *form, const QString &page)>;
+
+struct Form {
+    const char *name;
+    // Builds the form in the language `code` (its catalogue is installed and
+    // the layout direction set), brings it into each state worth checking
+    // and calls `check` in each.
+    std::function<void(const QString &code, const Check &check)> open;
+};
+
+// Every form and page of the program. A new form or dialog joins the check
+// by a row here: build it as its caller does, fill what its caller fills,
+// and call `check` once per page (or state) that shows other texts.
+const QList<Form> &forms()
+{
+    static const QList<Form> all{
+        {"MainWindow",
+         [](const QString &code, const Check &check) {
+             LoginSession s({QStringLiteral("-lang"), code});
+             // The tips page has a row of its own.
+             s.options.settings = {{QStringLiteral("doNotShowHowTo"), true}};
+             QVERIFY(s.start());
+             s.w->show();
+             check(s.w.get(), QStringLiteral("login"));
+             s.login(s.options.password);
+             QCOMPARE(s.ui()->centralStackedWidget->currentIndex(), 1);
+             check(s.w.get(), QStringLiteral("explorer"));
+         }},
+        {"VennoxRegisterDialog", [](const QString &, const Check &check) {
+             VennoxRegisterDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"vennox_eula", [](const QString &, const Check &check) {
+             vennox_eula d(nullptr);
+             check(&d, {});
+         }},
+        {"vennox_howto", [](const QString &, const Check &check) {
+             vennox_howto d(nullptr);
+             check(&d, {});
+         }},
+        {"TWLiteCreatePasswordDialog", [](const QString &, const Check &check) {
+             QString unused;
+             TWLiteCreatePasswordDialog d(unused, nullptr);
+             check(&d, {});
+         }},
+        {"SelectDeviceDialog", [](const QString &, const Check &check) {
+             SelectDeviceDialog d(nullptr);
+             d.populateDeviceList({QStringLiteral("sdb Vennox USB Flash Drive 4C530001234567")});
+             check(&d, {});
+         }},
+        {"EjectStickDialog", [](const QString &, const Check &check) {
+             EjectStickDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"PleaseWaitDialog", [](const QString &, const Check &check) {
+             PleaseWaitDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"ZORProgressDialog", [](const QString &, const Check &check) {
+             ZORProgressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
+             ConfirmFileDeleteDialog d(nullptr);
+             d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+    };
+    return all;
+}
+
+// The combo's eleven languages and the Dutch catalogue, which "-lang" reaches.
+const QStringList languages{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO", "ja_JP",
+                            "pt_PT", "zh_CN", "zh_TW", "ar_AR", "nl_NL"};
+// Texts known to be cut still, as "form/widget": reported, not failed, until
+// their forms are mended. Never add to this list; a new form must fit.
+const QStringList stillCut{
+    "EjectStickDialog/label",
+    "PleaseWaitDialog/label",
+    "SelectDeviceDialog/label",
+    "TWLiteCreatePasswordDialog/chk6Character",
+    "TWLiteCreatePasswordDialog/chkNumeric",
+    "TWLiteCreatePasswordDialog/chkSpecialCharacter",
+    "TWLiteCreatePasswordDialog/chkUpperLower",
+    "TWLiteCreatePasswordDialog/label",
+    "TWLiteCreatePasswordDialog/label_17",
+    "TWLiteCreatePasswordDialog/label_2",
+    "TWLiteCreatePasswordDialog/label_3",
+    "TWLiteCreatePasswordDialog/label_6",
+    "TWLiteCreatePasswordDialog/lblpwd",
+    "VennoxRegisterDialog/lblText",
+    "VennoxRegisterDialog/lblTitle",
+    "vennox_eula/checkBox",
+    "vennox_howto/checkBox",
+    "vennox_howto/label_10",
+    "vennox_howto/label_13",
+    "vennox_howto/label_2",
+    "vennox_howto/label_3",
+    "vennox_howto/label_7",
+    "vennox_howto/label_9",
+};
+
+bool isStillCut(const QString &finding)
+{
+    for (const QString &known : stillCut) {
+        const QString form = known.section(QLatin1Char('/'), 0, 0);
+        const QString widget = known.section(QLatin1Char('/'), 1);
+        if (finding.startsWith(QStringLiteral("form %1, widget %2 (").arg(form, widget)))
+            return true;
+    }
+    return false;
+}
+
+// Pictures of these are kept for a look by eye.
+const QStringList pictured{"en_US", "de_DE", "ar_AR", "ko_KO"};
+
+} // namespace
+
+// Every text of every form, whole and drawable, in every language.
+class TstTextsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        FontSubstitutes::install();
+        QDir().mkpath(QStringLiteral(TW_PICTURES_DIR));
+    }
+
+    void allForms_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // One process per language (see CMakeLists.txt); all forms in each.
+    void allForms()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        QVERIFY(code == QLatin1String("en_US") ||
+                translator.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
+        QStringList cuts;
+        for (const Form &form : forms()) {
+            const QString name = QString::fromLatin1(form.name);
+            form.open(code, [&](QWidget *w, const QString &page) {
+                const QString where = page.isEmpty() ? name : name + QLatin1Char('/') + page;
+                w->show();
+                QApplication::processEvents();
+                cuts << TextFit::check(w, where, code);
+                if (pictured.contains(code)) {
+                    QString file = where + QLatin1Char('_') + code + QStringLiteral(".png");
+                    file.replace(QLatin1Char('/'), QLatin1Char('-'));
+                    w->grab().save(QStringLiteral(TW_PICTURES_DIR "/") + file);
+                }
+            });
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        for (const QString &cut : cuts)
+            qInfo().noquote() << (isStillCut(cut) ? QStringLiteral("still cut: ") : QString()) + cut;
+        cuts.erase(std::remove_if(cuts.begin(), cuts.end(), isStillCut), cuts.end());
+        QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut or cannot be drawn; each is listed above")
+                                                .arg(cuts.size())));
+    }
+};
+
+QTEST_MAIN(TstTextsFit)
+#include "tst_textsfit.moc"
