@@ -831,6 +831,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Le module du coffre-fort dans le nuage est absent. Téléchargez-le dans le dossier &apos;plugins&apos; et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

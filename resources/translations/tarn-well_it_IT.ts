@@ -831,6 +831,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
