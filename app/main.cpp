@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 #include "CrashReport.h"
 #include "FontSubstitutes.h"
+#include "LocalTimeZone.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "WindowPlacement.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    LocalTimeZone::readOnce();
     QApplication app(argc, argv);
     // Restarted by the crash handler: report the crash and end.
     int status = 0;

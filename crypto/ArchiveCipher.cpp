@@ -1,7 +1,7 @@
 #include "ArchiveCipher.h"
 
 #include "CipherKeys.h"
-#include "ZOR_AES_256.h"
+#include "AesCbcPieces.h"
 #include "platform/ZORException.h"
 
 #include <QDataStream>
@@ -12,14 +12,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <unistd.h>
 
 namespace
 {
-const int PlainPiece = 1024;
-const int CipherPiece = 1040;
+// Plain bytes enciphered as one block: a whole number of pieces.
+const qint64 BlockBytes = 2048 * AesCbcPieces::PlainPiece;
 
 int keyTextLength(const char *key)
 {
@@ -79,40 +80,59 @@ void ArchiveCipher::encrypt256(const QByteArray &plain, QIODevice &destination, 
 {
     if (plain.isEmpty())
         return;
-    ZOR_AES_256 aes(key, keyTextLength(key), CipherKeys::aesSalt());
-    QByteArray cipher;
-    for (int done = 0; done < plain.size(); done += PlainPiece) {
-        const int n = qMin(PlainPiece, plain.size() - done);
-        if (!aes.aes_encrypt(plain.constData() + done, n, cipher))
-            throw ZORException(aes.errorString());
-        if (destination.write(cipher) != cipher.size())
+    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
+    // Blocks of pieces are enciphered on the piece pool while the block
+    // before is written.
+    QByteArray blocks[2];
+    const qint64 room = AesCbcPieces::outputRoom(qMin<qint64>(BlockBytes, plain.size()));
+    int written = -1;
+    qint64 writtenLength = 0;
+    auto writeBlock = [&]() {
+        if (written >= 0 && destination.write(blocks[written].constData(), writtenLength) != writtenLength)
             throw ZORException(QStringLiteral("cannot write file ") + destination.errorString());
+    };
+    int slot = 0;
+    for (qint64 done = 0; done < plain.size(); done += BlockBytes) {
+        const qint64 n = qMin<qint64>(BlockBytes, plain.size() - done);
+        blocks[slot].resize(int(room));
+        AesCbcPieces::Run run(aes, true, plain.constData() + done, n, blocks[slot].data());
+        writeBlock();
+        writtenLength = run.finish();
+        written = slot;
+        if (writtenLength < 0)
+            throw ZORException(aes.errorString());
+        slot ^= 1;
     }
+    writeBlock();
 }
 
 bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char *key)
 {
     discard(plain);
-    ZOR_AES_256 aes(key, keyTextLength(key), CipherKeys::aesSalt());
+    QByteArray cipher;
     if (!source.isSequential())
-        plain.reserve(int(qMin<qint64>(source.size(), 1 << 30)));
-    char cipher[CipherPiece];
-    QByteArray piece;
+        cipher.reserve(int(qMin<qint64>(source.size() - source.pos(), 1 << 30)));
     for (;;) {
-        const qint64 n = readPiece(source, cipher, CipherPiece);
+        char chunk[1 << 16];
+        const qint64 n = readPiece(source, chunk, sizeof chunk);
         if (n == 0)
             break;
-        if (!aes.aes_decrypt(cipher, int(n), piece)) {
-            discard(piece);
-            discard(plain);
-            return false;
-        }
-        plain += piece;
-        discard(piece);
-        if (n < CipherPiece)
-            break;
+        cipher.append(chunk, int(n));
     }
-    return !plain.isEmpty();
+    // Archives are held in memory whole; one too big for that is not ours.
+    if (cipher.isEmpty() || AesCbcPieces::outputRoom(cipher.size()) > std::numeric_limits<int>::max() / 2)
+        return false;
+    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
+    plain.resize(int(AesCbcPieces::outputRoom(cipher.size())));
+    const qint64 length = aes.decrypt(cipher.constData(), cipher.size(), plain.data());
+    if (length <= 0) {
+        discard(plain);
+        return false;
+    }
+    // The slack past the end held deciphered pieces before they closed up.
+    OPENSSL_cleanse(plain.data() + length, size_t(plain.size() - length));
+    plain.resize(int(length));
+    return true;
 }
 
 void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key,

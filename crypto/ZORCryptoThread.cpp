@@ -1,11 +1,10 @@
 #include "ZORCryptoThread.h"
 
+#include "AesCbcPieces.h"
 #include "AesCtrStream.h"
 #include "CipherKeys.h"
 #include "ZOR512Stream.h"
 #include "ZOREncryptionTypes.h"
-#include "ZOR_AES_128.h"
-#include "ZOR_AES_256.h"
 #include "ZlibStream.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
@@ -18,20 +17,25 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include <fcntl.h>
 
 namespace
 {
 const qint64 CopyPiece = 65536;
-const qint64 AesPlainPiece = 1024;
-const qint64 AesCipherPiece = 1040;
-// Pieces read and written at once by the AES stages; the format's pieces are
-// still enciphered one by one.
-const int AesPiecesPerBlock = 64;
+// Pieces read, enciphered and written as one batch by the AES stages: the
+// cancel flag and the progress are looked at once per batch.
+const int AesPiecesPerBatch = 512;
 const qint64 CtrPiece = 8;
 const qint64 ZlibChunk = 16384;
+// Bytes handed to the ZOR512 engine at a time: a multiple of its piece size.
+const qint64 ZorBlock = 4 * ZlibChunk;
 const int ZlibLevel = 6;
 const size_t MinKeyLength = 32;
+// Bytes written between two requests to the disk to start writing them.
+const qint64 WriteBackStep = 8 << 20;
 
 void debugLine(const char *text)
 {
@@ -64,6 +68,8 @@ public:
             return false;
         }
         m_size = m_source.size();
+        // The source is read once from start to end.
+        ::posix_fadvise(m_source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
     }
 
@@ -77,10 +83,19 @@ public:
 
     bool write(const char *data, qint64 length)
     {
-        if (m_destination.write(data, length) == length)
-            return true;
-        writeFailed();
-        return false;
+        if (m_destination.write(data, length) != length) {
+            writeFailed();
+            return false;
+        }
+        m_written += length;
+        // Starts the disk writing what is written so far, without waiting for
+        // it, so the sync before the rename has only the tail left to wait for.
+        if (m_written - m_writeBackStart >= WriteBackStep && m_destination.flush()) {
+            ::sync_file_range(m_destination.handle(), m_writeBackStart, m_written - m_writeBackStart,
+                              SYNC_FILE_RANGE_WRITE);
+            m_writeBackStart = m_written;
+        }
+        return true;
     }
 
     Status commit()
@@ -143,6 +158,8 @@ private:
     QSaveFile m_destination;
     qint64 m_size = 0;
     int m_lastPercent = -1;
+    qint64 m_written = 0;
+    qint64 m_writeBackStart = 0;
 };
 
 ZORCryptoThread::ZORCryptoThread() : QThread(nullptr) {}
@@ -151,6 +168,9 @@ ZORCryptoThread::~ZORCryptoThread()
 {
     cancelFlag = true;
     wait();
+    {
+        std::lock_guard<std::mutex> ended(m_running);
+    }
     clearKey();
 }
 
@@ -196,6 +216,7 @@ int ZORCryptoThread::percentDone(qint64 done, qint64 total)
 
 void ZORCryptoThread::run()
 {
+    std::lock_guard<std::mutex> running(m_running);
     const int kind = cipherKind < 0 ? MainWindowState::vaultType : cipherKind;
     cipherKind = -1;
     if (kind < ZOREncryptionNone || kind > ZOREncryptionZOR512)
@@ -227,27 +248,72 @@ ZORCryptoThread::Status ZORCryptoThread::runJob(int kind, bool encipher)
     return Failed;
 }
 
+// The pieces of a batch are enciphered on the piece pool while this thread
+// writes the batch before it and reads the one after it.
 ZORCryptoThread::Status ZORCryptoThread::aesStage(bool aes256, bool encipher, const QString &source,
                                                   const QString &destination)
 {
-    if (aes256) {
-        if (encipher) {
-            debugLine("start thread");
-            return cbcStage<ZOR_AES_256>(
-                source, destination, true,
-                [](ZOR_AES_256 &aes, const char *in, int n, QByteArray &out) { return aes.aes_encrypt(in, n, out); });
-        }
-        return cbcStage<ZOR_AES_256>(
-            source, destination, false,
-            [](ZOR_AES_256 &aes, const char *in, int n, QByteArray &out) { return aes.aes_decrypt(in, n, out); });
+    if (encipher && !keyIsLongEnough())
+        return Failed;
+    if (aes256 && encipher)
+        debugLine("start thread");
+    Job job(this, source, destination);
+    if (!job.open())
+        return Failed;
+    const qint64 size = job.size();
+    if (size == 0)
+        return job.commit();
+
+    const char *text = key ? key : "";
+    AesCbcPieces cipher(aes256, text, int(std::strlen(text)), CipherKeys::aesSalt());
+    job.startProgress();
+
+    const qint64 batchLength = (encipher ? AesCbcPieces::PlainPiece : AesCbcPieces::CipherPiece) * AesPiecesPerBatch;
+    std::vector<char> in[2];
+    std::vector<char> out[2];
+    for (int i = 0; i < 2; ++i) {
+        in[i].resize(size_t(qMin(batchLength, size)));
+        out[i].resize(size_t(AesCbcPieces::outputRoom(qMin(batchLength, size))));
     }
-    if (encipher)
-        return cbcStage<ZOR_AES_128>(
-            source, destination, true,
-            [](ZOR_AES_128 &aes, const char *in, int n, QByteArray &out) { return aes.aes_128_encrypt(in, n, out); });
-    return cbcStage<ZOR_AES_128>(
-        source, destination, false,
-        [](ZOR_AES_128 &aes, const char *in, int n, QByteArray &out) { return aes.aes_128_decrypt(in, n, out); });
+    qint64 read = 0;
+    // The length read into the slot, 0 at the end, -1 on failure.
+    auto readBatch = [&](int slot) -> qint64 {
+        const qint64 n = qMin(batchLength, size - read);
+        if (n > 0 && !job.read(in[slot].data(), n))
+            return -1;
+        read += n;
+        return n;
+    };
+
+    int slot = 0;
+    qint64 length = readBatch(slot);
+    if (length < 0)
+        return Failed;
+    int written = -1; // the slot whose output waits to be written
+    qint64 writtenLength = 0;
+    qint64 done = 0;
+    while (length > 0) {
+        AesCbcPieces::Run run(cipher, encipher, in[slot].data(), length, out[slot].data());
+        bool io = written < 0 || job.write(out[written].data(), writtenLength);
+        const qint64 next = io ? readBatch(slot ^ 1) : 0;
+        io = io && next >= 0;
+        const qint64 produced = run.finish();
+        if (!io)
+            return Failed;
+        if (produced < 0)
+            return job.cipherFailed(encipher);
+        written = slot;
+        writtenLength = produced;
+        done += length;
+        job.advance(done);
+        if (cancelFlag.load(std::memory_order_relaxed))
+            return Cancelled;
+        slot ^= 1;
+        length = next;
+    }
+    if (written >= 0 && !job.write(out[written].data(), writtenLength))
+        return Failed;
+    return job.commit();
 }
 
 bool ZORCryptoThread::encryptNone(const QString &source, const QString &destination)
@@ -325,51 +391,6 @@ ZORCryptoThread::Status ZORCryptoThread::copyStage(const QString &source, const 
     return job.commit();
 }
 
-template <class Adaptor, class PieceOp>
-ZORCryptoThread::Status ZORCryptoThread::cbcStage(const QString &source, const QString &destination, bool encipher,
-                                                  PieceOp op)
-{
-    if (encipher && !keyIsLongEnough())
-        return Failed;
-    Job job(this, source, destination);
-    if (!job.open())
-        return Failed;
-    const qint64 size = job.size();
-    if (size == 0)
-        return job.commit();
-
-    const char *text = key ? key : "";
-    Adaptor adaptor(text, int(std::strlen(text)), CipherKeys::aesSalt());
-    job.startProgress();
-
-    const qint64 piece = encipher ? AesPlainPiece : AesCipherPiece;
-    std::vector<char> in(size_t(piece * AesPiecesPerBlock));
-    std::vector<char> block(size_t(AesCipherPiece * AesPiecesPerBlock));
-    QByteArray out;
-    for (qint64 done = 0; done < size;) {
-        const qint64 length = qMin(qint64(in.size()), size - done);
-        if (!job.read(in.data(), length))
-            return Failed;
-        qint64 blockLength = 0;
-        for (qint64 offset = 0; offset < length; offset += piece) {
-            const qint64 n = qMin(piece, length - offset);
-            // A piece never grows by more than its padding block.
-            if (!op(adaptor, in.data() + offset, int(n), out) || out.size() > n + 16)
-                return job.cipherFailed(encipher);
-            std::memcpy(block.data() + blockLength, out.constData(), size_t(out.size()));
-            blockLength += out.size();
-            done += n;
-            job.advance(done);
-            QThread::yieldCurrentThread();
-            if (cancelFlag.load(std::memory_order_relaxed))
-                return Cancelled;
-        }
-        if (!job.write(block.data(), blockLength))
-            return Failed;
-    }
-    return job.commit();
-}
-
 ZORCryptoThread::Status ZORCryptoThread::ctrStage(const QString &source, const QString &destination, bool encipher)
 {
     if (!keyIsLongEnough())
@@ -423,7 +444,8 @@ ZORCryptoThread::Status ZORCryptoThread::ctrStage(const QString &source, const Q
 // zlib at level 6 exactly as ZLibInterface::fileCompress drives it (same
 // input chunks, same flush modes), so the stream is byte for byte the same;
 // with `cipher` its output is enciphered with ZOR512 on the way to the
-// destination, so no compressed plain text ever reaches the disk.
+// destination, so no compressed plain text ever reaches the disk. The engine
+// runs on a pool thread, one block behind the compressor.
 ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, const QString &destination, bool cipher)
 {
     if (cipher && !keyIsLongEnough())
@@ -446,25 +468,41 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
 
     std::vector<unsigned char> in(ZlibChunk);
     std::vector<unsigned char> out(ZlibChunk);
-    // Compressed bytes wait here until a whole chunk of ZOR512 pieces is
-    // ready; chunks start at multiples of the piece size, so pieces are cut at
-    // the same offsets as in a whole-file pass.
-    std::vector<char> pendingBuffer(ZlibChunk);
-    char *const pending = pendingBuffer.data();
+    // Compressed bytes gather in one block while the other is enciphered.
+    // Blocks start at multiples of the piece size, so pieces are cut at the
+    // same offsets as in a whole-file pass.
+    std::vector<char> blocks[2] = {std::vector<char>(ZorBlock), std::vector<char>(ZorBlock)};
+    int filling = 0;
     qint64 pendingLength = 0;
+    std::unique_ptr<PiecePool::Batch> enciphering;
+    qint64 encipheringLength = 0;
+    // Writes the block being enciphered once it is ready.
+    auto settle = [&]() {
+        if (!enciphering)
+            return true;
+        enciphering->wait();
+        enciphering.reset();
+        return job.write(blocks[filling ^ 1].data(), encipheringLength);
+    };
     auto flushPending = [&]() {
-        if (cipher) {
-            for (qint64 offset = 0; offset < pendingLength; offset += ZOR512Stream::PieceSize) {
-                engine->apply(ZOR512Stream::Encipher, pending + offset,
-                              int(qMin<qint64>(ZOR512Stream::PieceSize, pendingLength - offset)));
-                QThread::yieldCurrentThread();
-            }
-        } else {
-            QThread::yieldCurrentThread();
+        if (!cipher) {
+            const bool written = job.write(blocks[filling].data(), pendingLength);
+            pendingLength = 0;
+            return written;
         }
-        const bool written = job.write(pending, pendingLength);
+        if (!settle())
+            return false;
+        char *const block = blocks[filling].data();
+        const qint64 length = pendingLength;
+        enciphering = std::make_unique<PiecePool::Batch>(PiecePool::instance(), 1, [this, block, length](int, int) {
+            for (qint64 offset = 0; offset < length; offset += ZOR512Stream::PieceSize)
+                engine->apply(ZOR512Stream::Encipher, block + offset,
+                              int(qMin<qint64>(ZOR512Stream::PieceSize, length - offset)));
+        });
+        encipheringLength = length;
+        filling ^= 1;
         pendingLength = 0;
-        return written;
+        return true;
     };
 
     for (qint64 done = 0; done < size;) {
@@ -485,12 +523,12 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
             const unsigned char *produced = out.data();
             qint64 left = ZlibChunk - qint64(stream.s.avail_out);
             while (left > 0) {
-                const qint64 take = qMin(left, ZlibChunk - pendingLength);
-                std::memcpy(pending + pendingLength, produced, size_t(take));
+                const qint64 take = qMin(left, ZorBlock - pendingLength);
+                std::memcpy(blocks[filling].data() + pendingLength, produced, size_t(take));
                 pendingLength += take;
                 produced += take;
                 left -= take;
-                if (pendingLength == ZlibChunk && !flushPending())
+                if (pendingLength == ZorBlock && !flushPending())
                     return Failed;
             }
         } while (stream.s.avail_out == 0);
@@ -500,13 +538,16 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
     }
     if (pendingLength > 0 && !flushPending())
         return Failed;
+    if (!settle())
+        return Failed;
     return job.commit();
 }
 
 // The reverse of deflateStage: with `cipher` each 512-byte piece is
-// deciphered in memory and fed to inflate. A stream that is damaged or ends
-// before its end marker fails with ZlibFailed; bytes after the marker are not
-// read.
+// deciphered in memory and fed to inflate; the engine deciphers the next block
+// on a pool thread while this one inflates and writes the block before it. A
+// stream that is damaged or ends before its end marker fails with ZlibFailed;
+// bytes after the marker are not read.
 ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, const QString &destination, bool cipher)
 {
     if (cipher && !keyIsLongEnough())
@@ -527,27 +568,45 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
     }
     job.startProgress();
 
-    std::vector<char> inBuffer(ZlibChunk);
-    char *const in = inBuffer.data();
+    std::vector<char> blocks[2] = {std::vector<char>(ZorBlock), std::vector<char>(ZorBlock)};
     std::vector<unsigned char> out(ZlibChunk);
+    qint64 read = 0;
+    // Reads the next block into the slot and starts deciphering it; its
+    // length, 0 at the end, -1 on failure.
+    std::unique_ptr<PiecePool::Batch> deciphering;
+    auto startBlock = [&](int slot) -> qint64 {
+        const qint64 n = qMin(ZorBlock, size - read);
+        if (n == 0)
+            return 0;
+        char *const block = blocks[slot].data();
+        if (!job.read(block, n))
+            return -1;
+        read += n;
+        if (cipher)
+            deciphering = std::make_unique<PiecePool::Batch>(PiecePool::instance(), 1, [this, block, n](int, int) {
+                for (qint64 offset = 0; offset < n; offset += ZOR512Stream::PieceSize)
+                    engine->apply(ZOR512Stream::Decipher, block + offset,
+                                  int(qMin<qint64>(ZOR512Stream::PieceSize, n - offset)));
+            });
+        return n;
+    };
+
+    int slot = 0;
+    qint64 n = startBlock(slot);
+    if (n < 0)
+        return Failed;
     bool ended = false;
-    for (qint64 done = 0; done < size && !ended;) {
-        const qint64 n = qMin(ZlibChunk, size - done);
-        if (!job.read(in, n))
-            return Failed;
-        if (cipher) {
-            for (qint64 offset = 0; offset < n; offset += ZOR512Stream::PieceSize) {
-                engine->apply(ZOR512Stream::Decipher, in + offset,
-                              int(qMin<qint64>(ZOR512Stream::PieceSize, n - offset)));
-                QThread::yieldCurrentThread();
-                if (cancelFlag.load(std::memory_order_relaxed))
-                    return Cancelled;
-            }
-        } else {
-            QThread::yieldCurrentThread();
+    qint64 done = 0;
+    while (n > 0 && !ended) {
+        if (deciphering) {
+            deciphering->wait();
+            deciphering.reset();
         }
+        const qint64 next = startBlock(slot ^ 1);
+        if (next < 0)
+            return Failed;
         done += n;
-        stream.s.next_in = reinterpret_cast<unsigned char *>(in);
+        stream.s.next_in = reinterpret_cast<unsigned char *>(blocks[slot].data());
         stream.s.avail_in = uInt(n);
         int ret = Z_OK;
         do {
@@ -575,6 +634,8 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
         job.advance(done);
         if (cancelFlag.load(std::memory_order_relaxed))
             return Cancelled;
+        slot ^= 1;
+        n = next;
     }
     if (!ended) {
         debugLine("decompress Error: the stream ends early");

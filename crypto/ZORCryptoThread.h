@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class ZOR512Stream;
 class QFile;
@@ -95,8 +96,6 @@ private:
     Status runJob(int kind, bool encipher);
     Status aesStage(bool aes256, bool encipher, const QString &source, const QString &destination);
     Status copyStage(const QString &source, const QString &destination, bool needsKey);
-    template <class Adaptor, class PieceOp>
-    Status cbcStage(const QString &source, const QString &destination, bool encipher, PieceOp op);
     Status ctrStage(const QString &source, const QString &destination, bool encipher);
     Status deflateStage(const QString &source, const QString &destination, bool cipher);
     Status inflateStage(const QString &source, const QString &destination, bool cipher);
@@ -110,4 +109,8 @@ private:
     // that needs it and dropped when the key changes: keying is costly, and a
     // job only restarts it, which gives the same stream as keying it afresh.
     std::unique_ptr<ZOR512Stream> engine;
+    // Held by run() throughout. Taking it after wait() orders the job's
+    // writes before the destructor's frees for thread checkers too, which do
+    // not see QThread's own synchronisation.
+    std::mutex m_running;
 };

@@ -58,6 +58,8 @@ private:
     template <bool Decipher> void run(unsigned int *words, unsigned int n);
     void requireKey() const;
     void stepDone(int step);
+    // Rebuilds the function-pointer tables from the number tables.
+    void syncTables();
 
     State *m_state = nullptr;
     uint32_t m_route[256];
@@ -67,6 +69,13 @@ private:
     CombinerFunction m_combiners[8];
     MixingRoutine m_R[16];
     MwcGenerator m_G[16];
+    // The same three tables as the numbers of the functions they hold. The
+    // engine works from these: the members of each family differ only in
+    // signs, masks and a few terms, so a number selects them without a call
+    // through a pointer.
+    uint8_t m_Kn[32];
+    uint8_t m_Rn[16];
+    uint8_t m_Gn[16];
 
     // Lets a test follow the key schedule step by step.
     void (*m_stepObserver)(const mmpmc &engine, int step, void *data) = nullptr;

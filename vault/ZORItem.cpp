@@ -98,6 +98,12 @@ void ZORItem::deserialize(QDataStream &stream, const QString &)
     if (stream.status() != QDataStream::Ok)
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
 
+    applyRecord(originalSize, currentSize, name, physicalName, serial, created, modified);
+}
+
+void ZORItem::applyRecord(qint64 originalSize, qint64 currentSize, const QString &name, const QString &physicalName,
+                          const QString &serial, const QDateTime &created, const QDateTime &modified)
+{
     SetOriginalSize(quint64(originalSize));
     SetCurrentSize(quint64(currentSize));
     SetName(name);

@@ -44,6 +44,10 @@ public:
     // short throws "Invalid archive." before anything is applied. The record is
     // the same in every archive version, so the tag is not consulted.
     virtual void deserialize(QDataStream &stream, const QString &tag);
+    // Fields 3 to 10 of a record, read by a caller, applied as deserialize()
+    // applies them.
+    void applyRecord(qint64 originalSize, qint64 currentSize, const QString &name, const QString &physicalName,
+                     const QString &serial, const QDateTime &created, const QDateTime &modified);
 
     QString GetName() const { return m_name; }
     QString GetPhysicalName() const { return m_physicalName; }

@@ -17,8 +17,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QtEndian>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -61,6 +63,130 @@ QByteArray encodedPath(const QString &path)
     return QFile::encodeName(path);
 }
 
+// The values of the item records read straight from the archive's bytes, as
+// QDataStream (version 11, big-endian) reads them, without a device between:
+// an index of 100 000 items holds 800 000 of them.
+class RecordCursor
+{
+public:
+    RecordCursor(const QByteArray &bytes, qint64 position)
+        : m_data(bytes.constData()), m_end(bytes.size()), m_pos(position)
+    {
+    }
+
+    bool atEnd() const { return m_pos >= m_end; }
+
+    // A text as it stands: `raw` points at its 32-bit count, `rawLength` covers
+    // the count and the characters. False when cut short or of odd length.
+    bool rawText(const char *&raw, int &rawLength)
+    {
+        if (m_end - m_pos < 4)
+            return false;
+        raw = m_data + m_pos;
+        const quint32 bytes = qFromBigEndian<quint32>(raw);
+        if (bytes == 0xFFFFFFFFu) {
+            rawLength = 4;
+        } else {
+            if ((bytes & 1) || qint64(bytes) > m_end - m_pos - 4)
+                return false;
+            rawLength = 4 + int(bytes);
+        }
+        m_pos += rawLength;
+        return true;
+    }
+
+    static QString decode(const char *raw, int rawLength)
+    {
+        if (rawLength == 4 && qFromBigEndian<quint32>(raw) == 0xFFFFFFFFu)
+            return QString();
+        if (rawLength == 4)
+            return QString(QLatin1String(""));
+        QString text((rawLength - 4) / 2, Qt::Uninitialized);
+        qFromBigEndian<quint16>(raw + 4, text.size(), text.data());
+        return text;
+    }
+
+    bool text(QString &out)
+    {
+        const char *raw = nullptr;
+        int rawLength = 0;
+        if (!rawText(raw, rawLength))
+            return false;
+        out = decode(raw, rawLength);
+        return true;
+    }
+
+    // A text equal, byte for byte, to the one read last through the same
+    // `last` shares its characters instead of taking new ones.
+    bool text(QString &out, QByteArray &lastRaw, QString &last)
+    {
+        const char *raw = nullptr;
+        int rawLength = 0;
+        if (!rawText(raw, rawLength))
+            return false;
+        if (lastRaw.size() != rawLength || std::memcmp(lastRaw.constData(), raw, size_t(rawLength)) != 0) {
+            lastRaw = QByteArray(raw, rawLength);
+            last = decode(raw, rawLength);
+        }
+        out = last;
+        return true;
+    }
+
+    bool int64(qint64 &out)
+    {
+        if (m_end - m_pos < 8)
+            return false;
+        out = qFromBigEndian<qint64>(m_data + m_pos);
+        m_pos += 8;
+        return true;
+    }
+
+    // Date as a 32-bit Julian day, time as 32-bit milliseconds, a spec byte.
+    bool dateTime(QDateTime &out)
+    {
+        if (m_end - m_pos < 9)
+            return false;
+        const char *p = m_data + m_pos;
+        const quint32 day = qFromBigEndian<quint32>(p);
+        const quint32 msecs = qFromBigEndian<quint32>(p + 4);
+        const qint8 spec = qint8(p[8]);
+        // What Qt writes for a valid local or UTC time; anything else is read
+        // by Qt itself.
+        if (day != 0 && msecs < 86400000u && (spec == -1 || spec == 2)) {
+            out = QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(msecs)),
+                            spec == 2 ? Qt::UTC : Qt::LocalTime);
+        } else {
+            QDataStream in(QByteArray::fromRawData(p, 9));
+            in.setVersion(StreamVersion);
+            in >> out;
+            if (in.status() != QDataStream::Ok)
+                return false;
+        }
+        m_pos += 9;
+        return true;
+    }
+
+private:
+    const char *m_data;
+    const qint64 m_end;
+    qint64 m_pos;
+};
+
+// A text in the archive's form: its count and its characters, big-endian.
+QByteArray rawText(const QString &text)
+{
+    QByteArray raw;
+    QDataStream out(&raw, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << text;
+    return raw;
+}
+
+bool sameRaw(const char *raw, int rawLength, const QByteArray &known)
+{
+    return known.size() == rawLength && std::memcmp(known.constData(), raw, size_t(rawLength)) == 0;
+}
+
 // Reads index archives into one vault and can take back what it attached.
 class IndexReader
 {
@@ -69,6 +195,8 @@ public:
 
     // The archive's tag; throws on any failure, leaving what it attached.
     QString read(const QString &path);
+    // The plain size of the archive last read.
+    int plainSize() const { return m_plainSize; }
     // Deletes the items the reads attached; payloads stay.
     void rollback();
 
@@ -80,6 +208,7 @@ private:
     void willAttachTo(ZORItemContainer *parent);
 
     ZORVault *m_vault;
+    int m_plainSize = 0;
     QHash<ZORItemContainer *, int> m_marks;
     QSet<const ZORItem *> m_created;
     // Records of one folder follow each other: their parent is found once.
@@ -99,6 +228,7 @@ QString IndexReader::read(const QString &path)
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
     QString tag;
+    m_plainSize = plain.size();
     readArchive(plain, found == ArchiveCipher::Plain, tag);
     return tag;
 }
@@ -136,18 +266,31 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
     else
         throw ZORException(QStringLiteral("Invalid vault type detected"));
 
-    while (!in.atEnd()) {
-        QString className;
-        QString parentPath;
-        in >> className >> parentPath;
-        if (in.status() != QDataStream::Ok)
+    static const QByteArray folderClass = rawText(QStringLiteral("ZORFolder"));
+    static const QByteArray fileClass = rawText(QStringLiteral("ZORFile"));
+    RecordCursor records(plain, in.device()->pos());
+    QByteArray lastParentRaw;
+    QByteArray lastSerialRaw;
+    QString lastSerial;
+    while (!records.atEnd()) {
+        const char *className = nullptr;
+        int classLength = 0;
+        const char *parentPath = nullptr;
+        int parentLength = 0;
+        if (!records.rawText(className, classLength) || !records.rawText(parentPath, parentLength))
             throw invalidArchive();
-        ZORItemContainer *parent = parentOf(parentPath);
+        ZORItemContainer *parent = nullptr;
+        if (m_lastParent && sameRaw(parentPath, parentLength, lastParentRaw)) {
+            parent = m_lastParent;
+        } else {
+            parent = parentOf(RecordCursor::decode(parentPath, parentLength));
+            lastParentRaw = parent ? QByteArray(parentPath, parentLength) : QByteArray();
+        }
         if (!parent)
             throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
 
         ZORItem *item = nullptr;
-        if (className == QLatin1String("ZORFolder")) {
+        if (sameRaw(className, classLength, folderClass)) {
             willAttachTo(parent);
             // Attached under a placeholder name that the record replaces; the
             // duplicate test of the factory is not wanted here.
@@ -155,17 +298,31 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
             parent->addItem(folder);
             m_created.insert(folder);
             item = folder;
-        } else if (className == QLatin1String("ZORFile")) {
+        } else if (sameRaw(className, classLength, fileClass)) {
             willAttachTo(parent);
             item = parent->addFile();
         } else {
             throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
         }
-        item->deserialize(in, tag);
+
+        // Fields 3 to 10, as ZORItem::deserialize reads and applies them.
+        QString name;
+        QString physicalName;
+        QString serial;
+        qint64 originalSize = 0;
+        qint64 currentSize = 0;
+        QDateTime created;
+        QDateTime modified;
+        const char *reserved = nullptr;
+        int reservedLength = 0;
+        if (!records.text(name) || !records.text(physicalName) || !records.rawText(reserved, reservedLength) ||
+            !records.text(serial, lastSerialRaw, lastSerial) || !records.int64(originalSize) ||
+            !records.int64(currentSize) || !records.dateTime(created) || !records.dateTime(modified))
+            throw invalidArchive();
+        item->applyRecord(originalSize, currentSize, name, physicalName, serial, created, modified);
 
         // Payloads lie directly in the vault's folder: a stored name must not
         // lead anywhere else.
-        const QString physicalName = item->GetPhysicalName();
         if (physicalName.contains(QLatin1Char('/')) || physicalName == QLatin1String(".") ||
             physicalName == QLatin1String(".."))
             throw invalidArchive();
@@ -307,6 +464,7 @@ void ZORVault::save()
     // The plain archive is built in memory only.
     QByteArray plain;
     WipedBytes wiped(plain);
+    plain.reserve(m_archiveSizeHint + m_archiveSizeHint / 8 + 4096);
     {
         QDataStream out(&plain, QIODevice::WriteOnly);
         out.setVersion(StreamVersion);
@@ -331,6 +489,7 @@ void ZORVault::save()
         throw failed;
     }
     m_indexUnreadable = false;
+    m_archiveSizeHint = plain.size();
 }
 
 void ZORVault::load()
@@ -383,6 +542,7 @@ void ZORVault::load()
             }
             m_indexUnreadable = true;
         }
+        m_archiveSizeHint = reader.plainSize();
         save();
         m_loaded = true;
         if (!tag.startsWith(Tag3))

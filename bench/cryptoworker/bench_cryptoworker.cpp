@@ -1,5 +1,5 @@
 // Throughput of the crypto worker for every cipher kind, driven the way the
-// callers drive it (fields, start(), events processed while it runs), with
+// callers drive it (fields, start(), an event loop until it ends), with
 // `openssl enc` and `gzip` on the same file in the same folder for comparison.
 //
 //   bench_cryptoworker [folder] [MiB] [kinds]   (defaults: the current folder, 256, 0123)
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -59,9 +60,14 @@ double workerJob(ZORCryptoThread &worker, int kind, int mode, const QString &sou
     ::sync();
     QElapsedTimer timer;
     timer.start();
+    // As the file items wait: an event loop that wakes on the thread's end,
+    // not a loop spinning on processEvents().
+    QEventLoop loop;
+    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);
-    while (worker.isRunning())
-        QCoreApplication::processEvents();
+    if (!worker.isFinished())
+        loop.exec();
+    worker.wait();
     const double seconds = timer.nsecsElapsed() / 1e9;
     return worker.status == ZORCryptoThread::Done ? seconds : -1;
 }

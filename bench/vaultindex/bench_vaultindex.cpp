@@ -3,6 +3,7 @@
 // the archive's size.
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
+#include "platform/LocalTimeZone.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
@@ -86,10 +87,21 @@ void run(const QString &shape, int items, bool folders)
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    LocalTimeZone::readOnce();
     QCoreApplication app(argc, argv);
+    // Optional: one shape ("folders" or "flat") and one item count.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int count = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
     for (int items : {50000, 100000}) {
-        run(QStringLiteral("folders"), items, true);
-        run(QStringLiteral("flat"), items, false);
+        if (count > 0 && items != 50000)
+            break;
+        if (count > 0)
+            items = count;
+        if (only.isEmpty() || only == QLatin1String("folders"))
+            run(QStringLiteral("folders"), items, true);
+        if (only.isEmpty() || only == QLatin1String("flat"))
+            run(QStringLiteral("flat"), items, false);
     }
     return 0;
 }

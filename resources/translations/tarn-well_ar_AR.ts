@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>لم يتمكن %2 من استيراد الحساب المسمى [%1]. يوجد حساب بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

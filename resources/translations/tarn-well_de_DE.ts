@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 konnte das Konto mit dem Namen [%1] nicht importieren. Ein Konto mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

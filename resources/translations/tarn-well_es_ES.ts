@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 no pudo importar la cuenta con el nombre [%1]. Ya existe una cuenta con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 n&apos;a pas pu importer le compte nommé [%1]. Un compte portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

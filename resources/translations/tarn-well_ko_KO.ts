@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2에서 이름이 [%1]인 계정을 가져올 수 없습니다. 이 이름의 계정이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>O %2 não conseguiu importar a conta com o nome [%1]. Já existe uma conta com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

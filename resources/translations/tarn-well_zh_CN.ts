@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 无法导入名为 [%1] 的帐户。已存在同名帐户。按“忽略”继续，或按“取消”停止导入。</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -955,6 +955,10 @@ p, li { white-space: pre-wrap; }
         <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
         <translation>%2 無法匯入名稱為 [%1] 的帳戶。已有同名的帳戶。按「忽略」繼續，或按「取消」停止匯入。</translation>
     </message>
+    <message>
+        <source>1Password</source>
+        <translation>1Password</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -380,7 +380,9 @@ private slots:
         driver.expectClass("ChangePasswordDialog").click("Cancel");
         change();
         QCOMPARE(MainWindowTestAccess::passwordHint(s->w.get()), QString());
-        QCOMPARE(readAll(file), QByteArray("[Settings]\npasswordhint=plain\n"));
+        // Kept aside byte for byte; nothing is written from it.
+        QCOMPARE(readAll(file + QStringLiteral(".unreadable")), QByteArray("[Settings]\npasswordhint=plain\n"));
+        QVERIFY(!QFile::exists(file));
         QVERIFY(!QFile::exists(workCopy()));
     }
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 namespace
 {
 const char KeyText[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
@@ -65,13 +67,13 @@ public slots:
 };
 
 // Connects a receiver and drives the worker the way the callers do: fields,
-// start(), events processed while it runs. A cancelling receiver is reached
-// through a blocking connection, so the worker cannot run ahead of it.
+// start(), events processed while it runs. A cancelling receiver is called
+// directly on the worker's thread, so the worker cannot run ahead of it.
 void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, const QString &source,
             const QString &destination)
 {
     receiver.worker = &worker;
-    const Qt::ConnectionType type = receiver.cancelAbove >= 0 ? Qt::BlockingQueuedConnection : Qt::AutoConnection;
+    const Qt::ConnectionType type = receiver.cancelAbove >= 0 ? Qt::DirectConnection : Qt::AutoConnection;
     QObject::connect(&worker, &ZORCryptoThread::progress, &receiver, &Receiver::onProgress, type);
     QObject::connect(&worker, &ZORCryptoThread::ZORCryptToError, &receiver, &Receiver::onError);
     QObject::connect(&worker, &ZORCryptoThread::ZORFileAccessDeny, &receiver, &Receiver::onDenial);
@@ -79,9 +81,19 @@ void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, con
     worker.mode = mode;
     worker.sourcePath = source;
     worker.destinationPath = destination;
+    // Handed over when run() has returned, so what the job wrote is seen
+    // as written before the caller reads it, also by ThreadSanitizer, to
+    // which QThread's own bookkeeping is invisible.
+    std::atomic_bool ended{false};
+    const QMetaObject::Connection handOver =
+        QObject::connect(&worker, &QThread::finished, [&ended] { ended.store(true, std::memory_order_release); });
     worker.start(QThread::InheritPriority);
     while (worker.isRunning())
         QCoreApplication::processEvents();
+    worker.wait();
+    while (!ended.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
+    QObject::disconnect(handOver);
     QCoreApplication::sendPostedEvents();
     QObject::disconnect(&worker, nullptr, &receiver, nullptr);
 }
@@ -213,6 +225,9 @@ private slots:
         QTest::newRow("aes256 1025") << 2 << 1025 << 1056;
         QTest::newRow("aes128 1024") << 1 << 1024 << 1040;
         QTest::newRow("aes128 3000") << 1 << 3000 << 3040;
+        // Pieces spread over several batches and threads, the last batch short.
+        QTest::newRow("aes256 several batches") << 2 << 1049093 << aesSize(1049093);
+        QTest::newRow("aes128 one whole batch") << 1 << 524288 << aesSize(524288);
     }
     void aesInterop()
     {
@@ -252,6 +267,7 @@ private slots:
         QTest::newRow("text 3000") << mixedBytes(3000, 5);
         QTest::newRow("mixed 100000") << mixedBytes(100000, 6);
         QTest::newRow("random 70001") << randomBytes(70001, 7);
+        QTest::newRow("random 300001") << randomBytes(300001, 8);
     }
     void zor512Interop()
     {
@@ -465,6 +481,109 @@ private slots:
         QVERIFY2(receiver.errors[0].startsWith("Cannot write file " + dst + "\nError: "),
                  qPrintable(receiver.errors[0]));
         QCOMPARE(filesIn().size(), 1);
+    }
+
+    // The source shrinks under a running job, so a read in a later batch
+    // comes up short: the job fails as a whole and creates nothing.
+    void sourceCutDuringJob_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int mode = 0; mode <= 1; ++mode)
+                QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + (mode ? " decipher" : " encipher"))
+                    << kind << mode;
+    }
+    void sourceCutDuringJob()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        const QByteArray plain = randomBytes(4 << 20, 21);
+        const QString src = mode == 0 ? write("src", plain) : payload(kind, plain);
+        const QString dst = write("dst", "the user's own file");
+        ZORCryptoThread worker;
+        worker.setKey(KeyText);
+        Receiver receiver;
+        bool cut = false;
+        // Direct, so the worker reads on only once the file is shorter.
+        connect(
+            &worker, &ZORCryptoThread::progress, &receiver,
+            [&](int percent) {
+                if (percent > 0 && !cut)
+                    cut = QFile::resize(src, 1 << 20);
+            },
+            Qt::DirectConnection);
+        runJob(worker, receiver, kind, mode, src, dst);
+        QVERIFY(cut);
+        QCOMPARE(worker.status, int(ZORCryptoThread::Failed));
+        QCOMPARE(receiver.denials.size(), 1);
+        QVERIFY2(receiver.denials[0].startsWith("Cannot open file for read " + src), qPrintable(receiver.denials[0]));
+        QCOMPARE(read(dst), QByteArray("the user's own file"));
+        QCOMPARE(filesIn().size(), 2);
+    }
+
+    // A cancel reaches a long AES job within a second, and leaves nothing.
+    void cancelLongJob_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("aes128 encipher") << 1 << 0;
+        QTest::newRow("aes256 encipher") << 2 << 0;
+        QTest::newRow("aes256 decipher") << 2 << 1;
+    }
+    void cancelLongJob()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        const qint64 size = qint64(256) << 20;
+        QString src;
+        if (mode == 0) {
+            src = path("src");
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
+        } else {
+            // A payload of the right length whose pieces all decipher: the
+            // enciphered form of zeros, piece after piece.
+            QFile zeros(path("zeros"));
+            QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(1024));
+            zeros.close();
+            ZORCryptoThread maker;
+            maker.setKey(KeyText);
+            Receiver quiet;
+            runJob(maker, quiet, kind, 0, path("zeros"), path("piece"));
+            const QByteArray piece = read(path("piece"));
+            QCOMPARE(piece.size(), 1040);
+            QByteArray block;
+            for (int i = 0; i < 1024; ++i)
+                block += piece;
+            src = path("src");
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (qint64 done = 0; done < size / 1024; done += 1024)
+                QCOMPARE(f.write(block), qint64(block.size()));
+            QFile::remove(path("zeros"));
+            QFile::remove(path("piece"));
+        }
+        const QString dst = path("dst");
+        ZORCryptoThread worker;
+        worker.setKey(KeyText);
+        Receiver receiver;
+        QElapsedTimer sinceCancel;
+        connect(
+            &worker, &ZORCryptoThread::progress, &receiver,
+            [&](int percent) {
+                if (percent > 0 && !worker.cancelFlag) {
+                    worker.cancelFlag = true;
+                    sinceCancel.start();
+                }
+            },
+            Qt::DirectConnection);
+        runJob(worker, receiver, kind, mode, src, dst);
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+        QCOMPARE(worker.status, int(ZORCryptoThread::Cancelled));
+        QVERIFY(receiver.percents.last() < 100);
+        QCOMPARE(filesIn(), QStringList{"src"});
     }
 
     void percentDone_data()

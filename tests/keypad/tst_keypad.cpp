@@ -418,8 +418,9 @@ private slots:
         QCOMPARE(keypad.getPassword(), QStringLiteral("5"));
         if (file.isEmpty())
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
-        else // kept aside as it was, never written over
+        else // kept aside byte for byte, nothing written in its place
             QCOMPARE(readAll(settingsFile() + QStringLiteral(".unreadable")), file);
+        QVERIFY(file.isEmpty() || !QFile::exists(settingsFile()));
         QVERIFY(!QFile::exists(used + QStringLiteral("/tempconfig.zor")));
     }
 

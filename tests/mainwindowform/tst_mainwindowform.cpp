@@ -509,6 +509,10 @@ private slots:
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
 
+        // Only the routing is under test: the commands themselves need a drive.
+        for (QAction *a : {ui->actionDeleteItem, ui->actionRenameItem, ui->actionLocalDeleteItem,
+                           ui->actionLocalRenameItem})
+            QObject::disconnect(a, &QAction::triggered, w.get(), nullptr);
         QSignalSpy deleteItem(ui->actionDeleteItem, &QAction::triggered);
         QSignalSpy renameItem(ui->actionRenameItem, &QAction::triggered);
         QSignalSpy localDelete(ui->actionLocalDeleteItem, &QAction::triggered);
@@ -649,6 +653,9 @@ private slots:
         // The local menu is gone, so Ctrl+D reaches the vault pane's action again.
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // Only the routing is under test: the commands themselves need a drive.
+        for (QAction *a : {ui->actionDeleteItem, ui->actionLocalDeleteItem})
+            QObject::disconnect(a, &QAction::triggered, w.get(), nullptr);
         QSignalSpy deleteItem(ui->actionDeleteItem, &QAction::triggered);
         QSignalSpy localDelete(ui->actionLocalDeleteItem, &QAction::triggered);
         ui->fsTreeView->setFocus();

@@ -193,7 +193,8 @@ private slots:
         QTest::newRow("accept30") << 0 << 1 << 30 << true << false;
         QTest::newRow("accept0") << 30 << 1 << 0 << false << false;
         QTest::newRow("cancel30") << 30 << 1 << -1 << true << false;
-        QTest::newRow("past") << 0 << 20 << 10 << true << true;
+        // The watcher reports once and ends.
+        QTest::newRow("past") << 0 << 20 << 10 << false << true;
     }
 
     void passwordAge()
@@ -222,8 +223,11 @@ private slots:
                 setInt(w, answer);
         });
         dialog.click(answer >= 0 ? "OK" : "Cancel");
+        // The window asks whether to change the expired password.
+        if (expires)
+            driver.expectClass("QMessageBox").click(" No ");
         trigger("on_actionSetPasswordTimeOut_triggered");
-        QCOMPARE(driver.pending(), 0);
+        QTRY_COMPARE(driver.pending(), 0);
         const int age = answer >= 0 ? answer : stored;
         QCOMPARE(record()->passwordAgeDays, age);
         QCOMPARE(record()->passwordDate, date);
@@ -231,8 +235,8 @@ private slots:
             QCOMPARE(recordsIn(authPath()).value(s->serial).passwordAgeDays, age);
         else
             QCOMPARE(readAll(authPath()), before);
-        QCOMPARE(watcher()->isRunning(), running);
-        if (running)
+        QTRY_COMPARE(watcher()->isRunning(), running);
+        if (age > 0)
             QCOMPARE(watcher()->expiredDate(), date.addDays(age));
         if (expires)
             QTRY_COMPARE(expired.count(), 1);
@@ -708,9 +712,10 @@ private slots:
             .click("Cancel");
         trigger("on_actionOptions_triggered");
         QCOMPARE(driver.pending(), 0);
-        // Kept aside as it was, never written over.
+        // Kept aside byte for byte; nothing is written from it.
         QCOMPARE(readAll(file + QStringLiteral(".unreadable")),
                  QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
+        QVERIFY(!QFile::exists(file));
     }
 };
 

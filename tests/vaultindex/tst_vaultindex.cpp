@@ -118,6 +118,8 @@ private slots:
     void olderIndexIsTakenOver();
     void badRecords_data();
     void badRecords();
+    void recordDatesAsQtReadsThem_data();
+    void recordDatesAsQtReadsThem();
     void unreadableIndex_data();
     void unreadableIndex();
     void backupStandsIn();
@@ -447,6 +449,72 @@ void TestVaultIndex::badRecords_data()
         << start().record("ZORFile", "Work", "x", "../x.dat").bytes() << "Invalid archive.";
     QTest::newRow("invalid name") << start().record("ZORFile", "Work", "x:y").bytes()
                                   << "You have entered an invalid name. Please try again.";
+    // A text whose count is odd, or runs past the end, is no text.
+    for (quint32 count : {3u, 4000u}) {
+        QByteArray bytes = start().bytes();
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QString("ZORFile") << QString("Work") << count;
+        out.writeRawData("abcdefgh", 8);
+        QTest::addRow("name of %u bytes", count) << bytes << "Invalid archive.";
+    }
+}
+
+// The records' dates come out of a load as Qt's own stream reading makes them,
+// in every form a stream may hold.
+void TestVaultIndex::recordDatesAsQtReadsThem_data()
+{
+    QTest::addColumn<QDateTime>("created");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::newRow("local") << Created << Modified;
+    QTest::newRow("utc") << QDateTime(QDate(2020, 3, 29), QTime(1, 30), Qt::UTC)
+                         << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    QTest::newRow("null") << QDateTime() << QDateTime();
+    QTest::newRow("date without time") << QDateTime(QDate(2020, 1, 1), QTime()) << Modified;
+    QTest::newRow("offset from utc") << QDateTime(QDate(2020, 5, 6), QTime(7, 8), Qt::OffsetFromUTC, 3600)
+                                     << QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::LocalTime);
+}
+
+void TestVaultIndex::recordDatesAsQtReadsThem()
+{
+    QFETCH(QDateTime, created);
+    QFETCH(QDateTime, modified);
+    ArchiveWriter writer("V1.0.3.AES256");
+    writer.header("Work");
+    QByteArray bytes = writer.bytes();
+    QByteArray record;
+    {
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QString("ZORFile") << QString("Work") << QString("a.txt") << QString("{a}.dat") << QString("")
+            << QString("S1") << qint64(5) << qint64(21) << created << modified;
+    }
+    bytes += record;
+    // What Qt makes of the same bytes.
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString text;
+    qint64 size = 0;
+    QDateTime expectedCreated;
+    QDateTime expectedModified;
+    for (int i = 0; i < 6; ++i)
+        in >> text;
+    in >> size >> size >> expectedCreated >> expectedModified;
+    QCOMPARE(in.status(), QDataStream::Ok);
+
+    ZORVault *vault = addVault("Work");
+    QVERIFY(encipherInto(vault->getVaultIdxFileName(), bytes));
+    vault->load();
+    QCOMPARE(vault->getItemCount(), 1);
+    const ZORItem *item = vault->getItemAt(0);
+    QCOMPARE(item->GetCreatedDate(), expectedCreated);
+    QCOMPARE(item->GetCreatedDate().timeSpec(), expectedCreated.timeSpec());
+    QCOMPARE(item->GetCreatedDate().isValid(), expectedCreated.isValid());
+    QCOMPARE(item->GetModifiedDate(), expectedModified);
+    QCOMPARE(item->GetModifiedDate().timeSpec(), expectedModified.timeSpec());
+    QCOMPARE(item->GetOriginalSize(), quint64(5));
+    QCOMPARE(item->GetCurrentSize(), quint64(21));
+    QCOMPARE(item->GetPhysicalName(), QString("{a}.dat"));
 }
 
 void TestVaultIndex::badRecords()
