@@ -977,7 +977,7 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكون الإضافي Cloud Vault مفقود. يرجى تنزيله في المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
+        <translation>المكوّن الإضافي لخزنة السحابة مفقود. يرجى تنزيله إلى المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -977,7 +977,7 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento Cloud Vault. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
+        <translation>Falta el complemento de la bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

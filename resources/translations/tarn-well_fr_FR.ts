@@ -977,7 +977,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module Cloud Vault est manquant. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
+        <translation>Le module du coffre-fort dans le nuage est absent. Téléchargez-le dans le dossier &apos;plugins&apos; et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -977,7 +977,7 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in Cloud Vault non è presente. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
+        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
     </message>
 </context>
 <context>

@@ -977,7 +977,7 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Cloud Vault プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
+        <translation>クラウド保管庫のプラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

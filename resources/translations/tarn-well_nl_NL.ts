@@ -977,7 +977,7 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De Cloud Vault-plug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
+        <translation>De plug-in voor de cloudkluis ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

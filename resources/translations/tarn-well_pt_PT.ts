@@ -977,7 +977,7 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>O plug-in Cloud Vault está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
+        <translation>O plug-in do cofre na nuvem está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -977,7 +977,7 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少 Cloud Vault 插件。请将其下载到 &apos;plugins&apos; 文件夹后重试。</translation>
+        <translation>缺少云保险库插件。请将其下载到 &apos;plugins&apos; 文件夹后重试。</translation>
     </message>
 </context>
 <context>

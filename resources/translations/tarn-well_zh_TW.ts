@@ -977,7 +977,7 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少 Cloud Vault 外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
+        <translation>缺少雲端保險庫外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
     </message>
 </context>
 <context>
