@@ -5,6 +5,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/res/vnox_app-icon.png")));
     // Restarted by the crash handler: report the crash and end.
     int status = 0;
     if (CrashReport::runIfRequested(&status))

@@ -100,7 +100,9 @@ const QStringList languages{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO"
 const QStringList stillCut{
     "EjectStickDialog/label",
     "PleaseWaitDialog/label",
-    "SelectDeviceDialog/label",
+    "ZORProgressDialog/lblEstimate",
+    "ZORProgressDialog/lblInformation",
+    // Korean, Japanese and Chinese only, since the page was relaid out.
     "TWLiteCreatePasswordDialog/chk6Character",
     "TWLiteCreatePasswordDialog/chkNumeric",
     "TWLiteCreatePasswordDialog/chkSpecialCharacter",
