@@ -2,9 +2,12 @@
 
 #include "MainWindowState.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -12,6 +15,7 @@
 #include <memory>
 
 class LocalFileSystemModel;
+class QFileInfo;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
@@ -26,6 +30,7 @@ class QSettings;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
+class ZORCloudVault;
 class ZORCryptoThread;
 class ZORExpiredDate;
 class ZORFileWatcher;
@@ -33,6 +38,7 @@ class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
 class ZORStick;
+class ZORVault;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -115,6 +121,74 @@ public:
     // The selected vault items the item commands act on: the folder tree's
     // when it has the focus, else those of the contents view that shows.
     QList<ZORItem *> getSelectedItems();
+    // The one target of commands that need one: the shown container when the
+    // folder tree has the focus or nothing is selected in the contents view;
+    // one selected item (a plain file gives its parent); null for several.
+    ZORItem *getCurrentItem();
+    // Whether every item may be deleted / extracted; false for none.
+    bool canDelete(QList<ZORItem *> items);
+    bool canDecrypt(QList<ZORItem *> items);
+    // Whether Go Home leads anywhere: the views show a vault or folder.
+    bool canMoveHome();
+    // Copy and Cut apply to a selection of folders and files only.
+    bool canCopyItems();
+    bool canCutItems();
+    // Whether the clipboard's list can go into the current item: the cipher
+    // kind of the copy is still current, no item into itself, below itself or
+    // into its own place, and only between vaults of one kind and drive.
+    bool canPasteItems();
+    // The item paths of the clipboard's Copy list, else of its Cut list (then
+    // *cut is true); empty when it holds neither.
+    QStringList clipboardItemPaths(bool *cut = nullptr);
+    // The vault ("ZORVault", not a cloud vault) that holds the item, the item
+    // itself included; null for the root, null and cloud items.
+    ZORVault *getItemVault(ZORItem *item) const;
+    // Enciphers one local file into the container as a new item, or over the
+    // item of that name after asking (ask: false once "Yes to All" was
+    // answered). False when nothing was added or replaced; true when the file
+    // went in, or the user cancelled it. A replaced item keeps its old payload
+    // unless the new one is complete. The caller runs the transfer around it
+    // (beginTransfer, the progress dialog, the index, the views). The last
+    // argument is not used.
+    bool encryptFile(ZORItemContainer *container, QString sourcePath, bool &ask, QString name);
+    // Adds the local folder as a vault folder of its name inside the container
+    // (an existing one of that name is filled), then its entries, sub-folders
+    // first in name order. True only when the folder and everything below it
+    // went in; hidden and special entries are left out and make it false.
+    bool encryptDir(ZORItemContainer *container, QString path, bool &ask, QString relativePath);
+    // Where new items go: the shown container, or the one selected item's
+    // container (a file's parent); null for several items.
+    ZORItemContainer *getParentItem();
+    // Bytes of local files and folders (hidden entries left out, links
+    // followed once); "." and ".." and missing paths count nothing.
+    quint64 getListFileSize(QStringList paths);
+    quint64 getDirSize(QString path);
+    qint64 getFileSize(QString path);
+    // Whether a folder can be made inside the local folder (tried, then removed).
+    bool canAddFile(const QFileInfo &dir) const;
+    // Wipes the sources of the running transfer that went into the vault,
+    // under each of the paths (a file, or a folder whose files went in), then
+    // the folders left empty, deepest first. Files reached through a link
+    // stay; stops when the user cancels a failed removal.
+    void removeAddedSources(const QStringList &paths);
+    // Writes the item into the local folder: a file deciphered with its own
+    // vault's kind, a folder as a folder with its children. True only when
+    // everything asked for is on disk; " No ", a closed question, a cloud item,
+    // a cancel or a failure give false. A file whose payload cannot be read is
+    // offered for deletion; deleteInvalidItems() does it after the walk.
+    bool decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath);
+    // Deletes the items the user chose to delete during a walk, with their
+    // payloads, saving each vault once.
+    void deleteInvalidItems();
+    // Asks whether moved originals may be deleted, unless the drive's settings
+    // say not to ask; false behind the login page.
+    bool confirmFileDelete();
+    // Copies a local file or folder (hidden entries too, links as links) into
+    // the destination folder, asking before it replaces. True only when all of
+    // it was copied; refused into itself or below itself.
+    bool copyDir(QString source, QString destination, bool &ask, QString name);
+    // Copies a file over the target in one rename; false leaves the target as it was.
+    bool copyFile(QString source, QString target);
 
     // Shows the container in the vault views and fits the actions to it.
     void updateView(ZORItemContainer *container);
@@ -123,6 +197,19 @@ public:
     void showFileSystemView();
     // Selects the current container in the folder tree.
     void syncDirView();
+    // Writes the index files a change below `container` touched (the vault
+    // list and every loaded vault for the root), rebuilds the search index and
+    // the folder tree. Every step runs; the first failure is thrown afterwards.
+    void onFileSystemChanged(ZORItemContainer *container);
+    // Shows the contents as icons, keeping the View menu's choice, and clears
+    // the status bar's vault text and icon.
+    void ChangeDefaultView();
+    // The folder tree model anew from the tree root.
+    void resetDirView();
+    // The status bar's description of a vault or folder.
+    void updateVaultStats(ZORItem *item);
+    // Loads a cloud vault through its plug-in; reports its own failures.
+    void loadCloudVault(ZORCloudVault *vault);
     // Opens the first vault of the tree in the vault pane.
     void showAddFileScreen();
     // Gives a vault folder the vault icon; failures go unreported.
@@ -194,6 +281,16 @@ public slots:
     void actionMoveForward_triggered();
     void actionMoveHome_triggered(bool checked);
     void cboPathNavigator_currentIndexChanged(const QString &text);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_dirView_doubleClicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionVaults_default_triggered();
+    // A press on the free area of a contents view cleared the selection.
+    void zorclearSelection();
+    void zorSelectionChanged();
+    // The contents views' double click: opens a container or a file.
+    void on_treeView_doubleClicked(const QModelIndex &index);
 
     // Context menus of the vault pane's views and of the computer pane's details view.
     void showContextMenu(const QPoint &pos);
@@ -219,10 +316,29 @@ public slots:
     // The search box; it carries no object name, so it is joined by hand.
     void on_qSearchLed_textChanged(const QString &text);
 
+    // Item commands.
+    void on_actionAdd_Files_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionDecrypt_File_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionCutItem_triggered();
+    // Fits the item commands to the vault pane's selection; also run by the
+    // list view's clicks and the selection models' changes.
+    void on_treeView_clicked(const QModelIndex &index);
+
     // The crypto worker and the progress dialog.
     void crypto_progress(int percent);
     void crypto_Message(const QString &msg);
     void crypto_AccessDeny_Message(const QString &msg);
+    // Waits for the worker (up to a second) before it cancels the job, so that a
+    // file about to complete stays complete.
     void progress_canceled();
 
     void on_btnLogin_clicked(bool checked = false);
@@ -245,6 +361,9 @@ private slots:
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
     void on_actionSetPasswordTimeOut_triggered();
+    void on_actionChange_Password_triggered();
+    // The backup of the working drive.
+    void on_actionBackup_Vault_triggered();
 
 protected:
     // Closes the password manager first.
@@ -261,11 +380,52 @@ private:
 
     static bool startUpReaches(StartUpPhase phase);
 
+    // Item transfers: clears the worker's failure flags and what the previous
+    // transfer learnt about the working drive.
+    void beginTransfer();
+    // The working drive's file-system type (ZORFileSystemType), read once per
+    // transfer; FileSystemTypeNotChecked when it cannot be told.
+    int workingFileSystemType();
+    quint64 dirSize(const QString &path, QSet<QString> &entered);
+    // Copy and Cut: the selection's display paths under the format.
+    void putItemsOnClipboard(const char *format);
+    // Whether two items lie in vaults of one kind (plain or cloud), cipher and drive.
+    static bool sameStore(const ZORItem *a, const ZORItem *b);
+    // A name prompt with the lock's and the idle timer's connections; the
+    // trimmed answer, empty when cancelled.
+    QString promptName(const QString &label, const QString &initial);
+    // The item at the current index of the contents view that shows.
+    ZORItem *currentContentItem() const;
+    static bool isSafeFolderName(const QString &name);
+    // Whether the item lies below the ancestor.
+    static bool isInside(const ZORItem *item, const ZORItem *ancestor);
+    // Before items are freed: no view may keep a selection of them.
+    void clearVaultSelections();
+    QList<QFileInfo> selectedLocalRows() const;
+    int askReplace(const QString &text);
+    // Writes a change of the tree below the container: the index of the vault
+    // holding it ("filesys.zor" for the root), then the search index. Throws
+    // ZORException when an index cannot be written; the search index is
+    // rebuilt all the same.
+    void persistChange(ZORItemContainer *container);
+    // Paste and move: " Yes " (0) or " No " to an item of the same name.
+    int askReplaceItem();
+    // After moves: the target's vault, then each source's once, then the old
+    // payloads (kept when a save failed), then one search-index rebuild.
+    void saveAfterMoves(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                        const QStringList &leftPayloads);
+    // Wipes one source file, asking again while it fails; false when the user
+    // stops the removal.
+    bool removeSourceFile(const QString &path);
+
     // The login page as the start leaves it: Login disabled, the hint, the
     // caps-lock warning, the locked commands and the focus.
     void startLoginPage();
     // The two outcomes of a login.
     void loginSucceeded();
+    // The explorer page with everything it needs, after a login or at the end
+    // of a first run.
+    void openExplorerPage();
     void loginFailed();
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
@@ -275,6 +435,8 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+    // Closes every window shown over the main window, parented or not.
+    void closeWindowsForLock();
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);
@@ -282,6 +444,9 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // After a change of password: offers a backup of the drive; true when the
+    // user takes it.
+    bool offerBackupAfterPasswordChange();
 
     // The phases of start-up, in order; each is defined with its concern.
     void startMembers();                 // A
@@ -313,6 +478,16 @@ private:
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
     // Names break into lines only in the icon mode.
     void setNameWrapped(bool wrapped);
+    // Appends a container the user entered to the navigation history, unless
+    // it is the last entry already.
+    void recordNavigation(const ZORItem *container);
+    // Makes the path list's entry for `path` current ("" is the root entry).
+    void setPathNavigator(const QString &path);
+    // The mode the View menu showed before a navigation, with its check marks.
+    void reapplyViewMode(bool details, bool list);
+    // Joins the contents views' current selection models to
+    // zorSelectionChanged(); runs after every setModel of those views.
+    void connectContentsSelection();
     // The view becoming visible takes the other one's current index when that
     // carries an item of the current container.
     void takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView *from);
@@ -330,6 +505,22 @@ private:
     // current transfer.
     bool cryptoErrorShown = false;
     bool accessDenyShown = false;
+    enum { FileSystemTypeUnknown = -2, FileSystemTypeNotChecked = -1 };
+    int transferFileSystemType = FileSystemTypeUnknown;
+    // Since the vault statistics were last drawn during a transfer.
+    QElapsedTimer statsRefresh;
+    // The local files that went into a vault in the running transfer.
+    QStringList addedSources;
+    // The folders the running folder walk entered (canonical paths), and how
+    // deep it is.
+    QSet<QString> enteredFolders;
+    int encryptDirDepth = 0;
+    // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
+    int clipboardVaultType = -1;
+    // Files the user chose to delete from their vault during an extraction.
+    QList<QPointer<ZORItem>> invalidItems;
+    // How long a cancel waits for the running file to complete.
+    unsigned long cancelWaitMs = 1000;
     QString passwordHintText;
     QTranslator *translator = nullptr;
     // Owned by members, as the form: an exit that unwinds the constructor in a

@@ -4,6 +4,7 @@
 
 #include "AppExit.h"
 #include "ProductInfo.h"
+#include "SystemLeftovers.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORLogger.h"
@@ -28,6 +29,10 @@ void MainWindow::startCommonPath()
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         AppExit::exit(0);
     }
+
+    // A run that ended in a save leaves its new files (some plain) behind.
+    if (const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID))
+        SystemLeftovers::clean(drive->getPhysicalSystemPath());
 
     setTempPath();
     readSettings();

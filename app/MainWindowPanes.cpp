@@ -162,31 +162,10 @@ void MainWindow::startPanesModelsWorkerTimers()
         return;
     }
 
-    // A first run ended on the explorer page: what a login does.
-    on_actionThumbnail_triggered();
-    ui->actionDetails->setChecked(true);
-    ui->actionThumbnail->setChecked(false);
-    const ZORStickAuth *record = ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID);
-    ui->cboPathNavigator->setEnabled(true);
-    ui->actionDetails->setEnabled(true);
-    ui->actionList->setEnabled(true);
-    ui->actionThumbnail->setEnabled(true);
-    ui->qSearchLed->setEnabled(true);
-    // The first run has just written the record; without one, the login
-    // page's interval and no watcher.
-    idleTimer->setInterval(record ? ZORStickAuth::idleIntervalMsecs(record->timeoutMinutes) : LoginIdleMsecs);
+    // A first run ended on the explorer page: what a login does, but for the
+    // first record the interval falls back to the login page's.
+    if (!ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID))
+        idleTimer->setInterval(LoginIdleMsecs);
     setWindowTitle(ProductInfo::title());
-    ui->mainToolBar->insertAction(toolbarSpacerAction, ui->actionLock);
-    // Adding actionOptions again moves it to the end.
-    ui->menuTool->addSeparator();
-    ui->menuTool->addAction(ui->actionChange_Password);
-    ui->menuTool->addAction(ui->actionBackup_Vault);
-    ui->menuTool->addAction(ui->actionRestore_Vault);
-    ui->menuTool->addSeparator();
-    ui->menuTool->addAction(ui->actionOptions);
-    updateView(ZORFileSystem::getInstance());
-    buildSearchIndex(ZORFileSystem::getInstance());
-    expiredDate->arm(record);
-    showAddFileScreen();
-    startTimeOut();
+    openExplorerPage();
 }

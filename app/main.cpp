@@ -2,6 +2,7 @@
 #include "CrashReport.h"
 #include "FontSubstitutes.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
         return status;
     CrashHandler::install();
     FontSubstitutes::install();
+    if (!SingleInstance::acquire())
+        return 0;
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();

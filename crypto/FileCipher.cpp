@@ -6,6 +6,7 @@
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
 #include "mmpmc.h"
+#include "platform/FileUtils.h"
 #include "platform/AppPaths.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -63,13 +64,7 @@ void writeAll(QSaveFile &destination, const char *data, qint64 length)
 
 void commit(QSaveFile &destination)
 {
-    // commit() alone would rename a file whose last buffered bytes failed to
-    // reach the disk into place.
-    if (!destination.flush()) {
-        destination.cancelWriting();
-        throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
-    }
-    if (!destination.commit())
+    if (!FileUtils::commitSaveFile(destination))
         throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
 }
 

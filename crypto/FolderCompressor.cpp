@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QtEndian>
 
@@ -145,9 +146,18 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         FC_LOG(Error) << "cannot find file" << archiveFile;
         return false;
     }
-    FileUtils::remove(destinationFolder, false);
-    if (!QDir().mkpath(destinationFolder)) {
+    // Unpacked into a fresh private folder beside the destination, which is
+    // replaced only once every record checked out: a damaged archive leaves
+    // the destination exactly as it was.
+    const QFileInfo destination(destinationFolder);
+    const QString parent = destination.absolutePath();
+    if (destination.fileName().isEmpty() || !QDir().mkpath(parent)) {
         FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder;
+        return false;
+    }
+    QTemporaryDir staging(parent + QStringLiteral("/.") + destination.fileName() + QStringLiteral(".unpack-XXXXXX"));
+    if (!staging.isValid()) {
+        FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder << staging.errorString();
         return false;
     }
     file.setFileName(archiveFile);
@@ -156,10 +166,29 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         return false;
     }
     dataStream.setDevice(&file);
-    const bool result = unpackRecords(archiveFile, destinationFolder);
+    const bool result = unpackRecords(archiveFile, staging.path());
     dataStream.setDevice(nullptr);
     file.close();
-    return result;
+    if (!result)
+        return false;
+
+    const QString target = destination.absoluteFilePath();
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        if (!FileUtils::remove(target, false)) {
+            FC_LOG(Error) << "cannot replace destinationfolder" << destinationFolder;
+            return false;
+        }
+    }
+    if (!QDir().rename(staging.path(), target)) {
+        FC_LOG(Error) << "cannot move the unpacked folder to" << destinationFolder;
+        return false;
+    }
+    staging.setAutoRemove(false);
+    // QTemporaryDir made it private; the unpacked folder is an ordinary one.
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+    return true;
 }
 
 bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &destinationFolder)

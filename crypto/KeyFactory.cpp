@@ -2,6 +2,7 @@
 
 #include "CipherKeys.h"
 #include "mmpmc.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QCryptographicHash>
@@ -145,13 +146,13 @@ void KeyFactory::saveKey(const char *key, const QString &password, const QString
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ZORException(cannotSave);
-    // A failed flush of buffered bytes is checked here: commit() alone would
-    // rename a cut-short file into place.
-    if (file.write(stored) != KeyFileSize || !file.flush()) {
+    // Like every file in the drive's system folder: for this user only.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(stored) != KeyFileSize) {
         file.cancelWriting();
         throw ZORException(cannotSave);
     }
-    if (!file.commit())
+    if (!FileUtils::commitSaveFile(file))
         throw ZORException(cannotSave);
 }
 

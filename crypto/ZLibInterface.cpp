@@ -2,6 +2,7 @@
 
 #include "ZOR512Stream.h"
 #include "ZlibStream.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 
 #include <QFile>
@@ -54,11 +55,7 @@ void applyPieces(ZOR512Stream &engine, ZOR512Stream::Direction direction, char *
 
 bool commitWhole(QSaveFile &destination)
 {
-    if (!destination.flush()) {
-        destination.cancelWriting();
-        return false;
-    }
-    return destination.commit();
+    return FileUtils::commitSaveFile(destination);
 }
 
 void requireKey(const char *key, bool encipher)
@@ -76,7 +73,7 @@ int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destin
     if (!openBoth(source, destination))
         return FileError;
     if (source.size() == 0)
-        return destination.commit() ? Z_OK : FileError;
+        return commitWhole(destination) ? Z_OK : FileError;
 
     if (level < 1 || level > 9)
         level = DefaultLevel;
@@ -116,7 +113,7 @@ int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &dest
     if (!openBoth(source, destination))
         return FileError;
     if (source.size() == 0)
-        return destination.commit() ? Z_OK : FileError;
+        return commitWhole(destination) ? Z_OK : FileError;
 
     ZlibStream stream;
     const int init = stream.startInflate();
@@ -262,6 +259,93 @@ int ZLibInterface::fileDecompress512(const QString &sourcePath, const QString &d
     if (ret != Z_STREAM_END)
         return Z_DATA_ERROR;
     return commitWhole(destination) ? Z_OK : FileError;
+}
+
+int ZLibInterface::bufferCompress512(const QByteArray &source, QByteArray &destination, int level, const char *key)
+{
+    requireKey(key, true);
+    destination.clear();
+    if (source.isEmpty())
+        return Z_OK;
+    if (level < 1 || level > 9)
+        level = DefaultLevel;
+    ZlibStream stream;
+    const int init = stream.startDeflate(level);
+    if (init != Z_OK)
+        return init;
+
+    // Fed in the chunks fileCompress() reads, so the compressed bytes are the same.
+    QByteArray out;
+    out.reserve(int(deflateBound(&stream.s, uLong(source.size()))));
+    Buffer chunk(Chunk);
+    const qint64 size = source.size();
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = qMin<qint64>(Chunk, size - done);
+        done += n;
+        const int flush = done == size ? Z_FINISH : Z_NO_FLUSH;
+        stream.s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(source.constData() + done - n));
+        stream.s.avail_in = uInt(n);
+        do {
+            stream.s.next_out = chunk.bytes();
+            stream.s.avail_out = Chunk;
+            const int ret = deflate(&stream.s, flush);
+            if (ret == Z_STREAM_ERROR)
+                return ret;
+            out.append(chunk.chars(), Chunk - int(stream.s.avail_out));
+        } while (stream.s.avail_out == 0);
+    }
+
+    ZOR512Stream engine(key);
+    applyPieces(engine, ZOR512Stream::Encipher, out.data(), out.size());
+    destination = out;
+    return Z_OK;
+}
+
+int ZLibInterface::bufferDecompress512(const QByteArray &source, QByteArray &destination, const char *key)
+{
+    requireKey(key, false);
+    destination.clear();
+    if (source.isEmpty())
+        return Z_OK;
+
+    ZlibStream stream;
+    const int init = stream.startInflate();
+    if (init != Z_OK)
+        return init;
+    ZOR512Stream engine(key);
+
+    // Deciphered a chunk at a time, so a stream that ends early costs no more.
+    Buffer in(Chunk);
+    Buffer out(Chunk);
+    QByteArray result;
+    const qint64 size = source.size();
+    int ret = Z_OK;
+    for (qint64 done = 0; done < size && ret != Z_STREAM_END;) {
+        const qint64 n = qMin<qint64>(Chunk, size - done);
+        std::memcpy(in.chars(), source.constData() + done, size_t(n));
+        applyPieces(engine, ZOR512Stream::Decipher, in.chars(), n);
+        done += n;
+        stream.s.next_in = in.bytes();
+        stream.s.avail_in = uInt(n);
+        do {
+            stream.s.next_out = out.bytes();
+            stream.s.avail_out = Chunk;
+            ret = inflate(&stream.s, Z_NO_FLUSH);
+            if (ret == Z_NEED_DICT || ret == Z_DATA_ERROR || ret == Z_MEM_ERROR || ret == Z_STREAM_ERROR) {
+                if (!result.isEmpty())
+                    OPENSSL_cleanse(result.data(), size_t(result.size()));
+                return ret == Z_NEED_DICT ? Z_DATA_ERROR : ret;
+            }
+            result.append(out.chars(), Chunk - int(stream.s.avail_out));
+        } while (stream.s.avail_out == 0 && ret != Z_STREAM_END);
+    }
+    if (ret != Z_STREAM_END) {
+        if (!result.isEmpty())
+            OPENSSL_cleanse(result.data(), size_t(result.size()));
+        return Z_DATA_ERROR;
+    }
+    destination = result;
+    return Z_OK;
 }
 
 QString ZLibInterface::zerr(int code)

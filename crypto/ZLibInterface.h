@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Whole-file zlib compression: the compressed file is exactly one zlib stream
@@ -27,6 +28,14 @@ public:
     // The reverse: FileCipher::decryptFile512() then fileDecompress(), except
     // that damaged or incomplete data (-3) leave no destination either.
     [[nodiscard]] static int fileDecompress512(const QString &source, const QString &destination, const char *key);
+    // The same bytes as fileCompress512() on a file holding source, built in
+    // memory. On failure destination is left empty.
+    [[nodiscard]] static int bufferCompress512(const QByteArray &source, QByteArray &destination, int level,
+                                               const char *key);
+    // The reverse, in memory: Z_OK only when the deciphered bytes inflate to
+    // the end of one zlib stream (later bytes ignored; an empty source gives
+    // an empty result). On failure destination is left empty.
+    [[nodiscard]] static int bufferDecompress512(const QByteArray &source, QByteArray &destination, const char *key);
     // The message for a result code; empty for 0, -5 and unknown codes.
     static QString zerr(int code);
 };

@@ -7,6 +7,7 @@
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
 #include "ZlibStream.h"
+#include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
@@ -84,14 +85,7 @@ public:
 
     Status commit()
     {
-        // commit() alone would rename a file whose last buffered bytes failed
-        // to reach the disk into place.
-        if (!m_destination.flush()) {
-            writeFailed();
-            m_destination.cancelWriting();
-            return Failed;
-        }
-        if (!m_destination.commit()) {
+        if (!FileUtils::commitSaveFile(m_destination)) {
             writeFailed();
             return Failed;
         }

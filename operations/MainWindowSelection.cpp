@@ -1,13 +1,20 @@
 // Which vault items the item commands act on.
 #include "MainWindow.h"
 
+#include "ItemClipboard.h"
+#include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORItem.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QStackedWidget>
 
 namespace
@@ -38,4 +45,229 @@ QList<ZORItem *> MainWindow::getSelectedItems()
     if (ui->zorViewStackedWidget->currentIndex() == 1)
         return selectedListItems(ui->listView);
     return ui->treeView->getSelectedZORItems();
+}
+
+ZORItem *MainWindow::getCurrentItem()
+{
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (ui->dirView->hasFocus())
+        return shown;
+    const QList<ZORItem *> selected = ui->zorViewStackedWidget->currentIndex() == 1
+                                          ? selectedListItems(ui->listView)
+                                          : ui->treeView->getSelectedZORItems();
+    if (selected.isEmpty())
+        return shown;
+    if (selected.size() > 1)
+        return nullptr;
+    ZORItem *item = selected.first();
+    if (item->GetClassName() == QLatin1String("ZORFile"))
+        return item->GetParent();
+    return item;
+}
+
+bool MainWindow::canDelete(QList<ZORItem *> items)
+{
+    if (items.isEmpty())
+        return false;
+    for (const ZORItem *item : qAsConst(items))
+        if (!item->canDelete())
+            return false;
+    return true;
+}
+
+bool MainWindow::canDecrypt(QList<ZORItem *> items)
+{
+    if (items.isEmpty())
+        return false;
+    for (const ZORItem *item : qAsConst(items)) {
+        const QString kind = item->GetClassName();
+        if (kind == QLatin1String("ZORFileSystem") || kind == QLatin1String("ZORVault") ||
+            kind == QLatin1String("ZORCloudVault"))
+            return false;
+    }
+    return true;
+}
+
+bool MainWindow::canMoveHome()
+{
+    const ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    return shown && shown->GetClassName() != QLatin1String("ZORFileSystem");
+}
+
+void MainWindow::on_treeView_clicked(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    stopTimeOut();
+    for (QAction *action : {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
+                            ui->actionRenameItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
+                            ui->actionPasteItem, ui->actionMoveItem})
+        action->setEnabled(false);
+    ui->actionCopyItem->setEnabled(canCopyItems());
+    ui->actionCutItem->setEnabled(canCutItems());
+    ui->actionPasteItem->setEnabled(canPasteItems());
+    ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
+    if (ui->fsTreeView->selectionModel())
+        ui->fsTreeView->selectionModel()->clearSelection();
+
+    const QList<ZORItem *> selected = ui->zorViewStackedWidget->currentIndex() == 1
+                                          ? selectedListItems(ui->listView)
+                                          : ui->treeView->getSelectedZORItems();
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    const auto folderRule = [](const ZORItem *x) { return x->canAddFolder() || x->canAddCloudFolder(); };
+    const auto fileRule = [](const ZORItem *x) { return x->canAddFile() || x->canAddCloudFile(); };
+
+    // F2 and Ctrl+D go to the vault pane's pair after any click in it.
+    removeAction(ui->actionLocalRenameItem);
+    removeAction(ui->actionLocalDeleteItem);
+
+    if (selected.isEmpty()) {
+        ui->actionNew_Folder->setEnabled(shown && folderRule(shown));
+        ui->actionAdd_Files->setEnabled(shown && fileRule(shown));
+        ui->actionVaultProperty->setEnabled(shown && fileRule(shown));
+    } else if (selected.size() == 1) {
+        const ZORItem *item = selected.first();
+        const QString kind = item->GetClassName();
+        ui->actionDecrypt_File->setEnabled(kind == QLatin1String("ZORFile") || kind == QLatin1String("ZORFolder"));
+        ui->actionRemove_Folder->setEnabled(kind == QLatin1String("ZORFolder") ||
+                                            kind == QLatin1String("ZORCloudFolder"));
+        ui->actionDeleteItem->setEnabled(item->canDelete());
+        ui->actionNew_Folder->setEnabled(folderRule(item));
+        ui->actionAdd_Files->setEnabled(fileRule(item));
+        ui->actionVaultProperty->setEnabled(fileRule(item));
+        if (shown && !shown->GetFullDisplayPath().isEmpty()) {
+            ui->actionNew_Folder->setEnabled(folderRule(shown));
+            ui->actionAdd_Files->setEnabled(fileRule(shown));
+            ui->actionVaultProperty->setEnabled(fileRule(shown));
+        }
+        if (kind == QLatin1String("ZORVault") || kind == QLatin1String("ZORCloudVault")) {
+            ui->actionRemove_Vault->setEnabled(item->canDelete());
+            const auto *vault = static_cast<const ZORVault *>(item);
+            ui->actionRenameItem->setEnabled(vault->isLoaded());
+        } else if (kind != QLatin1String("ZORFileSystem")) {
+            ui->actionRenameItem->setEnabled(true);
+        }
+    } else {
+        ui->actionNew_Folder->setEnabled(false);
+        ui->actionAdd_Files->setEnabled(false);
+        ui->actionDeleteItem->setEnabled(canDelete(selected));
+        const QAbstractItemModel *model = ui->treeView->model();
+        if (model && model->objectName() == QLatin1String("ZORFileSystemModel"))
+            ui->actionDecrypt_File->setEnabled(shown && shown->GetClassName() != QLatin1String("ZORFileSystem"));
+        else
+            ui->actionDecrypt_File->setEnabled(canDecrypt(selected));
+    }
+    activeModel = ZORFileSystemModel::getInstance(this);
+    // Behind the login page the locked commands stay off, whatever the selection.
+    if (isScreenLocked())
+        setLockedCommandsEnabled(false);
+    startTimeOut();
+}
+
+bool MainWindow::canCopyItems()
+{
+    const QList<ZORItem *> items = getSelectedItems();
+    if (items.isEmpty())
+        return false;
+    for (const ZORItem *item : items) {
+        const QString kind = item->GetClassName();
+        if (kind == QLatin1String("ZORFileSystem") || kind == QLatin1String("ZORVault") ||
+            kind == QLatin1String("ZORCloudVault"))
+            return false;
+    }
+    return true;
+}
+
+bool MainWindow::canCutItems()
+{
+    return canCopyItems();
+}
+
+void MainWindow::putItemsOnClipboard(const char *format)
+{
+    const QList<ZORItem *> items = getSelectedItems();
+    clipboardVaultType = vaultType;
+    if (items.isEmpty())
+        return;
+    QStringList paths;
+    for (const ZORItem *item : items)
+        paths.append(item->GetFullDisplayPath());
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(format), ItemClipboard::encode(paths));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void MainWindow::on_actionCopyItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    putItemsOnClipboard(ItemClipboard::CopyFormat);
+}
+
+void MainWindow::on_actionCutItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    putItemsOnClipboard(ItemClipboard::CutFormat);
+}
+
+QStringList MainWindow::clipboardItemPaths(bool *cut)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (cut)
+        *cut = false;
+    if (!data)
+        return {};
+    if (data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)))
+        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CopyFormat)));
+    if (data->hasFormat(QLatin1String(ItemClipboard::CutFormat))) {
+        if (cut)
+            *cut = true;
+        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CutFormat)));
+    }
+    return {};
+}
+
+bool MainWindow::sameStore(const ZORItem *a, const ZORItem *b)
+{
+    // The vaults at the top of each item's branch.
+    const auto topOf = [](const ZORItem *item) -> const ZORVault * {
+        const ZORItem *at = item;
+        while (at && at->GetParent() && at->GetParent()->GetClassName() != QLatin1String("ZORFileSystem"))
+            at = at->GetParent();
+        return dynamic_cast<const ZORVault *>(at);
+    };
+    const ZORVault *va = topOf(a);
+    const ZORVault *vb = topOf(b);
+    return va && vb && va->GetClassName() == vb->GetClassName() && va->GetVaultType() == vb->GetVaultType() &&
+           va->GetStickSerialNo() == vb->GetStickSerialNo();
+}
+
+bool MainWindow::canPasteItems()
+{
+    if (clipboardVaultType != vaultType)
+        return false;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !(data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)) ||
+                   data->hasFormat(QLatin1String(ItemClipboard::CutFormat))))
+        return false;
+    const ZORItem *target = getCurrentItem();
+    if (!target)
+        return false;
+    const QString kind = target->GetClassName();
+    if (kind == QLatin1String("ZORFileSystem") || kind == QLatin1String("ZORFile") ||
+        kind == QLatin1String("ZORCloudFile"))
+        return false;
+    const QString targetPath = target->GetFullDisplayPath();
+    const QStringList paths = clipboardItemPaths();
+    for (const QString &path : paths) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString parent = slash < 0 ? path : path.left(slash);
+        if (targetPath == path || targetPath.startsWith(path + QLatin1Char('/')) || targetPath == parent)
+            return false;
+        // Payloads go over as they are: only into a vault of the same kind and drive.
+        const ZORItem *listed = path.isEmpty() ? nullptr : ZORFileSystem::getInstance()->findItemByPath(path);
+        if (listed && !sameStore(listed, target))
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "PwdDatabase.h"
 
 #include "PwdFileFields.h"
+#include "platform/FileUtils.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -108,15 +109,9 @@ private:
     qint64 m_at = 0;
 };
 
-// Commits only when every buffered byte reached the disk: commit() alone
-// would rename a cut-short file into place.
 bool commitWhole(QSaveFile &destination)
 {
-    if (!destination.flush()) {
-        destination.cancelWriting();
-        return false;
-    }
-    return destination.commit();
+    return FileUtils::commitSaveFile(destination);
 }
 } // namespace
 

@@ -22,9 +22,11 @@ class QSettings;
 //     drive.encryptBack();                       // or left to a later user
 //
 // A work copy that exists is newer than the file and is used as it is. A file
-// that does not decrypt (empty, cut short, another key) counts as missing: no
-// plain text of it is kept, so a writer starts a fresh work copy, and nothing
-// read from it can ever be encrypted back.
+// that does not decrypt (empty, cut short, another key) or whose plain text is
+// no INI text is moved aside once, byte for byte, to
+// "tarnwellconfig.zor.unreadable" (or a numbered name), with a Warning in the
+// log; it then counts as missing, so a writer starts a fresh work copy with
+// defaults and nothing read from it can ever be encrypted back.
 class DriveSettings
 {
 public:
@@ -47,8 +49,8 @@ public:
     bool hasWorkCopy() const;
 
     // Decrypts the settings file into the work copy unless a work copy exists.
-    // Throws ZORException when the file cannot be opened or the work copy not
-    // written.
+    // Throws ZORException when the file cannot be opened, the work copy not
+    // written or an unreadable file not moved aside.
     void takeWorkCopy() const;
     // Replaces the work copy by the decrypted settings file. False when there
     // is no file or it does not decrypt; a work copy that exists then stays as
@@ -57,7 +59,8 @@ public:
 
     // takeWorkCopy(), then the work copy in INI form.
     std::unique_ptr<QSettings> open() const;
-    // The work copy in INI form as it stands.
+    // The work copy in INI form as it stands. A lock file beside it that no
+    // live process owns (left by a crash) is removed first.
     std::unique_ptr<QSettings> openWorkCopy() const;
     // Writes what was set to the work copy now; throws ZORException when it
     // cannot be written.
@@ -73,6 +76,8 @@ public:
 
 private:
     bool decryptInto(const QString &target) const;
+    void setAside() const;
+    void removeStaleLock() const;
 
     QString m_folder;
 };

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThreadPool>
 #include <QUuid>
@@ -29,6 +30,8 @@ QString g_tempPath;
 
 constexpr int kWipeBlock = 4096;
 constexpr qint64 kCopyChunk = 64 * 1024;
+// How often a copy with progress reports it.
+constexpr qint64 kProgressPiece = 1024 * 1024;
 
 QByteArray encoded(const QString &path)
 {
@@ -124,18 +127,19 @@ bool FileUtils::removeDir(const QString &path, bool secure)
     if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode))
         return false;
 
-    QDir dir(path);
-    const QDir::Filters common = QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-    const QFileInfoList subdirs = dir.entryInfoList(QDir::Dirs | common, QDir::NoSort);
-    for (const QFileInfo &sub : subdirs)
-        removeDir(sub.absoluteFilePath(), secure);
-
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | common, QDir::NoSort);
+    // Links are listed too (System takes dangling ones) and removed themselves,
+    // never followed: their targets stay untouched.
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
         const QString entryPath = entry.absoluteFilePath();
         struct stat est;
-        if (!lstatPath(entryPath, &est) || S_ISDIR(est.st_mode) || S_ISLNK(est.st_mode))
+        if (!lstatPath(entryPath, &est))
             continue;
+        if (S_ISDIR(est.st_mode)) {
+            removeDir(entryPath, secure);
+            continue;
+        }
         if (secure && S_ISREG(est.st_mode) && !wipe(entryPath))
             continue;
         removeEntry(entryPath);
@@ -173,6 +177,11 @@ void FileUtils::removeDelayed(const QStringList &paths, bool secure)
 
 bool FileUtils::copy(const QString &source, const QString &target)
 {
+    return copy(source, target, CopyProgress());
+}
+
+bool FileUtils::copy(const QString &source, const QString &target, const CopyProgress &piece)
+{
     if (target.isEmpty())
         return false;
     QFile in(source);
@@ -188,6 +197,9 @@ bool FileUtils::copy(const QString &source, const QString &target)
         return false;
 
     QByteArray buffer(int(kCopyChunk), Qt::Uninitialized);
+    const qint64 total = in.size();
+    qint64 done = 0;
+    qint64 reported = 0;
     for (;;) {
         const qint64 n = in.read(buffer.data(), kCopyChunk);
         if (n < 0)
@@ -196,6 +208,11 @@ bool FileUtils::copy(const QString &source, const QString &target)
             break;
         if (out.write(buffer.constData(), n) != n)
             return false;
+        done += n;
+        if (piece && done - reported >= kProgressPiece) {
+            reported = done;
+            piece(done, total);
+        }
     }
     if (!in.atEnd() || !out.flush() || ::fsync(out.handle()) != 0)
         return false;
@@ -227,6 +244,43 @@ bool FileUtils::rename(const QString &source, const QString &target)
     if (!removeEntry(source))
         qDebug() << "FileUtils::rename: copied, but could not remove" << source;
     return true;
+}
+
+QString FileUtils::moveAside(const QString &path, const QString &suffix)
+{
+    struct stat st;
+    if (!lstatPath(path, &st))
+        return QString();
+    const QString base = path + suffix;
+    for (int n = 0; n < 10000; ++n) {
+        const QString aside = n == 0 ? base : base + QLatin1Char('.') + QString::number(n);
+        if (lstatPath(aside, &st))
+            continue;
+        // link(2) never replaces a name that appeared meanwhile.
+        if (::link(encoded(path).constData(), encoded(aside).constData()) == 0) {
+            ::unlink(encoded(path).constData());
+            return aside;
+        }
+        if (errno == EEXIST)
+            continue;
+        // File systems without hard links (FAT): a plain rename.
+        if (::rename(encoded(path).constData(), encoded(aside).constData()) == 0)
+            return aside;
+        return QString();
+    }
+    return QString();
+}
+
+bool FileUtils::commitSaveFile(QSaveFile &file)
+{
+    if (!file.isOpen())
+        return false;
+    if (!file.flush()) {
+        file.cancelWriting();
+        file.commit(); // closes the file and removes the new one; the target stays
+        return false;
+    }
+    return file.commit();
 }
 
 QString FileUtils::getTempPath()

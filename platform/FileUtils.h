@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+class QSaveFile;
 
 // The kind of file system a volume carries.
 enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
@@ -21,8 +25,8 @@ public:
     // A directory goes to removeDir(); anything else (a symbolic link is
     // deleted itself, never its target) is deleted.
     static bool removeFile(const QString &path, bool secure = false);
-    // Removes a directory tree. Symbolic links inside are neither followed nor
-    // deleted, so a tree holding one stays and the result is false.
+    // Removes a directory tree. Symbolic links inside are deleted themselves,
+    // never followed. True only when the directory is gone.
     static bool removeDir(const QString &path, bool secure = false);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false);
@@ -35,7 +39,22 @@ public:
     // a failure leaves the target as it was. The source of copy() may be a
     // resource (":/...").
     static bool copy(const QString &source, const QString &target);
+    // The same, calling `piece` with the bytes copied and the source's size
+    // after every piece of 1 MiB.
+    using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+    static bool copy(const QString &source, const QString &target, const CopyProgress &piece);
     static bool rename(const QString &source, const QString &target);
+
+    // Renames `path` to `path` + `suffix`, or, when that exists, to the first
+    // free name of `path` + `suffix` + ".1", ".2", ...; the bytes stay as they
+    // are. The new path, or an empty text when nothing was renamed.
+    static QString moveAside(const QString &path, const QString &suffix);
+
+    // Finishes every QSaveFile the program writes: the buffered bytes are
+    // flushed first, since QSaveFile::commit() alone would rename a cut-short
+    // file into place when the last buffered write fails. On any failure the
+    // new file is dropped, the target stays as it was and the result is false.
+    [[nodiscard]] static bool commitSaveFile(QSaveFile &file);
 
     // The folder for temporary files: the private folder unless set.
     static QString getTempPath();

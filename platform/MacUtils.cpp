@@ -20,6 +20,12 @@ bool fileSystemOf(const QString &path, struct statvfs *info)
     return ::statvfs(QFile::encodeName(path).constData(), info) == 0;
 }
 
+MacUtils::AvailableDiskQuery &availableDiskQuery()
+{
+    static MacUtils::AvailableDiskQuery query;
+    return query;
+}
+
 } // namespace
 
 QString MacUtils::getMountPath(const QString &bsdName)
@@ -33,7 +39,22 @@ qint64 MacUtils::getFreeDisk(const QString &path)
     struct statvfs info;
     if (!fileSystemOf(path, &info))
         return 0;
-    return qint64(info.f_frsize) * qint64(info.f_bfree);
+    return qint64(info.f_frsize) * qint64(info.f_bavail);
+}
+
+qint64 MacUtils::getAvailableDisk(const QString &path)
+{
+    if (availableDiskQuery())
+        return availableDiskQuery()(path);
+    struct statvfs info;
+    if (!fileSystemOf(path, &info))
+        return 0;
+    return qint64(info.f_frsize) * qint64(info.f_bavail);
+}
+
+void MacUtils::setAvailableDiskQuery(AvailableDiskQuery query)
+{
+    availableDiskQuery() = std::move(query);
 }
 
 qint64 MacUtils::getTotalDisk(const QString &path)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Questions about volumes, and the file manager's looks of folders.
 class MacUtils
 {
@@ -13,6 +15,13 @@ public:
     // bytes of the file system holding path; 0 when it cannot be asked.
     static qint64 getFreeDisk(const QString &path);
     static qint64 getTotalDisk(const QString &path);
+    // Bytes an ordinary user may still write on the file system holding path
+    // (the blocks kept for the superuser left out); 0 when it cannot be asked.
+    static qint64 getAvailableDisk(const QString &path);
+    // For tests: answers getAvailableDisk instead of the file system; an empty
+    // function restores the real query.
+    using AvailableDiskQuery = std::function<qint64(const QString &path)>;
+    static void setAvailableDiskQuery(AvailableDiskQuery query);
     // Linux file managers keep no hidden flag or custom icon of their own for
     // these folders: both only report whether the path resolves.
     static bool setVisible(const char *path, bool visible);

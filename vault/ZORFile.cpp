@@ -119,7 +119,7 @@ ZORException locked(const QString &path)
 void writeEmpty(const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileUtils::commitSaveFile(file))
         throw cannotWrite(path);
 }
 
@@ -273,7 +273,9 @@ void ZORFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
     worker->cipherKind = vaultKind();
     runWorker(worker);
 
-    if (worker->cancelFlag.load() || worker->status != ZORCryptoThread::Done)
+    // A cancel that came after the job completed left the payload whole: the
+    // status alone tells whether it was written.
+    if (worker->status != ZORCryptoThread::Done)
         return;
     SetOriginalSize(quint64(FileUtils::size(sourcePath)));
     SetCurrentSize(quint64(FileUtils::size(payload)));

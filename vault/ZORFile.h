@@ -39,8 +39,8 @@ public:
     virtual void encrypt(const QString &sourcePath, ZOREncryptionTypes kind);
     // The same through the worker, with the cipher kind of the item's vault,
     // processing events until the worker ends. Only a job that completed
-    // updates sizes and the file's own dates; the caller reads the worker's
-    // status and signals.
+    // (status Done, whatever the cancel flag says afterwards) updates sizes and
+    // the file's own dates; the caller reads the worker's status and signals.
     virtual void encrypt(const QString &sourcePath, ZORCryptoThread *worker);
     // Deciphers the payload into the target by cipher kind. The target is
     // replaced only when the whole file deciphered: a damaged payload leaves

@@ -404,6 +404,38 @@ bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinati
     return true;
 }
 
+bool ZORFileSystem::moveItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads)
+{
+    if (!item || !destination)
+        return false;
+    auto *oldParent = dynamic_cast<ZORItemContainer *>(item->GetParent());
+    if (!oldParent || oldParent == destination || !mayTake(destination, item) ||
+        !sameCipherAndDrive(item, destination) || isWithin(destination, item))
+        return false;
+    ZORItem *existing = destination->getItem(item->GetDisplayName());
+    if (existing && isWithin(item, existing))
+        return false;
+
+    const QString oldFolder = oldParent->GetFullPhysicalPath();
+    const QString newFolder = destination->GetFullPhysicalPath();
+    const bool payloadsMove = oldFolder != newFolder;
+    QStringList made;
+    if (payloadsMove && !copyPayloads(item, oldFolder, newFolder, made))
+        return false;
+    // The replaced child's payloads wait for the saves too.
+    if (existing) {
+        listPayloads(existing, newFolder, leftPayloads);
+        destination->removeItem(existing);
+        destroyItems({existing}, false);
+    }
+    oldParent->removeItem(item);
+    destination->addItem(item);
+    if (payloadsMove)
+        listPayloads(item, oldFolder, leftPayloads);
+    item->SetModifiedDate(QDateTime::currentDateTime());
+    return true;
+}
+
 bool ZORFileSystem::movePhysicalFiles(ZORItem *item, const QString &oldFolder)
 {
     if (!item || !item->GetParent())
@@ -509,6 +541,17 @@ bool ZORFileSystem::copyPayloads(const ZORItem *item, const QString &from, const
     FileUtils::remove(made, false);
     made.clear();
     return false;
+}
+
+void ZORFileSystem::listPayloads(const ZORItem *item, const QString &folder, QStringList &paths)
+{
+    if (auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
+        for (int i = 0; i < container->getItemCount(); ++i)
+            listPayloads(container->getItemAt(i), folder, paths);
+        return;
+    }
+    if (isFileItem(item) && !item->GetPhysicalName().isEmpty())
+        paths.append(folder + QLatin1Char('/') + item->GetPhysicalName());
 }
 
 void ZORFileSystem::removePayloads(const ZORItem *item, const QString &folder)

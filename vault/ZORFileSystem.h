@@ -72,6 +72,11 @@ public:
     // with nothing changed, when either is missing, the move is refused as for
     // copies, or a payload cannot be copied.
     bool moveItem(const QString &sourcePath, const QString &destinationPath);
+    // The same for an item, leaving the saves to the caller: nothing is saved
+    // and the payloads the item left in another vault's folder stay there,
+    // their paths appended to `leftPayloads`, for the caller to remove once the
+    // vaults on both sides are saved; so do those of a replaced same-named child.
+    bool moveItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads);
     // Moves the payloads of the item's subtree from oldFolder to the folder of
     // the item's present parent. All or nothing: on a failure the copies made
     // are removed, the originals stay and the result is false.
@@ -128,6 +133,7 @@ private:
     // targets made are listed. False after removing them when one fails.
     static bool copyPayloads(const ZORItem *item, const QString &from, const QString &to, QStringList &made);
     static void removePayloads(const ZORItem *item, const QString &folder);
+    static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
 
     QString m_tempPath;
     // Index paths whose last read failed: the next save keeps them as ".bak".

@@ -4,33 +4,27 @@
 
 #include "FileUtils.h"
 #include "MacUtils.h"
+#include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORListView.h"
+#include "ZORPluginManager.h"
+#include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
 
-void MainWindow::actionMoveBack_triggered() {}
-
-void MainWindow::actionMoveForward_triggered() {}
-
-void MainWindow::actionMoveHome_triggered(bool checked)
-{
-    Q_UNUSED(checked)
-}
-
-void MainWindow::cboPathNavigator_currentIndexChanged(const QString &text)
-{
-    Q_UNUSED(text)
-}
-
-void MainWindow::onModelSorted() {}
+#include <exception>
+#include <functional>
 
 void MainWindow::updateView(ZORItemContainer *container)
 {
@@ -52,14 +46,17 @@ void MainWindow::updateView(ZORItemContainer *container)
                             ui->actionBackup_Vault, ui->actionRestore_Vault, ui->actionOptions, ui->actionLock,
                             ui->actionSetTimeOut, ui->actionSetPasswordTimeOut})
         action->setEnabled(unlocked);
-    // The new root has reset the model and with it the selection: nothing is
-    // selected. Paste depends on the clipboard alone and keeps its state.
-    ui->actionRenameItem->setEnabled(false);
-    ui->actionDeleteItem->setEnabled(false);
-    ui->actionRemove_Vault->setEnabled(false);
-    ui->actionCopyItem->setEnabled(false);
-    ui->actionCutItem->setEnabled(false);
-    ui->actionMoveHome->setEnabled(root->GetClassName() != QLatin1String("ZORFileSystem"));
+    // The new root has reset the model and with it the contents' selection;
+    // the folder tree may still hold one while it has the focus.
+    const QList<ZORItem *> selection = getSelectedItems();
+    const QString firstKind = selection.size() == 1 ? selection.first()->GetClassName() : QString();
+    ui->actionRenameItem->setEnabled(selection.size() == 1 && firstKind != QLatin1String("ZORFileSystem"));
+    ui->actionDeleteItem->setEnabled(!selection.isEmpty() && canDelete(selection));
+    ui->actionRemove_Vault->setEnabled(firstKind == QLatin1String("ZORVault"));
+    ui->actionCopyItem->setEnabled(canCopyItems());
+    ui->actionCutItem->setEnabled(canCutItems());
+    ui->actionPasteItem->setEnabled(canPasteItems());
+    ui->actionMoveHome->setEnabled(canMoveHome());
     ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
     ui->actionMoveBack->setEnabled(historyIndex > 0);
     ui->actionMoveForward->setEnabled(historyIndex < navigationHistory->size());
@@ -73,6 +70,9 @@ void MainWindow::updateView(ZORItemContainer *container)
         on_actionList_triggered();
     else
         on_actionThumbnail_triggered();
+
+    if (root->GetClassName() != QLatin1String("ZORFileSystem"))
+        updateVaultStats(model->getRootItem());
 
     ui->treeView->setFocus(Qt::OtherFocusReason);
 }
@@ -89,6 +89,7 @@ void MainWindow::showFileSystemView()
         view->setDragEnabled(true);
         view->setAcceptDrops(true);
     }
+    connectContentsSelection();
     updateView(model->getRootItem());
 }
 
@@ -135,11 +136,7 @@ void MainWindow::showAddFileScreen()
     if (!item)
         return;
 
-    const QString path = item->GetFullDisplayPath();
-    if (navigationHistory->isEmpty() || navigationHistory->last() != path) {
-        navigationHistory->append(path);
-        historyIndex = navigationHistory->size();
-    }
+    recordNavigation(item);
 
     if (ui->actionDetails->isChecked()) {
         setNameWrapped(false);
@@ -163,6 +160,8 @@ void MainWindow::showAddFileScreen()
     }
     vaultType = vault->GetVaultType();
     if (vault->isLoaded()) {
+        // The folder tree still holds the rows the vault had unloaded.
+        resetDirView();
         updateView(vault);
         syncDirView();
     }
@@ -173,4 +172,307 @@ void MainWindow::iconVaultDir(const QString &folder) const
     const QString iconFile = folder + QStringLiteral("/vnox_vault.icns");
     FileUtils::copy(QStringLiteral(":/res/vnox_vault.icns"), iconFile);
     MacUtils::setIconForFolder(iconFile, folder);
+}
+
+namespace
+{
+ZORItemContainer *asContainer(ZORItem *item)
+{
+    return dynamic_cast<ZORItemContainer *>(item);
+}
+} // namespace
+
+void MainWindow::recordNavigation(const ZORItem *container)
+{
+    const QString path = container->GetFullDisplayPath();
+    if (!navigationHistory->isEmpty() && navigationHistory->last() == path)
+        return;
+    // Entries after the cursor stay: the new one goes to the end.
+    navigationHistory->append(path);
+    historyIndex = navigationHistory->size();
+}
+
+void MainWindow::setPathNavigator(const QString &path)
+{
+    try {
+        const QString text = path.isEmpty() ? tr("[Display all vaults]") : path;
+        ui->cboPathNavigator->setCurrentIndex(
+            ui->cboPathNavigator->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
+}
+
+void MainWindow::reapplyViewMode(bool details, bool list)
+{
+    if (details) {
+        on_actionDetails_triggered();
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        ui->actionList->setChecked(false);
+    } else if (list) {
+        on_actionList_triggered();
+        ui->actionList->setChecked(true);
+        ui->actionDetails->setChecked(false);
+        ui->actionThumbnail->setChecked(false);
+    }
+}
+
+void MainWindow::actionMoveBack_triggered()
+{
+    stopTimeOut();
+    if (historyIndex > 0) {
+        --historyIndex;
+        const QString path = navigationHistory->at(historyIndex);
+        ZORItem *item = ZORFileSystem::getInstance()->findItemByPath(path);
+        ZORItemContainer *parent = item ? asContainer(item->GetParent()) : nullptr;
+        // An entry that no longer resolves only moves the cursor.
+        if (parent) {
+            const bool details = ui->actionDetails->isChecked();
+            const bool list = ui->actionList->isChecked();
+            setPathNavigator(path);
+            showFileSystemView();
+            updateView(parent);
+            if (parent->GetFullDisplayPath().isEmpty())
+                ChangeDefaultView();
+            else
+                reapplyViewMode(details, list);
+        }
+    }
+    startTimeOut();
+}
+
+void MainWindow::actionMoveForward_triggered()
+{
+    stopTimeOut();
+    if (historyIndex < navigationHistory->size()) {
+        const QString path = navigationHistory->at(historyIndex);
+        ZORItemContainer *container = asContainer(ZORFileSystem::getInstance()->findItemByPath(path));
+        if (container) {
+            const bool details = ui->actionDetails->isChecked();
+            const bool list = ui->actionList->isChecked();
+            ++historyIndex;
+            setPathNavigator(path);
+            showFileSystemView();
+            updateView(container);
+            reapplyViewMode(details, list);
+        }
+    }
+    startTimeOut();
+}
+
+void MainWindow::actionMoveHome_triggered(bool checked)
+{
+    Q_UNUSED(checked)
+    stopTimeOut();
+    ChangeDefaultView();
+    updateView(ZORFileSystem::getInstance());
+    syncDirView();
+    startTimeOut();
+}
+
+void MainWindow::cboPathNavigator_currentIndexChanged(const QString &text)
+{
+    stopTimeOut();
+    showFileSystemView();
+    const QString path = text == tr("[Display all vaults]") ? QString() : text;
+    if (ZORItemContainer *container = asContainer(ZORFileSystem::getInstance()->findItemByPath(path))) {
+        try {
+            updateView(container);
+            syncDirView();
+        } catch (const ZORException &e) {
+            QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+        }
+    }
+    startTimeOut();
+}
+
+void MainWindow::ChangeDefaultView()
+{
+    const bool details = ui->actionDetails->isChecked();
+    const bool list = ui->actionList->isChecked();
+    on_actionThumbnail_triggered();
+    if (details) {
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        ui->actionList->setChecked(false);
+    } else if (list) {
+        ui->actionList->setChecked(true);
+        ui->actionDetails->setChecked(false);
+        ui->actionThumbnail->setChecked(false);
+    }
+    ui->lblVaultStats->setText(QString());
+    ui->lblVaultIcon->setVisible(false);
+}
+
+void MainWindow::resetDirView()
+{
+    ZORFileSystemTreeModel::getInstance(this)->setRootItem(ZORFileSystem::getInstance());
+}
+
+void MainWindow::onModelSorted()
+{
+    resetDirView();
+    syncDirView();
+}
+
+void MainWindow::onFileSystemChanged(ZORItemContainer *container)
+{
+    if (!container)
+        return;
+    // Every save, the search index and the folder tree run whatever failed
+    // before them; the first failure reaches the caller afterwards.
+    std::exception_ptr firstFailure;
+    const auto attempt = [&firstFailure](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const ZORException &) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    };
+
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
+        attempt([root] {
+            const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+            if (stick)
+                root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
+        });
+        for (int i = 0; i < root->getItemCount(); ++i) {
+            ZORItem *child = root->getItemAt(i);
+            if (child->GetClassName() != QLatin1String("ZORVault"))
+                continue;
+            auto *vault = static_cast<ZORVault *>(child);
+            if (vault->isLoaded() && QFileInfo::exists(vault->GetFullPhysicalPath()))
+                attempt([vault] { vault->save(); });
+        }
+        ChangeDefaultView();
+    } else {
+        // The first vault above, of either kind; the root saves nothing.
+        ZORItem *item = container;
+        while (item && item->GetClassName() != QLatin1String("ZORVault") &&
+               item->GetClassName() != QLatin1String("ZORCloudVault") &&
+               item->GetClassName() != QLatin1String("ZORFileSystem"))
+            item = item->GetParent();
+        if (item && item->GetClassName() != QLatin1String("ZORFileSystem")) {
+            auto *vault = static_cast<ZORVault *>(item);
+            attempt([vault] { vault->save(); });
+        }
+    }
+    attempt([this, root] {
+        clearSearchIndex();
+        buildSearchIndex(root);
+    });
+    // The folder tree keeps each container's rows until its next reset: rows
+    // of deleted items would point at freed memory.
+    resetDirView();
+    syncDirView();
+
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+}
+
+void MainWindow::on_dirView_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    ZORItem *item = ZORFileSystemModel::itemOf(index);
+    const QString kind = item ? item->GetClassName() : QString();
+    if (kind == QLatin1String("ZORVault")) {
+        auto *vault = static_cast<ZORVault *>(item);
+        if (!vault->isLoaded()) {
+            try {
+                vault->load();
+            } catch (const ZORException &) {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            QCoreApplication::translate("MainWindowClass",
+                                                        "This vault could not be loaded, it may be located on another "
+                                                        "computer or the original vault file has been manually removed."),
+                            {QCoreApplication::translate("MainWindowClass", "OK")});
+            }
+            if (vault->isLoaded())
+                resetDirView();
+        }
+        if (vault->isLoaded())
+            updateView(vault);
+    } else if (kind == QLatin1String("ZORCloudVault")) {
+        auto *cloud = static_cast<ZORCloudVault *>(item);
+        if (!ZORPluginManager::getInstance()->getPlugin(ZORPluginManager::cloudVaultPluginId())) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        QCoreApplication::translate("MainWindowClass",
+                                                    "The Cloud Vault Plugin is missing. Please download it to the "
+                                                    "'plugins' folder and try again."),
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
+        } else {
+            if (!cloud->isLoaded()) {
+                loadCloudVault(cloud);
+                if (cloud->isLoaded())
+                    resetDirView();
+            }
+            if (cloud->isLoaded()) {
+                updateView(cloud);
+                syncDirView();
+            }
+        }
+    } else if (ZORItemContainer *container = asContainer(item)) {
+        updateView(container);
+    }
+    activeModel = ZORFileSystemModel::getInstance(this);
+    startTimeOut();
+}
+
+void MainWindow::on_dirView_doubleClicked(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    qDebug() << "dir view doubleclick";
+}
+
+void MainWindow::on_listView_clicked(const QModelIndex &index)
+{
+    on_treeView_clicked(index);
+}
+
+void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
+{
+    on_treeView_doubleClicked(index);
+}
+
+void MainWindow::on_actionVaults_default_triggered()
+{
+    // The one choice of its group: it cannot be unchecked.
+    ui->actionVaults_default->setChecked(true);
+}
+
+void MainWindow::zorclearSelection()
+{
+    const ZORItemContainer *root = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (!root)
+        return;
+    ui->actionNew_Folder->setEnabled(root->canAddFolder() || root->canAddCloudFolder());
+    const bool files = root->canAddFile() || root->canAddCloudFile();
+    ui->actionAdd_Files->setEnabled(files);
+    ui->actionVaultProperty->setEnabled(files);
+    ui->actionRenameItem->setEnabled(false);
+    if (isScreenLocked())
+        setLockedCommandsEnabled(false);
+}
+
+void MainWindow::zorSelectionChanged()
+{
+    if (QItemSelectionModel *selection = ui->treeView->selectionModel())
+        on_treeView_clicked(selection->currentIndex());
+}
+
+void MainWindow::connectContentsSelection()
+{
+    // Each setModel brings new selection models; the connection is unique.
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)}) {
+        if (QItemSelectionModel *selection = view->selectionModel())
+            connect(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::zorSelectionChanged,
+                    Qt::UniqueConnection);
+    }
 }

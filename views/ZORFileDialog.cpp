@@ -2,6 +2,8 @@
 
 #include "UserActivity.h"
 
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QTreeView>
 
@@ -24,8 +26,43 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDial
 
 ZORFileDialog::~ZORFileDialog() = default;
 
+QStringList ZORFileDialog::chosenPaths() const
+{
+    return rowsTaken.isEmpty() ? selectedFiles() : rowsTaken;
+}
+
+QStringList ZORFileDialog::selectedRowPaths() const
+{
+    QStringList paths;
+    const QAbstractItemView *shown = nullptr;
+    for (const char *name : {"listView", "treeView"}) {
+        const auto *view = findChild<QAbstractItemView *>(QLatin1String(name));
+        if (view && view->isVisible())
+            shown = view;
+    }
+    if (!shown || !shown->selectionModel())
+        return paths;
+    const QModelIndexList rows = shown->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows) {
+        const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
 void ZORFileDialog::accept()
 {
+    rowsTaken.clear();
+    // The base class would open a selected folder instead of returning it.
+    if (foldersSelectable) {
+        const QStringList rows = selectedRowPaths();
+        if (!rows.isEmpty()) {
+            rowsTaken = rows;
+            QDialog::accept();
+            return;
+        }
+    }
     if (selectedFiles().isEmpty())
         return;
     // The base class asks before overwriting in save mode, enters a typed folder, checks that chosen files

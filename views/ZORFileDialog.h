@@ -16,6 +16,13 @@ public:
     ZORFileDialog(QWidget *parent, Qt::WindowFlags flags);
     ~ZORFileDialog() override;
 
+    // With true, folders selected in the list are returned as they are on
+    // accept, beside files (a double click still opens a folder).
+    void setFoldersSelectable(bool selectable) { foldersSelectable = selectable; }
+    // The paths chosen: selectedFiles(), or the rows taken on accept when
+    // folders are selectable.
+    QStringList chosenPaths() const;
+
 signals:
     void userAction();
 
@@ -28,4 +35,11 @@ protected slots:
 
 protected:
     bool event(QEvent *e) override;
+
+private:
+    // The absolute paths of the selected rows of the shown file view.
+    QStringList selectedRowPaths() const;
+
+    bool foldersSelectable = false;
+    QStringList rowsTaken;
 };

@@ -179,24 +179,12 @@
         <translation> - طريقة الاستخدام</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
         <translation>كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>تلميح كلمة المرور</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - حول</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>الرجاء إدخال مدة صلاحية كلمة المرور بالأيام
 (معطل=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - حول</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة ولا يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>لا يمكن إضافة ملفات هنا.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>لا يمكن تشفير الملف المحدد. قد يرجع ذلك إلى قيود نظام ملفات محرك أقراص USB المحمول أو إلى امتلاء المحرك.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>ألغى المستخدم عملية النسخ</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>فشل نسخ الملف. قد يكون ذلك نتيجة امتلاء المحرك أو قيود نظام الملفات.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; ليس مجلدًا ولا ملفًا. يشفّر %1 مجلدًا أو ملفًا فقط. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>لا يستطيع %1 إنشاء مجلد في المسار المحدد.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - اختر الملفات المراد تشفيرها</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>هل تريد إزالة الملفات الأصلية من حاسوبك بالكامل؟</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>أنت على وشك مسح الملفات الأصلية من حاسوبك بشكل آمن. لن تتمكن من استعادة هذه الملفات بعد إزالتها. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي المجلد بالفعل على ملف باسم &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>يرجى اختيار مجلد لاستخراج الملفات إليه:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>تعذر حفظ الملف في المجلد [%1]. يرجى تجربة موقع أو اسم ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>تم استخراج الملفات المحددة إلى: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>يرجى إدخال اسم للمجلد الجديد:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>تعذر إنشاء المجلد &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>لا يمكنك إنشاء مجلد هنا.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>يوجد مجلد بالاسم الذي حددته بالفعل. حدد اسمًا مختلفًا للمجلد وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>لقد أدخلت اسمًا غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>هل تريد حقًا إزالة المجلد المحدد؟</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>العنصر المحدد ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>يرجى إدخال الاسم الجديد:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>سيتم تغيير امتداد اسم الملف. هل تريد حقًا إعادة تسميته؟</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>يوجد عنصر بالاسم الذي حددته بالفعل. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>لقد اخترت حذف الخزنة المسماة [%1]. سيتم أيضًا حذف جميع الملفات الموجودة في هذه الخزنة. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>ستتم إزالة جميع الملفات الموجودة في هذه الخزنة نهائيًا. هل أنت متأكد من أنك تريد حذف هذه الخزنة؟</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>هل تريد حقًا حذف العناصر المحددة؟</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - تأكيد حذف الملف</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>لا يستطيع التطبيق إعادة تسمية الملف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف هذا المجلد نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف هذا الملف نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف هذه العناصر (%1) نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>لقد غيّرت كلمة المرور بنجاح. لضمان عدم فقدان أي بيانات، يجب عليك إنشاء نسخة احتياطية من بيانات محرك الأقراص المحمول الآن. سيؤدي ذلك إلى نسخ جميع بيانات الخزنة ومدير كلمات المرور والمتصفح احتياطيًا.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 ميزة فقدان محرك الأقراص المحمول واستعادة البيانات</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>إذا فُقد محرك الأقراص المحمول أو تلف، يمكنك استخدام وظيفة &amp;quot;استعادة البيانات&amp;quot; لاسترداد ملفات البيانات وكلمات المرور باستخدام </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>أدوات =&amp;gt; استعادة البيانات</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> في القائمة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>منع فقدان البيانات - نسخ احتياطي لبيانات محرك الأقراص المحمول</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>أنشئ نسخًا احتياطية منتظمة من بياناتك لمنع فقدانها في حال فقدان محرك الأقراص المحمول %1 أو تلفه.  لإنشاء نسخة احتياطية مشفرة من بياناتك وكلمات المرور، انقر على</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>أدوات =&amp;gt; نسخ احتياطي للبيانات</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>من القائمة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>فقدان محرك الأقراص المحمول والنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> نسخ احتياطي للبيانات </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> بدون نسخ احتياطي </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>لا يستطيع التطبيق إضافة مزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>لا يمكنه إزالة</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>هذا الملف للقراءة فقط أو مقفل من قِبل تطبيق آخر.
+
+اضغط &apos;إعادة المحاولة&apos; لمحاولة إزالته، أو &apos;تجاهل&apos; للمتابعة، أو &apos;إلغاء&apos; لإيقاف إزالة الملفات.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>جارٍ فك تشفير العنصر...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>جارٍ فك التشفير...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>جارٍ نسخ الملفات...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>نسخ المجلد...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>جارٍ نسخ العنصر...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %3 من استيراد البيانات في [row(%1), column(%2)] من ملف CSV. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد المجموعة المسماة [%1]. توجد مجموعة بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد المجموعة المسماة [%1]. توجد مجموعة بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>لم يتمكن %2 من استيراد الحساب المسمى [%1]. يوجد حساب بهذا الاسم بالفعل. اضغط تجاهل للمتابعة أو إلغاء لإيقاف الاستيراد.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -179,24 +179,12 @@
         <translation> - Anleitung</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Sie haben die maximale Anzahl (10) an Anmeldeversuchen überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
         <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Passworthinweis</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - Info</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Bitte geben Sie den Passwortablauf in Tagen ein
 (deaktiviert=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Sie haben die maximale Anzahl (10) an Anmeldeversuchen überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind, und kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Hier können keine Dateien hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 enthält bereits eine Datei mit dem Namen &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Die ausgewählte Datei kann nicht verschlüsselt werden. Dies kann an einer Einschränkung des Dateisystems des USB-Sticks liegen, oder das Laufwerk ist voll.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>Der Kopiervorgang wurde vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>Das Kopieren der Datei ist fehlgeschlagen. Das Laufwerk ist möglicherweise voll, oder das Dateisystem setzt eine Grenze.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; ist weder ein Ordner noch eine Datei. %1 verschlüsselt nur Ordner oder Dateien. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 kann in Ihrem Pfad keinen Ordner anlegen.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Zu verschlüsselnde Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>Möchten Sie die Originaldatei(en) vollständig von Ihrem Computer entfernen?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>Sie sind dabei, die Originaldatei(en) sicher von Ihrem Computer zu löschen. Nach dem Entfernen können diese Dateien nicht wiederhergestellt werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Der Ordner enthält bereits eine Datei mit dem Namen &apos;%1&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Bitte wählen Sie einen Ordner, in den die Dateien entpackt werden sollen:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>Die Datei kann nicht im Ordner [%1] gespeichert werden. Bitte versuchen Sie einen anderen Ort oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Die ausgewählten Dateien wurden entpackt nach: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Bitte geben Sie einen Namen für den neuen Ordner ein:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Hier können Sie keinen Ordner anlegen.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Ein Ordner mit diesem Namen ist bereits vorhanden. Geben Sie einen anderen Ordnernamen an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Sie haben einen ungültigen Namen eingegeben. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Möchten Sie den ausgewählten Ordner wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Das ausgewählte Element ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Bitte geben Sie den neuen Namen ein:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Die Dateinamenerweiterung wird geändert. Möchten Sie die Datei wirklich umbenennen?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Ein Element mit diesem Namen ist bereits vorhanden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Sie haben gewählt, den Tresor [%1] zu löschen. Alle Dateien in diesem Tresor werden ebenfalls gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Alle Dateien in diesem Tresor werden endgültig entfernt. Möchten Sie diesen Tresor wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Löschen der Datei bestätigen</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>Die Anwendung kann die Datei nicht umbenennen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>Möchten Sie diesen Ordner wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>Möchten Sie diese Datei wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>Möchten Sie diese %1 Elemente wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort ist bereits eine Datei mit demselben Namen vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Passwortänderung</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Sie haben Ihr Passwort erfolgreich geändert. Damit Sie keine Daten verlieren, sollten Sie jetzt Ihre Daten auf dem USB-Stick sichern. Dabei werden alle Daten Ihres Tresors, Ihres Passwort-Managers und Ihres Browsers gesichert.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verlorener USB-Stick und Datenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Wenn Ihr USB-Stick verloren gegangen oder beschädigt ist, können Sie Ihre Dateien und Passwörter mit der Funktion &amp;quot;Daten wiederherstellen&amp;quot; zurückholen: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extras =&amp;gt; Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> im Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Datenverlust vermeiden - Sicherung der Daten auf dem USB-Stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sichern Sie Ihre Daten regelmäßig, damit sie bei Verlust oder Beschädigung Ihres %1-USB-Sticks nicht verloren gehen.  Für eine verschlüsselte Sicherung Ihrer Daten und Passwörter klicken Sie auf</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extras =&amp;gt; Daten sichern</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>im Hauptmenü.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verlorener USB-Stick und Sicherungen</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Daten sichern </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Nicht sichern </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Passwort ändern</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Das eingegebene aktuelle Passwort ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 wird bereits ausgeführt.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nein </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Die Anwendung kann keine weiteren Dateien hinzufügen, weil der Datenträger des Tresors voll ist.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>kann nicht entfernen</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Diese Datei ist schreibgeschützt oder von einer anderen Anwendung gesperrt.
+
+Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;Ignorieren&apos;, um fortzufahren, oder auf &apos;Abbrechen&apos;, um das Entfernen zu beenden.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>Element wird entschlüsselt...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Entschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>Dateien werden kopiert...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Ordner kopieren...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Element wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Element wird verschoben...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 konnte die Daten in [row(%1), column(%2)] der CSV-Datei nicht importieren. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte die Gruppe mit dem Namen [%1] nicht importieren. Eine Gruppe mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte die Gruppe mit dem Namen [%1] nicht importieren. Eine Gruppe mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 konnte das Konto mit dem Namen [%1] nicht importieren. Ein Konto mit diesem Namen existiert bereits. Klicken Sie auf Ignorieren, um fortzufahren, oder auf Abbrechen, um den Import zu beenden.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Fehler: %2</translation>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -179,24 +179,12 @@
         <translation> - Cómo se usa</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
+        <translation>Su contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Pista de contraseña</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - Acerca de</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Introduzca la caducidad de la contraseña en días
 (desactivado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas y no se puede copiar.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>No se pueden añadir archivos aquí.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 ya contiene un archivo con el nombre &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. ¿Desea reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>No es posible cifrar el archivo seleccionado. Puede deberse a una limitación del sistema de archivos de la memoria USB o a que la unidad está llena.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>El usuario canceló la operación de copia</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>Error al copiar el archivo. Puede deberse a que la unidad está llena o a una limitación del sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; no es una carpeta ni un archivo. %1 solo cifra carpetas o archivos. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 no puede crear una carpeta en la ruta indicada.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Seleccionar archivos para cifrar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>¿Desea eliminar por completo los archivos originales de su equipo?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>Está a punto de borrar de forma segura los archivos originales de su equipo. No podrá recuperarlos una vez eliminados. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La carpeta ya contiene un archivo con el nombre &apos;%1&apos;. ¿Desea reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Elija una carpeta en la que extraer los archivos:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>No se puede guardar el archivo en la carpeta [%1]. Pruebe otra ubicación u otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Los archivos seleccionados se han extraído en: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Introduzca un nombre para la nueva carpeta:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>No se pudo crear la carpeta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>No puede crear una carpeta aquí.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Ya existe una carpeta con el nombre indicado. Especifique otro nombre de carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Ha introducido un nombre no válido. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>¿Seguro que desea quitar la carpeta seleccionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>El elemento seleccionado no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Introduzca el nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>Se va a cambiar la extensión del nombre de archivo. ¿Seguro que desea cambiarle el nombre?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Ya existe un elemento con el nombre indicado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Ha elegido eliminar la bóveda [%1]. También se eliminarán todos los archivos de esta bóveda. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Todos los archivos de esta bóveda se eliminarán de forma permanente. ¿Seguro que desea eliminar esta bóveda?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>¿Seguro que desea eliminar los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmar eliminación de archivo</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>La aplicación no puede cambiar el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>¿Seguro que desea eliminar esta carpeta de forma permanente?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>¿Seguro que desea eliminar este archivo de forma permanente?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>¿Seguro que desea eliminar estos %1 elementos de forma permanente?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Ha cambiado la contraseña correctamente. Para no perder datos, debería hacer ahora una copia de seguridad de los datos de la unidad flash. Se copiarán todos los datos de su cofre, del administrador de contraseñas y del navegador.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidad flash perdida y recuperación de datos</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si ha perdido o dañado la unidad flash, puede recuperar sus archivos y contraseñas con la función &amp;quot;Restaurar datos&amp;quot; mediante </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Herramientas =&amp;gt; Restaurar datos</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> en el menú principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar la pérdida de datos - Copia de seguridad de la unidad flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Haga copias de seguridad periódicas para no perder datos si pierde o daña su unidad flash %1.  Para hacer una copia cifrada de sus datos y contraseñas, haga clic en</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Herramientas =&amp;gt; Copia de seguridad de datos</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>en el menú principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidad flash perdida y copias de seguridad</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Copia de seguridad </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> No hacer copia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sí </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>La aplicación no puede añadir más archivos porque el disco de la bóveda está lleno.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>no puede quitar</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Este archivo es de solo lectura o está bloqueado por otra aplicación.
+
+Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para continuar o &apos;Cancelar&apos; para dejar de quitar archivos.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>Descifrando elemento...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Descifrando...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>Copiando archivos...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Copiar carpeta...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copiando elemento...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Moviendo elemento...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 no pudo importar los datos de [row(%1), column(%2)] del archivo CSV. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar el grupo con el nombre [%1]. Ya existe un grupo con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar el grupo con el nombre [%1]. Ya existe un grupo con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 no pudo importar la cuenta con el nombre [%1]. Ya existe una cuenta con este nombre. Pulse Ignorar para continuar o Cancelar para detener la importación.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

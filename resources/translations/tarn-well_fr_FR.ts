@@ -179,24 +179,12 @@
         <translation> - Mode d&apos;emploi</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de réessayer.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
+        <translation>Votre mot de passe n&apos;est pas correct. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Indice de mot de passe</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - À propos</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Veuillez saisir l&apos;expiration du mot de passe en jours
 (désactivé=0) :</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - À propos</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes et ne peut pas être copié.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 contient déjà un fichier nommé &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Impossible de chiffrer le fichier sélectionné. Cela peut être dû à une limite du système de fichiers de la clé USB ou au fait que le lecteur est plein.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>L&apos;opération de copie a été annulée par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>La copie du fichier a échoué. Le lecteur est peut-être plein ou le système de fichiers impose une limite.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; n&apos;est ni un dossier ni un fichier. %1 chiffre uniquement des dossiers ou des fichiers. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 ne peut pas créer de dossier à cet emplacement.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Sélectionner les fichiers à chiffrer</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>Voulez-vous supprimer définitivement le ou les fichiers d&apos;origine de votre ordinateur ?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>Vous allez effacer de façon sécurisée le ou les fichiers d&apos;origine de votre ordinateur. Vous ne pourrez plus les récupérer une fois supprimés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Le dossier contient déjà un fichier nommé &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Veuillez choisir un dossier dans lequel extraire les fichiers :</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>Impossible d&apos;enregistrer le fichier dans le dossier [%1]. Essayez un autre emplacement ou un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Les fichiers sélectionnés ont été extraits vers : [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Veuillez saisir un nom pour le nouveau dossier :</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Vous ne pouvez pas créer de dossier ici.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Un dossier portant ce nom existe déjà. Indiquez un autre nom de dossier et réessayez.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Vous avez saisi un nom non valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>L&apos;élément sélectionné n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Veuillez saisir le nouveau nom :</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment le renommer ?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Un élément portant ce nom existe déjà. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Tous les fichiers de ce coffre seront définitivement supprimés. Voulez-vous vraiment supprimer ce coffre ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Voulez-vous vraiment supprimer le ou les éléments sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmer la suppression du fichier</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>L&apos;application ne peut pas renommer le fichier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement ce dossier ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement ce fichier ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement ces %1 éléments ?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Vous avez changé votre mot de passe. Pour ne perdre aucune donnée, vous devriez sauvegarder maintenant les données de votre clé USB. Toutes les données de votre coffre, du gestionnaire de mots de passe et du navigateur seront sauvegardées.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 : clé USB perdue et récupération des données</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Si votre clé USB est perdue ou endommagée, vous pouvez récupérer vos fichiers et mots de passe avec la fonction &amp;quot;Restaurer les données&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Outils =&amp;gt; Restaurer les données</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> dans le menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Éviter la perte de données - Sauvegarde des données de la clé USB</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Sauvegardez régulièrement vos données pour ne pas les perdre en cas de perte ou de dommage de votre clé USB %1.  Pour faire une sauvegarde chiffrée de vos données et mots de passe, cliquez sur</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Outils =&amp;gt; Sauvegarder les données</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dans le menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Clé USB perdue et sauvegardes</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Sauvegarder les données </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Ne pas sauvegarder </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Oui </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Non </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>L&apos;application ne peut plus ajouter de fichiers car le disque du coffre est plein.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>ne peut pas supprimer</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Ce fichier est en lecture seule ou verrouillé par une autre application.
+
+Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignorer&apos; pour continuer ou sur &apos;Annuler&apos; pour arrêter la suppression des fichiers.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>Déchiffrement de l&apos;élément...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Déchiffrement...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>Copie des fichiers...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Copie du dossier...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copie de l&apos;élément...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Déplacement de l&apos;élément...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 n&apos;a pas pu importer les données de [row(%1), column(%2)] du fichier CSV. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le groupe nommé [%1]. Un groupe portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le groupe nommé [%1]. Un groupe portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 n&apos;a pas pu importer le compte nommé [%1]. Un compte portant ce nom existe déjà. Cliquez sur Ignorer pour continuer ou sur Annuler pour arrêter l&apos;importation.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Erreur : %2</translation>
     <message>
         <source>hours</source>
         <translation>heures</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

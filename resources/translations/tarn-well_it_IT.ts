@@ -179,24 +179,12 @@
         <translation> - Come si usa</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>È stato superato il numero massimo (10) di tentativi di accesso. Attendere 1 minuto prima di riprovare.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>La password non è corretta. Riprovare.</translation>
+        <translation>La password non è corretta. Riprova.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Suggerimento password</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - Informazioni</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Inserisci la scadenza della password in giorni
 (disattivato=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Informazioni</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>È stato superato il numero massimo (10) di tentativi di accesso. Attendere 1 minuto prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme e non può essere copiato.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Impossibile aggiungere file qui.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 contiene già un file denominato &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Impossibile cifrare il file selezionato. Ciò può dipendere da un limite del file system dell&apos;unità flash USB o dall&apos;unità piena.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>L&apos;operazione di copia è stata annullata dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>Copia del file non riuscita. L&apos;unità potrebbe essere piena o il file system potrebbe imporre un limite.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; non è né una cartella né un file. %1 cifra solo cartelle o file. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 non può creare una cartella nel percorso indicato.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Seleziona i file da cifrare</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>Rimuovere completamente i file originali dal computer?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>Si stanno per cancellare in modo sicuro i file originali dal computer. Una volta rimossi non sarà possibile recuperarli. Continuare?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La cartella contiene già un file denominato &apos;%1&apos;. Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Scegliere una cartella in cui estrarre i file:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>Impossibile salvare il file nella cartella [%1]. Provare un altro percorso o un altro nome file.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>I file selezionati sono stati estratti in: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Immettere un nome per la nuova cartella:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossibile creare la cartella &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Impossibile creare una cartella qui.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Esiste già una cartella con il nome specificato. Specificare un nome diverso e riprovare.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Il nome immesso non è valido. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Rimuovere davvero la cartella selezionata?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>L&apos;elemento selezionato non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Immettere il nuovo nome:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>L&apos;estensione del nome file verrà modificata. Rinominarlo davvero?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Esiste già un elemento con il nome specificato. Riprovare.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Si è scelto di eliminare la cassaforte [%1]. Verranno eliminati anche tutti i file in essa contenuti. Continuare?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Tutti i file di questa cassaforte verranno rimossi definitivamente. Eliminare davvero questa cassaforte?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Eliminare davvero gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Conferma eliminazione file</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>L&apos;applicazione non può rinominare il file</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>Eliminare definitivamente questa cartella?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>Eliminare definitivamente questo file?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>Eliminare definitivamente questi %1 elementi?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un file con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Modifica della password</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>La password è stata modificata. Per non perdere dati dovresti eseguire ora un backup dei dati dell&apos;unità flash. Verrà eseguito il backup di tutti i dati della cassaforte, del gestore password e del browser.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unità flash persa e recupero dei dati</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se l&apos;unità flash è stata persa o danneggiata, puoi recuperare file e password con la funzione &amp;quot;Ripristina dati&amp;quot; tramite </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Strumenti =&amp;gt; Ripristina dati</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> nel menu principale</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitare la perdita di dati - Backup dei dati dell&apos;unità flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Esegui backup regolari dei tuoi dati per non perderli in caso di perdita o danni all&apos;unità flash %1.  Per un backup cifrato dei dati e delle password, fai clic su</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Strumenti =&amp;gt; Backup dei dati</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>dal menu principale.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unità flash persa e backup</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Backup dei dati </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Non eseguire il backup </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Cambia password</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La password attuale inserita non è valida. Riprova.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>Le password non coincidono</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura in corso...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sì </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sì a tutti</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>L&apos;applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>non può rimuovere</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Il file è di sola lettura o bloccato da un&apos;altra applicazione.
+
+Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos; per continuare o su &apos;Annulla&apos; per interrompere la rimozione dei file.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>Decifratura dell&apos;elemento...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Decifratura in corso...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>Copia dei file...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Copia cartella...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copia dell&apos;elemento...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Spostamento dell&apos;elemento...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 non è riuscito a importare i dati in [row(%1), column(%2)] del file CSV. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare il gruppo con il nome [%1]. Esiste già un gruppo con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare il gruppo con il nome [%1]. Esiste già un gruppo con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 non è riuscito a importare l&apos;account con il nome [%1]. Esiste già un account con questo nome. Premere Ignora per continuare o Annulla per interrompere l&apos;importazione.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Errore: %2</translation>
     <message>
         <source>hours</source>
         <translation>ore</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

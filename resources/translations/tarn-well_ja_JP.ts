@@ -179,24 +179,12 @@
         <translation> - 使い方</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってからもう一度ログインしてください。</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
         <translation>パスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>パスワードのヒント</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - バージョン情報</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>パスワードの有効期限を日数で入力してください
 (無効=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>ログインの試行回数が上限 (10 回) を超えました。1 分待ってからもう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>ファイル名 %1 にはすべてのプラットフォームで使用できるわけではない文字が含まれているため、コピーできません。</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>ここにはファイルを追加できません。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 には既に次の名前のファイルがあります: &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;。既存のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>選択したファイルを暗号化できません。USB フラッシュドライブのファイルシステムの制限か、ドライブの空き容量不足が原因の可能性があります。</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>コピー操作はユーザーによってキャンセルされました</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>ファイルのコピーに失敗しました。ドライブの空き容量不足か、ファイルシステムの制限が原因の可能性があります。</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; はフォルダーでもファイルでもありません。%1 はフォルダーまたはファイルのみを暗号化します。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 は指定された場所にフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 暗号化するファイルの選択</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>元のファイルをコンピューターから完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>元のファイルをコンピューターから安全に消去しようとしています。削除したファイルは復元できません。続行しますか?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>ファイル名 %1 にはすべてのプラットフォームで使用できるわけではない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>フォルダーには既に &apos;%1&apos; という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>ファイルの展開先フォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>フォルダー [%1] にファイルを保存できません。別の場所またはファイル名をお試しください。</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>選択したファイルの展開先: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>新しいフォルダーの名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>ここにはフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>指定した名前のフォルダーは既に存在します。別のフォルダー名を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>無効な名前が入力されました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>選択したフォルダーを本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>選択した項目はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>新しい名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>ファイル名の拡張子が変更されます。本当に名前を変更しますか?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>保管庫 [%1] を削除しようとしています。この保管庫内のすべてのファイルも削除されます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>この保管庫内のすべてのファイルが完全に削除されます。この保管庫を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>選択した項目を本当に削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - ファイル削除の確認</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>アプリケーションはファイルの名前を変更できません</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>このフォルダーを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>このファイルを完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>これらの %1 個の項目を完全に削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>パスワードを変更しました。データを失わないよう、今すぐフラッシュドライブのデータをバックアップしてください。保管庫、パスワードマネージャー、ブラウザーのすべてのデータがバックアップされます。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 フラッシュドライブの紛失とデータ復旧機能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>フラッシュドライブを紛失または破損した場合は、&amp;quot;データの復元&amp;quot; 機能でデータファイルとパスワードを復旧できます: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>ツール =&amp;gt; データの復元</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (メインメニュー)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>データ損失の防止 - フラッシュデータのバックアップ</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 フラッシュドライブの紛失や破損に備えて、データを定期的にバックアップしてください。  データとパスワードを暗号化してバックアップするには、次をクリックします:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>ツール =&amp;gt; データのバックアップ</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(メインメニュー)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>紛失したフラッシュドライブとバックアップ</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> データをバックアップ </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> バックアップしない </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - パスワードの変更</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>入力された現在のパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>パスワードが一致しません</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 は既に実行中です。</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - 仮想キーボード</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>暗号化しています...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> はい </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> いいえ </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保管庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>削除できません:</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>このファイルは読み取り専用か、別のアプリケーションによってロックされています。
+
+削除を再試行するには [再試行]、続行するには [無視]、ファイルの削除を中止するには [キャンセル] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>項目を復号しています...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>復号しています...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>ファイルをコピーしています...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>フォルダーをコピーしています...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>項目をコピーしています...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>項目を移動しています...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 は CSV ファイルの [row(%1), column(%2)] のデータをインポートできませんでした。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のグループをインポートできませんでした。この名前のグループは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のグループをインポートできませんでした。この名前のグループは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 は名前 [%1] のアカウントをインポートできませんでした。この名前のアカウントは既に存在します。続行するには [無視]、インポートを中止するには [キャンセル] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -179,24 +179,12 @@
         <translation> - 사용 방법</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>암호 힌트</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - 정보</translation>
+        <translation>비밀번호 힌트</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>암호 만료 기간을 일 단위로 입력하십시오
 (사용 안 함=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>파일 이름 %1에 모든 플랫폼에서 허용되지 않는 문자가 포함되어 있어 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>여기에는 파일을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1에 이미 다음 이름의 파일이 있습니다: &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. 기존 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>선택한 파일을 암호화할 수 없습니다. USB 플래시 드라이브 파일 시스템의 제한 때문이거나 드라이브가 가득 찼을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>사용자가 복사 작업을 취소했습니다</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>파일 복사에 실패했습니다. 드라이브가 가득 찼거나 파일 시스템 제한 때문일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos;은(는) 폴더도 파일도 아닙니다. %1은(는) 폴더나 파일만 암호화합니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1에서 지정한 경로에 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 암호화할 파일 선택</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>원본 파일을 컴퓨터에서 완전히 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>원본 파일을 컴퓨터에서 안전하게 지우려고 합니다. 제거한 파일은 복구할 수 없습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>파일 이름 %1에 모든 플랫폼에서 허용되지 않는 문자가 포함되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>파일을 추출할 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>[%1] 폴더에 파일을 저장할 수 없습니다. 다른 위치나 파일 이름을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>선택한 파일을 다음 위치에 추출했습니다: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>새 폴더의 이름을 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; 폴더를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>여기에는 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>지정한 이름의 폴더가 이미 있습니다. 다른 폴더 이름을 지정한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>잘못된 이름을 입력했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>선택한 폴더를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>선택한 항목은 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>새 이름을 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>파일 이름 확장자가 변경됩니다. 이름을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>지정한 이름의 항목이 이미 있습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>[%1] 금고를 삭제하도록 선택했습니다. 이 금고의 모든 파일도 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>이 금고의 모든 파일이 영구적으로 제거됩니다. 이 금고를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - 파일 삭제 확인</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>응용 프로그램에서 파일 이름을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>이 폴더를 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>이 파일을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>이 %1개 항목을 영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>암호를 변경했습니다. 데이터를 잃지 않도록 지금 플래시 데이터를 백업하십시오. 금고, 암호 관리자, 브라우저의 모든 데이터가 백업됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 플래시 드라이브 분실 및 데이터 복구 기능</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>플래시 드라이브를 분실했거나 손상된 경우 &amp;quot;데이터 복원&amp;quot; 기능으로 데이터 파일과 암호를 복구할 수 있습니다: </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>도구 =&amp;gt; 데이터 복원</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (주 메뉴)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>데이터 손실 방지 - 플래시 데이터 백업</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>%1 플래시 드라이브를 분실하거나 손상된 경우에 대비해 데이터를 정기적으로 백업하십시오.  데이터와 암호를 암호화하여 백업하려면 다음을 클릭하십시오:</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>도구 =&amp;gt; 데이터 백업</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(주 메뉴).</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>분실한 플래시 드라이브와 백업</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 데이터 백업 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 백업 안 함 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 암호 변경</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>입력한 현재 암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>암호가 일치하지 않습니다</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - 가상 키보드</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화하는 중...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 예 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 아니요 </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>금고 디스크가 가득 차서 더 이상 파일을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>제거할 수 없음:</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>이 파일은 읽기 전용이거나 다른 응용 프로그램에서 잠겨 있습니다.
+
+다시 제거하려면 &apos;다시 시도&apos;, 계속하려면 &apos;무시&apos;, 파일 제거를 중지하려면 &apos;취소&apos;를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>항목을 해독하는 중...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>해독하는 중...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>파일을 복사하는 중...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>폴더 복사 중...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>항목을 복사하는 중...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>항목을 이동하는 중...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3에서 CSV 파일의 [row(%1), column(%2)]에 있는 데이터를 가져올 수 없습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 그룹을 가져올 수 없습니다. 이 이름의 그룹이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 그룹을 가져올 수 없습니다. 이 이름의 그룹이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2에서 이름이 [%1]인 계정을 가져올 수 없습니다. 이 이름의 계정이 이미 있습니다. 계속하려면 무시를, 가져오기를 중지하려면 취소를 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

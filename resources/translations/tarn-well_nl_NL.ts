@@ -179,24 +179,12 @@
         <translation> - Zo werkt het</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>U hebt het maximale aantal (10) aanmeldpogingen overschreden. U moet 1 minuut wachten voordat u het opnieuw probeert.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
         <translation>Uw wachtwoord is niet juist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Wachtwoordhint</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - Info</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Voer het verlopen van het wachtwoord in dagen in
 (uitgeschakeld=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>U hebt het maximale aantal (10) aanmeldpogingen overschreden. U moet 1 minuut wachten voordat u het opnieuw probeert.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Hier kunnen geen bestanden worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 bevat al een bestand met de naam &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Wilt u het bestaande bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Het geselecteerde bestand kan niet worden versleuteld. Dit kan komen door een beperking van het bestandssysteem van de USB-stick of doordat het station vol is.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>De kopieerbewerking is door de gebruiker geannuleerd</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>Het kopiëren van het bestand is mislukt. Het station is mogelijk vol of het bestandssysteem stelt een grens.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; is geen map en geen bestand. %1 versleutelt alleen mappen of bestanden. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 kan op het opgegeven pad geen map maken.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Te versleutelen bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Versleutelen</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>Wilt u de oorspronkelijke bestand(en) volledig van uw computer verwijderen?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>U staat op het punt de oorspronkelijke bestand(en) veilig van uw computer te wissen. Na het verwijderen kunt u deze bestanden niet meer herstellen. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>De map bevat al een bestand met de naam &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Kies een map waarin de bestanden worden uitgepakt:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>Kan het bestand niet opslaan in de map [%1]. Probeer een andere locatie of bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>De geselecteerde bestanden zijn uitgepakt naar: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Voer een naam in voor de nieuwe map:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Kan de map &apos;%1&apos; niet maken</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>U kunt hier geen map maken.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Er bestaat al een map met de opgegeven naam. Geef een andere mapnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>U hebt een ongeldige naam ingevoerd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Wilt u de geselecteerde map echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>Het geselecteerde item is geen map.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Voer de nieuwe naam in:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>De bestandsnaamextensie wordt gewijzigd. Wilt u de naam echt wijzigen?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Er bestaat al een item met de opgegeven naam. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>U hebt ervoor gekozen de kluis [%1] te verwijderen. Alle bestanden in deze kluis worden ook verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Alle bestanden in deze kluis worden definitief verwijderd. Weet u zeker dat u deze kluis wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Wilt u de geselecteerde item(s) echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Verwijderen van bestand bevestigen</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>De toepassing kan de naam van het bestand niet wijzigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>Weet u zeker dat u deze map definitief wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>Weet u zeker dat u dit bestand definitief wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>Weet u zeker dat u deze %1 items definitief wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Op deze locatie staat al een bestand met dezelfde naam. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Wachtwoordwijziging</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>U hebt uw wachtwoord gewijzigd. Maak nu een reservekopie van de gegevens op uw USB-stick, zodat u geen gegevens verliest. Er wordt een reservekopie gemaakt van alle gegevens van uw kluis, wachtwoordbeheer en browser.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: verloren USB-stick en gegevensherstel</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Als uw USB-stick verloren of beschadigd is, kunt u uw bestanden en wachtwoorden herstellen met de functie &amp;quot;Gegevens herstellen&amp;quot; via </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Extra =&amp;gt; Gegevens herstellen</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> in het hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Gegevensverlies voorkomen - Reservekopie van de USB-stick</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Maak regelmatig reservekopieën van uw gegevens om verlies te voorkomen als uw %1-USB-stick verloren raakt of beschadigd is.  Voor een versleutelde reservekopie van uw gegevens en wachtwoorden klikt u op</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Extra =&amp;gt; Reservekopie van gegevens</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>in het hoofdmenu.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Verloren USB-stick en reservekopieën</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Reservekopie maken </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Geen reservekopie </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>De wachtwoorden komen niet overeen</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Versleutelen...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja op alles</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nee </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>De toepassing kan geen bestanden meer toevoegen omdat de schijf van de kluis vol is.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>kan niet verwijderen</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Dit bestand is alleen-lezen of wordt door een andere toepassing vergrendeld.
+
+Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Negeren&apos; om door te gaan of op &apos;Annuleren&apos; om het verwijderen te stoppen.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>Item ontsleutelen...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>Ontsleutelen...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>Bestanden kopiëren...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Map kopiëren...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Item kopiëren...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>Item verplaatsen...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 kon de gegevens in [row(%1), column(%2)] van het CSV-bestand niet importeren. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon de groep met de naam [%1] niet importeren. Er bestaat al een groep met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon de groep met de naam [%1] niet importeren. Er bestaat al een groep met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 kon het account met de naam [%1] niet importeren. Er bestaat al een account met deze naam. Klik op Negeren om door te gaan of op Annuleren om het importeren te stoppen.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Fout: %2</translation>
     <message>
         <source>hours</source>
         <translation>uur</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

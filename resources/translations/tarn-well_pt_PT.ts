@@ -179,24 +179,12 @@
         <translation> - Como utilizar</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>A palavra-passe não está correta. Tente novamente.</translation>
+        <translation>A sua palavra-passe não está correta. Tente novamente.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Sugestão de palavra-passe</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - Acerca de</translation>
+        <translation>Sugestão da palavra-passe</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>Introduza a expiração da palavra-passe em dias
 (desativado=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas e não pode ser copiado.</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>Não é possível adicionar ficheiros aqui.</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 já contém um ficheiro com o nome &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Pretende substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>Não é possível encriptar o ficheiro selecionado. Isto pode dever-se a uma limitação do sistema de ficheiros da unidade USB ou a unidade está cheia.</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>A operação de cópia foi cancelada pelo utilizador</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>A cópia do ficheiro falhou. A unidade pode estar cheia ou o sistema de ficheiros impõe um limite.</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; não é uma pasta nem um ficheiro. O %1 só encripta pastas ou ficheiros. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>O %1 não consegue criar uma pasta no caminho indicado.</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - Selecionar ficheiros a encriptar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>Pretende remover completamente o(s) ficheiro(s) original(is) do computador?</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>Está prestes a apagar de forma segura o(s) ficheiro(s) original(is) do computador. Depois de removidos, não será possível recuperá-los. Pretende continuar?</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas.</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>A pasta já contém um ficheiro com o nome &apos;%1&apos;. Pretende substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>Escolha uma pasta para onde extrair os ficheiros:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>Não é possível guardar o ficheiro na pasta [%1]. Experimente outra localização ou outro nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>Os ficheiros selecionados foram extraídos para: [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>Introduza um nome para a nova pasta:</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>Não pode criar uma pasta aqui.</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>Já existe uma pasta com o nome indicado. Indique outro nome de pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Introduziu um nome inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>Pretende mesmo remover a pasta selecionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>O item selecionado não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>Introduza o novo nome:</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>A extensão do nome de ficheiro vai ser alterada. Pretende mesmo mudar o nome?</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>Já existe um item com o nome indicado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>Escolheu eliminar o cofre [%1]. Todos os ficheiros deste cofre também serão eliminados. Pretende continuar?</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>Todos os ficheiros deste cofre serão removidos permanentemente. Tem a certeza de que pretende eliminar este cofre?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>Pretende mesmo eliminar o(s) item(ns) selecionado(s)?</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - Confirmar eliminação de ficheiro</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>A aplicação não consegue mudar o nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>Tem a certeza de que pretende eliminar permanentemente esta pasta?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>Tem a certeza de que pretende eliminar permanentemente este ficheiro?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>Tem a certeza de que pretende eliminar permanentemente estes %1 itens?</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um ficheiro com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>Alteração da palavra-passe</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>Alterou a palavra-passe com êxito. Para não perder dados, deve fazer agora uma cópia de segurança dos dados da unidade flash. Será feita uma cópia de todos os dados do cofre, do gestor de palavras-passe e do navegador.</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1: unidade flash perdida e recuperação de dados</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>Se perdeu ou danificou a unidade flash, pode recuperar os ficheiros e palavras-passe com a função &amp;quot;Restaurar dados&amp;quot; através de </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>Ferramentas =&amp;gt; Restaurar dados</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> no menu principal</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>Evitar a perda de dados - Cópia de segurança da unidade flash</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>Faça cópias de segurança regulares para não perder dados em caso de perda ou dano da unidade flash %1.  Para fazer uma cópia encriptada dos dados e palavras-passe, clique em</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>Ferramentas =&amp;gt; Cópia de segurança dos dados</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>no menu principal.</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>Unidade flash perdida e cópias de segurança</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> Cópia de segurança </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> Não fazer cópia </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>A palavra-passe atual introduzida é inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>As palavras-passe não coincidem</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>A encriptar...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sim </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para todos</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Não </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>A aplicação não consegue adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>não consegue remover</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Este ficheiro é só de leitura ou está bloqueado por outra aplicação.
+
+Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; para continuar ou &apos;Cancelar&apos; para parar de remover ficheiros.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>A desencriptar item...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>A desencriptar...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>A copiar ficheiros...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>Copiar pasta...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>A copiar item...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>A mover item...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %3 não conseguiu importar os dados em [row(%1), column(%2)] do ficheiro CSV. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar o grupo com o nome [%1]. Já existe um grupo com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar o grupo com o nome [%1]. Já existe um grupo com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>O %2 não conseguiu importar a conta com o nome [%1]. Já existe uma conta com este nome. Prima Ignorar para continuar ou Cancelar para parar a importação.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Erro: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

@@ -179,24 +179,12 @@
         <translation> - 使用方法</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>您已超过最大登录尝试次数 (10 次)。请等待 1 分钟后再尝试登录。</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>密码不正确。请重试。</translation>
+        <translation>您的密码不正确。请重试。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密码提示</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - 关于</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>请输入密码过期天数
 (禁用=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 关于</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超过最大登录尝试次数 (10 次)。请等待 1 分钟后再尝试登录。</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>文件名 %1 包含并非所有平台都允许的字符，无法复制。</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>无法在此处添加文件。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 已包含名为 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos; 的文件。是否要替换现有文件？</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>无法加密所选文件。这可能是由于 USB 闪存驱动器文件系统的限制，或驱动器已满。</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>用户已取消复制操作</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>文件复制失败。可能是驱动器已满或文件系统限制所致。</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; 既不是文件夹也不是文件。%1 只能加密文件夹或文件。请重试。</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 无法在该路径上创建文件夹。</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 选择要加密的文件</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>是否要从计算机中彻底删除原始文件？</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>您即将从计算机中安全擦除原始文件。删除后将无法恢复这些文件。是否继续？</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>文件名 %1 包含并非所有平台都允许的字符。</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>文件夹中已有名为 &apos;%1&apos; 的文件。是否要替换现有文件？</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>请选择要将文件解压到的文件夹：</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>无法将文件保存到文件夹 [%1]。请尝试其他位置或文件名。</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>所选文件已解压到：[%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>请输入新文件夹的名称：</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>无法创建文件夹 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>无法在此处创建文件夹。</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>已存在使用指定名称的文件夹。请指定其他文件夹名称后重试。</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您输入的名称无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>确实要删除所选文件夹吗？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>所选项目不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>请输入新名称：</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>文件扩展名将被更改。确实要重命名吗？</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>已存在使用指定名称的项目。请重试。</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>您已选择删除保险库 [%1]。此保险库中的所有文件也将被删除。是否继续？</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>此保险库中的所有文件都将被永久删除。确定要删除此保险库吗？</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>确实要删除所选项目吗？</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - 确认删除文件</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>应用程序无法重命名文件</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>确定要永久删除此文件夹吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>确定要永久删除此文件吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>确定要永久删除这 %1 个项目吗？</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名文件。是否要替换？</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>密码更改</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功更改密码。为避免丢失数据，您现在应备份闪存盘上的数据。这将备份您的保险库、密码管理器和浏览器的所有数据。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 闪存盘丢失与数据恢复功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果闪存盘丢失或损坏，您可以使用“恢复数据”功能恢复您的数据文件和密码，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 恢复数据</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主菜单)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止数据丢失 - 备份闪存数据</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>请定期备份数据，以免 %1 闪存盘丢失或损坏时丢失数据。  要对数据和密码进行加密备份，请点击</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 备份数据</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主菜单)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>丢失闪存盘与备份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 备份数据 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不备份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 更改密码</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>输入的当前密码无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密码已到期。建议经常更改密码以确保最高级别的安全。是否立即更改?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>两次输入的密码不一致</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在运行。</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - 虚拟键盘</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保险库所在磁盘已满，应用程序无法添加更多文件。</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>无法删除</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>此文件为只读或已被其他应用程序锁定。
+
+单击“重试”再次尝试删除，单击“忽略”继续，或单击“取消”停止删除文件。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>正在解密项目...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>正在解密...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>正在复制文件...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>正在复制文件夹...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>正在复制项目...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>正在移动项目...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 无法导入 CSV 文件中 [row(%1), column(%2)] 处的数据。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的组。已存在同名组。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的组。已存在同名组。按“忽略”继续，或按“取消”停止导入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 无法导入名为 [%1] 的帐户。已存在同名帐户。按“忽略”继续，或按“取消”停止导入。</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小时</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

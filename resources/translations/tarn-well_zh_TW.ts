@@ -179,24 +179,12 @@
         <translation> - 使用方法</translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
-    </message>
-    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>密碼不正確。請再試一次。</translation>
+        <translation>您的密碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密碼提示</translation>
-    </message>
-    <message>
-        <source>https://support.tarnwell.invalid/app/veltrane</source>
-        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
-    </message>
-    <message>
-        <source> - About</source>
-        <translation> - 關於</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -211,6 +199,230 @@
 (disabled=0):</source>
         <translation>請輸入密碼到期天數
 (停用=0):</translation>
+    </message>
+    <message>
+        <source>https://support.tarnwell.invalid/app/veltrane</source>
+        <translation>https://support.tarnwell.invalid/app/veltrane</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation>檔案名稱 %1 包含並非所有平台都允許的字元，無法複製。</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation>無法在此處新增檔案。</translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 已包含名為 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos; 的檔案。是否要取代現有檔案？</translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation>無法加密所選檔案。這可能是由於 USB 隨身碟檔案系統的限制，或磁碟機已滿。</translation>
+    </message>
+    <message>
+        <source>The copy operation was cancelled by the user</source>
+        <translation>使用者已取消複製作業</translation>
+    </message>
+    <message>
+        <source>File copy failed. This could be the result of a full drive or a file system limitation.</source>
+        <translation>檔案複製失敗。可能是磁碟機已滿或檔案系統限制所致。</translation>
+    </message>
+    <message>
+        <source>&apos; is neither a directory nor a file. %1 encrypts a directory or a file only. Please try again.</source>
+        <translation>&apos; 既不是資料夾也不是檔案。%1 只能加密資料夾或檔案。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation>%1 無法在該路徑上建立資料夾。</translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation> - 選取要加密的檔案</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Would you like to completely remove the original file(s) from your computer?</source>
+        <translation>是否要從電腦中徹底移除原始檔案？</translation>
+    </message>
+    <message>
+        <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
+        <translation>您即將從電腦中安全抹除原始檔案。移除後將無法復原這些檔案。是否繼續？</translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation>檔案名稱 %1 包含並非所有平台都允許的字元。</translation>
+    </message>
+    <message>
+        <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>資料夾中已有名為 &apos;%1&apos; 的檔案。是否要取代現有檔案？</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract file to:</source>
+        <translation>請選擇要將檔案解壓縮到的資料夾：</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]. Please try another location or file name.</source>
+        <translation>無法將檔案儲存到資料夾 [%1]。請嘗試其他位置或檔案名稱。</translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation>所選檔案已解壓縮到：[%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation>請輸入新資料夾的名稱：</translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>無法建立資料夾 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation>無法在此處建立資料夾。</translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation>已有使用指定名稱的資料夾。請指定其他資料夾名稱後再試一次。</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您輸入的名稱無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation>確定要移除所選資料夾嗎？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation>所選項目不是資料夾。</translation>
+    </message>
+    <message>
+        <source>Please enter its new name:</source>
+        <translation>請輸入新名稱：</translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation>檔案副檔名將會變更。確定要重新命名嗎？</translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation>已有使用指定名稱的項目。請再試一次。</translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation>您已選擇刪除保險庫 [%1]。此保險庫中的所有檔案也將一併刪除。是否繼續？</translation>
+    </message>
+    <message>
+        <source>All of the files within this vault will be permantently removed. Are you sure you want to delete this vault?</source>
+        <translation>此保險庫中的所有檔案都將被永久移除。確定要刪除此保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation>確定要刪除所選項目嗎？</translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation>%1 - 確認刪除檔案</translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation>應用程式無法重新命名檔案</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this folder?</source>
+        <translation>確定要永久刪除此資料夾嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this file?</source>
+        <translation>確定要永久刪除此檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>確定要永久刪除這 %1 個項目嗎？</translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名檔案。是否要取代？</translation>
+    </message>
+    <message>
+        <source>Change of Password</source>
+        <translation>密碼變更</translation>
+    </message>
+    <message>
+        <source>You have successfully changed your password. To ensure that you dont lose any data you should make a backup of your Flash Data now. This will make a backup of all data of your vault, password manager and browser.</source>
+        <translation>您已成功變更密碼。為避免遺失資料，您現在應備份隨身碟上的資料。這會備份您的保險庫、密碼管理員和瀏覽器的所有資料。</translation>
+    </message>
+    <message>
+        <source>%1 Lost Flash Drive and Data Recovery Feature</source>
+        <translation>%1 隨身碟遺失與資料復原功能</translation>
+    </message>
+    <message>
+        <source>If your flash drive has been lost or damaged you can use the &amp;quot;Restore Data&amp;quot; function to recover your data files and passwords using </source>
+        <translation>如果隨身碟遺失或損壞，您可以使用「還原資料」功能復原您的資料檔案和密碼，方法是 </translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Restore Data</source>
+        <translation>工具 =&amp;gt; 還原資料</translation>
+    </message>
+    <message>
+        <source> in the main menu</source>
+        <translation> (主選單)</translation>
+    </message>
+    <message>
+        <source>Prevent Data Loss - Backup of Flash Data</source>
+        <translation>防止資料遺失 - 備份隨身碟資料</translation>
+    </message>
+    <message>
+        <source>Make regular backups of your data, to prevent data loss in the event of loss or damage to your %1 flash drive.  To make an encrypted backup of your data and passwords, click on</source>
+        <translation>請定期備份資料，以免 %1 隨身碟遺失或損壞時遺失資料。  要對資料和密碼進行加密備份，請按一下</translation>
+    </message>
+    <message>
+        <source>Tools =&amp;gt; Backup Data</source>
+        <translation>工具 =&amp;gt; 備份資料</translation>
+    </message>
+    <message>
+        <source>from the main menu.</source>
+        <translation>(主選單)。</translation>
+    </message>
+    <message>
+        <source>Lost Flash Drive and Backups</source>
+        <translation>遺失隨身碟與備份</translation>
+    </message>
+    <message>
+        <source> Backup Data </source>
+        <translation> 備份資料 </translation>
+    </message>
+    <message>
+        <source> Don&apos;t backup </source>
+        <translation> 不備份 </translation>
+    </message>
+    <message>
+        <source> - Change Password</source>
+        <translation> - 變更密碼</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>輸入的目前密碼無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
 </context>
 <context>
@@ -548,8 +760,76 @@
         <translation>兩次輸入的密碼不一致</translation>
     </message>
     <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行。</translation>
+    </message>
+    <message>
         <source> - Virtual Keyboard</source>
         <translation> - 虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保險庫所在磁碟已滿，應用程式無法新增更多檔案。</translation>
+    </message>
+    <message>
+        <source>can not remove</source>
+        <translation>無法移除</translation>
+    </message>
+    <message>
+        <source>This file is read-only or locked by another application.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>此檔案為唯讀或已被其他應用程式鎖定。
+
+按「重試」再次嘗試移除，按「略過」繼續，或按「取消」停止移除檔案。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Decrypting Item...</source>
+        <translation>正在解密項目...</translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation>正在解密...</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation>正在複製檔案...</translation>
+    </message>
+    <message>
+        <source>Copy folder...</source>
+        <translation>正在複製資料夾...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>正在複製項目...</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation>正在移動項目...</translation>
     </message>
 </context>
 <context>
@@ -651,6 +931,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Unknown Error</source>
         <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>PwdManagerDialog</name>
+    <message>
+        <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%3 無法匯入 CSV 檔案中 [row(%1), column(%2)] 的資料。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的群組。已有同名的群組。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to to import the Group with the name [%1]. A Group with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的群組。已有同名的群組。按「忽略」繼續，或按「取消」停止匯入。</translation>
+    </message>
+    <message>
+        <source>%2 was unable to import the Account with the name [%1]. An Account with this name already exists. Press ignore to continue or cancel to stop importing.</source>
+        <translation>%2 無法匯入名稱為 [%1] 的帳戶。已有同名的帳戶。按「忽略」繼續，或按「取消」停止匯入。</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1212,17 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小時</translation>
+    </message>
+</context>
+<context>
+    <name>pwdprogressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

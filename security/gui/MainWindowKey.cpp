@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "KeyFileCheck.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORInputDialog.h"
@@ -36,7 +37,8 @@ void refusePreparedDrive(const ZORStick *stick)
                 .arg(QFileInfo(found.first()).fileName()));
 }
 
-// A key file that was not written completely would lock the drive for good.
+} // namespace
+
 void verifyKeyFile(const ZORStick *stick)
 {
     const QString path = stick->getKeyFileName();
@@ -59,8 +61,6 @@ void verifyKeyFile(const ZORStick *stick)
     if (!same)
         throw failed;
 }
-
-} // namespace
 
 bool MainWindow::genStickKey(ZORStick *stick, QString password)
 {

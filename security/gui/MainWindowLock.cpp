@@ -13,10 +13,13 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -67,9 +70,7 @@ void MainWindow::on_actionLock_triggered()
     QStringList warnings;
 
     emit appLocked();
-    const auto boxes = findChildren<QMessageBox *>();
-    for (QMessageBox *box : boxes)
-        box->reject();
+    closeWindowsForLock();
 
     setWindowTitle(ProductInfo::title());
     ui->centralStackedWidget->setCurrentIndex(0);
@@ -115,6 +116,29 @@ void MainWindow::on_actionLock_triggered()
     ui->ledPassword->setFocus(Qt::OtherFocusReason);
 
     showWarnings(warnings);
+}
+
+void MainWindow::closeWindowsForLock()
+{
+    // Dialogs opened without a parent are found among the top-level widgets;
+    // the progress of a running transfer stays, its end finishes the lock.
+    QList<QPointer<QWidget>> windows;
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (QWidget *window : topLevels)
+        if (window != this && window->isVisible())
+            windows << window;
+    const auto dialogs = findChildren<QDialog *>();
+    for (QDialog *dialog : dialogs)
+        if (dialog->isVisible() && !windows.contains(dialog))
+            windows << dialog;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        if (!window || (transferRunning && qobject_cast<QProgressDialog *>(window)))
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
 }
 
 void MainWindow::releaseVaultsAndKeys(QStringList &warnings)

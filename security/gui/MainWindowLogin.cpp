@@ -159,19 +159,26 @@ void MainWindow::loginFailed()
 
 void MainWindow::loginSucceeded()
 {
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
-    const ZORStickAuth *record = ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID);
-
     if (!doNotShowHowTo)
         showVennoxHowTo();
-    xmlIconsFile = stick->getPhysicalSystemPath() + QStringLiteral("/favicons.zor");
+    // The tips' modal loop may have let drive events change the drives and
+    // records: everything is looked up afresh after it.
+    openExplorerPage();
+}
+
+void MainWindow::openExplorerPage()
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const ZORStickAuth *record = ZORStickAuthManager::getInstance()->getStickAuth(workingDeviceID);
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID))
+        xmlIconsFile = stick->getPhysicalSystemPath() + QStringLiteral("/favicons.zor");
 
     ui->mainToolBar->setEnabled(true);
     ui->cboPathNavigator->setEnabled(true);
     ui->actionDetails->setEnabled(true);
     ui->actionList->setEnabled(true);
     ui->actionThumbnail->setEnabled(true);
+    ui->qSearchLed->setEnabled(true);
     setLockedCommandsEnabled(true);
 
     ui->centralStackedWidget->setCurrentIndex(1);

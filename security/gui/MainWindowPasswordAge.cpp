@@ -1,6 +1,7 @@
 // The working drive's idle time-out and the maximum age of its password.
 #include "MainWindow.h"
 
+#include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
 #include "ZORInputDialog.h"
@@ -109,4 +110,20 @@ void MainWindow::on_actionSetPasswordTimeOut_triggered()
     startTimeOut();
 }
 
-void MainWindow::actionPasswordExpired_triggered() {}
+void MainWindow::actionPasswordExpired_triggered()
+{
+    // An expiry queued before a lock: the next login asks again.
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    const int answer = showMessage(
+        QMessageBox::Question, windowTitle(),
+        tr("Your %1 password has reached it's timeout date. It is recommended that you change your password often "
+           "to ensure the highest level of security. Would you like to change it now?")
+            .arg(ProductInfo::title()),
+        {QCoreApplication::translate("MainWindowClass", " Yes "), QCoreApplication::translate("MainWindowClass", " No ")});
+    if (answer == 0)
+        on_actionChange_Password_triggered();
+    stopTimeOut();
+    startTimeOut();
+}

@@ -411,9 +411,14 @@ void TestCloudVault::indexRoundTrip()
     makeFile(deep, "d1", false);
     makeFile(load, "l1", false);
     makeFile(vault, "top", false);
+    // Fixed creation dates, a parent's not earlier than its child's: the clock's
+    // dates would differ by a millisecond under load, and reading "deep" would
+    // then raise "other"'s date to its own.
+    deep->SetCreatedDate(Created.addDays(1));
+    other->SetCreatedDate(Created.addDays(2));
+    load->SetCreatedDate(Created.addDays(3));
     vault->SetCreatedDate(Created);
     vault->SetModifiedDate(Modified);
-    Q_UNUSED(load);
     const QStringList tree = describe(vault);
 
     vault->save();

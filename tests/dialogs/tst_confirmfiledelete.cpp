@@ -139,7 +139,8 @@ private slots:
         QTest::newRow("work copy wins") << enciphered << QByteArray("[Update]\nlastCheck=x\n")
                                         << QByteArray("[Update]\nlastCheck=x\n\n[Settings]\nDoNotAsk=true\n");
         QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray("[Settings]\nDoNotAsk=true\n");
-        // Cut short: counts as missing, and nothing half-read is carried on.
+        // Cut short: counts as missing, nothing half-read is carried on, and
+        // the file is kept aside as it was.
         QTest::newRow("truncated") << enciphered.left(enciphered.size() - 20) << QByteArray()
                                    << QByteArray("[Settings]\nDoNotAsk=true\n");
         QTest::newRow("other key") << encipheredByFile(DriveIni, QByteArray(64, 'k')) << QByteArray()
@@ -159,8 +160,11 @@ private slots:
         dialog.saveSetting(systemFolder());
 
         QCOMPARE(keysOf(this->workCopy()), keysOfText(expected));
-        QCOMPARE(readAll(this->settingsFile()), settingsFile);
-        QCOMPARE(QFileInfo::exists(this->settingsFile()), !settingsFile.isEmpty());
+        const bool damaged = QByteArray(QTest::currentDataTag()) == "truncated" ||
+                             QByteArray(QTest::currentDataTag()) == "other key";
+        const QString stored = this->settingsFile() + (damaged ? QStringLiteral(".unreadable") : QString());
+        QCOMPARE(readAll(stored), settingsFile);
+        QCOMPARE(QFileInfo::exists(this->settingsFile()), !settingsFile.isEmpty() && !damaged);
     }
 
     void unwritableWorkCopy()

@@ -252,9 +252,10 @@ private slots:
         // Others write to this file system meanwhile: compare in a quiet moment.
         bool compared = false;
         for (int attempt = 0; attempt < 50 && !compared; ++attempt) {
-            const qint64 before = QStorageInfo(dir.path()).bytesFree();
+            // What the user may write: blocks kept for the superuser do not count.
+            const qint64 before = QStorageInfo(dir.path()).bytesAvailable();
             const qint64 ours = MacUtils::getFreeDisk(dir.path());
-            if (before == QStorageInfo(dir.path()).bytesFree()) {
+            if (before == QStorageInfo(dir.path()).bytesAvailable()) {
                 QCOMPARE(ours, before);
                 compared = true;
             }

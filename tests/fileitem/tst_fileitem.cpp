@@ -471,14 +471,29 @@ void TestFileItem::workerChecksAndOutcomes()
     QCOMPARE(file->GetModifiedDate(), OldTime);
     QCOMPARE(contents(file->GetFullPhysicalPath()), payload);
 
+    // A cancel that arrives once the job has completed (the progress dialog
+    // raises the flag after its wait) leaves a whole payload: it counts.
+    const auto late = connect(
+        &worker, &QThread::finished, &worker, [&worker] { worker.cancelFlag = true; }, Qt::DirectConnection);
+    file->encrypt(src, &worker);
+    disconnect(late);
+    QCOMPARE(worker.status, int(ZORCryptoThread::Done));
+    QVERIFY(worker.cancelFlag.load());
+    QCOMPARE(file->GetOriginalSize(), quint64(100000));
+    QCOMPARE(file->GetCurrentSize(), quint64(FileUtils::size(file->GetFullPhysicalPath())));
+    QCOMPARE(file->GetModifiedDate(), FileUtils::modified(src));
+    const QByteArray completed = contents(file->GetFullPhysicalPath());
+    const QDateTime completedDate = file->GetModifiedDate();
+
     // A failed job leaves sizes and dates alone too.
     FileUtils::setModificationTime(src, OldTime.addDays(1));
     QVERIFY(QFile::rename(drive()->getPhysicalDrive(), drive()->getPhysicalDrive() + ".gone"));
     file->encrypt(src, &worker);
     QVERIFY(QFile::rename(drive()->getPhysicalDrive() + ".gone", drive()->getPhysicalDrive()));
     QCOMPARE(worker.status, int(ZORCryptoThread::Failed));
-    QCOMPARE(file->GetOriginalSize(), quint64(7));
-    QCOMPARE(file->GetModifiedDate(), OldTime);
+    QCOMPARE(file->GetOriginalSize(), quint64(100000));
+    QCOMPARE(file->GetModifiedDate(), completedDate);
+    QCOMPARE(contents(file->GetFullPhysicalPath()), completed);
 }
 
 void TestFileItem::importPayload()

@@ -1,11 +1,16 @@
 #include "AppPaths.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "MountTable.h"
+#include "SystemLeftovers.h"
 
 #include <QtTest>
 
+#include <QSaveFile>
 #include <QSemaphore>
 #include <QThreadPool>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,7 +82,10 @@ private slots:
         QTest::newRow("file, secure") << "file" << true << true;
         QTest::newRow("empty file, secure") << "empty" << true << true;
         QTest::newRow("tree with hidden files") << "tree" << false << true;
-        QTest::newRow("tree holding a link") << "tree+link" << true << false;
+        QTest::newRow("tree holding a link to a file") << "tree+link" << true << true;
+        QTest::newRow("tree holding a link to a folder outside") << "tree+dirlink" << false << true;
+        QTest::newRow("tree holding a dangling link") << "tree+dangling" << false << true;
+        QTest::newRow("tree holding a nested link, secure") << "tree+nested" << true << true;
         QTest::newRow("link, secure") << "link" << true << true;
         QTest::newRow("link to a folder") << "dirlink" << false << true;
     }
@@ -108,6 +116,18 @@ private slots:
             QVERIFY(makeFile(outside, QByteArray(5, kOld)));
             QVERIFY(makeFile(target + "/sub/plain", "p"));
             QVERIFY(QFile::link(outside, target + "/sub/link"));
+        } else if (fixture == "tree+dirlink") {
+            QVERIFY(makeFile(outside + "/inside", "i"));
+            QVERIFY(makeFile(target + "/plain", "p"));
+            QVERIFY(QFile::link(outside, target + "/link"));
+        } else if (fixture == "tree+dangling") {
+            QVERIFY(makeFile(target + "/plain", "p"));
+            QVERIFY(QFile::link(tmp.filePath("nowhere"), target + "/link"));
+        } else if (fixture == "tree+nested") {
+            QVERIFY(makeFile(outside, QByteArray(5, kOld)));
+            QVERIFY(makeFile(target + "/a/b/c/plain", "p"));
+            QVERIFY(QFile::link(outside, target + "/a/b/c/link"));
+            QVERIFY(QFile::link(outside, target + "/a/link"));
         } else if (fixture == "link") {
             QVERIFY(makeFile(outside, QByteArray(5, kOld)));
             QVERIFY(QFile::link(outside, target));
@@ -121,9 +141,6 @@ private slots:
 
         if (fixture == "missing") {
             QCOMPARE(listing(tmp.path()), before);
-        } else if (fixture == "tree+link") {
-            QVERIFY(QFileInfo(target + "/sub/link").isSymLink());
-            QCOMPARE(readFile(outside), QByteArray(5, kOld));
         } else {
             QVERIFY(!exists(target));
         }
@@ -133,9 +150,9 @@ private slots:
             QCOMPARE(FileUtils::size(keep), 0);
             QCOMPARE(FileUtils::modified(keep), old);
         }
-        if (fixture == "link")
+        if (fixture == "link" || fixture == "tree+link" || fixture == "tree+nested")
             QCOMPARE(readFile(outside), QByteArray(5, kOld));
-        if (fixture == "dirlink")
+        if (fixture == "dirlink" || fixture == "tree+dirlink")
             QCOMPARE(readFile(outside + "/inside"), QByteArray("i"));
     }
 
@@ -254,6 +271,68 @@ private slots:
         QCOMPARE(readFile(target), sourceExists ? fresh : QByteArray("old target"));
         QCOMPARE(listing(tmp.filePath(QStringLiteral("dst"))), QStringList{"target"});
         QCOMPARE(exists(source), sourceExists && !rename);
+    }
+
+    // The last bytes stay in QSaveFile's buffer until the commit: a flush that
+    // fails there must not rename a cut-short file over the target.
+    void commitSaveFile_data()
+    {
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("written") << false;
+        QTest::newRow("flush fails") << true;
+    }
+
+    void commitSaveFile()
+    {
+        QFETCH(bool, limited);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(QStringLiteral("target"));
+        QVERIFY(makeFile(target, "old target"));
+        const QByteArray fresh(1000, 'n');
+        bool ok = false;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (limited)
+                limit = std::make_unique<FileSizeLimit>(100);
+            QSaveFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(fresh), qint64(fresh.size())); // still buffered
+            ok = FileUtils::commitSaveFile(file);
+            QVERIFY(!file.isOpen());
+        }
+        QCOMPARE(ok, !limited);
+        QCOMPARE(readFile(target), limited ? QByteArray("old target") : fresh);
+        QCOMPARE(listing(tmp.path()), QStringList{"target"});
+    }
+
+    // Only the program's own temporary names go; user files of similar names,
+    // the files themselves and the targets of links stay.
+    void systemLeftovers()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("System Files"));
+        const QString outside = tmp.filePath(QStringLiteral("outside"));
+        QVERIFY(makeFile(outside, QByteArray(5, kOld)));
+        const QStringList ours{"tempconfig.zor.Ab12Cd", "tarnwellconfig.zor.xYz987", ".stickauth.zor.q1w2e3",
+                               "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp", "CloudVault-SER1.idx.a1B2c3",
+                               "SER1.zok.zZ9zZ9", "filesys.zor.bak.000000"};
+        const QStringList theirs{"notes.zor.abcdef",          "tarnwellconfig.zor",  "tempconfig.zor",
+                                 "tarnwellconfig.zor.unreadable", "tempconfig.zor.lock", "tempconfig.zor.abcdefg",
+                                 "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt", "pwd.dat.ab-cde"};
+        for (const QString &name : ours + theirs)
+            QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
+        QVERIFY(QFile::link(outside, folder + "/favicons.zor.L1nk00"));
+        QVERIFY(hardLink(folder + "/tempconfig.zor.Ab12Cd", tmp.filePath("plain")));
+
+        QCOMPARE(SystemLeftovers::clean(folder), ours.size() + 1);
+        QStringList left = theirs;
+        left.sort();
+        QStringList found = listing(folder);
+        found.sort();
+        QCOMPARE(found, left);
+        QCOMPARE(readFile(outside), QByteArray(5, kOld));
+        // Wiped before it went: a plain copy leaves nothing readable.
+        QVERIFY(isWiped(tmp.filePath("plain"), 10));
     }
 
     void renameAcrossFileSystems()

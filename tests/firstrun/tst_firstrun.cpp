@@ -167,6 +167,9 @@ private slots:
 
         // The window and the tree.
         QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        // What a login sets up, the web-site icon cache included.
+        QCOMPARE(MainWindow::xmlIconsFile, system + QStringLiteral("/favicons.zor"));
+        QVERIFY(w->form()->actionLock->isEnabled());
         ZORFileSystem *root = ZORFileSystem::getInstance();
         QCOMPARE(root->getItemCount(), 1);
         auto *vault = qobject_cast<ZORVault *>(root->getItemAt(0));

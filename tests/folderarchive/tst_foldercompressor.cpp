@@ -211,7 +211,7 @@ private slots:
         writeFile(archive, record("/d/x", qCompress("1")) + record("/d", qCompress("2")));
         QVERIFY(!fc.decompressFolder(archive, path("fail-out")));
         expectError("cannot open output file");
-        QCOMPARE(readFile(path("fail-out/d/x")), QByteArray("1"));
+        QVERIFY(!QFileInfo::exists(path("fail-out")));
     }
 
     void damagedArchive_data()
@@ -236,6 +236,9 @@ private slots:
         QTest::newRow("huge announced length")
             << good.left(firstSize) + record("/b.txt", QByteArray::fromHex("7ffffff0789c0300"))
             << QByteArray("damaged data");
+        QByteArray flipped = good;
+        flipped[flipped.size() - 2] = char(flipped.at(flipped.size() - 2) ^ 0x01);
+        QTest::newRow("bit flipped") << flipped << QByteArray("damaged data");
         QTest::newRow("too short data") << good.left(firstSize) + record("/b.txt", QByteArray("ab"))
                                         << QByteArray("damaged data");
         for (const char *evil : {"/../x.txt", "/../../x.txt", "//x.txt", "/sub/../../x.txt", "..", "/", ""}) {
@@ -245,7 +248,8 @@ private slots:
         }
     }
 
-    // Damage and paths leading out are errors: nothing lands outside the destination.
+    // Damage and paths leading out are errors: nothing lands outside the
+    // destination, and a destination that was there stays exactly as it was.
     void damagedArchive()
     {
         QFETCH(QByteArray, archive);
@@ -255,32 +259,40 @@ private slots:
         const QString archiveFile = base + "/archive.arc";
         writeFile(archiveFile, archive);
         const QString dest = base + "/one/two/out";
+        writeFile(dest + "/a.txt", "kept");
+        writeFile(dest + "/sub/old.txt", "old");
+        const auto before = tree(base);
         FolderCompressor fc;
         QVERIFY(!fc.decompressFolder(archiveFile, dest));
         expectError(error);
-        QCOMPARE(readFile(dest + "/a.txt"), QByteArray("hello"));
-        QVERIFY(!QFile::exists(dest + "/b.txt"));
-        QCOMPARE(tree(base).keys(),
-                 QStringList({"archive.arc", "one/", "one/two/", "one/two/out/", "one/two/out/a.txt"}));
+        QCOMPARE(tree(base), before);
+
+        // Without a destination, none is left behind.
+        m_lines.clear();
+        QDir(base + "/one").removeRecursively();
+        QVERIFY(!fc.decompressFolder(archiveFile, dest));
+        QCOMPARE(tree(base).keys(), QStringList({"archive.arc", "one/", "one/two/"}));
     }
 
-    // A link the destination could not shed is not followed out of it.
+    // Links in a replaced destination are removed, never followed out of it.
     void linkLeftInDestination()
     {
         const QString outside = path("outside");
         QVERIFY(QDir().mkpath(outside));
         const QString dest = path("linked-out");
-        QVERIFY(QDir().mkpath(dest));
-        QVERIFY(QFile::link(outside, dest + "/l"));
-        QVERIFY(QFile::link(outside + "/target.txt", dest + "/f.txt"));
         const QString archive = path("linked.arc");
         FolderCompressor fc;
         for (const char *name : {"/l/x.txt", "/l/new/x.txt", "/f.txt"}) {
-            m_lines.clear();
+            QDir(dest).removeRecursively();
+            QVERIFY(QDir().mkpath(dest));
+            QVERIFY(QFile::link(outside, dest + "/l"));
+            QVERIFY(QFile::link(outside + "/target.txt", dest + "/f.txt"));
             writeFile(archive, record(QString::fromLatin1(name), qCompress("evil")));
-            QVERIFY(!fc.decompressFolder(archive, dest));
-            expectError("refusing record outside the destination");
+            QVERIFY(fc.decompressFolder(archive, dest));
             QVERIFY(tree(outside).isEmpty());
+            const QString file = QString::fromLatin1(name).mid(1);
+            QCOMPARE(tree(dest).value(file), QByteArray("evil"));
+            QVERIFY(!QFileInfo(dest + "/" + file.section('/', 0, 0)).isSymLink());
         }
     }
 };

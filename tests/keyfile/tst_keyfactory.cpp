@@ -98,6 +98,12 @@ private slots:
         KeyFactory::saveKey(key.constData(), QStringLiteral("password"), file);
         const QByteArray bytes = read(file);
         QCOMPARE(bytes.size(), 68);
+        // For this user only, like every file of the drive's system folder.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(file) & (others | QFileDevice::ExeOwner), QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(file).testFlag(QFileDevice::ReadOwner));
 
         // One engine call of 17 words under the engine key of "password".
         const quint32 engineWords[8] = {0x00370037, 0x00300064, 0x00310039, 0x00610063,

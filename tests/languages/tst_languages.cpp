@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -198,6 +201,48 @@ private slots:
                 QVERIFY2(!e.translation.isEmpty() && e.type != QLatin1String("unfinished"), qPrintable(where));
                 QVERIFY2(placeholders(e.translation) == placeholders(e.source), qPrintable(where));
             }
+        }
+    }
+
+    // Collecting the sources adds nothing the catalogues lack: a new text
+    // can never silently stay English.
+    void sourcesCollected()
+    {
+        const QDir folder(QStringLiteral(TW_TRANSLATIONS_DIR));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QStringList copies;
+        for (const QString &name : folder.entryList({"*.ts"}, QDir::Files, QDir::Name)) {
+            copies << scratch.filePath(name);
+            QVERIFY(QFile::copy(folder.filePath(name), copies.last()));
+        }
+        QStringList arguments{"-locations", "none", "-no-ui-lines", "-silent"};
+        for (const char *d : {"app", "views", "operations", "platform", "crypto", "vault", "security", "passwords",
+                              "update"}) {
+            const QString dir = QStringLiteral(TW_SOURCE_DIR "/") + QLatin1String(d);
+            if (QFileInfo(dir).isDir())
+                arguments << dir;
+        }
+        arguments << "-ts" << copies;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(TW_LUPDATE), arguments);
+        QVERIFY(lupdate.waitForFinished(300000));
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAllStandardError().constData());
+
+        auto current = [](const QList<Entry> &entries) {
+            QSet<QString> keys;
+            for (const Entry &e : entries)
+                if (e.type != QLatin1String("vanished") && e.type != QLatin1String("obsolete"))
+                    keys.insert(e.context + QStringLiteral(": ") + e.source);
+            return keys;
+        };
+        for (const QString &copy : qAsConst(copies)) {
+            const QString name = QFileInfo(copy).fileName();
+            QStringList added = (current(readCatalogue(copy)) - current(readCatalogue(folder.filePath(name)))).values();
+            added.sort();
+            QVERIFY2(added.isEmpty(), qPrintable(name + QStringLiteral(" lacks (run scripts/update-translations): ") +
+                                                 added.join(QStringLiteral(" | "))));
         }
     }
 

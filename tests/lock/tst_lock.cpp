@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,12 +122,23 @@ private slots:
         auto *plainBox = new QMessageBox(QMessageBox::Information, QString(), QStringLiteral("not wired"),
                                          QMessageBox::Ok, s.w.get());
         plainBox->show();
+        // Other dialogs, parented or not, show vault contents as well.
+        auto *parented = new QDialog(s.w.get());
+        parented->show();
+        QDialog parentless;
+        parentless.show();
+        QWidget window;
+        window.show();
         QTimer::singleShot(0, ui->actionLock, &QAction::trigger);
         QCOMPARE(s.w->showMessage(QMessageBox::Question, s.w->windowTitle(), QStringLiteral("Go on?"), {"Yes", "No"}),
                  -1);
         QVERIFY(firstSawExplorer);
         QVERIFY(firstSawBox);
         QVERIFY(plainBox->isHidden());
+        QVERIFY(parented->isHidden());
+        QVERIFY(parentless.isHidden());
+        QVERIFY(window.isHidden());
+        QVERIFY(s.w->isVisible());
 
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(s.w->windowTitle(), ProductInfo::title());

@@ -350,7 +350,14 @@ private slots:
             ModalDriver driver;
             if (!doNotShow) {
                 driver.expectClass("vennox_howto")
-                    .run([&](QWidget *) { explorerBefore = !s.w->isScreenLocked(); })
+                    .run([&](QWidget *) {
+                        explorerBefore = !s.w->isScreenLocked();
+                        // A drive event during the tips replaces the record.
+                        ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+                        store->removeStickAuth(s.serial);
+                        store->addStickAuth(s.serial);
+                        store->getStickAuth(s.serial)->timeoutMinutes = 7;
+                    })
                     .click(QStringLiteral("Next"));
             }
             s.login(s.options.password);
@@ -359,6 +366,9 @@ private slots:
         if (!doNotShow)
             QVERIFY(!explorerBefore);
         QVERIFY(!s.w->isScreenLocked());
+        // The record as it stands after the tips sets the idle time.
+        if (!doNotShow)
+            QCOMPARE(MainWindowTestAccess::idleTimer(s.w.get())->interval(), 7 * 60000);
     }
 
     // The working drive's vaults load and a second drive's are unloaded; a

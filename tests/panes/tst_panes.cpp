@@ -438,8 +438,9 @@ private slots:
         QVERIFY(spacer > 0);
         QCOMPARE(bar.at(spacer - 1), ui->actionLock);
         const QStringList tools = entries(ui->menuTool);
-        QCOMPARE(tools.mid(tools.size() - 6), (QStringList{"|", "actionChange_Password", "actionBackup_Vault",
-                                                           "actionRestore_Vault", "|", "actionOptions"}));
+        // Built as a login builds it (a leading separator would not show).
+        QCOMPARE(tools, (QStringList{"actionChange_Password", "actionBackup_Vault", "actionRestore_Vault", "|",
+                                     "actionOptions"}));
         QCOMPARE(tools.count("actionOptions"), 1);
 
         // The search index holds the root's vaults.

@@ -109,6 +109,13 @@ struct Link {
         return bytes;
     }
 };
+// A channel whose incoming bytes the test hands over directly.
+class FedChannel : public ZORMessageConnection
+{
+public:
+    using ZORMessageConnection::ZORMessageConnection;
+    void feed(const QByteArray &bytes) { receive(bytes); }
+};
 } // namespace
 
 class TestPluginChannel : public QObject
@@ -126,6 +133,9 @@ private slots:
     void framing();
     void messageByteByByte();
     void bytesBeforeTheChannel();
+    void longMessageInOneBytePieces();
+    void hugeAnnouncementCloses_data();
+    void hugeAnnouncementCloses();
     void corruptBytesCloseTheChannel_data();
     void corruptBytesCloseTheChannel();
     void receiverDestroysChannel();
@@ -311,6 +321,64 @@ void TestPluginChannel::messageByteByByte()
     }
     QCOMPARE(link.received.at(0).getText(), QString("a b c d"));
     QCOMPARE(link.received.at(0).getType(), 20);
+}
+
+// Each arrival costs what it brings: re-reading everything pending at every
+// arrival would take hours here.
+void TestPluginChannel::longMessageInOneBytePieces()
+{
+    Link link;
+    QVERIFY(link.open());
+    FedChannel channel("Big", link.accepted);
+    QList<ZorMessage> received;
+    QObject::connect(&channel, &ZORMessageConnection::messageArrived, [&received](ZorMessage *m) {
+        received.append(*m);
+        delete m;
+    });
+    const QString text(8 * 1024 * 1024, QChar(0x263a));
+    const QByteArray bytes = wireForm(makeMessage("peer", 9, text)) + wireForm(makeMessage("peer", 10, "next"));
+    QVERIFY(bytes.size() > 16 * 1024 * 1024);
+    QElapsedTimer timer;
+    timer.start();
+    const int firstEnd = wireForm(makeMessage("peer", 9, text)).size();
+    for (int i = 0; i < firstEnd - 1; ++i)
+        channel.feed(QByteArray(1, bytes.at(i)));
+    QVERIFY(received.isEmpty());
+    channel.feed(bytes.mid(firstEnd - 1, 1));
+    QCOMPARE(received.size(), 1);
+    for (int i = firstEnd; i < bytes.size(); ++i)
+        channel.feed(QByteArray(1, bytes.at(i)));
+    QVERIFY2(timer.elapsed() < 120000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(received.size(), 2);
+    QVERIFY(received.at(0).getText() == text);
+    QCOMPARE(received.at(1).getText(), QString("next"));
+}
+
+void TestPluginChannel::hugeAnnouncementCloses_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    const QByteArray time = QByteArray::fromHex("0000000000258c4a" "00000000" "01");
+    QTest::newRow("text") << time + QByteArray::fromHex("00000002" "0061" "00000001" "7ffffffe");
+    QTest::newRow("sender") << time + QByteArray::fromHex("fffffffe");
+    QTest::newRow("both together") << time + QByteArray::fromHex("02000000") + QByteArray(0x2000000, 'a') +
+                                          QByteArray::fromHex("00000001" "03000000");
+}
+
+// The channel closes on the header alone: it neither waits for nor holds
+// what the peer announces beyond the limit.
+void TestPluginChannel::hugeAnnouncementCloses()
+{
+    QFETCH(QByteArray, header);
+    QStringList lines;
+    ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << QString::fromLatin1(line); });
+    Link link;
+    QVERIFY(link.open());
+    link.attach("Plug");
+    link.peerWrite(header);
+    QTRY_VERIFY(!link.channel->isConnected());
+    ZORLogger::setOutputSink({});
+    QVERIFY(link.received.isEmpty());
+    QCOMPARE(lines.filter("Plug").filter("larger than the limit").size(), 1);
 }
 
 void TestPluginChannel::bytesBeforeTheChannel()

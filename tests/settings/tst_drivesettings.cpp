@@ -4,13 +4,22 @@
 #include "platform/ZORException.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
 // An INI text of more than one cipher piece.
 QByteArray iniText()
 {
@@ -49,8 +58,10 @@ private slots:
             DriveSettings::save(*settings);
         }
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(modeOf(drive.workCopyPath()), 0600);
         drive.encryptBack();
         QVERIFY(!drive.hasWorkCopy());
+        QCOMPARE(modeOf(drive.filePath()), 0600);
         QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
         QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarnwellconfig.zor"});
 
@@ -60,6 +71,7 @@ private slots:
         // Taking it afresh decrypts again.
         QVERIFY(drive.refreshWorkCopy());
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(modeOf(drive.workCopyPath()), 0600);
 
         // Without a work copy there is nothing to encrypt back.
         QVERIFY(drive.removeWorkCopy());
@@ -71,25 +83,40 @@ private slots:
     void badFile_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("asideTaken");
         const QByteArray good = encipheredByFile(iniText());
         QVERIFY(good.size() > 1040);
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated") << good.left(1040 + 100);
-        QTest::newRow("foreign key") << encipheredByFile(iniText(), QByteArray(64, 'k'));
-        QTest::newRow("plain text") << iniText();
+        QByteArray flipped = good;
+        flipped[flipped.size() - 3] = char(flipped.at(flipped.size() - 3) ^ 0x20);
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("truncated") << good.left(1040 + 100) << false;
+        QTest::newRow("cut to half") << good.left(good.size() / 2) << false;
+        QTest::newRow("flipped byte") << flipped << false;
+        QTest::newRow("foreign key") << encipheredByFile(iniText(), QByteArray(64, 'k')) << false;
+        QTest::newRow("plain text") << iniText() << false;
+        QTest::newRow("deciphers into no INI text")
+            << encipheredByFile("[Settings]\nDoNotAsk=true\n[Garbled\x01\nx=1\n") << false;
+        QTest::newRow("an older one kept aside") << flipped << true;
     }
 
-    // A file that does not decrypt counts as missing: no plain text of it is
-    // kept, an older work copy stays, and a writer starts afresh.
+    // A file that does not decrypt is moved aside once, byte for byte, before
+    // anything can be written over it; no plain text of it is kept, an older
+    // work copy stays, and a writer starts afresh.
     void badFile()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, asideTaken);
         const DriveSettings drive(systemFolder());
         QVERIFY(writeFile(drive.filePath(), content));
+        const QString aside = drive.filePath() + (asideTaken ? ".unreadable.1" : ".unreadable");
+        if (asideTaken)
+            QVERIFY(writeFile(drive.filePath() + ".unreadable", "earlier"));
 
         QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nLanguage=fr_FR\n"));
         QVERIFY(!drive.refreshWorkCopy());
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nLanguage=fr_FR\n"));
+        QVERIFY(!drive.hasFile());
+        QCOMPARE(readAll(aside), content);
 
         QVERIFY(drive.removeWorkCopy());
         drive.takeWorkCopy();
@@ -100,9 +127,42 @@ private slots:
             settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
         }
         QCOMPARE(readAll(drive.workCopyPath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
-        QCOMPARE(readAll(drive.filePath()), content);
-        QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"tarnwellconfig.zor", "tempconfig.zor"}));
+        drive.encryptBack();
+        QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QCOMPARE(readAll(aside), content);
+        QStringList expected{"tarnwellconfig.zor", "tarnwellconfig.zor.unreadable"};
+        if (asideTaken) {
+            expected << "tarnwellconfig.zor.unreadable.1";
+            QCOMPARE(readAll(drive.filePath() + ".unreadable"), QByteArray("earlier"));
+        }
+        QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), expected);
+    }
+
+    // A lock left by a crashed run (empty, or naming a process that is gone)
+    // must not make QSettings wait for it to age.
+    void staleLock_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("dead owner") << QByteArray("2147483646\ntarnwell\n") + QSysInfo::machineHostName().toUtf8() +
+                                           "\n";
+    }
+
+    void staleLock()
+    {
+        QFETCH(QByteArray, lock);
+        const DriveSettings drive(systemFolder());
+        QVERIFY(writeFile(drive.workCopyPath() + ".lock", lock));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*settings);
+        }
+        drive.encryptBack();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
     }
 
     // Failures are reported, and nothing is lost: the work copy stays until the

@@ -329,16 +329,22 @@ private slots:
         QCOMPARE(w->size(), QSize(1024, 580));
         QCOMPARE(MainWindowTestAccess::doNotShowHowTo(w.get()), false);
         QVERIFY(MainWindowTestAccess::passwordHint(w.get()).isEmpty());
-        QCOMPARE(systemFiles(), QStringList{"tarnwellconfig.zor"});
-        if (unreadable)
+        if (unreadable) {
+            QCOMPARE(systemFiles(), QStringList{"tarnwellconfig.zor"});
             return;
-        QCOMPARE(readAll(drive().filePath()), content);
+        }
+        // Kept aside byte for byte, so no later save can write over it.
+        const QString aside = drive().filePath() + QStringLiteral(".unreadable");
+        QCOMPARE(systemFiles(), QStringList{"tarnwellconfig.zor.unreadable"});
+        QCOMPARE(readAll(aside), content);
 
         w->writeSettings();
         QSettings settings(drive().workCopyPath(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("MainWindow/size")).toSize(), QSize(1024, 580));
         QVERIFY(!settings.contains(QStringLiteral("Settings/encryptionMethod")));
-        QCOMPARE(readAll(drive().filePath()), content);
+        drive().encryptBack();
+        QCOMPARE(readAll(aside), content);
+        QCOMPARE(systemFiles(), QStringList({"tarnwellconfig.zor", "tarnwellconfig.zor.unreadable"}));
     }
 
     // A work copy that cannot be written is reported to the caller.

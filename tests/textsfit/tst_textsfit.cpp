@@ -1,3 +1,4 @@
+#include "ConfirmFileDeleteDialog.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -86,6 +87,11 @@ const QList<Form> &forms()
          }},
         {"ZORProgressDialog", [](const QString &, const Check &check) {
              ZORProgressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
+             ConfirmFileDeleteDialog d(nullptr);
+             d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
              check(&d, {});
          }},
     };

@@ -55,6 +55,7 @@ public:
     static QFileSystemModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
     static LocalFileSystemModel *localFileModel(const MainWindow *w) { return w->localFileModel.get(); }
     static QAbstractItemModel *activeModel(const MainWindow *w) { return w->activeModel; }
+    static void setActiveModel(MainWindow *w, QAbstractItemModel *model) { w->activeModel = model; }
     static bool transferRunning(const MainWindow *w) { return w->transferRunning; }
     static QTimer *capsLockTimer(const MainWindow *w) { return w->capsLockTimer; }
     static ZORExpiredDate *expiredDate(const MainWindow *w) { return w->expiredDate; }
@@ -72,4 +73,10 @@ public:
     static ZORFileWatcher *fileWatcher(const MainWindow *w) { return w->fileWatcher.get(); }
     // The password manager window the main window keeps.
     static PwdManagerDialog *&pwdManager(MainWindow *w) { return w->pwdManager; }
+    // Item transfers.
+    static void setCancelWait(MainWindow *w, unsigned long ms) { w->cancelWaitMs = ms; }
+    static void beginTransfer(MainWindow *w) { w->beginTransfer(); }
+    static void persistChange(MainWindow *w, ZORItemContainer *container) { w->persistChange(container); }
+    static bool cryptoErrorShown(const MainWindow *w) { return w->cryptoErrorShown; }
+    static bool accessDenyShown(const MainWindow *w) { return w->accessDenyShown; }
 };

@@ -169,6 +169,9 @@ void ModalDriver::poll()
     QWidget *window = QApplication::activeModalWidget();
     if (!window || !window->isVisible())
         return;
+    for (const QString &ignored : qAsConst(m_ignored))
+        if (window->inherits(qPrintable(ignored)))
+            return;
 
     for (auto it = m_answered.begin(); it != m_answered.end();) {
         if (!it->first || !it->first->isVisible())

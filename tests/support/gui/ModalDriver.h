@@ -69,6 +69,9 @@ public:
     ~ModalDriver() override;
 
     Expectation &expectClass(const QString &className);
+    // Leaves modal windows of this class alone (a progress window that a
+    // transfer shows and closes itself).
+    void ignoreClass(const QString &className) { m_ignored.append(className); }
     Expectation &expectTitle(const QString &title);
 
     QList<Seen> seen() const { return m_seen; }
@@ -89,6 +92,7 @@ private:
     bool m_failTest;
     QTimer m_timer;
     std::list<Expectation> m_expected;
+    QStringList m_ignored;
     QList<Seen> m_seen;
     // Windows already answered, and how many polls each has stayed open since.
     QList<QPair<QPointer<QWidget>, int>> m_answered;

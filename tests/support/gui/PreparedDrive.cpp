@@ -96,7 +96,7 @@ bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, cons
         for (const Vault &v : options.vaults) {
             vaults.push_back(std::make_unique<ZORVault>(nullptr, v.name, vaultFolder, serial));
             ZORVault *vault = vaults.back().get();
-            vault->setVaultType(ZOREncryptionAES128);
+            vault->setVaultType(ZOREncryptionTypes(v.kind));
             for (const QString &folder : v.folders)
                 vault->addFolder(folder);
             vault->save();

@@ -9,7 +9,7 @@
 class SimulatedDrives;
 
 // A simulated drive as a first run leaves it, made with the program's own
-// calls: "<serial>.zok" under a password, each vault's index (AES-128, with
+// calls: "<serial>.zok" under a password, each vault's index (its cipher kind, with
 // empty folders in it), "filesys.zor" listing the vaults, "stickauth.zor"
 // with the drive's record and, when asked, the settings file. The tree root,
 // the drive registry and the record store are left as they were.
@@ -24,6 +24,8 @@ public:
     struct Vault {
         QString name;
         QStringList folders;
+        // The cipher kind (ZOREncryptionTypes); AES-128 by default.
+        int kind = 1;
     };
     struct Options {
         QString password = QStringLiteral("Right#Pass1");

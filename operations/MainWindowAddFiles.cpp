@@ -1,0 +1,596 @@
+// Adding local files and folders to a vault: the target, the sizes, and the
+// encryption of one file into a container.
+#include "MainWindow.h"
+
+#include "FileUtils.h"
+#include "MacUtils.h"
+#include "PayloadSize.h"
+#include "ProductInfo.h"
+#include "ZORCryptoThread.h"
+#include "ZORException.h"
+#include "ZORFile.h"
+#include "ZORItemContainer.h"
+#include "ZORItemNameValidator.h"
+#include "ZORProgressDialog.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
+#include "ZORFileDialog.h"
+#include "ZORFolder.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+// Takes a new item out of its container again, with any payload written for it.
+void discardNewItem(ZORItemContainer *container, ZORFile *item)
+{
+    const QString payload = item->GetFullPhysicalPath();
+    container->removeItem(item);
+    delete item;
+    if (QFileInfo(payload).isFile())
+        FileUtils::remove(payload, false);
+}
+} // namespace
+
+ZORVault *MainWindow::getItemVault(ZORItem *item) const
+{
+    for (ZORItem *at = item; at; at = at->GetParent()) {
+        // A cloud vault derives from ZORVault but is no vault of payloads here.
+        if (at->GetClassName() == QLatin1String("ZORVault"))
+            return static_cast<ZORVault *>(at);
+    }
+    return nullptr;
+}
+
+void MainWindow::beginTransfer()
+{
+    cryptoErrorShown = false;
+    accessDenyShown = false;
+    transferFileSystemType = FileSystemTypeUnknown;
+    addedSources.clear();
+    statsRefresh.invalidate();
+}
+
+int MainWindow::workingFileSystemType()
+{
+    if (transferFileSystemType != FileSystemTypeUnknown)
+        return transferFileSystemType;
+    transferFileSystemType = FileSystemTypeNotChecked;
+    ZORStickManager *drives = ZORStickManager::getInstance();
+    if (!drives->hasStick(workingDeviceID))
+        return transferFileSystemType;
+    ZORFileSystemType type = ZORFileSystemOther;
+    const int code = FileUtils::getFileSystemType(drives->getStick(workingDeviceID)->getVolumeName(), &type);
+    if (code != 0) {
+        qDebug() << "getFileSystem failed with return code" << code;
+        return transferFileSystemType;
+    }
+    transferFileSystemType = int(type);
+    return transferFileSystemType;
+}
+
+bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bool &ask, QString name)
+{
+    Q_UNUSED(name)
+    if (progressDialog->isCanceled())
+        return false;
+
+    const QString fileName = FileUtils::getFileName(sourcePath);
+    if (!FileUtils::isPortableFileName(fileName)) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The filename %1 contains characters that are not allowed on all platforms and "
+                                    "cannot be copied.")
+                                     .arg(sourcePath));
+        return false;
+    }
+    ZORVault *vault = getItemVault(container);
+    if (!container || !vault) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
+        return false;
+    }
+    progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."), sourcePath);
+
+    // By display name, case ignored: ZORVault's own getItem walks a path.
+    ZORItem *existing = static_cast<const ZORItemContainer *>(container)->getItem(fileName);
+    if (existing && existing->GetClassName() != QLatin1String("ZORFile")) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    QCoreApplication::translate("MainWindowClass", "Duplicate item name."), {okCaption()});
+        return false;
+    }
+    if (existing && ask) {
+        const int answer = showMessage(
+            QMessageBox::Question, windowTitle(),
+            tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
+                tr("'. Would you like to replace the existing file?"),
+            {QCoreApplication::translate("MainWindowClass", " Yes "),
+             QCoreApplication::translate("MainWindowClass", "Yes to All"),
+             QCoreApplication::translate("MainWindowClass", " No ")});
+        // Only a button that says yes replaces; a box the lock closed does not.
+        if (answer == 1)
+            ask = false;
+        else if (answer != 0)
+            return false;
+    }
+
+    if (!sourcePath.startsWith(QLatin1Char('/')))
+        sourcePath.prepend(QLatin1Char('/'));
+    auto *replaced = static_cast<ZORFile *>(existing);
+    ZORFile *fresh = nullptr;
+    try {
+        if (!replaced)
+            fresh = container->addFile(sourcePath);
+        ZORFile *item = replaced ? replaced : fresh;
+
+        const int kind = vault->GetVaultType();
+        vaultType = kind;
+        const quint64 sourceSize = quint64(qMax<qint64>(0, FileUtils::size(sourcePath)));
+        const quint64 expected = PayloadSize::expected(sourceSize, kind);
+
+        if (workingFileSystemType() == ZORFileSystemFAT32 && expected > PayloadSize::Fat32Limit) {
+            if (fresh)
+                discardNewItem(container, fresh);
+            QMessageBox::information(this, windowTitle(),
+                                     tr("It is not possible to encrypt the selected file. This may be due to a "
+                                        "restriction of the USB flash drive file system or the drive is full."));
+            return false;
+        }
+        // The new payload lies beside the old one until it is complete.
+        const qint64 available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
+        if (available < 0 || expected > quint64(available)) {
+            if (fresh)
+                discardNewItem(container, fresh);
+            showMessage(QMessageBox::Information, windowTitle(),
+                        QCoreApplication::translate("MainWindowClass",
+                                                    "The application can not add more files because the vault's "
+                                                    "disk is full."),
+                        {okCaption()});
+            progressDialog->cancel();
+            return false;
+        }
+
+        progressDialog->setCurItemSize(sourceSize);
+        const bool errorBefore = cryptoErrorShown || accessDenyShown;
+        const bool canceledBefore = progressDialog->isCanceled();
+        item->encrypt(sourcePath, cryptoThread.get());
+        const unsigned long long remain = progressDialog->getRemainSize();
+        progressDialog->setRemainSize(remain > sourceSize ? remain - sourceSize : 0);
+
+        const int status = cryptoThread->status;
+        const bool canceledNow = !canceledBefore && progressDialog->isCanceled();
+        if (status == ZORCryptoThread::Cancelled) {
+            // The worker kept the old payload of a replaced item and wrote none for a new one.
+            if (fresh)
+                discardNewItem(container, fresh);
+            showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
+                        {okCaption()});
+            return true;
+        }
+        const bool signalled = !errorBefore && (cryptoErrorShown || accessDenyShown);
+        const bool shortPayload = status == ZORCryptoThread::Done && PayloadSize::isExact(kind) &&
+                                  quint64(FileUtils::size(item->GetFullPhysicalPath())) != expected;
+        if (status != ZORCryptoThread::Done || shortPayload) {
+            if (fresh)
+                discardNewItem(container, fresh);
+            if (!signalled)
+                QMessageBox::information(
+                    this, ProductInfo::title(),
+                    tr("File copy failed. This could be the result of a full drive or a file system limitation."));
+            return false;
+        }
+
+        // The folders above and the vault take the source's dates; the file
+        // took them from the encryption.
+        const QDateTime modified = FileUtils::modified(sourcePath);
+        const QDateTime created = FileUtils::created(sourcePath);
+        QList<ZORItem *> chain;
+        for (ZORItem *at = item; at && at->GetClassName() != QLatin1String("ZORFileSystem"); at = at->GetParent())
+            chain.prepend(at);
+        for (ZORItem *at : qAsConst(chain)) {
+            at->SetModifiedDate(modified);
+            at->SetCreatedDate(created);
+        }
+
+        addedSources.append(sourcePath);
+        if (canceledNow)
+            showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
+                        {okCaption()});
+        // Not for every small file.
+        if (!statsRefresh.isValid() || statsRefresh.hasExpired(250)) {
+            repaint();
+            statsRefresh.start();
+        }
+        return true;
+    } catch (const ZORException &e) {
+        if (fresh)
+            discardNewItem(container, fresh);
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        return false;
+    }
+}
+
+ZORItemContainer *MainWindow::getParentItem()
+{
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (ui->dirView->hasFocus())
+        return shown;
+    // The folder tree has no focus here: the contents view that shows counts.
+    const QList<ZORItem *> selected = getSelectedItems();
+    if (selected.isEmpty())
+        return shown;
+    if (selected.size() > 1)
+        return nullptr;
+    ZORItem *item = selected.first();
+    if (item->GetClassName() == QLatin1String("ZORFile"))
+        return dynamic_cast<ZORItemContainer *>(item->GetParent());
+    // A cloud file is no container: the callers refuse it.
+    return dynamic_cast<ZORItemContainer *>(item);
+}
+
+quint64 MainWindow::getListFileSize(QStringList paths)
+{
+    quint64 total = 0;
+    for (const QString &path : qAsConst(paths)) {
+        if (path == QLatin1String(".") || path == QLatin1String(".."))
+            continue;
+        total += QFileInfo(path).isDir() ? getDirSize(path) : quint64(qMax<qint64>(0, getFileSize(path)));
+    }
+    return total;
+}
+
+quint64 MainWindow::getDirSize(QString path)
+{
+    QSet<QString> entered;
+    return dirSize(path, entered);
+}
+
+quint64 MainWindow::dirSize(const QString &path, QSet<QString> &entered)
+{
+    // A link back to a folder already counted would never end.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || entered.contains(canonical))
+        return 0;
+    entered.insert(canonical);
+    quint64 total = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString child = path + QLatin1Char('/') + entry.fileName();
+        total += entry.isDir() ? dirSize(child, entered) : quint64(qMax<qint64>(0, getFileSize(child)));
+    }
+    return total;
+}
+
+qint64 MainWindow::getFileSize(QString path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : 0;
+}
+
+bool MainWindow::canAddFile(const QFileInfo &dir) const
+{
+    if (dir.isFile())
+        return false;
+    const QString probe = dir.absoluteFilePath() + QLatin1Char('/') + QUuid::createUuid().toString();
+    QDir parent;
+    if (!parent.mkdir(probe))
+        return false;
+    parent.rmdir(probe);
+    return true;
+}
+
+bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask, QString relativePath)
+{
+    if (progressDialog->isCanceled())
+        return false;
+    progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."), relativePath);
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QString name = FileUtils::getFileName(path);
+    if (name.isEmpty()) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    QStringLiteral("'") + path +
+                        tr("' is neither a directory nor a file. %1 encrypts a directory or a file only. Please try "
+                           "again.")
+                            .arg(ProductInfo::title()),
+                    {okCaption()});
+        return false;
+    }
+
+    // The top call starts a fresh record of the folders entered.
+    const bool top = encryptDirDepth == 0;
+    if (top)
+        enteredFolders.clear();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    // A link back to a folder of this walk: entering it again would never end.
+    if (canonical.isEmpty() || enteredFolders.contains(canonical))
+        return false;
+    enteredFolders.insert(canonical);
+
+    ZORItem *existing = static_cast<const ZORItemContainer *>(container)->getItem(name);
+    ZORItemContainer *folder = dynamic_cast<ZORItemContainer *>(existing);
+    if (existing && (!folder || existing->GetClassName() == QLatin1String("ZORFile"))) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
+        return false;
+    }
+    if (!folder) {
+        try {
+            // The folder factory leaves names to its callers.
+            if (!ZORItemNameValidator::validate(name))
+                throw ZORException(QCoreApplication::translate("ZORItem", "You have entered an invalid name. Please try again."));
+            folder = container->addFolder(name);
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            return false;
+        }
+    }
+
+    const QDir dir(path);
+    QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // Hidden and special entries stay out; the folder then did not go in whole.
+    bool complete = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size() ==
+                    entries.size();
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName().toLower() < b.fileName().toLower();
+    });
+
+    ++encryptDirDepth;
+    for (const QFileInfo &entry : qAsConst(entries)) {
+        if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown) {
+            complete = false;
+            break;
+        }
+        const QString full = path + QLatin1Char('/') + entry.fileName();
+        const QString relative = relativePath + QLatin1Char('/') + entry.fileName();
+        bool result = false;
+        if (entry.isDir()) {
+            result = encryptDir(folder, full, ask, relative);
+        } else {
+            try {
+                result = encryptFile(folder, full, ask, relative);
+            } catch (...) {
+                showMessage(QMessageBox::Information, windowTitle(),
+                            QCoreApplication::translate("MainWindowClass",
+                                                        "The application can not add more files because the "
+                                                        "vault's disk is full."),
+                            {okCaption()});
+                complete = false;
+                break;
+            }
+        }
+        complete = complete && result;
+    }
+    --encryptDirDepth;
+    return complete;
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+    ZORItemContainer *target = getParentItem();
+    if (ZORVault *vault = getItemVault(target))
+        vaultType = vault->GetVaultType();
+    beginTransfer();
+    if (!target || !target->canAddFile() || !getItemVault(target)) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    QStringList picked;
+    {
+        ZORFileDialog dialog(this, tr(" - Select Files to Encrypt"), QString(), QString());
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+        dialog.setFoldersSelectable(true);
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        connect(&dialog, &ZORFileDialog::userAction, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::currentChanged, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::directoryEntered, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::filterSelected, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        picked = dialog.chosenPaths();
+    }
+    startTimeOut();
+    // The lock may have come while the dialog closed.
+    if (picked.isEmpty() || isScreenLocked()) {
+        startTimeOut();
+        return;
+    }
+
+    startTimeOut();
+    bool ask = true;
+    transferRunning = true;
+    progressDialog->reset();
+    // Each path is measured once; the remaining bytes shrink by its size.
+    QVector<quint64> sizes;
+    sizes.reserve(picked.size());
+    quint64 total = 0;
+    for (const QString &path : qAsConst(picked)) {
+        sizes.append(getListFileSize({path}));
+        total += sizes.last();
+    }
+    progressDialog->setTotalSize(total);
+    progressDialog->show();
+    progressDialog->setMainProgressVisible(!(picked.size() == 1 && !QFileInfo(picked.first()).isDir()));
+
+    QVector<bool> wentIn(picked.size(), false);
+    bool lastResult = false;
+    quint64 remaining = total;
+    for (int i = 0; i < picked.size(); ++i) {
+        const QString &path = picked.at(i);
+        progressDialog->setRemainSize(remaining);
+        progressDialog->setCurItemSize(sizes.at(i));
+        progressDialog->setItemValue(0);
+        const QString name = FileUtils::getFileName(path);
+        try {
+            lastResult = QFileInfo(path).isDir() ? encryptDir(target, path, ask, name)
+                                                 : encryptFile(target, path, ask, name);
+        } catch (...) {
+            lastResult = false;
+            showMessage(QMessageBox::Information, windowTitle(),
+                        QCoreApplication::translate("MainWindowClass",
+                                                    "The application can not add more files because the vault's "
+                                                    "disk is full."),
+                        {okCaption()});
+        }
+        wentIn[i] = lastResult;
+        if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
+            break;
+        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
+    }
+    progressDialog->setMainValue(100);
+
+    bool removeSources = false;
+    if (!progressDialog->isCanceled() && lastResult) {
+        const QStringList noYes = {QCoreApplication::translate("MainWindowClass", " No "),
+                                   QCoreApplication::translate("MainWindowClass", " Yes ")};
+        if (showMessage(QMessageBox::Question, windowTitle(),
+                        tr("Would you like to completely remove the original file(s) from your computer?"),
+                        noYes) == 1)
+            removeSources = showMessage(QMessageBox::Question, windowTitle(),
+                                        tr("You are about to securely wipe the original file(s) from your computer. "
+                                           "You will not be able to recover these file(s) once they have been "
+                                           "removed. Do you wish to continue?"),
+                                        noYes) == 1;
+    }
+
+    try {
+        persistChange(target);
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    updateView(target);
+    syncDirView();
+    progressDialog->close();
+
+    if (removeSources) {
+        QStringList whole;
+        for (int i = 0; i < picked.size(); ++i)
+            if (wentIn.at(i))
+                whole.append(picked.at(i));
+        removeAddedSources(whole);
+    }
+    transferRunning = false;
+    onCrytoWorkerCompleted();
+    startTimeOut();
+}
+
+bool MainWindow::removeSourceFile(const QString &path)
+{
+    while (!FileUtils::remove(path, true)) {
+        startTimeOut();
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("%1 %2 '%3'. %4")
+                            .arg(ProductInfo::title(), QCoreApplication::translate("MainWindowClass", "can not remove"),
+                                 path,
+                                 QCoreApplication::translate(
+                                     "MainWindowClass",
+                                     "This file is read-only or locked by another application.\n\nPress 'Try "
+                                     "Again' to try to remove it, 'Ignore' to continue or 'Cancel' to stop removing "
+                                     "files.")),
+                        QMessageBox::Yes | QMessageBox::Ignore | QMessageBox::Cancel);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Try Again"));
+        box.button(QMessageBox::Ignore)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        connect(this, &MainWindow::appLocked, &box, &QDialog::reject);
+        box.exec();
+        if (box.clickedButton() == box.button(QMessageBox::Ignore))
+            return true;
+        if (box.clickedButton() == box.button(QMessageBox::Cancel))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::removeAddedSources(const QStringList &paths)
+{
+    for (const QString &pick : paths) {
+        const QFileInfo pickInfo(pick);
+        if (!pickInfo.isDir() || pickInfo.isSymLink()) {
+            if (addedSources.contains(pick) && !removeSourceFile(pick))
+                return;
+            continue;
+        }
+        // Only files that went in, and none reached through a link below the pick.
+        const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
+        QStringList links;
+        for (const QString &file : qAsConst(addedSources)) {
+            if (!file.startsWith(prefix))
+                continue;
+            QString link;
+            for (QString at = QFileInfo(file).path(); at.length() >= prefix.length(); at = QFileInfo(at).path()) {
+                if (QFileInfo(at).isSymLink())
+                    link = at;
+            }
+            if (!link.isEmpty()) {
+                if (!links.contains(link))
+                    links.append(link);
+            } else if (!removeSourceFile(file)) {
+                return;
+            }
+        }
+        // A link to a folder goes as a link; what it leads to stays.
+        for (const QString &link : qAsConst(links))
+            QFile::remove(link);
+        // Then the folders left empty, deepest first.
+        QStringList folders;
+        QDirIterator it(pick, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders.append(it.next());
+        std::sort(folders.begin(), folders.end(),
+                  [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+        folders.append(pick);
+        for (const QString &folder : qAsConst(folders))
+            QDir().rmdir(folder);
+    }
+}
+
+void MainWindow::persistChange(ZORItemContainer *container)
+{
+    std::unique_ptr<ZORException> failed;
+    try {
+        if (container && container->GetClassName() == QLatin1String("ZORFileSystem")) {
+            if (ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID))
+                ZORFileSystem::getInstance()->saveToFile(
+                    stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
+        } else if (ZORVault *vault = getItemVault(container)) {
+            vault->save();
+        }
+    } catch (const ZORException &e) {
+        failed = std::make_unique<ZORException>(e);
+    }
+    clearSearchIndex();
+    buildSearchIndex(ZORFileSystem::getInstance());
+    if (failed)
+        throw *failed;
+}

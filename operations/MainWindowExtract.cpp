@@ -1,0 +1,257 @@
+// Extracting vault items into a local folder.
+#include "MainWindow.h"
+
+#include "FileUtils.h"
+#include "ProductInfo.h"
+#include "ZORCryptoThread.h"
+#include "ZORException.h"
+#include "ZORFile.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystemModel.h"
+#include "ZORItemContainer.h"
+#include "ZORProgressDialog.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+// The path of `name` inside `folder`, with one "/" between them.
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// A name from the drive's index that would write outside its folder, or
+// nowhere, is refused.
+bool isSafeName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+} // namespace
+
+bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath)
+{
+    if (!item || progressDialog->isCanceled() || cryptoThread->cancelFlag.load())
+        return false;
+    const QString className = item->GetClassName();
+    const bool isFile = className == QLatin1String("ZORFile");
+    if (!isFile && className != QLatin1String("ZORFolder"))
+        return false;
+
+    const QString name = item->GetDisplayName();
+    const QString output = joined(target, name);
+    QString inside = QDir::cleanPath(target);
+    if (!inside.endsWith(QLatin1Char('/')))
+        inside += QLatin1Char('/');
+    if (!isSafeName(name) || !QDir::cleanPath(output).startsWith(inside)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),
+                    {okCaption()});
+        return false;
+    }
+
+    if (isFile) {
+        if (QFile::exists(output) || QFileInfo(output).isSymLink()) {
+            if (ask) {
+                const int answer = showMessage(
+                    QMessageBox::Question, windowTitle(),
+                    tr("The folder already contains a file name '%1'. Would you like to replace the existing file?")
+                        .arg(name),
+                    {QCoreApplication::translate("MainWindowClass", " Yes "),
+                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                     QCoreApplication::translate("MainWindowClass", " No ")});
+                // A box the lock closed keeps the user's file.
+                if (answer == 1)
+                    ask = false;
+                else if (answer != 0)
+                    return false;
+            }
+        }
+        const quint64 size = item->GetOriginalSize();
+        progressDialog->setCurItemSize(size);
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Decrypting Item..."),
+                                           relativePath);
+        const bool errorBefore = cryptoErrorShown || accessDenyShown;
+        try {
+            static_cast<const ZORFile *>(item)->decrypt(output, cryptoThread.get());
+        } catch (const ZORException &) {
+            unsetCursor();
+            const int answer = showMessage(
+                QMessageBox::Question, windowTitle(),
+                QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                               "tampered with or belongs to another license.\nDo you want to delete it from your "
+                               "vault?")
+                    .arg(relativePath),
+                {QCoreApplication::translate("MainWindowClass", " Yes "),
+                 QCoreApplication::translate("MainWindowClass", " No ")});
+            if (answer == 0)
+                invalidItems.append(QPointer<ZORItem>(item));
+            return false;
+        }
+        const unsigned long long remain = progressDialog->getRemainSize();
+        progressDialog->setRemainSize(remain > size ? remain - size : 0);
+        const bool signalled = !errorBefore && (cryptoErrorShown || accessDenyShown);
+        return cryptoThread->status == ZORCryptoThread::Done && !signalled;
+    }
+
+    // A file of that name is in the way, or the folder cannot be made.
+    if ((QFileInfo::exists(output) && !QFileInfo(output).isDir()) || !QDir().mkpath(output)) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
+        return false;
+    }
+    bool complete = true;
+    try {
+        const auto *folder = static_cast<const ZORItemContainer *>(item);
+        QList<QPointer<ZORItem>> children;
+        for (int i = 0; i < folder->getItemCount(); ++i)
+            children.append(QPointer<ZORItem>(folder->getItemAt(i)));
+        for (const QPointer<ZORItem> &child : qAsConst(children)) {
+            if (!child) {
+                complete = false;
+                continue;
+            }
+            const QString childPath =
+                relativePath.endsWith(QLatin1Char('/')) ? relativePath + child->GetDisplayName()
+                                                        : relativePath + QLatin1Char('/') + child->GetDisplayName();
+            if (!decryptItem(child, output, ask, childPath))
+                complete = false;
+        }
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        return false;
+    }
+    return complete;
+}
+
+void MainWindow::deleteInvalidItems()
+{
+    QList<QPointer<ZORItem>> items;
+    items.swap(invalidItems);
+    QList<ZORItemContainer *> changed;
+    for (const QPointer<ZORItem> &item : qAsConst(items)) {
+        if (!item)
+            continue;
+        auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent());
+        if (!parent)
+            continue;
+        // Its vault is saved once, below.
+        ZORItemContainer *saveAt = getItemVault(parent);
+        if (!saveAt)
+            saveAt = parent;
+        try {
+            parent->deleteItem(item->GetName());
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+        if (!changed.contains(saveAt))
+            changed.append(saveAt);
+    }
+    for (ZORItemContainer *container : qAsConst(changed)) {
+        try {
+            persistChange(container);
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+    }
+    if (!changed.isEmpty())
+        updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+}
+
+void MainWindow::on_actionDecrypt_File_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+    const QList<ZORItem *> selection = getSelectedItems();
+    if (selection.isEmpty()) {
+        startTimeOut();
+        return;
+    }
+
+    QString target;
+    {
+        ZORFileDialog dialog(this, tr("Please choose a folder to extract file to:"), QString(), QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setOption(QFileDialog::DontResolveSymlinks);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        connect(&dialog, &ZORFileDialog::userAction, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::currentChanged, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::directoryEntered, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QFileDialog::filterSelected, this, &MainWindow::startTimeOut);
+        connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+        if (dialog.exec() == QDialog::Accepted)
+            target = dialog.selectedFiles().value(0);
+    }
+    if (target.isEmpty() || isScreenLocked()) {
+        startTimeOut();
+        return;
+    }
+    // A fresh folder proves the target writable without touching the user's files.
+    if (!canAddFile(QFileInfo(target))) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("Unable to save file into folder [%1]. Please try another location or file name.").arg(target),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    // The selection is held as guarded pointers: a lock may unload the vaults.
+    QList<QPointer<ZORItem>> items;
+    for (ZORItem *item : selection)
+        items.append(QPointer<ZORItem>(item));
+    startTimeOut();
+    bool ask = true;
+    transferRunning = true;
+    cryptoThread->cancelFlag = false;
+    invalidItems.clear();
+    progressDialog->reset();
+    progressDialog->show();
+    progressDialog->setMainProgressVisible(
+        !(selection.size() == 1 && selection.first()->GetClassName() != QLatin1String("ZORFolder")));
+    quint64 total = 0;
+    for (ZORItem *item : selection)
+        total += item->GetOriginalSize();
+    progressDialog->setTotalSize(total);
+    quint64 remaining = total;
+    for (const QPointer<ZORItem> &item : qAsConst(items)) {
+        if (!item)
+            continue;
+        const quint64 size = item->GetOriginalSize();
+        progressDialog->setRemainSize(remaining);
+        progressDialog->setCurItemSize(size);
+        progressDialog->setItemValue(0);
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Decrypting..."),
+                                           item->GetDisplayName());
+        decryptItem(item, target, ask, item->GetDisplayName());
+        if (progressDialog->isCanceled())
+            break;
+        remaining = remaining > size ? remaining - size : 0;
+    }
+    progressDialog->setMainValue(100);
+    const bool locked = isScreenLocked();
+    // Items the user chose to delete go only while the vaults are still open.
+    if (!locked)
+        deleteInvalidItems();
+    invalidItems.clear();
+    transferRunning = false;
+    onCrytoWorkerCompleted();
+    progressDialog->close();
+    if (!locked && !progressDialog->isCanceled() && cryptoThread->status == ZORCryptoThread::Done)
+        showMessage(QMessageBox::Information, windowTitle(), tr("Selected files are extracted to: [%1]").arg(target),
+                    {okCaption()});
+    startTimeOut();
+}

@@ -1,0 +1,360 @@
+// New folder, remove folder, rename and delete in the vault pane, and the
+// question before moved originals are deleted.
+#include "MainWindow.h"
+
+#include "ConfirmFileDeleteDialog.h"
+#include "DriveSettings.h"
+#include "FileUtils.h"
+#include "LocalFileSystemModel.h"
+#include "ProductInfo.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORInputDialog.h"
+#include "ZORItemContainer.h"
+#include "ZORItemNameValidator.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace
+{
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+QStringList noYes()
+{
+    return {QCoreApplication::translate("MainWindowClass", " No "),
+            QCoreApplication::translate("MainWindowClass", " Yes ")};
+}
+} // namespace
+
+QString MainWindow::promptName(const QString &label, const QString &initial)
+{
+    ZORInputDialog prompt(this, windowTitle(), label, QInputDialog::TextInput);
+    prompt.setTextValue(initial);
+    connect(this, &MainWindow::appLocked, &prompt, &QDialog::reject);
+    connect(&prompt, &ZORInputDialog::userAction, this, &MainWindow::startTimeOut);
+    connect(&prompt, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+    connect(&prompt, &QInputDialog::textValueChanged, this, &MainWindow::startTimeOut);
+    connect(&prompt, &QInputDialog::textValueSelected, this, &MainWindow::startTimeOut);
+    startTimeOut();
+    if (prompt.exec() != QDialog::Accepted || isScreenLocked())
+        return QString();
+    return prompt.textValue().trimmed();
+}
+
+ZORItem *MainWindow::currentContentItem() const
+{
+    const QAbstractItemView *view = ui->zorViewStackedWidget->currentIndex() == 0
+                                        ? static_cast<const QAbstractItemView *>(ui->treeView)
+                                        : static_cast<const QAbstractItemView *>(ui->listView);
+    if (!view->selectionModel())
+        return nullptr;
+    return ZORFileSystemModel::itemOf(view->selectionModel()->currentIndex());
+}
+
+void MainWindow::on_actionNew_Folder_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+    stopTimeOut();
+    if (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")) {
+        const QString name = promptName(
+            tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
+        if (name.isEmpty())
+            return;
+        // The folder current in the folder tree, or the one the list shows.
+        QString parent = localFileModel->rootPath();
+        const QModelIndex current = ui->fsDirView->currentIndex();
+        if (current.isValid() && localDirModel)
+            parent = QFileInfo(localDirModel->filePath(current)).absoluteFilePath();
+        if (parent.isEmpty() || !isSafeFolderName(name) || !QDir(parent).mkdir(name)) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
+                        {okCaption()});
+        } else {
+            localFileModel->setRootPath(localFileModel->rootPath());
+        }
+        startTimeOut();
+        return;
+    }
+
+    ZORItemContainer *target = getParentItem();
+    if (!target || !(target->canAddFolder() || target->canAddCloudFolder())) {
+        QMessageBox::warning(this, windowTitle(), tr("You cannot create a folder here."), QMessageBox::Ok);
+        startTimeOut();
+        return;
+    }
+    try {
+        const QString name = promptName(
+            tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
+        if (!name.isEmpty()) {
+            if (static_cast<const ZORItemContainer *>(target)->getItem(name)) {
+                showMessage(QMessageBox::Information, windowTitle(),
+                            tr("A folder with the name you specified already exists. Specify a different folder "
+                               "name and try again."),
+                            {okCaption()});
+            } else if (!isSafeFolderName(name) || !ZORItemNameValidator::validate(name)) {
+                // "." and ".." would let extraction paths climb; the item rule refuses the rest.
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("You have entered an invalid name. Please try again."), {okCaption()});
+            } else {
+                if (target->canAddFolder())
+                    target->addFolder(name);
+                else
+                    target->addCloudFolder(name);
+                persistChange(target);
+                updateView(target);
+                syncDirView();
+            }
+        }
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    startTimeOut();
+}
+
+bool MainWindow::isSafeFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/'));
+}
+
+void MainWindow::on_actionRemove_Folder_triggered()
+{
+    if (isScreenLocked())
+        return;
+    checkVolChange();
+    if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
+                    noYes()) != 1) {
+        startTimeOut();
+        return;
+    }
+    ZORItem *item = currentContentItem();
+    if (item) {
+        if (item->GetClassName() == QLatin1String("ZORFolder")) {
+            // From its own parent: search results may show a folder of another container.
+            auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent());
+            ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+            try {
+                clearVaultSelections();
+                if (shown == item || isInside(shown, item))
+                    shown = parent;
+                parent->deleteItem(item->GetName());
+                persistChange(parent);
+            } catch (const ZORException &e) {
+                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            }
+            updateView(shown);
+        } else {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."),
+                        {okCaption()});
+        }
+    }
+    startTimeOut();
+}
+
+bool MainWindow::isInside(const ZORItem *item, const ZORItem *ancestor)
+{
+    for (const ZORItem *at = item ? item->GetParent() : nullptr; at; at = at->GetParent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+void MainWindow::clearVaultSelections()
+{
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
+                                    static_cast<QAbstractItemView *>(ui->listView),
+                                    static_cast<QAbstractItemView *>(ui->dirView)})
+        if (view->selectionModel())
+            view->selectionModel()->clear();
+}
+
+void MainWindow::on_actionRenameItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+    ZORItem *item = currentContentItem();
+    if (!item) {
+        startTimeOut();
+        return;
+    }
+    const QPointer<ZORItem> guard(item);
+    const QString oldName = item->GetDisplayName();
+    const QString newName =
+        promptName(tr("Please enter its new name:") + QString(40, QLatin1Char(' ')), oldName);
+    if (newName.isEmpty() || !guard) {
+        startTimeOut();
+        return;
+    }
+    if (!FileUtils::isPortableFileName(newName) || !isSafeFolderName(newName)) {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("The filename %1 contains characters that are not allowed on all platforms.").arg(newName));
+        startTimeOut();
+        return;
+    }
+    if (item->GetClassName() == QLatin1String("ZORFile") &&
+        FileUtils::getFileExtention(oldName) != FileUtils::getFileExtention(newName) &&
+        showMessage(QMessageBox::Question, windowTitle(),
+                    tr("The file name extension is going to be changed. Do you really want to rename it?"),
+                    noYes()) != 1) {
+        startTimeOut();
+        return;
+    }
+    if (!guard) {
+        startTimeOut();
+        return;
+    }
+    // Within its own parent, also when search results show it.
+    auto *container = dynamic_cast<ZORItemContainer *>(item->GetParent());
+    if (!container) {
+        startTimeOut();
+        return;
+    }
+    if (QString::compare(oldName, newName, Qt::CaseInsensitive) != 0 &&
+        static_cast<const ZORItemContainer *>(container)->getItem(newName)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("An item with the name you specified already exists. Please try again."), {okCaption()});
+        startTimeOut();
+        return;
+    }
+    try {
+        container->renameItem(oldName, newName);
+        if (auto *root = dynamic_cast<ZORFileSystem *>(container))
+            root->solveDuplicateVaultName();
+        persistChange(container);
+        const bool searching = ui->treeView->model() &&
+                               ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
+        updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);
+        syncDirView();
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionDeleteItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+    QList<QPointer<ZORItem>> items;
+    for (ZORItem *item : getSelectedItems())
+        items.append(QPointer<ZORItem>(item));
+
+    // Each changed vault is saved once after the loop (the root for vaults).
+    QList<QPointer<ZORItemContainer>> changed;
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    bool asked = false;
+    for (int i = 0; i < items.size(); ++i) {
+        ZORItem *item = items.at(i);
+        // Gone with a folder deleted before it.
+        if (!item)
+            continue;
+        auto *container = dynamic_cast<ZORItemContainer *>(item->GetParent());
+        if (!container)
+            continue;
+        if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
+            if (showMessage(QMessageBox::Question, windowTitle(),
+                            tr("You have choosen to delete the vault titled [%1]. All files within this vault will "
+                               "also be deleted. Do you wish to continue?")
+                                .arg(item->GetDisplayName()),
+                            noYes()) != 1 ||
+                showMessage(QMessageBox::Question, windowTitle(),
+                            tr("All of the files within this vault will be permantently removed. Are you sure you "
+                               "want to delete this vault?"),
+                            noYes()) != 1)
+                continue;
+        } else if (!asked) {
+            asked = true;
+            if (showMessage(QMessageBox::Question, windowTitle(),
+                            tr("Do you really want to delete the selected item(s)?"), noYes()) != 1)
+                break;
+        }
+        if (!items.at(i) || isScreenLocked())
+            break;
+        ZORItemContainer *saveAt = container;
+        if (container->GetClassName() != QLatin1String("ZORFileSystem")) {
+            if (ZORVault *vault = getItemVault(container))
+                saveAt = vault;
+        }
+        try {
+            clearVaultSelections();
+            if (shown == item || isInside(shown, item))
+                shown = container;
+            container->deleteItem(item->GetName());
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+        if (!changed.contains(saveAt))
+            changed.append(saveAt);
+    }
+    for (const QPointer<ZORItemContainer> &container : qAsConst(changed)) {
+        if (!container)
+            continue;
+        try {
+            persistChange(container);
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+    }
+    if (!changed.isEmpty())
+        updateView(shown);
+    startTimeOut();
+}
+
+bool MainWindow::confirmFileDelete()
+{
+    if (isScreenLocked())
+        return false;
+    const DriveSettings settings = DriveSettings::workingDrive();
+    bool result = false;
+    bool doNotAsk = false;
+    try {
+        const auto work = settings.open();
+        doNotAsk = work->value(QStringLiteral("Settings/DoNotAsk"), false).toBool();
+    } catch (const ZORException &) {
+        // A settings file that cannot be read asks.
+    }
+    if (doNotAsk) {
+        result = true;
+    } else {
+        ConfirmFileDeleteDialog dialog(this);
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        dialog.setWindowTitle(tr("%1 - Confirm file delete").arg(ProductInfo::title()));
+        result = dialog.exec() == QDialog::Accepted && !isScreenLocked();
+        if (result && dialog.getDoNotCheck()) {
+            try {
+                dialog.saveSetting(settings.folder());
+            } catch (const ZORException &e) {
+                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            }
+        }
+    }
+    try {
+        settings.encryptBack();
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    return result;
+}

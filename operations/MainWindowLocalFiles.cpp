@@ -1,0 +1,225 @@
+// Renaming, deleting and copying files and folders of the computer pane.
+#include "MainWindow.h"
+
+#include "FileUtils.h"
+#include "LocalFileSystemModel.h"
+#include "ZORInputDialog.h"
+#include "ZORProgressDialog.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QUuid>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// Whether `path` is `ancestor` or lies inside it, links resolved.
+bool isWithin(const QString &path, const QString &ancestor)
+{
+    const QString p = QFileInfo(path).canonicalFilePath();
+    const QString a = QFileInfo(ancestor).canonicalFilePath();
+    if (p.isEmpty() || a.isEmpty())
+        return false;
+    return p == a || p.startsWith(a.endsWith(QLatin1Char('/')) ? a : a + QLatin1Char('/'));
+}
+// A link with the same target text as the source's, replacing the target in
+// one rename, as a file copy does.
+bool copyLink(const QString &source, const QString &target)
+{
+    QByteArray text(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(source).constData(), text.data(), size_t(text.size()));
+    if (n < 0 || n >= text.size())
+        return false;
+    text.truncate(int(n));
+    const QFileInfo targetInfo(target);
+    const QString temp = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                         QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".link");
+    const QByteArray tempName = QFile::encodeName(temp);
+    if (::symlink(text.constData(), tempName.constData()) != 0)
+        return false;
+    if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QList<QFileInfo> MainWindow::selectedLocalRows() const
+{
+    QList<QFileInfo> rows;
+    const QItemSelectionModel *selection = ui->fsTreeView->selectionModel();
+    if (!selection || !localFileModel)
+        return rows;
+    const QModelIndexList indexes = selection->selectedIndexes();
+    for (const QModelIndex &index : indexes)
+        if (index.column() == 0)
+            rows.append(localFileModel->fileInfo(index));
+    return rows;
+}
+
+void MainWindow::on_actionLocalRenameItem_triggered()
+{
+    // The pair keeps its shortcuts behind the login page.
+    if (isScreenLocked())
+        return;
+    const QList<QFileInfo> rows = selectedLocalRows();
+    for (const QFileInfo &row : rows) {
+        const QString oldName = FileUtils::getFileName(row.absoluteFilePath());
+        ZORInputDialog prompt(this, windowTitle(), tr("Please enter its new name:") + QString(40, QLatin1Char(' ')),
+                              QInputDialog::TextInput);
+        prompt.setTextValue(oldName);
+        if (prompt.exec() != QDialog::Accepted)
+            continue;
+        const QString target = row.absolutePath() + QLatin1Char('/') + prompt.textValue();
+        if (QFile::exists(target)) {
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("An item with the name you specified already exists. Please try again."), {okCaption()});
+            continue;
+        }
+        if (!QDir().rename(row.absoluteFilePath(), target))
+            showMessage(QMessageBox::Information, windowTitle(), tr("The application can not rename a file"),
+                        {okCaption()});
+    }
+    localFileModel->setRootPath(localFileModel->rootPath());
+}
+
+void MainWindow::on_actionLocalDeleteItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    QStringList paths;
+    bool folder = false;
+    for (const QFileInfo &row : selectedLocalRows()) {
+        paths.append(row.absoluteFilePath());
+        folder = row.isDir();
+    }
+    QString question;
+    if (paths.size() == 1)
+        question = folder ? tr("Are you sure you want to permanently delete this folder?")
+                          : tr("Are you sure you want to permanently delete this file?");
+    else
+        question = tr("Are you sure you want to permanently delete these %1 items?").arg(paths.size());
+    const int answer =
+        showMessage(QMessageBox::Question, windowTitle(), question,
+                    {QCoreApplication::translate("MainWindowClass", " Yes "),
+                     QCoreApplication::translate("MainWindowClass", " No ")});
+    if (answer == 0) {
+        for (const QString &path : qAsConst(paths))
+            FileUtils::remove(path, false);
+    }
+    localFileModel->setRootPath(localFileModel->rootPath());
+}
+
+int MainWindow::askReplace(const QString &text)
+{
+    return showMessage(QMessageBox::Question, windowTitle(), text,
+                       {QCoreApplication::translate("MainWindowClass", " Yes "),
+                        QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                        QCoreApplication::translate("MainWindowClass", " No ")});
+}
+
+bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString name)
+{
+    Q_UNUSED(name)
+    if (progressDialog->isCanceled())
+        return false;
+    const QFileInfo info(source);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    // Into itself or below itself the copy would never end.
+    if (isWithin(destination, source))
+        return false;
+
+    // Links are copied as links, never followed.
+    if (info.isSymLink() || !info.isDir()) {
+        const QString target = joined(destination, info.fileName());
+        const QFileInfo existing(target);
+        if ((existing.exists() || existing.isSymLink()) && ask) {
+            const int answer = askReplace(QStringLiteral("The file '") + target +
+                                          QStringLiteral("' already exist. Would you like to replace the existing "
+                                                         "file?"));
+            // A box the lock closed keeps the existing file.
+            if (answer == 1)
+                ask = false;
+            else if (answer != 0)
+                return false;
+            QCoreApplication::processEvents();
+        }
+        progressDialog->setCurItemSize(quint64(qMax<qint64>(0, info.size())));
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Copying  files..."),
+                                           source);
+        QCoreApplication::processEvents();
+        bool copied = false;
+        if (info.isSymLink()) {
+            copied = copyLink(source, target);
+        } else if (info.isFile()) {
+            copied = FileUtils::copy(source, target, [this](qint64 done, qint64 total) {
+                progressDialog->setItemValue(total > 0 ? int(done * 100 / total) : 100);
+                QCoreApplication::processEvents();
+            });
+        }
+        // A FIFO, socket or device is not copied.
+        progressDialog->setItemValue(100);
+        return copied;
+    }
+
+    const QString targetFolder = joined(destination, info.fileName());
+    const QFileInfo existing(targetFolder);
+    if (existing.exists() || existing.isSymLink()) {
+        if (ask) {
+            const int answer = askReplace(QStringLiteral("The folder '") + targetFolder +
+                                          QStringLiteral("' is exisitng. Would you like to replace the existing "
+                                                         "folder?"));
+            if (answer == 1)
+                ask = false;
+            else if (answer != 0)
+                return false;
+            QCoreApplication::processEvents();
+        }
+    } else {
+        QDir().mkdir(targetFolder);
+    }
+    progressDialog->setCurItemSize(0);
+    progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Copy folder..."),
+                                       info.fileName());
+    progressDialog->setItemValue(100);
+    QCoreApplication::processEvents();
+
+    // Hidden entries too, as a copy on this platform does; links are listed as they are.
+    QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                       QDir::NoDotAndDotDot);
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName().toLower() < b.fileName().toLower();
+    });
+    bool all = true;
+    for (const QFileInfo &entry : qAsConst(entries)) {
+        if (!copyDir(joined(source, entry.fileName()), targetFolder, ask, entry.fileName()))
+            all = false;
+    }
+    return all;
+}
+
+bool MainWindow::copyFile(QString source, QString target)
+{
+    return FileUtils::copy(source, target);
+}

@@ -1,0 +1,206 @@
+// Paste, Move to Folder and Select All in the vault pane.
+#include "MainWindow.h"
+
+#include "FileUtils.h"
+#include "ItemClipboard.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORItemContainer.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace
+{
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+// The window-modal progress of the item loops of the vault pane.
+std::unique_ptr<QProgressDialog> itemProgress(QWidget *parent, const QString &label, const QString &cancel, int count)
+{
+    auto dialog = std::make_unique<QProgressDialog>(label, cancel, 0, count, parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setFixedSize(400, 100);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+    dialog->show();
+    return dialog;
+}
+} // namespace
+
+int MainWindow::askReplaceItem()
+{
+    return showMessage(QMessageBox::Question, windowTitle(),
+                       tr("There is already a file with the same name in this location. Do you want to replace it?"),
+                       {QCoreApplication::translate("MainWindowClass", " Yes "),
+                        QCoreApplication::translate("MainWindowClass", " No ")});
+}
+
+void MainWindow::saveAfterMoves(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                                const QStringList &leftPayloads)
+{
+    // The target first: a moved item is then in a saved index before the
+    // index it left stops naming it; old payloads go only after both.
+    bool saved = true;
+    QList<ZORItem *> done;
+    const auto save = [&](ZORItemContainer *container) {
+        ZORItem *at = container;
+        while (at && at->GetClassName() != QLatin1String("ZORVault") &&
+               at->GetClassName() != QLatin1String("ZORCloudVault"))
+            at = at->GetParent();
+        if (!at || done.contains(at))
+            return;
+        done.append(at);
+        try {
+            static_cast<ZORVault *>(at)->save();
+        } catch (const ZORException &e) {
+            saved = false;
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+    };
+    save(target);
+    for (const QPointer<ZORItemContainer> &source : sources)
+        if (source)
+            save(source);
+    if (saved)
+        FileUtils::remove(leftPayloads, false);
+    // One rebuild of the search index for the whole command.
+    clearSearchIndex();
+    buildSearchIndex(ZORFileSystem::getInstance());
+}
+
+void MainWindow::on_actionPasteItem_triggered()
+{
+    if (isScreenLocked() || !canPasteItems())
+        return;
+    ZORItem *current = getCurrentItem();
+    auto *target = dynamic_cast<ZORItemContainer *>(current);
+    if (!target)
+        return;
+    bool cut = false;
+    const QStringList paths = clipboardItemPaths(&cut);
+    if (paths.isEmpty())
+        return;
+    const QPointer<ZORItemContainer> targetGuard(target);
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    // Items are held guarded: a replace may free a later one.
+    QList<QPointer<ZORItem>> items;
+    for (const QString &path : paths)
+        items.append(path.isEmpty() ? nullptr : root->findItemByPath(path));
+
+    const auto progress =
+        cut ? itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), paths.size())
+            : itemProgress(this, QCoreApplication::translate("MainWindowClass", "Copying Item..."),
+                           QCoreApplication::translate("MainWindowClass", "Cancel"), paths.size());
+    QList<QPointer<ZORItemContainer>> sources;
+    QStringList leftPayloads;
+    bool replaceAll = false;
+    for (int i = 0; i < paths.size(); ++i) {
+        progress->setValue(i);
+        if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
+            break;
+        ZORItem *item = items.at(i);
+        // Gone since the copy, or freed by a replace earlier in this paste.
+        if (!item)
+            continue;
+        // Payloads go over as they are: another kind or drive would not read them.
+        if (!sameStore(item, target))
+            continue;
+        progress->setLabelText((cut ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                                    : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
+                               paths.at(i));
+        QCoreApplication::processEvents();
+        if (!items.at(i) || !targetGuard)
+            continue;
+        if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
+            if (askReplaceItem() != 0 || !items.at(i) || !targetGuard)
+                continue;
+            replaceAll = true;
+        }
+        try {
+            if (cut) {
+                auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
+                if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
+                    sources.append(from);
+            } else {
+                root->copyItem(item, target);
+            }
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+    }
+    if (targetGuard) {
+        if (cut) {
+            saveAfterMoves(target, sources, leftPayloads);
+        } else {
+            try {
+                persistChange(target);
+            } catch (const ZORException &e) {
+                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            }
+        }
+    }
+    progress->setValue(paths.size());
+    QCoreApplication::processEvents();
+    progress->close();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
+    syncDirView();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::on_actionSelectAll_triggered()
+{
+    if (isScreenLocked())
+        return;
+    QAbstractItemView *vaultView = nullptr;
+    if (ui->listView->hasFocus())
+        vaultView = ui->listView;
+    else if (ui->treeView->hasFocus())
+        vaultView = ui->treeView;
+    if (vaultView) {
+        vaultView->selectAll();
+        removeAction(ui->actionLocalDeleteItem);
+        addAction(ui->actionDeleteItem);
+        ui->actionDeleteItem->setEnabled(true);
+        ui->actionLocalDeleteItem->setEnabled(false);
+        const QList<ZORItem *> items = getSelectedItems();
+        if (!items.isEmpty()) {
+            ui->actionCutItem->setEnabled(true);
+            ui->actionCopyItem->setEnabled(true);
+            ui->actionPasteItem->setEnabled(false);
+            if (items.size() >= 2) {
+                ui->actionAdd_Files->setEnabled(false);
+                ui->actionNew_Folder->setEnabled(false);
+            }
+        }
+    } else if (ui->fsTreeView->hasFocus()) {
+        ui->fsTreeView->selectAll();
+        removeAction(ui->actionDeleteItem);
+        addAction(ui->actionLocalDeleteItem);
+        ui->actionLocalDeleteItem->setEnabled(true);
+        ui->actionDeleteItem->setEnabled(false);
+        ui->actionCopyItem->setEnabled(false);
+    }
+}

@@ -1,0 +1,73 @@
+#include "pwdprogressDialog.h"
+
+#include "ui_pwdprogressDialog.h"
+
+#include <QEvent>
+
+pwdprogressDialog::pwdprogressDialog(QWidget *parent)
+    : QDialog(parent, Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), ui(new Ui_pwdprogressDialog)
+{
+    ui->setupUi(this);
+    retranslate();
+}
+
+pwdprogressDialog::~pwdprogressDialog()
+{
+    delete ui;
+}
+
+void pwdprogressDialog::retranslate()
+{
+    // A button's new text replaces its shortcut by the text's mnemonic: keep the form's Ctrl+W.
+    const QKeySequence shortcut = ui->btnCancel->shortcut();
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    ui->btnCancel->setShortcut(shortcut);
+}
+
+void pwdprogressDialog::setTaskInformation(const QString &text)
+{
+    ui->lblInformation->setText(text);
+}
+
+void pwdprogressDialog::setMainMinimum(int minimum)
+{
+    ui->progBarMain->setMinimum(minimum);
+}
+
+void pwdprogressDialog::setMainMaximum(int maximum)
+{
+    ui->progBarMain->setMaximum(maximum);
+}
+
+void pwdprogressDialog::setMainValue(int value)
+{
+    ui->progBarMain->setValue(value);
+    ui->lbpercent->setText(QStringLiteral("%1%").arg(value));
+}
+
+void pwdprogressDialog::cancel()
+{
+    cancelRequested = true;
+    emit canceled();
+}
+
+void pwdprogressDialog::reset()
+{
+    cancelRequested = false;
+    ui->lblInformation->clear();
+    ui->progBarMain->setValue(0);
+}
+
+void pwdprogressDialog::on_btnCancel_released()
+{
+    cancel();
+}
+
+void pwdprogressDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+}

@@ -1,0 +1,43 @@
+#include "SystemLeftovers.h"
+
+#include "FileUtils.h"
+#include "ZORLogger.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace
+{
+// The files of the system folder that the program replaces through a new file
+// beside them.
+const QString OwnNames = QStringLiteral(
+    "(?:tarnwellconfig\\.zor|tempconfig\\.zor|stickauth\\.zor|filesys\\.zor(?:\\.bak)?|pwd\\.dat|pwdbrowser\\.zor|"
+    "favicons\\.zor|[^/]+\\.idx(?:\\.bak)?|[^/]+\\.zok)");
+} // namespace
+
+bool SystemLeftovers::isLeftover(const QString &fileName)
+{
+    // QTemporaryFile fills "XXXXXX" with six letters and digits.
+    static const QRegularExpression pattern(QStringLiteral("^(?:\\.?%1\\.[A-Za-z0-9]{6}|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$")
+                                                .arg(OwnNames));
+    return pattern.match(fileName).hasMatch();
+}
+
+int SystemLeftovers::clean(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    int removed = 0;
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        if (!isLeftover(name))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        if (FileUtils::removeFile(path, true)) {
+            ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed leftover" << path;
+            ++removed;
+        }
+    }
+    return removed;
+}

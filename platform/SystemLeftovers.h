@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Temporary files a crashed run leaves in a drive's "System Files" folder: the
+// new files of QSaveFile and of the archive cipher ("tempconfig.zor.a1B2c3",
+// some holding plain settings text), the copies of the file helpers
+// (".stickauth.zor.a1B2c3") and the cloud index's "{uuid}.tmp".
+class SystemLeftovers
+{
+public:
+    // True for a file name only the program's own temporary files carry.
+    static bool isLeftover(const QString &fileName);
+    // Wipes and removes every leftover directly in `folder`, with a Debug line
+    // each; links are removed, never followed. The number removed.
+    static int clean(const QString &folder);
+};

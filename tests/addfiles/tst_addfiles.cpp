@@ -1,0 +1,602 @@
+#include "FileFixtures.h"
+#include "FileUtils.h"
+#include "LoginSession.h"
+#include "MacUtils.h"
+#include "ModalDriver.h"
+#include "PayloadSize.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
+#include "ZORCryptoThread.h"
+#include "ZORFile.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
+#include "ZORFolder.h"
+#include "ZORListView.h"
+#include "ZORProgressDialog.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The Add File(s) command and the folder walk through the real window after a
+// login on a prepared simulated drive. Each test function runs in a process
+// of its own (see CMakeLists.txt); the rows of a function share its session.
+namespace
+{
+const QString Product = QStringLiteral("Vennox Veltrane\u2122 V2.0");
+const QString RemoveFirst =
+    QStringLiteral("Would you like to completely remove the original file(s) from your computer?");
+const QString RemoveSecond = QStringLiteral(
+    "You are about to securely wipe the original file(s) from your computer. You will not be able to recover these "
+    "file(s) once they have been removed. Do you wish to continue?");
+const QString CannotAdd = QStringLiteral("Cannot add files here.");
+
+ZORItem *child(const ZORItemContainer *container, const QString &name)
+{
+    return container ? container->getItem(name) : nullptr;
+}
+
+// The names of a container's children, in list order.
+QStringList childNames(const ZORItemContainer *container)
+{
+    QStringList names;
+    for (int i = 0; i < container->getItemCount(); ++i)
+        names.append(container->getItemAt(i)->GetDisplayName());
+    return names;
+}
+
+// Chooses `paths` (files or folders of one folder) in the add command's file
+// dialog, as a user selecting rows and pressing "Encrypt".
+void pick(QWidget *window, const QStringList &paths)
+{
+    auto *dialog = qobject_cast<ZORFileDialog *>(window);
+    QVERIFY(dialog);
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    dialog->setDirectory(folder);
+    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->isVisible())
+        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+    QVERIFY(model);
+    for (const QString &path : paths) {
+        QTRY_VERIFY(model->index(path).isValid());
+        view->selectionModel()->select(model->index(path),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    dialog->accept();
+}
+} // namespace
+
+class TstAddFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    QTemporaryDir m_sources;
+    int m_folders = 0;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+    ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
+    ZORCryptoThread *worker() const { return MainWindowTestAccess::cryptoThread(w()); }
+
+    // The session of this process: vault "Private" (AES-256) with folder
+    // "Docs", shown in the details view.
+    ZORVault *vault()
+    {
+        if (!m_session) {
+            m_session = std::make_unique<LoginSession>();
+            m_session->options.vaults = {{QStringLiteral("Private"), {QStringLiteral("Docs")}, 2}};
+            if (!m_session->start())
+                return nullptr;
+            MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+            m_session->login(m_session->options.password);
+            if (w()->isScreenLocked())
+                return nullptr;
+            w()->show();
+            ui()->dirView->show();
+            QApplication::setActiveWindow(w());
+        }
+        return LoginSession::vault(QStringLiteral("Private"));
+    }
+
+    // A fresh folder for local sources.
+    QString folder(const QString &name = QStringLiteral("src"))
+    {
+        const QString path = m_sources.filePath(QString::number(++m_folders)) + QLatin1Char('/') + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    static QString write(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return writeFixture(path, bytes);
+    }
+
+    void showContainer(ZORItemContainer *container)
+    {
+        w()->updateView(container);
+        ui()->treeView->setFocus();
+    }
+    // Selects the rows of the details view that show these items.
+    void selectInContents(const QList<ZORItem *> &items)
+    {
+        QAbstractItemModel *model = ui()->treeView->model();
+        ui()->treeView->selectionModel()->clearSelection();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (items.contains(ZORFileSystemModel::itemOf(model->index(row, 0))))
+                ui()->treeView->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select |
+                                                                                   QItemSelectionModel::Rows);
+    }
+
+    static QByteArray plainOf(const ZORItem *item)
+    {
+        const auto *file = dynamic_cast<const ZORFile *>(item);
+        if (!file)
+            return QByteArray("<no file>");
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("plain"));
+        const ZORVault *v = nullptr;
+        for (const ZORItem *at = file; at && !v; at = at->GetParent())
+            v = dynamic_cast<const ZORVault *>(at);
+        file->decrypt(target, ZOREncryptionTypes(v->GetVaultType()));
+        return readAll(target);
+    }
+
+    // What every transfer does before its first file, for direct calls.
+    void beginTransfer()
+    {
+        MainWindowTestAccess::beginTransfer(w());
+        dialog()->reset();
+    }
+
+private slots:
+    void cleanup() { MacUtils::setAvailableDiskQuery({}); }
+
+    // Behind the login page the command opens nothing.
+    void lockedDoesNothing()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        QVERIFY(s.w->isScreenLocked());
+        ModalDriver driver;
+        s.w->on_actionAdd_Files_triggered();
+        QTest::qWait(200);
+        QVERIFY(driver.seen().isEmpty());
+    }
+
+    // Where the picked files go, by focus and selection; targets that take no
+    // files are refused before the dialog.
+    void target_data()
+    {
+        QTest::addColumn<QString>("shown");     // container shown in the views
+        QTest::addColumn<QStringList>("select"); // display names selected in the details view
+        QTest::addColumn<bool>("treeFocus");
+        QTest::addColumn<QString>("expected"); // full path of the target; empty: refused
+        QTest::newRow("nothing selected") << "Private" << QStringList() << false << "Private";
+        QTest::newRow("folder tree focused") << "Private/Docs" << QStringList{"inner.txt"} << true << "Private/Docs";
+        QTest::newRow("one file") << "Private/Docs" << QStringList{"inner.txt"} << false << "Private/Docs";
+        QTest::newRow("one folder") << "Private" << QStringList{"Docs"} << false << "Private/Docs";
+        QTest::newRow("two items") << "Private/Docs" << QStringList{"inner.txt", "Sub"} << false << "";
+        QTest::newRow("root") << "" << QStringList() << false << "";
+        QTest::newRow("unloaded vault") << "" << QStringList{"Closed"} << false << "";
+        QTest::newRow("vault folder missing") << "" << QStringList{"Gone"} << false << "";
+        QTest::newRow("cloud container") << "Remote" << QStringList() << false << "";
+    }
+    void target()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QStringList, select);
+        QFETCH(bool, treeFocus);
+        QFETCH(QString, expected);
+        QVERIFY(vault());
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        auto *docs = static_cast<ZORItemContainer *>(child(vault(), QStringLiteral("Docs")));
+        if (!child(docs, QStringLiteral("Sub"))) {
+            docs->addFolder(QStringLiteral("Sub"));
+            beginTransfer();
+            bool ask = true;
+            QVERIFY(w()->encryptFile(docs, write(folder() + "/inner.txt", "inner"), ask, QString()));
+            ZORVault *closed = root->addVault(QStringLiteral("Closed"), vault()->GetPhysicalName(), m_session->serial);
+            closed->setVaultType(ZOREncryptionAES256);
+            ZORVault *gone = root->addVault(QStringLiteral("Gone"), m_sources.filePath("missing"), m_session->serial);
+            gone->setLoaded(true);
+            root->addCloudVault(QStringLiteral("Remote"), m_sources.path(), m_session->serial)->setLoaded(true);
+        }
+        auto *container = dynamic_cast<ZORItemContainer *>(root->findItemByPath(shown));
+        QVERIFY(container);
+        showContainer(container);
+        QList<ZORItem *> items;
+        for (const QString &name : select)
+            items.append(child(container, name));
+        selectInContents(items);
+        if (treeFocus) {
+            QApplication::setActiveWindow(w());
+            ui()->dirView->setFocus();
+            QTRY_VERIFY(ui()->dirView->hasFocus());
+        }
+
+        const QString source = write(folder() + QStringLiteral("/") + QTest::currentDataTag() + ".txt", "data");
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        if (expected.isEmpty()) {
+            driver.expectClass("QMessageBox").click("OK");
+        } else {
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {source}); });
+            driver.expectClass("QMessageBox").click(" No ");
+        }
+        w()->on_actionAdd_Files_triggered();
+        if (expected.isEmpty()) {
+            QCOMPARE(driver.texts(), QStringList(CannotAdd));
+            return;
+        }
+        QCOMPARE(driver.texts().value(1), RemoveFirst);
+        auto *target = dynamic_cast<ZORItemContainer *>(root->findItemByPath(expected));
+        QVERIFY(target);
+        QCOMPARE(plainOf(child(target, QFileInfo(source).fileName())), QByteArray("data"));
+        QVERIFY(QFile::exists(source));
+    }
+
+    // The dialog as the command builds it; a rejected or locked dialog adds nothing.
+    void fileDialog()
+    {
+        QVERIFY(vault());
+        showContainer(vault());
+        const int before = vault()->getItemCount();
+        QString caption;
+        QString accept;
+        bool folders = false;
+        {
+            ModalDriver driver;
+            const QString file = write(folder() + "/one.txt", "one");
+            driver.expectClass("ZORFileDialog")
+                .run([&](QWidget *d) {
+                    auto *fd = static_cast<ZORFileDialog *>(d);
+                    // While a folder is meant the button reads "Open".
+                    fd->setDirectory(QFileInfo(file).absolutePath());
+                    auto *view = fd->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+                    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+                    QTRY_VERIFY(model->index(file).isValid());
+                    view->selectionModel()->select(model->index(file), QItemSelectionModel::ClearAndSelect |
+                                                                           QItemSelectionModel::Rows);
+                    QTest::qWait(100);
+                    caption = fd->windowTitle();
+                    accept = fd->labelText(QFileDialog::Accept);
+                    folders = fd->fileMode() == QFileDialog::ExistingFiles;
+                })
+                .reject();
+            w()->on_actionAdd_Files_triggered();
+            QCOMPARE(driver.seen().size(), 1);
+        }
+        QCOMPARE(caption, QStringLiteral(" - Select Files to Encrypt"));
+        QCOMPARE(accept, QStringLiteral("Encrypt"));
+        QVERIFY(folders);
+        QCOMPARE(vault()->getItemCount(), before);
+
+        // The lock closes the dialog as rejected.
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *) { emit w()->appLocked(); });
+        w()->on_actionAdd_Files_triggered();
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(vault()->getItemCount(), before);
+    }
+
+    // The folder walk: order, hidden entries, merging, names.
+    void encryptDirTree()
+    {
+        QVERIFY(vault());
+        const QString top = folder(QStringLiteral("Photos"));
+        write(top + "/b.txt", "b");
+        write(top + "/Cat.txt", "cat");
+        write(top + "/A/deep/x.bin", randomBytes(3000, 1));
+        write(top + "/.profile", "hidden");
+        QDir().mkpath(top + "/Empty");
+        auto *photos = vault()->addFolder(QStringLiteral("photos"));
+
+        beginTransfer();
+        bool ask = true;
+        // The hidden file stays out, so the folder did not go in whole.
+        QVERIFY(!w()->encryptDir(vault(), top + QStringLiteral("/"), ask, QStringLiteral("Photos")));
+        QCOMPARE(childNames(photos), QStringList({"A", "b.txt", "Cat.txt", "Empty"}));
+        QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(photos, "Empty"))), QStringList());
+        auto *a = static_cast<ZORItemContainer *>(child(photos, "A"));
+        QCOMPARE(plainOf(child(static_cast<ZORItemContainer *>(child(a, "deep")), "x.bin")), randomBytes(3000, 1));
+        QCOMPARE(vault()->getItemCount(), 2);
+
+        // Without the hidden file the whole tree is in: true. An empty folder too.
+        QVERIFY(QFile::remove(top + "/.profile"));
+        ask = false;
+        QVERIFY(w()->encryptDir(vault(), top, ask, QStringLiteral("Photos")));
+        QVERIFY(w()->encryptDir(vault(), top + "/Empty", ask, QStringLiteral("Empty")));
+
+        // "/" has no name.
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(!w()->encryptDir(vault(), QStringLiteral("/"), ask, QString()));
+        QCOMPARE(driver.texts(), QStringList(QStringLiteral("'' is neither a directory nor a file. ") + Product +
+                                             QStringLiteral(" encrypts a directory or a file only. Please try again.")));
+    }
+
+    // What keeps a folder from counting as complete, and what it skips.
+    void encryptDirResult_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("boxes"); // answers, in order
+        QTest::addColumn<bool>("result");
+        QTest::newRow("complete") << "" << QStringList() << true;
+        QTest::newRow("refused name") << "name" << QStringList{"OK"} << false;
+        QTest::newRow("file answered No") << "no" << QStringList{" No "} << false;
+        QTest::newRow("refused sub-folder") << "subfolder" << QStringList{"OK"} << false;
+        QTest::newRow("file in the folder's place") << "blocked" << QStringList{"OK"} << false;
+        QTest::newRow("link cycle") << "cycle" << QStringList() << false;
+    }
+    void encryptDirResult()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, result);
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QTest::currentDataTag());
+        const QString top = folder(QStringLiteral("Tree"));
+        write(top + "/one.txt", "one");
+        write(top + "/sub/two.txt", "two");
+        write(top + "/z.txt", "z");
+        if (fault == "name")
+            write(top + "/a:b.txt", "x");
+        if (fault == "subfolder")
+            write(top + "/a\"b/inner.txt", "x");
+        if (fault == "cycle")
+            QVERIFY(QFile::link(top, top + "/sub/loop"));
+        if (fault == "no") {
+            beginTransfer();
+            bool ask = true;
+            auto *tree = target->addFolder(QStringLiteral("Tree"));
+            QVERIFY(w()->encryptFile(tree, write(folder() + "/one.txt", "old one"), ask, QString()));
+        }
+        if (fault == "blocked") {
+            beginTransfer();
+            bool ask = true;
+            QVERIFY(w()->encryptFile(target, write(folder() + "/Tree", "a file"), ask, QString()));
+        }
+
+        beginTransfer();
+        bool ask = true;
+        ModalDriver driver;
+        for (const QString &answer : boxes)
+            driver.expectClass("QMessageBox").click(answer);
+        QCOMPARE(w()->encryptDir(target, top, ask, QStringLiteral("Tree")), result);
+        QCOMPARE(driver.pending(), 0);
+        if (fault == "blocked") {
+            QCOMPARE(driver.texts(), QStringList(QStringLiteral("The ") + Product +
+                                                 QStringLiteral(" can not create a directory on your path.")));
+            QCOMPARE(childNames(target), QStringList{"Tree"});
+            return;
+        }
+        // Whatever was refused, the rest of the tree went in.
+        auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
+        QVERIFY(tree);
+        QCOMPARE(plainOf(child(tree, "z.txt")), QByteArray("z"));
+        QCOMPARE(plainOf(child(static_cast<ZORItemContainer *>(child(tree, "sub")), "two.txt")),
+                 QByteArray("two"));
+        QCOMPARE(plainOf(child(tree, "one.txt")), QByteArray(fault == "no" ? "old one" : "one"));
+        if (fault == "subfolder")
+            QCOMPARE(driver.texts(), QStringList("You have entered an invalid name. Please try again."));
+    }
+
+    // Sizes of local paths and the writability probe.
+    void localSizesAndProbe()
+    {
+        QVERIFY(vault());
+        const QString top = folder();
+        write(top + "/a.bin", QByteArray(100, 'a'));
+        write(top + "/sub/b.bin", QByteArray(50, 'b'));
+        write(top + "/.hidden", QByteArray(7, 'h'));
+        QVERIFY(QFile::link(top, top + "/sub/loop"));
+        QCOMPARE(w()->getListFileSize({".", "..", top + "/missing"}), quint64(0));
+        QCOMPARE(w()->getListFileSize({top}), quint64(150));
+        // Measured apart, "sub" leads through its link to what it had not counted yet.
+        QCOMPARE(w()->getListFileSize({top + "/a.bin", top + "/sub"}), quint64(250));
+
+        QVERIFY(w()->canAddFile(QFileInfo(top)));
+        QVERIFY(!w()->canAddFile(QFileInfo(top + "/a.bin")));
+        QVERIFY(!w()->canAddFile(QFileInfo(top + "/missing")));
+        QCOMPARE(QDir(top).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({".hidden", "a.bin", "sub"}));
+        QVERIFY(!QFileInfo::exists(top + "/missing"));
+    }
+
+    // Three picked files, Cancel during the second: the first stays and is in
+    // the saved index, the third is untouched, no removal is offered.
+    void cancelSecondOfThree()
+    {
+        QVERIFY(vault());
+        MainWindowTestAccess::setCancelWait(w(), 0);
+        auto *target = vault()->addFolder(QStringLiteral("cancel"));
+        showContainer(target);
+        const QString top = folder();
+        const QStringList files = {write(top + "/1.bin", randomBytes(1000, 1)),
+                                   write(top + "/2.bin", randomBytes(48 << 20, 2)),
+                                   write(top + "/3.bin", randomBytes(1000, 3))};
+        int starts = 0;
+        const auto hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+            if (percent == 0 && ++starts == 2)
+                dialog()->cancel();
+        });
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, files); });
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionAdd_Files_triggered();
+        disconnect(hook);
+        QCOMPARE(driver.texts().value(1), QStringLiteral("The copy operation was cancelled by the user"));
+        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(childNames(target), QStringList{"1.bin"});
+        for (const QString &file : files)
+            QVERIFY(QFile::exists(file));
+        QVERIFY(!MainWindowTestAccess::transferRunning(w()));
+
+        // The index on the drive lists it.
+        ZORVault reread(nullptr, QStringLiteral("Private"), vault()->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionAES256);
+        reread.load();
+        auto *saved = dynamic_cast<ZORItemContainer *>(static_cast<const ZORItemContainer &>(reread).getItem("cancel"));
+        QVERIFY(saved);
+        QCOMPARE(childNames(saved), QStringList{"1.bin"});
+    }
+
+    // Removal after " Yes ", " Yes ": only what went in whole is wiped.
+    void removal()
+    {
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("removal"));
+        showContainer(target);
+        const QString top = folder();
+        const QString whole = top + "/Whole";
+        write(whole + "/a.txt", "a");
+        write(whole + "/in/b.txt", "b");
+        const QString outside = folder(QStringLiteral("outside"));
+        write(outside + "/kept.txt", "reached through a link");
+        QVERIFY(QFile::link(outside, whole + "/link"));
+        const QString partial = top + "/Partial";
+        write(partial + "/c.txt", "c");
+        write(partial + "/.hidden", "h");
+        const QString declined = write(top + "/declined.txt", "new");
+        const QString plain = write(top + "/plain.txt", "plain");
+        // "declined.txt" meets an item of its name and is answered " No ".
+        beginTransfer();
+        bool ask = true;
+        QVERIFY(w()->encryptFile(target, write(folder() + "/declined.txt", "old"), ask, QString()));
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {whole, partial, declined, plain}); });
+        driver.expectClass("QMessageBox").click(" No ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        w()->on_actionAdd_Files_triggered();
+        QCOMPARE(driver.texts().mid(2), QStringList({RemoveFirst, RemoveSecond}));
+
+        QVERIFY(!QFileInfo::exists(whole));
+        QVERIFY(!QFileInfo::exists(plain));
+        QCOMPARE(readAll(outside + "/kept.txt"), QByteArray("reached through a link"));
+        QCOMPARE(readAll(partial + "/c.txt"), QByteArray("c"));
+        QCOMPARE(readAll(partial + "/.hidden"), QByteArray("h"));
+        QCOMPARE(readAll(declined), QByteArray("new"));
+        QCOMPARE(plainOf(child(target, "declined.txt")), QByteArray("old"));
+        QCOMPARE(plainOf(child(static_cast<ZORItemContainer *>(child(target, "Whole")), "a.txt")), QByteArray("a"));
+    }
+
+    // A tree added again over its copy with "Yes to All": a file that fails and
+    // one that is cancelled keep their old items and payloads.
+    void againOverItsCopy()
+    {
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("again"));
+        showContainer(target);
+        const QString top = folder(QStringLiteral("Tree"));
+        write(top + "/a.txt", "first a");
+        write(top + "/b.txt", "first b");
+        beginTransfer();
+        bool ask = true;
+        QVERIFY(w()->encryptDir(target, top, ask, QStringLiteral("Tree")));
+        auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
+        auto *a = static_cast<ZORFile *>(child(tree, "a.txt"));
+        const QString payloadA = a->GetFullPhysicalPath();
+        QVERIFY(QFile::remove(payloadA));
+        QVERIFY(QDir().mkpath(payloadA));
+        const QByteArray payloadB = readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath());
+        write(top + "/a.txt", "second a");
+        write(top + "/b.txt", "second b");
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("QMessageBox").click("Yes to All");
+        driver.expectClass("QMessageBox").click("OK"); // the worker cannot write a.txt's payload
+        w()->on_actionAdd_Files_triggered();
+        QVERIFY2(driver.texts().value(2).startsWith("Cannot open file for write " + payloadA),
+                 qPrintable(driver.texts().value(2)));
+        QCOMPARE(child(tree, "a.txt"), a);
+        QVERIFY(QFileInfo(payloadA).isDir());
+        // The walk stopped at the failure: b.txt was not reached.
+        QCOMPARE(readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath()), payloadB);
+
+        ZORVault reread(nullptr, QStringLiteral("Private"), vault()->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionAES256);
+        reread.load();
+        auto *saved = dynamic_cast<ZORItemContainer *>(
+            static_cast<const ZORItemContainer &>(reread).getItem("again"));
+        QVERIFY(saved);
+        QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(saved, "Tree"))), QStringList({"a.txt", "b.txt"}));
+    }
+
+    // The free space counts the cipher's overhead; the walk stops at the first
+    // file that does not fit.
+    void freeSpaceStopsTheTree()
+    {
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("space"));
+        showContainer(target);
+        const QString top = folder(QStringLiteral("Tree"));
+        write(top + "/a.bin", QByteArray(1024, 'a'));
+        write(top + "/b.bin", QByteArray(1024, 'b'));
+        write(top + "/c.bin", QByteArray(1024, 'c'));
+        // Room for one payload and not for the plain size of two.
+        qint64 free = qint64(PayloadSize::expected(1024, 2)) * 2 - 1;
+        MacUtils::setAvailableDiskQuery([&](const QString &) { return free; });
+        connect(worker(), &QThread::finished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionAdd_Files_triggered();
+        QCOMPARE(driver.texts().value(1),
+                 QStringLiteral("The application can not add more files because the vault's disk is full."));
+        QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(target, "Tree"))), QStringList{"a.bin"});
+    }
+
+    // A lock during the transfer shows the login page at once; the vaults and
+    // keys go when the transfer ends.
+    void lockDuringTransfer()
+    {
+        QVERIFY(vault());
+        showContainer(vault());
+        const QString file = write(folder() + "/big.bin", randomBytes(16 << 20, 9));
+        bool lockedAtOnce = false;
+        bool keyDuring = false;
+        const auto hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+            if (percent != 0 || w()->isScreenLocked())
+                return;
+            w()->on_actionLock_triggered();
+            lockedAtOnce = w()->isScreenLocked();
+            keyDuring = m_session->stick()->isActive() && vault()->isLoaded();
+        });
+        ModalDriver driver(false);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {file}); });
+        w()->on_actionAdd_Files_triggered();
+        disconnect(hook);
+        QVERIFY(lockedAtOnce);
+        QVERIFY(keyDuring);
+        QVERIFY(!m_session->stick()->isActive());
+        QVERIFY(!vault()->isLoaded());
+    }
+};
+
+QTEST_MAIN(TstAddFiles)
+#include "tst_addfiles.moc"

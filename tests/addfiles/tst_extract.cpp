@@ -1,0 +1,528 @@
+#include "FileFixtures.h"
+#include "FileUtils.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "ZORCloudFile.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
+#include "ZORCryptoThread.h"
+#include "ZORFile.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFolder.h"
+#include "ZORProgressDialog.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QMap>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// "Save File(s) to..." and decryptItem through the real window after a login
+// on a prepared simulated drive. Each test function runs in a process of its
+// own (see CMakeLists.txt); the rows of a function share its session.
+namespace
+{
+const QString Product = QStringLiteral("Vennox Veltrane\u2122 V2.0");
+
+ZORItem *child(const ZORItemContainer *container, const QString &name)
+{
+    return container ? container->getItem(name) : nullptr;
+}
+
+QStringList tree(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+// Answers the extraction's folder dialog with `folder`, typed as its path.
+void chooseFolder(QWidget *window, const QString &folder)
+{
+    auto *dialog = qobject_cast<ZORFileDialog *>(window);
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(folder);
+    QCOMPARE(dialog->selectedFiles().value(0), folder);
+    static_cast<QDialog *>(dialog)->QDialog::accept();
+}
+
+QString writeIn(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeFixture(path, bytes);
+}
+} // namespace
+
+class TstExtract : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    QTemporaryDir m_dir;
+    int m_count = 0;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+    ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
+    ZORCryptoThread *worker() const { return MainWindowTestAccess::cryptoThread(w()); }
+
+    // Vault "Private" (AES-256) holding Sel/Inner/f.txt, Sel/g.txt and top.txt;
+    // vault "Packed" (ZOR512) holding z.bin.
+    ZORVault *vault(const QString &name = QStringLiteral("Private"))
+    {
+        if (!m_session) {
+            m_session = std::make_unique<LoginSession>();
+            m_session->options.vaults = {{QStringLiteral("Private"), {}, 2}, {QStringLiteral("Packed"), {}, 3}};
+            if (!m_session->start())
+                return nullptr;
+            MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+            m_session->login(m_session->options.password);
+            if (w()->isScreenLocked())
+                return nullptr;
+            w()->show();
+            QApplication::setActiveWindow(w());
+            ZORVault *v = LoginSession::vault(QStringLiteral("Private"));
+            auto *sel = v->addFolder(QStringLiteral("Sel"));
+            auto *inner = sel->addFolder(QStringLiteral("Inner"));
+            add(inner, QStringLiteral("f.txt"), "f content");
+            add(sel, QStringLiteral("g.txt"), "g content");
+            add(v, QStringLiteral("top.txt"), "top content");
+            add(LoginSession::vault(QStringLiteral("Packed")), QStringLiteral("z.bin"), randomBytes(70000, 5));
+        }
+        return LoginSession::vault(name);
+    }
+    void add(ZORItemContainer *container, const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("src%1/").arg(++m_count) + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeFixture(path, bytes);
+        MainWindowTestAccess::beginTransfer(w());
+        dialog()->reset();
+        bool ask = false;
+        QVERIFY(w()->encryptFile(container, path, ask, name));
+    }
+    QString target()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("out%1").arg(++m_count));
+        QDir().mkpath(path);
+        return path;
+    }
+    void select(ZORItemContainer *shown, const QStringList &names)
+    {
+        w()->updateView(shown);
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemModel *model = ui()->treeView->model();
+        ui()->treeView->selectionModel()->clearSelection();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const ZORItem *item = ZORFileSystemModel::itemOf(model->index(row, 0));
+            if (item && names.contains(item->GetDisplayName()))
+                ui()->treeView->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select |
+                                                                                   QItemSelectionModel::Rows);
+        }
+        ui()->treeView->setFocus();
+    }
+    bool extract(ZORItem *item, const QString &folder, bool &ask)
+    {
+        MainWindowTestAccess::beginTransfer(w());
+        dialog()->reset();
+        return w()->decryptItem(item, folder, ask, item->GetDisplayName());
+    }
+
+private slots:
+    // Add File(s) of a tree into an empty vault of each cipher kind, then
+    // "Save File(s) to..." of the new folder: the same tree, byte for byte,
+    // without the hidden file; again after a lock and a new login.
+    void endToEnd()
+    {
+        LoginSession s;
+        s.options.vaults = {{"None", {}, 0}, {"Aes128", {}, 1}, {"Aes256", {}, 2}, {"Zor512", {}, 3}};
+        QVERIFY(s.start());
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        s.w->show();
+        QApplication::setActiveWindow(s.w.get());
+        Ui_MainWindowClass *ui = s.ui();
+
+        const QString source = m_dir.filePath("Fixture tree");
+        QMap<QString, QByteArray> files;
+        int seed = 0;
+        for (int size : {0, 1, 1023, 1024, 1025, 3 << 20})
+            files.insert(QStringLiteral("sizes/file %1.bin").arg(size), randomBytes(size, quint32(++seed)));
+        files.insert(QStringLiteral("Grüße/naïve café.txt"), "non-ASCII names");
+        files.insert(QStringLiteral("Grüße/deeper/still/x y.txt"), "nested");
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeIn(source + "/" + it.key(), it.value());
+        QDir().mkpath(source + "/empty folder");
+        writeIn(source + "/.hidden", "never added");
+        QStringList expected = tree(source);
+        expected.removeAll(".hidden");
+
+        const auto extractAll = [&](const QString &round) {
+            for (const char *name : {"None", "Aes128", "Aes256", "Zor512"}) {
+                auto *v = LoginSession::vault(name);
+                if (!v->isLoaded())
+                    v->load();
+                s.w->updateView(v);
+                ui->zorViewStackedWidget->setCurrentIndex(0);
+                QAbstractItemModel *model = ui->treeView->model();
+                ui->treeView->selectionModel()->clearSelection();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    if (ZORFileSystemModel::itemOf(model->index(row, 0))->GetDisplayName() == "Fixture tree")
+                        ui->treeView->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select |
+                                                                                         QItemSelectionModel::Rows);
+                ui->treeView->setFocus();
+                const QString out = m_dir.filePath(round + name);
+                QDir().mkpath(out);
+                ModalDriver driver;
+                driver.ignoreClass("ZORProgressDialog");
+                driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+                driver.expectClass("QMessageBox").click("OK");
+                s.w->on_actionDecrypt_File_triggered();
+                QCOMPARE(driver.texts().value(1), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+                QCOMPARE(tree(out + "/Fixture tree"), expected);
+                for (auto it = files.cbegin(); it != files.cend(); ++it)
+                    QVERIFY2(readAll(out + "/Fixture tree/" + it.key()) == it.value(), qPrintable(QLatin1String(name) + it.key()));
+            }
+        };
+
+        for (const char *name : {"None", "Aes128", "Aes256", "Zor512"}) {
+            s.w->updateView(LoginSession::vault(name));
+            ui->treeView->setFocus();
+            ModalDriver driver;
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+                auto *fd = static_cast<ZORFileDialog *>(d);
+                fd->setDirectory(m_dir.path());
+                auto *view = fd->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+                auto *model = qobject_cast<QFileSystemModel *>(view->model());
+                QTRY_VERIFY(model->index(source).isValid());
+                view->selectionModel()->select(model->index(source), QItemSelectionModel::ClearAndSelect |
+                                                                         QItemSelectionModel::Rows);
+                fd->accept();
+            });
+            // The hidden file stays out, so the tree did not go in whole and
+            // no removal is offered.
+            s.w->on_actionAdd_Files_triggered();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.seen().size(), 1);
+        }
+        QVERIFY(QFileInfo::exists(source + "/.hidden"));
+        extractAll("first ");
+
+        s.w->on_actionLock_triggered();
+        QVERIFY(s.w->isScreenLocked());
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        extractAll("again ");
+    }
+
+    void lockedDoesNothing()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        ModalDriver driver;
+        s.w->on_actionDecrypt_File_triggered();
+        QTest::qWait(200);
+        QVERIFY(driver.seen().isEmpty());
+    }
+
+    // The folder dialog; a cancelled one writes nothing; a target where nothing
+    // can be made is refused before the progress shows; a user's "tempFile"
+    // stays as it was.
+    void folderDialogAndProbe()
+    {
+        QVERIFY(vault());
+        select(vault(), {QStringLiteral("top.txt")});
+        const QString out = target();
+        writeIn(out + "/tempFile", "the user's");
+        {
+            ModalDriver driver;
+            driver.expectClass("ZORFileDialog")
+                .run([&](QWidget *d) {
+                    auto *fd = static_cast<ZORFileDialog *>(d);
+                    QCOMPARE(fd->windowTitle(), QStringLiteral("Please choose a folder to extract file to:"));
+                    QCOMPARE(fd->fileMode(), QFileDialog::Directory);
+                    QVERIFY(fd->testOption(QFileDialog::ShowDirsOnly));
+                    QVERIFY(fd->testOption(QFileDialog::DontResolveSymlinks));
+                    QCOMPARE(fd->acceptMode(), QFileDialog::AcceptSave);
+                })
+                .reject();
+            w()->on_actionDecrypt_File_triggered();
+            QCOMPARE(driver.seen().size(), 1);
+            QVERIFY(MainWindowTestAccess::idleTimer(w())->isActive());
+        }
+        const QString blocked = writeIn(out + "/plain", "a file") + "/below";
+        {
+            ModalDriver driver;
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, blocked); });
+            driver.expectClass("QMessageBox").click("OK");
+            w()->on_actionDecrypt_File_triggered();
+            QCOMPARE(driver.texts().value(1),
+                     QStringLiteral("Unable to save file into folder [%1]. Please try another location or file name.")
+                         .arg(blocked));
+            QVERIFY(!dialog()->isVisible());
+        }
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionDecrypt_File_triggered();
+        QCOMPARE(driver.texts().value(1), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+        QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
+        QCOMPARE(readAll(out + "/tempFile"), QByteArray("the user's"));
+        QCOMPARE(tree(out), QStringList({"plain", "tempFile", "top.txt"}));
+    }
+
+    // A clash with a file of the target: asked once per file until "Yes to All".
+    void replace_data()
+    {
+        QTest::addColumn<int>("answer"); // -1: closed without one
+        QTest::addRow("Yes") << 0;
+        QTest::addRow("Yes to All") << 1;
+        QTest::addRow("No") << 2;
+        QTest::addRow("closed") << -1;
+    }
+    void replace()
+    {
+        QFETCH(int, answer);
+        QVERIFY(vault());
+        const QString out = target();
+        writeIn(out + "/Sel/g.txt", "old g");
+        writeIn(out + "/Sel/Inner/f.txt", "old f");
+        ModalDriver driver;
+        auto &first = driver.expectClass("QMessageBox");
+        if (answer < 0)
+            first.reject();
+        else
+            first.click(QStringList({" Yes ", "Yes to All", " No "}).at(answer));
+        if (answer != 1)
+            driver.expectClass("QMessageBox").click(" No ");
+        bool ask = true;
+        const bool result = extract(child(vault(), "Sel"), out, ask);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().value(0),
+                 QStringLiteral("The folder already contains a file name 'f.txt'. Would you like to replace the "
+                                "existing file?"));
+        const bool replaced = answer == 0 || answer == 1;
+        QCOMPARE(readAll(out + "/Sel/Inner/f.txt"), QByteArray(replaced ? "f content" : "old f"));
+        QCOMPARE(readAll(out + "/Sel/g.txt"), QByteArray(answer == 1 ? "g content" : "old g"));
+        QCOMPARE(result, answer == 1);
+        QCOMPARE(ask, answer != 1);
+    }
+
+    // decryptItem's result: true only when everything asked for is on disk.
+    void results()
+    {
+        QVERIFY(vault());
+        bool ask = false;
+        QString out = target();
+        QVERIFY(extract(child(vault(), "top.txt"), out, ask));
+        // A folder merges into its folder; a file in its way stops it.
+        QVERIFY(extract(child(vault(), "Sel"), out, ask));
+        QVERIFY(extract(child(vault(), "Sel"), out, ask));
+        QCOMPARE(tree(out), QStringList({"Sel", "Sel/Inner", "Sel/Inner/f.txt", "Sel/g.txt", "top.txt"}));
+        out = target();
+        writeFixture(out + "/Sel", "a file");
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(!extract(child(vault(), "Sel"), out, ask));
+            QCOMPARE(driver.texts(),
+                     QStringList(QStringLiteral("The ") + Product + " can not create a directory on your path."));
+            QCOMPARE(tree(out), QStringList{"Sel"});
+        }
+        // Cloud items write nothing.
+        auto *cloud = ZORFileSystem::getInstance()->addCloudVault("Remote", m_dir.path(), m_session->serial);
+        auto *cloudFolder = cloud->addCloudFolder(QStringLiteral("Inbox"));
+        QVERIFY(!extract(cloudFolder, out, ask));
+        QVERIFY(!extract(cloud, out, ask));
+        QCOMPARE(tree(out), QStringList{"Sel"});
+        // A cancelled run.
+        out = target();
+        dialog()->reset();
+        dialog()->cancel();
+        QVERIFY(!w()->decryptItem(child(vault(), "top.txt"), out, ask, "top.txt"));
+        QCOMPARE(tree(out), QStringList());
+    }
+
+    // A payload under a wrong key or damaged: the user's file stays, no
+    // temporary is left, false.
+    void damagedPayload()
+    {
+        QVERIFY(vault());
+        auto *top = static_cast<ZORFile *>(child(vault(), "top.txt"));
+        const QString payload = top->GetFullPhysicalPath();
+        const QByteArray good = readAll(payload);
+        QByteArray bad = good;
+        bad[bad.size() - 3] = char(bad.at(bad.size() - 3) ^ 0x5a);
+        writeFixture(payload, bad);
+        const QString out = target();
+        writeFixture(out + "/top.txt", "the user's file");
+        bool ask = false;
+        ModalDriver driver(false);
+        QVERIFY(!extract(top, out, ask));
+        QCOMPARE(readAll(out + "/top.txt"), QByteArray("the user's file"));
+        QCOMPARE(tree(out), QStringList{"top.txt"});
+        writeFixture(payload, good);
+    }
+
+    // A missing payload two folders below the selection: the question names its
+    // relative path; " Yes " deletes the item after the walk and saves the vault.
+    void invalidPayload_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("Yes") << true;
+        QTest::addRow("No") << false;
+    }
+    void invalidPayload()
+    {
+        QFETCH(bool, yes);
+        QVERIFY(vault());
+        auto *inner = static_cast<ZORItemContainer *>(child(static_cast<ZORItemContainer *>(child(vault(), "Sel")),
+                                                            "Inner"));
+        add(inner, QStringLiteral("lost.txt"), "lost");
+        auto *lost = static_cast<ZORFile *>(child(inner, "lost.txt"));
+        QVERIFY(QFile::remove(lost->GetFullPhysicalPath()));
+        MainWindowTestAccess::persistChange(w(), inner);
+        select(vault(), {QStringLiteral("Sel")});
+        const QString out = target();
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click(yes ? " Yes " : " No ");
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionDecrypt_File_triggered();
+        QCOMPARE(driver.texts().value(1),
+                 QStringLiteral("The file [Sel/Inner/lost.txt] is invalid and cannot be opened or decrypted. It is "
+                                "either corrupt, been tampered with or belongs to another license.\nDo you want to "
+                                "delete it from your vault?"));
+        QCOMPARE(child(inner, "lost.txt") == nullptr, yes);
+        QCOMPARE(readAll(out + "/Sel/Inner/f.txt"), QByteArray("f content"));
+        QVERIFY(!QFileInfo::exists(out + "/Sel/Inner/lost.txt"));
+        // The saved index agrees.
+        ZORVault reread(nullptr, QStringLiteral("Private"), vault()->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionAES256);
+        reread.load();
+        const ZORItemContainer &r = reread;
+        auto *sel = static_cast<ZORItemContainer *>(r.getItem("Sel"));
+        QVERIFY(sel);
+        QCOMPARE(child(static_cast<ZORItemContainer *>(child(sel, "Inner")), "lost.txt") == nullptr, yes);
+    }
+
+    // Names from a crafted index never write outside the target.
+    void unsafeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("dot") << ".";
+        QTest::addRow("dot dot") << "..";
+        QTest::addRow("slash") << "a/b";
+    }
+    void unsafeNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(vault());
+        auto *crafted = vault()->addFolder(QStringLiteral("crafted ") + QTest::currentDataTag())
+                            ->addFolder(QStringLiteral("inner"));
+        add(crafted, QStringLiteral("x.txt"), "x");
+        crafted->SetDisplayName(name);
+        const QString out = target() + QStringLiteral("/deeper");
+        QDir().mkpath(out);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        bool ask = false;
+        QVERIFY(!extract(crafted, out, ask));
+        QCOMPARE(driver.texts(),
+                 QStringList(QStringLiteral("The filename %1 contains characters that are not allowed on all "
+                                            "platforms.")
+                                 .arg(name)));
+        QCOMPARE(tree(QFileInfo(out).absolutePath()), QStringList{"deeper"});
+    }
+
+    // Each item is deciphered with its own vault's kind.
+    void ownVaultKind()
+    {
+        QVERIFY(vault());
+        MainWindow::vaultType = ZOREncryptionAES256;
+        const QString out = target();
+        bool ask = false;
+        QVERIFY(extract(child(vault("Packed"), "z.bin"), out, ask));
+        QCOMPARE(readAll(out + "/z.bin"), randomBytes(70000, 5));
+    }
+
+    // Cancel during the second of three items: the third is not touched and no
+    // final box comes.
+    void cancelSecondOfThree()
+    {
+        QVERIFY(vault());
+        MainWindowTestAccess::setCancelWait(w(), 0);
+        auto *three = vault()->addFolder(QStringLiteral("three"));
+        add(three, QStringLiteral("1.bin"), randomBytes(1000, 1));
+        add(three, QStringLiteral("2.bin"), randomBytes(48 << 20, 2));
+        add(three, QStringLiteral("3.bin"), randomBytes(1000, 3));
+        select(three, {"1.bin", "2.bin", "3.bin"});
+        const QString out = target();
+        int starts = 0;
+        const auto hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+            if (percent == 0 && ++starts == 2)
+                dialog()->cancel();
+        });
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        w()->on_actionDecrypt_File_triggered();
+        disconnect(hook);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(tree(out), QStringList{"1.bin"});
+    }
+
+    // A lock during the extraction shows the login page at once; the
+    // extraction ends, then the vaults are unloaded.
+    void lockDuringExtraction()
+    {
+        QVERIFY(vault());
+        auto *big = vault()->addFolder(QStringLiteral("big"));
+        add(big, QStringLiteral("a.bin"), randomBytes(16 << 20, 4));
+        add(big, QStringLiteral("b.bin"), randomBytes(1000, 5));
+        select(big, {"a.bin", "b.bin"});
+        const QString out = target();
+        bool lockedAtOnce = false;
+        const auto hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+            if (percent != 0 || w()->isScreenLocked())
+                return;
+            w()->on_actionLock_triggered();
+            lockedAtOnce = w()->isScreenLocked() && vault()->isLoaded();
+        });
+        ModalDriver driver(false);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        w()->on_actionDecrypt_File_triggered();
+        disconnect(hook);
+        QVERIFY(lockedAtOnce);
+        QCOMPARE(tree(out), QStringList({"a.bin", "b.bin"}));
+        QVERIFY(!vault()->isLoaded());
+        QVERIFY(!m_session->stick()->isActive());
+    }
+};
+
+QTEST_MAIN(TstExtract)
+#include "tst_extract.moc"

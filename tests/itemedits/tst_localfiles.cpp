@@ -1,0 +1,346 @@
+#include "FileFixtures.h"
+#include "LocalFileSystemModel.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "ZORProgressDialog.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+// Rename, Delete and the copies of the computer pane, through the real window
+// after a login on a prepared simulated drive. Each test function runs in a
+// process of its own (see CMakeLists.txt).
+namespace
+{
+QString writeIn(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeFixture(path, bytes);
+}
+
+// Every entry below the folder, hidden ones too, links not followed.
+QStringList tree(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+} // namespace
+
+class TstLocalFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    QTemporaryDir m_dir;
+    int m_count = 0;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+    ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
+
+    bool session()
+    {
+        if (!m_session) {
+            m_session = std::make_unique<LoginSession>();
+            if (!m_session->start())
+                return false;
+            MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+            m_session->login(m_session->options.password);
+            w()->show();
+            QApplication::setActiveWindow(w());
+        }
+        return !w()->isScreenLocked();
+    }
+    QString folder()
+    {
+        const QString path = m_dir.filePath(QString::number(++m_count));
+        QDir().mkpath(path);
+        return path;
+    }
+    // Lists the folder in the computer pane and selects the named rows.
+    void list(const QString &path, const QStringList &names)
+    {
+        LocalFileSystemModel *model = MainWindowTestAccess::localFileModel(w());
+        model->setRootPath(path);
+        QItemSelectionModel *selection = ui()->fsTreeView->selectionModel();
+        selection->clear();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (names.contains(model->fileInfo(index).fileName()))
+                selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    bool copy(const QString &source, const QString &destination, bool &ask)
+    {
+        dialog()->reset();
+        return w()->copyDir(source, destination, ask, QFileInfo(source).fileName());
+    }
+
+private slots:
+    void lockedDoesNothing()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        const QString path = writeIn(m_dir.filePath("locked/file.txt"), "x");
+        MainWindowTestAccess::localFileModel(s.w.get())->setRootPath(QFileInfo(path).absolutePath());
+        s.ui()->fsTreeView->selectAll();
+        ModalDriver driver;
+        s.w->on_actionLocalRenameItem_triggered();
+        s.w->on_actionLocalDeleteItem_triggered();
+        QTest::qWait(200);
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(QFile::exists(path));
+    }
+
+    // One prompt per row, each with its own name; a cancelled one still offers the next.
+    void renameRows()
+    {
+        QVERIFY(session());
+        const QString at = folder();
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            writeIn(at + "/" + name, name);
+        list(at, {"a.txt", "b.txt", "c.txt"});
+        QStringList offered;
+        ModalDriver driver;
+        const auto prompt = [&](const QString &answer) {
+            return [&offered, answer](QWidget *window) {
+                auto *p = static_cast<QInputDialog *>(window);
+                offered << p->textValue();
+                QCOMPARE(p->labelText(), QStringLiteral("Please enter its new name:") + QString(40, ' '));
+                if (answer.isEmpty()) {
+                    p->reject();
+                } else {
+                    p->setTextValue(answer);
+                    p->accept();
+                }
+            };
+        };
+        driver.expectClass("QInputDialog").run(prompt("A1.txt"));
+        driver.expectClass("QInputDialog").run(prompt(QString()));
+        driver.expectClass("QInputDialog").run(prompt("C1.txt"));
+        w()->on_actionLocalRenameItem_triggered();
+        offered.sort();
+        QCOMPARE(offered, QStringList({"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(tree(at).size(), 3);
+        QVERIFY(QFile::exists(at + "/b.txt"));
+        QCOMPARE(MainWindowTestAccess::localFileModel(w())->rowCount(), 3);
+    }
+
+    // Names the rename refuses.
+    void renameRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString taken = "An item with the name you specified already exists. Please try again.";
+        QTest::newRow("unchanged") << "a.txt" << taken;
+        QTest::newRow("empty") << "" << taken;
+        QTest::newRow("another file's") << "other.txt" << taken;
+        QTest::newRow("refused by the disk") << "missing/x.txt" << "The application can not rename a file";
+    }
+    void renameRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QVERIFY(session());
+        const QString at = folder();
+        writeIn(at + "/a.txt", "a");
+        writeIn(at + "/other.txt", "other");
+        list(at, {"a.txt"});
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([&](QWidget *window) {
+            auto *p = static_cast<QInputDialog *>(window);
+            p->setTextValue(name);
+            p->accept();
+        });
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionLocalRenameItem_triggered();
+        QCOMPARE(driver.texts().value(1), message);
+        QCOMPARE(tree(at), QStringList({"a.txt", "other.txt"}));
+    }
+
+    // The delete question by what is selected; only " Yes " removes, without wiping.
+    void deleteQuestion_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("answer"); // 0 " Yes ", 1 " No ", -1 closed
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one folder") << QStringList{"dir"} << 0
+                                    << "Are you sure you want to permanently delete this folder?";
+        QTest::newRow("one file") << QStringList{"a.txt"} << 0
+                                  << "Are you sure you want to permanently delete this file?";
+        QTest::newRow("four rows") << QStringList{"a.txt", "b.txt", "c.txt", "dir"} << 0
+                                   << "Are you sure you want to permanently delete these 4 items?";
+        QTest::newRow("no row") << QStringList() << 0
+                                << "Are you sure you want to permanently delete these 0 items?";
+        QTest::newRow("No") << QStringList{"a.txt"} << 1 << "Are you sure you want to permanently delete this file?";
+        QTest::newRow("closed") << QStringList{"a.txt"} << -1
+                                << "Are you sure you want to permanently delete this file?";
+    }
+    void deleteQuestion()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QVERIFY(session());
+        const QString at = folder();
+        for (const char *name : {"a.txt", "b.txt", "c.txt", "dir/inner.txt"})
+            writeIn(at + "/" + name, name);
+        const QStringList before = tree(at);
+        list(at, rows);
+        ModalDriver driver;
+        if (answer < 0)
+            driver.expectClass("QMessageBox").reject();
+        else
+            driver.expectClass("QMessageBox").click(answer == 0 ? " Yes " : " No ");
+        w()->on_actionLocalDeleteItem_triggered();
+        QCOMPARE(driver.texts(), QStringList(question));
+        QStringList left = before;
+        if (answer == 0) {
+            for (const QString &row : rows)
+                left = left.filter(QRegularExpression("^(?!" + QRegularExpression::escape(row) + "(/|$))"));
+        }
+        QCOMPARE(tree(at), left);
+    }
+
+    // A tree copied whole: hidden entries, links as links, every byte.
+    void copyTree()
+    {
+        QVERIFY(session());
+        const QString source = folder() + "/Tree";
+        writeIn(source + "/a.bin", randomBytes(3 << 20, 1));
+        writeIn(source + "/.hidden", "hidden");
+        writeIn(source + "/sub/.deep/x.txt", "x");
+        QVERIFY(QFile::link("../a.bin", source + "/sub/rel-link"));
+        QVERIFY(QFile::link(source, source + "/sub/loop"));
+        const QString destination = folder();
+        bool ask = true;
+        QVERIFY(copy(source, destination, ask));
+        QCOMPARE(tree(destination + "/Tree"), tree(source));
+        QCOMPARE(readAll(destination + "/Tree/a.bin"), randomBytes(3 << 20, 1));
+        QCOMPARE(QFile::symLinkTarget(destination + "/Tree/sub/rel-link"), destination + "/Tree/a.bin");
+        QCOMPARE(QFileInfo(destination + "/Tree/sub/loop").symLinkTarget(), source);
+
+        // Into itself or below itself: refused, nothing made.
+        QVERIFY(!copy(source, source, ask));
+        QVERIFY(!copy(source, source + "/sub", ask));
+        QCOMPARE(tree(source).filter("Tree"), QStringList());
+
+        // A FIFO is not copied and makes the result false.
+        const QString withFifo = folder() + "/F";
+        writeIn(withFifo + "/plain.txt", "plain");
+        QCOMPARE(::mkfifo(QFile::encodeName(withFifo + "/pipe").constData(), 0600), 0);
+        const QString out = folder();
+        QVERIFY(!copy(withFifo, out, ask));
+        QCOMPARE(tree(out), QStringList({"F", "F/plain.txt"}));
+    }
+
+    // Existing targets: the folder question, then the file question; "Yes to
+    // All" answers both; " No " keeps what is there and makes the result false.
+    void copyQuestions_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QByteArray>("file"); // the target file afterwards
+        QTest::newRow("Yes to All") << QStringList{"Yes to All"} << true << QByteArray("new");
+        QTest::newRow("Yes, Yes") << QStringList{" Yes ", " Yes "} << true << QByteArray("new");
+        QTest::newRow("Yes, No") << QStringList{" Yes ", " No "} << false << QByteArray("old");
+        QTest::newRow("Yes, closed") << QStringList{" Yes ", ""} << false << QByteArray("old");
+        QTest::newRow("folder No") << QStringList{" No "} << false << QByteArray("old");
+    }
+    void copyQuestions()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, result);
+        QFETCH(QByteArray, file);
+        QVERIFY(session());
+        const QString source = folder() + "/Docs";
+        writeIn(source + "/same.txt", "new");
+        writeIn(source + "/other.txt", "other");
+        const QString destination = folder();
+        writeIn(destination + "/Docs/same.txt", "old");
+        ModalDriver driver;
+        for (const QString &answer : answers) {
+            if (answer.isEmpty())
+                driver.expectClass("QMessageBox").reject();
+            else
+                driver.expectClass("QMessageBox").click(answer);
+        }
+        bool ask = true;
+        QCOMPARE(copy(source, destination, ask), result);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().value(0), "The folder '" + destination +
+                                              "/Docs' is exisitng. Would you like to replace the existing folder?");
+        if (answers.size() > 1)
+            QCOMPARE(driver.texts().value(1), "The file '" + destination +
+                                                  "/Docs/same.txt' already exist. Would you like to replace the "
+                                                  "existing file?");
+        QCOMPARE(ask, answers.first() != "Yes to All");
+        QCOMPARE(readAll(destination + "/Docs/same.txt"), file);
+        QCOMPARE(QFile::exists(destination + "/Docs/other.txt"), answers.first() != " No ");
+    }
+
+    // Cancel during a folder copy: the running file completes, nothing after it.
+    void copyCancel()
+    {
+        QVERIFY(session());
+        const QString source = folder() + "/Big";
+        writeIn(source + "/1.bin", randomBytes(3 << 20, 1));
+        writeIn(source + "/2.bin", randomBytes(10, 2));
+        const QString destination = folder();
+        dialog()->reset();
+        // Cancelled while the first file is being written: events are served
+        // once when the folder is made, once before each file and after every
+        // MiB copied.
+        int served = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QFileInfo(destination + "/Big").isDir() && ++served == 3)
+                dialog()->cancel();
+        });
+        poll.start(0);
+        bool ask = true;
+        QVERIFY(!w()->copyDir(source, destination, ask, "Big"));
+        QCOMPARE(tree(destination), QStringList({"Big", "Big/1.bin"}));
+        QCOMPARE(readAll(destination + "/Big/1.bin"), randomBytes(3 << 20, 1));
+    }
+
+    // copyFile replaces in one rename; a failure keeps the old target.
+    void copyFileReplaces()
+    {
+        QVERIFY(session());
+        const QString at = folder();
+        const QString source = writeIn(at + "/source", "new content");
+        const QString target = writeIn(at + "/target", "old content");
+        QVERIFY(w()->copyFile(source, target));
+        QCOMPARE(readAll(target), QByteArray("new content"));
+        writeIn(target, "old content");
+        QVERIFY(!w()->copyFile(at + "/missing", target));
+        QCOMPARE(readAll(target), QByteArray("old content"));
+        QCOMPARE(tree(at), QStringList({"source", "target"}));
+    }
+};
+
+QTEST_MAIN(TstLocalFiles)
+#include "tst_localfiles.moc"
