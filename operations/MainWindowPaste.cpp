@@ -102,6 +102,9 @@ void MainWindow::on_actionPasteItem_triggered()
     const QPointer<ZORItemContainer> targetGuard(target);
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A lock meanwhile shows the login page at once; the vaults stay until
+    // the indexes are saved below, then go.
+    transferRunning = true;
 
     // Items are held guarded: a replace may free a later one.
     QList<QPointer<ZORItem>> items;
@@ -168,6 +171,8 @@ void MainWindow::on_actionPasteItem_triggered()
     updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
     syncDirView();
     QApplication::restoreOverrideCursor();
+    transferRunning = false;
+    onCrytoWorkerCompleted();
 }
 
 void MainWindow::on_actionSelectAll_triggered()
