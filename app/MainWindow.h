@@ -34,6 +34,7 @@ class Ui_MainWindowClass;
 class ZORCloudVault;
 class ZORCryptoThread;
 class ZORExpiredDate;
+class ZORFile;
 class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
@@ -145,6 +146,13 @@ public:
     // The vault ("ZORVault", not a cloud vault) that holds the item, the item
     // itself included; null for the root, null and cloud items.
     ZORVault *getItemVault(ZORItem *item) const;
+    // Decrypts the file into a plain working copy in the private folder, opens
+    // it in its application and watches it, so that saved edits go back into
+    // the item.
+    void openFileInEditor(ZORFile *file);
+    // Opens a document in its default application; when there is none, offers
+    // to choose one. `shownName` is what the question calls the document.
+    void openDocument(const QString &path, const QString &shownName);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>هذا الملف مفتوح بالفعل أو قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد 'plugins' والمحاولة مرة أخرى.</translation>
+        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي لخزنة السحابة مفقود. يرجى تنزيله إلى المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

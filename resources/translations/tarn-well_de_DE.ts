@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Diese Datei ist bereits geöffnet oder wird verwendet.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Es ist keine Standardanwendung zum Öffnen des Dokuments [%1] festgelegt</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Anwendungsdateien (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner 'plugins' herunter und versuchen Sie es erneut.</translation>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plug-in fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Este archivo ya está abierto o en uso.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>No hay ninguna aplicación predeterminada para abrir el documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Archivos de aplicaciones (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta 'plugins' e inténtelo de nuevo.</translation>
+        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de la bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Ce fichier est déjà ouvert ou en cours d’utilisation.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n’est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Fichiers d’applications (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier 'plugins' et réessayer.</translation>
+        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module du coffre-fort dans le nuage est absent. Téléchargez-le dans le dossier &apos;plugins&apos; et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Questo file è già aperto o in uso.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Non è specificata alcuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>File di applicazioni (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella 'plugins' e riprovare.</translation>
+        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>このファイルは既に開かれているか、使用中です。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが指定されていません</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>アプリケーション ファイル (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド金庫プラグインがありません。'plugins' フォルダーにダウンロードして、もう一度お試しください。</translation>
+        <translation>クラウド金庫プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド保管庫のプラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>이 파일은 이미 열려 있거나 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>문서 [%1]을(를) 열 기본 애플리케이션이 지정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>애플리케이션 파일 (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 금고 플러그인이 없습니다. 'plugins' 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+        <translation>클라우드 금고 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 보관함 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

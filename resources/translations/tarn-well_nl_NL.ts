@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Dit bestand is al geopend of in gebruik.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Toepassingsbestanden (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map 'plugins' en probeer het opnieuw.</translation>
+        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De plug-in voor de cloudkluis ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

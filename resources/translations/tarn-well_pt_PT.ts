@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>Este ficheiro já está aberto ou em utilização.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Não existe nenhuma aplicação predefinida para abrir o documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Ficheiros de aplicações (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -917,7 +929,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta 'plugins' e tente novamente.</translation>
+        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +986,6 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>O plug-in do cofre na nuvem está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,18 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation>此檔案已開啟或正在使用中。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用於開啟文件 [%1] 的預設應用程式</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>應用程式檔案 (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -974,10 +986,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少雲端保險庫外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
     </message>
 </context>
 <context>
