@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد 'plugins' والمحاولة مرة أخرى.</translation>
+        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي لخزنة السحابة مفقود. يرجى تنزيله إلى المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>لا يمكن نقل</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل نقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل نسخ</translation>
     </message>
 </context>
 <context>

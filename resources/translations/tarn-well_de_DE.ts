@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner 'plugins' herunter und versuchen Sie es erneut.</translation>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <translation>Element wird verschoben...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plug-in fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Verschieben nicht möglich:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit demselben Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verschieben fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen:</translation>
     </message>
 </context>
 <context>

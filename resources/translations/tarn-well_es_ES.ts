@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta 'plugins' e inténtelo de nuevo.</translation>
+        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <translation>Moviendo elemento...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de la bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>No se puede mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>No se pudo mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se pudo copiar</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier 'plugins' et réessayer.</translation>
+        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module du coffre-fort dans le nuage est absent. Téléchargez-le dans le dossier &apos;plugins&apos; et réessayez.</translation>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossible de déplacer</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Échec du déplacement de</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie de</translation>
     </message>
 </context>
 <context>

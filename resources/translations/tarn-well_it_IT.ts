@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella 'plugins' e riprovare.</translation>
+        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossibile spostare</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Spostamento non riuscito:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita:</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド金庫プラグインがありません。'plugins' フォルダーにダウンロードして、もう一度お試しください。</translation>
+        <translation>クラウド金庫プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>項目を移動しています...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド保管庫のプラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>移動できません:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました:</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 금고 플러그인이 없습니다. 'plugins' 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+        <translation>클라우드 금고 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>항목을 이동하는 중...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 보관함 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+        <source>Processing Items...</source>
+        <translation>항목 처리 중...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>이동할 수 없음:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>이동 실패:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>복사 실패:</translation>
     </message>
 </context>
 <context>

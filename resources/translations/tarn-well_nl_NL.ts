@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map 'plugins' en probeer het opnieuw.</translation>
+        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <translation>Item verplaatsen...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De plug-in voor de cloudkluis ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
+        <source>Processing Items...</source>
+        <translation>Items verwerken...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Kan niet verplaatsen:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Er staat al een item met dezelfde naam op deze locatie. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verplaatsen mislukt:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopiëren mislukt:</translation>
     </message>
 </context>
 <context>

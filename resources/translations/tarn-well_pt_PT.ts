@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta 'plugins' e tente novamente.</translation>
+        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -976,8 +976,24 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <translation>A mover item...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>O plug-in do cofre na nuvem está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
+        <source>Processing Items...</source>
+        <translation>A processar itens...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Não é possível mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Falha ao mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Falha ao copiar</translation>
     </message>
 </context>
 <context>

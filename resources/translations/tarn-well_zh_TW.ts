@@ -976,8 +976,24 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>正在移動項目...</translation>
     </message>
     <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少雲端保險庫外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>無法移動</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名項目。是否取代？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
     </message>
 </context>
 <context>
