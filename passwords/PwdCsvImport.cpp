@@ -141,6 +141,16 @@ bool PwdCsvImport::readExchangeFile(const QString &path, const char *key, ZorCSV
     return true;
 }
 
+bool PwdCsvImport::readTextFile(const QString &path, ZorCSVData &csv)
+{
+    QByteArray bytes;
+    if (!readAll(path, bytes))
+        return false;
+    csv.readDataFromBuffer(bytes);
+    wipe(bytes);
+    return true;
+}
+
 quint32 PwdCsvImport::imageIndex(const QString &cell, int iconCount)
 {
     bool ok = false;

@@ -54,6 +54,10 @@ public:
     // says otherwise. False when the file cannot be read.
     static bool readExchangeFile(const QString &path, const char *key, ZorCSVData &csv);
 
+    // Reads a text file's rows into csv as UTF-8 unless a byte-order mark
+    // says otherwise, whatever the locale; false when it cannot be read.
+    static bool readTextFile(const QString &path, ZorCSVData &csv);
+
     // Merges the data rows of csv (header row on) into db.
     static Result run(PwdDatabase &db, const ZorCSVData &csv, const BeforeRow &beforeRow, const Ask &ask);
 

@@ -457,7 +457,8 @@ private slots:
         ModalDriver again;
         again.expectClass("ConfirmFileDeleteDialog").run(answer(false, "Yes"));
         QVERIFY(w()->confirmFileDelete());
-        QCOMPARE(readAll(settings.filePath()), damaged);
+        // Kept aside as it was, never written over.
+        QCOMPARE(readAll(settings.filePath() + ".unreadable"), damaged);
         QVERIFY(!settings.hasWorkCopy());
     }
 };

@@ -1,0 +1,87 @@
+#include "PwdLastPassImport.h"
+
+#include "PwdDatabase.h"
+#include "ZorCSVData.h"
+
+#include <QHash>
+#include <QStringList>
+
+const char *const PwdLastPassImport::DefaultGroup = "Lastpass";
+const char *const PwdLastPassImport::DefaultTitle = "lasspassAccount";
+
+namespace
+{
+// Groups by lower-cased title, the first in list order; kept up as the
+// import creates groups (a created title was absent, so it is first).
+class TitleIndex
+{
+public:
+    explicit TitleIndex(PwdDatabase &db)
+    {
+        for (int i = 0; i < db.numGroups(); ++i) {
+            CListGroup *g = db.group(i);
+            const QString key = g->title.toLower();
+            if (!m_groups.contains(key))
+                m_groups.insert(key, g);
+        }
+    }
+    CListGroup *find(const QString &title) const { return m_groups.value(title.toLower(), nullptr); }
+    void add(CListGroup *g) { m_groups.insert(g->title.toLower(), g); }
+
+private:
+    QHash<QString, CListGroup *> m_groups;
+};
+
+CListGroup *resolve(PwdDatabase &db, TitleIndex &index, const QString &grouping, int &created)
+{
+    CListGroup *current = nullptr;
+    const QStringList parts = grouping.split(QLatin1Char('\\'));
+    for (const QString &part : parts) {
+        const QString name = part.isEmpty() ? QString::fromLatin1(PwdLastPassImport::DefaultGroup) : part;
+        if (CListGroup *found = index.find(name)) {
+            current = found;
+            continue;
+        }
+        CListGroup *g = db.addGroup(current);
+        g->title = name;
+        g->image = 0;
+        index.add(g);
+        ++created;
+        current = g;
+    }
+    return current;
+}
+} // namespace
+
+PwdLastPassImport::Result PwdLastPassImport::run(PwdDatabase &db, const ZorCSVData &csv, const Step &step)
+{
+    Result result;
+    TitleIndex index(db);
+    const int rows = csv.numRows();
+    for (int r = 0; r < rows; ++r) {
+        if (step && !step(int((qint64(r) + 1) * 50 / rows))) {
+            result.cancelled = true;
+            break;
+        }
+        resolve(db, index, csv.value(r, 5), result.groupsAdded);
+    }
+    for (int r = 0; r < rows; ++r) {
+        if (step && !step(int((qint64(r) + 1) * 100 / rows))) {
+            result.cancelled = true;
+            break;
+        }
+        CListGroup *group = resolve(db, index, csv.value(r, 5), result.groupsAdded);
+        CListEntry account;
+        account.groupId = group->id;
+        account.url = csv.value(r, 0);
+        account.userName = csv.value(r, 1);
+        account.password = csv.value(r, 2);
+        account.comment = csv.value(r, 3);
+        const QString name = csv.value(r, 4);
+        account.title = name.isEmpty() ? QString::fromLatin1(DefaultTitle) : name;
+        account.image = 0;
+        db.addEntry(&account);
+        ++result.accountsAdded;
+    }
+    return result;
+}

@@ -1,0 +1,260 @@
+#include "FixtureFolder.h"
+#include "Pwd1PasswordImport.h"
+#include "PwdCsvImport.h"
+#include "PwdDatabase.h"
+#include "PwdLastPassImport.h"
+#include "ZorCSVData.h"
+
+#include <QtTest>
+
+namespace
+{
+// Groups from "A0|B1|C2": title and level, in pre-order.
+void build(PwdDatabase &db, const QString &tree)
+{
+    QList<CListGroup *> open;
+    for (const QString &item : tree.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const int level = item.right(1).toInt();
+        open = open.mid(0, level);
+        CListGroup *g = db.addGroup(level ? open.last() : nullptr);
+        g->title = item.left(item.size() - 1);
+        open << g;
+    }
+}
+
+QString shape(PwdDatabase &db)
+{
+    QStringList items;
+    for (int i = 0; i < db.numGroups(); ++i)
+        items << db.group(i)->title + QString::number(db.group(i)->level);
+    return items.join(QLatin1Char('|'));
+}
+
+// Every account as "group/title".
+QString accounts(PwdDatabase &db)
+{
+    QStringList items;
+    for (int j = 0; j < db.numEntries(); ++j) {
+        const CListEntry *e = db.entry(j);
+        const int g = db.getGroupIndex((unsigned long)e->groupId);
+        items << (g < db.numGroups() ? db.group(g)->title : QStringLiteral("?")) + "/" + e->title;
+    }
+    return items.join(QLatin1Char('|'));
+}
+} // namespace
+
+// The LastPass and 1Password imports, without the window.
+class TstPwdThirdParty : public QObject, public FixtureFolder
+{
+    Q_OBJECT
+
+private:
+    ZorCSVData *csvOf(const QByteArray &bytes)
+    {
+        auto *csv = new ZorCSVData(this);
+        if (!PwdCsvImport::readTextFile(write("in.csv", bytes), *csv))
+            qFatal("cannot read");
+        csv->setFirstRowHeaders(true);
+        return csv;
+    }
+
+private slots:
+    void init() { renew(); }
+
+    void lastPassPaths_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("accounts");
+        QTest::newRow("worked example") << "Mail0|Old1|WORK2" << QByteArray("u,n,p,c,t,Email\\Work\n")
+                                        << "Mail0|Old1|WORK2|Email0" << "WORK/t";
+        QTest::newRow("empty path, created once")
+            << "A0" << QByteArray("u,n,p,c,t1,\nu,n,p,c,t2,\n") << "A0|Lastpass0" << "Lastpass/t1|Lastpass/t2";
+        QTest::newRow("empty middle part")
+            << "" << QByteArray("u,n,p,c,t,A\\\\B\n") << "A0|Lastpass1|B2" << "B/t";
+        QTest::newRow("existing Lastpass anywhere")
+            << "X0|LASTPASS1" << QByteArray("u,n,p,c,t,\nu,n,p,c,s,A\\\\B\n") << "X0|LASTPASS1|B2|A0"
+            << "LASTPASS/t|B/s";
+        QTest::newRow("trailing backslash") << "" << QByteArray("u,n,p,c,t,A\\\n") << "A0|Lastpass1" << "Lastpass/t";
+        QTest::newRow("three new levels") << "Q0" << QByteArray("u,n,p,c,t,X\\Y\\Z\n") << "Q0|X0|Y1|Z2" << "Z/t";
+        QTest::newRow("same name under two parents")
+            << "A0|B0" << QByteArray("u,n,p,c,t1,A\\Email\nu,n,p,c,t2,B\\Email\n") << "A0|Email1|B0"
+            << "Email/t1|Email/t2";
+        QTest::newRow("short row and empty name")
+            << "" << QByteArray("http://u,name,pw\nu,n,p,c,,G,extra,cells\n") << "Lastpass0|G0"
+            << "Lastpass/lasspassAccount|G/lasspassAccount";
+    }
+    void lastPassPaths()
+    {
+        QFETCH(QString, before);
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, after);
+        QFETCH(QString, accounts);
+        PwdDatabase db;
+        build(db, before);
+        const auto result = PwdLastPassImport::run(db, *csvOf("url,username,password,extra,name,grouping\n" + rows), {});
+        QVERIFY(!result.cancelled);
+        QCOMPARE(shape(db), after);
+        QCOMPARE(::accounts(db), accounts);
+    }
+
+    void lastPassFields()
+    {
+        PwdDatabase db;
+        PwdLastPassImport::run(db, *csvOf("h\nhttp://u,name,pw\nhttp://u,name,pw\n\"https://x\",\"ü\",\"p,w\",\"two\nlines\",Bank,Fin\n"),
+                               {});
+        QCOMPARE(db.numEntries(), 3);
+        const CListEntry *a = db.entry(0), *b = db.entry(1), *c = db.entry(2);
+        QCOMPARE(a->url + "|" + a->userName + "|" + a->password + "|" + a->comment, QStringLiteral("http://u|name|pw|"));
+        QCOMPARE(b->url + b->userName + b->password + b->title, a->url + a->userName + a->password + a->title);
+        QCOMPARE(b->groupId, a->groupId);
+        QCOMPARE(c->comment, QStringLiteral("two\nlines"));
+        QCOMPARE(c->password, QStringLiteral("p,w"));
+        QCOMPARE(c->userName, QStringLiteral("ü"));
+        QCOMPARE(c->image, 0u);
+    }
+
+    void lastPassProgressAndCancel()
+    {
+        PwdDatabase db;
+        QList<int> values;
+        auto *csv = csvOf("h\nu,n,p,c,t1,A\nu,n,p,c,t2,B\nu,n,p,c,t3,C\nu,n,p,c,t4,D\n");
+        PwdLastPassImport::run(db, *csv, [&](int v) {
+            values << v;
+            return true;
+        });
+        QCOMPARE(values, (QList<int>{12, 25, 37, 50, 25, 50, 75, 100}));
+
+        PwdDatabase cancelled;
+        int calls = 0;
+        const auto result = PwdLastPassImport::run(cancelled, *csv, [&](int) { return ++calls <= 2; });
+        QVERIFY(result.cancelled);
+        QCOMPARE(shape(cancelled), QStringLiteral("A0|B0"));
+        QCOMPARE(cancelled.numEntries(), 0);
+
+        for (const QByteArray &empty : {QByteArray("header only\n"), QByteArray()}) {
+            PwdDatabase none;
+            const auto r = PwdLastPassImport::run(none, *csvOf(empty), [](int) { return true; });
+            QVERIFY(!r.cancelled);
+            QCOMPARE(none.numGroups() + none.numEntries(), 0);
+        }
+    }
+
+    void lastPassGarbage()
+    {
+        PwdDatabase db;
+        QByteArray deep = "h\nu,n,p,c,t,";
+        for (int i = 0; i < 3000; ++i)
+            deep += "L" + QByteArray::number(i) + "\\";
+        deep += "\n";
+        PwdLastPassImport::run(db, *csvOf(deep), {});
+        QCOMPARE(db.numGroups(), 3001);
+        QCOMPARE(db.numEntries(), 1);
+
+        QByteArray garbage = "h\n";
+        quint32 x = 99;
+        for (int i = 0; i < 200000; ++i) {
+            x = x * 1664525 + 1013904223;
+            garbage += char(x >> 24);
+        }
+        PwdDatabase other;
+        PwdLastPassImport::run(other, *csvOf(garbage), {});
+        QVERIFY(other.numEntries() > 0);
+    }
+
+    void onePasswordTarget()
+    {
+        PwdDatabase db;
+        build(db, "A0");
+        bool created = false;
+        CListGroup *target = Pwd1PasswordImport::targetGroup(db, &created);
+        QVERIFY(created);
+        QCOMPARE(shape(db), QStringLiteral("A0|1Password0"));
+        QCOMPARE(Pwd1PasswordImport::targetGroup(db, &created), target);
+        QVERIFY(!created);
+
+        PwdDatabase nested;
+        build(nested, "A0|1PASSWORD1");
+        QCOMPARE(Pwd1PasswordImport::targetGroup(nested, &created)->title, QStringLiteral("1PASSWORD"));
+        QVERIFY(!created);
+        QCOMPARE(nested.numGroups(), 2);
+    }
+
+    void onePasswordRows()
+    {
+        PwdDatabase db;
+        build(db, "Other0");
+        CListEntry elsewhere;
+        elsewhere.title = "Mail";
+        elsewhere.groupId = db.group(0)->id;
+        db.addEntry(&elsewhere);
+        CListGroup *target = Pwd1PasswordImport::targetGroup(db);
+        QStringList asked;
+        QList<bool> answers{true, false};
+        const auto result = Pwd1PasswordImport::run(
+            db,
+            *csvOf("title,notes,user,password,url\n"
+                   "Mail,n1,u1,p1,http://1\n"
+                   "MAIL,n2,u2,p2,http://2\n"
+                   "mail,n3,u3,p3,http://3\n"
+                   ",e1\n"
+                   ",e2\n"
+                   "Tabbed\tnotes\tuser\n"),
+            target, {}, [&](const QString &title) {
+                asked << title;
+                return answers.isEmpty() ? false : answers.takeFirst();
+            });
+        QCOMPARE(asked, (QStringList{"MAIL", "mail", ""}));
+        QCOMPARE(result.accountsAdded, 3);
+        QCOMPARE(result.accountsReplaced, 1);
+        QCOMPARE(accounts(db), QStringLiteral("Other/Mail|1Password/MAIL|1Password/|1Password/Tabbed\tnotes\tuser"));
+        const CListEntry *mail = db.entry(1);
+        QCOMPARE(mail->comment + mail->userName + mail->password + mail->url, QStringLiteral("n2u2p2http://2"));
+        QCOMPARE(db.entry(0)->comment, QString(""));
+        QVERIFY(db.entry(3)->userName.isEmpty());
+    }
+
+    void onePasswordReplaceKeepsIdentity()
+    {
+        PwdDatabase db;
+        CListGroup *target = Pwd1PasswordImport::targetGroup(db);
+        CListEntry first;
+        first.title = "Bank";
+        first.groupId = target->id;
+        first.image = 12;
+        const QDateTime made(QDate(2020, 1, 1), QTime(1, 2, 3));
+        first.creation = made;
+        CListEntry *stored = db.addEntry(&first);
+        const PwdId id = stored->recordId;
+        Pwd1PasswordImport::run(db, *csvOf("h\nBANK,new note,new user,new pw,http://new\n"), target, {},
+                                [](const QString &) { return true; });
+        QCOMPARE(db.numEntries(), 1);
+        QCOMPARE(stored->title, QStringLiteral("BANK"));
+        QCOMPARE(stored->comment + stored->userName + stored->password + stored->url,
+                 QStringLiteral("new notenew usernew pwhttp://new"));
+        QCOMPARE(stored->recordId, id);
+        QCOMPARE(stored->image, 12u);
+        QCOMPARE(stored->groupId, target->id);
+        QCOMPARE(QDateTime(stored->creation), made);
+    }
+
+    void onePasswordCancel()
+    {
+        PwdDatabase db;
+        CListGroup *target = Pwd1PasswordImport::targetGroup(db);
+        QList<int> values;
+        const auto result = Pwd1PasswordImport::run(db, *csvOf("h\na\nb\nc\n"), target,
+                                                    [&](int v) {
+                                                        values << v;
+                                                        return values.size() < 3;
+                                                    },
+                                                    [](const QString &) { return true; });
+        QVERIFY(result.cancelled);
+        QCOMPARE(values, (QList<int>{33, 66, 100}));
+        QCOMPARE(db.numEntries(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPwdThirdParty)
+#include "tst_pwdthirdparty.moc"
