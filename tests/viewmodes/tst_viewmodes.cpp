@@ -1,4 +1,5 @@
 #include "LoginSession.h"
+#include "ModalDriver.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
 #include "ZORListView.h"
@@ -26,15 +27,6 @@ QStringList entries(const QMenu *menu)
     for (const QAction *action : menu->actions())
         names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
     return names;
-}
-
-// Closes the menu a request opens, from inside its loop.
-void closeNextPopUp()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
-    });
 }
 
 QStringList shownNames(const QAbstractItemModel *model)
@@ -207,7 +199,7 @@ private slots:
                                                   .indexOf(action->objectName())));
         // Choosing columns leaves the idle count alone.
         idle()->stop();
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->treeView->header()->customContextMenuRequested(QPoint(20, 5));
         QVERIFY(!idle()->isActive());
     }
@@ -221,12 +213,12 @@ private slots:
         ui()->actionDeleteItem->setVisible(true);
         ui()->listView->setFocus();
         ui()->listView->selectionModel()->select(contents()->index(0, 0), QItemSelectionModel::Select);
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->listView->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(!ui()->actionDeleteItem->isVisible());
         // Nothing selected: it stays as it was.
         ui()->listView->clearSelection();
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->listView->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(!ui()->actionDeleteItem->isVisible());
         // An item inside a vault shows it again.
@@ -235,7 +227,7 @@ private slots:
         ui()->treeView->setFocus();
         ui()->treeView->selectionModel()->select(contents()->index(0, 0),
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->treeView->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(ui()->actionDeleteItem->isVisible());
         QVERIFY(idle()->isActive());
@@ -251,14 +243,14 @@ private slots:
         for (QAction *action : menu->actions())
             enabled.insert(action->objectName(), action->isEnabled());
         idle()->stop();
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->dirView->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(idle()->isActive());
         for (QAction *action : menu->actions())
             QCOMPARE(action->isEnabled(), enabled.value(action->objectName()));
         // Not on the login page.
         ui()->centralStackedWidget->setCurrentIndex(0);
-        closeNextPopUp();
+        ModalDriver::closeNextPopUp();
         emit ui()->dirView->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(!idle()->isActive());
     }
