@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowState.h"
+#include "crypto/ZOREncryptionTypes.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -37,6 +38,7 @@ class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
 class ZORProgressDialog;
+class ZORCloudVault;
 class ZORStick;
 class ZORVault;
 
@@ -244,6 +246,32 @@ public:
     // shows (case ignored).
     QString genAutoUniqueVaultName();
 
+    // Vault index files and the working drive's vaults. The index file of the
+    // vault folder at `location` whose serial is `serial`: " " when none
+    // qualifies, "" when the user cancels the choice among several.
+    QString getVaultIndexFile(const QString &location, const QString &serial);
+    QString getVaultName(const QString &indexFile) const;
+    QString getVaultSerial(const QString &indexFile) const;
+    // Folders and shown names of the working drive's top-level items, each
+    // once, in tree order.
+    QStringList getListVault() const;
+    QStringList getListVaultName() const;
+    // The vault's folder lies on the volume of its registered drive.
+    bool isFlashDriveVault(const ZORVault *vault) const;
+    // The system folder on the volume of a block device; "" when not mounted.
+    QString getSysPath(const QString &bsdName) const;
+    // The cipher kind named by an index's tag (-1 for an unknown tag), and the
+    // tag; both throw ZORException when the head cannot be read.
+    int getVaultType(const QString &indexFile) const;
+    QString getVaultVersion(const QString &indexFile) const;
+    // Asks for a name and a place and creates an empty vault there.
+    void newVault(ZOREncryptionTypes type);
+    // Puts the vault of an index file (in `location`'s "System Files") into
+    // the tree, loaded and re-stamped with the working drive's serial, and
+    // writes the drive's list of vaults. Tells the user in plain boxes.
+    void loadVaultIdxFile(const QString &location, const QString &indexFile);
+    // The login page, then every vault unloaded and every key forgotten.
+    void unLoadVault();
     // A modal information box without parent, titled "Important reminder".
     // Nothing calls it.
     static void ZORMessagebox(const QString &text);
@@ -357,6 +385,12 @@ private slots:
     // The drive timer: acts on a volume mounted, else on one unmounted.
     void MountUnmountUSB();
 
+    // Vault administration.
+    void on_actionNew_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionVaultProperty_triggered();
+
     // The working drive's security settings.
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
@@ -444,6 +478,14 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // Adds, loads, re-stamps and saves the vault of `indexFile` whose payloads
+    // lie in `vaultFolder`, removes an index of the old name once the new one
+    // is written, then writes the tree and shows its top level. A vault that
+    // fails is taken out of the tree again. Returns what to tell the user
+    // ("" when all went well).
+    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
+    // Why a folder chosen for a backup may not take it; "" when it may.
+    QString backupFolderRefusal(const QString &folder) const;
     // After a change of password: offers a backup of the drive; true when the
     // user takes it.
     bool offerBackupAfterPasswordChange();

@@ -422,3 +422,16 @@ bool FileUtils::stringsort(const QString &a, const QString &b)
 {
     return a.size() > b.size();
 }
+
+bool FileUtils::liesUnder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(path);
+    QString f = QDir::cleanPath(folder);
+    if (p == f)
+        return true;
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return p.startsWith(f);
+}

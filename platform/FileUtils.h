@@ -87,6 +87,9 @@ public:
     // 0 and `mount` set to the innermost mount point holding `path`; 1 when
     // the mount table cannot be read or nothing matches (`mount` unchanged).
     static int getMountPoint(const QString &path, QString &mount);
+    // Whether `path` is `folder` or lies below it, whole names compared (so
+    // "/media/u/NAME 1" does not lie under "/media/u/NAME"). Neither is resolved.
+    static bool liesUnder(const QString &path, const QString &folder);
     // Longer texts first.
     static bool stringsort(const QString &a, const QString &b);
 };

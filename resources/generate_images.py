@@ -627,5 +627,36 @@ def firstrun_images():
         write_png(os.path.join(out, "gd_%02d.png" % i), 28, 17, segment(colours))
 
 
+# --- The vault property dialog's 16 x 16 tab and button icons.
+
+
+def icon_info_16():
+    return [(disc(8, 8, 7.5), (30, 85, 165, 255)), (disc(8, 8, 6.5), BLUE),
+            (union(disc(8, 4.6, 1.3), box(7, 6.8, 9, 12.5)), WHITE)]
+
+
+def icon_refresh_16():
+    arc = minus(ring(8, 8, 4, 6.5), polygon([(8, 8), (16, 2), (16, 8)]))
+    head = polygon([(10.2, 1.5), (15, 5.5), (9.5, 7.5)])
+    return [(union(arc, head), GREEN)]
+
+
+def icon_plus_16():
+    return [(disc(8, 8, 7.5), (25, 120, 50, 255)), (disc(8, 8, 6.5), GREEN),
+            (union(box(3.5, 7, 12.5, 9), box(7, 3.5, 9, 12.5)), WHITE)]
+
+
+def icon_minus_16():
+    return [(disc(8, 8, 7.5), (150, 30, 30, 255)), (disc(8, 8, 6.5), (200, 50, 50, 255)),
+            (box(3.5, 7, 12.5, 9), WHITE)]
+
+
+def vault_property_icons():
+    for name, shapes in (("info_16.png", icon_info_16), ("refresh_16.png", icon_refresh_16),
+                         ("plus_16.png", icon_plus_16), ("minus_16.png", icon_minus_16)):
+        write_png(os.path.join(OUT, name), 16, 16, shaded(shapes(), size=16))
+
+
 if __name__ == "__main__":
     main()
+    vault_property_icons()

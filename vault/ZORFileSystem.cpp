@@ -700,6 +700,14 @@ void ZORFileSystem::removeNonExistingVaults()
     }
 }
 
+void ZORFileSystem::detachVault(ZORItem *item)
+{
+    if (!item || !m_children.contains(item))
+        return;
+    removeItem(item);
+    m_detachedVaults.append(item);
+}
+
 void ZORFileSystem::stickRemoved(const QString &serial)
 {
     for (ZORItem *child : qAsConst(m_children)) {

@@ -106,6 +106,9 @@ public:
     // Takes out the vaults whose drive is not registered. They are not
     // destroyed, since views may still point at them; their files stay.
     void removeNonExistingVaults();
+    // Takes this one top-level item out of the list the same way: kept alive,
+    // its files untouched. An item not listed is left alone.
+    void detachVault(ZORItem *item);
     // Empties the drive's vaults (payloads stay) and marks them unloaded; they
     // stay in the list.
     void stickRemoved(const QString &serial);
@@ -138,6 +141,6 @@ private:
     QString m_tempPath;
     // Index paths whose last read failed: the next save keeps them as ".bak".
     QSet<QString> m_unreadableIndexes;
-    // Vaults taken out by removeNonExistingVaults(), kept alive.
+    // Vaults taken out by removeNonExistingVaults() or detachVault(), kept alive.
     QList<ZORItem *> m_detachedVaults;
 };

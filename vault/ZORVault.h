@@ -58,6 +58,8 @@ public:
     // The creating code sets the cipher kind before the first save; loading sets
     // it from the index.
     void setVaultType(ZOREncryptionTypes type) { m_vaultType = type; }
+    // The drive the vault belongs to; the next save() names the index after it.
+    void setStickSerialNo(const QString &serial) { m_stickSerial = serial; }
     bool isLoaded() const { return m_loaded; }
     void setLoaded(bool loaded) { m_loaded = loaded; }
     // Takes the content out of the tree and marks the vault unloaded.

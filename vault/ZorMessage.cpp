@@ -42,3 +42,16 @@ QDataStream &operator>>(QDataStream &stream, ZorMessage &message)
     message.setText(text);
     return stream;
 }
+
+QString ZorMessage::cloudLoadRequestText(const QStringList &fields)
+{
+    QStringList parts;
+    for (QString field : fields)
+        parts << field.replace(QLatin1Char(' '), QLatin1Char('?'));
+    return parts.join(QLatin1Char(' '));
+}
+
+bool ZorMessage::isCloudLoadAnswer(const ZorMessage &message, const QString &requestText)
+{
+    return message.getType() == CloudLoadVault && message.getText() == requestText;
+}

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // One message of a plug-in channel: when it was stamped, the name of the
 // channel that sent it, its type and its text.
@@ -31,6 +32,14 @@ public:
 
     // "hh:mm:ss|sender|type|text".
     QString toString() const;
+
+    // The text of a CloudLoadVault request: the cloud vault's four plug-in
+    // strings, each blank in them turned into "?", joined by single blanks
+    // (taken literally, "%1" included).
+    static QString cloudLoadRequestText(const QStringList &fields);
+    // The plug-in answers a CloudLoadVault request, once the cloud vault's
+    // index is in place, with a message of the same type and text.
+    static bool isCloudLoadAnswer(const ZorMessage &message, const QString &requestText);
 
     QDateTime getTime() const { return m_time; }
     QString getSender() const { return m_sender; }

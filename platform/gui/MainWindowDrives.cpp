@@ -40,21 +40,6 @@ private:
     int &m_depth;
 };
 
-// Whether `path` is `folder` or lies below it, whole names compared (so
-// "/media/u/NAME 1" does not lie under "/media/u/NAME").
-bool liesUnder(const QString &path, const QString &folder)
-{
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    const QString p = QDir::cleanPath(path);
-    QString f = QDir::cleanPath(folder);
-    if (p == f)
-        return true;
-    if (!f.endsWith(QLatin1Char('/')))
-        f += QLatin1Char('/');
-    return p.startsWith(f);
-}
-
 QString exceptionText(const std::exception &e)
 {
     if (const auto *z = dynamic_cast<const ZORException *>(&e))
@@ -159,7 +144,7 @@ void MainWindow::checkVolChange()
 {
     const DriveEventScope scope(driveEventDepth);
     const QString mount = MacUtils::getMountPath(diskName);
-    if (!mount.isEmpty() && liesUnder(systemPath, mount))
+    if (!mount.isEmpty() && FileUtils::liesUnder(systemPath, mount))
         return;
     // The working copies are plain text: they go before the program does.
     removeWatchingFiles();
@@ -204,7 +189,7 @@ QString MainWindow::selectAWorkingDevice()
     QStringList devices;
     for (const QString &serial : serials) {
         const ZORStick *stick = manager->getStick(serial);
-        if (stick && liesUnder(programFolder, stick->getVolumeName()))
+        if (stick && FileUtils::liesUnder(programFolder, stick->getVolumeName()))
             devices.prepend(serial);
         else
             devices.append(serial);

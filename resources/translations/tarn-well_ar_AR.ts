@@ -179,12 +179,148 @@
         <translation> - طريقة الاستخدام</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - اختر خزنة</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>لا يمكن إنشاء الخزنة الجديدة هنا.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>الرجاء إدخال اسم للخزنة الجديدة:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>توجد خزنة بالاسم الذي حددته بالفعل. حدد اسماً مختلفاً للخزنة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>الرجاء اختيار موقع للخزنة الجديدة:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>لا يستطيع %1 إنشاء مجلد للخزنة الجديدة.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>تعذرت إضافة هذه الخزنة. توجد خزنة بالاسم نفسه بالفعل.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>لم يتم العثور على خزنات موجودة في هذا الموقع.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>هذه ليست خزنة. الرجاء المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>هل تريد حقاً إزالة الخزنة المحددة؟</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>العنصر المحدد ليس خزنة.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>الرجاء اختيار مجلد الخزنة (الخزنات) الموجودة:</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+        <translation>كلمة المرور غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>تلميح كلمة المرور</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - خصائص الخزنة</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>تعذر تحميل الخزنة السحابية لأن المكوّن الإضافي السحابي غير صالح. الرجاء المحاولة مرة أخرى أو الاتصال بالدعم.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>جارٍ تحميل الخزنة السحابية... الرجاء الانتظار</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذر تحميل الخزنة السحابية، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدوياً.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>تعذر تحميل الخزنة السحابية لأن المكوّن الإضافي السحابي لم يتمكن من الاتصال بالخادم السحابي. الرجاء المحاولة مرة أخرى أو الاتصال بالدعم.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 غيغابايت</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% مستخدم)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>، حماية الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>الحجم: %1 بايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>الحجم: %1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>الحجم: %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>الحجم: %1 غيغابايت</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 عنصر)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>ينتمي هذا المجلد إلى محرك أقراص USB المحمول أو إلى خزنة. الرجاء اختيار مجلد آخر للنسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>يحتوي هذا المجلد على ملفات أخرى وليس نسخة احتياطية. الرجاء اختيار مجلد فارغ أو نسخة احتياطية سابقة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>هل تريد بالتأكيد نسخ بيانات الخزنة احتياطياً الآن؟ انقر &quot;نسخ احتياطي الآن&quot; لبدء عملية النسخ الاحتياطي أو انقر إلغاء للعودة إلى الشاشة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  نسخ احتياطي الآن  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>يحتوي الموقع الذي اخترته بالفعل على خزنة أو نسخة احتياطية لخزنة. هل تريد استبدالها بنسخة احتياطية جديدة؟ انقر نعم للمتابعة أو انقر إلغاء لاختيار موقع آخر لحفظ النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>النسخ الاحتياطي للبيانات - الرجاء اختيار مجلد للنسخة الاحتياطية:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>اكتمل النسخ الاحتياطي لبيانات محرك الأقراص المحمول. انقر موافق للمتابعة.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>تعذر إكمال النسخ الاحتياطي: تعذر نسخ &apos;%1&apos;. تم الاحتفاظ بالنسخة الاحتياطية السابقة.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - حول</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>لقد تجاوزت الحد الأقصى (10) لمحاولات تسجيل الدخول. يجب الانتظار دقيقة واحدة قبل المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 قيد التشغيل بالفعل.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>لقد أدخلت اسماً غير صالح. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - لوحة المفاتيح الافتراضية</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>جارٍ التشفير...</translation>
+        <source> No </source>
+        <translation> لا </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> نعم </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>نعم للكل</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - لوحة المفاتيح الافتراضية</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> لا </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد 'plugins' والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>اختر النسخة الاحتياطية المراد استعادتها:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>تحديد الموقع يدوياً</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>اختر جهازًا:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - إضافة خزنة موجودة</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>الرجاء اختيار المجلد الذي تُخزَّن فيه الخزنة:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>حوار</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>اختر ملف خزنة:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>نوع التشفير:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>إجمالي عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>إجمالي مساحة التخزين:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>المزامنة</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>نظائر المزامنة:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>قائمة المجلدات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>الرجاء اختيار مجلد للمزامنة معه:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - Anleitung</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - Tresor auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Ihr neuer Tresor kann hier nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Bitte geben Sie einen Namen für Ihren neuen Tresor ein:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ein Tresor mit dem angegebenen Namen existiert bereits. Geben Sie einen anderen Tresornamen an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Bitte wählen Sie einen Ort für Ihren neuen Tresor:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 kann keinen Ordner für Ihren neuen Tresor erstellen.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Dieser Tresor kann nicht hinzugefügt werden. Ein Tresor mit demselben Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>An diesem Ort wurden keine vorhandenen Tresore gefunden.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Dies ist kein Tresor. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>Das ausgewählte Element ist kein Tresor.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Bitte wählen Sie den Ordner Ihres vorhandenen Tresors (Ihrer Tresore):</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
         <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Passworthinweis</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Tresoreigenschaften</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Der Cloud-Tresor konnte nicht geladen werden, weil das Cloud-Plugin ungültig ist. Bitte versuchen Sie es erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>Cloud-Tresor wird geladen... bitte warten</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Der Cloud-Tresor konnte nicht geladen werden. Er befindet sich möglicherweise auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde manuell entfernt.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Der Cloud-Tresor konnte nicht geladen werden, weil das Cloud-Plugin keine Verbindung zum Cloud-Server herstellen konnte. Bitte versuchen Sie es erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1 % belegt)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Tresorschutz: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Größe: %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Größe: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Größe: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Größe: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 Elemente)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Dieser Ordner gehört zu Ihrem USB-Stick oder zu einem Tresor. Bitte wählen Sie einen anderen Ordner für Ihre Sicherung.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Dieser Ordner enthält andere Dateien und ist keine Sicherung. Bitte wählen Sie einen leeren Ordner oder eine frühere Sicherung.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Möchten Sie Ihre Tresordaten jetzt wirklich sichern? Klicken Sie auf &quot;Jetzt sichern&quot;, um die Sicherung zu starten, oder auf Abbrechen, um zum Hauptbildschirm zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Jetzt sichern  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>Der gewählte Ort enthält bereits einen Tresor oder eine Tresorsicherung. Möchten Sie sie durch eine neue Sicherung ersetzen? Klicken Sie auf Ja, um fortzufahren, oder auf Abbrechen, um einen anderen Ort für Ihre Tresorsicherung zu wählen.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Daten sichern - Bitte wählen Sie einen Sicherungsordner:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>Die Sicherung Ihrer Flash-Daten ist abgeschlossen. Klicken Sie auf OK, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>Die Sicherung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden. Ihre vorherige Sicherung wurde beibehalten.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - Info</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Sie haben die maximale Anzahl (10) an Anmeldeversuchen überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>An diesem Ort ist bereits eine Datei mit demselben Namen vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Sie haben die maximale Anzahl (10) an Anmeldeversuchen überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 wird bereits ausgeführt.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Sie haben einen ungültigen Namen eingegeben. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Bildschirmtastatur</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Verschlüsseln...</translation>
+        <source> No </source>
+        <translation> Nein </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> Ja </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Ja, alle</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - Bildschirmtastatur</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> Nein </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 wird bereits ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner 'plugins' herunter und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Verschlüsseln...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Wählen Sie die wiederherzustellende Sicherung:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Ort manuell auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Gerät auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Vorhandenen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Bitte wählen Sie den Ordner, in dem der Tresor gespeichert ist:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Tresordatei auswählen:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Fehler: %2</translation>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Verschlüsselungsart:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Gesamtzahl der Dateien:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Gesamter Speicherplatz:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Synchronisierungspartner:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Liste der Ordner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Bitte wählen Sie einen Ordner zum Synchronisieren:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - Cómo se usa</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - Seleccione una bóveda</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>No se puede crear su nueva bóveda aquí.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Introduzca un nombre para su nueva bóveda:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Ya existe una bóveda con el nombre especificado. Especifique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Seleccione una ubicación para su nueva bóveda:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 no puede crear una carpeta para su nueva bóveda.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>No se puede añadir esta bóveda. Ya existe una bóveda con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>No se encontraron bóvedas existentes en la ubicación.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>No es una bóveda. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>¿Realmente desea quitar la bóveda seleccionada?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>El elemento seleccionado no es una bóveda.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Elija la carpeta de sus bóvedas existentes:</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Su contraseña no es correcta. Inténtelo de nuevo.</translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Pista de contraseña</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propiedades de la bóveda</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>No se pudo cargar la bóveda en la nube porque el complemento de nube no es válido. Inténtelo de nuevo o póngase en contacto con el soporte.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>Cargando la bóveda en la nube... espere</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>No se pudo cargar la bóveda en la nube; puede estar en otro equipo o el archivo original de la bóveda se eliminó manualmente.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>No se pudo cargar la bóveda en la nube porque el complemento de nube no pudo conectarse al servidor en la nube. Inténtelo de nuevo o póngase en contacto con el soporte.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% usado)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Protección de la bóveda: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Tamaño: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Tamaño: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Tamaño: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Tamaño: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 elementos)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Esta carpeta pertenece a su unidad flash USB o a una bóveda. Elija otra carpeta para la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Esta carpeta contiene otros archivos y no es una copia de seguridad. Elija una carpeta vacía o una copia de seguridad anterior.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>¿Seguro que desea hacer ahora una copia de seguridad de los datos de la bóveda? Haga clic en &quot;Hacer copia ahora&quot; para iniciar el proceso o en Cancelar para volver a la pantalla principal.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Hacer copia ahora  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>La ubicación elegida ya contiene una bóveda o una copia de seguridad de bóveda. ¿Desea sustituirla por una nueva copia? Haga clic en Sí para continuar o en Cancelar para elegir otra ubicación para la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Copia de seguridad - Elija una carpeta de copia de seguridad:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>La copia de seguridad de los datos de la unidad flash ha finalizado. Haga clic en Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>No se pudo completar la copia de seguridad: no se pudo copiar &apos;%1&apos;. Se ha conservado la copia anterior.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - Acerca de</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 ya se está ejecutando.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Ha introducido un nombre no válido. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Teclado virtual</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Cifrando...</translation>
+        <source> No </source>
+        <translation> No </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> Sí </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sí a todo</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> No </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta 'plugins' e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifrando...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Elija la copia de seguridad que desea restaurar:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Seleccionar ubicación manualmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Seleccione un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Añadir bóveda existente</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Seleccione la carpeta donde está guardada la bóveda:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Seleccione un archivo de bóveda:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Error: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo de cifrado:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de archivos:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espacio de almacenamiento total:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Equipos de sincronización:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Lista de carpetas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Elija una carpeta con la que sincronizar:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - Mode d&apos;emploi</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - Sélectionnez un coffre</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Impossible de créer votre nouveau coffre ici.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Veuillez saisir un nom pour votre nouveau coffre :</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Un coffre portant ce nom existe déjà. Indiquez un autre nom de coffre et réessayez.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Veuillez choisir un emplacement pour votre nouveau coffre :</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 ne peut pas créer de dossier pour votre nouveau coffre.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Impossible d&apos;ajouter ce coffre. Un coffre portant le même nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Aucun coffre existant n&apos;a été trouvé à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Ce n&apos;est pas un coffre. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L&apos;élément sélectionné n&apos;est pas un coffre.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Veuillez choisir le dossier de vos coffres existants :</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>Votre mot de passe n&apos;est pas correct. Veuillez réessayer.</translation>
+        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Indice de mot de passe</translation>
+        <translation>Indice du mot de passe</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriétés du coffre</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Le coffre cloud n&apos;a pas pu être chargé car le module cloud n&apos;est pas valide. Veuillez réessayer ou contacter l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>Chargement du coffre cloud... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Le coffre cloud n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur ou le fichier d&apos;origine du coffre a été supprimé manuellement.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Le coffre cloud n&apos;a pas pu être chargé car le module cloud n&apos;a pas pu se connecter au serveur cloud. Veuillez réessayer ou contacter l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 Mo</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 Go</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1 % utilisé)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Protection du coffre : %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Taille : %1 octets</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Taille : %1 Ko</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Taille : %1 Mo</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Taille : %1 Go</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 éléments)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Ce dossier appartient à votre clé USB ou à un coffre. Veuillez choisir un autre dossier pour votre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Ce dossier contient d&apos;autres fichiers et n&apos;est pas une sauvegarde. Veuillez choisir un dossier vide ou une sauvegarde précédente.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Voulez-vous vraiment sauvegarder maintenant les données de votre coffre ? Cliquez sur « Sauvegarder maintenant » pour lancer la sauvegarde ou sur Annuler pour revenir à l&apos;écran principal.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Sauvegarder maintenant  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>L&apos;emplacement choisi contient déjà un coffre ou une sauvegarde de coffre. Voulez-vous le remplacer par une nouvelle sauvegarde ? Cliquez sur Oui pour continuer ou sur Annuler pour choisir un autre emplacement pour votre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Sauvegarde des données - Veuillez choisir un dossier de sauvegarde :</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>La sauvegarde de vos données de la clé est terminée. Cliquez sur OK pour continuer.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>La sauvegarde n&apos;a pas pu être terminée : &apos;%1&apos; n&apos;a pas pu être copié. Votre sauvegarde précédente a été conservée.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - À propos</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de réessayer.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de réessayer.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Vous avez saisi un nom non valide. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Clavier virtuel</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Chiffrement...</translation>
+        <source> No </source>
+        <translation> Non </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> Oui </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Oui pour tout</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - Clavier virtuel</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> Non </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier 'plugins' et réessayer.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Chiffrement...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Choisissez la sauvegarde à restaurer :</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Sélectionner l&apos;emplacement manuellement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Choisissez un périphérique :</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Ajouter un coffre existant</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Veuillez choisir le dossier où le coffre est enregistré :</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Sélectionnez un fichier de coffre :</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Erreur : %2</translation>
     <message>
         <source>hours</source>
         <translation>heures</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Type de chiffrement :</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Nombre total de fichiers :</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espace de stockage total :</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Pairs de synchronisation :</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Liste des dossiers</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Veuillez choisir un dossier avec lequel synchroniser :</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - Come si usa</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - Seleziona una cassaforte</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Impossibile creare qui la nuova cassaforte.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Inserire un nome per la nuova cassaforte:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Esiste già una cassaforte con il nome specificato. Specificare un nome diverso e riprovare.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Selezionare una posizione per la nuova cassaforte:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 non può creare una cartella per la nuova cassaforte.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Impossibile aggiungere questa cassaforte. Esiste già una cassaforte con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Nessuna cassaforte esistente trovata nella posizione.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Non è una cassaforte. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Rimuovere davvero la cassaforte selezionata?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Scegliere la cartella delle casseforti esistenti:</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>La password non è corretta. Riprova.</translation>
+        <translation>La password non è corretta. Riprovare.</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>Suggerimento password</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Proprietà della cassaforte</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Impossibile caricare la cassaforte cloud perché il plug-in cloud non è valido. Riprovare o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>Caricamento della cassaforte cloud... attendere</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare la cassaforte cloud: potrebbe trovarsi su un altro computer oppure il file originale della cassaforte è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Impossibile caricare la cassaforte cloud perché il plug-in cloud non è riuscito a connettersi al server cloud. Riprovare o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% utilizzato)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Protezione della cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Dimensione: %1 byte</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Dimensione: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Dimensione: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Dimensione: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 elementi)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Questa cartella appartiene all&apos;unità flash USB o a una cassaforte. Scegliere un&apos;altra cartella per il backup.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Questa cartella contiene altri file e non è un backup. Scegliere una cartella vuota o un backup precedente.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Eseguire ora il backup dei dati della cassaforte? Fare clic su &quot;Esegui backup ora&quot; per avviare il backup oppure su Annulla per tornare alla schermata principale.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Esegui backup ora  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>La posizione scelta contiene già una cassaforte o un backup di cassaforte. Sostituirlo con un nuovo backup? Fare clic su Sì per continuare oppure su Annulla per scegliere un&apos;altra posizione per il backup.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Backup dei dati - Scegliere una cartella di backup:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>Il backup dei dati dell&apos;unità flash è stato completato. Fare clic su OK per continuare.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>Impossibile completare il backup: impossibile copiare &apos;%1&apos;. Il backup precedente è stato mantenuto.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - Informazioni</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>È stato superato il numero massimo (10) di tentativi di accesso. Attendere 1 minuto prima di riprovare.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>In questa posizione esiste già un file con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>È stato superato il numero massimo (10) di tentativi di accesso. Attendere 1 minuto prima di riprovare.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>Le password non coincidono</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 è già in esecuzione.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>È stato inserito un nome non valido. Riprovare.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Tastiera virtuale</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>Cifratura in corso...</translation>
+        <source> No </source>
+        <translation> No </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> Sì </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sì a tutti</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - Tastiera virtuale</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> No </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella 'plugins' e riprovare.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Cifratura in corso...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sì a tutti</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Scegliere il backup da ripristinare:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Seleziona posizione manualmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selezionare un dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Aggiungi cassaforte esistente</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Selezionare la cartella in cui è memorizzata la cassaforte:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Selezionare un file di cassaforte:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Errore: %2</translation>
     <message>
         <source>hours</source>
         <translation>ore</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo di crittografia:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Numero totale di file:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Spazio di archiviazione totale:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Peer di sincronizzazione:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Elenco delle cartelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Scegliere una cartella con cui sincronizzare:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

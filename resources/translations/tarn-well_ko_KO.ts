@@ -179,12 +179,148 @@
         <translation> - 사용 방법</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - 금고 선택</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>여기에 새 금고를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>새 금고의 이름을 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>지정한 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>새 금고의 위치를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1에서 새 금고의 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>이 금고를 추가할 수 없습니다. 같은 이름의 금고가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>이 위치에서 기존 금고를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>금고가 아닙니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>선택한 금고를 정말 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>선택한 항목은 금고가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>기존 금고가 있는 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>비밀번호 힌트</translation>
+        <translation>암호 힌트</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 금고 속성</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>클라우드 플러그인이 잘못되어 클라우드 금고를 불러올 수 없습니다. 다시 시도하거나 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>클라우드 금고를 불러오는 중... 잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>클라우드 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>클라우드 플러그인이 클라우드 서버에 연결할 수 없어 클라우드 금고를 불러올 수 없습니다. 다시 시도하거나 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% 사용)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, 금고 보호: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>크기: %1바이트</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>크기: %1KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>크기: %1MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>크기: %1GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1개 항목)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>이 폴더는 USB 플래시 드라이브 또는 금고에 속합니다. 백업할 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>이 폴더에는 다른 파일이 있으며 백업이 아닙니다. 빈 폴더나 이전 백업을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>지금 금고 데이터를 백업하시겠습니까? 백업을 시작하려면 &quot;지금 백업&quot;을, 기본 화면으로 돌아가려면 취소를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  지금 백업  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>선택한 위치에 이미 금고 또는 금고 백업이 있습니다. 새 백업으로 바꾸시겠습니까? 계속하려면 예를, 백업을 저장할 다른 위치를 선택하려면 취소를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>데이터 백업 - 백업 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>플래시 데이터 백업이 완료되었습니다. 계속하려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>백업을 완료할 수 없습니다. &apos;%1&apos;을(를) 복사할 수 없습니다. 이전 백업은 그대로 유지되었습니다.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - 정보</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>암호가 일치하지 않습니다</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1이(가) 이미 실행 중입니다.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>잘못된 이름을 입력했습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 가상 키보드</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>암호화하는 중...</translation>
+        <source> No </source>
+        <translation> 아니요 </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> 예 </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>모두 예</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - 가상 키보드</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> 아니요 </translation>
+        <source>%1 is already running.</source>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>클라우드 금고 플러그인이 없습니다. 'plugins' 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화하는 중...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>복원할 백업을 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>위치 직접 선택</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>장치 선택:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 기존 금고 추가</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>금고가 저장된 폴더를 선택하십시오:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>금고 파일 선택:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>암호화 유형:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>전체 파일 수:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>전체 저장 공간:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>동기화 대상:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>폴더 목록</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>동기화할 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1GB</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - Como utilizar</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - Selecione um cofre</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>Não é possível criar o seu novo cofre aqui.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>Introduza um nome para o seu novo cofre:</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>Já existe um cofre com o nome especificado. Especifique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>Selecione uma localização para o seu novo cofre:</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>O %1 não consegue criar uma pasta para o seu novo cofre.</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>Não é possível adicionar este cofre. Já existe um cofre com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>Não foram encontrados cofres existentes na localização.</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>Não é um cofre. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>Pretende mesmo remover o cofre selecionado?</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>O item selecionado não é um cofre.</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>Escolha a pasta do(s) seu(s) cofre(s) existente(s):</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>A sua palavra-passe não está correta. Tente novamente.</translation>
+        <translation>A palavra-passe não está correta. Tente novamente.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation>Sugestão da palavra-passe</translation>
+        <translation>Dica da palavra-passe</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriedades do cofre</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>Não foi possível carregar o cofre na nuvem porque o plug-in da nuvem é inválido. Tente novamente ou contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>A carregar o cofre na nuvem... aguarde</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar o cofre na nuvem; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>Não foi possível carregar o cofre na nuvem porque o plug-in da nuvem não conseguiu ligar-se ao servidor da nuvem. Tente novamente ou contacte o suporte.</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation> (%1% utilizado)</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>, Proteção do cofre: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>Tamanho: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>Tamanho: %1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>Tamanho: %1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>Tamanho: %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation> (%1 itens)</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>Esta pasta pertence à sua unidade flash USB ou a um cofre. Escolha outra pasta para a cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>Esta pasta contém outros ficheiros e não é uma cópia de segurança. Escolha uma pasta vazia ou uma cópia de segurança anterior.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>Tem a certeza de que pretende fazer agora a cópia de segurança dos dados do cofre? Clique em &quot;Fazer cópia agora&quot; para iniciar ou em Cancelar para voltar ao ecrã principal.</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  Fazer cópia agora  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>A localização escolhida já contém um cofre ou uma cópia de segurança de cofre. Pretende substituí-la por uma nova cópia? Clique em Sim para continuar ou em Cancelar para escolher outra localização para a cópia.</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>Cópia de segurança - Escolha uma pasta de cópia de segurança:</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>A cópia de segurança dos dados da unidade flash foi concluída. Clique em OK para continuar.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>Não foi possível concluir a cópia de segurança: não foi possível copiar &apos;%1&apos;. A cópia anterior foi mantida.</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - Acerca de</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>Já existe um ficheiro com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar novamente.</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>As palavras-passe não coincidem</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 já está em execução.</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>Introduziu um nome inválido. Tente novamente.</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - Teclado virtual</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>A encriptar...</translation>
+        <source> No </source>
+        <translation> Não </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> Sim </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sim para todos</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> Não </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 já está em execução.</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta 'plugins' e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>A encriptar...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para todos</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>Escolha a cópia de segurança a restaurar:</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>Selecionar localização manualmente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>Selecione um dispositivo:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - Adicionar cofre existente</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>Selecione a pasta onde o cofre está guardado:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>Selecione um ficheiro de cofre:</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Erro: %2</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo de encriptação:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de ficheiros:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espaço de armazenamento total:</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>Pares de sincronização:</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>Lista de pastas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Escolha uma pasta com a qual sincronizar:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - 使用方法</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - 选择保险库</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>无法在此处创建新的保险库。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>请输入新保险库的名称：</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>已存在同名的保险库。请指定其他保险库名称后重试。</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>请选择新保险库的位置：</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 无法为新保险库创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>无法添加此保险库。已存在同名的保险库。</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>在该位置未找到现有的保险库。</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>这不是保险库。请重试。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>确实要移除所选的保险库吗？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>所选项目不是保险库。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>请选择现有保险库所在的文件夹：</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>您的密码不正确。请重试。</translation>
+        <translation>密码不正确。请重试。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密码提示</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保险库属性</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>云插件无效，无法加载云保险库。请重试或联系技术支持。</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>正在加载云保险库……请稍候</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>无法加载云保险库，它可能位于另一台计算机上，或原始保险库文件已被手动删除。</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>云插件无法连接到云服务器，无法加载云保险库。请重试或联系技术支持。</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation>（已用 %1%）</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>，保险库保护：%1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>大小：%1 字节</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>大小：%1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>大小：%1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>大小：%1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation>（%1 项）</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>此文件夹属于您的 USB 闪存盘或某个保险库。请为备份选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>此文件夹包含其他文件，不是备份。请选择空文件夹或以前的备份。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>确定要立即备份保险库数据吗？单击“立即备份”开始备份，或单击“取消”返回主界面。</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  立即备份  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>您选择的位置已包含保险库或保险库备份。要用新的备份替换它吗？单击“是”继续，或单击“取消”选择其他位置存放保险库备份。</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>备份数据 - 请选择备份文件夹：</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>闪存数据备份已完成。单击“确定”继续。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>备份未能完成：无法复制“%1”。已保留您之前的备份。</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - 关于</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>您已超过最大登录尝试次数 (10 次)。请等待 1 分钟后再尝试登录。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>此位置已有同名文件。是否要替换？</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超过最大登录尝试次数 (10 次)。请等待 1 分钟后再尝试登录。</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>两次输入的密码不一致</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 已在运行。</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您输入的名称无效。请重试。</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 虚拟键盘</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>正在加密...</translation>
+        <source> No </source>
+        <translation> 否 </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> 是 </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>全部是</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虚拟键盘</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> 否 </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 已在运行。</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>缺少云保险库插件。请将其下载到“plugins”文件夹后重试。</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>选择要恢复的备份：</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>手动选择位置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>选择设备:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 添加现有保险库</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>请选择保险库所在的文件夹：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>选择保险库文件：</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小时</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>加密类型：</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>文件总数：</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>总存储空间：</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>同步对象：</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>文件夹列表</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>请选择要同步的文件夹：</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,148 @@
         <translation> - 使用方法</translation>
     </message>
     <message>
+        <source> - Select A Vault</source>
+        <translation> - 選擇保險庫</translation>
+    </message>
+    <message>
+        <source>Cannot create your new Vault here.</source>
+        <translation>無法在此處建立新的保險庫。</translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new Vault:</source>
+        <translation>請輸入新保險庫的名稱：</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation>已存在同名的保險庫。請指定其他保險庫名稱後重試。</translation>
+    </message>
+    <message>
+        <source>Please select a location for your new vault:</source>
+        <translation>請選擇新保險庫的位置：</translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory for your new Vault.</source>
+        <translation>%1 無法為新保險庫建立資料夾。</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. A Vault with the same name already exists.</source>
+        <translation>無法新增此保險庫。已存在同名的保險庫。</translation>
+    </message>
+    <message>
+        <source>No existing vaults were found in location.</source>
+        <translation>在該位置找不到現有的保險庫。</translation>
+    </message>
+    <message>
+        <source>It is not a Vault. Please try again.</source>
+        <translation>這不是保險庫。請重試。</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation>確定要移除所選的保險庫嗎？</translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation>所選項目不是保險庫。</translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation>請選擇現有保險庫所在的資料夾：</translation>
+    </message>
+    <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation>您的密碼不正確。請再試一次。</translation>
+        <translation>密碼不正確。請重試。</translation>
     </message>
     <message>
         <source>Password Hint</source>
         <translation>密碼提示</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保險庫內容</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try again or contact a supporter.</source>
+        <translation>雲端外掛程式無效，無法載入雲端保險庫。請重試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>Loading the Cloud Vault... please wait</source>
+        <translation>正在載入雲端保險庫……請稍候</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入雲端保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。</translation>
+    </message>
+    <message>
+        <source>The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud server. Please try again or contact a supporter.</source>
+        <translation>雲端外掛程式無法連線到雲端伺服器，無法載入雲端保險庫。請重試或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source> / %1 MB</source>
+        <translation> / %1 MB</translation>
+    </message>
+    <message>
+        <source> / %1 GB</source>
+        <translation> / %1 GB</translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation>（已使用 %1%）</translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation>，保險庫保護：%1</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes</source>
+        <translation>大小：%1 位元組</translation>
+    </message>
+    <message>
+        <source>Size: %1 KB</source>
+        <translation>大小：%1 KB</translation>
+    </message>
+    <message>
+        <source>Size: %1 MB</source>
+        <translation>大小：%1 MB</translation>
+    </message>
+    <message>
+        <source>Size: %1 GB</source>
+        <translation>大小：%1 GB</translation>
+    </message>
+    <message>
+        <source> (%1 items)</source>
+        <translation>（%1 個項目）</translation>
+    </message>
+    <message>
+        <source>This folder belongs to your USB flash drive or to a vault. Please choose another folder for your backup.</source>
+        <translation>此資料夾屬於您的 USB 隨身碟或某個保險庫。請為備份選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>This folder holds other files and is not a backup. Please choose an empty folder or an earlier backup.</source>
+        <translation>此資料夾包含其他檔案，並非備份。請選擇空資料夾或先前的備份。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to backup your vault data now? Click &quot;Backup Now&quot; to start the backup process or click Cancel to return to the main screen.</source>
+        <translation>確定要立即備份保險庫資料嗎？按一下「立即備份」開始備份，或按一下「取消」返回主畫面。</translation>
+    </message>
+    <message>
+        <source>  Backup Now  </source>
+        <translation>  立即備份  </translation>
+    </message>
+    <message>
+        <source>The location you have chosen already contains a vault or vault backup. Do you want to replace this vault with a new backup? Click Yes to continue or click Cancel to select another location to store your Vault backup.</source>
+        <translation>您選擇的位置已包含保險庫或保險庫備份。要以新的備份取代嗎？按一下「是」繼續，或按一下「取消」選擇其他位置存放保險庫備份。</translation>
+    </message>
+    <message>
+        <source>Backup Data - Please choose a backup folder:</source>
+        <translation>備份資料 - 請選擇備份資料夾：</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. Click OK to continue.</source>
+        <translation>隨身碟資料備份已完成。按一下「確定」繼續。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
+        <translation>備份未能完成：無法複製「%1」。已保留您先前的備份。</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -207,10 +343,6 @@
     <message>
         <source> - About</source>
         <translation> - 關於</translation>
-    </message>
-    <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -359,6 +491,10 @@
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
         <translation>此位置已有同名檔案。是否要取代？</translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation>您已超過登入嘗試次數上限 (10 次)。請等待 1 分鐘後再嘗試登入。</translation>
     </message>
     <message>
         <source>Change of Password</source>
@@ -760,28 +896,36 @@
         <translation>兩次輸入的密碼不一致</translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
-        <translation>%1 已在執行。</translation>
+        <source>You have entered an invalid name. Please try again.</source>
+        <translation>您輸入的名稱無效。請重試。</translation>
     </message>
     <message>
-        <source> - Virtual Keyboard</source>
-        <translation> - 虛擬鍵盤</translation>
-    </message>
-    <message>
-        <source>Encrypting...</source>
-        <translation>正在加密...</translation>
+        <source> No </source>
+        <translation> 否 </translation>
     </message>
     <message>
         <source> Yes </source>
         <translation> 是 </translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>全部是</translation>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虛擬鍵盤</translation>
     </message>
     <message>
-        <source> No </source>
-        <translation> 否 </translation>
+        <source>%1 is already running.</source>
+        <translation>%1 已在執行。</translation>
+    </message>
+    <message>
+        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
+        <translation>缺少雲端保險庫外掛程式。請將其下載到「plugins」資料夾後重試。</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -979,6 +1123,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Choose the backup to restore:</source>
+        <translation>選擇要還原的備份：</translation>
+    </message>
+    <message>
+        <source>Manually Select Location</source>
+        <translation>手動選擇位置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Dialog</source>
@@ -987,6 +1150,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Select a device:</source>
         <translation>選擇裝置:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFolderDialog</name>
+    <message>
+        <source>Tarnwell™ - Add Existing Vault</source>
+        <translation>Tarnwell™ - 新增現有保險庫</translation>
+    </message>
+    <message>
+        <source>Please select the folder where the vault is stored:</source>
+        <translation>請選擇保險庫所在的資料夾：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectVaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a vault file:</source>
+        <translation>選擇保險庫檔案：</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1405,65 @@ Error: %2</source>
     <message>
         <source>hours</source>
         <translation>小時</translation>
+    </message>
+</context>
+<context>
+    <name>ZorVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>加密類型：</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>檔案總數：</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>總儲存空間：</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Synchronisation peers:</source>
+        <translation>同步對象：</translation>
+    </message>
+    <message>
+        <source>List of directories</source>
+        <translation>資料夾清單</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>請選擇要同步的資料夾：</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "ErrorOf.h"
+#include "PluginLink.h"
 #include "platform/ZORLogger.h"
 #include "vault/ZORMessageConnection.h"
 #include "vault/ZORPlugin.h"
@@ -63,52 +64,6 @@ ZorMessage makeMessage(const QString &sender, qint32 type, const QString &text)
     return m;
 }
 
-// A channel over an accepted loopback connection and the plug-in's end of it.
-struct Link {
-    QTcpServer server;
-    std::unique_ptr<QTcpSocket> peer;
-    QTcpSocket *accepted = nullptr;
-    std::unique_ptr<ZORMessageConnection> channel;
-    QList<ZorMessage> received;
-
-    bool open(const QHostAddress &address = QHostAddress::LocalHost)
-    {
-        if (!server.listen(address))
-            return false;
-        peer = std::make_unique<QTcpSocket>();
-        peer->connectToHost(address, server.serverPort());
-        if (!server.waitForNewConnection(5000) || !peer->waitForConnected(5000))
-            return false;
-        accepted = server.nextPendingConnection();
-        return accepted != nullptr;
-    }
-    void attach(const QString &name = QStringLiteral("CloudChannel"))
-    {
-        channel = std::make_unique<ZORMessageConnection>(name, accepted);
-        QObject::connect(channel.get(), &ZORMessageConnection::messageArrived, [this](ZorMessage *m) {
-            received.append(*m);
-            delete m;
-        });
-    }
-    void peerWrite(const QByteArray &bytes)
-    {
-        peer->write(bytes);
-        peer->flush();
-    }
-    // What the peer has received once `size` bytes are there.
-    QByteArray peerRead(int size)
-    {
-        QByteArray bytes;
-        QElapsedTimer timer;
-        timer.start();
-        while (bytes.size() < size && timer.elapsed() < 5000) {
-            if (peer->bytesAvailable() == 0)
-                peer->waitForReadyRead(100);
-            bytes += peer->readAll();
-        }
-        return bytes;
-    }
-};
 // A channel whose incoming bytes the test hands over directly.
 class FedChannel : public ZORMessageConnection
 {

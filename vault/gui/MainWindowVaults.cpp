@@ -1,10 +1,58 @@
 // Vault administration of the main window.
 #include "MainWindow.h"
 
+#include "DriveBackup.h"
+#include "FileUtils.h"
+#include "PleaseWaitDialog.h"
+#include "MacUtils.h"
+#include "ProductInfo.h"
+#include "SelectVaultDialog.h"
+#include "VaultIndexFiles.h"
+#include "VaultStats.h"
+#include "ZORCloudVault.h"
+#include "ZORException.h"
+#include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
-#include "ZORLogger.h"
+#include "ZORFileSystemModel.h"
+#include "ZORInputDialog.h"
+#include "ZORItemNameValidator.h"
+#include "ZORMessageConnection.h"
+#include "ZORPlugin.h"
+#include "ZORPluginManager.h"
+#include "ZORStickManager.h"
+#include "ZORVault.h"
+#include "ZorMessage.h"
+#include "ZorVaultProperty.h"
+#include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+
+namespace
+{
+const QString VaultFolderName = QStringLiteral("VennoxVeltrane Vault");
+
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+// Folder dialogs of the vault commands: folders only, opening in `start`.
+void prepareFolderDialog(ZORFileDialog &dialog, const QString &start)
+{
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setDirectory(start);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+}
+} // namespace
 
 QString MainWindow::genAutoUniqueVaultName()
 {
@@ -17,21 +65,538 @@ QString MainWindow::genAutoUniqueVaultName()
     return name;
 }
 
+QString MainWindow::getVaultIndexFile(const QString &location, const QString &serial)
+{
+    const QString system = VaultIndexFiles::systemFolder(location);
+    const QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName());
+    if (names.isEmpty())
+        return QStringLiteral(" ");
+    if (names.size() == 1)
+        return system + QLatin1Char('/') + names.first();
+
+    SelectVaultDialog dialog(names);
+    dialog.setWindowTitle(windowTitle() + tr(" - Select A Vault"));
+    connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return system + QLatin1Char('/') + dialog.getSelectedVault();
+}
+
+QString MainWindow::getVaultName(const QString &indexFile) const
+{
+    return VaultIndexFiles::vaultName(indexFile);
+}
+
+QString MainWindow::getVaultSerial(const QString &indexFile) const
+{
+    return VaultIndexFiles::vaultSerial(indexFile);
+}
+
+QStringList MainWindow::getListVault() const
+{
+    QStringList list;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const ZORItem *item = root->getItemAt(i);
+        if (item->GetStickSerialNo() == workingDeviceID && !list.contains(item->GetPhysicalName()))
+            list << item->GetPhysicalName();
+    }
+    return list;
+}
+
+QStringList MainWindow::getListVaultName() const
+{
+    QStringList list;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const ZORItem *item = root->getItemAt(i);
+        if (item->GetStickSerialNo() == workingDeviceID && !list.contains(item->GetDisplayName()))
+            list << item->GetDisplayName();
+    }
+    return list;
+}
+
+bool MainWindow::isFlashDriveVault(const ZORVault *vault) const
+{
+    if (!vault)
+        return false;
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
+    // Whole path components, as the drive code compares mount paths: a folder
+    // on "/media/u/USB 1" is not on the drive mounted at "/media/u/USB".
+    return stick && FileUtils::liesUnder(vault->GetFullPhysicalPath(), stick->getVolumeName());
+}
+
+QString MainWindow::getSysPath(const QString &bsdName) const
+{
+    const QString mount = MacUtils::getMountPath(bsdName);
+    if (mount.isEmpty())
+        return QString();
+    return mount + QLatin1Char('/') + VaultFolderName + QStringLiteral("/System Files");
+}
+
+int MainWindow::getVaultType(const QString &indexFile) const
+{
+    return VaultIndexFiles::cipherKindOfTag(VaultIndexFiles::readTag(indexFile));
+}
+
+QString MainWindow::getVaultVersion(const QString &indexFile) const
+{
+    return VaultIndexFiles::readTag(indexFile);
+}
+
+void MainWindow::on_actionNew_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    newVault(ZOREncryptionAES256);
+}
+
+void MainWindow::newVault(ZOREncryptionTypes type)
+{
+    stopTimeOut();
+    checkVolChange();
+    ZORItemContainer *root = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (!root->canAddVault()) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot create your new Vault here."), {okCaption()});
+        startTimeOut();
+        return;
+    }
+    const QString serial = workingDeviceID;
+
+    QString name;
+    {
+        ZORInputDialog dialog(this, windowTitle(),
+                              tr("Please enter a name for your new Vault:") + QString(20, QLatin1Char(' ')),
+                              QInputDialog::TextInput);
+        dialog.setTextValue(QString());
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(textValueChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(textValueSelected(QString)), this, SLOT(startTimeOut()));
+        startTimeOut();
+        if (dialog.exec() == QDialog::Accepted)
+            name = dialog.textValue().trimmed();
+    }
+    if (name.isEmpty()) {
+        startTimeOut();
+        return;
+    }
+    if (root->getItem(name)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("A Vault with the name you specified already exists. Specify a different vault name and try "
+                       "again."),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+    // Checked before any folder is made: the tree would refuse the name later.
+    if (!ZORItemNameValidator::validate(name)) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    QCoreApplication::translate("MainWindowClass", "You have entered an invalid name. Please try again."),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    QString location;
+    {
+        ZORFileDialog dialog(this, tr("Please select a location for your new vault:"), QString(), QString());
+        prepareFolderDialog(dialog, documentsFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        startTimeOut();
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            location = dialog.selectedFiles().first();
+    }
+    if (location.isEmpty()) {
+        startTimeOut();
+        return;
+    }
+
+    const QString vaultFolder = QDir::cleanPath(location + QLatin1Char('/') + VaultFolderName);
+    if (!QDir().mkpath(vaultFolder + QStringLiteral("/System Files"))) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
+
+    ZORVault *vault = nullptr;
+    try {
+        vault = root->addVault(name, vaultFolder, serial);
+        iconVaultDir(vaultFolder);
+        vault->setVaultType(type);
+        vault->setLoaded(true);
+        vault->save();
+        onFileSystemChanged(root);
+    } catch (const ZORException &e) {
+        // No vault stays listed that the drive's list of vaults may not hold.
+        if (vault) {
+            ZORFileSystem::getInstance()->detachVault(vault);
+            try {
+                onFileSystemChanged(root);
+            } catch (const ZORException &) {
+                // The first failure is the one the user is told about.
+            }
+        }
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    }
+    updateView(root);
+    startTimeOut();
+}
+
+QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const QString name = getVaultName(indexFile);
+    const QString serial = getVaultSerial(indexFile);
+    QString failure;
+    if (root->getItem(name)) {
+        failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
+    } else {
+        ZORVault *vault = nullptr;
+        try {
+            vault = root->addVault(name, vaultFolder, serial);
+            iconVaultDir(vaultFolder);
+            vault->load();
+            vault->setStickSerialNo(workingDeviceID);
+            vault->save();
+            // Compared resolved: one file may be reached under two spellings.
+            const QString written = QFileInfo(vault->getVaultIdxFileName()).canonicalFilePath();
+            if (QFileInfo(indexFile).canonicalFilePath() != written) {
+                FileUtils::remove(indexFile, false);
+                FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
+            }
+        } catch (const ZORException &e) {
+            failure = e.message();
+            // Never erased: its index and payloads stay as they were.
+            root->detachVault(vault);
+        }
+    }
+    try {
+        onFileSystemChanged(root);
+    } catch (const ZORException &e) {
+        if (failure.isEmpty())
+            failure = e.message();
+    }
+    updateView(root);
+    syncDirView();
+    return failure;
+}
+
+void MainWindow::loadVaultIdxFile(const QString &location, const QString &indexFile)
+{
+    const auto warn = [this](const QString &text) {
+        // A plain box, which the lock leaves alone.
+        QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+        QPushButton *ok = box.addButton(okCaption(), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.exec();
+    };
+    if (indexFile.isEmpty())
+        return;
+    if (indexFile == QLatin1String(" ")) {
+        warn(tr("No existing vaults were found in location."));
+        return;
+    }
+    if (!QFileInfo(indexFile).isFile()) {
+        warn(tr("It is not a Vault. Please try again."));
+        return;
+    }
+    if (!ZORFileSystem::getInstance()->canAddVault())
+        return;
+    const QString failure = addVaultFromIndex(location, indexFile);
+    if (!failure.isEmpty())
+        warn(failure);
+}
+
+void MainWindow::unLoadVault()
+{
+    ui->centralStackedWidget->setCurrentIndex(0);
+    QStringList warnings;
+    releaseVaultsAndKeys(warnings);
+    showWarnings(warnings);
+}
+
+void MainWindow::on_actionRemove_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    checkVolChange();
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   tr("Do you really want to remove the selected vault?"),
+                                   {QCoreApplication::translate("MainWindowClass", " No "),
+                                    QCoreApplication::translate("MainWindowClass", " Yes ")});
+    ZORItem *item = answer == 1 ? getCurrentItem() : nullptr;
+    if (item && item->GetClassName() != QLatin1String("ZORVault")) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
+    } else if (item) {
+        // The selected node itself, whatever name it shows; nothing on disk changes.
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        root->detachVault(item);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &e) {
+            updateView(root);
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+        updateView(root);
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionAdd_Existing_Vault_triggered()
+{
+    if (isScreenLocked())
+        return;
+    stopTimeOut();
+    checkVolChange();
+
+    QString folder;
+    {
+        ZORFileDialog dialog(this, tr("Please choose the folder of your existing vault(s):"), QString(), QString());
+        prepareFolderDialog(dialog, documentsFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            folder = QDir::cleanPath(dialog.selectedFiles().first());
+    }
+    if (!folder.isEmpty() && !isScreenLocked()) {
+        const QString index = getVaultIndexFile(folder, workingDeviceID);
+        if (index == QLatin1String(" ")) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("No existing vaults were found in location."),
+                        {okCaption()});
+        } else if (!index.isEmpty()) {
+            const QString vaultFolder = QDir::cleanPath(folder + QLatin1Char('/') + VaultFolderName);
+            if (!QFileInfo(index).isFile()) {
+                showMessage(QMessageBox::Warning, windowTitle(), tr("It is not a Vault. Please try again."),
+                            {okCaption()});
+            } else if (ZORFileSystem::getInstance()->canAddVault()) {
+                const QString failure = addVaultFromIndex(vaultFolder, index);
+                if (!failure.isEmpty())
+                    showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
+            }
+        }
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionVaultProperty_triggered()
+{
+    if (isScreenLocked())
+        return;
+    ZORVault *vault = getItemVault(getParentItem());
+    // A cloud vault's container, say: nothing to describe.
+    if (!vault)
+        return;
+    ZorVaultProperty dialog(this);
+    dialog.setWindowTitle(ProductInfo::title() + tr(" - Vault Property"));
+    dialog.setVault(vault);
+    dialog.exec();
+}
+
 void MainWindow::updateVaultStats(ZORItem *item)
 {
-    Q_UNUSED(item)
+    ZORVault *vault = getItemVault(item);
+    if (!vault || !vault->isLoaded() || isScreenLocked()) {
+        ui->lblVaultStats->setVisible(false);
+        ui->lblVaultIcon->setVisible(false);
+        return;
+    }
+    ui->lblVaultStats->setText(VaultStats::summary(vault->GetDisplayName(), vault->GetVaultType(),
+                                                   vault->GetCurrentSize(), isFlashDriveVault(vault), diskSizeKB,
+                                                   vault->getVaultItemCount()));
+    ui->lblVaultStats->setVisible(true);
+    ui->lblVaultIcon->setVisible(true);
 }
 
 void MainWindow::loadCloudVault(ZORCloudVault *vault)
 {
-    // Without the plug-in's channel the vault stays unloaded.
-    Q_UNUSED(vault)
+    ZORPlugin *plugin = ZORPluginManager::getInstance()->getPlugin(ZORPluginManager::cloudVaultPluginId());
+    ZORMessageConnection *channel = plugin ? plugin->getConnection() : nullptr;
+    if (!vault || !channel || !channel->isConnected()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The Cloud vault could not be loaded because the Cloud Plugin is invalid. Please try "
+                                "again or contact a supporter."),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    QStringList fields;
+    for (int number = 1; number <= 4; ++number)
+        fields << vault->GetServiceField(number);
+    ZorMessage request;
+    request.setType(ZorMessage::CloudLoadVault);
+    request.setText(ZorMessage::cloudLoadRequestText(fields));
+
+    // Only the answer to this request counts, not one left from an earlier call.
+    pluginReplyState = 0;
+    const QString requestText = request.getText();
+    const QMetaObject::Connection answer =
+        connect(channel, &ZORMessageConnection::messageArrived, this, [this, requestText](ZorMessage *message) {
+            if (ZorMessage::isCloudLoadAnswer(*message, requestText))
+                pluginReplyState = 4;
+            delete message;
+        });
+    struct Disconnect {
+        QMetaObject::Connection connection;
+        ~Disconnect() { QObject::disconnect(connection); }
+    } disconnectAtEnd{answer};
+    channel->sendMessage(&request);
+
+    QProgressDialog progress(this, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setFixedSize(300, 80);
+    progress.setLabelText(tr("Loading the Cloud Vault... please wait"));
+    // An empty caption also keeps a language change from bringing a default button back.
+    progress.setCancelButtonText(QString());
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    progress.show();
+    for (int pass = 1; pass <= 100; ++pass) {
+        if (pluginReplyState == 4)
+            break;
+        progress.setValue(pass);
+        QCoreApplication::processEvents();
+        QThread::usleep(300);
+    }
+    progress.setValue(100);
+    progress.repaint();
+    QThread::usleep(100);
+    progress.close();
+
+    if (pluginReplyState == 4) {
+        try {
+            vault->load();
+        } catch (const ZORException &) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The Cloud vault could not be loaded, it may be located on another computer or the original "
+                           "vault file has been manually removed."),
+                        {okCaption()});
+        }
+    } else {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The Cloud vault could not be loaded because the Cloud Plugin could not connect to the Cloud "
+                       "server. Please try again or contact a supporter."),
+                    {okCaption()});
+    }
+}
+
+QString MainWindow::backupFolderRefusal(const QString &folder) const
+{
+    const QString chosen = QFileInfo(folder).canonicalFilePath();
+    QStringList forbidden;
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID))
+        forbidden << stick->getVolumeName();
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        forbidden << root->getItemAt(i)->GetFullPhysicalPath();
+    for (const QString &place : qAsConst(forbidden)) {
+        const QString resolved = QFileInfo(place).canonicalFilePath();
+        if (!resolved.isEmpty() && FileUtils::liesUnder(chosen, resolved))
+            return tr("This folder belongs to your USB flash drive or to a vault. Please choose another folder for "
+                      "your backup.");
+    }
+    if (!DriveBackup::isBackup(chosen) && DriveBackup::holdsOtherFiles(chosen))
+        return tr("This folder holds other files and is not a backup. Please choose an empty folder or an earlier "
+                  "backup.");
+    return QString();
 }
 
 void MainWindow::on_actionBackup_Vault_triggered()
 {
     if (isScreenLocked())
         return;
-    // The drive backup is not built yet.
-    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "backup requested";
+    startTimeOut();
+    const QString serial = workingDeviceID;
+    const QStringList vaultFolders = getListVault();
+    // Only the button itself goes on; a box the lock closed is a cancel.
+    if (showMessage(QMessageBox::Question, windowTitle(),
+                    tr("Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
+                       "process or click Cancel to return to the main screen."),
+                    {tr("  Backup Now  "), QCoreApplication::translate("MainWindowClass", "Cancel")}) != 0) {
+        startTimeOut();
+        return;
+    }
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
+    if (!stick) {
+        startTimeOut();
+        return;
+    }
+    const QString defaultFolder = dataFolder + QStringLiteral("/Backup/") + serial;
+    QDir().mkpath(defaultFolder);
+    QString folder = defaultFolder;
+    bool chooseAnother = false;
+    if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
+        const int answer = showMessage(
+            QMessageBox::Question, windowTitle(),
+            tr("The location you have chosen already contains a vault or vault backup. Do you want to replace this vault "
+               "with a new backup? Click Yes to continue or click Cancel to select another location to store your "
+               "Vault backup."),
+            {QCoreApplication::translate("MainWindowClass", " Yes "),
+             QCoreApplication::translate("MainWindowClass", "Cancel")});
+        if (answer < 0) {
+            startTimeOut();
+            return;
+        }
+        chooseAnother = answer == 1;
+    }
+    while (chooseAnother) {
+        ZORFileDialog dialog(this, tr("Backup Data - Please choose a backup folder:"), QString(), QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setOption(QFileDialog::DontResolveSymlinks);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setDirectory(defaultFolder);
+        connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
+        connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(currentChanged(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
+        connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || isScreenLocked()) {
+            startTimeOut();
+            return;
+        }
+        folder = QFileInfo(dialog.selectedFiles().first()).canonicalFilePath();
+        const QString refusal = backupFolderRefusal(folder);
+        chooseAnother = !refusal.isEmpty();
+        if (chooseAnother)
+            showMessage(QMessageBox::Warning, windowTitle(), refusal, {okCaption()});
+        if (isScreenLocked())
+            return;
+    }
+
+    // No lock may come in the middle of the copies and the swap.
+    stopTimeOut();
+    const QList<DriveBackup::Entry> plan =
+        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
+    QString failed;
+    {
+        PleaseWaitDialog wait(this);
+        wait.setWindowModality(Qt::WindowModal);
+        wait.show();
+        failed = DriveBackup::write(folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); });
+        wait.close();
+    }
+    if (failed.isEmpty())
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The backup of your Flash Data was completed. Click OK to continue."),
+                                 QMessageBox::Ok);
+    else
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
+                        .arg(failed),
+                    {okCaption()});
+    startTimeOut();
 }

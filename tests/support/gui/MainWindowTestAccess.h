@@ -37,10 +37,12 @@ public:
     static void startFirstRunLanguage(MainWindow *w) { w->startFirstRunLanguage(); }
     static bool skipVaultLoading(const MainWindow *w) { return w->skipVaultLoading; }
     static int pluginReplyState(const MainWindow *w) { return w->pluginReplyState; }
+    static void setPluginReplyState(MainWindow *w, int state) { w->pluginReplyState = state; }
     // For windows whose start-up stopped before the common path.
     static void startCommonPath(MainWindow *w) { w->startCommonPath(); }
     // The first run.
     static quint64 diskSizeKB(const MainWindow *w) { return w->diskSizeKB; }
+    static void setDiskSizeKB(MainWindow *w, quint64 kib) { w->diskSizeKB = kib; }
     // Drives.
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }

@@ -1,0 +1,172 @@
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
+#include "VaultIndexFiles.h"
+#include "ZORException.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Index file names, the files a vault folder offers, and the tag at the head
+// of an index archive.
+namespace
+{
+QByteArray archiveOf(const QString &tag, int padding = 0)
+{
+    QByteArray plain;
+    QDataStream stream(&plain, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    stream << tag << QByteArray(padding, 'x');
+    return plain;
+}
+
+void writeIndex(const QString &path, const QString &tag, const QByteArray &key = CipherKeys::archiveKey(),
+                int padding = 0)
+{
+    ArchiveCipher::writeFile(path, archiveOf(tag, padding), key.constData());
+}
+
+bool touch(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly);
+}
+} // namespace
+
+class TstVaultIndexFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("dashInName") << "My-Vault-4C530001.idx" << "My-Vault" << "4C530001";
+        QTest::newRow("dotBeforeExtension") << "a-b.c.idx" << "a" << "b";
+        QTest::newRow("noDash") << "vault.idx" << "vault.idx" << "vault";
+        QTest::newRow("emptySerial") << "Vault-.idx" << "Vault" << "";
+        QTest::newRow("dashInFolder") << "/x/y-z/Home-S1.idx" << "Home" << "S1";
+    }
+
+    void cutting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, serial);
+        QCOMPARE(VaultIndexFiles::vaultName(path), name);
+        QCOMPARE(VaultIndexFiles::vaultSerial(path), serial);
+    }
+
+    void systemFolder()
+    {
+        QCOMPARE(VaultIndexFiles::systemFolder("/a/L"), QString("/a/L/VennoxVeltrane Vault/System Files"));
+        QCOMPARE(VaultIndexFiles::systemFolder("/a/L/"), QString("/a/L/VennoxVeltrane Vault/System Files"));
+        QCOMPARE(VaultIndexFiles::systemFolder("/"), QString("/VennoxVeltrane Vault/System Files"));
+    }
+
+    void candidates_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("otherSerial") << QStringList{"A-S2.idx"} << QStringList{} << QStringList{};
+        QTest::newRow("alreadyListed") << QStringList{"Work-S1.idx"} << QStringList{"Work"} << QStringList{};
+        QTest::newRow("one") << QStringList{"Work-S1.idx", "notes.txt"} << QStringList{} << QStringList{"Work-S1.idx"};
+        QTest::newRow("nameOrderIgnoringCase")
+            << QStringList{"b-S1.idx", "a-S1.idx", "A-S1.idx"} << QStringList{} << QStringList{"a-S1.idx", "A-S1.idx", "b-S1.idx"};
+        QTest::newRow("exactNameCompare") << QStringList{"WORK-S1.idx"} << QStringList{"Work"} << QStringList{"WORK-S1.idx"};
+        QTest::newRow("hidden") << QStringList{".x-S1.idx"} << QStringList{} << QStringList{};
+        QTest::newRow("emptySerial") << QStringList{"Vault-.idx"} << QStringList{} << QStringList{};
+    }
+
+    void candidates()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString system = VaultIndexFiles::systemFolder(dir.path());
+        QVERIFY(QDir().mkpath(system));
+        for (const QString &f : files)
+            QVERIFY(touch(system + "/" + f));
+        QStringList got = VaultIndexFiles::candidates(system, "S1", listed);
+        // "a" and "A" compare equal ignoring case: either order is right.
+        if (got.size() == 3 && got.at(0) == "A-S1.idx")
+            got.swapItemsAt(0, 1);
+        QCOMPARE(got, expected);
+        QVERIFY(VaultIndexFiles::candidates(dir.path() + "/missing", "S1", {}).isEmpty());
+    }
+
+    void tag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("older") << "V1.0.2" << 3;
+        QTest::newRow("none") << "V1.0.3.NONE" << 0;
+        QTest::newRow("aes128") << "V1.0.3.AES128" << 1;
+        QTest::newRow("aes256") << "V1.0.3.AES256" << 2;
+        QTest::newRow("zor512") << "V1.0.3.ZOR512" << 3;
+        QTest::newRow("unknown") << "V1.0.1" << -1;
+    }
+
+    // The head is deciphered from the first piece alone, also for an archive
+    // of several pieces.
+    void tag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        for (int padding : {0, 5000}) {
+            const QString path = dir.path() + "/Work-S1.idx";
+            writeIndex(path, tag, CipherKeys::archiveKey(), padding);
+            QCOMPARE(VaultIndexFiles::readTag(path), tag);
+            QCOMPARE(VaultIndexFiles::cipherKindOfTag(VaultIndexFiles::readTag(path)), kind);
+        }
+    }
+
+    void unreadableHead_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("otherKey") << "otherKey";
+        QTest::newRow("cutInFirstPiece") << "cut";
+        QTest::newRow("empty") << "empty";
+    }
+
+    void unreadableHead()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Work-S1.idx";
+        if (damage == "garbage") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(700, '\x5a'));
+        } else if (damage == "otherKey") {
+            writeIndex(path, "V1.0.3.AES256", QByteArray(64, 'k'));
+        } else if (damage == "cut") {
+            writeIndex(path, "V1.0.3.AES256", CipherKeys::archiveKey(), 3000);
+            QFile f(path);
+            QVERIFY(f.resize(500));
+        } else if (damage == "empty") {
+            QVERIFY(touch(path));
+        }
+        const QString expected = QStringLiteral("Can not load Vault from file ") + path + " ";
+        try {
+            VaultIndexFiles::readTag(path);
+            QFAIL("no exception");
+        } catch (const ZORException &e) {
+            QCOMPARE(e.message(), expected);
+        }
+        // Nothing plain was left beside the index.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), damage == "missing" ? 0 : 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVaultIndexFiles)
+#include "tst_vaultindexfiles.moc"

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ui_MainWindow.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMetaObject>
+#include <QtTest>
+
+// A logged-in window on a prepared drive, with the vault pane at the top level.
+struct VaultSession : LoginSession {
+    bool loggedIn()
+    {
+        if (!start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+        login(options.password);
+        if (w->isScreenLocked())
+            return false;
+        showRoot();
+        return true;
+    }
+    void showRoot() const { w->updateView(ZORFileSystem::getInstance()); }
+    ZORItemContainer *shown() const { return ZORFileSystemModel::getInstance(w.get())->getRootItem(); }
+    // Runs a slot by name, private ones included, whether or not its action is enabled.
+    void run(const char *slot) const { QVERIFY(QMetaObject::invokeMethod(w.get(), slot)); }
+    QString vaultArea() const { return mount + QStringLiteral("/VennoxVeltrane Vault"); }
+    QString fileSystemIndex() const { return systemFolder() + QStringLiteral("/filesys.zor"); }
+};
+
+namespace VaultTests
+{
+// In name order: the views sort the list they show.
+inline QStringList topLevelNames()
+{
+    QStringList names;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        names << root->getItemAt(i)->GetDisplayName();
+    names.sort();
+    return names;
+}
+
+// Whether the drive's list of vaults names `name`: the archive holds each name
+// as a QDataStream text.
+inline bool listsVault(const QString &indexPath, const QString &name)
+{
+    QByteArray plain;
+    const QByteArray key = CipherKeys::archiveKey();
+    if (ArchiveCipher::readFile(indexPath, plain, key.constData()) != ArchiveCipher::Deciphered)
+        return false;
+    QByteArray needle;
+    QDataStream stream(&needle, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    stream << name;
+    return plain.contains(needle);
+}
+
+inline QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below a folder with its bytes, by relative path; the vault icon,
+// which every command that finds a vault folder copies in, is left out.
+inline QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String("vnox_vault.icns"))
+            continue;
+        files.insert(QDir(folder).relativeFilePath(path), bytes(path));
+    }
+    return files;
+}
+
+// Answers a folder dialog with `folder` (recording where it opened).
+inline ModalDriver::Action chooseFolder(const QString &folder, QString *openedIn = nullptr)
+{
+    return [folder, openedIn](QWidget *window) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        QVERIFY(dialog);
+        if (openedIn)
+            *openedIn = dialog->directory().absolutePath();
+        dialog->setDirectory(folder);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+inline ModalDriver::Action typeName(const QString &name)
+{
+    return [name](QWidget *window) {
+        auto *dialog = qobject_cast<QInputDialog *>(window);
+        QVERIFY(dialog);
+        dialog->setTextValue(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+} // namespace VaultTests

@@ -1,0 +1,294 @@
+#include "RestoreDialog.h"
+#include "VaultTestSession.h"
+#include "ZORStickManager.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+using namespace VaultTests;
+
+// Backup Data on the real window and the restore dialog; one process per test
+// function and row.
+namespace
+{
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const QString AskText = "Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
+                        "process or click Cancel to return to the main screen.";
+const QString Done = "The backup of your Flash Data was completed. Click OK to continue.";
+
+// What the drive's backup must hold, relative to the backup folder.
+QMap<QString, QByteArray> expectedBackup(const VaultSession &s)
+{
+    QMap<QString, QByteArray> files;
+    const QString system = s.systemFolder();
+    for (const QString &name : QDir(system).entryList({"*.zok", "*.zor", "pwd.dat", "*.idx"}, QDir::Files))
+        files.insert("System Files/" + name, bytes(system + "/" + name));
+    for (const QString &name : QDir(s.vaultArea()).entryList({"*.dat"}, QDir::Files))
+        files.insert(name, bytes(s.vaultArea() + "/" + name));
+    return files;
+}
+
+QMap<QString, QByteArray> withoutDate(QMap<QString, QByteArray> files)
+{
+    files.remove("backup.zor");
+    return files;
+}
+
+class Translator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("RestoreDialog") &&
+            QLatin1String(source) == QLatin1String("Choose the backup to restore:"))
+            return QStringLiteral("Sicherung:");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+class TstBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backup_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<QString>("first");   // "  Backup Now  ", "Cancel", "<lock>"
+        QTest::addColumn<QString>("replace"); // " Yes ", "Cancel", "<lock>" when earlier
+        QTest::addColumn<QString>("choose");  // "empty", "default", "drive", "<cancel>"
+        QTest::addColumn<bool>("written");
+        QTest::newRow("firstBackup") << false << "  Backup Now  " << "" << "" << true;
+        QTest::newRow("firstCancelled") << false << "Cancel" << "" << "" << false;
+        QTest::newRow("firstLocked") << false << "<lock>" << "" << "" << false;
+        QTest::newRow("replaceYes") << true << "  Backup Now  " << " Yes " << "" << true;
+        QTest::newRow("replaceLocked") << true << "  Backup Now  " << "<lock>" << "" << false;
+        QTest::newRow("otherEmptyFolder") << true << "  Backup Now  " << "Cancel" << "empty" << true;
+        QTest::newRow("defaultChosen") << true << "  Backup Now  " << "Cancel" << "default" << true;
+        QTest::newRow("driveRefused") << true << "  Backup Now  " << "Cancel" << "drive" << true;
+        QTest::newRow("folderCancelled") << true << "  Backup Now  " << "Cancel" << "<cancel>" << false;
+    }
+
+    void backup()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(QString, first);
+        QFETCH(QString, replace);
+        QFETCH(QString, choose);
+        QFETCH(bool, written);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {}}};
+        QVERIFY(s.loggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload one"));
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", QByteArray(5000, 'b')));
+        QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
+        QVERIFY(put(s.systemFolder() + "/notes.txt", "not backed up"));
+        // A vault of another drive stays out.
+        QTemporaryDir other;
+        QVERIFY(put(other.path() + "/VennoxVeltrane Vault/zzzz.dat", "other drive"));
+        ZORFileSystem::getInstance()->addVault("Foreign", other.path() + "/VennoxVeltrane Vault", "OTHER123");
+
+        const QString dataFolder = MainWindowTestAccess::dataFolder(s.w.get());
+        const QString defaultFolder = dataFolder + "/Backup/" + s.serial;
+        if (earlier) {
+            QVERIFY(put(defaultFolder + "/System Files/" + s.serial + ".zok", "old key"));
+            QVERIFY(put(defaultFolder + "/gone.dat", "deleted since"));
+            QVERIFY(put(defaultFolder + "/keep", "undotted"));
+            QVERIFY(put(defaultFolder + "/sub/x.dat", "subfolder"));
+        }
+        QTemporaryDir elsewhere;
+        const auto backupRootBefore = snapshot(dataFolder);
+        const auto drive = snapshot(s.mount);
+
+        // Lenient only for the please-wait window, which may come and go between polls.
+        ModalDriver driver(false);
+        auto &ask = driver.expectClass("QMessageBox");
+        ask.run([&](QWidget *box) { QCOMPARE(ModalDriver::textOf(box), AskText); });
+        ask.run([&](QWidget *) { QVERIFY(MainWindowTestAccess::idleTimer(s.w.get())->isActive()); });
+        if (first == "<lock>")
+            ask.run([&](QWidget *) { s.w->on_actionLock_triggered(); });
+        else
+            ask.click(first);
+        if (!replace.isEmpty()) {
+            auto &again = driver.expectClass("QMessageBox");
+            if (replace == "<lock>")
+                again.run([&](QWidget *) { s.w->on_actionLock_triggered(); });
+            else
+                again.click(replace);
+        }
+        QString openedIn;
+        QString target = defaultFolder;
+        if (!choose.isEmpty()) {
+            auto &dialog = driver.expectClass("QFileDialog");
+            dialog.run([&](QWidget *w) {
+                QCOMPARE(w->windowTitle(), QString("Backup Data - Please choose a backup folder:"));
+                openedIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            });
+            if (choose == "<cancel>") {
+                dialog.reject();
+            } else if (choose == "drive") {
+                dialog.run(chooseFolder(s.mount));
+                driver.expectClass("QMessageBox").click("OK");
+                target = elsewhere.path();
+                driver.expectClass("QFileDialog").run(chooseFolder(target));
+            } else {
+                target = choose == "empty" ? elsewhere.path() : defaultFolder;
+                dialog.run(chooseFolder(target));
+            }
+        }
+        if (written)
+            driver.expectClass("QMessageBox").run([&](QWidget *) {
+                QVERIFY(!MainWindowTestAccess::idleTimer(s.w.get())->isActive());
+            }).click("OK");
+
+        s.run("on_actionBackup_Vault_triggered");
+        QCOMPARE(driver.pending(), 0);
+        for (const ModalDriver::Seen &seen : driver.seen())
+            QVERIFY2(seen.expected || seen.className == "PleaseWaitDialog", qPrintable(seen.className));
+        QCOMPARE(snapshot(s.mount), drive);
+        QCOMPARE(MainWindowTestAccess::idleTimer(s.w.get())->isActive(), !s.w->isScreenLocked());
+        if (!openedIn.isEmpty())
+            QCOMPARE(openedIn, defaultFolder);
+        if (choose == "drive")
+            QVERIFY(driver.texts().contains(
+                "This folder belongs to your USB flash drive or to a vault. Please choose another folder for your "
+                "backup."));
+        if (!written) {
+            QCOMPARE(snapshot(dataFolder), backupRootBefore);
+            QCOMPARE(snapshot(elsewhere.path()).size(), 0);
+            return;
+        }
+        QStringList boxes;
+        for (const ModalDriver::Seen &seen : driver.seen())
+            if (seen.expected)
+                boxes << seen.text;
+        QCOMPARE(boxes.last(), Done);
+        const auto got = snapshot(target);
+        auto expected = expectedBackup(s);
+        if (earlier && target == defaultFolder) {
+            expected.insert("keep", "undotted");
+            expected.insert("sub/x.dat", "subfolder");
+        }
+        QCOMPARE(withoutDate(got), expected);
+        QSettings info(target + "/backup.zor", QSettings::IniFormat);
+        QCOMPARE(info.value("Backup/BackupDate").toString(), QDate::currentDate().toString("dd MMM yyyy"));
+        QVERIFY(!got.contains("zzzz.dat"));
+    }
+
+    // A locked window asks and writes nothing.
+    void backupLocked()
+    {
+        VaultSession s;
+        QVERIFY(s.start());
+        const QString dataFolder = MainWindowTestAccess::dataFolder(s.w.get());
+        const auto before = snapshot(dataFolder);
+        ModalDriver driver;
+        s.run("on_actionBackup_Vault_triggered");
+        QCOMPARE(driver.seen().size(), 0);
+        QCOMPARE(snapshot(dataFolder), before);
+    }
+
+    void restoreDialog_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("action"); // "restore", "manual", "manualThenBackup", "cancel", "reject"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("workingFirst") << QStringList{"AAAA1111", "SELF0001", "BBBB2222"} << "restore" << "SELF0001";
+        QTest::newRow("noWorkingFolder") << QStringList{"AAAA1111", "self0001"} << "restore" << "";
+        QTest::newRow("manual") << QStringList{"AAAA1111", "SELF0001"} << "manual" << "";
+        QTest::newRow("manualThenBackup") << QStringList{"AAAA1111", "SELF0001"} << "manualThenBackup" << "AAAA1111";
+        QTest::newRow("cancel") << QStringList{"SELF0001"} << "cancel" << "";
+        QTest::newRow("rejectedByOwner") << QStringList{"SELF0001"} << "reject" << "";
+    }
+
+    void restoreDialog()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, action);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        for (const QString &f : folders) {
+            QDir().mkpath(root.path() + "/" + f);
+            if (f != "BBBB2222")
+                QVERIFY(put(root.path() + "/" + f + "/backup.zor", "[Backup]\nBackupDate=07 Mar 2024\n"));
+        }
+        QVERIFY(put(root.path() + "/file.zor", "not a backup"));
+        QDir().mkpath(root.path() + "/.hidden");
+        QFile::link(root.path() + "/AAAA1111", root.path() + "/link");
+
+        // The scan order, as the dialog takes it.
+        QStringList order;
+        QDirIterator scan(root.path(), QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        while (scan.hasNext()) {
+            scan.next();
+            order << scan.fileName();
+        }
+        QCOMPARE(order.size(), folders.size());
+
+        RestoreDialog dialog(root.path(), "SELF0001");
+        QCOMPARE(dialog.size(), QSize(450, 257));
+        const auto button = [&](const QString &name) {
+            return dialog.findChild<QRadioButton *>("radiobutton" + QString::number(order.indexOf(name)));
+        };
+        for (const QString &f : folders) {
+            QRadioButton *b = button(f);
+            QVERIFY(b);
+            if (f == "SELF0001") {
+                QVERIFY(b->isChecked());
+                QCOMPARE(b->text(), QString("Backup date 07 Mar 2024 (current selected drive)"));
+            } else {
+                QVERIFY(!b->isChecked());
+                QCOMPARE(b->text(), f == "BBBB2222" ? QString("Backup date  (ID BBBB2222)")
+                                                    : "Backup date 07 Mar 2024 (ID " + f + ")");
+            }
+        }
+        QCOMPARE(dialog.findChildren<QRadioButton *>().size(), folders.size() + 1);
+        auto *manual = dialog.findChild<QRadioButton *>("radManualSelect");
+        if (action.startsWith("manual")) {
+            QTest::mouseClick(manual, Qt::LeftButton);
+            QVERIFY(manual->isChecked());
+            for (const QString &f : folders)
+                QVERIFY(!button(f)->isChecked());
+        }
+        if (action == "manualThenBackup") {
+            QTest::mouseClick(button("AAAA1111"), Qt::LeftButton);
+            QVERIFY(!manual->isChecked());
+        }
+        int result = -2;
+        connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
+        dialog.show();
+        if (action == "cancel")
+            QTest::mouseClick(dialog.findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+        else if (action == "reject")
+            dialog.reject();
+        else
+            QTest::mouseClick(dialog.findChild<QPushButton *>("btnRestore"), Qt::LeftButton);
+        const bool accepted = action != "cancel" && action != "reject";
+        QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(dialog.selectedBackup, expected);
+
+        Translator translator;
+        QCoreApplication::installTranslator(&translator);
+        dialog.setWindowTitle("owner's title");
+        QTRY_COMPARE(dialog.windowTitle(), QString("Sicherung:"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TstBackup)
+#include "tst_backup.moc"

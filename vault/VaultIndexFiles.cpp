@@ -1,0 +1,114 @@
+#include "VaultIndexFiles.h"
+
+#include "crypto/ArchiveCipher.h"
+#include "crypto/CipherKeys.h"
+#include "crypto/WipedBytes.h"
+#include "platform/ZORException.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace
+{
+// One enciphered piece of the archive format: 1024 plain bytes and their padding.
+const qint64 FirstPieceSize = 1040;
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+ZORException cannotLoad(const QString &path)
+{
+    return ZORException(QStringLiteral("%1 %2 ").arg(
+        QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"), path));
+}
+} // namespace
+
+QString VaultIndexFiles::vaultName(const QString &indexPath)
+{
+    const QString name = fileNameOf(indexPath);
+    const int dash = name.lastIndexOf(QLatin1Char('-'));
+    return dash < 0 ? name : name.left(dash);
+}
+
+QString VaultIndexFiles::vaultSerial(const QString &indexPath)
+{
+    const QString name = fileNameOf(indexPath);
+    const QString tail = name.mid(name.lastIndexOf(QLatin1Char('-')) + 1);
+    const int dot = tail.indexOf(QLatin1Char('.'));
+    return dot < 0 ? tail : tail.left(dot);
+}
+
+QString VaultIndexFiles::systemFolder(const QString &location)
+{
+    QString folder = location;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("VennoxVeltrane Vault/System Files");
+}
+
+QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QString &serial,
+                                        const QStringList &listedNames)
+{
+    const QDir dir(systemFolder);
+    if (!dir.exists())
+        return {};
+    // Hidden entries are left out by the filter (no QDir::Hidden).
+    QStringList entries = dir.entryList({QStringLiteral("*.idx")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                        QDir::Name | QDir::IgnoreCase);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const QString &entry) {
+                                     return vaultSerial(entry) != serial || listedNames.contains(vaultName(entry));
+                                 }),
+                  entries.end());
+    return entries;
+}
+
+QString VaultIndexFiles::readTag(const QString &indexPath)
+{
+    QFile file(indexPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotLoad(indexPath);
+    QByteArray head = file.read(FirstPieceSize);
+    file.close();
+    QBuffer cipher(&head);
+    cipher.open(QIODevice::ReadOnly);
+    QByteArray plain;
+    const WipedBytes wipePlain(plain);
+    const QByteArray key = CipherKeys::archiveKey();
+    bool deciphered = false;
+    try {
+        deciphered = ArchiveCipher::decrypt256(cipher, plain, key.constData());
+    } catch (const ZORException &) {
+        deciphered = false;
+    }
+    if (!deciphered)
+        throw cannotLoad(indexPath);
+
+    QDataStream stream(plain);
+    stream.setVersion(QDataStream::Qt_4_7);
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok || tag.isEmpty())
+        throw cannotLoad(indexPath);
+    return tag;
+}
+
+int VaultIndexFiles::cipherKindOfTag(const QString &tag)
+{
+    if (tag == QLatin1String("V1.0.2") || tag.endsWith(QLatin1String("ZOR512")))
+        return 3;
+    if (tag.endsWith(QLatin1String("AES256")))
+        return 2;
+    if (tag.endsWith(QLatin1String("AES128")))
+        return 1;
+    if (tag.endsWith(QLatin1String("NONE")))
+        return 0;
+    return -1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Vault index files on disk: their names ("<vault>-<drive serial>.idx"), the
+// ones a vault folder offers, and the tag at the head of their archive.
+class VaultIndexFiles
+{
+public:
+    // The name is the file name (after the last "/") up to its last "-"; without
+    // a "-" it is the whole file name.
+    static QString vaultName(const QString &indexPath);
+    // What follows the file name's last "-" (the whole file name without one),
+    // up to its first ".".
+    static QString vaultSerial(const QString &indexPath);
+    // location + "/VennoxVeltrane Vault/System Files", with one "/" between.
+    static QString systemFolder(const QString &location);
+    // The "*.idx" entries of the system folder, hidden ones left out, in name
+    // order ignoring case, whose serial is `serial` and whose vault name is not
+    // one of `listedNames` (compared exactly). Empty for a missing folder.
+    static QStringList candidates(const QString &systemFolder, const QString &serial,
+                                  const QStringList &listedNames);
+    // The archive's leading tag, deciphered in memory from the first piece of
+    // the file. Throws ZORException "Can not load Vault from file <path> " when
+    // the file cannot be read or its head does not decipher into a tag.
+    static QString readTag(const QString &indexPath);
+    // The cipher kind a tag names: "V1.0.2" and "*ZOR512" 3, "*AES256" 2,
+    // "*AES128" 1, "*NONE" 0; -1 for any other tag.
+    static int cipherKindOfTag(const QString &tag);
+};

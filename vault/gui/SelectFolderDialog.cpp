@@ -1,0 +1,54 @@
+#include "SelectFolderDialog.h"
+
+#include "ui_SelectFolderDialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QHeaderView>
+
+SelectFolderDialog::SelectFolderDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui_SelectFolderDialog), model(new QFileSystemModel)
+{
+    ui->setupUi(this);
+    setModal(true);
+
+    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    model->setReadOnly(true);
+    model->setRootPath(QStringLiteral("/"));
+    ui->treeView->setModel(model.get());
+    ui->treeView->setSortingEnabled(true);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->header()->setSortIndicatorShown(true);
+    ui->treeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->treeView->setHeaderHidden(true);
+    for (int column = 1; column < model->columnCount(); ++column)
+        ui->treeView->hideColumn(column);
+    ui->treeView->setCurrentIndex(model->index(QDir::currentPath()));
+}
+
+SelectFolderDialog::~SelectFolderDialog()
+{
+    // The view lets go of the model before the model goes.
+    ui->treeView->setModel(nullptr);
+}
+
+void SelectFolderDialog::accept()
+{
+    const QModelIndex current = ui->treeView->currentIndex();
+    selectedDir = current.isValid() ? model->filePath(current) : QString();
+    QDialog::accept();
+}
+
+void SelectFolderDialog::reject()
+{
+    selectedDir.clear();
+    QDialog::reject();
+}
+
+void SelectFolderDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
