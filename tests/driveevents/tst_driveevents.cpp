@@ -265,6 +265,8 @@ private slots:
     void ownFileDecidesOwnRecord()
     {
         QFETCH(bool, otherFirst);
+        // The fixtures are made by the store, which is left empty: all of
+        // them before the window handles any drive.
         auto writeRecord = [](const QString &path, const QMap<QString, QPair<int, int>> &records) {
             for (auto it = records.cbegin(); it != records.cend(); ++it) {
                 store()->addStickAuth(it.key());
@@ -274,11 +276,13 @@ private slots:
             QDir().mkpath(QFileInfo(path).path());
             store()->saveToFile(path, QString());
             store()->removeAll();
+            return readAll(path);
         };
         QVERIFY(!m_drives->addDrive("OTHER1").isEmpty());
         QVERIFY(!m_drives->addDrive("OWN2").isEmpty());
-        writeRecord(authFile("OTHER1"), {{"OTHER1", {10, 10}}, {"OWN2", {30, 5}}});
-        writeRecord(authFile("OWN2"), {{"OWN2", {90, 42}}});
+        const QByteArray otherFile = writeRecord(authFile("OTHER1"), {{"OTHER1", {10, 10}}, {"OWN2", {30, 5}}});
+        const QByteArray ownFile = writeRecord(authFile("OWN2"), {{"OWN2", {90, 42}}});
+        QVERIFY(!otherFile.isEmpty() && !ownFile.isEmpty());
         const QString later = otherFirst ? "OWN2" : "OTHER1";
         QVERIFY(m_drives->removeDrive(later));
         register_();
@@ -286,14 +290,12 @@ private slots:
         ModalDriver driver;
         w->onSticksInserted();
         QVERIFY(!m_drives->addDrive(later).isEmpty());
-        if (later == "OWN2")
-            writeRecord(authFile("OWN2"), {{"OWN2", {90, 42}}});
-        else
-            writeRecord(authFile("OTHER1"), {{"OTHER1", {10, 10}}, {"OWN2", {30, 5}}});
+        QVERIFY(writeFile(authFile(later), otherFirst ? ownFile : otherFile));
         registry()->updateSticks(true);
         w->onSticksInserted();
         QCOMPARE(driver.seen().size(), 0);
 
+        QVERIFY(store()->getStickAuth("OWN2") && store()->getStickAuth("OTHER1"));
         QCOMPARE(store()->getStickAuth("OWN2")->passwordAgeDays, 90);
         QCOMPARE(store()->getStickAuth("OWN2")->timeoutMinutes, 42);
         QCOMPARE(store()->getStickAuth("OTHER1")->timeoutMinutes, 10);

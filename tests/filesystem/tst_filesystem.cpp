@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -280,9 +281,16 @@ void TestFileSystem::copyFolderWithRepeatedNames()
     ZORFolder *folder = a->addFolder("F");
     addFile(folder, "a.txt", "first");
     addFile(folder->addFolder("G"), "y.txt", "first y");
-    // Only an index can hold this: SetName skips the container's test.
+    // Only an index can hold this: SetName skips the container's test, and
+    // the index written with it is what the folder is read back from.
     addFile(folder, "z.txt", "second")->SetName("A.TXT");
     addFile(folder, "h", "file g")->SetName("g");
+    a->save();
+    a->unload();
+    a->load();
+    folder = dynamic_cast<ZORFolder *>(a->getItemAt(0));
+    QVERIFY(folder);
+    QCOMPARE(tree(folder).filter(QRegularExpression("/a\\.txt$", QRegularExpression::CaseInsensitiveOption)).size(), 2);
     ZORFile *same = addFile(b, "F", "same name");
     const QStringList aTree = tree(a);
     const QStringList aPayloads = payloads(a->GetFullPhysicalPath());

@@ -123,6 +123,7 @@ private slots:
     void unreadableIndex_data();
     void unreadableIndex();
     void backupStandsIn();
+    void indexThatCannotBeRead_data();
     void indexThatCannotBeRead();
     void failedSaveKeepsTheIndex_data();
     void failedSaveKeepsTheIndex();
@@ -634,10 +635,23 @@ void TestVaultIndex::backupStandsIn()
     QCOMPARE(readAll(index + ".unreadable.1"), damaged);
 }
 
-// An index that is there but cannot be read at all is no damaged index: the
-// load fails with its error and writes nothing.
+// An index that is there but cannot be read is no damaged index: the load
+// fails with its error and writes nothing, and the backup does not stand in.
+void TestVaultIndex::indexThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("error");
+    // A folder in its place cannot be opened.
+    QTest::newRow("cannot open") << false << QString("Can not load Vault from file %index ");
+    // /proc/self/mem opens, but reading its first page fails as a failing
+    // sector would.
+    QTest::newRow("read fails") << true << QString("cannot read file Input/output error");
+}
+
 void TestVaultIndex::indexThatCannotBeRead()
 {
+    QFETCH(bool, opens);
+    QFETCH(QString, error);
     ZORVault *vault = addVault("Work");
     addFile(vault, "a.txt", 1);
     vault->save();
@@ -645,12 +659,15 @@ void TestVaultIndex::indexThatCannotBeRead()
     const QString index = vault->getVaultIdxFileName();
     const QByteArray stored = readAll(index);
     QVERIFY(QFile::rename(index, index + ".moved"));
-    QVERIFY(QDir().mkpath(index));
+    if (opens)
+        QVERIFY(QFile::link("/proc/self/mem", index));
+    else
+        QVERIFY(QDir().mkpath(index));
     const QStringList files = systemFiles();
     const QByteArray backup = readAll(index + ".bak");
     vault->unload();
 
-    QCOMPARE(loadError(vault), QString("Can not load Vault from file %1 ").arg(index));
+    QCOMPARE(loadError(vault), error.replace("%index", index));
     QVERIFY(!vault->isLoaded());
     QCOMPARE(vault->getItemCount(), 0);
     QCOMPARE(systemFiles(), files);
