@@ -104,12 +104,6 @@ const QStringList languages{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO"
 // Texts known to be cut still, as "form/widget": reported, not failed, until
 // their forms are mended. Never add to this list; a new form must fit.
 const QStringList stillCut{
-    "ConfirmFileDeleteDialog/chkDoNotAsk",
-    "ConfirmFileDeleteDialog/label",
-    "EjectStickDialog/label",
-    "PleaseWaitDialog/label",
-    "ZORProgressDialog/lblEstimate",
-    "ZORProgressDialog/lblInformation",
     // Korean, Japanese and Chinese only, since the page was relaid out.
     "TWLiteCreatePasswordDialog/chk6Character",
     "TWLiteCreatePasswordDialog/chkNumeric",
@@ -123,8 +117,6 @@ const QStringList stillCut{
     "TWLiteCreatePasswordDialog/lblpwd",
     "VennoxRegisterDialog/lblText",
     "VennoxRegisterDialog/lblTitle",
-    "ZORProgressDialog/lblEstimate",
-    "ZORProgressDialog/lblInformation",
     "vennox_eula/checkBox",
     "vennox_howto/checkBox",
     "vennox_howto/label_10",
