@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد 'plugins' والمحاولة مرة أخرى.</translation>
+        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي لخزنة السحابة مفقود. يرجى تنزيله إلى المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>إدخال</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>اختر مجلدًا هدفًا:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>يرجى اختيار مجلد هدف.</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner 'plugins' herunter und versuchen Sie es erneut.</translation>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plug-in fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Zielordner auswählen:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Bitte wählen Sie einen Zielordner aus.</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta 'plugins' e inténtelo de nuevo.</translation>
+        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de la bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Introducir</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleccione una carpeta de destino:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Seleccione una carpeta de destino.</translation>
     </message>
 </context>
 <context>

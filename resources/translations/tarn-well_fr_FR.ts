@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier 'plugins' et réessayer.</translation>
+        <translation>Le module de coffre cloud est absent. Veuillez le télécharger dans le dossier &apos;plugins&apos; et réessayer.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Le module du coffre-fort dans le nuage est absent. Téléchargez-le dans le dossier &apos;plugins&apos; et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Sélectionnez un dossier cible :</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Veuillez sélectionner un dossier cible.</translation>
     </message>
 </context>
 <context>

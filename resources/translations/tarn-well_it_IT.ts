@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella 'plugins' e riprovare.</translation>
+        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selezionare una cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selezionare una cartella di destinazione.</translation>
     </message>
 </context>
 <context>

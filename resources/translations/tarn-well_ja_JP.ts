@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド金庫プラグインがありません。'plugins' フォルダーにダウンロードして、もう一度お試しください。</translation>
+        <translation>クラウド金庫プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド保管庫のプラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>入力</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>移動先のフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>移動先のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>

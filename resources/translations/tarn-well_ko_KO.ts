@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 금고 플러그인이 없습니다. 'plugins' 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+        <translation>클라우드 금고 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 보관함 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>입력</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>대상 폴더 선택:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>대상 폴더를 선택하십시오.</translation>
     </message>
 </context>
 <context>

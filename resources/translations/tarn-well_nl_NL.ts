@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map 'plugins' en probeer het opnieuw.</translation>
+        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De plug-in voor de cloudkluis ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Invoeren</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecteer een doelmap:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selecteer een doelmap.</translation>
     </message>
 </context>
 <context>

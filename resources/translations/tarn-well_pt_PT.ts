@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta 'plugins' e tente novamente.</translation>
+        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +974,6 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>O plug-in do cofre na nuvem está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Introduzir</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecione uma pasta de destino:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selecione uma pasta de destino.</translation>
     </message>
 </context>
 <context>

@@ -975,10 +975,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移动项目...</translation>
     </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少云保险库插件。请将其下载到 &apos;plugins&apos; 文件夹后重试。</translation>
-    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>输入</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>选择目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>请选择目标文件夹。</translation>
     </message>
 </context>
 <context>

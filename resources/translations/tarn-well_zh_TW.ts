@@ -975,10 +975,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
     </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少雲端保險庫外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
-    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1297,6 +1293,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>輸入</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>選擇目標資料夾：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>請選擇目標資料夾。</translation>
     </message>
 </context>
 <context>
