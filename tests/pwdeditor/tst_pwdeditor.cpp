@@ -88,7 +88,7 @@ private:
         dlg->setWindowTitle(QStringLiteral("Edit Account"));
     }
 
-    void clickOk() { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); }
+    void clickOk() { dlg->btnOK->click(); }
 
 private slots:
     void init()
@@ -209,7 +209,8 @@ private slots:
             message = QStringLiteral("An account with this name already exists. Please choose another name.");
         }
         const Fields before = fieldsOf(mail);
-        dlg->show();
+        // Not shown: a shown modal editor would be a window the driver must answer.
+        dlg->setResult(-1);
         dlg->lneTitle->setText(title);
         dlg->lneUserName->setText(QStringLiteral("changed"));
         dlg->lneRePassword->setText(repeat);
@@ -225,11 +226,11 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.titles(), QStringList{QStringLiteral("Edit Account")});
         QCOMPARE(driver.texts(), QStringList{message});
-        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->result(), -1);
         QVERIFY(fieldsOf(mail) == before);
         // Cancel afterwards stamps the access time and nothing else.
-        QTest::mouseClick(dlg->btnCancel, Qt::LeftButton);
-        QVERIFY(!dlg->isVisible());
+        dlg->btnCancel->click();
+        QCOMPARE(dlg->result(), 0);
         Fields cancelled = before;
         cancelled.lastAccess = Now;
         QVERIFY(fieldsOf(mail) == cancelled);
@@ -411,16 +412,16 @@ private slots:
 
     void generate()
     {
-        dlg->show();
+        dlg->setResult(-1);
         QSignalSpy activity(manager.get(), SIGNAL(user_action()));
-        QTest::mouseClick(dlg->btnGenPassword, Qt::LeftButton);
+        dlg->btnGenPassword->click();
         QVERIFY(dlg->chkShowPassword->isChecked());
         QCOMPARE(dlg->lnePassword->echoMode(), QLineEdit::Normal);
         QCOMPARE(dlg->lneRePassword->echoMode(), QLineEdit::Normal);
         QCOMPARE(dlg->lneRePassword->text(), QString());
         const QString generated = dlg->lnePassword->text();
         QCOMPARE(generated.length(), 10);
-        QVERIFY(dlg->frame_20->isVisible());
+        QVERIFY(!dlg->frame_20->isHidden());
         QVERIFY(!dlg->lbStrength->text().isEmpty());
         QVERIFY(activity.count() >= 1);
 
@@ -429,7 +430,7 @@ private slots:
         clickOk();
         QCOMPARE(driver.texts(),
                  QStringList{QStringLiteral("The password does not match the re-entered password. Please try again.")});
-        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->result(), -1);
         QCOMPARE(mail->password, QStringLiteral("Secret1"));
 
         dlg->chkShowPassword->setChecked(false);
