@@ -1,4 +1,5 @@
 #include "ConfirmFileDeleteDialog.h"
+#include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -10,6 +11,7 @@
 #include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "passwords/PwdDatabase.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -98,6 +100,20 @@ const QList<Form> &forms()
         {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
              ZORBrowseFolderDialog d(nullptr);
              check(&d, {});
+         }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             d.setWindowTitle(QStringLiteral("Create Account"));
+             check(&d, {});
+             // The strength word and the caps-lock warning show only later.
+             d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
+             d.lblCapsLock->show();
+             check(&d, QStringLiteral("aids"));
          }},
     };
     return all;
