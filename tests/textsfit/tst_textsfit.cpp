@@ -1,4 +1,5 @@
 #include "ConfirmFileDeleteDialog.h"
+#include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -7,8 +8,10 @@
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "passwords/PwdDatabase.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -93,6 +96,24 @@ const QList<Form> &forms()
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
              check(&d, {});
+         }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             d.setWindowTitle(QStringLiteral("Create Account"));
+             check(&d, {});
+             // The strength word and the caps-lock warning show only later.
+             d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
+             d.lblCapsLock->show();
+             check(&d, QStringLiteral("aids"));
          }},
     };
     return all;
