@@ -364,6 +364,7 @@ public slots:
     void on_actionLocalRenameItem_triggered();
     void on_actionLocalDeleteItem_triggered();
     void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
     void on_actionSelectAll_triggered();
     void on_actionCutItem_triggered();
     // Fits the item commands to the vault pane's selection; also run by the

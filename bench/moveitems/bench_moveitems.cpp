@@ -1,13 +1,15 @@
 // Moves files between two vaults of many items through the real window on a
-// simulated drive (Cut, then Paste into the other vault's folder; no question
-// comes up), and compares the time with what the move cannot avoid: one index
-// save of each vault and one rebuild of the search index.
+// simulated drive: Move to Folder with the target chosen in the folder dialog,
+// then back with Cut and Paste (no question comes up either way), and compares
+// each time with what a move cannot avoid: one index save of each vault and
+// one rebuild of the search index.
 //
 //   bench_moveitems [folder] [items per vault] [moved files]   (defaults: the current folder, 100000, 1000)
 //
 // Everything lives in a new folder inside `folder` and is removed at the end.
 
 #include "../BenchHost.h"
+#include "BrowseFolderChoice.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -126,26 +128,47 @@ int main(int argc, char **argv)
         << QString::asprintf("sum (the floor)            %8.3f s\n\n", floor);
     out.flush();
 
+    auto *source = static_cast<ZORItemContainer *>(first->getItem(QStringLiteral("Src")));
+    auto *target = static_cast<ZORItemContainer *>(second->getItem(QStringLiteral("Target")));
+    s.w->resetDirView();
+    s.w->updateView(source);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    s.ui()->treeView->setFocus();
+    s.ui()->treeView->selectAll();
+    bool ok = true;
+    double move = 0;
+    {
+        ModalDriver driver(false);
+        driver.expectClass(QStringLiteral("ZORBrowseFolderDialog")).run([&](QWidget *d) {
+            chooseBrowseFolder(d, target);
+            t.restart();
+        });
+        s.w->on_actionMoveItem_triggered();
+        move = seconds(t);
+        ok = target->getItemCount() == moved && source->getItemCount() == 0 && driver.seen().size() == 1;
+    }
+    out << QString::asprintf("Move to Folder, %d files      %8.3f s   %.2f ms per file   %.2f x the floor%s\n", moved,
+                             move, move * 1000 / moved, floor > 0 ? move / floor : 0.0, ok ? "" : "   FAILED");
+    out.flush();
+
+    // And back: Cut in the target, Paste into the source folder.
     QStringList paths;
-    for (int i = 0; i < moved; ++i)
-        paths.append(QStringLiteral("First/Src/file %1.bin").arg(i, 5, 10, QLatin1Char('0')));
+    for (int i = 0; i < target->getItemCount(); ++i)
+        paths.append(target->getItemAt(i)->GetFullDisplayPath());
     auto *data = new QMimeData;
     data->setData(QLatin1String(ItemClipboard::CutFormat), ItemClipboard::encode(paths));
     QGuiApplication::clipboard()->setMimeData(data);
     MainWindowTestAccess::setClipboardVaultType(s.w.get(), 0);
     MainWindow::vaultType = 0;
-    auto *target = static_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("Second/Target"));
-    s.w->updateView(target);
-    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    s.w->updateView(source);
+    s.ui()->treeView->clearSelection();
     s.ui()->treeView->setFocus();
-
     ModalDriver driver(false);
     t.restart();
     s.w->on_actionPasteItem_triggered();
-    const double move = seconds(t);
-    const bool ok = target->getItemCount() == moved && driver.seen().isEmpty() &&
-                    static_cast<ZORItemContainer *>(first->getItem(QStringLiteral("Src")))->getItemCount() == 0;
-    out << QString::asprintf("move of %d files (Cut, Paste) %8.3f s   %.2f ms per file   %.2f x the floor%s\n", moved,
-                             move, move * 1000 / moved, floor > 0 ? move / floor : 0.0, ok ? "" : "   FAILED");
-    return ok ? 0 : 1;
+    const double paste = seconds(t);
+    const bool back = source->getItemCount() == moved && target->getItemCount() == 0 && driver.seen().isEmpty();
+    out << QString::asprintf("Cut and Paste back, %d files  %8.3f s   %.2f ms per file   %.2f x the floor%s\n",
+                             moved, paste, paste * 1000 / moved, floor > 0 ? paste / floor : 0.0, back ? "" : "   FAILED");
+    return ok && back ? 0 : 1;
 }

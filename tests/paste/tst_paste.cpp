@@ -1,10 +1,14 @@
+#include "BrowseFolderChoice.h"
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
 #include "MapTranslator.h"
 #include "ModalDriver.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
 #include "ZORFolder.h"
 #include "ZORListView.h"
 #include "ZORProgressDialog.h"
@@ -197,6 +201,43 @@ private:
         ui()->zorViewStackedWidget->setCurrentIndex(0);
         ui()->treeView->selectionModel()->clearSelection();
         ui()->treeView->setFocus();
+    }
+    // Shows the container and selects the rows of these names in the details view.
+    void select(const QString &path, const QStringList &names)
+    {
+        show(path);
+        QAbstractItemModel *model = ui()->treeView->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const ZORItem *item = ZORFileSystemModel::itemOf(model->index(row, 0));
+            if (item && names.contains(item->GetDisplayName()))
+                ui()->treeView->selectionModel()->select(model->index(row, 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    // Move to Folder on the selection, the target chosen in the dialog, with
+    // these answers to the boxes that follow.
+    QStringList moveTo(const QString &targetPath, const QStringList &answers = {})
+    {
+        ZORItem *target = root()->findItemByPath(targetPath);
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("ZORBrowseFolderDialog").run([&](QWidget *d) { chooseBrowseFolder(d, target); });
+        for (const QString &answer : answers)
+            driver.expectClass("QMessageBox").click(answer);
+        w()->on_actionMoveItem_triggered();
+        if (driver.pending() != 0)
+            return {"<pending>"};
+        return driver.texts().mid(1);
+    }
+    // Clicks the target's row in the folder dialog, without OK.
+    static void chooseRowOnly(QWidget *dialog, ZORItem *target)
+    {
+        auto *view = dialog->findChild<ZORTreeView *>(QStringLiteral("dirBrowserView"));
+        auto *tree = qobject_cast<ZORFileSystemTreeModel *>(view->model());
+        QModelIndex index = tree->index(tree->getItemRow(target->GetParent()), 0);
+        view->expand(index);
+        index = tree->index(tree->getItemRow(target), 0, index);
+        view->setCurrentIndex(index);
     }
     void putOnClipboard(bool cut, const QStringList &paths, int kind = 2)
     {
@@ -475,6 +516,89 @@ private slots:
         QCOMPARE(childNames(container("Private/Other/Sub")), QStringList("x.txt"));
         QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("Sub"));
         QCOMPARE(savedNames("Private", "Other/Sub"), QStringList("x.txt"));
+    }
+
+    // Move to Folder: nothing into itself or its own place, a refusal for a
+    // target that cannot take the item, the replace question; the clipboard
+    // is left alone.
+    void moveToFolder()
+    {
+        QVERIFY(session());
+        ZORFolder *folder = container("Private/Docs")->addFolder("Folder");
+        folder->addFolder("Sub");
+        QVERIFY(addFile("Private", "a.txt", "a"));
+        for (const char *name : {"m1.txt", "m2.txt", "m3.txt", "m4.txt"}) {
+            QVERIFY(addFile("Private/Docs", name, QByteArray("new ") + name));
+            QVERIFY(addFile("Private/Other", QString(name).toUpper(), QByteArray("old ") + name));
+        }
+        ZORCloudVault *cloud = root()->addCloudVault("Remote", m_dir.filePath("remote"), m_session->serial);
+        cloud->setLoaded(true);
+        cloud->addCloudFolder("Inbox");
+        w()->resetDirView();
+        QGuiApplication::clipboard()->setText("kept");
+
+        select("Private/Docs", {"Folder"});
+        QCOMPARE(moveTo("Private/Docs/Folder/Sub"), QStringList());
+        QCOMPARE(moveTo("Private/Docs"), QStringList());
+        QVERIFY(container("Private/Docs/Folder/Sub"));
+
+        select("Private", {"a.txt"});
+        QCOMPARE(moveTo("Remote/Inbox", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Remote/Inbox'!"));
+        QVERIFY(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt"));
+
+        // " No " at the first clash asks again at the second.
+        select("Private/Docs", {"m1.txt", "m2.txt"});
+        QCOMPARE(moveTo("Private/Other", {" No ", " Yes "}), QStringList({ReplaceQuestion, ReplaceQuestion}));
+        QCOMPARE(childNames(container("Private/Docs")), QStringList({"Folder", "m1.txt", "m3.txt", "m4.txt"}));
+        const auto *other = static_cast<const ZORItemContainer *>(container("Private/Other"));
+        QCOMPARE(plainOf(other->getItem("m1.txt")), QByteArray("old m1.txt"));
+        QCOMPARE(plainOf(other->getItem("m2.txt")), QByteArray("new m2.txt"));
+        // " Yes " at the first replaces both.
+        select("Private/Docs", {"m3.txt", "m4.txt"});
+        QCOMPARE(moveTo("Private/Other", {" Yes "}), QStringList(ReplaceQuestion));
+        QCOMPARE(plainOf(other->getItem("m3.txt")), QByteArray("new m3.txt"));
+        QCOMPARE(plainOf(other->getItem("m4.txt")), QByteArray("new m4.txt"));
+        QCOMPARE(childNames(container("Private/Docs")), QStringList({"Folder", "m1.txt"}));
+        QCOMPARE(savedNames("Private", "Other"), QStringList({"M1.TXT", "m2.txt", "m3.txt", "m4.txt"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        // Another cipher kind: the same refusal, nothing changes.
+        select("Private", {"a.txt"});
+        QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!"));
+        QCOMPARE(childNames(container("Zor")), QStringList());
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
+    }
+
+    // A lock while the folder dialog is open rejects it; nothing moves.
+    void moveLocked()
+    {
+        QVERIFY(session());
+        QVERIFY(addFile("Private/Docs", "stay.txt", "stay"));
+        LoginSession::vault("Private")->save();
+        select("Private/Docs", {"stay.txt"});
+        // The lock comes while the dialog waits, a row already chosen.
+        bool lockedDuring = false;
+        QTimer hook;
+        connect(&hook, &QTimer::timeout, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->inherits("ZORBrowseFolderDialog") && window->isVisible() && !lockedDuring) {
+                    lockedDuring = true;
+                    chooseRowOnly(window, root()->findItemByPath("Private/Other"));
+                    w()->on_actionLock_triggered();
+                }
+        });
+        hook.start(0);
+        w()->on_actionMoveItem_triggered();
+        hook.stop();
+        QVERIFY(lockedDuring);
+        QVERIFY(w()->isScreenLocked());
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        for (const char *name : {"Private"})
+            if (ZORVault *v = LoginSession::vault(name); v && !v->isLoaded())
+                v->load();
+        QVERIFY(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("stay.txt"));
+        QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Other"))->getItem("stay.txt"));
     }
 
     // Select All by the focused view.
