@@ -3,6 +3,7 @@
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
 #include "PleaseWaitDialog.h"
+#include "PwdManagerDialog.h"
 #include "SelectDeviceDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -92,6 +94,11 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
              check(&d, {});
          }},
     };
