@@ -34,7 +34,7 @@ private slots:
         addLayoutColumns();
         QTest::newRow("buttonBox") << "buttonBox" << QRect(117, 63, 211, 32);
         QTest::newRow("cboDevices") << "cboDevices" << QRect(106, 32, 221, 22);
-        QTest::newRow("label") << "label" << QRect(106, 12, 111, 16);
+        QTest::newRow("label") << "label" << QRect(106, 6, 260, 24);
         QTest::newRow("label_2") << "label_2" << QRect(0, 0, 91, 112);
         QTest::newRow("frame") << "frame" << QRect(91, 0, 1, 112);
     }
@@ -54,9 +54,9 @@ private slots:
     {
         SelectDeviceDialog dialog;
         QCOMPARE(dialog.objectName(), QString("SelectDeviceDialog"));
-        QCOMPARE(dialog.size(), QSize(342, 113));
-        QCOMPARE(dialog.minimumSize(), QSize(342, 113));
-        QCOMPARE(dialog.maximumSize(), QSize(342, 113));
+        QCOMPARE(dialog.size(), QSize(372, 113));
+        QCOMPARE(dialog.minimumSize(), QSize(372, 113));
+        QCOMPARE(dialog.maximumSize(), QSize(372, 113));
         QCOMPARE(dialog.windowTitle(), QString("Dialog"));
         QCOMPARE(dialog.findChild<QComboBox *>("cboDevices")->font().pointSize(), 11);
         QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString("Select a device:"));

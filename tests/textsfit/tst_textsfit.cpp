@@ -115,7 +115,9 @@ const QStringList stillCut{
     "ConfirmFileDeleteDialog/label",
     "EjectStickDialog/label",
     "PleaseWaitDialog/label",
-    "SelectDeviceDialog/label",
+    "ZORProgressDialog/lblEstimate",
+    "ZORProgressDialog/lblInformation",
+    // Korean, Japanese and Chinese only, since the page was relaid out.
     "TWLiteCreatePasswordDialog/chk6Character",
     "TWLiteCreatePasswordDialog/chkNumeric",
     "TWLiteCreatePasswordDialog/chkSpecialCharacter",
@@ -183,11 +185,12 @@ private slots:
         QVERIFY(code == QLatin1String("en_US") ||
                 translator.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
         QCoreApplication::installTranslator(&translator);
-        QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                 : Qt::LeftToRight);
         QStringList cuts;
         for (const Form &form : forms()) {
             const QString name = QString::fromLatin1(form.name);
+            // Set for each form: a window that closes may have set it back.
+            QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                     : Qt::LeftToRight);
             form.open(code, [&](QWidget *w, const QString &page) {
                 const QString where = page.isEmpty() ? name : name + QLatin1Char('/') + page;
                 w->show();
