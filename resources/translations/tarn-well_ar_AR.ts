@@ -1497,6 +1497,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>اختر مجلدًا هدفًا:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>يرجى اختيار مجلد هدف.</translation>
+    </message>
+</context>
+<context>
     <name>ZORCryptoThread</name>
     <message>
         <source>Cannot open file for write %1

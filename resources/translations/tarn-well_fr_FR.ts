@@ -1497,6 +1497,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Sélectionnez un dossier cible :</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Veuillez sélectionner un dossier cible.</translation>
+    </message>
+</context>
+<context>
     <name>ZORCryptoThread</name>
     <message>
         <source>Cannot open file for write %1

@@ -1497,6 +1497,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>대상 폴더 선택:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>대상 폴더를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ZORCryptoThread</name>
     <message>
         <source>Cannot open file for write %1

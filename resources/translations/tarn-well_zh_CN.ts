@@ -1497,6 +1497,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>选择目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>请选择目标文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>ZORCryptoThread</name>
     <message>
         <source>Cannot open file for write %1

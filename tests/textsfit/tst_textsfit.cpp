@@ -9,6 +9,7 @@
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
 #include "passwords/PwdDatabase.h"
@@ -95,6 +96,10 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
              check(&d, {});
          }},
         {"EditEntryDlg", [](const QString &, const Check &check) {
