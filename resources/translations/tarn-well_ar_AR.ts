@@ -1176,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>لا يمكن نقل</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل نقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل نسخ</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Verschieben nicht möglich:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit demselben Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verschieben fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

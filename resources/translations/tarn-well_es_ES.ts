@@ -1176,6 +1176,26 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>No se puede mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>No se pudo mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se pudo copiar</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossible de déplacer</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Échec du déplacement de</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie de</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossibile spostare</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Spostamento non riuscito:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

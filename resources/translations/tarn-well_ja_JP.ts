@@ -1176,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>移動できません:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>항목 처리 중...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>이동할 수 없음:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>이동 실패:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>복사 실패:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Items verwerken...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Kan niet verplaatsen:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Er staat al een item met dezelfde naam op deze locatie. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verplaatsen mislukt:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopiëren mislukt:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

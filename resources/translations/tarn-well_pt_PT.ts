@@ -1176,6 +1176,26 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>A processar itens...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Não é possível mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Falha ao mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Falha ao copiar</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移动项目...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在处理项目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>无法移动</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名项目。是否替换？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移动失败</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>复制失败</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1176,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>無法移動</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名項目。是否取代？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
