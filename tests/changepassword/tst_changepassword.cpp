@@ -436,9 +436,16 @@ private slots:
             else
                 emit s->w->appLocked();
         });
+        // The backup command starts with its own question; it is declined here.
+        int backupAsked = 0;
+        if (runs)
+            driver.expectClass("ZORMessageBox").run([&](QWidget *w) {
+                ++backupAsked;
+                qobject_cast<QDialog *>(w)->reject();
+            });
         change();
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(backups(), runs);
+        QCOMPARE(backupAsked, runs);
         QCOMPARE(s->stick()->getKeyPassword(), NewPassword);
     }
 
