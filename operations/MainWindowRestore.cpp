@@ -24,6 +24,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <functional>
+
 namespace
 {
 QString okCaption()
@@ -31,24 +33,27 @@ QString okCaption()
     return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    while (!fa.atEnd()) {
-        const QByteArray x = fa.read(1 << 20);
-        if (x.isEmpty() || x != fb.read(1 << 20))
-            return false;
-    }
-    return true;
-}
-
 bool readable(const QString &path)
 {
     QFile f(path);
     return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+// A question with " Yes " (default) and " No " (escape), without parent; the
+// lock ends it through `lockSlot` of the box. True only for " Yes ".
+bool askYesNo(QObject *window, const std::function<void()> &restartIdle, const QString &title, const QString &text,
+              Qt::TextFormat format, const char *lockSlot)
+{
+    QMessageBox box(QMessageBox::Question, title, text);
+    box.setTextFormat(format);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("MainWindowClass", " Yes "), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("MainWindowClass", " No "), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    QObject::connect(window, SIGNAL(appLocked()), &box, lockSlot);
+    restartIdle();
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 // One file of the backup and where it goes on the drive.
@@ -97,27 +102,19 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     QDir().mkpath(root);
     const QString title = QStringLiteral("%1 - %2").arg(ProductInfo::title(), tr("Restore Data"));
 
-    {
-        QMessageBox box(QMessageBox::Question, title,
-                        tr("Restore will replace current vault data in your USB flash drive.") + QLatin1Char('\n') +
-                            tr("Please make sure your vault is empty or you have saved its contents.") +
-                            QLatin1Char('\n') + tr("Would you like continue?"));
-        QPushButton *yes = box.addButton(QCoreApplication::translate("MainWindowClass", " Yes "), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QCoreApplication::translate("MainWindowClass", " No "), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        connect(this, SIGNAL(appLocked()), &box, SLOT(close()));
+    const auto restartIdle = [this] { startTimeOut(); };
+    if (!askYesNo(this, restartIdle, title,
+                  tr("Restore will replace current vault data in your USB flash drive.") + QLatin1Char('\n') +
+                      tr("Please make sure your vault is empty or you have saved its contents.") + QLatin1Char('\n') +
+                      tr("Would you like continue?"),
+                  Qt::AutoText, SLOT(close())) ||
+        isScreenLocked()) {
         startTimeOut();
-        box.exec();
-        if (box.clickedButton() != yes || isScreenLocked()) {
-            startTimeOut();
-            return false;
-        }
+        return false;
     }
 
     qDebug() << "scan all vault backup";
-    const bool anyBackup =
-        !QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot).isEmpty();
+    const bool anyBackup = !QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot).isEmpty();
     QString folder;
     bool manual = !anyBackup;
     if (anyBackup) {
@@ -228,7 +225,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     {
         const QString text =
             sameDrive
-                ? tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                ? tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+                     "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
                      "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
                      "p, li { white-space: pre-wrap; }\n"
                      "</style></head><body style=\" font-family:'Lucida Grande'; font-size:12pt; font-weight:400; "
@@ -244,7 +242,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                      "to restore this Backup to the current USB Flash Drive? If you click yes, the restore process "
                      "starts. Upon completion you will be taken to the login screen where you will have to enter the "
                      "password that belongs to the backup Vault to login.</span></p></body></html>")
-                : tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                : tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+                     "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
                      "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
                      "p, li { white-space: pre-wrap; }\n"
                      "</style></head><body style=\" font-family:'Lucida Grande'; font-size:12pt; font-weight:400; "
@@ -261,16 +260,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                      "to restore this Backup to the current USB Flash Drive? If you click yes, the restore process "
                      "starts. Upon completion you will be taken to the login screen where you will have to enter the "
                      "password that belongs to the backup Data to login.</span></p></body></html>");
-        QMessageBox box(QMessageBox::Question, title, text);
-        box.setTextFormat(Qt::RichText);
-        QPushButton *yes = box.addButton(QCoreApplication::translate("MainWindowClass", " Yes "), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QCoreApplication::translate("MainWindowClass", " No "), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
-        startTimeOut();
-        box.exec();
-        if (box.clickedButton() != yes || isScreenLocked())
+        if (!askYesNo(this, restartIdle, title, text, Qt::RichText, SLOT(reject())) || isScreenLocked())
             return false;
     }
     stopTimeOut();
@@ -327,7 +317,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         needed += size - (QFileInfo(copy.target).isFile() ? QFileInfo(copy.target).size() : 0);
         largest = qMax(largest, size);
     }
-    if (qMax<qint64>(needed, 0) + largest > MacUtils::getFreeDisk(vaultArea)) {
+    if (qMax<qint64>(needed, 0) + largest > MacUtils::getAvailableDisk(vaultArea)) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("There is not enough free space on your USB flash drive to restore this backup."),
                     {okCaption()});
@@ -337,13 +327,13 @@ bool MainWindow::on_actionRestore_Vault_triggered()
 
     // 2. Copy into place, each checked; nothing of the drive is removed yet.
     {
-        PassProgress progress(this, tr("Copying  files..."), copies.size());
+        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."), copies.size());
         for (int i = 0; i < copies.size(); ++i) {
             const Copy &copy = copies.at(i);
             progress.step(i);
             const bool copied = FileUtils::copy(copy.source, copy.target) &&
                                 QFileInfo(copy.target).size() == QFileInfo(copy.source).size() &&
-                                (!copy.compareBytes || sameBytes(copy.source, copy.target));
+                                (!copy.compareBytes || FileUtils::sameContents(copy.source, copy.target));
             if (!copied) {
                 progress.finish();
                 showMessage(QMessageBox::Warning, windowTitle(),
@@ -373,7 +363,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             if (!archives.contains(name))
                 obsolete << driveSystem + QLatin1Char('/') + name;
     {
-        PassProgress progress(this, tr("Removing file..."), obsolete.size());
+        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Removing file..."),
+                              obsolete.size());
         for (int i = 0; i < obsolete.size(); ++i) {
             progress.step(i);
             FileUtils::remove(obsolete.at(i), false);
@@ -393,7 +384,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     }
     updateView(fileSystem);
     {
-        PassProgress progress(this, tr("Copying  files..."), restoredIndexes.size());
+        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."),
+                              restoredIndexes.size());
         for (int i = 0; i < restoredIndexes.size(); ++i) {
             progress.setValue(i);
             loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + restoredIndexes.at(i));

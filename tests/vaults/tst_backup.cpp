@@ -18,12 +18,6 @@ using namespace VaultTests;
 // function and row.
 namespace
 {
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 const QString AskText = "Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
                         "process or click Cancel to return to the main screen.";
