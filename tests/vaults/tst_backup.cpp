@@ -235,7 +235,9 @@ private slots:
         QCOMPARE(order.size(), folders.size());
 
         RestoreDialog dialog(root.path(), "SELF0001");
-        QCOMPARE(dialog.size(), QSize(450, 257));
+        // Fixed, and wide enough for the longest entry and every language's heading.
+        QCOMPARE(dialog.size(), QSize(580, 262));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         const auto button = [&](const QString &name) {
             return dialog.findChild<QRadioButton *>("radiobutton" + QString::number(order.indexOf(name)));
         };
