@@ -1,3 +1,4 @@
+#include "CAdvanceSearchDlg.h"
 #include "ConfirmFileDeleteDialog.h"
 #include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
@@ -9,6 +10,7 @@
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
 #include "passwords/PwdDatabase.h"
@@ -112,6 +114,10 @@ const QList<Form> &forms()
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0- Choose the backup to restore"));
              check(&d, {});
          }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
+             check(&d, {});
+         }},
         {"EditEntryDlg", [](const QString &, const Check &check) {
              PwdDatabase db;
              CListGroup *group = db.addGroup(nullptr);
@@ -125,6 +131,13 @@ const QList<Form> &forms()
              d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
              d.lblCapsLock->show();
              check(&d, QStringLiteral("aids"));
+         }},
+        {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CAdvanceSearchDlg d(&db, group, nullptr, true);
+             check(&d, {});
          }},
     };
     return all;
