@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
 #include "PleaseWaitDialog.h"
+#include "PwdManagerDialog.h"
 #include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
@@ -112,6 +113,11 @@ const QList<Form> &forms()
              }
              RestoreDialog d(root.path(), QStringLiteral("4C530001234567"), nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0- Choose the backup to restore"));
+             check(&d, {});
+         }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
              check(&d, {});
          }},
         {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
