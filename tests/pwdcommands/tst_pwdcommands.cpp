@@ -10,6 +10,8 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -454,6 +456,47 @@ private slots:
         f.clickGroup(f.groupRow("C"));
         f.clickGroup(f.ui()->GroupView->groupItems.last());
         QCOMPARE(f.ui()->EntryView->topLevelItemCount(), 3);
+    }
+
+    void contextMenus()
+    {
+        Window f;
+        Ui_PwdManagerDialog *ui = f.ui();
+        auto menuAt = [](QTreeWidget *view, const QPoint &pos) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+            QCoreApplication::sendEvent(view->viewport(), &event);
+        };
+        f.clickGroup(f.groupRow("A"));
+        PwdEntryView *list = ui->EntryView;
+        f.clickAccounts(2);
+        // A selected row keeps the selection; an unselected one becomes the only one.
+        menuAt(list, list->visualItemRect(list->topLevelItem(1)).center());
+        QTRY_VERIFY(list->contextMenu->isVisible());
+        list->contextMenu->hide();
+        QCOMPARE(list->selectedItems().size(), 2);
+        menuAt(list, list->visualItemRect(list->topLevelItem(2)).center());
+        QCOMPARE(list->selectedItems().size(), 1);
+        QVERIFY(list->topLevelItem(2)->isSelected());
+        list->contextMenu->hide();
+        menuAt(list, QPoint(5, list->viewport()->height() - 3));
+        QCOMPARE(list->selectedItems().size(), 0);
+        QTRY_VERIFY(list->contextMenu->isVisible());
+        list->contextMenu->hide();
+
+        // The group tree: a row keeps the selection, empty space clears it.
+        PwdGroupView *tree = ui->GroupView;
+        menuAt(tree, tree->visualItemRect(f.groupRow("C")).center());
+        QVERIFY(f.groupRow("A")->isSelected());
+        QTRY_VERIFY(tree->groupMenu->isVisible());
+        tree->groupMenu->hide();
+        menuAt(tree, QPoint(5, tree->viewport()->height() - 3));
+        QCOMPARE(tree->selectedItems().size(), 0);
+        tree->groupMenu->hide();
+        tree->searchResultsShown = true;
+        tree->updateItems();
+        menuAt(tree, tree->visualItemRect(tree->groupItems.last()).center());
+        QTRY_VERIFY(tree->searchMenu->isVisible());
+        tree->searchMenu->hide();
     }
 
     void groupEditor()
