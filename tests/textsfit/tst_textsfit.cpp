@@ -1,6 +1,8 @@
 #include "AboutDialog.h"
+#include "CAdvanceSearchDlg.h"
 #include "ChangePasswordDialog.h"
 #include "ConfirmFileDeleteDialog.h"
+#include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -12,11 +14,13 @@
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "VennoxRegisterDialog.h"
+#include "passwords/PwdDatabase.h"
+#include "pwdprogressDialog.h"
 #include "Vir_KeyPad_Dialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
 #include "ZorVaultProperty.h"
-#include "pwdprogressDialog.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -132,6 +136,31 @@ const QList<Form> &forms()
          }},
         {"pwdprogressDialog", [](const QString &, const Check &check) {
              pwdprogressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             d.setWindowTitle(QStringLiteral("Create Account"));
+             check(&d, {});
+             // The strength word and the caps-lock warning show only later.
+             d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
+             d.lblCapsLock->show();
+             check(&d, QStringLiteral("aids"));
+         }},
+        {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CAdvanceSearchDlg d(&db, group, nullptr, true);
              check(&d, {});
          }},
     };
