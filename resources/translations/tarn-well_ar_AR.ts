@@ -1299,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>الإنشاء</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>آخر تغيير</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>آخر وصول</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1319,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>شريط أدوات كلمات المرور</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>حساب جديد</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>تحرير الحساب</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>حذف الحساب</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>نسخ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>تصدير الحسابات إلى CSV (مشفّر)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>تصدير الحسابات إلى CSV (نص عادي)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>استيراد الحسابات من CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>استيراد الحسابات من LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>استيراد الحسابات من 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>تعذّر تحميل كلمات المرور من الملف </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - مدير كلمات المرور</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Ultimo accesso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1319,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestore password</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra degli strumenti password</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rinomina gruppo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nuovo account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Modifica account</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copia password</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Esporta account in CSV (cifrato)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Esporta account in CSV (testo in chiaro)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importa account da CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importa account da LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importa account da 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Impossibile caricare le password dal file </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestore password</translation>
     </message>
 </context>
 <context>

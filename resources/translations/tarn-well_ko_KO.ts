@@ -1299,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>생성</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>마지막 변경</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>마지막 접근</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1319,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>비밀번호 관리자</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>비밀번호 도구 모음</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>새 그룹</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>새 계정</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>계정 편집</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>비밀번호 복사</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>고급 검색</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>계정을 CSV로 내보내기 (암호화)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>계정을 CSV로 내보내기 (일반 텍스트)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>CSV에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>LastPass에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>1Password에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>다음 파일에서 비밀번호를 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 비밀번호 관리자</translation>
     </message>
 </context>
 <context>

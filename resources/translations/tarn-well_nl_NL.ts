@@ -1299,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Aangemaakt</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Laatst geopend</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1319,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Wachtwoordbeheer</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Werkbalk wachtwoorden</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nieuwe groep</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Groep hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Groep verwijderen</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nieuw account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Account bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Account verwijderen</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Wachtwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Geavanceerd zoeken</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Accounts exporteren naar CSV (versleuteld)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Accounts exporteren naar CSV (platte tekst)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Accounts importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Accounts importeren uit LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Accounts importeren uit 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Kan de wachtwoorden niet laden uit het bestand </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Wachtwoordbeheer</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最后更改</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最后访问</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1319,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>密码管理器</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>密码工具栏</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新建账户</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>编辑账户</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>复制密码</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>将账户导出为 CSV（加密）</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>将账户导出为 CSV（明文）</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>从 CSV 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>从 LastPass 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>从 1Password 导入账户</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>无法从以下文件加载密码：</translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 密码管理器</translation>
     </message>
 </context>
 <context>

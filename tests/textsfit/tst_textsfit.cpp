@@ -8,6 +8,7 @@
 #include "LoginSession.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
+#include "PwdManagerDialog.h"
 #include "SelectDeviceDialog.h"
 #include "SelectFolderDialog.h"
 #include "SelectVaultDialog.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -136,6 +138,11 @@ const QList<Form> &forms()
          }},
         {"pwdprogressDialog", [](const QString &, const Check &check) {
              pwdprogressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
              check(&d, {});
          }},
         {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
