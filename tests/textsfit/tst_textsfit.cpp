@@ -3,6 +3,7 @@
 #include "ChangePasswordDialog.h"
 #include "ConfirmFileDeleteDialog.h"
 #include "EditEntryDlg.h"
+#include "EditGroupDialog.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -143,6 +144,12 @@ const QList<Form> &forms()
         {"PwdManagerDialog", [](const QString &, const Check &check) {
              QTemporaryDir folder;
              PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
+             check(&d, {});
+         }},
+        {"EditGroupDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog manager(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
+             EditGroupDialog d(manager.database, &manager, true);
              check(&d, {});
          }},
         {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
