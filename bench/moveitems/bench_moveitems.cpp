@@ -128,8 +128,13 @@ int main(int argc, char **argv)
         << QString::asprintf("sum (the floor)            %8.3f s\n\n", floor);
     out.flush();
 
-    auto *source = static_cast<ZORItemContainer *>(first->getItem(QStringLiteral("Src")));
-    auto *target = static_cast<ZORItemContainer *>(second->getItem(QStringLiteral("Target")));
+    // By path: a vault's own getItem() walks a path of its own.
+    auto *source = dynamic_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("First/Src"));
+    auto *target = dynamic_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("Second/Target"));
+    if (!source || !target) {
+        out << "the folders are missing\n";
+        return 1;
+    }
     s.w->resetDirView();
     s.w->updateView(source);
     s.ui()->zorViewStackedWidget->setCurrentIndex(0);
@@ -139,6 +144,7 @@ int main(int argc, char **argv)
     double move = 0;
     {
         ModalDriver driver(false);
+        driver.ignoreClass(QStringLiteral("QProgressDialog"));
         driver.expectClass(QStringLiteral("ZORBrowseFolderDialog")).run([&](QWidget *d) {
             chooseBrowseFolder(d, target);
             t.restart();
@@ -164,6 +170,7 @@ int main(int argc, char **argv)
     s.ui()->treeView->clearSelection();
     s.ui()->treeView->setFocus();
     ModalDriver driver(false);
+    driver.ignoreClass(QStringLiteral("QProgressDialog"));
     t.restart();
     s.w->on_actionPasteItem_triggered();
     const double paste = seconds(t);
