@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Für das Dokument [%1] ist keine Standardanwendung festgelegt</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Anwendungsdateien (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

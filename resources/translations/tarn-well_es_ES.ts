@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>No hay ninguna aplicación predeterminada para abrir el documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Archivos de aplicaciones (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

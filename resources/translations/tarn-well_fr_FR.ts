@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n’est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Fichiers d’applications (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

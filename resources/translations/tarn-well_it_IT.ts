@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Non è specificata alcuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>File di applicazioni (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

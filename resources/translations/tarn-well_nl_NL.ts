@@ -662,6 +662,14 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Toepassingsbestanden (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
