@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class LocalFileSystemModel;
@@ -336,8 +337,6 @@ public slots:
     void on_actionBrowseComputer_triggered();
     // Moves the computer pane's folder tree to the listed folder.
     void syncLocalDirView();
-    // Lists the computer pane's folder again, whatever changed.
-    void onLocalFileSystemChanged(const QString &path);
 
     // The column choices of the details view.
     void on_actionShowName_triggered();
@@ -375,6 +374,9 @@ public slots:
     // Fits the item commands to the vault pane's selection; also run by the
     // list view's clicks and the selection models' changes.
     void on_treeView_clicked(const QModelIndex &index);
+
+    // The computer pane lists its current folder again; the path is not used.
+    void onLocalFileSystemChanged(const QString &path);
 
     // The crypto worker and the progress dialog.
     void crypto_progress(int percent);
@@ -420,6 +422,8 @@ protected:
 
 private:
     friend class MainWindowTestAccess;
+    // The drop rules of the explorer's views run the window's transfers.
+    friend class ZORDrop;
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
@@ -586,6 +590,9 @@ private:
     int encryptDirDepth = 0;
     // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
     int clipboardVaultType = -1;
+    // Test seam: when set, a drop calls it in place of the transfer of one
+    // dragged path ("encryptFile", "encryptDir", "decryptItem", "copyDir").
+    std::function<bool(const QString &operation, const QString &source, bool &ask)> dropSeam;
     // Files the user chose to delete from their vault during an extraction.
     QList<QPointer<ZORItem>> invalidItems;
     // How long a cancel waits for the running file to complete.

@@ -200,5 +200,7 @@ void MainWindow::syncLocalDirView()
 void MainWindow::onLocalFileSystemChanged(const QString &path)
 {
     Q_UNUSED(path)
-    localFileModel->setRootPath(localFileModel->rootPath());
+    // Any change anywhere lists the current folder again.
+    if (localFileModel)
+        localFileModel->setRootPath(localFileModel->rootPath());
 }
