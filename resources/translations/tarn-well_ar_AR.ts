@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>تحرير الإدخال</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>اسم المستخدم / المعرف:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>العنوان / صفحة الدخول:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>مفتاح الأحرف الكبيرة مفعّل</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>الأيقونة:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>المجموعة:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>أعد كتابة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>تحرير الحساب-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>يجب ألا يكون العنوان فارغًا.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>كلمة المرور لا تطابق كلمة المرور المعاد إدخالها. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>يوجد حساب بهذا الاسم بالفعل. يرجى اختيار اسم آخر.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>يوجد إدخال بهذا الاسم بالفعل. يرجى اختيار اسم آخر.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد 'plugins' والمحاولة مرة أخرى.</translation>
+        <translation>المكوّن الإضافي للخزنة السحابية مفقود. الرجاء تنزيله إلى مجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>المكوّن الإضافي لخزنة السحابة مفقود. يرجى تنزيله إلى المجلد &apos;plugins&apos; والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Benutzername / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Anmeldeseite:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Feststelltaste aktiv</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Passwortstärke:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+A</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Konto bearbeiten-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>Der Titel darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>Das Passwort stimmt nicht mit der Wiederholung überein. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Ein Konto mit diesem Namen existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Ein Eintrag mit diesem Namen existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner 'plugins' herunter und versuchen Sie es erneut.</translation>
+        <translation>Das Cloud-Tresor-Plugin fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Das Cloud-Tresor-Plug-in fehlt. Bitte laden Sie es in den Ordner &apos;plugins&apos; herunter und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

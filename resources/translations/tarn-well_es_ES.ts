@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Editar entrada</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Usuario / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Página de inicio:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Bloq Mayús activado</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Icono:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>teclado virtual</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Repetir contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Seguridad:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Editar cuenta-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>El título no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>La contraseña no coincide con la repetida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Ya existe una cuenta con este nombre. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Ya existe una entrada con este nombre. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta 'plugins' e inténtelo de nuevo.</translation>
+        <translation>Falta el complemento de bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta el complemento de la bóveda en la nube. Descárguelo en la carpeta &apos;plugins&apos; e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Modifica voce</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Utente / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Pagina login:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Bloc Maiusc attivo</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Icona:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commento:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Ripeti password:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustezza:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;lla</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+L</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Modifica account-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>Il titolo non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>La password non corrisponde a quella ripetuta. Riprovare.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un account con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Esiste già una voce con questo nome. Scegliere un altro nome.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella 'plugins' e riprovare.</translation>
+        <translation>Il plug-in della cassaforte cloud manca. Scaricarlo nella cartella &apos;plugins&apos; e riprovare.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Il plug-in della cassaforte cloud non è presente. Scaricalo nella cartella &apos;plugins&apos; e riprova.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>エントリの編集</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>ユーザー名 / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / ログインページ:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock がオンです</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>アイコン:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>コメント:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良い</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>仮想キーボード</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>グループ:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>パスワード再入力:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>パスワード強度:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>アカウントの編集-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>タイトルを空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>パスワードが再入力したパスワードと一致しません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>この名前のアカウントは既に存在します。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>この名前のエントリは既に存在します。別の名前を選んでください。</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド金庫プラグインがありません。'plugins' フォルダーにダウンロードして、もう一度お試しください。</translation>
+        <translation>クラウド金庫プラグインがありません。&apos;plugins&apos; フォルダーにダウンロードして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>クラウド保管庫のプラグインがありません。&apos;plugins&apos; フォルダーにダウンロードしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>항목 편집</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>사용자 이름 / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>제목:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / 로그인 페이지:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>암호 표시</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock가 켜져 있습니다</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>아이콘:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>설명:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>생성</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>그룹:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>암호 다시 입력:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>암호 강도:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>계정 편집-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>제목은 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>암호가 다시 입력한 암호와 일치하지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>이 이름의 계정이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>이 이름의 항목이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 금고 플러그인이 없습니다. 'plugins' 폴더에 다운로드한 후 다시 시도하십시오.</translation>
+        <translation>클라우드 금고 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>클라우드 보관함 플러그인이 없습니다. &apos;plugins&apos; 폴더에 다운로드한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Item bewerken</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Gebruikersnaam / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Inlogpagina:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock staat aan</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Icoon:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Opmerking:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genereer</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groep:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Herhaal wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Sterkte:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+A</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Account bewerken-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>De titel mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>Het wachtwoord komt niet overeen met de herhaling. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een account met deze naam. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een item met deze naam. Kies een andere naam.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map 'plugins' en probeer het opnieuw.</translation>
+        <translation>De cloudkluisplug-in ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>De plug-in voor de cloudkluis ontbreekt. Download deze naar de map &apos;plugins&apos; en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

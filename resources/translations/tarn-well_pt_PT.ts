@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Editar entrada</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Utilizador / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Página de login:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostrar palavra-passe</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Caps Lock está ativado</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Ícone:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentário:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>teclado virtual</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Repetir palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustez:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Editar conta-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>O título não pode estar vazio.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>A palavra-passe não corresponde à repetida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Já existe uma conta com este nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Já existe uma entrada com este nome. Escolha outro nome.</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -917,7 +1019,7 @@
     </message>
     <message>
         <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta 'plugins' e tente novamente.</translation>
+        <translation>Falta o plug-in do cofre na nuvem. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -974,10 +1076,6 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>O plug-in do cofre na nuvem está em falta. Transfira-o para a pasta &apos;plugins&apos; e tente novamente.</translation>
     </message>
 </context>
 <context>

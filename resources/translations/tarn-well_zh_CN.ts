@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>编辑条目</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>用户名 / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>网址 / 登录页:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>大写锁定已打开</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>图标:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>备注:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>虚拟键盘</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>组:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>再次输入密码:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密码强度:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>编辑账户-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>标题不能为空。</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>密码与再次输入的密码不一致。请重试。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已存在同名账户。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>已存在同名条目。请选择其他名称。</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -974,10 +1076,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移动项目...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少云保险库插件。请将其下载到 &apos;plugins&apos; 文件夹后重试。</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,108 @@
     </message>
 </context>
 <context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>編輯項目</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>使用者名稱 / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>標題:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>網址 / 登入頁面:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>大寫鎖定已開啟</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>圖示:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>備註:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>產生</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>群組:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密碼強度:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>編輯帳戶-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>標題不可為空白。</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>密碼與再次輸入的密碼不符。請再試一次。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的帳戶。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的項目。請選擇其他名稱。</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -974,10 +1076,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
-    </message>
-    <message>
-        <source>The Cloud Vault Plugin is missing. Please download it to the &apos;plugins&apos; folder and try again.</source>
-        <translation>缺少雲端保險庫外掛程式。請將其下載到 &apos;plugins&apos; 資料夾後再試一次。</translation>
     </message>
 </context>
 <context>

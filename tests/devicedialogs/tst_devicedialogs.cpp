@@ -143,10 +143,10 @@ private slots:
     void ejectLayout_data()
     {
         addLayoutColumns();
-        QTest::newRow("buttonBox") << "buttonBox" << QRect(123, 70, 181, 32);
+        QTest::newRow("buttonBox") << "buttonBox" << QRect(223, 80, 181, 32);
         QTest::newRow("lblImage") << "lblImage" << QRect(6, 1, 101, 110);
-        QTest::newRow("cboFlashDrives") << "cboFlashDrives" << QRect(123, 30, 181, 22);
-        QTest::newRow("label") << "label" << QRect(123, 10, 141, 16);
+        QTest::newRow("cboFlashDrives") << "cboFlashDrives" << QRect(123, 50, 181, 22);
+        QTest::newRow("label") << "label" << QRect(123, 4, 281, 42);
     }
 
     void ejectLayout()
@@ -171,9 +171,9 @@ private slots:
 
         EjectStickDialog dialog;
         QCOMPARE(dialog.objectName(), QString("EjectStickDialog"));
-        QCOMPARE(dialog.size(), QSize(320, 117));
-        QCOMPARE(dialog.minimumSize(), QSize(320, 117));
-        QCOMPARE(dialog.maximumSize(), QSize(320, 117));
+        QCOMPARE(dialog.size(), QSize(420, 117));
+        QCOMPARE(dialog.minimumSize(), QSize(420, 117));
+        QCOMPARE(dialog.maximumSize(), QSize(420, 117));
         QCOMPARE(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(dialog.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QVERIFY(dialog.isModal());

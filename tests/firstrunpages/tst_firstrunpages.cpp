@@ -73,11 +73,11 @@ private slots:
             const char *nextImage;
         };
         const Row rows[] = {
-            {[] { return new VennoxRegisterDialog(nullptr); }, "VennoxRegisterDialog", QSize(787, 292), "Welcome",
+            {[] { return new VennoxRegisterDialog(nullptr); }, "VennoxRegisterDialog", QSize(787, 328), "Welcome",
              ":/res/folder_lock.png", ":/res/greenballon2.png"},
             {[] { return new vennox_eula(nullptr); }, "vennox_eula", QSize(787, 378), "End Users License Agreement",
              ":/res/contract.png", ":/res/grayballon.png"},
-            {[] { return new vennox_howto(nullptr); }, "vennox_howto", QSize(549, 378), "Data Protection",
+            {[] { return new vennox_howto(nullptr); }, "vennox_howto", QSize(680, 390), "Data Protection",
              ":/res/folder_lock.png", ":/res/greenballon2.png"},
         };
         // Qt itself adds the system-menu hint to a customised title bar with buttons.
@@ -118,13 +118,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("leftToRight");
         QTest::newRow("welcome Next") << PageFactory([] { return new VennoxRegisterDialog(nullptr); }) << "btnNext"
-                                      << QRect(630, 230, 130, 40);
+                                      << QRect(630, 266, 130, 40);
         QTest::newRow("welcome picture") << PageFactory([] { return new VennoxRegisterDialog(nullptr); })
                                          << "label_17" << QRect(630, 150, 64, 64);
         QTest::newRow("agreement box") << PageFactory([] { return new vennox_eula(nullptr); }) << "checkBox"
-                                       << QRect(30, 330, 571, 17);
+                                       << QRect(30, 328, 571, 24);
         QTest::newRow("tips arrow") << PageFactory([] { return new vennox_howto(nullptr); }) << "iconArrow1"
-                                    << QRect(30, 130, 32, 32);
+                                    << QRect(30, 105, 32, 32);
     }
 
     void mirroredRightToLeft()

@@ -1,4 +1,5 @@
 #include "ConfirmFileDeleteDialog.h"
+#include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -9,6 +10,7 @@
 #include "VennoxRegisterDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "passwords/PwdDatabase.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -94,6 +96,20 @@ const QList<Form> &forms()
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
              check(&d, {});
          }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             d.setWindowTitle(QStringLiteral("Create Account"));
+             check(&d, {});
+             // The strength word and the caps-lock warning show only later.
+             d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
+             d.lblCapsLock->show();
+             check(&d, QStringLiteral("aids"));
+         }},
     };
     return all;
 }
@@ -104,35 +120,6 @@ const QStringList languages{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO"
 // Texts known to be cut still, as "form/widget": reported, not failed, until
 // their forms are mended. Never add to this list; a new form must fit.
 const QStringList stillCut{
-    "ConfirmFileDeleteDialog/chkDoNotAsk",
-    "ConfirmFileDeleteDialog/label",
-    "EjectStickDialog/label",
-    "PleaseWaitDialog/label",
-    "ZORProgressDialog/lblEstimate",
-    "ZORProgressDialog/lblInformation",
-    // Korean, Japanese and Chinese only, since the page was relaid out.
-    "TWLiteCreatePasswordDialog/chk6Character",
-    "TWLiteCreatePasswordDialog/chkNumeric",
-    "TWLiteCreatePasswordDialog/chkSpecialCharacter",
-    "TWLiteCreatePasswordDialog/chkUpperLower",
-    "TWLiteCreatePasswordDialog/label",
-    "TWLiteCreatePasswordDialog/label_17",
-    "TWLiteCreatePasswordDialog/label_2",
-    "TWLiteCreatePasswordDialog/label_3",
-    "TWLiteCreatePasswordDialog/label_6",
-    "TWLiteCreatePasswordDialog/lblpwd",
-    "VennoxRegisterDialog/lblText",
-    "VennoxRegisterDialog/lblTitle",
-    "ZORProgressDialog/lblEstimate",
-    "ZORProgressDialog/lblInformation",
-    "vennox_eula/checkBox",
-    "vennox_howto/checkBox",
-    "vennox_howto/label_10",
-    "vennox_howto/label_13",
-    "vennox_howto/label_2",
-    "vennox_howto/label_3",
-    "vennox_howto/label_7",
-    "vennox_howto/label_9",
 };
 
 bool isStillCut(const QString &finding)
