@@ -359,13 +359,16 @@ private slots:
         SimulatedDrives drives;
         drives.addDrive(Serial, {{"readonly", "true"}});
         ModalDriver driver;
+        // Its authorisation file is not written: the failed-write warning first.
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
         acceptPages(driver);
         driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
 
         std::unique_ptr<MainWindow> w;
         ExitTrap trap;
         QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::optional<int>(0));
-        QCOMPARE(driver.seen().size(), 5);
+        QCOMPARE(driver.seen().size(), 6);
+        QVERIFY(driver.seen().first().text.startsWith(QStringLiteral("cannot open file for write ")));
         QCOMPARE(driver.seen().last().title, QString());
         QCOMPARE(driver.seen().last().text,
                  QStringLiteral("Unable to write vault structure. This program cannot continue."));
