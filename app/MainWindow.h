@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class LocalFileSystemModel;
@@ -20,6 +21,7 @@ class QFileInfo;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
+class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
@@ -361,6 +363,9 @@ public slots:
     // list view's clicks and the selection models' changes.
     void on_treeView_clicked(const QModelIndex &index);
 
+    // The computer pane lists its current folder again; the path is not used.
+    void onLocalFileSystemChanged(const QString &path);
+
     // The crypto worker and the progress dialog.
     void crypto_progress(int percent);
     void crypto_Message(const QString &msg);
@@ -391,6 +396,11 @@ private slots:
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionVaultProperty_triggered();
 
+    // The password manager: opens its window, or raises the open one.
+    void on_actionPassword_Manager_triggered();
+    // The manager saved a change of accounts: rewrites the browser's export.
+    void pwdupdateCopyPwd();
+
     // The working drive's security settings.
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
@@ -405,6 +415,8 @@ protected:
 
 private:
     friend class MainWindowTestAccess;
+    // The drop rules of the explorer's views run the window's transfers.
+    friend class ZORDrop;
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
@@ -563,6 +575,9 @@ private:
     int encryptDirDepth = 0;
     // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
     int clipboardVaultType = -1;
+    // Test seam: when set, a drop calls it in place of the transfer of one
+    // dragged path ("encryptFile", "encryptDir", "decryptItem", "copyDir").
+    std::function<bool(const QString &operation, const QString &source, bool &ask)> dropSeam;
     // Files the user chose to delete from their vault during an extraction.
     QList<QPointer<ZORItem>> invalidItems;
     // How long a cancel waits for the running file to complete.
@@ -606,6 +621,13 @@ private:
     // Its destruction wipes the working copies still open in other applications.
     std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
+    // The browser password export: reads the drive's "pwd.dat" anew and
+    // writes "pwdbrowser.zor", all in memory; nothing on any failure.
+    void copyPwd();
+    void openDatabase(QString path, char *key);
+    // The store of one export run, and whether its read succeeded.
+    PwdDatabase *pwdExportDatabase = nullptr;
+    bool pwdExportRead = false;
     quint64 diskSizeKB = 0;
     // The working drive's serial as the last login found it.
     QString stickSerial;

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>البحث عن:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>تضمين:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>العناوين</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>أسماء المستخدمين</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>عناوين URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>تضمين المجموعات الفرعية (تكراري)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>نطاق البحث:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>كل المجموعات</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>هذه المجموعة</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>لا يمكن نقل</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل نقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل نسخ</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>الإنشاء</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>آخر تغيير</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>آخر وصول</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>شريط أدوات كلمات المرور</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>حساب جديد</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>تحرير الحساب</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>حذف الحساب</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>نسخ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>تصدير الحسابات إلى CSV (مشفّر)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>تصدير الحسابات إلى CSV (نص عادي)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>استيراد الحسابات من CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>استيراد الحسابات من LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>استيراد الحسابات من 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>تعذّر تحميل كلمات المرور من الملف </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - مدير كلمات المرور</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>إدخال</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>اختر مجلدًا هدفًا:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>يرجى اختيار مجلد هدف.</translation>
     </message>
 </context>
 <context>

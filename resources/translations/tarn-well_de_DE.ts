@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Regulärer &amp;Ausdruck</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Durchsuchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Benutzernamen</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+B</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Kommentare</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+K</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URLs</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Passwörter</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Untergruppen einbeziehen (rekursiv)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Suchbereich:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle Gruppen</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Diese Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Verschieben nicht möglich:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit demselben Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verschieben fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Letzter Zugriff</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Passwort-Manager</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Passwort-Symbolleiste</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Konto bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Passwort kopieren</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Konten als CSV exportieren (verschlüsselt)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Konten als CSV exportieren (Klartext)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Konten aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Konten aus LastPass importieren</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Konten aus 1Password importieren</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Passwörter konnten nicht geladen werden aus der Datei </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Passwort-Manager</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogfenster</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Zielordner auswählen:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Bitte wählen Sie einen Zielordner aus.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Búsqueda avanzada</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>E&amp;xpresión regular</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>Distinguir &amp;mayúsculas</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Incluir:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Títulos</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Usuarios</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>C&amp;omentarios</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>U&amp;RL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>Contraseñ&amp;as</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Incluir subgrupos (recursivo)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Ámbito:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos los grupos</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Este grupo</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>No se puede mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>No se pudo mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se pudo copiar</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Último acceso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Administrador de contraseñas</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra de herramientas de contraseñas</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Cambiar nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nueva cuenta</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Editar cuenta</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copiar contraseña</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Búsqueda avanzada</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Exportar cuentas a CSV (cifrado)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Exportar cuentas a CSV (texto sin formato)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importar cuentas desde CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importar cuentas desde LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importar cuentas desde 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>No se pueden cargar las contraseñas del archivo </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Administrador de contraseñas</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Introducir</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleccione una carpeta de destino:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Seleccione una carpeta de destino.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Recherche avancée</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>&amp;Expression régulière</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Inclure :</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titres</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Noms d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>C&amp;ommentaires</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Mots de passe</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Inclure les sous-groupes (récursif)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Portée :</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Ce groupe</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Moving Item...</source>
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossible de déplacer</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Échec du déplacement de</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie de</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Dernier accès</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestionnaire de mots de passe</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barre d&apos;outils des mots de passe</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nouveau compte</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Modifier le compte</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Recherche avancée</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Exporter les comptes en CSV (chiffré)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Exporter les comptes en CSV (texte en clair)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importer des comptes depuis un CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importer des comptes depuis LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importer des comptes depuis 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Impossible de charger les mots de passe du fichier </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestionnaire de mots de passe</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Sélectionnez un dossier cible :</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Veuillez sélectionner un dossier cible.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Espressione &amp;regolare</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Includi:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titoli</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Nomi utente</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Commenti</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Includi sottogruppi (ricorsivo)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Ambito:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Questo gruppo</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossibile spostare</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Spostamento non riuscito:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Ultimo accesso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestore password</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra degli strumenti password</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rinomina gruppo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nuovo account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Modifica account</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copia password</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Esporta account in CSV (cifrato)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Esporta account in CSV (testo in chiaro)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importa account da CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importa account da LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importa account da 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Impossibile caricare le password dal file </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestore password</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selezionare una cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selezionare una cartella di destinazione.</translation>
     </message>
 </context>
 <context>

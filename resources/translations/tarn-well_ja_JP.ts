@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>詳細検索</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>検索文字列:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>正規表現(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>大文字と小文字を区別(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>対象:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>題名(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>ユーザー名(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>コメント(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>URL(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>パスワード(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>閉じる(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>サブグループを含める(再帰)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>検索範囲:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>すべてのグループ</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>このグループ</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>項目を移動しています...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>移動できません:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最終変更</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最終アクセス</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>パスワードマネージャー</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>パスワードツールバー</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新規グループ</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>グループ名の変更</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>グループの削除</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新規アカウント</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>アカウントの編集</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>アカウントの削除</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>パスワードをコピー</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>詳細検索</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>アカウントを CSV にエクスポート (暗号化)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>アカウントを CSV にエクスポート (平文)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>CSV からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>LastPass からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>1Password からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>次のファイルからパスワードを読み込めません: </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - パスワードマネージャー</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>入力</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>移動先のフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>移動先のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>

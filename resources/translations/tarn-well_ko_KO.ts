@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>고급 검색</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>검색할 내용:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>정규식(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>대/소문자 구분(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>포함:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>제목(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>사용자 이름(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>설명(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>URL(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>암호(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>닫기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>하위 그룹 포함(재귀)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>검색 범위:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>모든 그룹</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>이 그룹</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>항목을 이동하는 중...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>항목 처리 중...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>이동할 수 없음:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>이동 실패:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>복사 실패:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>생성</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>마지막 변경</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>마지막 접근</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>비밀번호 관리자</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>비밀번호 도구 모음</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>새 그룹</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>새 계정</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>계정 편집</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>비밀번호 복사</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>고급 검색</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>계정을 CSV로 내보내기 (암호화)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>계정을 CSV로 내보내기 (일반 텍스트)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>CSV에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>LastPass에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>1Password에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>다음 파일에서 비밀번호를 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 비밀번호 관리자</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>입력</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>대상 폴더 선택:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>대상 폴더를 선택하십시오.</translation>
     </message>
 </context>
 <context>

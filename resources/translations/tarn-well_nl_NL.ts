@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Geavanceerd zoeken</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Zoeken naar:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Reguliere e&amp;xpressie</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Doorzoeken:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titels</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Gebruikersnamen</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>U&amp;RL’s</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Wachtwoorden</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Subgroepen meenemen (recursief)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Zoekbereik:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle groepen</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Deze groep</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Moving Item...</source>
         <translation>Item verplaatsen...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Items verwerken...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Kan niet verplaatsen:</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Er staat al een item met dezelfde naam op deze locatie. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verplaatsen mislukt:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopiëren mislukt:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Aangemaakt</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Laatst geopend</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Wachtwoordbeheer</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Werkbalk wachtwoorden</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nieuwe groep</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Groep hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Groep verwijderen</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nieuw account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Account bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Account verwijderen</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Wachtwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Geavanceerd zoeken</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Accounts exporteren naar CSV (versleuteld)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Accounts exporteren naar CSV (platte tekst)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Accounts importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Accounts importeren uit LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Accounts importeren uit 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Kan de wachtwoorden niet laden uit het bestand </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Wachtwoordbeheer</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Invoeren</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecteer een doelmap:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selecteer een doelmap.</translation>
     </message>
 </context>
 <context>

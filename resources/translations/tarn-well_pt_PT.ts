@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Pesquisa avançada</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Procurar:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>E&amp;xpressão regular</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Maiúsculas/minúsculas</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Incluir:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Títulos</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Utilizadores</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>C&amp;omentários</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>U&amp;RLs</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>Palavras-&amp;passe</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Incluir subgrupos (recursivo)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Âmbito:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos os grupos</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Este grupo</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Moving Item...</source>
         <translation>A mover item...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>A processar itens...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Não é possível mover</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Falha ao mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Falha ao copiar</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Criação</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Último acesso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestor de palavras-passe</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra de ferramentas de palavras-passe</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Novo grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Mudar o nome do grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Editar conta</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Eliminar conta</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copiar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Pesquisa avançada</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Exportar contas para CSV (encriptado)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Exportar contas para CSV (texto simples)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importar contas de CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importar contas do LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importar contas do 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostrar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Não é possível carregar as palavras-passe do ficheiro </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestor de palavras-passe</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Introduzir</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecione uma pasta de destino:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selecione uma pasta de destino.</translation>
     </message>
 </context>
 <context>

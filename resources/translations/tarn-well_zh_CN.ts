@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>搜索内容:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>正则表达式(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>区分大小写(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>包括:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>标题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>用户名(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>备注(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>网址(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>密码(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>关闭(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>包括子组(递归)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>搜索范围:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>所有组</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>此组</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移动项目...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在处理项目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>无法移动</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名项目。是否替换？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移动失败</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>复制失败</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最后更改</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最后访问</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>密码管理器</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>密码工具栏</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新建账户</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>编辑账户</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>复制密码</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>将账户导出为 CSV（加密）</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>将账户导出为 CSV（明文）</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>从 CSV 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>从 LastPass 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>从 1Password 导入账户</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>无法从以下文件加载密码：</translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 密码管理器</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>输入</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>选择目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>请选择目标文件夹。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>進階搜尋</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>搜尋內容:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>規則運算式(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>區分大小寫(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>包括:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>標題(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>使用者名稱(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>備註(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>網址(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>密碼(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>關閉(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>包括子群組(遞迴)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>搜尋範圍:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>所有群組</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>此群組</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -1077,6 +1176,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>無法移動</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名項目。是否取代？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1180,6 +1299,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>網址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最後變更</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最後存取</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1200,6 +1365,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>密碼管理員</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>密碼工具列</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新增群組</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>重新命名群組</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>刪除群組</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新增帳戶</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>編輯帳戶</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>刪除帳戶</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>複製密碼</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>進階搜尋</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>將帳戶匯出為 CSV（加密）</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>將帳戶匯出為 CSV（純文字）</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>從 CSV 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>從 LastPass 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>從 1Password 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>無法從以下檔案載入密碼：</translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 密碼管理員</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1632,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>輸入</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>選擇目標資料夾：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>請選擇目標資料夾。</translation>
     </message>
 </context>
 <context>

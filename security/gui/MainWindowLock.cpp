@@ -92,7 +92,11 @@ void MainWindow::on_actionLock_triggered()
         warnings << e.message();
     }
 
-    QGuiApplication::clipboard()->setText(QString(), QClipboard::Clipboard);
+    // X11 keeps a copied password in the selection too.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString(), QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(QString(), QClipboard::Selection);
 
     // A running transfer still needs its vault and key; its end finishes this.
     if (!transferRunning)
@@ -215,13 +219,10 @@ void MainWindow::setLockedCommandsEnabled(bool enabled)
         ui->actionPasteItem,
         ui->actionMoveItem,
         ui->actionVaultProperty,
+        ui->actionPassword_Manager,
     };
     for (QAction *command : commands)
         command->setEnabled(enabled);
-    // The password manager has no place to be offered from yet: a login leaves
-    // it as it was.
-    if (!enabled)
-        ui->actionPassword_Manager->setEnabled(false);
 }
 
 void MainWindow::showWarnings(const QStringList &texts)

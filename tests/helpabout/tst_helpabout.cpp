@@ -179,7 +179,7 @@ private slots:
     {
         auto w = window(1);
         w->show();
-        auto *manager = new PwdManagerDialog(w.get());
+        auto *manager = new PwdManagerDialog(QStringLiteral("/nonexistent/pwd.dat"), nullptr, QString(), w.get());
         manager->show();
         QPointer<PwdManagerDialog> watched(manager);
         MainWindowTestAccess::pwdManager(w.get()) = manager;
@@ -203,7 +203,7 @@ private slots:
     {
         auto w = window(1);
         w->show();
-        auto *manager = new PwdManagerDialog(w.get());
+        auto *manager = new PwdManagerDialog(QStringLiteral("/nonexistent/pwd.dat"), nullptr, QString(), w.get());
         manager->show();
         QPointer<PwdManagerDialog> watched(manager);
         MainWindowTestAccess::pwdManager(w.get()) = manager;

@@ -1,13 +1,16 @@
+#include "CAdvanceSearchDlg.h"
 #include "ConfirmFileDeleteDialog.h"
 #include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
 #include "PleaseWaitDialog.h"
+#include "PwdManagerDialog.h"
 #include "SelectDeviceDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
 #include "passwords/PwdDatabase.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -96,6 +100,15 @@ const QList<Form> &forms()
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
              check(&d, {});
          }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
+             check(&d, {});
+         }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
+             check(&d, {});
+         }},
         {"EditEntryDlg", [](const QString &, const Check &check) {
              PwdDatabase db;
              CListGroup *group = db.addGroup(nullptr);
@@ -109,6 +122,13 @@ const QList<Form> &forms()
              d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
              d.lblCapsLock->show();
              check(&d, QStringLiteral("aids"));
+         }},
+        {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CAdvanceSearchDlg d(&db, group, nullptr, true);
+             check(&d, {});
          }},
     };
     return all;

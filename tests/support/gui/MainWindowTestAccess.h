@@ -84,4 +84,9 @@ public:
     static void setClipboardVaultType(MainWindow *w, int kind) { w->clipboardVaultType = kind; }
     static bool cryptoErrorShown(const MainWindow *w) { return w->cryptoErrorShown; }
     static bool accessDenyShown(const MainWindow *w) { return w->accessDenyShown; }
+    // Drops: stands in for the transfer of each dragged path.
+    static void setDropSeam(MainWindow *w, std::function<bool(const QString &, const QString &, bool &)> seam)
+    {
+        w->dropSeam = std::move(seam);
+    }
 };
