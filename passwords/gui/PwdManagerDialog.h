@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
+class CListEntry;
+class CListGroup;
 class PwdDatabase;
 class QClipboard;
 class QTreeWidgetItem;
@@ -60,6 +64,18 @@ public:
     bool closeDatabase();
     // Clears and drops the drive key: nothing is written from then on.
     void releaseKey();
+
+    // The actions for the group tree's and the account list's selection.
+    void setStateGroupSelected(SelectionState state);
+    void setStateEntrySelected(SelectionState state);
+    // The one selected account in the pane; empty for none or several.
+    void updateDetailView();
+
+    // Test seam: what runs the account editor on a record with a window
+    // title; returns the editor's result (0 nothing changed, 1 changed,
+    // 2 changed and moved to another group). Empty: the real editor.
+    using EntryEditor = std::function<int(PwdManagerDialog *window, CListEntry *entry, const QString &title)>;
+    static void setEntryEditor(EntryEditor editor);
 
     PwdDatabase *database = nullptr;
     QList<quint32> searchResults;
@@ -131,6 +147,15 @@ private:
     void setLook();
     void showViews();
     void reportSaveFailure(const QString &message);
+    CListGroup *selectedGroup() const;
+    // Whether a group below parent (the top level for none) holds name,
+    // ignoring case: its direct children only, or its whole sub-tree.
+    bool groupNameTaken(const QString &name, CListGroup *parent, bool anyDepth) const;
+    void selectGroupRow(int position);
+    void warn(const QString &text);
+    void editEntry(CListEntry *entry);
+    int runEntryEditor(CListEntry *entry, const QString &title);
+    static EntryEditor &entryEditorSeam();
 
     bool loaded = false;
     // A failed save has been reported; cleared by the next save that succeeds.
