@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "EntryViewItem.h"
 
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
@@ -159,4 +160,18 @@ void PwdEntryView::refreshItems(bool masked)
 {
     for (EntryViewItem *row : qAsConst(items))
         writeRow(row, masked, true);
+}
+
+void PwdEntryView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QTreeWidgetItem *row = itemAt(event->pos());
+    if (!row) {
+        clearSelection();
+    } else if (!row->isSelected()) {
+        // An unselected row becomes the only one; a selected row keeps the selection.
+        clearSelection();
+        row->setSelected(true);
+    }
+    event->accept();
+    contextMenu->popup(event->globalPos());
 }

@@ -50,6 +50,9 @@ public slots:
     // Refills the group shown last, masked.
     void updateItems();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void refill(unsigned int groupId, const bool *masked);
     void writeRow(EntryViewItem *row, bool masked, bool siteIcon);

@@ -3,7 +3,10 @@
 #include "Database.h"
 #include "GroupViewItem.h"
 
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFont>
+#include <QMessageBox>
 #include <QIcon>
 #include <QMenu>
 
@@ -69,4 +72,21 @@ void PwdGroupView::selectSearchGroup()
 bool PwdGroupView::isSearchResultGroup(const QTreeWidgetItem *item) const
 {
     return searchResultsShown && item && !groupItems.isEmpty() && item == groupItems.last();
+}
+
+void PwdGroupView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QTreeWidgetItem *row = itemAt(event->pos());
+    // From empty space, New Group makes a top-level group.
+    if (!row)
+        clearSelection();
+    event->accept();
+    (isSearchResultGroup(row) ? searchMenu : groupMenu)->popup(event->globalPos());
+}
+
+void PwdGroupView::closeEvent(QCloseEvent *event)
+{
+    for (QMessageBox *box : findChildren<QMessageBox *>())
+        box->reject();
+    event->accept();
 }

@@ -44,6 +44,11 @@ public slots:
     // Rebuilds every row from the store, then emits PwdStartTimeout().
     void updateItems();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // Rejects every message box below the view first.
+    void closeEvent(QCloseEvent *event) override;
+
 signals:
     void fileModified();
     void entryDropped();

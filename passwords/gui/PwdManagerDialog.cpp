@@ -1,5 +1,8 @@
 #include "PwdManagerDialog.h"
 
+#include "EditEntryDlg.h"
+#include "EditGroupDialog.h"
+#include "EntryViewItem.h"
 #include "GroupViewItem.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
@@ -27,10 +30,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QSpacerItem>
+#include <QUrl>
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstring>
 
 QVector<QPixmap> *ListImage = nullptr;
@@ -412,34 +418,509 @@ void PwdManagerDialog::on_progressDialog_canceled()
     emit user_action();
 }
 
-// Group and account commands, selection and the detail pane.
+// Selection states and the detail pane.
 
-void PwdManagerDialog::OnNewGroup() {}
+void PwdManagerDialog::setStateGroupSelected(SelectionState state)
+{
+    emit stopTimeOut_action();
+    groupState = state;
+    auto set = [](std::initializer_list<QAction *> actions, bool on) {
+        for (QAction *action : actions)
+            action->setEnabled(on);
+    };
+    switch (state) {
+    case SelNone: {
+        set({ui->actionAddGroup}, true);
+        set({ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry, ui->actionAdvanceSearch}, false);
+        const bool anyGroup = database && database->numGroups() > 0;
+        set({ui->actionExportCSV, ui->actionExportPlainTextCSV}, anyGroup);
+        break;
+    }
+    case SelSingle:
+        set({ui->actionAddGroup, ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry,
+             ui->actionAdvanceSearch, ui->actionExportCSV, ui->actionExportPlainTextCSV},
+            true);
+        break;
+    case SelSearchResults:
+        set({ui->actionAddGroup, ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry}, false);
+        set({ui->actionAdvanceSearch, ui->actionExportCSV, ui->actionExportPlainTextCSV}, true);
+        break;
+    default:
+        break;
+    }
+    emit user_action();
+}
 
-void PwdManagerDialog::OnDeleteGroup() {}
+void PwdManagerDialog::setStateEntrySelected(SelectionState state)
+{
+    if (state != SelNone && state != SelSingle && state != SelMultiple)
+        return;
+    if (groupState != SelNone && groupState != SelSingle && groupState != SelSearchResults)
+        return;
+    QAction *add = ui->actionAddEntry;
+    QAction *edit = ui->actionEditEntry;
+    QAction *remove = ui->actionDeleteEntry;
+    QAction *copy = ui->actionCopyPasswordToClipboard;
+    remove->setText(state == SelMultiple ? tr("Delete Accounts") : tr("Delete Account"));
+    remove->setEnabled(state != SelNone);
+    ui->actionDeleteGroup->setEnabled(false);
+    switch (groupState) {
+    case SelSingle:
+        add->setEnabled(true);
+        edit->setEnabled(state != SelNone);
+        copy->setEnabled(state == SelSingle);
+        break;
+    case SelSearchResults:
+        if (state == SelNone) {
+            add->setEnabled(false);
+            edit->setEnabled(false);
+            copy->setEnabled(false);
+        } else if (state == SelSingle) {
+            edit->setEnabled(true);
+            copy->setEnabled(true);
+        } else {
+            edit->setEnabled(false);
+        }
+        break;
+    default:
+        add->setEnabled(false);
+        edit->setEnabled(state != SelNone);
+        copy->setEnabled(state == SelSingle);
+        break;
+    }
+}
 
-void PwdManagerDialog::OnEditGroup() {}
+void PwdManagerDialog::updateDetailView()
+{
+    const QList<QTreeWidgetItem *> selected = ui->EntryView->selectedItems();
+    if (selected.size() != 1 || !static_cast<EntryViewItem *>(selected.first())->entry) {
+        ui->DetailView->setPlainText(QString());
+        return;
+    }
+    const CListEntry *entry = static_cast<EntryViewItem *>(selected.first())->entry;
+    // Every value is the user's or an imported file's text: shown as typed,
+    // never read as markup.
+    auto plain = [](const QString &text) { return text.toHtmlEscaped(); };
 
-void PwdManagerDialog::OnGroupDoubleClicked() {}
+    QString groupTitle;
+    const int index = database->getGroupIndex(entry->groupId);
+    if (index >= 0 && index < database->numGroups())
+        groupTitle = database->group(index)->title;
+    const bool hasUser = !entry->userName.isEmpty();
+    QString html = tr("<p><B>Group: </B>%1</p><B>Title: </B>%2<p><B>%3 </B>%4</p>")
+                       .arg(plain(groupTitle), plain(entry->title),
+                            hasUser ? QStringLiteral("User Name:") : QString(),
+                            hasUser ? plain(entry->userName) : QString());
+    if (!hidePasswords)
+        html += QStringLiteral("<p><B>%8 </B>%9</p>").arg(QStringLiteral("Password:"), plain(entry->password));
+    QString href = plain(entry->url);
+    href.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    html += QStringLiteral("<p><B>URL: </B><a href='") + href + QStringLiteral("'>") + plain(entry->url) +
+            QStringLiteral("</a></p>");
+    QString paragraphs;
+    if (!entry->comment.isEmpty())
+        for (const QString &part : entry->comment.split(QLatin1Char('\n')))
+            paragraphs += QStringLiteral("<p>") + plain(part) + QStringLiteral("</p>");
+    const QString label = entry->comment.isEmpty() ? QString() : QStringLiteral("Comment:");
+    html += (hidePasswords ? QStringLiteral("<p> <B>%1 </B>%2 </p>") : QStringLiteral("<p><B>%1 </B>%2</p>"))
+                .arg(label, paragraphs);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    html += QStringLiteral("<table><tr><td><B>Creation: </B></td><td>%1</td></tr><tr><td><B>Last Change: "
+                           "</B></td><td>%2</td></tr><tr><td><B>Last Accessed: </B></td><td>%3</td></tr></table>")
+                .arg(entry->creation.toString(Qt::SystemLocaleDate), entry->lastMod.toString(Qt::SystemLocaleDate),
+                     entry->lastAccess.toString(Qt::SystemLocaleDate));
+    QT_WARNING_POP
+    ui->DetailView->setHtml(html);
+}
 
-void PwdManagerDialog::OnItemExpanded(QTreeWidgetItem *) {}
+void PwdManagerDialog::OnGroupSelectionChanged()
+{
+    emit stopTimeOut_action();
+    PwdEntryView *entries = ui->EntryView;
+    while (!entries->selectedItems().isEmpty())
+        entries->selectedItems().first()->setSelected(false);
+    const QList<QTreeWidgetItem *> groups = ui->GroupView->selectedItems();
+    if (groups.isEmpty())
+        setStateGroupSelected(SelNone);
+    else if (groups.size() == 1)
+        setStateGroupSelected(ui->GroupView->isSearchResultGroup(groups.first()) ? SelSearchResults : SelSingle);
+    emit user_action();
+}
 
-void PwdManagerDialog::OnItemCollaped(QTreeWidgetItem *) {}
+void PwdManagerDialog::OnCurrentGroupChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+{
+    emit stopTimeOut_action();
+    if (current) {
+        if (ui->GroupView->isSearchResultGroup(current)) {
+            ui->EntryView->showSearchResults(searchResults, hidePasswords);
+        } else if (CListGroup *group = static_cast<GroupViewItem *>(current)->group) {
+            ui->EntryView->updateItems(group->id, hidePasswords);
+        }
+    }
+    emit user_action();
+}
 
-void PwdManagerDialog::OnGroupSelectionChanged() {}
+void PwdManagerDialog::OnEntrySelectionChanged()
+{
+    emit stopTimeOut_action();
+    updateDetailView();
+    const int count = ui->EntryView->selectedItems().size();
+    setStateEntrySelected(count == 0 ? SelNone : count == 1 ? SelSingle : SelMultiple);
+    emit user_action();
+}
 
-void PwdManagerDialog::OnViewShowEntryDetails(bool) {}
+void PwdManagerDialog::OnHidePassword()
+{
+    emit stopTimeOut_action();
+    hidePasswords = !hidePasswords;
+    if (hidePasswords) {
+        ui->actionHidePassword->setText(QStringLiteral("Unhide Password"));
+        ui->actionHidePassword->setIcon(QIcon(QStringLiteral(":/res/unhidepwd.png")));
+    } else {
+        ui->actionHidePassword->setText(QStringLiteral("Hide Password"));
+        ui->actionHidePassword->setIcon(QIcon(QStringLiteral(":/res/hidepwd.png")));
+    }
+    ui->EntryView->refreshItems(hidePasswords);
+    updateDetailView();
+    emit user_action();
+}
 
-void PwdManagerDialog::OnEntrySelectionChanged() {}
+void PwdManagerDialog::OnViewShowEntryDetails(bool)
+{
+    ui->DetailView->setVisible(true);
+}
 
-void PwdManagerDialog::OnCurrentGroupChanged(QTreeWidgetItem *, QTreeWidgetItem *) {}
+// Group commands.
 
-void PwdManagerDialog::OnHidePassword() {}
+CListGroup *PwdManagerDialog::selectedGroup() const
+{
+    const QList<QTreeWidgetItem *> rows = ui->GroupView->selectedItems();
+    return rows.isEmpty() ? nullptr : static_cast<GroupViewItem *>(rows.first())->group;
+}
 
-void PwdManagerDialog::OnNewEntry() {}
+bool PwdManagerDialog::groupNameTaken(const QString &name, CListGroup *parent, bool anyDepth) const
+{
+    const QString wanted = name.toLower();
+    const int count = database->numGroups();
+    if (!parent) {
+        for (int i = 0; i < count; ++i) {
+            const CListGroup *group = database->group(i);
+            if (group->level == 0 && group->title.toLower() == wanted)
+                return true;
+        }
+        return false;
+    }
+    const int start = database->getGroupIndex(parent);
+    for (int i = start + 1; i < count; ++i) {
+        const CListGroup *group = database->group(i);
+        if (group->level <= parent->level)
+            break;
+        if ((anyDepth || group->level == parent->level + 1) && group->title.toLower() == wanted)
+            return true;
+    }
+    return false;
+}
 
-void PwdManagerDialog::OnEditEntry() {}
+void PwdManagerDialog::selectGroupRow(int position)
+{
+    PwdGroupView *groups = ui->GroupView;
+    if (position < 0 || position >= groups->groupItems.size())
+        return;
+    // Selected where it is: a row inside a collapsed group stays hidden.
+    const bool autoScroll = groups->hasAutoScroll();
+    groups->setAutoScroll(false);
+    groups->setCurrentItem(groups->groupItems.at(position));
+    groups->setAutoScroll(autoScroll);
+}
 
-void PwdManagerDialog::OnDeleteEntry() {}
+void PwdManagerDialog::warn(const QString &text)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
+}
 
-void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *) {}
+void PwdManagerDialog::OnNewGroup()
+{
+    emit stopTimeOut_action();
+    if (!database) {
+        emit user_action();
+        return;
+    }
+    CListGroup *parent = selectedGroup();
+    if (!ui->GroupView->selectedItems().isEmpty() && !parent) {
+        // The "Search Results" row is no group to add to.
+        emit user_action();
+        return;
+    }
+    CListGroup *group = database->addGroup(parent);
+    const int position = database->getGroupIndex(group);
+
+    EditGroupDialog editor(database, this, true);
+    if (editor.exec() != QDialog::Accepted) {
+        database->deleteGroup(group);
+        emit user_action();
+        return;
+    }
+    const QString name = editor.groupTitle.trimmed();
+    if (name.isEmpty()) {
+        warn(tr("The Group name cannot be empty."));
+        database->deleteGroup(group);
+        emit user_action();
+        return;
+    }
+    if (groupNameTaken(name, parent, false)) {
+        database->deleteGroup(group);
+        warn(tr("A Group with this name already exists. Please choose another name."));
+        emit user_action();
+        return;
+    }
+    group->title = name;
+    group->image = quint32(editor.imageIndex);
+    setStateModified(true);
+    ui->GroupView->updateItems();
+    selectGroupRow(position);
+    save(file, pwkey);
+    ui->EntryView->setFocus(Qt::OtherFocusReason);
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEditGroup()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const int position = database->getGroupIndex(group);
+    QTreeWidgetItem *parentRow = ui->GroupView->selectedItems().first()->parent();
+    CListGroup *parent = parentRow ? static_cast<GroupViewItem *>(parentRow)->group : nullptr;
+
+    EditGroupDialog editor(database, this, true);
+    editor.groupTitle = group->title;
+    editor.imageIndex = int(group->image);
+    if (editor.exec() != QDialog::Accepted) {
+        emit user_action();
+        return;
+    }
+    const QString name = editor.groupTitle.trimmed();
+    if (name.isEmpty()) {
+        warn(tr("The Group name cannot be empty."));
+        emit user_action();
+        return;
+    }
+    if (name.toLower() != group->title.toLower()) {
+        setStateModified(true);
+        if (groupNameTaken(name, parent, true)) {
+            warn(tr("A Group with this name already exists. Please choose another name."));
+            emit user_action();
+            return;
+        }
+        group->title = name;
+    } else if (editor.groupTitle != group->title) {
+        group->title = name;
+    }
+    group->image = quint32(editor.imageIndex);
+    ui->GroupView->updateItems();
+    save(file, pwkey);
+    selectGroupRow(position);
+    ui->EntryView->setFocus(Qt::OtherFocusReason);
+    ui->EntryView->updateItems(group->id, hidePasswords);
+    emit user_action();
+}
+
+void PwdManagerDialog::OnDeleteGroup()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   QStringLiteral("Deleting this group will also delete any existing sub groups and "
+                                                  "accounts in it. \n Are you really sure that you want to continue?"),
+                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                    QCoreApplication::translate("MainWindowClass", " No ")});
+    // The box may have run into the lock or the window's close.
+    if (answer != 0 || !database || database->getGroupIndex(group) >= database->numGroups()) {
+        emit user_action();
+        return;
+    }
+    // Ids of the accounts that go: a later account may get one of them again.
+    QSet<quint32> groupIds;
+    groupIds.insert(group->id);
+    for (unsigned int id : database->getListChildId(group))
+        groupIds.insert(id);
+    QSet<quint32> gone;
+    for (int i = 0; i < database->numEntries(); ++i)
+        if (groupIds.contains(database->entry(i)->groupId))
+            gone.insert(database->entry(i)->id);
+    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
+                                       [&](quint32 id) { return gone.contains(id); }),
+                        searchResults.end());
+
+    // No row may point at a record that is about to go.
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    database->deleteGroup(group);
+    ui->GroupView->updateItems();
+    ui->EntryView->updateItems();
+    setStateModified(true);
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnGroupDoubleClicked()
+{
+    OnEditGroup();
+}
+
+void PwdManagerDialog::OnItemExpanded(QTreeWidgetItem *item)
+{
+    if (CListGroup *group = item ? static_cast<GroupViewItem *>(item)->group : nullptr)
+        group->expanded = true;
+}
+
+void PwdManagerDialog::OnItemCollaped(QTreeWidgetItem *item)
+{
+    if (CListGroup *group = item ? static_cast<GroupViewItem *>(item)->group : nullptr)
+        group->expanded = false;
+}
+
+// Account commands.
+
+PwdManagerDialog::EntryEditor &PwdManagerDialog::entryEditorSeam()
+{
+    static EntryEditor editor;
+    return editor;
+}
+
+void PwdManagerDialog::setEntryEditor(EntryEditor editor)
+{
+    entryEditorSeam() = std::move(editor);
+}
+
+int PwdManagerDialog::runEntryEditor(CListEntry *entry, const QString &title)
+{
+    if (const EntryEditor &editor = entryEditorSeam())
+        return editor(this, entry, title);
+    EditEntryDlg editor(database, entry, this, true);
+    editor.setWindowTitle(title);
+    editor.configFolder = systemPath;
+    return editor.exec();
+}
+
+void PwdManagerDialog::OnNewEntry()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const quint32 shownGroup = group->id;
+    CListEntry entry;
+    entry.groupId = shownGroup;
+    const int result = runEntryEditor(&entry, QStringLiteral("Create Account"));
+    if (result == 0 || !database) {
+        emit user_action();
+        return;
+    }
+    const QString title = entry.title.trimmed().toLower();
+    for (int i = 0; i < database->numEntries(); ++i) {
+        const CListEntry *other = database->entry(i);
+        if (other->groupId == entry.groupId && other->title.toLower() == title) {
+            warn(tr("An account with this name already exists. Please choose another name."));
+            emit user_action();
+            return;
+        }
+    }
+    database->addEntry(&entry);
+    setStateModified(true);
+    ui->EntryView->updateItems(shownGroup, hidePasswords);
+    updateDetailView();
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEditEntry()
+{
+    emit stopTimeOut_action();
+    const QList<QTreeWidgetItem *> rows = ui->EntryView->selectedItems();
+    if (!rows.isEmpty())
+        if (CListEntry *entry = static_cast<EntryViewItem *>(rows.first())->entry)
+            editEntry(entry);
+    emit user_action();
+}
+
+void PwdManagerDialog::editEntry(CListEntry *entry)
+{
+    const int result = runEntryEditor(entry, QStringLiteral("Edit Account"));
+    if (result == 1) {
+        ui->EntryView->refreshItems(hidePasswords);
+        updateDetailView();
+        setStateModified(true);
+        save(file, pwkey);
+        emit updateCopyPwd();
+    } else if (result == 2) {
+        emit entryChanged();
+        setStateModified(true);
+        save(file, pwkey);
+        emit updateCopyPwd();
+    }
+}
+
+void PwdManagerDialog::OnDeleteEntry()
+{
+    emit stopTimeOut_action();
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   QStringLiteral("Do you really want to delete these accounts?"),
+                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                    QCoreApplication::translate("MainWindowClass", " No ")});
+    if (answer != 0 || !database) {
+        emit user_action();
+        return;
+    }
+    QList<CListEntry *> doomed;
+    for (QTreeWidgetItem *row : ui->EntryView->selectedItems())
+        if (CListEntry *entry = static_cast<EntryViewItem *>(row)->entry)
+            doomed << entry;
+    QSet<quint32> gone;
+    for (CListEntry *entry : qAsConst(doomed))
+        gone.insert(entry->id);
+    // No row may point at a record that is about to go.
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    for (CListEntry *entry : qAsConst(doomed)) {
+        CListEntry copy = *entry;
+        database->deleteEntry(&copy);
+    }
+    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
+                                       [&](quint32 id) { return gone.contains(id); }),
+                        searchResults.end());
+
+    const QList<QTreeWidgetItem *> groups = ui->GroupView->selectedItems();
+    if (groups.isEmpty())
+        ui->EntryView->updateItems();
+    else if (ui->GroupView->isSearchResultGroup(groups.first()))
+        ui->EntryView->showSearchResults(searchResults, hidePasswords);
+    else if (CListGroup *group = static_cast<GroupViewItem *>(groups.first())->group)
+        ui->EntryView->updateItems(group->id, hidePasswords);
+    setStateModified(true);
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *item)
+{
+    emit stopTimeOut_action();
+    if (CListEntry *entry = item ? static_cast<EntryViewItem *>(item)->entry : nullptr)
+        OnUrlClicked(QUrl(entry->url, QUrl::TolerantMode));
+    emit user_action();
+}

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
+class CListEntry;
 class CListGroup;
 class PwdDatabase;
 class ZorCSVData;
@@ -65,6 +68,18 @@ public:
     // True when the file exists and, deciphered with key, inflates as one
     // whole zlib stream: the encrypted form of the CSV exchange file.
     bool isValidFile(QString path, char *key);
+
+    // The actions for the group tree's and the account list's selection.
+    void setStateGroupSelected(SelectionState state);
+    void setStateEntrySelected(SelectionState state);
+    // The one selected account in the pane; empty for none or several.
+    void updateDetailView();
+
+    // Test seam: what runs the account editor on a record with a window
+    // title; returns the editor's result (0 nothing changed, 1 changed,
+    // 2 changed and moved to another group). Empty: the real editor.
+    using EntryEditor = std::function<int(PwdManagerDialog *window, CListEntry *entry, const QString &title)>;
+    static void setEntryEditor(EntryEditor editor);
 
     PwdDatabase *database = nullptr;
     QList<quint32> searchResults;
@@ -150,6 +165,15 @@ private:
     void setLook();
     void showViews();
     void reportSaveFailure(const QString &message);
+    CListGroup *selectedGroup() const;
+    // Whether a group below parent (the top level for none) holds name,
+    // ignoring case: its direct children only, or its whole sub-tree.
+    bool groupNameTaken(const QString &name, CListGroup *parent, bool anyDepth) const;
+    void selectGroupRow(int position);
+    void warn(const QString &text);
+    void editEntry(CListEntry *entry);
+    int runEntryEditor(CListEntry *entry, const QString &title);
+    static EntryEditor &entryEditorSeam();
 
     bool loaded = false;
     // A failed save has been reported; cleared by the next save that succeeds.
