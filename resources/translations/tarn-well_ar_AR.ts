@@ -868,10 +868,6 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>لا توجد مساحة خالية كافية على محرك أقراص USB المحمول لاستعادة هذه النسخة الاحتياطية.</translation>
     </message>
-    <message>
-        <source>Copying  files...</source>
-        <translation type="obsolete">جارٍ نسخ الملفات...</translation>
-    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1288,10 +1284,6 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>جارٍ إزالة الملف...</translation>
-    </message>
-    <message>
         <source>Processing Items...</source>
         <translation>جارٍ معالجة العناصر...</translation>
     </message>
@@ -1310,6 +1302,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Failed to copy</source>
         <translation>فشل نسخ</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>جارٍ إزالة الملف...</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1548,54 @@ p, li { white-space: pre-wrap; }
     <message>
         <source> - Password Manager</source>
         <translation> - مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>تعذر حفظ هذا الملف. يرجى تجربة موقع أو اسم ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>تم إلغاء التصدير. يحتوي [%1] فقط على الحسابات التي صُدّرت قبل الإلغاء.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>تم تصدير كل الحسابات إلى [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>تم استيراد كل الحسابات.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>تعذر فتح الملف، يرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>جارٍ استيراد البيانات...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>تنسيق الملف غير صالح، يرجى تحديث هذا الملف أو اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>نص محدد (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>يوجد حساب بالاسم [%1] بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Delete Accounts</source>
