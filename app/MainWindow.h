@@ -152,9 +152,6 @@ public:
     // it in its application and watches it, so that saved edits go back into
     // the item.
     void openFileInEditor(ZORFile *file);
-    // Opens a document in its default application; when there is none, offers
-    // to choose one. `shownName` is what the question calls the document.
-    void openDocument(const QString &path, const QString &shownName);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file
@@ -334,6 +331,19 @@ public slots:
     void showContextMenu(const QPoint &pos);
     void localShowContextMenu(const QPoint &pos);
 
+    // The computer pane.
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsListView_clicked(const QModelIndex &index);
+    // A folder is listed, a file opened in its application.
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_fsListView_doubleClicked(const QModelIndex &index);
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+    // Moves the computer pane's folder tree to the listed folder.
+    void syncLocalDirView();
+
     // The column choices of the details view.
     void on_actionShowName_triggered();
     void on_actionShowType_triggered();
@@ -459,6 +469,13 @@ private:
     static bool isInside(const ZORItem *item, const ZORItem *ancestor);
     // Before items are freed: no view may keep a selection of them.
     void clearVaultSelections();
+    // The selections of the vault pane's contents views ("treeView", "listView").
+    void clearContentsSelections();
+    // Opens a local file in the desktop's application for it, or in one the
+    // user chooses; the question names the document `shownName`, else its path.
+    void openLocalDocument(const QString &path, const QString &shownName = QString());
+    // The computer pane's Desktop, Documents and Computer jumps.
+    void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
     int askReplace(const QString &text);
     // Writes a change of the tree below the container: the index of the vault
@@ -568,6 +585,8 @@ private:
     ZORProgressDialog *progressDialog = nullptr;
     // The model of the pane the user last clicked.
     QAbstractItemModel *activeModel = nullptr;
+    // Set while the computer pane clears the vault pane's selections.
+    bool clearingVaultSelection = false;
     // True while an add or extract transfer runs: the lock then keeps the
     // vaults and keys until it ends.
     bool transferRunning = false;

@@ -179,7 +179,7 @@ void MainWindow::openFileInEditor(ZORFile *file)
         if (FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             qDebug() << "failed to set modification time on file";
         setCursor(Qt::ArrowCursor);
-        openDocument(path, file->GetDisplayName());
+        openLocalDocument(path, file->GetDisplayName());
         fileWatcher->addFile(path, file);
     } catch (const ZORException &) {
         setCursor(Qt::ArrowCursor);

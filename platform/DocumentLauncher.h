@@ -4,23 +4,23 @@
 
 #include <memory>
 
-// Opens documents in the applications the desktop associates with them. The
-// program only talks to this; the Linux implementation is XdgDocumentLauncher,
-// and tests install a fake with setCurrent().
+// Opens a local document in an application of the desktop. The program asks
+// only through this, so tests can put a recorder in its place.
 class DocumentLauncher
 {
 public:
-    enum class Result { Opened, NoDefaultApplication, Failed };
+    enum class Result { Opened, NoDefault, Failed };
 
     virtual ~DocumentLauncher();
 
-    // Opens `path` (absolute) in its default application, without waiting for it.
+    // Opens the document at `path` with the application the desktop has for its
+    // type; NoDefault when there is none.
     virtual Result openDefault(const QString &path) = 0;
-    // Opens `path` with `application`: a ".desktop" file or an executable file.
+    // Opens the document with a chosen application (a ".desktop" file or a
+    // program). False when it could not be started.
     virtual bool openWith(const QString &application, const QString &path) = 0;
 
-    // The launcher the program uses: one set with setCurrent() (null clears it),
-    // else the desktop's.
+    // The desktop's launcher unless setCurrent() chose another (null restores it).
     static std::shared_ptr<DocumentLauncher> current();
     static void setCurrent(std::shared_ptr<DocumentLauncher> launcher);
 };

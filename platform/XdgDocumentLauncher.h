@@ -4,14 +4,14 @@
 
 #include <QString>
 
-// The freedesktop way: the document's type from its name and content, its
-// default application from `xdg-mime query default <type>`, opening through
-// `xdg-open`, a chosen ".desktop" file through `gio launch`. Every program runs
-// with an argument list, never through a shell; the document's path is always
-// one argument of its own.
+// Opens documents through the freedesktop tools: "xdg-mime query default" tells
+// whether the type has an application, "xdg-open" opens, "gio launch" starts a
+// chosen ".desktop" entry. Every path is one argument of the program started:
+// no shell sees it.
 class XdgDocumentLauncher : public DocumentLauncher
 {
 public:
+    // The programs run; tests point them at scripts.
     struct Programs {
         QString xdgMime = QStringLiteral("xdg-mime");
         QString xdgOpen = QStringLiteral("xdg-open");
@@ -24,11 +24,10 @@ public:
     Result openDefault(const QString &path) override;
     bool openWith(const QString &application, const QString &path) override;
 
-    // How long the default-application query may take.
-    static constexpr int QueryTimeoutMs = 5000;
+    // The desktop entry that opens documents of the file's type; empty when none
+    // is set or the query cannot run within a few seconds.
+    QString defaultApplication(const QString &path) const;
 
 private:
-    bool hasDefaultApplication(const QString &path) const;
-
     Programs m_programs;
 };

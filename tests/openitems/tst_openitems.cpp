@@ -365,7 +365,7 @@ private slots:
         const QString copy = copyPathOf(file);
         QDir().mkpath(m_dir.filePath("apps"));
         const QString application = writeFixture(m_dir.filePath("apps/editor.desktop"), "[Desktop Entry]\n");
-        m_launcher->answer = DocumentLauncher::Result::NoDefaultApplication;
+        m_launcher->answer = DocumentLauncher::Result::NoDefault;
 
         QString defaultButton, escapeButton;
         bool unparented = false;

@@ -11,7 +11,7 @@
 // Installed for its lifetime:
 //
 //     FakeDocumentLauncher::Scope launcher;
-//     launcher->answer = DocumentLauncher::Result::NoDefaultApplication;
+//     launcher->answer = DocumentLauncher::Result::NoDefault;
 class FakeDocumentLauncher : public DocumentLauncher
 {
 public:
