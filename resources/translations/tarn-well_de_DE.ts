@@ -1097,6 +1097,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Failed to copy</source>
         <translation>Kopieren fehlgeschlagen:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Datei wird verschoben...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

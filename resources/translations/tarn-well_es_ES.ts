@@ -1097,6 +1097,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Failed to copy</source>
         <translation>No se pudo copiar</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Moviendo archivo...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1097,6 +1097,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Failed to copy</source>
         <translation>Échec de la copie de</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Déplacement du fichier...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

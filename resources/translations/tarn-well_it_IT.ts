@@ -1097,6 +1097,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Failed to copy</source>
         <translation>Copia non riuscita:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Spostamento del file...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

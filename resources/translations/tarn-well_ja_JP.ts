@@ -1097,6 +1097,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>コピーに失敗しました:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>ファイルを移動しています...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

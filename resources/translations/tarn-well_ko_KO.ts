@@ -1097,6 +1097,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>복사 실패:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

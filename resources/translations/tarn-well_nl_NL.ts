@@ -1097,6 +1097,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Failed to copy</source>
         <translation>Kopiëren mislukt:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Bestand verplaatsen...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1097,6 +1097,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Failed to copy</source>
         <translation>Falha ao copiar</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>A mover ficheiro...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

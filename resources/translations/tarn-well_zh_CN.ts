@@ -1097,6 +1097,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>复制失败</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移动文件...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1097,6 +1097,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>複製失敗</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移動檔案...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
