@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Recherche avancée</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>&amp;Expression régulière</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Inclure :</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titres</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Noms d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>C&amp;ommentaires</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Mots de passe</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Inclure les sous-groupes (récursif)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Portée :</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Ce groupe</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>

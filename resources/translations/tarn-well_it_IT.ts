@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Espressione &amp;regolare</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Includi:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titoli</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Nomi utente</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Commenti</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Includi sottogruppi (ricorsivo)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Ambito:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Questo gruppo</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>

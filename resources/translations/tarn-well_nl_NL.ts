@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Geavanceerd zoeken</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Zoeken naar:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Reguliere e&amp;xpressie</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Doorzoeken:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titels</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Gebruikersnamen</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>U&amp;RL’s</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Wachtwoorden</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Subgroepen meenemen (recursief)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Zoekbereik:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle groepen</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Deze groep</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>

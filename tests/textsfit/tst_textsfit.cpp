@@ -1,3 +1,4 @@
+#include "CAdvanceSearchDlg.h"
 #include "ConfirmFileDeleteDialog.h"
 #include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
@@ -114,6 +115,13 @@ const QList<Form> &forms()
              d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
              d.lblCapsLock->show();
              check(&d, QStringLiteral("aids"));
+         }},
+        {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CAdvanceSearchDlg d(&db, group, nullptr, true);
+             check(&d, {});
          }},
     };
     return all;
