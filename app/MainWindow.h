@@ -21,6 +21,7 @@ class QFileInfo;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
+class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
@@ -395,6 +396,11 @@ private slots:
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionVaultProperty_triggered();
 
+    // The password manager: opens its window, or raises the open one.
+    void on_actionPassword_Manager_triggered();
+    // The manager saved a change of accounts: rewrites the browser's export.
+    void pwdupdateCopyPwd();
+
     // The working drive's security settings.
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
@@ -615,6 +621,13 @@ private:
     // Its destruction wipes the working copies still open in other applications.
     std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
+    // The browser password export: reads the drive's "pwd.dat" anew and
+    // writes "pwdbrowser.zor", all in memory; nothing on any failure.
+    void copyPwd();
+    void openDatabase(QString path, char *key);
+    // The store of one export run, and whether its read succeeded.
+    PwdDatabase *pwdExportDatabase = nullptr;
+    bool pwdExportRead = false;
     quint64 diskSizeKB = 0;
     // The working drive's serial as the last login found it.
     QString stickSerial;

@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>خصائص المجموعة</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>الأيقونة:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>الإنشاء</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>آخر تغيير</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>آخر وصول</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>شريط أدوات كلمات المرور</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>حساب جديد</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>تحرير الحساب</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>حذف الحساب</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>نسخ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>تصدير الحسابات إلى CSV (مشفّر)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>تصدير الحسابات إلى CSV (نص عادي)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>استيراد الحسابات من CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>استيراد الحسابات من LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>استيراد الحسابات من 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>تعذّر تحميل كلمات المرور من الملف </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - مدير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>حذف الحسابات</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;المجموعة: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;العنوان: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>لا يمكن أن يكون اسم المجموعة فارغًا.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>توجد مجموعة بهذا الاسم بالفعل. يُرجى اختيار اسم آخر.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>يوجد حساب بهذا الاسم بالفعل. يُرجى اختيار اسم آخر.</translation>
     </message>
 </context>
 <context>

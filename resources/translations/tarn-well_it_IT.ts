@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>Proprietà del gruppo</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Icona:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Ultimo accesso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestore password</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra degli strumenti password</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rinomina gruppo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nuovo account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Modifica account</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copia password</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Esporta account in CSV (cifrato)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Esporta account in CSV (testo in chiaro)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importa account da CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importa account da LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importa account da 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Impossibile caricare le password dal file </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestore password</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;Gruppo: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Titolo: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>Il nome del gruppo non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un gruppo con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un account con questo nome. Scegliere un altro nome.</translation>
     </message>
 </context>
 <context>

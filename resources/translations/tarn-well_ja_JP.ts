@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>グループのプロパティ</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>アイコン:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最終変更</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最終アクセス</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>パスワードマネージャー</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>パスワードツールバー</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新規グループ</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>グループ名の変更</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>グループの削除</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新規アカウント</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>アカウントの編集</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>アカウントの削除</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>パスワードをコピー</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>詳細検索</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>アカウントを CSV にエクスポート (暗号化)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>アカウントを CSV にエクスポート (平文)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>CSV からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>LastPass からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>1Password からアカウントをインポート</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>次のファイルからパスワードを読み込めません: </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - パスワードマネージャー</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>アカウントの削除</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;グループ: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;タイトル: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>グループ名を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>この名前のグループは既に存在します。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>この名前のアカウントは既に存在します。別の名前を選んでください。</translation>
     </message>
 </context>
 <context>

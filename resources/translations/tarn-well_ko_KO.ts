@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>그룹 속성</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>제목:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>아이콘:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>생성</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>마지막 변경</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>마지막 접근</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>비밀번호 관리자</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>비밀번호 도구 모음</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>새 그룹</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>새 계정</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>계정 편집</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>비밀번호 복사</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>고급 검색</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>계정을 CSV로 내보내기 (암호화)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>계정을 CSV로 내보내기 (일반 텍스트)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>CSV에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>LastPass에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>1Password에서 계정 가져오기</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>다음 파일에서 비밀번호를 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 비밀번호 관리자</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>계정들 삭제</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;그룹: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;제목: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>그룹 이름은 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>같은 이름의 그룹이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>같은 이름의 계정이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
     </message>
 </context>
 <context>

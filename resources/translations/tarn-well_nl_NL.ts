@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>Groepseigenschappen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Pictogram:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Aangemaakt</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Laatst geopend</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Wachtwoordbeheer</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Werkbalk wachtwoorden</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nieuwe groep</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Groep hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Groep verwijderen</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nieuw account</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Account bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Account verwijderen</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Wachtwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Geavanceerd zoeken</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Accounts exporteren naar CSV (versleuteld)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Accounts exporteren naar CSV (platte tekst)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Accounts importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Accounts importeren uit LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Accounts importeren uit 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Kan de wachtwoorden niet laden uit het bestand </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Wachtwoordbeheer</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>Accounts verwijderen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;Groep: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Titel: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>De groepsnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een groep met deze naam. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een account met deze naam. Kies een andere naam.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>Propriedades do grupo</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Ícone:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>Criação</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>Último acesso</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>Gestor de palavras-passe</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>Barra de ferramentas de palavras-passe</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Novo grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Mudar o nome do grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>Editar conta</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Eliminar conta</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>Copiar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Pesquisa avançada</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>Exportar contas para CSV (encriptado)</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>Exportar contas para CSV (texto simples)</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>Importar contas de CSV</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>Importar contas do LastPass</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>Importar contas do 1Password</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>Mostrar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>Não é possível carregar as palavras-passe do ficheiro </translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - Gestor de palavras-passe</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>Eliminar contas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;Grupo: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Título: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>O nome do grupo não pode estar vazio.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Já existe um grupo com este nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Já existe uma conta com este nome. Escolha outro nome.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>分组属性</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最后更改</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最后访问</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>密码管理器</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>密码工具栏</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新建分组</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新建账户</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>编辑账户</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>复制密码</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>将账户导出为 CSV（加密）</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>将账户导出为 CSV（明文）</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>从 CSV 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>从 LastPass 导入账户</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>从 1Password 导入账户</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>无法从以下文件加载密码：</translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 密码管理器</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>删除多个账户</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;分组：&lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;标题：&lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>分组名称不能为空。</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>已存在同名分组。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已存在同名账户。请选择其他名称。</translation>
     </message>
 </context>
 <context>

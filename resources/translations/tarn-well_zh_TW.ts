@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>Group Properties</source>
+        <translation>群組內容</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>標題：</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>圖示：</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>EjectStickDialog</name>
     <message>
         <source>Select a Flash Drive to Eject:</source>
@@ -1303,6 +1326,52 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PwdEntryView</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>網址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Creation</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>最後變更</translation>
+    </message>
+    <message>
+        <source>Last Access</source>
+        <translation>最後存取</translation>
+    </message>
+</context>
+<context>
+    <name>PwdGroupView</name>
+    <message>
+        <source>Groups</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
+    </message>
+</context>
+<context>
     <name>PwdManagerDialog</name>
     <message>
         <source>%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. Press ignore to continue or cancel to stop importing.</source>
@@ -1323,6 +1392,98 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>1Password</source>
         <translation>1Password</translation>
+    </message>
+    <message>
+        <source>Password Manager</source>
+        <translation>密碼管理員</translation>
+    </message>
+    <message>
+        <source>Password Tool Bar</source>
+        <translation>密碼工具列</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>新增群組</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>重新命名群組</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>刪除群組</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>新增帳戶</translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation>編輯帳戶</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>刪除帳戶</translation>
+    </message>
+    <message>
+        <source>Copy Password</source>
+        <translation>複製密碼</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>進階搜尋</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Encrypted)</source>
+        <translation>將帳戶匯出為 CSV（加密）</translation>
+    </message>
+    <message>
+        <source>Export Account(s) to CSV (Plain Text)</source>
+        <translation>將帳戶匯出為 CSV（純文字）</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from CSV</source>
+        <translation>從 CSV 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from LastPass</source>
+        <translation>從 LastPass 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Import Account(s) from 1Password</source>
+        <translation>從 1Password 匯入帳戶</translation>
+    </message>
+    <message>
+        <source>Unhide Password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Cannot load password to file </source>
+        <translation>無法從以下檔案載入密碼：</translation>
+    </message>
+    <message>
+        <source> - Password Manager</source>
+        <translation> - 密碼管理員</translation>
+    </message>
+    <message>
+        <source>Delete Accounts</source>
+        <translation>刪除多個帳戶</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;B&gt;Group: &lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;Title: &lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;B&gt;群組：&lt;/B&gt;%1&lt;/p&gt;&lt;B&gt;標題：&lt;/B&gt;%2&lt;p&gt;&lt;B&gt;%3 &lt;/B&gt;%4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The Group name cannot be empty.</source>
+        <translation>群組名稱不可為空白。</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的群組。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的帳戶。請選擇其他名稱。</translation>
     </message>
 </context>
 <context>

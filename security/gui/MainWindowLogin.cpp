@@ -196,6 +196,7 @@ void MainWindow::openExplorerPage()
     }
 
     ui->mainToolBar->insertAction(toolbarSpacerAction, ui->actionLock);
+    ui->mainToolBar->insertAction(ui->actionLock, ui->actionPassword_Manager);
     addLoginToolEntries();
 
     ZORFileSystemTreeModel::getInstance(this)->setRootItem(root);
