@@ -408,6 +408,9 @@ private slots:
     void on_actionChange_Password_triggered();
     // The backup of the working drive.
     void on_actionBackup_Vault_triggered();
+    // Restore Data: true when a backup replaced the drive's data and the
+    // application locked.
+    bool on_actionRestore_Vault_triggered();
 
 protected:
     // Closes the password manager first.

@@ -784,6 +784,94 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>استعادة البيانات</translation>
+    </message>
+    <message>
+        <source>Restore will replace current vault data in your USB flash drive.</source>
+        <translation>ستستبدل الاستعادة بيانات الخزنة الحالية في محرك أقراص USB المحمول.</translation>
+    </message>
+    <message>
+        <source>Please make sure your vault is empty or you have saved its contents.</source>
+        <translation>يرجى التأكد من أن خزنتك فارغة أو أنك حفظت محتوياتها.</translation>
+    </message>
+    <message>
+        <source>Would you like continue?</source>
+        <translation>هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>- Choose the backup to restore</source>
+        <translation>- اختر النسخة الاحتياطية المراد استعادتها</translation>
+    </message>
+    <message>
+        <source>Restore Data - Please choose a backup folder:</source>
+        <translation>استعادة البيانات - يرجى اختيار مجلد النسخ الاحتياطي:</translation>
+    </message>
+    <message>
+        <source>This folder is the vault folder of your USB flash drive. Please choose a backup folder on your computer.</source>
+        <translation>هذا المجلد هو مجلد الخزنة في محرك أقراص USB المحمول. يرجى اختيار مجلد نسخ احتياطي على حاسوبك.</translation>
+    </message>
+    <message>
+        <source>Data not found, please check your backup location and try again.</source>
+        <translation>لم يتم العثور على البيانات، يرجى التحقق من موقع النسخة الاحتياطية والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The key is invalid, Please check your backup data and try again.</source>
+        <translation>المفتاح غير صالح، يرجى التحقق من بيانات النسخة الاحتياطية والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please enter your password of the backup vault:</source>
+        <translation>يرجى إدخال كلمة مرور خزنة النسخة الاحتياطية:</translation>
+    </message>
+    <message>
+        <source>The application can not load the backup vault with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>لا يمكن للتطبيق تحميل خزنة النسخة الاحتياطية بكلمة المرور هذه. يرجى المحاولة مرة أخرى والتأكد من إدخال كلمة المرور بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on the USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Vault to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;إذا استعدت بيانات النسخة الاحتياطية هذه، فقد لا تتمكن من الوصول إلى الخزائن على حاسوبك التي أُنشئت باستخدام الخزنة الحالية على محرك أقراص USB المحمول.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;هل أنت متأكد من أنك تريد استعادة هذه النسخة الاحتياطية إلى محرك أقراص USB المحمول الحالي؟ إذا نقرت على نعم، تبدأ عملية الاستعادة. عند اكتمالها ستنتقل إلى شاشة تسجيل الدخول حيث يجب إدخال كلمة المرور الخاصة بالنسخة الاحتياطية لتسجيل الدخول.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The selected Backup Data was created using a different USB Flash drive. If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on your USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Data to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;أُنشئت بيانات النسخة الاحتياطية المحددة باستخدام محرك أقراص USB محمول آخر. إذا استعدتها، فقد لا تتمكن من الوصول إلى الخزائن على حاسوبك التي أُنشئت باستخدام الخزنة الحالية على محرك أقراص USB المحمول.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;هل أنت متأكد من أنك تريد استعادة هذه النسخة الاحتياطية إلى محرك أقراص USB المحمول الحالي؟ إذا نقرت على نعم، تبدأ عملية الاستعادة. عند اكتمالها ستنتقل إلى شاشة تسجيل الدخول حيث يجب إدخال كلمة المرور الخاصة بالنسخة الاحتياطية لتسجيل الدخول.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
+        <translation>تعذّر إكمال الاستعادة: تعذّر نسخ &apos;%1&apos;. لم يُحذف أي شيء من محرك أقراص USB المحمول.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your USB flash drive to restore this backup.</source>
+        <translation>لا توجد مساحة خالية كافية على محرك أقراص USB المحمول لاستعادة هذه النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">جارٍ نسخ الملفات...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1198,6 +1286,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>جارٍ إزالة الملف...</translation>
     </message>
     <message>
         <source>Processing Items...</source>

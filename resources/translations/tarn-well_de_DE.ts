@@ -784,6 +784,94 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Daten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore will replace current vault data in your USB flash drive.</source>
+        <translation>Die Wiederherstellung ersetzt die aktuellen Tresordaten auf Ihrem USB-Stick.</translation>
+    </message>
+    <message>
+        <source>Please make sure your vault is empty or you have saved its contents.</source>
+        <translation>Stellen Sie sicher, dass Ihr Tresor leer ist oder Sie seinen Inhalt gesichert haben.</translation>
+    </message>
+    <message>
+        <source>Would you like continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>- Choose the backup to restore</source>
+        <translation>- Zu wiederherstellende Sicherung wählen</translation>
+    </message>
+    <message>
+        <source>Restore Data - Please choose a backup folder:</source>
+        <translation>Daten wiederherstellen - Bitte wählen Sie einen Sicherungsordner:</translation>
+    </message>
+    <message>
+        <source>This folder is the vault folder of your USB flash drive. Please choose a backup folder on your computer.</source>
+        <translation>Dieser Ordner ist der Tresorordner Ihres USB-Sticks. Bitte wählen Sie einen Sicherungsordner auf Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Data not found, please check your backup location and try again.</source>
+        <translation>Keine Daten gefunden. Bitte prüfen Sie den Speicherort der Sicherung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The key is invalid, Please check your backup data and try again.</source>
+        <translation>Der Schlüssel ist ungültig. Bitte prüfen Sie Ihre Sicherungsdaten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter your password of the backup vault:</source>
+        <translation>Bitte geben Sie das Kennwort des gesicherten Tresors ein:</translation>
+    </message>
+    <message>
+        <source>The application can not load the backup vault with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>Die Anwendung kann den gesicherten Tresor mit diesem Kennwort nicht laden. Bitte versuchen Sie es erneut und achten Sie auf die korrekte Eingabe des Kennworts.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on the USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Vault to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Wenn Sie diese Sicherung wiederherstellen, können Sie möglicherweise nicht mehr auf Tresore auf Ihrem Computer zugreifen, die mit dem aktuellen Tresor auf dem USB-Stick erstellt wurden.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Möchten Sie diese Sicherung wirklich auf dem aktuellen USB-Stick wiederherstellen? Wenn Sie auf Ja klicken, beginnt die Wiederherstellung. Danach gelangen Sie zur Anmeldung, wo Sie das Kennwort der Sicherung eingeben müssen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The selected Backup Data was created using a different USB Flash drive. If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on your USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Data to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Die gewählte Sicherung wurde mit einem anderen USB-Stick erstellt. Wenn Sie sie wiederherstellen, können Sie möglicherweise nicht mehr auf Tresore auf Ihrem Computer zugreifen, die mit dem aktuellen Tresor auf Ihrem USB-Stick erstellt wurden.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Möchten Sie diese Sicherung wirklich auf dem aktuellen USB-Stick wiederherstellen? Wenn Sie auf Ja klicken, beginnt die Wiederherstellung. Danach gelangen Sie zur Anmeldung, wo Sie das Kennwort der Sicherung eingeben müssen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden. Von Ihrem USB-Stick wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your USB flash drive to restore this backup.</source>
+        <translation>Auf Ihrem USB-Stick ist nicht genügend freier Speicher, um diese Sicherung wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Dateien werden kopiert...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1198,6 +1286,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>Moving Item...</source>
         <translation>Element wird verschoben...</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>Datei wird entfernt...</translation>
     </message>
     <message>
         <source>Processing Items...</source>

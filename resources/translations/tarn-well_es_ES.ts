@@ -784,6 +784,94 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Restaurar datos</translation>
+    </message>
+    <message>
+        <source>Restore will replace current vault data in your USB flash drive.</source>
+        <translation>La restauración reemplazará los datos actuales de la bóveda en su unidad flash USB.</translation>
+    </message>
+    <message>
+        <source>Please make sure your vault is empty or you have saved its contents.</source>
+        <translation>Asegúrese de que su bóveda esté vacía o de haber guardado su contenido.</translation>
+    </message>
+    <message>
+        <source>Would you like continue?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>- Choose the backup to restore</source>
+        <translation>- Elija la copia de seguridad que desea restaurar</translation>
+    </message>
+    <message>
+        <source>Restore Data - Please choose a backup folder:</source>
+        <translation>Restaurar datos - Elija una carpeta de copia de seguridad:</translation>
+    </message>
+    <message>
+        <source>This folder is the vault folder of your USB flash drive. Please choose a backup folder on your computer.</source>
+        <translation>Esta carpeta es la carpeta de bóveda de su unidad flash USB. Elija una carpeta de copia de seguridad en su equipo.</translation>
+    </message>
+    <message>
+        <source>Data not found, please check your backup location and try again.</source>
+        <translation>No se encontraron datos. Compruebe la ubicación de la copia de seguridad e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The key is invalid, Please check your backup data and try again.</source>
+        <translation>La clave no es válida. Compruebe los datos de la copia de seguridad e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter your password of the backup vault:</source>
+        <translation>Introduzca la contraseña de la bóveda de la copia de seguridad:</translation>
+    </message>
+    <message>
+        <source>The application can not load the backup vault with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>La aplicación no puede cargar la bóveda de la copia de seguridad con su contraseña. Inténtelo de nuevo y asegúrese de introducir la contraseña correctamente.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on the USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Vault to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Si restaura esta copia de seguridad, es posible que no pueda acceder a las bóvedas de su equipo creadas con la bóveda actual de la unidad flash USB.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;¿Seguro que desea restaurar esta copia de seguridad en la unidad flash USB actual? Si hace clic en Sí, se inicia la restauración. Al terminar pasará a la pantalla de inicio de sesión, donde deberá introducir la contraseña de la copia de seguridad.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The selected Backup Data was created using a different USB Flash drive. If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on your USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Data to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;La copia de seguridad seleccionada se creó con otra unidad flash USB. Si la restaura, es posible que no pueda acceder a las bóvedas de su equipo creadas con la bóveda actual de su unidad flash USB.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;¿Seguro que desea restaurar esta copia de seguridad en la unidad flash USB actual? Si hace clic en Sí, se inicia la restauración. Al terminar pasará a la pantalla de inicio de sesión, donde deberá introducir la contraseña de la copia de seguridad.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
+        <translation>No se pudo completar la restauración: no se pudo copiar &apos;%1&apos;. No se ha eliminado nada de su unidad flash USB.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your USB flash drive to restore this backup.</source>
+        <translation>No hay suficiente espacio libre en su unidad flash USB para restaurar esta copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Copiando archivos...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1198,6 +1286,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>Moving Item...</source>
         <translation>Moviendo elemento...</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>Eliminando archivo...</translation>
     </message>
     <message>
         <source>Processing Items...</source>

@@ -784,6 +784,94 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>Ripristina dati</translation>
+    </message>
+    <message>
+        <source>Restore will replace current vault data in your USB flash drive.</source>
+        <translation>Il ripristino sostituirà i dati attuali della cassaforte nella chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Please make sure your vault is empty or you have saved its contents.</source>
+        <translation>Assicurarsi che la cassaforte sia vuota o di averne salvato il contenuto.</translation>
+    </message>
+    <message>
+        <source>Would you like continue?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>- Choose the backup to restore</source>
+        <translation>- Scegliere il backup da ripristinare</translation>
+    </message>
+    <message>
+        <source>Restore Data - Please choose a backup folder:</source>
+        <translation>Ripristina dati - Scegliere una cartella di backup:</translation>
+    </message>
+    <message>
+        <source>This folder is the vault folder of your USB flash drive. Please choose a backup folder on your computer.</source>
+        <translation>Questa cartella è la cartella della cassaforte della chiavetta USB. Scegliere una cartella di backup sul computer.</translation>
+    </message>
+    <message>
+        <source>Data not found, please check your backup location and try again.</source>
+        <translation>Dati non trovati. Controllare la posizione del backup e riprovare.</translation>
+    </message>
+    <message>
+        <source>The key is invalid, Please check your backup data and try again.</source>
+        <translation>La chiave non è valida. Controllare i dati del backup e riprovare.</translation>
+    </message>
+    <message>
+        <source>Please enter your password of the backup vault:</source>
+        <translation>Immettere la password della cassaforte del backup:</translation>
+    </message>
+    <message>
+        <source>The application can not load the backup vault with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>L&apos;applicazione non può caricare la cassaforte del backup con questa password. Riprovare assicurandosi di immettere la password correttamente.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on the USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Vault to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Ripristinando questo backup, potrebbe non essere più possibile accedere alle casseforti sul computer create con la cassaforte attuale della chiavetta USB.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Ripristinare davvero questo backup sulla chiavetta USB attuale? Facendo clic su Sì, il ripristino ha inizio. Al termine verrà mostrata la schermata di accesso, dove occorrerà immettere la password del backup.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The selected Backup Data was created using a different USB Flash drive. If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on your USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Data to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Il backup selezionato è stato creato con un&apos;altra chiavetta USB. Ripristinandolo, potrebbe non essere più possibile accedere alle casseforti sul computer create con la cassaforte attuale della chiavetta USB.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Ripristinare davvero questo backup sulla chiavetta USB attuale? Facendo clic su Sì, il ripristino ha inizio. Al termine verrà mostrata la schermata di accesso, dove occorrerà immettere la password del backup.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
+        <translation>Impossibile completare il ripristino: non è stato possibile copiare &apos;%1&apos;. Nulla è stato rimosso dalla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your USB flash drive to restore this backup.</source>
+        <translation>Spazio libero insufficiente sulla chiavetta USB per ripristinare questo backup.</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Copia dei file...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1198,6 +1286,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>Rimozione file...</translation>
     </message>
     <message>
         <source>Processing Items...</source>

@@ -784,6 +784,94 @@
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>還原資料</translation>
+    </message>
+    <message>
+        <source>Restore will replace current vault data in your USB flash drive.</source>
+        <translation>還原將取代您 USB 隨身碟中目前的保險庫資料。</translation>
+    </message>
+    <message>
+        <source>Please make sure your vault is empty or you have saved its contents.</source>
+        <translation>請確認您的保險庫為空，或已儲存其內容。</translation>
+    </message>
+    <message>
+        <source>Would you like continue?</source>
+        <translation>是否繼續？</translation>
+    </message>
+    <message>
+        <source>- Choose the backup to restore</source>
+        <translation>- 選擇要還原的備份</translation>
+    </message>
+    <message>
+        <source>Restore Data - Please choose a backup folder:</source>
+        <translation>還原資料 - 請選擇備份資料夾：</translation>
+    </message>
+    <message>
+        <source>This folder is the vault folder of your USB flash drive. Please choose a backup folder on your computer.</source>
+        <translation>此資料夾是您 USB 隨身碟的保險庫資料夾。請選擇電腦上的備份資料夾。</translation>
+    </message>
+    <message>
+        <source>Data not found, please check your backup location and try again.</source>
+        <translation>找不到資料，請檢查備份位置後再試一次。</translation>
+    </message>
+    <message>
+        <source>The key is invalid, Please check your backup data and try again.</source>
+        <translation>金鑰無效，請檢查備份資料後再試一次。</translation>
+    </message>
+    <message>
+        <source>Please enter your password of the backup vault:</source>
+        <translation>請輸入備份保險庫的密碼：</translation>
+    </message>
+    <message>
+        <source>The application can not load the backup vault with your password. Please try again and make sure that you enter your password correctly.</source>
+        <translation>應用程式無法使用您的密碼載入備份保險庫。請再試一次，並確認密碼輸入正確。</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on the USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Vault to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;如果還原此備份，您可能無法存取電腦上使用 USB 隨身碟目前保險庫建立的保險庫。&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;確定要將此備份還原到目前的 USB 隨身碟嗎？按一下「是」後將開始還原。完成後將進入登入畫面，您需要輸入該備份的密碼才能登入。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The selected Backup Data was created using a different USB Flash drive. If you restore this Backup Data, you may not be able to access Vaults on your computer that were created using the current Vault on your USB Flash Drive.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Are you sure you want to restore this Backup to the current USB Flash Drive? If you click yes, the restore process starts. Upon completion you will be taken to the login screen where you will have to enter the password that belongs to the backup Data to login.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;所選備份是使用另一個 USB 隨身碟建立的。如果還原此備份，您可能無法存取電腦上使用 USB 隨身碟目前保險庫建立的保險庫。&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;確定要將此備份還原到目前的 USB 隨身碟嗎？按一下「是」後將開始還原。完成後將進入登入畫面，您需要輸入該備份的密碼才能登入。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
+        <translation>無法完成還原：無法複製「%1」。您的 USB 隨身碟上沒有移除任何內容。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your USB flash drive to restore this backup.</source>
+        <translation>您的 USB 隨身碟上沒有足夠的可用空間來還原此備份。</translation>
+    </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">正在複製檔案...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1198,6 +1286,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
+    </message>
+    <message>
+        <source>Removing file...</source>
+        <translation>正在移除檔案...</translation>
     </message>
     <message>
         <source>Processing Items...</source>

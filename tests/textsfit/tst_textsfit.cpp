@@ -10,6 +10,7 @@
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
 #include "PwdManagerDialog.h"
+#include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
 #include "SelectFolderDialog.h"
 #include "SelectVaultDialog.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -107,6 +109,19 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"RestoreDialog", [](const QString &, const Check &check) {
+             // The working drive's backup and another drive's, as Restore Data lists them.
+             QTemporaryDir root;
+             for (const QString &serial : {QStringLiteral("4C530001234567"), QStringLiteral("AAAA1111")}) {
+                 QDir().mkpath(root.path() + QLatin1Char('/') + serial);
+                 QSettings date(root.path() + QLatin1Char('/') + serial + QStringLiteral("/backup.zor"),
+                                QSettings::IniFormat);
+                 date.setValue(QStringLiteral("Backup/BackupDate"), QStringLiteral("13 Dec 2026"));
+             }
+             RestoreDialog d(root.path(), QStringLiteral("4C530001234567"), nullptr);
+             d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0- Choose the backup to restore"));
              check(&d, {});
          }},
         {"AboutDialog", [](const QString &, const Check &check) {
