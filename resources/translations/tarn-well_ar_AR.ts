@@ -785,6 +785,14 @@
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>استعادة البيانات</translation>
     </message>

@@ -785,6 +785,14 @@
         <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Für das Dokument [%1] ist keine Standardanwendung festgelegt</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Anwendungsdateien (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Daten wiederherstellen</translation>
     </message>

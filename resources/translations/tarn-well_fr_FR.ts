@@ -785,6 +785,14 @@
         <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n’est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Fichiers d’applications (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Restaurer les données</translation>
     </message>

@@ -785,6 +785,14 @@
         <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Non è specificata alcuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>File di applicazioni (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Ripristina dati</translation>
     </message>

@@ -785,6 +785,14 @@
         <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが指定されていません</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>アプリケーション ファイル (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>データの復元</translation>
     </message>

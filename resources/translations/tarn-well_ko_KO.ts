@@ -785,6 +785,14 @@
         <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>문서 [%1]을(를) 열 기본 응용 프로그램이 지정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>응용 프로그램 파일 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>데이터 복원</translation>
     </message>

@@ -785,6 +785,14 @@
         <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Toepassingsbestanden (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Gegevens herstellen</translation>
     </message>

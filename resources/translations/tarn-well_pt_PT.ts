@@ -785,6 +785,14 @@
         <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Não existe nenhuma aplicação predefinida para abrir o documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Ficheiros de aplicações (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Restaurar dados</translation>
     </message>

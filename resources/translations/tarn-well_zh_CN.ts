@@ -785,6 +785,14 @@
         <translation>您的 %1 密码已到期。建议经常更改密码以确保最高级别的安全。是否立即更改?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用于打开文档 [%1] 的默认应用程序</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>应用程序文件 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>恢复数据</translation>
     </message>

@@ -785,6 +785,14 @@
         <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
     <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用來開啟文件 [%1] 的預設應用程式</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>應用程式檔案 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>還原資料</translation>
     </message>
