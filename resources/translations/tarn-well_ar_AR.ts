@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>لا توجد مساحة خالية كافية على محرك أقراص USB المحمول لاستعادة هذه النسخة الاحتياطية.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">جارٍ نسخ الملفات...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>جارٍ إزالة الملف...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>جارٍ معالجة العناصر...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>فشل نسخ</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>جارٍ إزالة الملف...</translation>
+        <source>Moving file...</source>
+        <translation>جارٍ نقل الملف...</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Auf Ihrem USB-Stick ist nicht genügend freier Speicher, um diese Sicherung wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Dateien werden kopiert...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <translation>Element wird verschoben...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>Datei wird entfernt...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>Elemente werden verarbeitet...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <translation>Kopieren fehlgeschlagen:</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>Datei wird entfernt...</translation>
+        <source>Moving file...</source>
+        <translation>Datei wird verschoben...</translation>
     </message>
 </context>
 <context>

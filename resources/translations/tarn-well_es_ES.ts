@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>No hay suficiente espacio libre en su unidad flash USB para restaurar esta copia de seguridad.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Copiando archivos...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <translation>Moviendo elemento...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>Eliminando archivo...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>Procesando elementos...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <translation>No se pudo copiar</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>Eliminando archivo...</translation>
+        <source>Moving file...</source>
+        <translation>Moviendo archivo...</translation>
     </message>
 </context>
 <context>

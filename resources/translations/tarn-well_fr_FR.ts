@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Il n&apos;y a pas assez d&apos;espace libre sur votre clé USB pour restaurer cette sauvegarde.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Copie des fichiers...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <translation>Déplacement de l&apos;élément...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>Suppression du fichier...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>Traitement des éléments...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <translation>Échec de la copie de</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>Suppression du fichier...</translation>
+        <source>Moving file...</source>
+        <translation>Déplacement du fichier...</translation>
     </message>
 </context>
 <context>

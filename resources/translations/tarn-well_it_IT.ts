@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Spazio libero insufficiente sulla chiavetta USB per ripristinare questo backup.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Copia dei file...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>Rimozione file...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>Elaborazione degli elementi...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <translation>Copia non riuscita:</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>Rimozione file...</translation>
+        <source>Moving file...</source>
+        <translation>Spostamento del file...</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>このバックアップを復元するための空き容量がUSBフラッシュドライブにありません。</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">ファイルをコピーしています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>項目を移動しています...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>ファイルを削除しています...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>項目を処理しています...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>コピーに失敗しました:</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>ファイルを削除しています...</translation>
+        <source>Moving file...</source>
+        <translation>ファイルを移動しています...</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>USB 플래시 드라이브에 이 백업을 복원할 여유 공간이 부족합니다.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">파일을 복사하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>항목을 이동하는 중...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>파일 제거 중...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>항목 처리 중...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>복사 실패:</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>파일 제거 중...</translation>
+        <source>Moving file...</source>
+        <translation>파일 이동 중...</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Er is niet genoeg vrije ruimte op uw USB-stick om deze back-up te herstellen.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">Bestanden kopiëren...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <translation>Item verplaatsen...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>Bestand wordt verwijderd...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>Items verwerken...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <translation>Kopiëren mislukt:</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>Bestand wordt verwijderd...</translation>
+        <source>Moving file...</source>
+        <translation>Bestand verplaatsen...</translation>
     </message>
 </context>
 <context>

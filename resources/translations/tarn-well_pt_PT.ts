@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Não há espaço livre suficiente na sua pen USB para restaurar esta cópia de segurança.</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">A copiar ficheiros...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <translation>A mover item...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>A remover ficheiro...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>A processar itens...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <translation>Falha ao copiar</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>A remover ficheiro...</translation>
+        <source>Moving file...</source>
+        <translation>A mover ficheiro...</translation>
     </message>
 </context>
 <context>

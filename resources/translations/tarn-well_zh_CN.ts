@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>您的 USB 闪存盘上没有足够的可用空间来恢复此备份。</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">正在复制文件...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>正在移动项目...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>正在删除文件...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>正在处理项目...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>复制失败</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>正在删除文件...</translation>
+        <source>Moving file...</source>
+        <translation>正在移动文件...</translation>
     </message>
 </context>
 <context>

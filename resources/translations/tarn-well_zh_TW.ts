@@ -880,6 +880,10 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>您的 USB 隨身碟上沒有足夠的可用空間來還原此備份。</translation>
     </message>
+    <message>
+        <source>Copying  files...</source>
+        <translation type="obsolete">正在複製檔案...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1296,6 +1300,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>正在移動項目...</translation>
     </message>
     <message>
+        <source>Removing file...</source>
+        <translation>正在移除檔案...</translation>
+    </message>
+    <message>
         <source>Processing Items...</source>
         <translation>正在處理項目...</translation>
     </message>
@@ -1316,8 +1324,8 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <translation>複製失敗</translation>
     </message>
     <message>
-        <source>Removing file...</source>
-        <translation>正在移除檔案...</translation>
+        <source>Moving file...</source>
+        <translation>正在移動檔案...</translation>
     </message>
 </context>
 <context>
