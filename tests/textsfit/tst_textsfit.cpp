@@ -3,9 +3,12 @@
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
 #include "PleaseWaitDialog.h"
+#include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
+#include "UpdateAvailableDialog.h"
+#include "UpdateConfigDialog.h"
 #include "VennoxRegisterDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -92,6 +96,18 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"UpdateConfigDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             UpdateConfigDialog d(folder.path(), nullptr);
+             d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - Update Configuration"));
+             check(&d, {});
+         }},
+        {"UpdateAvailableDialog", [](const QString &, const Check &check) {
+             UpdateAvailableDialog d(nullptr);
+             d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - New Version Available"));
+             d.SetReleaseNotes(QStringLiteral("<b>5.5.0</b><br>Faster vaults."));
              check(&d, {});
          }},
     };
