@@ -531,6 +531,10 @@ private:
     // New menus, owned by the caller.
     QMenu *createContentsMenu();
     QMenu *createLocalMenu();
+    QMenu *createHeaderMenu();
+    QMenu *createDirViewMenu();
+    // Shows or hides a column of the details view by its action's check mark.
+    void showColumnOf(const QAction *action, int column);
     void createIdleTimer();
     // Right-to-left exactly for the Arabic codes.
     void applyLayoutDirection();

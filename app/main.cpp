@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
 {
     LocalTimeZone::readOnce();
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/res/vnox_app-icon.png")));
     // Restarted by the crash handler: report the crash and end.
     int status = 0;
     if (CrashReport::runIfRequested(&status))

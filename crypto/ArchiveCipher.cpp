@@ -184,6 +184,10 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
             return CannotOpen;
         if (plainArchive) {
             plain = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                discard(plain);
+                throw ZORException(QStringLiteral("cannot read file ") + file.errorString());
+            }
             return Plain;
         }
     }

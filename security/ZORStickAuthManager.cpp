@@ -90,11 +90,13 @@ void ZORStickAuthManager::setTempPath(const QString &path)
 void ZORStickAuthManager::addStickAuth(const QString &serial)
 {
     stickAuths.insert(serial, ZORStickAuth(serial));
+    ownRecords.insert(serial);
 }
 
 void ZORStickAuthManager::removeStickAuth(const QString &serial)
 {
     stickAuths.remove(serial);
+    ownRecords.remove(serial);
 }
 
 ZORStickAuth *ZORStickAuthManager::getStickAuth(const QString &serial)
@@ -116,6 +118,7 @@ QStringList ZORStickAuthManager::getAuthStickSerialNumbers() const
 void ZORStickAuthManager::removeAll()
 {
     stickAuths.clear();
+    ownRecords.clear();
 }
 
 QHashIterator<QString, ZORStickAuth> ZORStickAuthManager::getIterator() const
@@ -145,14 +148,20 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
             throw ZORException(QStringLiteral("Can not save Stick Authetication to file ") + path);
     }
     ArchiveCipher::writeFile(path, archive, CipherKeys::archiveKey().constData());
+    // Its own drive's file now holds what the store holds.
+    if (!serial.isEmpty() && stickAuths.contains(serial))
+        ownRecords.insert(serial);
 }
 
-void ZORStickAuthManager::appendFromFile(const QString &path)
+void ZORStickAuthManager::appendFromFile(const QString &path, const QString &ownSerial)
 {
     const Records records = readArchive(path);
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        if (!stickAuths.contains(it.key()))
+        const bool own = !ownSerial.isEmpty() && it.key() == ownSerial;
+        if (own ? !ownRecords.contains(it.key()) : !stickAuths.contains(it.key()))
             stickAuths.insert(it.key(), it.value());
+        if (own)
+            ownRecords.insert(it.key());
     }
 }
 
@@ -165,4 +174,5 @@ void ZORStickAuthManager::loadFromFile(const QString &path)
             store.insert(it.key(), it.value());
     }
     stickAuths = store;
+    ownRecords.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QHashIterator>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,9 +48,12 @@ public:
     // (none when the store has no such record), to `path`. The destination is
     // replaced only once the new file is complete. Throws ZORException.
     void saveToFile(const QString &path, const QString &serial);
-    // Adds the file's records for serials the store does not hold yet; the
-    // store's own records win. Throws ZORException and then changes nothing.
-    void appendFromFile(const QString &path);
+    // Merges the file's records. A drive's own file decides its own record:
+    // the record for `ownSerial` (the serial of the drive the file lies on)
+    // replaces one the store only took from another drive's file. Any other
+    // record only fills in a serial the store does not hold yet. Throws
+    // ZORException and then changes nothing.
+    void appendFromFile(const QString &path, const QString &ownSerial = QString());
     // Replaces the store by exactly the file's records. Throws ZORException
     // and then changes nothing.
     void loadFromFile(const QString &path);
@@ -60,5 +64,8 @@ private:
     ZORStickAuthManager &operator=(const ZORStickAuthManager &) = delete;
 
     QHash<QString, ZORStickAuth> stickAuths;
+    // Serials whose record came from, or went to, their own drive's file, or
+    // was made here: a copy from another drive's file never replaces them.
+    QSet<QString> ownRecords;
     QString tempPath;
 };

@@ -277,9 +277,10 @@ bool ZORFileSystem::copyItem(const QString &sourcePath, const QString &destinati
     auto *destination = dynamic_cast<ZORItemContainer *>(findItemByPath(destinationPath));
     if (!item || !destination)
         return false;
+    // Nothing thrown inside gets out: the copy is taken back and the result false.
     try {
         return copyItem(item, destination);
-    } catch (const ZORException &) {
+    } catch (...) {
         return false;
     }
 }
@@ -348,12 +349,13 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
                 destroyItems({folder}, true);
                 return nullptr;
             }
-            if (ZORItem *same = folder->getItem(copy->GetDisplayName())) {
-                // The copies it held are about to be deleted: their dates are not set later.
-                files.erase(std::remove_if(files.begin(), files.end(),
-                                           [same](const NewFile &file) { return isWithin(file.copy, same); }),
-                            files.end());
-                replaceChild(folder, same);
+            if (folder->getItem(copy->GetDisplayName())) {
+                // Two names of one folder that differ in case alone (only an
+                // index can hold them): replacing one by the other would drop
+                // a file, so the copy stops and is taken back whole.
+                files.resize(firstFile);
+                destroyItems({copy}, true);
+                throw ZORException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
             }
             folder->addItem(copy);
         }

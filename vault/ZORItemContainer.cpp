@@ -74,9 +74,17 @@ QPair<quint64, quint64> ZORItemContainer::sizeTotals() const
             return *it;
     }
     QPair<quint64, quint64> total(0, 0);
+    // Both totals of a sub-container in one walk: asking it twice would walk
+    // its subtree twice at every level, doubling the cost per level.
     for (const ZORItem *child : m_children) {
-        total.first += child->GetOriginalSize();
-        total.second += child->GetCurrentSize();
+        if (const auto *container = dynamic_cast<const ZORItemContainer *>(child)) {
+            const QPair<quint64, quint64> sub = container->sizeTotals();
+            total.first += sub.first;
+            total.second += sub.second;
+        } else {
+            total.first += child->GetOriginalSize();
+            total.second += child->GetCurrentSize();
+        }
     }
     if (t_sizeTotals)
         t_sizeTotals->m_totals.insert(this, total);

@@ -197,6 +197,9 @@ public:
     QString read(const QString &path);
     // The plain size of the archive last read.
     int plainSize() const { return m_plainSize; }
+    // Whether the last read failed because the file could not be opened or
+    // read, rather than because of what it holds.
+    bool ioFailed() const { return m_ioFailed; }
     // Deletes the items the reads attached; payloads stay.
     void rollback();
 
@@ -209,6 +212,7 @@ private:
 
     ZORVault *m_vault;
     int m_plainSize = 0;
+    bool m_ioFailed = false;
     QHash<ZORItemContainer *, int> m_marks;
     QSet<const ZORItem *> m_created;
     // Records of one folder follow each other: their parent is found once.
@@ -221,10 +225,12 @@ QString IndexReader::read(const QString &path)
     // Only the two oldest versions are plain.
     QByteArray plain;
     WipedBytes wiped(plain);
+    m_ioFailed = true;
     const ArchiveCipher::FileRead found =
         ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
     if (found == ArchiveCipher::CannotOpen)
         throw cannotLoad(path);
+    m_ioFailed = false;
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
     QString tag;
@@ -477,13 +483,22 @@ void ZORVault::save()
     }
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
-    // the last good archive at every moment. An unreadable index is not kept.
+    // the last good archive at every moment. An index the load could not
+    // read is kept aside for the user or a later version, and ".bak" stays.
     const QString bak = idx + QStringLiteral(".bak");
     try {
         ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), [&] {
-            if (!m_indexUnreadable && QFileInfo::exists(idx) &&
-                ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
+            if (!QFileInfo::exists(idx))
+                return;
+            if (m_indexUnreadable) {
+                const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
+                if (aside.isEmpty())
+                    throw failed;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "Vault index" << idx << "unreadable: kept as" << aside;
+            } else if (::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
                 throw failed;
+            }
         });
     } catch (const ZORException &) {
         throw failed;
@@ -502,6 +517,10 @@ void ZORVault::load()
     const QString legacy = GetFullPhysicalPath() + QStringLiteral("/System Files/vault.idx");
     if (QFile(idx).open(QIODevice::ReadOnly)) {
         source = idx;
+    } else if (QFileInfo::exists(idx) || QFileInfo(idx).isSymLink()) {
+        // There but not readable (on a flash drive an I/O error may pass):
+        // nothing stands in for it and nothing is written.
+        throw cannotLoad(idx);
     } else {
         const QString older[] = {GetFullPhysicalPath() + QStringLiteral("/System Files/v-") + GetStickSerialNo() +
                                      QStringLiteral(".idx"),
@@ -530,7 +549,9 @@ void ZORVault::load()
         }
         if (failure) {
             const QString bak = idx + QStringLiteral(".bak");
-            if (!QFileInfo::exists(bak))
+            // Only an index whose content is bad, or none at all, has its
+            // backup stand in; a read that failed keeps every file as it is.
+            if (!QFileInfo::exists(bak) || (!source.isEmpty() && reader.ioFailed()))
                 throw *failure;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "Vault index" << (source.isEmpty() ? idx : source) << "unreadable:" << failure->message()

@@ -1,8 +1,11 @@
 // The context menus of the explorer's views, built from the window's actions each time one is asked for.
 #include "MainWindow.h"
 
+#include "ZORItem.h"
+#include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
+#include <QHeaderView>
 #include <QMenu>
 
 #include <memory>
@@ -39,6 +42,11 @@ QMenu *MainWindow::createLocalMenu()
 void MainWindow::showContextMenu(const QPoint &pos)
 {
     stopTimeOut();
+    // A vault at the top of the tree is removed with Disconnect, not deleted;
+    // the state stays on the shared action, so the Edit menu shows it too.
+    const QList<ZORItem *> selected = getSelectedItems();
+    if (!selected.isEmpty())
+        ui->actionDeleteItem->setVisible(!selected.first()->GetParentPath().isEmpty());
     QAbstractItemView *view = ui->zorViewStackedWidget->currentIndex() == 0
                                   ? static_cast<QAbstractItemView *>(ui->treeView)
                                   : static_cast<QAbstractItemView *>(ui->listView);
@@ -56,12 +64,41 @@ void MainWindow::localShowContextMenu(const QPoint &pos)
     startTimeOut();
 }
 
+QMenu *MainWindow::createHeaderMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(actionShowType);
+    menu->addAction(actionShowDateModified);
+    menu->addAction(actionShowDateCreated);
+    menu->addAction(actionShowOriginalSize);
+    return menu;
+}
+
+QMenu *MainWindow::createDirViewMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(ui->actionCopyItem);
+    menu->addAction(ui->actionCutItem);
+    menu->addAction(ui->actionPasteItem);
+    menu->addSeparator();
+    menu->addAction(ui->actionNew_Folder);
+    menu->addAction(ui->actionRenameItem);
+    menu->addAction(ui->actionMoveItem);
+    menu->addAction(ui->actionDeleteItem);
+    return menu;
+}
+
 void MainWindow::showHeaderContextMenu(const QPoint &pos)
 {
-    Q_UNUSED(pos)
+    // Choosing columns is not work that keeps the application unlocked.
+    const std::unique_ptr<QMenu> menu(createHeaderMenu());
+    menu->exec(ui->treeView->header()->mapToGlobal(pos));
 }
 
 void MainWindow::showDirViewContextMenu(const QPoint &pos)
 {
-    Q_UNUSED(pos)
+    stopTimeOut();
+    const std::unique_ptr<QMenu> menu(createDirViewMenu());
+    menu->exec(ui->dirView->viewport()->mapToGlobal(pos));
+    startTimeOut();
 }

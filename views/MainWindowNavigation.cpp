@@ -89,6 +89,7 @@ void MainWindow::showFileSystemView()
         view->setDragEnabled(true);
         view->setAcceptDrops(true);
     }
+    ui->listView->setLayoutMode(QListView::SinglePass);
     connectContentsSelection();
     updateView(model->getRootItem());
 }

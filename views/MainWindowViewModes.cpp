@@ -4,11 +4,16 @@
 #include "ZORFileSystemModel.h"
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
+#include "ZORSearchIndex.h"
+#include "ZORSearchModel.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
 namespace
 {
+// Results from this many on are laid out in batches.
+const int LargeResult = 1000;
+
 bool isTreeRoot(const ZORItemContainer *container)
 {
     return container->GetFullPath().isEmpty();
@@ -105,5 +110,26 @@ void MainWindow::on_actionThumbnail_triggered()
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)
 {
-    Q_UNUSED(text)
+    stopTimeOut();
+    if (text.isEmpty()) {
+        showFileSystemView();
+    } else {
+        ZORSearchModel *results = ZORSearchModel::getInstance(this);
+        const QList<ZORItem *> found = ZORSearchIndex::getInstance()->searchItems(text);
+        // Thousands of icons laid out in one pass block the window for a while.
+        ui->listView->setLayoutMode(found.size() > LargeResult ? QListView::Batched : QListView::SinglePass);
+        results->setItemList(found);
+        // Results come from many containers: nothing is dragged from or dropped on them.
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)}) {
+            view->setModel(results);
+            view->setDragEnabled(false);
+            view->setAcceptDrops(false);
+        }
+        connectContentsSelection();
+        ui->actionAdd_Files->setEnabled(false);
+        ui->actionNew_Folder->setEnabled(false);
+        ui->actionAdd_Existing_Vault->setEnabled(false);
+    }
+    startTimeOut();
 }

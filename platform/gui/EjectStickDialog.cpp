@@ -9,15 +9,16 @@ EjectStickDialog::EjectStickDialog(QWidget *parent) : QDialog(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EjectStickDialog"));
-    resize(320, 117);
+    // Wide enough for the longest translation of the prompt in two lines.
+    resize(420, 117);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setMinimumSize(320, 117);
-    setMaximumSize(320, 117);
+    setMinimumSize(420, 117);
+    setMaximumSize(420, 117);
     setModal(true);
 
     buttonBox = new QDialogButtonBox(this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(123, 70, 181, 32);
+    buttonBox->setGeometry(223, 80, 181, 32);
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
 
@@ -29,11 +30,12 @@ EjectStickDialog::EjectStickDialog(QWidget *parent) : QDialog(parent)
 
     cboFlashDrives = new QComboBox(this);
     cboFlashDrives->setObjectName(QStringLiteral("cboFlashDrives"));
-    cboFlashDrives->setGeometry(123, 30, 181, 22);
+    cboFlashDrives->setGeometry(123, 50, 181, 22);
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(123, 10, 141, 16);
+    label->setGeometry(123, 4, 281, 42);
+    label->setWordWrap(true);
 
     retranslateUi();
 

@@ -77,8 +77,13 @@ void MainWindow::onSticksInserted()
             const QString path = systemFolder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
             const QString serial = stick->getSerialNo();
             try {
+                // The drive's own file decides its own record.
                 if (QFile::exists(path))
-                    auth->appendFromFile(path);
+                    auth->appendFromFile(path, serial);
+                // A write-protected drive is read, never written; the user
+                // hears of it as of any write that fails.
+                if (stick->isReadOnly())
+                    throw ZORException(QStringLiteral("cannot open file for write ") + path);
                 QDir().mkpath(systemFolder);
                 auth->saveToFile(path, serial);
             } catch (const std::exception &e) {

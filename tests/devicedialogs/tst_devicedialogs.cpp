@@ -34,7 +34,7 @@ private slots:
         addLayoutColumns();
         QTest::newRow("buttonBox") << "buttonBox" << QRect(117, 63, 211, 32);
         QTest::newRow("cboDevices") << "cboDevices" << QRect(106, 32, 221, 22);
-        QTest::newRow("label") << "label" << QRect(106, 12, 111, 16);
+        QTest::newRow("label") << "label" << QRect(106, 6, 260, 24);
         QTest::newRow("label_2") << "label_2" << QRect(0, 0, 91, 112);
         QTest::newRow("frame") << "frame" << QRect(91, 0, 1, 112);
     }
@@ -54,9 +54,9 @@ private slots:
     {
         SelectDeviceDialog dialog;
         QCOMPARE(dialog.objectName(), QString("SelectDeviceDialog"));
-        QCOMPARE(dialog.size(), QSize(342, 113));
-        QCOMPARE(dialog.minimumSize(), QSize(342, 113));
-        QCOMPARE(dialog.maximumSize(), QSize(342, 113));
+        QCOMPARE(dialog.size(), QSize(372, 113));
+        QCOMPARE(dialog.minimumSize(), QSize(372, 113));
+        QCOMPARE(dialog.maximumSize(), QSize(372, 113));
         QCOMPARE(dialog.windowTitle(), QString("Dialog"));
         QCOMPARE(dialog.findChild<QComboBox *>("cboDevices")->font().pointSize(), 11);
         QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString("Select a device:"));
@@ -143,10 +143,10 @@ private slots:
     void ejectLayout_data()
     {
         addLayoutColumns();
-        QTest::newRow("buttonBox") << "buttonBox" << QRect(123, 70, 181, 32);
+        QTest::newRow("buttonBox") << "buttonBox" << QRect(223, 80, 181, 32);
         QTest::newRow("lblImage") << "lblImage" << QRect(6, 1, 101, 110);
-        QTest::newRow("cboFlashDrives") << "cboFlashDrives" << QRect(123, 30, 181, 22);
-        QTest::newRow("label") << "label" << QRect(123, 10, 141, 16);
+        QTest::newRow("cboFlashDrives") << "cboFlashDrives" << QRect(123, 50, 181, 22);
+        QTest::newRow("label") << "label" << QRect(123, 4, 281, 42);
     }
 
     void ejectLayout()
@@ -171,9 +171,9 @@ private slots:
 
         EjectStickDialog dialog;
         QCOMPARE(dialog.objectName(), QString("EjectStickDialog"));
-        QCOMPARE(dialog.size(), QSize(320, 117));
-        QCOMPARE(dialog.minimumSize(), QSize(320, 117));
-        QCOMPARE(dialog.maximumSize(), QSize(320, 117));
+        QCOMPARE(dialog.size(), QSize(420, 117));
+        QCOMPARE(dialog.minimumSize(), QSize(420, 117));
+        QCOMPARE(dialog.maximumSize(), QSize(420, 117));
         QCOMPARE(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(dialog.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QVERIFY(dialog.isModal());

@@ -68,11 +68,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("text");
-        QTest::newRow("label") << "label" << QRect(30, 20, 301, 16) << "Are you sure you want to delete the file?";
-        QTest::newRow("chkDoNotAsk") << "chkDoNotAsk" << QRect(30, 50, 251, 17)
+        QTest::newRow("label") << "label" << QRect(30, 14, 300, 48) << "Are you sure you want to delete the file?";
+        QTest::newRow("chkDoNotAsk") << "chkDoNotAsk" << QRect(30, 66, 310, 24)
                                      << QStringLiteral("Don") + QChar(0x2019) + QStringLiteral("t ask this question again.");
-        QTest::newRow("btnYes") << "btnYes" << QRect(80, 90, 75, 23) << "Yes";
-        QTest::newRow("btnNo") << "btnNo" << QRect(170, 90, 75, 23) << "No";
+        QTest::newRow("btnYes") << "btnYes" << QRect(97, 104, 75, 23) << "Yes";
+        QTest::newRow("btnNo") << "btnNo" << QRect(187, 104, 75, 23) << "No";
     }
     void formAsBuilt()
     {
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, text);
         ConfirmFileDeleteDialog dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("ConfirmFileDeleteDialog"));
-        QCOMPARE(dialog.size(), QSize(297, 128));
+        QCOMPARE(dialog.size(), QSize(360, 142));
         QCOMPARE(dialog.windowTitle(), QString());
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(!dialog.getDoNotCheck());

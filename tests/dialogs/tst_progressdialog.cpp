@@ -51,9 +51,9 @@ private slots:
     void formAsBuilt()
     {
         QCOMPARE(dialog->objectName(), QStringLiteral("ZORProgressDialog"));
-        QCOMPARE(dialog->size(), QSize(410, 105));
-        QCOMPARE(dialog->minimumSize(), QSize(410, 105));
-        QCOMPARE(dialog->maximumSize(), QSize(410, 105));
+        QCOMPARE(dialog->size(), QSize(430, 135));
+        QCOMPARE(dialog->minimumSize(), QSize(430, 135));
+        QCOMPARE(dialog->maximumSize(), QSize(430, 135));
         QVERIFY(dialog->isModal());
         QVERIFY(dialog->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!dialog->isVisible());
@@ -81,11 +81,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("lblInformation") << "lblInformation" << QRect(20, 14, 361, 21);
-        QTest::newRow("progBarMain") << "progBarMain" << QRect(20, 44, 340, 23);
-        QTest::newRow("lblEstimate") << "lblEstimate" << QRect(20, 72, 281, 21);
-        QTest::newRow("lbpercent") << "lbpercent" << QRect(370, 44, 30, 20);
-        QTest::newRow("horizontalLayoutWidget") << "horizontalLayoutWidget" << QRect(300, 70, 101, 32);
+        QTest::newRow("lblInformation") << "lblInformation" << QRect(20, 12, 390, 24);
+        QTest::newRow("progBarMain") << "progBarMain" << QRect(20, 44, 360, 23);
+        QTest::newRow("lblEstimate") << "lblEstimate" << QRect(20, 72, 400, 24);
+        QTest::newRow("lbpercent") << "lbpercent" << QRect(390, 44, 30, 20);
+        QTest::newRow("horizontalLayoutWidget") << "horizontalLayoutWidget" << QRect(320, 100, 101, 32);
     }
     void geometry()
     {

@@ -253,6 +253,93 @@ private slots:
         QCOMPARE(driver.seen().size(), 1);
     }
 
+    // A drive's own file decides its record, whichever drive is handled
+    // first: another drive's older copy only fills in a serial not yet held.
+    void ownFileDecidesOwnRecord_data()
+    {
+        QTest::addColumn<bool>("otherFirst");
+        QTest::newRow("otherFirst") << true;
+        QTest::newRow("ownFirst") << false;
+    }
+
+    void ownFileDecidesOwnRecord()
+    {
+        QFETCH(bool, otherFirst);
+        // The fixtures are made by the store, which is left empty: all of
+        // them before the window handles any drive.
+        auto writeRecord = [](const QString &path, const QMap<QString, QPair<int, int>> &records) {
+            for (auto it = records.cbegin(); it != records.cend(); ++it) {
+                store()->addStickAuth(it.key());
+                store()->getStickAuth(it.key())->passwordAgeDays = it.value().first;
+                store()->getStickAuth(it.key())->timeoutMinutes = it.value().second;
+            }
+            QDir().mkpath(QFileInfo(path).path());
+            store()->saveToFile(path, QString());
+            store()->removeAll();
+            return readAll(path);
+        };
+        QVERIFY(!m_drives->addDrive("OTHER1").isEmpty());
+        QVERIFY(!m_drives->addDrive("OWN2").isEmpty());
+        const QByteArray otherFile = writeRecord(authFile("OTHER1"), {{"OTHER1", {10, 10}}, {"OWN2", {30, 5}}});
+        const QByteArray ownFile = writeRecord(authFile("OWN2"), {{"OWN2", {90, 42}}});
+        QVERIFY(!otherFile.isEmpty() && !ownFile.isEmpty());
+        const QString later = otherFirst ? "OWN2" : "OTHER1";
+        QVERIFY(m_drives->removeDrive(later));
+        register_();
+        const auto w = window();
+        ModalDriver driver;
+        w->onSticksInserted();
+        QVERIFY(!m_drives->addDrive(later).isEmpty());
+        QVERIFY(writeFile(authFile(later), otherFirst ? ownFile : otherFile));
+        registry()->updateSticks(true);
+        w->onSticksInserted();
+        QCOMPARE(driver.seen().size(), 0);
+
+        QVERIFY(store()->getStickAuth("OWN2") && store()->getStickAuth("OTHER1"));
+        QCOMPARE(store()->getStickAuth("OWN2")->passwordAgeDays, 90);
+        QCOMPARE(store()->getStickAuth("OWN2")->timeoutMinutes, 42);
+        QCOMPARE(store()->getStickAuth("OTHER1")->timeoutMinutes, 10);
+        // The rewrite kept the own record in its file.
+        store()->loadFromFile(authFile("OWN2"));
+        QCOMPARE(store()->getStickAuth("OWN2")->passwordAgeDays, 90);
+        QCOMPARE(store()->getStickAuth("OWN2")->timeoutMinutes, 42);
+    }
+
+    // A write-protected drive is merged from but never written: one warning
+    // per insertion, as for a write that fails.
+    void writeProtectedDrive_data()
+    {
+        QTest::addColumn<bool>("hasFile");
+        QTest::newRow("withFile") << true;
+        QTest::newRow("firstSeen") << false;
+    }
+
+    void writeProtectedDrive()
+    {
+        QFETCH(bool, hasFile);
+        const QString mount = m_drives->addDrive("RO1", {{"readonly", "true"}});
+        QVERIFY(!mount.isEmpty());
+        if (hasFile)
+            QVERIFY(writeRecords(authFile("RO1"), {"RO1", "ELSE3"}));
+        const QByteArray bytes = readAll(authFile("RO1"));
+        const QStringList before = listing(mount);
+        register_();
+        QVERIFY(registry()->getStick("RO1")->isReadOnly());
+        const auto w = window();
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        w->onSticksInserted();
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen()[0].text, "cannot open file for write " + authFile("RO1"));
+        QCOMPARE(listing(mount), before);
+        QCOMPARE(readAll(authFile("RO1")), bytes);
+        QCOMPARE(store()->getStickAuth("ELSE3") != nullptr, hasFile);
+        QVERIFY(registry()->getStick("RO1")->handled);
+        w->onSticksInserted();
+        QCOMPARE(driver.seen().size(), 1);
+    }
+
     // Both flags at one tick: the mount first, the unmount at the next.
     void mountThenUnmount()
     {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -270,23 +271,40 @@ void TestFileSystem::copyReplacesSameNamedFile()
     QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
 }
 
+// A folder whose index lists one name twice (in another case) cannot be
+// copied whole: the copy stops with the duplicate-name error and changes
+// nothing, neither the target nor the source.
 void TestFileSystem::copyFolderWithRepeatedNames()
 {
     ZORVault *a = addVault("A");
     ZORVault *b = addVault("B");
     ZORFolder *folder = a->addFolder("F");
-    addFile(folder, "x.txt", "first");
+    addFile(folder, "a.txt", "first");
     addFile(folder->addFolder("G"), "y.txt", "first y");
-    // An index may list one name twice in a folder; the later item wins the copy.
-    addFile(folder, "z.txt", "second")->SetName("X.TXT");
+    // Only an index can hold this: SetName skips the container's test, and
+    // the index written with it is what the folder is read back from.
+    addFile(folder, "z.txt", "second")->SetName("A.TXT");
     addFile(folder, "h", "file g")->SetName("g");
+    a->save();
+    a->unload();
+    a->load();
+    folder = dynamic_cast<ZORFolder *>(a->getItemAt(0));
+    QVERIFY(folder);
+    QCOMPARE(tree(folder).filter(QRegularExpression("/a\\.txt$", QRegularExpression::CaseInsensitiveOption)).size(), 2);
+    ZORFile *same = addFile(b, "F", "same name");
+    const QStringList aTree = tree(a);
+    const QStringList aPayloads = payloads(a->GetFullPhysicalPath());
+    const QStringList bPayloads = payloads(b->GetFullPhysicalPath());
 
-    QVERIFY(root()->copyItem("A/F", "B"));
+    QVERIFY(!root()->copyItem("A/F", "B"));
+    QCOMPARE(errorOf([&] { root()->copyItem(folder, b); }), QString("Duplicate item name."));
 
-    QCOMPARE(tree(b), QStringList({"B/F", "B/F/X.TXT", "B/F/g"}));
-    const ZORItem *copy = root()->findItemByPath("B/F/x.txt");
-    QCOMPARE(readAll(copy->GetFullPhysicalPath()), QByteArray("second"));
-    QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
+    QCOMPARE(tree(b), QStringList({"B/F"}));
+    QCOMPARE(b->getItemAt(0), same);
+    QCOMPARE(payloads(b->GetFullPhysicalPath()), bPayloads);
+    QCOMPARE(tree(a), aTree);
+    QCOMPARE(payloads(a->GetFullPhysicalPath()), aPayloads);
+    QCOMPARE(readAll(folder->getItemAt(2)->GetFullPhysicalPath()), QByteArray("second"));
 }
 
 void TestFileSystem::refusedCopiesAndMoves_data()

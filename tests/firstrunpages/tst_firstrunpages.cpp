@@ -7,6 +7,7 @@
 #include "vennox_howto.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -72,11 +73,11 @@ private slots:
             const char *nextImage;
         };
         const Row rows[] = {
-            {[] { return new VennoxRegisterDialog(nullptr); }, "VennoxRegisterDialog", QSize(787, 292), "Welcome",
+            {[] { return new VennoxRegisterDialog(nullptr); }, "VennoxRegisterDialog", QSize(787, 328), "Welcome",
              ":/res/folder_lock.png", ":/res/greenballon2.png"},
             {[] { return new vennox_eula(nullptr); }, "vennox_eula", QSize(787, 378), "End Users License Agreement",
              ":/res/contract.png", ":/res/grayballon.png"},
-            {[] { return new vennox_howto(nullptr); }, "vennox_howto", QSize(549, 378), "Data Protection",
+            {[] { return new vennox_howto(nullptr); }, "vennox_howto", QSize(680, 390), "Data Protection",
              ":/res/folder_lock.png", ":/res/greenballon2.png"},
         };
         // Qt itself adds the system-menu hint to a customised title bar with buttons.
@@ -109,6 +110,41 @@ private slots:
     }
 
     // Each page's texts come from its own context.
+    // Right to left, every page is mirrored: each widget that no layout places
+    // lies at parent width - x - width.
+    void mirroredRightToLeft_data()
+    {
+        QTest::addColumn<PageFactory>("make");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("leftToRight");
+        QTest::newRow("welcome Next") << PageFactory([] { return new VennoxRegisterDialog(nullptr); }) << "btnNext"
+                                      << QRect(630, 266, 130, 40);
+        QTest::newRow("welcome picture") << PageFactory([] { return new VennoxRegisterDialog(nullptr); })
+                                         << "label_17" << QRect(630, 150, 64, 64);
+        QTest::newRow("agreement box") << PageFactory([] { return new vennox_eula(nullptr); }) << "checkBox"
+                                       << QRect(30, 328, 571, 24);
+        QTest::newRow("tips arrow") << PageFactory([] { return new vennox_howto(nullptr); }) << "iconArrow1"
+                                    << QRect(30, 105, 32, 32);
+    }
+
+    void mirroredRightToLeft()
+    {
+        QFETCH(PageFactory, make);
+        QFETCH(QString, name);
+        QFETCH(QRect, leftToRight);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        std::unique_ptr<QDialog> page(make());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        auto *w = page->findChild<QWidget *>(name);
+        QVERIFY(w);
+        const int width = w->parentWidget()->width();
+        QCOMPARE(w->geometry(), QRect(width - leftToRight.x() - leftToRight.width(), leftToRight.y(),
+                                      leftToRight.width(), leftToRight.height()));
+        // Left to right nothing moves.
+        std::unique_ptr<QDialog> plain(make());
+        QCOMPARE(plain->findChild<QWidget *>(name)->geometry(), leftToRight);
+    }
+
     void translatedInTheFormsContext()
     {
         MapTranslator translator;

@@ -85,6 +85,7 @@ private slots:
     void fileRefusals();
 
     void sizesAndCounts();
+    void sizesOfADeepVault();
     void sort_data();
     void sort();
     void sortMixedContainerKindsByName();
@@ -487,6 +488,36 @@ void TestItems::sizesAndCounts()
     QCOMPARE(vault->getItemCount(), 5);
     QCOMPARE(vault->getContainerItemCount(), 2);
     QCOMPARE(a->getContainerItemCount(), 0);
+}
+
+// Each query walks the subtree once: asked level by level twice over, a vault
+// 60 folders deep would never answer.
+void TestItems::sizesOfADeepVault()
+{
+    const int depth = 60;
+    TestRoot root;
+    ZORVault *vault = root.addVault("Deep", "/v", "S1");
+    ZORItemContainer *level = vault;
+    QList<ZORFolder *> folders;
+    for (int i = 1; i <= depth; ++i) {
+        ZORFile *file = level->addFile(QString("f%1.txt").arg(i));
+        file->SetCurrentSize(quint64(i) << 32);
+        file->SetOriginalSize(quint64(i));
+        folders << level->addFolder(QString("d%1").arg(i));
+        level = folders.last();
+    }
+    // Levels i..depth hold files i..depth.
+    auto sumFrom = [depth](quint64 i) { return (quint64(depth) * (depth + 1) - (i - 1) * i) / 2; };
+
+    QCOMPARE(vault->GetOriginalSize(), sumFrom(1));
+    QCOMPARE(vault->GetCurrentSize(), sumFrom(1) << 32);
+    QCOMPARE(folders[29]->GetOriginalSize(), sumFrom(31));
+    QCOMPARE(folders.last()->GetCurrentSize(), quint64(0));
+    {
+        ZORItemContainer::SizeTotalsScope scope;
+        QCOMPARE(root.GetCurrentSize(), sumFrom(1) << 32);
+        QCOMPARE(folders[0]->GetOriginalSize(), sumFrom(2));
+    }
 }
 
 void TestItems::sort_data()

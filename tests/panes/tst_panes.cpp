@@ -123,15 +123,6 @@ private:
         return names;
     }
 
-    // Closes the context menu that a request opens, from inside its loop.
-    static void closeNextPopUp()
-    {
-        QTimer::singleShot(0, [] {
-            if (QWidget *menu = QApplication::activePopupWidget())
-                menu->close();
-        });
-    }
-
     // The width a column was given, whether hidden or stretched to the view's
     // edge as the last one; the header is changed to read it.
     static int givenWidth(QHeaderView *header, int column)
@@ -363,15 +354,16 @@ private slots:
         emit worker->ZORFileAccessDeny(QStringLiteral("Cannot open file for read"));
         MainWindowTestAccess::progressDialog(w.get())->cancel();
         QVERIFY(worker->cancelFlag);
-        emit ui->dirView->customContextMenuRequested(QPoint(1, 1));
-        closeNextPopUp();
-        emit ui->treeView->customContextMenuRequested(QPoint(1, 1));
-        emit ui->treeView->header()->customContextMenuRequested(QPoint(1, 1));
-        closeNextPopUp();
-        emit ui->fsTreeView->customContextMenuRequested(QPoint(1, 1));
-        closeNextPopUp();
-        emit ui->listView->customContextMenuRequested(QPoint(1, 1));
+        // Each request pops a real menu up; the close is queued before it so it runs inside the menu's loop.
+        for (QWidget *view : {static_cast<QWidget *>(ui->dirView), static_cast<QWidget *>(ui->treeView),
+                              static_cast<QWidget *>(ui->treeView->header()), static_cast<QWidget *>(ui->fsTreeView),
+                              static_cast<QWidget *>(ui->listView)}) {
+            ModalDriver::closeNextPopUp();
+            emit view->customContextMenuRequested(QPoint(1, 1));
+        }
         ZORFileSystemModel::getInstance(nullptr)->sort(0, Qt::AscendingOrder);
+        // Counted here: leaving the search results below gives the views their model back, which sorts again.
+        QCOMPARE(recorder.count("onModelSorted()"), 1);
         QVERIFY(QMetaObject::invokeMethod(MainWindowTestAccess::capsLockTimer(w.get()), "timeout"));
         ui->qSearchLed->setText(QStringLiteral("a"));
         emit MainWindowTestAccess::expiredDate(w.get())->expired();
@@ -385,7 +377,6 @@ private slots:
                                   "showContextMenu(QPoint)",
                                   "showHeaderContextMenu(QPoint)",
                                   "localShowContextMenu(QPoint)",
-                                  "onModelSorted()",
                                   "capsLock_triggered()",
                                   "on_qSearchLed_textChanged(QString)",
                                   "actionPasswordExpired_triggered()",

@@ -68,8 +68,8 @@ private slots:
     void freshDialog()
     {
         QCOMPARE(dialog->objectName(), QStringLiteral("TWLiteCreatePasswordDialog"));
-        QCOMPARE(dialog->minimumSize(), QSize(550, 430));
-        QCOMPARE(dialog->maximumSize(), QSize(550, 430));
+        QCOMPARE(dialog->minimumSize(), QSize(550, 445));
+        QCOMPARE(dialog->maximumSize(), QSize(550, 445));
         QVERIFY(!ok()->isEnabled());
         QCOMPARE(segments(), 0);
         QVERIFY(word().isEmpty());

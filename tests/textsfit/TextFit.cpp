@@ -280,13 +280,16 @@ QString findCut(const QWidget *w, const QWidget *top)
             .arg(std::ceil(p.needed.width() - 0.01))
             .arg(p.given.width())
             .arg(p.given.height());
+    // Letters may stand in a label's margin or beside a check box's text
+    // space: the painter clips them only at the widget's own edges.
+    const QRectF shown(w->rect());
     for (const QRectF &line : p.lines)
-        if (line.top() < p.given.top() - Slack || line.bottom() > p.given.bottom() + Slack)
+        if (line.top() < shown.top() - Slack || line.bottom() > shown.bottom() + Slack)
             return QStringLiteral("does not fit: its letters reach from y %1 to %2, the widget shows %3 to %4")
                 .arg(std::floor(line.top()))
                 .arg(std::ceil(line.bottom()))
-                .arg(p.given.top())
-                .arg(p.given.bottom());
+                .arg(shown.top())
+                .arg(shown.bottom());
     // Clipped by an ancestor that is smaller than the widget.
     for (const QWidget *a = w->parentWidget(); a && a != top->parentWidget(); a = a->parentWidget()) {
         const QRectF clip = inTop(a, a->rect(), top);

@@ -120,33 +120,6 @@ const QStringList languages{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ko_KO"
 // Texts known to be cut still, as "form/widget": reported, not failed, until
 // their forms are mended. Never add to this list; a new form must fit.
 const QStringList stillCut{
-    "ConfirmFileDeleteDialog/chkDoNotAsk",
-    "ConfirmFileDeleteDialog/label",
-    "EjectStickDialog/label",
-    "PleaseWaitDialog/label",
-    "SelectDeviceDialog/label",
-    "TWLiteCreatePasswordDialog/chk6Character",
-    "TWLiteCreatePasswordDialog/chkNumeric",
-    "TWLiteCreatePasswordDialog/chkSpecialCharacter",
-    "TWLiteCreatePasswordDialog/chkUpperLower",
-    "TWLiteCreatePasswordDialog/label",
-    "TWLiteCreatePasswordDialog/label_17",
-    "TWLiteCreatePasswordDialog/label_2",
-    "TWLiteCreatePasswordDialog/label_3",
-    "TWLiteCreatePasswordDialog/label_6",
-    "TWLiteCreatePasswordDialog/lblpwd",
-    "VennoxRegisterDialog/lblText",
-    "VennoxRegisterDialog/lblTitle",
-    "ZORProgressDialog/lblEstimate",
-    "ZORProgressDialog/lblInformation",
-    "vennox_eula/checkBox",
-    "vennox_howto/checkBox",
-    "vennox_howto/label_10",
-    "vennox_howto/label_13",
-    "vennox_howto/label_2",
-    "vennox_howto/label_3",
-    "vennox_howto/label_7",
-    "vennox_howto/label_9",
 };
 
 bool isStillCut(const QString &finding)
@@ -192,11 +165,12 @@ private slots:
         QVERIFY(code == QLatin1String("en_US") ||
                 translator.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
         QCoreApplication::installTranslator(&translator);
-        QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                 : Qt::LeftToRight);
         QStringList cuts;
         for (const Form &form : forms()) {
             const QString name = QString::fromLatin1(form.name);
+            // Set for each form: a window that closes may have set it back.
+            QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                     : Qt::LeftToRight);
             form.open(code, [&](QWidget *w, const QString &page) {
                 const QString where = page.isEmpty() ? name : name + QLatin1Char('/') + page;
                 w->show();

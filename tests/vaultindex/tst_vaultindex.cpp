@@ -123,6 +123,8 @@ private slots:
     void unreadableIndex_data();
     void unreadableIndex();
     void backupStandsIn();
+    void indexThatCannotBeRead_data();
+    void indexThatCannotBeRead();
     void failedSaveKeepsTheIndex_data();
     void failedSaveKeepsTheIndex();
 
@@ -595,32 +597,82 @@ void TestVaultIndex::unreadableIndex()
     QCOMPARE(readAll(backup), storedBackup);
 }
 
+// A damaged index has its backup stand in, and is kept aside byte for byte
+// before the next save writes the index anew.
 void TestVaultIndex::backupStandsIn()
 {
     ZORVault *vault = addVault("Work");
     addFile(vault, "old.txt", 1);
     vault->save();
-    addFile(vault, "new.txt", 2);
+    // Only the damaged index knows this folder.
+    vault->addFolder("added later");
     vault->save();
     const QString index = vault->getVaultIdxFileName();
     const QByteArray backup = readAll(index + ".bak");
-    QVERIFY(writeFile(index, readAll(index).left(20)));
+    QByteArray damaged = readAll(index);
+    damaged[5] = char(damaged.at(5) ^ 0x10);
+    QVERIFY(writeFile(index, damaged));
+    QVERIFY(writeFile(index + ".unreadable", "an earlier one"));
     QStringList lines;
     ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << QString::fromLatin1(line); });
     vault->unload();
 
     vault->load();
 
+    ZORLogger::setOutputSink({});
     QCOMPARE(describe(vault).size(), 1);
     QCOMPARE(vault->getItemAt(0)->GetName(), QString("old.txt"));
-    QVERIFY(lines.filter(" W ").filter(index).size() == 1);
-    // The unreadable index is replaced; the good backup is kept.
+    QVERIFY(lines.filter(" W ").filter(index).size() == 2);
+    // The damaged bytes survive beside the new index and the good backup.
+    QCOMPARE(readAll(index + ".unreadable.1"), damaged);
+    QCOMPARE(readAll(index + ".unreadable"), QByteArray("an earlier one"));
     QCOMPARE(readAll(index + ".bak"), backup);
     QVERIFY(!decipheredByFile(index).isEmpty());
     // From now on saves rotate as usual.
     const QByteArray rewritten = readAll(index);
     vault->save();
     QCOMPARE(readAll(index + ".bak"), rewritten);
+    QCOMPARE(readAll(index + ".unreadable.1"), damaged);
+}
+
+// An index that is there but cannot be read is no damaged index: the load
+// fails with its error and writes nothing, and the backup does not stand in.
+void TestVaultIndex::indexThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("error");
+    // A folder in its place cannot be opened.
+    QTest::newRow("cannot open") << false << QString("Can not load Vault from file %index ");
+    // /proc/self/mem opens, but reading its first page fails as a failing
+    // sector would.
+    QTest::newRow("read fails") << true << QString("cannot read file Input/output error");
+}
+
+void TestVaultIndex::indexThatCannotBeRead()
+{
+    QFETCH(bool, opens);
+    QFETCH(QString, error);
+    ZORVault *vault = addVault("Work");
+    addFile(vault, "a.txt", 1);
+    vault->save();
+    vault->save();
+    const QString index = vault->getVaultIdxFileName();
+    const QByteArray stored = readAll(index);
+    QVERIFY(QFile::rename(index, index + ".moved"));
+    if (opens)
+        QVERIFY(QFile::link("/proc/self/mem", index));
+    else
+        QVERIFY(QDir().mkpath(index));
+    const QStringList files = systemFiles();
+    const QByteArray backup = readAll(index + ".bak");
+    vault->unload();
+
+    QCOMPARE(loadError(vault), error.replace("%index", index));
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->getItemCount(), 0);
+    QCOMPARE(systemFiles(), files);
+    QCOMPARE(readAll(index + ".bak"), backup);
+    QCOMPARE(readAll(index + ".moved"), stored);
 }
 
 void TestVaultIndex::failedSaveKeepsTheIndex_data()

@@ -31,6 +31,8 @@ public:
     static QLabel *lblToolbarLogo(const MainWindow *w) { return w->lblToolbarLogo; }
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
+    static QMenu *createHeaderMenu(MainWindow *w) { return w->createHeaderMenu(); }
+    static QMenu *createDirViewMenu(MainWindow *w) { return w->createDirViewMenu(); }
     static QTranslator *translator(const MainWindow *w) { return w->translator; }
     static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
     // For windows whose start-up stopped before the first run's language step.

@@ -137,6 +137,14 @@ int ModalDriver::unexpectedCount() const
     return n;
 }
 
+void ModalDriver::closeNextPopUp()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+}
+
 void ModalDriver::rejectWindow(QWidget *window)
 {
     if (auto *dialog = qobject_cast<QDialog *>(window))

@@ -83,6 +83,9 @@ public:
 
     // Rejects a dialog, or closes any other window.
     static void rejectWindow(QWidget *window);
+    // Closes the pop-up menu that the next request opens: call it before the
+    // request, so the close runs inside the menu's own loop.
+    static void closeNextPopUp();
     static QString textOf(const QWidget *window);
 
 private:
