@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class LocalFileSystemModel;
@@ -377,6 +378,9 @@ public slots:
     // list view's clicks and the selection models' changes.
     void on_treeView_clicked(const QModelIndex &index);
 
+    // The computer pane lists its current folder again; the path is not used.
+    void onLocalFileSystemChanged(const QString &path);
+
     // The crypto worker and the progress dialog.
     void crypto_progress(int percent);
     void crypto_Message(const QString &msg);
@@ -426,6 +430,8 @@ protected:
 
 private:
     friend class MainWindowTestAccess;
+    // The drop rules of the explorer's views run the window's transfers.
+    friend class ZORDrop;
 
     // The drive timer and the watcher that raises its flags.
     void startDriveWatch();
@@ -584,6 +590,9 @@ private:
     int encryptDirDepth = 0;
     // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
     int clipboardVaultType = -1;
+    // Test seam: when set, a drop calls it in place of the transfer of one
+    // dragged path ("encryptFile", "encryptDir", "decryptItem", "copyDir").
+    std::function<bool(const QString &operation, const QString &source, bool &ask)> dropSeam;
     // Files the user chose to delete from their vault during an extraction.
     QList<QPointer<ZORItem>> invalidItems;
     // How long a cancel waits for the running file to complete.

@@ -3,6 +3,7 @@
 #include "ZORMessageConnection.h"
 
 #include <QPointer>
+#include <QString>
 
 // The record of one plug-in in the registry: the channel it is reached by,
 // null while it has none. Plug-in kinds with more to keep derive from it.
@@ -19,6 +20,12 @@ public:
     ZORMessageConnection *getConnection() const { return m_connection; }
     // Deletes the channel held before, unless it is the same one.
     void setConnection(ZORMessageConnection *connection);
+
+    // How a plug-in that runs as a program of its own is started: the
+    // program, and the first two values of its command line.
+    QString launchText;
+    quint16 launchNumber = 0;
+    QString applicationPath;
 
 private:
     QPointer<ZORMessageConnection> m_connection;

@@ -10,6 +10,12 @@ const QString &ZORPluginManager::cloudVaultPluginId()
     return id;
 }
 
+const QString &ZORPluginManager::browserPluginId()
+{
+    static const QString id = QStringLiteral("{6b4e2f19-a07c-4d35-8e92-f3a5c1d8e6b9}");
+    return id;
+}
+
 ZORPluginManager *ZORPluginManager::getInstance()
 {
     // Never destroyed: plug-in channels may still be reached while the process ends.

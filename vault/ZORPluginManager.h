@@ -12,6 +12,8 @@ class ZORPluginManager
 public:
     // The id the cloud-vault plug-in registers under.
     static const QString &cloudVaultPluginId();
+    // The id the companion browser registers under.
+    static const QString &browserPluginId();
 
     static ZORPluginManager *getInstance();
 

@@ -1,11 +1,15 @@
 #include "ZORListView.h"
 
+#include "ZORDrop.h"
 #include "ZORFileSystemModel.h"
 #include "ZORItem.h"
+#include "ZORItemContainer.h"
 #include "ZORView.h"
 
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -125,6 +129,44 @@ void ZORListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     QListView::dragLeaveEvent(event);
+}
+
+ZORItemContainer *ZORListView::vaultTarget(const QModelIndex &index) const
+{
+    // An item that takes files, else the shown container (while searching:
+    // the one shown before the search).
+    auto *item = dynamic_cast<ZORItemContainer *>(index.isValid() ? ZORFileSystemModel::itemOf(index) : nullptr);
+    ZORItemContainer *target =
+        item && item->canAddFile() ? item : ZORFileSystemModel::getInstance(nullptr)->getRootItem();
+    return target && target->canAddFile() ? target : nullptr;
+}
+
+void ZORListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QListView::dragMoveEvent(event);
+    const QAbstractItemModel *shown = model();
+    // The computer pane's icons are a drag source only.
+    if (!ZORDrop::hasUsableData(event->mimeData()) || !shown ||
+        shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex index = indexAt(event->posF().toPoint());
+    ZORDrop::vaultDragMove(this, mainWindow, event, index, vaultTarget(index));
+}
+
+void ZORListView::dropEvent(QDropEvent *event)
+{
+    QListView::dropEvent(event);
+    const QAbstractItemModel *shown = model();
+    if (!ZORDrop::hasUsableData(event->mimeData()) || !shown ||
+        shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        event->ignore();
+        return;
+    }
+    moveFlag = event->keyboardModifiers() & Qt::ShiftModifier;
+    ZORDrop::vaultDrop(this, mainWindow, event, vaultTarget(indexAt(event->posF().toPoint())), moveFlag,
+                       ZORDrop::SyncDirView::BeforeUnblock);
 }
 
 void ZORListView::startDrag()

@@ -31,6 +31,7 @@ public:
     unsigned long long getRemainSize() const { return remainSize; }
     // With true, the task line also shows the current item's percentage.
     void setMainProgressVisible(bool visible) { mainProgressVisible = visible; }
+    bool isMainProgressVisible() const { return mainProgressVisible; }
 
     // "<action> <the last 36 characters of name>"
     void setTaskInformation(const QString &action, const QString &name);

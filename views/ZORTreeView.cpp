@@ -1,12 +1,16 @@
 #include "ZORTreeView.h"
 
+#include "ZORDrop.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORItem.h"
+#include "ZORItemContainer.h"
 #include "ZORView.h"
 
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -140,6 +144,59 @@ void ZORTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     QTreeView::dragLeaveEvent(event);
+}
+
+ZORItemContainer *ZORTreeView::vaultTarget(const QModelIndex &index) const
+{
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(nullptr)->getRootItem();
+    ZORItemContainer *target = nullptr;
+    if (!index.isValid()) {
+        // The folder tree's free area is no place; elsewhere it is the shown container.
+        if (objectName() != QLatin1String("dirView"))
+            target = shown;
+    } else {
+        ZORItem *item = ZORFileSystemModel::itemOf(index);
+        // A file row, also a file found by a search, stands for the shown container.
+        if (!item || item->GetClassName() == QLatin1String("ZORFile"))
+            target = shown;
+        else
+            target = dynamic_cast<ZORItemContainer *>(item);
+    }
+    return target && target->canAddFile() ? target : nullptr;
+}
+
+void ZORTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeView::dragMoveEvent(event);
+    if (!ZORDrop::hasUsableData(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    const QAbstractItemModel *shown = model();
+    if (!shown || shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        // The computer pane takes no drops yet.
+        event->ignore();
+        return;
+    }
+    const QModelIndex index = indexAt(event->posF().toPoint());
+    ZORDrop::vaultDragMove(this, mainWindow, event, index, vaultTarget(index));
+}
+
+void ZORTreeView::dropEvent(QDropEvent *event)
+{
+    QTreeView::dropEvent(event);
+    if (!ZORDrop::hasUsableData(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    moveFlag = event->keyboardModifiers() & Qt::ShiftModifier;
+    const QAbstractItemModel *shown = model();
+    if (!shown || shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        event->ignore();
+        return;
+    }
+    ZORDrop::vaultDrop(this, mainWindow, event, vaultTarget(indexAt(event->posF().toPoint())), moveFlag,
+                       ZORDrop::SyncDirView::Last);
 }
 
 QList<QUrl> ZORTreeView::prepareUrls(const QList<ZORItem *> &items, const QString &folder)

@@ -9,6 +9,7 @@
 
 class MainWindow;
 class ZORItem;
+class ZORItemContainer;
 
 // The explorer's tree and details view: the vault pane's folder tree "dirView"
 // and details "treeView", and the computer pane's details "fsTreeView". Each
@@ -52,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
     using QTreeView::startDrag;
     // Runs a drag of the selection to its end; called by mouseMoveEvent once a
@@ -59,7 +62,12 @@ protected:
     virtual void startDrag();
 
 private:
+    // The vault container that takes a drop at the index; null for none.
+    ZORItemContainer *vaultTarget(const QModelIndex &index) const;
+
     MainWindow *mainWindow = nullptr;
+    // Shift was held at the last drop: its transfer moves.
+    bool moveFlag = false;
     // Viewport position of the last left-button press.
     QPoint dragStartPoint;
 };

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>بحث متقدم</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>البحث عن:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>تعبير نمطي</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>تضمين:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>العناوين</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>أسماء المستخدمين</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>عناوين URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>تضمين المجموعات الفرعية (تكراري)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>نطاق البحث:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>كل المجموعات</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>هذه المجموعة</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -92,6 +191,108 @@
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>تحرير الإدخال</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>اسم المستخدم / المعرف:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>العنوان / صفحة الدخول:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>مفتاح الأحرف الكبيرة مفعّل</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>الأيقونة:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>ملاحظة:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيدة</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>المجموعة:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>أعد كتابة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>تحرير الحساب-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>يجب ألا يكون العنوان فارغًا.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>كلمة المرور لا تطابق كلمة المرور المعاد إدخالها. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>يوجد حساب بهذا الاسم بالفعل. يرجى اختيار اسم آخر.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>يوجد إدخال بهذا الاسم بالفعل. يرجى اختيار اسم آخر.</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1240,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>جارٍ نقل العنصر...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>لا يمكن نقل</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل نقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل نسخ</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1423,6 +1644,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>إدخال</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>اختر مجلدًا هدفًا:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>يرجى اختيار مجلد هدف.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Ricerca avanzata</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>Espressione &amp;regolare</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Includi:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>&amp;Titoli</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>&amp;Nomi utente</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>&amp;Commenti</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>Includi sottogruppi (ricorsivo)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>Ambito:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>Questo gruppo</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -92,6 +191,108 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Modifica voce</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>Utente / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>URL / Pagina login:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>Bloc Maiusc attivo</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Icona:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commento:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>Ripeti password:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustezza:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;lla</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+L</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>Modifica account-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>Il titolo non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>La password non corrisponde a quella ripetuta. Riprovare.</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un account con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>Esiste già una voce con questo nome. Scegliere un altro nome.</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1240,26 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Moving Item...</source>
         <translation>Spostamento dell&apos;elemento...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>Impossibile spostare</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Spostamento non riuscito:</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita:</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1423,6 +1644,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selezionare una cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>Selezionare una cartella di destinazione.</translation>
     </message>
 </context>
 <context>

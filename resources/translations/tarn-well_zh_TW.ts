@@ -13,6 +13,105 @@
     </message>
 </context>
 <context>
+    <name>AdvanceSearch_Dlg</name>
+    <message>
+        <source>Advanced Search</source>
+        <translation>進階搜尋</translation>
+    </message>
+    <message>
+        <source>Search For:</source>
+        <translation>搜尋內容:</translation>
+    </message>
+    <message>
+        <source>Regular E&amp;xpression</source>
+        <translation>規則運算式(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>區分大小寫(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>包括:</translation>
+    </message>
+    <message>
+        <source>&amp;Titles</source>
+        <translation>標題(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>&amp;User Names</source>
+        <translation>使用者名稱(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>C&amp;omments</source>
+        <translation>備註(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>U&amp;RLs</source>
+        <translation>網址(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Pass&amp;words</source>
+        <translation>密碼(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>關閉(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Include Subgroups (recursive)</source>
+        <translation>包括子群組(遞迴)</translation>
+    </message>
+    <message>
+        <source>Search scope:</source>
+        <translation>搜尋範圍:</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>所有群組</translation>
+    </message>
+    <message>
+        <source>This Group</source>
+        <translation>此群組</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Dialog</source>
@@ -92,6 +191,108 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDialog</name>
+    <message>
+        <source>Edit Entry</source>
+        <translation>編輯項目</translation>
+    </message>
+    <message>
+        <source>User Name / ID:</source>
+        <translation>使用者名稱 / ID:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>標題:</translation>
+    </message>
+    <message>
+        <source>URL / Login Page:</source>
+        <translation>網址 / 登入頁面:</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>CAPS LOCK is turned on</source>
+        <translation>大寫鎖定已開啟</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>圖示:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>備註:</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>virtual keyboard</source>
+        <translation>虛擬鍵盤</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>產生</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>群組:</translation>
+    </message>
+    <message>
+        <source>Re-Enter Password:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密碼強度:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntryDlg</name>
+    <message>
+        <source>Edit Account-</source>
+        <translation>編輯帳戶-</translation>
+    </message>
+    <message>
+        <source>The title name must not be empty.</source>
+        <translation>標題不可為空白。</translation>
+    </message>
+    <message>
+        <source>The password does not match the re-entered password. Please try again.</source>
+        <translation>密碼與再次輸入的密碼不符。請再試一次。</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的帳戶。請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>A entry with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的項目。請選擇其他名稱。</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1240,26 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving Item...</source>
         <translation>正在移動項目...</translation>
     </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Can not move</source>
+        <translation>無法移動</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名項目。是否取代？</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1423,6 +1644,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Enter</source>
         <translation>輸入</translation>
+    </message>
+</context>
+<context>
+    <name>ZORBrowseFolderDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>選擇目標資料夾：</translation>
+    </message>
+    <message>
+        <source>Please select a target folder.</source>
+        <translation>請選擇目標資料夾。</translation>
     </message>
 </context>
 <context>

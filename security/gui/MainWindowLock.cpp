@@ -92,7 +92,11 @@ void MainWindow::on_actionLock_triggered()
         warnings << e.message();
     }
 
-    QGuiApplication::clipboard()->setText(QString(), QClipboard::Clipboard);
+    // X11 keeps a copied password in the selection too.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString(), QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(QString(), QClipboard::Selection);
 
     // A running transfer still needs its vault and key; its end finishes this.
     if (!transferRunning)

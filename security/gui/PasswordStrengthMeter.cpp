@@ -74,16 +74,21 @@ int PasswordStrengthMeter::score(const QString &password)
 
 void PasswordStrengthMeter::showScore(int score)
 {
+    showScore(lbStrength, bars, score);
+}
+
+void PasswordStrengthMeter::showScore(QLabel *word, QLabel *const bars[10], int score)
+{
     if (score <= 0)
-        lbStrength->clear();
+        word->clear();
     else if (score <= 3)
-        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Weak")));
+        word->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Weak")));
     else if (score <= 5)
-        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Fair")));
+        word->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Fair")));
     else if (score <= 8)
-        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Good")));
+        word->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Good")));
     else
-        lbStrength->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Excellent")));
+        word->setText(formText(QT_TRANSLATE_NOOP("MainWindowClass", "Excellent")));
 
     // 9 and 10 both fill the strip: nine segments never show.
     const int shown = score >= 9 ? 10 : qMax(score, 0);

@@ -35,6 +35,9 @@ public:
     bool isValid() const;
 
     static int score(const QString &password);
+    // The word for `score` (none at 0 or less) and as many of the ten
+    // segments; 9 fills the strip as 10 does.
+    static void showScore(QLabel *word, QLabel *const bars[10], int score);
     static void setCheckBoxColor(QCheckBox *box, const QColor &color);
 
 private:

@@ -104,6 +104,8 @@ private slots:
         ui->lblVaultStats->setText(QStringLiteral("1 vault"));
         ui->lblVaultStats->setVisible(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("secret"));
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(QStringLiteral("secret"), QClipboard::Selection);
         const DriveSettings settings(s.systemFolder());
         {
             const auto work = settings.open();
@@ -158,6 +160,7 @@ private slots:
         QVERIFY(settings.removeWorkCopy());
 
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(QGuiApplication::clipboard()->text(QClipboard::Selection).isEmpty());
         QCOMPARE(vault->getItemCount(), 0);
         QVERIFY(!vault->isLoaded());
         QVERIFY(!anyKeyLoaded());

@@ -1,4 +1,6 @@
+#include "CAdvanceSearchDlg.h"
 #include "ConfirmFileDeleteDialog.h"
+#include "EditEntryDlg.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
@@ -10,8 +12,10 @@
 #include "UpdateAvailableDialog.h"
 #include "UpdateConfigDialog.h"
 #include "VennoxRegisterDialog.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "passwords/PwdDatabase.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
@@ -96,6 +100,31 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {
+             ZORBrowseFolderDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             d.setWindowTitle(QStringLiteral("Create Account"));
+             check(&d, {});
+             // The strength word and the caps-lock warning show only later.
+             d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
+             d.lblCapsLock->show();
+             check(&d, QStringLiteral("aids"));
+         }},
+        {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CAdvanceSearchDlg d(&db, group, nullptr, true);
              check(&d, {});
          }},
         {"UpdateConfigDialog", [](const QString &, const Check &check) {

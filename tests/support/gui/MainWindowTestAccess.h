@@ -88,4 +88,9 @@ public:
     static void downloadAndInstallUpdate(MainWindow *w) { w->downloadAndInstallUpdate(); }
     static const QString &downloadFileName(const MainWindow *w) { return w->downloadFileName; }
     static QProgressDialog *downloadProgressDialog(const MainWindow *w) { return w->downloadProgressDialog; }
+    // Drops: stands in for the transfer of each dragged path.
+    static void setDropSeam(MainWindow *w, std::function<bool(const QString &, const QString &, bool &)> seam)
+    {
+        w->dropSeam = std::move(seam);
+    }
 };

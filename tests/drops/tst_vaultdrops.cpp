@@ -1,0 +1,796 @@
+#include "FileFixtures.h"
+#include "LocalFileSystemModel.h"
+#include "LoginSession.h"
+#include "ModalDriver.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
+#include "ZORException.h"
+#include "ZORFile.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
+#include "ZORFolder.h"
+#include "ZORListView.h"
+#include "ZORProgressDialog.h"
+#include "ZORSearchModel.h"
+#include "ZORStick.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+// Drops on the vault pane through the real window after a login on a
+// prepared simulated drive. Each test function runs in a process of its own.
+namespace
+{
+const QString Replace =
+    QStringLiteral("There is already an item with the same name in this location. Do you want to replace it?");
+const QString DiskFull = QStringLiteral("The application can not add more files because the vault's disk is full.");
+
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+}
+
+QMimeData *itemData(const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-zoritem"), utf16(paths.join(QLatin1Char('|'))));
+    return mime;
+}
+
+QMimeData *urlData(const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    mime->setUrls(urls);
+    return mime;
+}
+
+// Delivers an event as the viewport's filter hands it to the view.
+struct ViewAccess : QAbstractItemView {
+    using QAbstractItemView::viewportEvent;
+};
+bool deliver(QAbstractItemView *view, QEvent *event)
+{
+    const auto handler = static_cast<bool (QAbstractItemView::*)(QEvent *)>(&ViewAccess::viewportEvent);
+    return (view->*handler)(event);
+}
+
+struct Outcome {
+    bool accepted = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+    move.setDropAction(Qt::CopyAction);
+    deliver(view, &move);
+    return {move.isAccepted(), move.dropAction()};
+}
+
+Outcome dropOn(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+    drop.setDropAction(Qt::MoveAction);
+    drop.setAccepted(true);
+    deliver(view, &drop);
+    return {drop.isAccepted(), drop.dropAction()};
+}
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeFixture(path, bytes);
+}
+
+ZORItem *at(const QString &path)
+{
+    return ZORFileSystem::getInstance()->findItemByPath(path);
+}
+ZORItemContainer *containerAt(const QString &path)
+{
+    return dynamic_cast<ZORItemContainer *>(at(path));
+}
+
+QStringList childNames(const ZORItemContainer *container)
+{
+    QStringList names;
+    for (int i = 0; container && i < container->getItemCount(); ++i)
+        names.append(container->getItemAt(i)->GetDisplayName());
+    names.sort();
+    return names;
+}
+
+QByteArray plainOf(const ZORItem *item)
+{
+    const auto *file = dynamic_cast<const ZORFile *>(item);
+    if (!file)
+        return QByteArray("<no file>");
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("plain"));
+    file->decrypt(target, ZOREncryptionTypes(file->vaultKind()));
+    return readAll(target);
+}
+} // namespace
+
+class TstVaultDrops : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    QTemporaryDir m_temp;
+    int m_folders = 0;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+
+    ZORFile *addFile(ZORItemContainer *container, const QString &name, const QByteArray &bytes)
+    {
+        const QString source = folder() + QLatin1Char('/') + name;
+        write(source, bytes);
+        ZORFile *file = container->addFile(source);
+        file->encrypt(source, ZOREncryptionTypes(file->vaultKind()));
+        QFile::remove(source);
+        return file;
+    }
+
+    // The session: "A" (AES-256) with Docs (Sub, d.txt), Docs2, f1.txt and
+    // f2.txt; "Other" (ZOR512) with In/o.txt; "Closed" not loaded; "Gone"
+    // whose folder is missing; the cloud vault "Remote" with folder CF.
+    bool start()
+    {
+        if (m_session)
+            return true;
+        m_session = std::make_unique<LoginSession>();
+        m_session->options.vaults = {{QStringLiteral("A"), {QStringLiteral("Docs"), QStringLiteral("Docs2")}, 2},
+                                     {QStringLiteral("Other"), {QStringLiteral("In")}, 3}};
+        if (!m_session->start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        m_session->login(m_session->options.password);
+        if (w()->isScreenLocked())
+            return false;
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *a = LoginSession::vault(QStringLiteral("A"));
+        auto *docs = containerAt(QStringLiteral("A/Docs"));
+        if (!a || !docs)
+            return false;
+        docs->addFolder(QStringLiteral("Sub"));
+        addFile(docs, QStringLiteral("d.txt"), "in docs");
+        addFile(a, QStringLiteral("f1.txt"), "first");
+        addFile(a, QStringLiteral("f2.txt"), "second");
+        addFile(containerAt(QStringLiteral("Other/In")), QStringLiteral("o.txt"), "other kind");
+        ZORVault *closed = root->addVault(QStringLiteral("Closed"), a->GetFullPhysicalPath(), m_session->serial);
+        closed->setVaultType(ZOREncryptionAES256);
+        closed->setLoaded(false);
+        ZORVault *gone = root->addVault(QStringLiteral("Gone"), m_temp.filePath("missing"), m_session->serial);
+        gone->setLoaded(true);
+        ZORCloudVault *remote = root->addCloudVault(QStringLiteral("Remote"), m_temp.path(), m_session->serial);
+        remote->setLoaded(true);
+        remote->addCloudFolder(QStringLiteral("CF"));
+        w()->resize(1200, 800);
+        w()->show();
+        ui()->dirView->show();
+        w()->resetDirView();
+        ui()->dirView->expandAll();
+        QApplication::setActiveWindow(w());
+        return QTest::qWaitForWindowExposed(w());
+    }
+
+    // Whether vault "A"'s index file, read afresh, lists the relative path.
+    bool indexHas(const QString &relative) const
+    {
+        ZORVault copy(nullptr, QStringLiteral("A"), LoginSession::vault(QStringLiteral("A"))->GetPhysicalName(),
+                      m_session->serial);
+        copy.setVaultType(ZOREncryptionAES256);
+        copy.load();
+        const ZORItemContainer *container = &copy;
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        for (const QString &part : parts) {
+            ZORItem *item = container ? container->getItem(part) : nullptr;
+            if (!item)
+                return false;
+            container = dynamic_cast<const ZORItemContainer *>(item);
+        }
+        return true;
+    }
+
+    QString folder()
+    {
+        const QString path = m_temp.filePath(QStringLiteral("src") + QString::number(++m_folders));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QAbstractItemView *view(const QString &name) const
+    {
+        if (name == QLatin1String("listView")) {
+            ui()->zorViewStackedWidget->setCurrentIndex(1);
+            return ui()->listView;
+        }
+        if (name == QLatin1String("treeView")) {
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            return ui()->treeView;
+        }
+        if (name == QLatin1String("fsListView")) {
+            ui()->computerViewStackedWidget->setCurrentIndex(1);
+            return ui()->fsListView;
+        }
+        return ui()->dirView;
+    }
+
+    // The index of the row showing the item at `path`, searched through the
+    // whole model.
+    static QModelIndex rowOf(QAbstractItemView *v, const QString &path, const QModelIndex &parent = QModelIndex())
+    {
+        QAbstractItemModel *model = v->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            const ZORItem *item = ZORFileSystemModel::itemOf(index);
+            if (item && item->GetFullDisplayPath() == path)
+                return index;
+            const QModelIndex inner = rowOf(v, path, index);
+            if (inner.isValid())
+                return inner;
+        }
+        return QModelIndex();
+    }
+    // The centre of the item's row, or a point of the free area for "".
+    static QPoint pointOf(QAbstractItemView *v, const QString &path)
+    {
+        if (auto *tree = qobject_cast<QTreeView *>(v)) {
+            // The folder tree fills its height when expanded.
+            if (v->objectName() == QLatin1String("dirView"))
+                path.isEmpty() ? tree->collapseAll() : tree->expandAll();
+        }
+        if (path.isEmpty()) {
+            const QPoint free(v->viewport()->width() - 5, v->viewport()->height() - 5);
+            if (v->indexAt(free).isValid())
+                qWarning("no free area");
+            return free;
+        }
+        const QModelIndex index = rowOf(v, path);
+        v->scrollTo(index);
+        return v->visualRect(index).center();
+    }
+
+private slots:
+    void init() { QVERIFY(start()); }
+
+    // Where a drag may go, and with which action; hovering selects the row.
+    void dragOver_data()
+    {
+        QTest::addColumn<QString>("viewName");
+        QTest::addColumn<QString>("shown");     // container shown in the contents views
+        QTest::addColumn<QString>("over");      // display path of the row under the pointer; "" free area
+        QTest::addColumn<QStringList>("items"); // dragged vault items; empty: a local file
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("expected"); // drop action, or 0 when refused
+        const QStringList local;
+        const int copy = Qt::CopyAction;
+        const int move = Qt::MoveAction;
+        QTest::newRow("dirView free") << "dirView"
+                                      << "A"
+                                      << "" << local << false << 0;
+        QTest::newRow("dirView folder") << "dirView"
+                                        << "A"
+                                        << "A/Docs" << local << false << copy;
+        QTest::newRow("dirView vault") << "dirView"
+                                       << "A"
+                                       << "A" << local << true << move;
+        QTest::newRow("dirView unloaded vault") << "dirView"
+                                                << "A"
+                                                << "Closed" << local << false << 0;
+        QTest::newRow("dirView cloud vault") << "dirView"
+                                             << "A"
+                                             << "Remote" << local << false << 0;
+        QTest::newRow("dirView cloud folder") << "dirView"
+                                              << "A"
+                                              << "Remote/CF" << local << false << 0;
+        QTest::newRow("root free") << "treeView"
+                                   << ""
+                                   << "" << local << false << 0;
+        QTest::newRow("root vault") << "treeView"
+                                    << ""
+                                    << "A" << local << false << copy;
+        QTest::newRow("root unloaded") << "treeView"
+                                       << ""
+                                       << "Closed" << local << false << 0;
+        QTest::newRow("root folder missing") << "treeView"
+                                             << ""
+                                             << "Gone" << local << false << 0;
+        QTest::newRow("file row") << "treeView"
+                                  << "A"
+                                  << "A/f1.txt" << local << false << copy;
+        QTest::newRow("sibling file") << "treeView"
+                                      << "A"
+                                      << "A/f2.txt" << QStringList{"A/f1.txt"} << false << 0;
+        QTest::newRow("own container") << "treeView"
+                                       << "A"
+                                       << "" << QStringList{"A/f1.txt"} << false << 0;
+        QTest::newRow("sibling folder") << "treeView"
+                                        << "A"
+                                        << "A/Docs" << QStringList{"A/f1.txt"} << false << copy;
+        QTest::newRow("sibling folder shift") << "treeView"
+                                              << "A"
+                                              << "A/Docs" << QStringList{"A/f1.txt"} << true << move;
+        QTest::newRow("onto itself") << "treeView"
+                                     << "A"
+                                     << "A/Docs" << QStringList{"A/Docs"} << false << 0;
+        QTest::newRow("inside itself") << "treeView"
+                                       << "A/Docs"
+                                       << "A/Docs/Sub" << QStringList{"A/Docs"} << false << 0;
+        QTest::newRow("Docs onto Docs2") << "treeView"
+                                         << "A"
+                                         << "A/Docs2" << QStringList{"A/Docs"} << true << move;
+        QTest::newRow("other cipher") << "treeView"
+                                      << "A"
+                                      << "A/Docs" << QStringList{"Other/In/o.txt"} << false << 0;
+        QTest::newRow("missing path passed over") << "treeView"
+                                                  << "A"
+                                                  << "A/Docs" << QStringList{"A/nothing", "A/f1.txt"} << false << copy;
+        QTest::newRow("list free") << "listView"
+                                   << "A"
+                                   << "" << local << false << copy;
+        QTest::newRow("list file") << "listView"
+                                   << "A"
+                                   << "A/f2.txt" << QStringList{"A/Docs/d.txt"} << false << copy;
+        QTest::newRow("list folder") << "listView"
+                                     << "A"
+                                     << "A/Docs2" << QStringList{"A/f1.txt"} << false << copy;
+        QTest::newRow("list root free") << "listView"
+                                        << ""
+                                        << "" << local << false << 0;
+        QTest::newRow("list root unloaded") << "listView"
+                                            << ""
+                                            << "Closed" << local << false << 0;
+        QTest::newRow("fsListView") << "fsListView"
+                                    << "A"
+                                    << "" << local << false << 0;
+    }
+    void dragOver()
+    {
+        QFETCH(QString, viewName);
+        QFETCH(QString, shown);
+        QFETCH(QString, over);
+        QFETCH(QStringList, items);
+        QFETCH(bool, shift);
+        QFETCH(int, expected);
+        w()->updateView(containerAt(shown));
+        QAbstractItemView *v = view(viewName);
+        QTest::qWait(20);
+        const QString file = write(folder() + QStringLiteral("/local.txt"), "local");
+        std::unique_ptr<QMimeData> mime(items.isEmpty() ? urlData({file}) : itemData(items));
+        const QPoint pos = viewName == QLatin1String("fsListView") ? QPoint(5, 5) : pointOf(v, over);
+        const Outcome outcome = hover(v, pos, mime.get(), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(outcome.accepted, expected != 0);
+        if (expected)
+            QCOMPARE(int(outcome.action), expected);
+        if (!over.isEmpty() && viewName != QLatin1String("fsListView")) {
+            // The row under the pointer alone is selected, also where nothing may go.
+            const QModelIndexList selected = v->selectionModel()->selectedIndexes();
+            QVERIFY(!selected.isEmpty());
+            for (const QModelIndex &index : selected)
+                QCOMPARE(ZORFileSystemModel::itemOf(index)->GetFullDisplayPath(), over);
+        }
+    }
+
+    // Data a drop cannot use, local paths of a vault area and the lock refuse.
+    void refused()
+    {
+        w()->updateView(containerAt(QStringLiteral("A")));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QPoint free = pointOf(v, QString());
+        QMimeData text;
+        text.setText(QStringLiteral("hello"));
+        QVERIFY(!hover(v, free, &text).accepted);
+
+        const QString area = m_session->stick()->getPhysicalDrive();
+        for (const QString &path : {area, m_session->mount, area + QStringLiteral("/System Files")}) {
+            std::unique_ptr<QMimeData> mime(urlData({path}));
+            QVERIFY2(!hover(v, free, mime.get()).accepted, qPrintable(path));
+        }
+        const int before = LoginSession::vault(QStringLiteral("A"))->getItemCount();
+        std::unique_ptr<QMimeData> areaData(urlData({area}));
+        dropOn(v, free, areaData.get(), Qt::ShiftModifier);
+        QCOMPARE(LoginSession::vault(QStringLiteral("A"))->getItemCount(), before);
+        QVERIFY(QFileInfo::exists(m_session->stick()->getKeyFileName()));
+
+        const QString file = write(folder() + QStringLiteral("/late.txt"), "late");
+        std::unique_ptr<QMimeData> mime(urlData({file}));
+        QVERIFY(hover(v, free, mime.get()).accepted);
+        w()->on_actionLock_triggered();
+        QVERIFY(w()->isScreenLocked());
+        QVERIFY(!hover(v, free, mime.get()).accepted);
+        ModalDriver driver;
+        const Outcome outcome = dropOn(v, free, mime.get());
+        QVERIFY(!outcome.accepted);
+        QVERIFY(driver.seen().isEmpty());
+    }
+
+    // Local files into a vault: the progress dialog's mode, the items, the
+    // sources left in place without Shift; the finish of the event.
+    void localToVault_data()
+    {
+        QTest::addColumn<QStringList>("names"); // a name ending in "/" is a folder holding one file
+        QTest::addColumn<bool>("mainVisible");
+        QTest::newRow("one file") << QStringList{"one.txt"} << false;
+        QTest::newRow("one folder") << QStringList{"Pack/"} << true;
+        QTest::newRow("two files") << QStringList{"x.txt", "y.txt"} << true;
+    }
+    void localToVault()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, mainVisible);
+        auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
+        w()->updateView(containerAt(QStringLiteral("A")));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QString from = folder();
+        QStringList paths;
+        for (const QString &name : names) {
+            if (name.endsWith(QLatin1Char('/'))) {
+                paths.append(from + QLatin1Char('/') + name.chopped(1));
+                write(paths.last() + QStringLiteral("/inner.txt"), "inner");
+            } else {
+                paths.append(write(from + QLatin1Char('/') + name, name.toUtf8()));
+            }
+        }
+        ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
+        progress->setMainProgressVisible(!mainVisible);
+        QSignalSpy listed(MainWindowTestAccess::localFileModel(w()), &QAbstractItemModel::modelReset);
+        std::unique_ptr<QMimeData> mime(urlData(paths));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        const Outcome outcome = dropOn(v, pointOf(v, QStringLiteral("A/Docs2")), mime.get());
+        QVERIFY(!outcome.accepted);
+        QCOMPARE(outcome.action, Qt::CopyAction);
+        QCOMPARE(progress->isMainProgressVisible(), mainVisible);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!MainWindowTestAccess::transferRunning(w()));
+        QCOMPARE(listed.count(), paths.size());
+        for (const QString &name : names) {
+            const QString plain = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
+            ZORItem *item = docs2->getItem(plain);
+            QVERIFY2(item, qPrintable(name));
+            if (name.endsWith(QLatin1Char('/')))
+                QCOMPARE(plainOf(static_cast<ZORItemContainer *>(item)->getItem("inner.txt")), QByteArray("inner"));
+            else
+                QCOMPARE(plainOf(item), name.toUtf8());
+        }
+        for (const QString &path : paths)
+            QVERIFY(QFileInfo::exists(path));
+        // The target's index lists them.
+        const QString first = names.first();
+        QVERIFY(indexHas(QStringLiteral("Docs2/") + (first.endsWith('/') ? first.chopped(1) : first)));
+    }
+
+    // With Shift: one confirmation when the last path went in, and only what
+    // went in goes; a partly added folder stays whole.
+    void localMove()
+    {
+        auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
+        w()->updateView(docs2);
+        QAbstractItemView *v = view(QStringLiteral("listView"));
+        const QString from = folder();
+        const QString pack = from + QStringLiteral("/Pack");
+        const QString dup = write(pack + QStringLiteral("/dup.txt"), "dup");
+        const QString taken = write(from + QStringLiteral("/taken.txt"), "new taken");
+        {
+            // The names are in the vault before the move.
+            std::unique_ptr<QMimeData> first(urlData({pack, taken}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+            dropOn(v, pointOf(v, QString()), first.get());
+        }
+        const QString hidden = write(pack + QStringLiteral("/.hidden"), "hidden");
+        const QString fresh = write(pack + QStringLiteral("/fresh.txt"), "fresh");
+        const QString last = write(from + QStringLiteral("/last.txt"), "last");
+        const QString early = write(from + QStringLiteral("/early.txt"), "early");
+
+        const auto answerConfirm = [](const char *button) {
+            return [=](QWidget *dialog) {
+                for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                    if (b->text() == QLatin1String(button)) {
+                        b->click();
+                        return;
+                    }
+                QFAIL("no such button");
+            };
+        };
+        {
+            // taken.txt declined, the folder partly in, last.txt in: asked once.
+            std::unique_ptr<QMimeData> mime(urlData({taken, pack, early, last}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
+            dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+            QCOMPARE(driver.pending(), 0);
+        }
+        for (const QString &path : {taken, dup, hidden, fresh})
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(early));
+        QVERIFY(!QFileInfo::exists(last));
+        QCOMPARE(plainOf(docs2->getItem("last.txt")), QByteArray("last"));
+        QCOMPARE(plainOf(containerAt("A/Docs2/Pack")->getItem("fresh.txt")), QByteArray("fresh"));
+
+        {
+            // The last path declined: nothing asked, nothing removed.
+            const QString other = write(from + QStringLiteral("/other.txt"), "other");
+            std::unique_ptr<QMimeData> mime(urlData({other, taken}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
+            dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+            QCOMPARE(driver.seen().size(), 1);
+            QVERIFY(QFileInfo::exists(other));
+            QVERIFY(QFileInfo::exists(taken));
+        }
+        {
+            // A whole folder goes, declined at the confirmation: everything stays.
+            const QString whole = from + QStringLiteral("/Whole");
+            write(whole + QStringLiteral("/w.txt"), "w");
+            std::unique_ptr<QMimeData> mime(urlData({whole}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("No"));
+            dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+            QVERIFY(QFileInfo::exists(whole + QStringLiteral("/w.txt")));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
+            dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+            QVERIFY(!QFileInfo::exists(whole));
+        }
+    }
+
+    // A failing add: its own text for the system's errors, the full disk for
+    // anything else; the drop stops and removes nothing.
+    void addErrors_data()
+    {
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("ZORException") << true;
+        QTest::newRow("other") << false;
+    }
+    void addErrors()
+    {
+        QFETCH(bool, ours);
+        w()->updateView(containerAt(QStringLiteral("A/Docs")));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QString one = write(folder() + QStringLiteral("/one.txt"), "1");
+        const QString two = write(folder() + QStringLiteral("/two.txt"), "2");
+        QStringList called;
+        MainWindowTestAccess::setDropSeam(w(), [&](const QString &op, const QString &path, bool &) -> bool {
+            called << op + QLatin1Char(' ') + QFileInfo(path).fileName();
+            if (ours)
+                throw ZORException(QStringLiteral("Broken on purpose."));
+            throw std::runtime_error("other");
+        });
+        std::unique_ptr<QMimeData> mime(urlData({one, two}));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        const Outcome outcome = dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+        MainWindowTestAccess::setDropSeam(w(), {});
+        QCOMPARE(called, QStringList{"encryptFile one.txt"});
+        QCOMPARE(driver.texts(), QStringList{ours ? QStringLiteral("Broken on purpose.") : DiskFull});
+        QVERIFY(QFileInfo::exists(one));
+        QVERIFY(!outcome.accepted);
+        QVERIFY(!MainWindowTestAccess::transferRunning(w()));
+        QVERIFY(!MainWindowTestAccess::progressDialog(w())->isVisible());
+    }
+
+    // The lock during a drop: nothing further is added, asked or removed;
+    // the finish unloads the vaults.
+    void lockDuringDrop()
+    {
+        w()->updateView(containerAt(QStringLiteral("A/Docs")));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QString one = write(folder() + QStringLiteral("/one.txt"), "1");
+        const QString two = write(folder() + QStringLiteral("/two.txt"), "2");
+        int calls = 0;
+        MainWindowTestAccess::setDropSeam(w(), [&](const QString &, const QString &, bool &) {
+            ++calls;
+            w()->on_actionLock_triggered();
+            return true;
+        });
+        std::unique_ptr<QMimeData> mime(urlData({one, two}));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
+        MainWindowTestAccess::setDropSeam(w(), {});
+        QCOMPARE(calls, 1);
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(QFileInfo::exists(one));
+        QVERIFY(!MainWindowTestAccess::transferRunning(w()));
+        QVERIFY(!LoginSession::vault(QStringLiteral("A"))->isLoaded());
+    }
+
+    // Vault items within the vaults: the dialog, copy and move, the same place.
+    void vaultToVault()
+    {
+        w()->updateView(containerAt(QStringLiteral("A")));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        // A copy onto a folder holding that name: one question, and the dialog as built.
+        addFile(containerAt(QStringLiteral("A/Docs")), QStringLiteral("f1.txt"), "old");
+        QString label;
+        QSize size;
+        int maximum = -1;
+        bool windowModal = false;
+        {
+            std::unique_ptr<QMimeData> mime(itemData({"A/f1.txt", "A/f2.txt"}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox"))
+                .run([&](QWidget *) {
+                    auto *dialog = v->findChild<QProgressDialog *>();
+                    QVERIFY(dialog);
+                    label = dialog->labelText();
+                    size = dialog->size();
+                    maximum = dialog->maximum();
+                    windowModal = dialog->windowModality() == Qt::WindowModal && dialog->isVisible();
+                })
+                .click(QStringLiteral(" Yes "));
+            const Outcome outcome = dropOn(v, pointOf(v, QStringLiteral("A/Docs")), mime.get());
+            QCOMPARE(driver.texts(), QStringList{Replace});
+            QVERIFY(!outcome.accepted);
+            QCOMPARE(outcome.action, Qt::CopyAction);
+        }
+        QCOMPARE(label, QStringLiteral("Copying Item...A/f1.txt"));
+        QCOMPARE(size, QSize(400, 100));
+        QCOMPARE(maximum, 2);
+        QVERIFY(windowModal);
+        QVERIFY(!v->findChild<QProgressDialog *>());
+        auto *docs = containerAt(QStringLiteral("A/Docs"));
+        QCOMPARE(plainOf(docs->getItem("f1.txt")), QByteArray("first"));
+        QCOMPARE(plainOf(docs->getItem("f2.txt")), QByteArray("second"));
+        QVERIFY(at(QStringLiteral("A/f1.txt")));
+
+        // Docs moved with Shift onto its sibling Docs2.
+        {
+            std::unique_ptr<QMimeData> mime(itemData({"A/Docs"}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs2")), mime.get(), Qt::ShiftModifier);
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QVERIFY(!at(QStringLiteral("A/Docs")));
+        QCOMPARE(plainOf(at(QStringLiteral("A/Docs2/Docs/d.txt"))), QByteArray("in docs"));
+        // The vault's index was saved with the move.
+        QVERIFY(indexHas(QStringLiteral("Docs2/Docs/Sub")));
+        QVERIFY(!indexHas(QStringLiteral("Docs")));
+        ZORVault *a = LoginSession::vault(QStringLiteral("A"));
+
+        // Items from the search results dropped on the free area: the same place.
+        ZORSearchModel *search = ZORSearchModel::getInstance(w());
+        search->setItemList({at(QStringLiteral("A/Docs2/Docs/d.txt"))});
+        ui()->treeView->setModel(search);
+        {
+            std::unique_ptr<QMimeData> mime(itemData({"A/Docs2/Docs/d.txt"}));
+            ModalDriver driver;
+            bool shownDialog = false;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                auto *dialog = v->findChild<QProgressDialog *>();
+                shownDialog = shownDialog || (dialog && dialog->isVisible());
+            });
+            poll.start(1);
+            dropOn(v, QPoint(v->viewport()->width() - 5, v->viewport()->height() - 5), mime.get(), Qt::ShiftModifier);
+            QVERIFY(!shownDialog);
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QVERIFY(at(QStringLiteral("A/Docs2/Docs/d.txt")));
+        QVERIFY(!a->getItem(QStringLiteral("d.txt")));
+    }
+
+    // Replace questions over two items, the target inside a dragged item, a
+    // failed copy, and a vault shown under a numbered name.
+    void vaultToVaultQuestions()
+    {
+        ZORVault *a = LoginSession::vault(QStringLiteral("A"));
+        auto *docs = containerAt(QStringLiteral("A/Docs"));
+        addFile(docs, QStringLiteral("f1.txt"), "old 1");
+        addFile(docs, QStringLiteral("f2.txt"), "old 2");
+        w()->updateView(a);
+        QAbstractItemView *v = view(QStringLiteral("listView"));
+        const QPoint docsPoint = pointOf(v, QStringLiteral("A/Docs"));
+        std::unique_ptr<QMimeData> both(itemData({"A/f1.txt", "A/f2.txt"}));
+        {
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+            dropOn(v, docsPoint, both.get());
+        }
+        QCOMPARE(plainOf(docs->getItem("f1.txt")), QByteArray("old 1"));
+        QCOMPARE(plainOf(docs->getItem("f2.txt")), QByteArray("second"));
+        {
+            // The lock closes the question: nothing replaced, the drop ends.
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).run([&](QWidget *) { emit w()->appLocked(); });
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs")), both.get());
+            QCOMPARE(driver.seen().size(), 1);
+        }
+        QCOMPARE(plainOf(containerAt("A/Docs")->getItem("f1.txt")), QByteArray("old 1"));
+        {
+            // "Yes to All" replaces both, moved, without a second question.
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs")), both.get(), Qt::ShiftModifier);
+            QCOMPARE(driver.seen().size(), 1);
+        }
+        docs = containerAt(QStringLiteral("A/Docs"));
+        QCOMPARE(plainOf(docs->getItem("f1.txt")), QByteArray("first"));
+        QCOMPARE(plainOf(docs->getItem("f2.txt")), QByteArray("second"));
+        QVERIFY(!a->getItem(QStringLiteral("f1.txt")));
+
+        // The target inside a dragged item (also for a copy); another cipher kind fails.
+        w()->updateView(docs);
+        v = view(QStringLiteral("treeView"));
+        {
+            std::unique_ptr<QMimeData> inside(itemData({"A/Docs"}));
+            std::unique_ptr<QMimeData> other(itemData({"Other/In/o.txt"}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs/Sub")), inside.get());
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs/Sub")), other.get());
+            QCOMPARE(driver.texts(), QStringList({QStringLiteral("Can not move 'A/Docs' to 'A/Docs/Sub'!"),
+                                                  QStringLiteral("Failed to copy 'Other/In/o.txt' to 'A/Docs/Sub'!")}));
+        }
+        QVERIFY(at(QStringLiteral("Other/In/o.txt")));
+        QCOMPARE(childNames(containerAt(QStringLiteral("A/Docs/Sub"))), QStringList());
+
+        // A second vault "A": shown as "A [2]", reached by its display path.
+        const QString folder2 = m_temp.filePath(QStringLiteral("A2"));
+        QDir().mkpath(folder2 + QStringLiteral("/System Files"));
+        ZORVault *second = ZORFileSystem::getInstance()->addVault(QStringLiteral("A2"), folder2, m_session->serial);
+        // The tree refuses a second name; a drive's index may still hold one.
+        second->SetName(QStringLiteral("A"));
+        second->setVaultType(ZOREncryptionAES256);
+        second->setLoaded(true);
+        second->addFolder(QStringLiteral("In"));
+        ZORFileSystem::getInstance()->solveDuplicateVaultName();
+        QCOMPARE(second->GetDisplayName(), QStringLiteral("A [2]"));
+        w()->updateView(second);
+        {
+            std::unique_ptr<QMimeData> mime(itemData({"A [1]/Docs/f1.txt"}));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            dropOn(v, pointOf(v, QStringLiteral("A [2]/In")), mime.get());
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QCOMPARE(plainOf(at(QStringLiteral("A [2]/In/f1.txt"))), QByteArray("first"));
+    }
+};
+
+QTEST_MAIN(TstVaultDrops)
+#include "tst_vaultdrops.moc"

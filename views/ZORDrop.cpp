@@ -1,0 +1,464 @@
+#include "ZORDrop.h"
+
+#include "MainWindow.h"
+#include "ZORCryptoThread.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORItem.h"
+#include "ZORItemContainer.h"
+#include "ZORProgressDialog.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
+#include "platform/FileUtils.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTextCodec>
+#include <QUrl>
+
+#include <functional>
+
+const char ZORDrop::ItemFormat[] = "application/x-zoritem";
+
+namespace
+{
+// Runs its action when the scope ends, however it ends, unless it ran before.
+class Finally
+{
+public:
+    explicit Finally(std::function<void()> action) : m_action(std::move(action)) {}
+    ~Finally()
+    {
+        try {
+            run();
+        } catch (...) {
+            // Nothing may leave a destructor.
+        }
+    }
+    Finally(const Finally &) = delete;
+    Finally &operator=(const Finally &) = delete;
+    void run()
+    {
+        if (!m_action)
+            return;
+        const std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// Whether one canonical path is, holds or lies inside the other.
+bool overlaps(const QString &a, const QString &b)
+{
+    const auto under = [](const QString &inner, const QString &outer) {
+        const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
+        return inner.startsWith(prefix);
+    };
+    return a == b || under(a, b) || under(b, a);
+}
+
+// The drives' vault areas and the folders of the vaults in the tree, canonical.
+QStringList vaultAreas()
+{
+    QStringList areas;
+    const auto add = [&areas](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && !areas.contains(canonical))
+            areas.append(canonical);
+    };
+    ZORStickManager *drives = ZORStickManager::getInstance();
+    const QStringList serials = drives->getAllStickSerialNumbers();
+    for (const QString &serial : serials)
+        if (const ZORStick *stick = drives->getStick(serial))
+            add(stick->getPhysicalDrive());
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const ZORItem *vault = root->getItemAt(i);
+        if (vault->GetClassName() == QLatin1String("ZORVault"))
+            add(vault->GetFullPhysicalPath());
+    }
+    return areas;
+}
+
+// A warning with one "OK" that the lock closes.
+void warn(MainWindow *window, QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::NoButton, parent);
+    box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
+    QObject::connect(window, &MainWindow::appLocked, &box, &QDialog::reject);
+    box.exec();
+}
+} // namespace
+
+bool ZORDrop::hasUsableData(const QMimeData *mime)
+{
+    return mime && (mime->hasUrls() || mime->hasFormat(QLatin1String(ItemFormat)));
+}
+
+QStringList ZORDrop::itemPaths(const QMimeData *mime)
+{
+    if (!mime || !mime->hasFormat(QLatin1String(ItemFormat)))
+        return {};
+    // The codec honours a byte-order mark; the drag start writes one.
+    const QTextCodec *codec = QTextCodec::codecForName("UTF-16");
+    const QString text = codec->toUnicode(mime->data(QLatin1String(ItemFormat)));
+    return text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+}
+
+QStringList ZORDrop::localPaths(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime)
+        return paths;
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls) {
+        qDebug() << url;
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+bool ZORDrop::vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target)
+{
+    if (!target)
+        return false;
+    // Display paths throughout: the tree resolves them so.
+    const QString targetPath = target->GetFullDisplayPath();
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (const QString &path : paths) {
+        if (targetPath.startsWith(path + QLatin1Char('/')))
+            return false;
+        const ZORItem *item = path.isEmpty() ? nullptr : root->findItemByPath(path);
+        if (!item)
+            continue;
+        if (item->GetFullDisplayPath() == targetPath)
+            return false;
+        if (item->GetParent() && item->GetParent()->GetFullDisplayPath() == targetPath)
+            return false;
+        // Payloads go over as they are: another kind or drive could not read them.
+        if (!MainWindow::sameStore(item, target))
+            return false;
+    }
+    return true;
+}
+
+bool ZORDrop::localPathsMayGo(const QStringList &paths)
+{
+    const QStringList areas = vaultAreas();
+    for (const QString &path : paths) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty())
+            continue;
+        for (const QString &area : areas)
+            if (overlaps(canonical, area))
+                return false;
+    }
+    return true;
+}
+
+void ZORDrop::vaultDragMove(QAbstractItemView *view, MainWindow *window, QDragMoveEvent *event,
+                            const QModelIndex &hovered, ZORItemContainer *target)
+{
+    if (!window || window->isScreenLocked()) {
+        event->ignore();
+        return;
+    }
+    if (hovered.isValid() && view->selectionModel()) {
+        // Also a row that cannot take the drop.
+        view->setCurrentIndex(hovered);
+        view->selectionModel()->select(hovered, QItemSelectionModel::ClearAndSelect |
+                                                    (view->selectionBehavior() == QAbstractItemView::SelectRows
+                                                         ? QItemSelectionModel::Rows
+                                                         : QItemSelectionModel::NoUpdate));
+        view->repaint();
+    }
+    if (!target || !target->canAddFile()) {
+        event->ignore();
+        return;
+    }
+    const QMimeData *mime = event->mimeData();
+    const bool mayGo = mime->hasFormat(QLatin1String(ItemFormat)) ? vaultItemsMayGo(itemPaths(mime), target)
+                                                                  : localPathsMayGo(localPaths(mime));
+    if (!mayGo) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZORItemContainer *target, bool move,
+                        SyncDirView sync)
+{
+    if (!window || window->isScreenLocked()) {
+        event->ignore();
+        return;
+    }
+    if (!target || !target->canAddFile())
+        return;
+    const QMimeData *mime = event->mimeData();
+    const bool items = mime->hasFormat(QLatin1String(ItemFormat));
+    const QStringList paths = items ? itemPaths(mime) : localPaths(mime);
+    if (!items && !localPathsMayGo(paths)) {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = mime->urls();
+    const QPointer<ZORItemContainer> targetGuard(target);
+
+    // The busy flag keeps a lock from unloading the vaults under the
+    // transfer; the lock is finished once the transfer ends, however it ends.
+    window->transferRunning = true;
+    window->cryptoThread->cancelFlag = false;
+    Finally unblock([window] {
+        window->transferRunning = false;
+        window->onCrytoWorkerCompleted();
+    });
+    Finally closeProgress([window] {
+        if (window->progressDialog->isVisible())
+            window->progressDialog->close();
+    });
+
+    try {
+        if (items)
+            vaultToVault(view, window, target, paths, move);
+        else
+            localToVault(window, target, paths, move);
+    } catch (const ZORException &e) {
+        warn(window, window, e.message());
+    }
+    closeProgress.run();
+
+    const auto attempt = [window](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const ZORException &e) {
+            warn(window, window, e.message());
+        }
+    };
+    attempt([window, &targetGuard] {
+        if (targetGuard)
+            window->onFileSystemChanged(targetGuard);
+    });
+    attempt([window, &targetGuard] {
+        ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
+        if (!shown)
+            shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
+        window->updateView(shown);
+    });
+    if (sync == SyncDirView::BeforeUnblock)
+        attempt([window] { window->syncDirView(); });
+    unblock.run();
+    for (const QUrl &url : urls)
+        window->onLocalFileSystemChanged(url.toString());
+    // The drag source never removes anything: the drop did what a move asks.
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    if (sync == SyncDirView::Last)
+        attempt([window] { window->syncDirView(); });
+}
+
+void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &dropped, bool move)
+{
+    // Paths that name nothing are left out.
+    QStringList paths;
+    for (const QString &path : dropped)
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            paths.append(path);
+
+    ZORProgressDialog *progress = window->progressDialog;
+    window->beginTransfer();
+    // Each path is measured once; the remaining bytes shrink by its size.
+    QVector<quint64> sizes;
+    sizes.reserve(paths.size());
+    quint64 total = 0;
+    for (const QString &path : qAsConst(paths)) {
+        sizes.append(window->getListFileSize({path}));
+        total += sizes.last();
+    }
+    progress->reset();
+    progress->show();
+    progress->setTotalSize(total);
+    progress->setRemainSize(total);
+    progress->setMainProgressVisible(!(paths.size() == 1 && !QFileInfo(paths.first()).isDir()));
+
+    bool ask = true;
+    bool lastAdded = false;
+    QStringList added;
+    quint64 remaining = total;
+    for (int i = 0; i < paths.size(); ++i) {
+        QCoreApplication::processEvents();
+        if (progress->isCanceled() || window->cryptoErrorShown || window->accessDenyShown || window->isScreenLocked())
+            break;
+        QString path = paths.at(i);
+        const bool folder = QFileInfo(path).isDir();
+        progress->setRemainSize(remaining);
+        progress->setCurItemSize(sizes.at(i));
+        progress->setItemValue(0);
+        const QString name = FileUtils::getFileName(path);
+        try {
+            if (window->dropSeam) {
+                lastAdded =
+                    window->dropSeam(folder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
+            } else if (folder) {
+                lastAdded = window->encryptDir(target, path, ask, name);
+            } else {
+                if (!path.startsWith(QLatin1Char('/')))
+                    path.prepend(QLatin1Char('/'));
+                lastAdded = window->encryptFile(target, path, ask, name);
+            }
+        } catch (const ZORException &e) {
+            lastAdded = false;
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
+            break;
+        } catch (...) {
+            lastAdded = false;
+            window->showMessage(
+                QMessageBox::Information, window->windowTitle(),
+                QCoreApplication::translate("MainWindowClass",
+                                            "The application can not add more files because the vault's disk is full."),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+            break;
+        }
+        if (lastAdded)
+            added.append(paths.at(i));
+        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
+    }
+    progress->setMainValue(100);
+
+    // Asked once, and only when the last path went in and nothing stopped the
+    // drop; then only what went in goes, below folders file by file.
+    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->confirmFileDelete() &&
+        !window->isScreenLocked())
+        window->removeAddedSources(added);
+    progress->close();
+    QCoreApplication::processEvents();
+}
+
+void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
+                           bool move)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
+    const QPointer<ZORItemContainer> targetGuard(target);
+    const QString targetPath = target->GetFullDisplayPath();
+    const QString first = paths.value(0);
+    const int count = paths.size();
+
+    QProgressDialog dialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
+                           QCoreApplication::translate("MainWindowClass", "Cancel"), 0, count, view,
+                           Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setFixedSize(400, 100);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
+
+    const bool samePlace = (shown && targetPath == shown->GetFullDisplayPath()) || targetPath == first ||
+                           targetPath.startsWith(first + QLatin1Char('/'));
+    if (!samePlace)
+        dialog.show();
+
+    bool ask = true;
+    for (int i = 0; i < count; ++i) {
+        dialog.setValue(i);
+        if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
+            break;
+        const QString &path = paths.at(i);
+        dialog.setLabelText((move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                                  : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
+                            path);
+        QCoreApplication::processEvents();
+        if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
+            break;
+        if (targetPath.startsWith(path + QLatin1Char('/'))) {
+            window->showMessage(
+                QMessageBox::Warning, window->windowTitle(),
+                QStringLiteral("%1 '%2' to '%3'!")
+                    .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+            continue;
+        }
+        QPointer<ZORItem> item = path.isEmpty() ? nullptr : root->findItemByPath(path);
+        if (!item)
+            continue;
+        if (samePlace)
+            break;
+        const QString name = item->GetDisplayName();
+        if (ask && static_cast<const ZORItemContainer *>(target)->getItem(name)) {
+            const int answer = window->showMessage(
+                QMessageBox::Question, window->windowTitle(),
+                QCoreApplication::translate(
+                    "MainWindowClass",
+                    "There is already an item with the same name in this location. Do you want to replace it?"),
+                {QCoreApplication::translate("MainWindowClass", " Yes "),
+                 QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                 QCoreApplication::translate("MainWindowClass", " No ")});
+            if (answer == 2)
+                continue;
+            // A box the lock closed replaces nothing and ends the drop.
+            if (answer != 0 && answer != 1)
+                break;
+            if (answer == 1)
+                ask = false;
+            if (!item || !targetGuard || window->isScreenLocked())
+                break;
+        }
+        const QPointer<ZORItemContainer> source = dynamic_cast<ZORItemContainer *>(item->GetParent());
+
+        // A same-named child of the target is freed by the transfer: no view
+        // may still show or select it.
+        window->clearVaultSelections();
+        const ZORItem *replaced = static_cast<const ZORItemContainer *>(target)->getItem(name);
+        if (replaced && replaced != item && shown && (shown == replaced || MainWindow::isInside(shown, replaced))) {
+            window->updateView(target);
+            shown = target;
+        }
+        bool done = false;
+        try {
+            done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
+        } catch (const ZORException &e) {
+            // The move is complete in the tree; only saving the vault it left failed.
+            done = true;
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
+        }
+        if (done) {
+            try {
+                if (source)
+                    window->onFileSystemChanged(source);
+            } catch (const ZORException &e) {
+                window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
+                                    {QCoreApplication::translate("MainWindowClass", "OK")});
+            }
+            window->updateView(shown ? shown.data() : target);
+        } else {
+            warn(window, view,
+                 QStringLiteral("%1 '%2' to '%3'!")
+                     .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                               : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                          path, targetPath));
+        }
+    }
+    dialog.setValue(count);
+    QCoreApplication::processEvents();
+    dialog.close();
+}
