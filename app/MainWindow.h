@@ -24,6 +24,7 @@ class QProgressDialog;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
+class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
 class QFileSystemModel;
@@ -411,6 +412,11 @@ private slots:
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionVaultProperty_triggered();
 
+    // The password manager: opens its window, or raises the open one.
+    void on_actionPassword_Manager_triggered();
+    // The manager saved a change of accounts: rewrites the browser's export.
+    void pwdupdateCopyPwd();
+
     // The working drive's security settings.
     void on_actionOptions_triggered();
     void on_actionSetTimeOut_triggered();
@@ -423,6 +429,9 @@ private slots:
     void on_actionCheckUpdate_triggered();
     // The offer's "Update": downloads and starts the updater.
     void downloadAndInstallUpdate();
+    // Restore Data: true when a backup replaced the drive's data and the
+    // application locked.
+    bool on_actionRestore_Vault_triggered();
 
 protected:
     // Closes the password manager first.
@@ -656,6 +665,13 @@ private:
     // Its destruction wipes the working copies still open in other applications.
     std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
+    // The browser password export: reads the drive's "pwd.dat" anew and
+    // writes "pwdbrowser.zor", all in memory; nothing on any failure.
+    void copyPwd();
+    void openDatabase(QString path, char *key);
+    // The store of one export run, and whether its read succeeded.
+    PwdDatabase *pwdExportDatabase = nullptr;
+    bool pwdExportRead = false;
     quint64 diskSizeKB = 0;
     // The working drive's serial as the last login found it.
     QString stickSerial;

@@ -177,6 +177,22 @@ void zor512File(const QString &sourcePath, const QString &destinationPath, const
     commit(destination);
 }
 
+QByteArray zor512Bytes(const QByteArray &input, const char *key, ZOR512Stream::Direction direction)
+{
+    if (!ZOR512Stream::keyUsable(key))
+        throw ZORException(direction == ZOR512Stream::Encipher ? QStringLiteral("Invalid key length to encrypt file.")
+                                                               : QStringLiteral("Invalid key length to decrypt file."));
+    QByteArray output = input;
+    if (output.isEmpty())
+        return output;
+    ZOR512Stream stream(key);
+    char *data = output.data();
+    const qint64 size = output.size();
+    for (qint64 offset = 0; offset < size; offset += ZOR512Stream::PieceSize)
+        stream.apply(direction, data + offset, int(qMin<qint64>(ZOR512Stream::PieceSize, size - offset)));
+    return output;
+}
+
 QString zor512Text(const QString &text, unsigned int *key, unsigned int tweak, bool decipher)
 {
     mmpmc engine;
@@ -222,6 +238,40 @@ QString FileCipher::encrypt(const QString &text, unsigned int *key, unsigned int
 QString FileCipher::decrypt(const QString &text, unsigned int *key, unsigned int tweak, unsigned int, unsigned int)
 {
     return zor512Text(text, key, tweak, true);
+}
+
+QByteArray FileCipher::encryptBytes512(const QByteArray &plain, const char *key)
+{
+    return zor512Bytes(plain, key, ZOR512Stream::Encipher);
+}
+
+QByteArray FileCipher::decryptBytes512(const QByteArray &cipher, const char *key)
+{
+    return zor512Bytes(cipher, key, ZOR512Stream::Decipher);
+}
+
+void FileCipher::writeFile512(const QByteArray &plain, const QString &destinationPath, const char *key)
+{
+    const QByteArray enciphered = zor512Bytes(plain, key, ZOR512Stream::Encipher);
+    QSaveFile destination(destinationPath);
+    if (!destination.open(QIODevice::WriteOnly))
+        throw ZORException(QCoreApplication::translate("FileCipher", "Unable to create file ") + destinationPath +
+                           QStringLiteral("\nerror:") + destination.errorString());
+    writeAll(destination, enciphered.constData(), enciphered.size());
+    commit(destination);
+}
+
+QByteArray FileCipher::readFile512(const QString &sourcePath, const char *key)
+{
+    if (!ZOR512Stream::keyUsable(key))
+        throw ZORException(QStringLiteral("Invalid key length to decrypt file."));
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw ZORException(QStringLiteral("cannot open file for read ") + sourcePath);
+    const QByteArray enciphered = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw ZORException(QStringLiteral("cannot read file ") + sourcePath);
+    return zor512Bytes(enciphered, key, ZOR512Stream::Decipher);
 }
 
 void FileCipher::encryptFile256(const QString &source, const QString &destination, const char *key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Whole-file ciphers, run synchronously on the calling thread.
@@ -43,6 +44,16 @@ public:
     // anything is opened. An empty source gives an empty destination.
     static void encryptFile512(const QString &source, const QString &destination, const char *key);
     static void decryptFile512(const QString &source, const QString &destination, const char *key);
+    // The same transformation in memory, byte for byte what the file forms
+    // give for a file holding the input. Only the key check throws.
+    static QByteArray encryptBytes512(const QByteArray &plain, const char *key);
+    static QByteArray decryptBytes512(const QByteArray &cipher, const char *key);
+    // encryptFile512 from memory: the enciphered bytes replace destination
+    // whole, or nothing changes (same exceptions as the file form).
+    static void writeFile512(const QByteArray &plain, const QString &destination, const char *key);
+    // decryptFile512 into memory; throws "cannot open file for read " + source
+    // (or "cannot read file ") when the file cannot be read.
+    static QByteArray readFile512(const QString &source, const char *key);
 
     // A short text through a ZOR512 engine keyed with the 32 bytes at key, as
     // the browser hand-off carries it. Lossy by design of that peer: only the

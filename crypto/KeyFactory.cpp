@@ -178,3 +178,11 @@ char *KeyFactory::loadKey(const QString &password, const QString &path)
         throw;
     }
 }
+
+void KeyFactory::releaseKey(char *key)
+{
+    if (!key)
+        return;
+    OPENSSL_cleanse(key, std::strlen(key));
+    delete[] key;
+}

@@ -33,6 +33,8 @@ public:
     // Reads the key file; a file of the wrong size or under another password
     // throws and changes nothing.
     static char *loadKey(const QString &password, const QString &path);
+    // Clears and frees a key text that loadKey() or a drive handed out; null is fine.
+    static void releaseKey(char *key);
 
     // The engine key of the key file: the first 16 digits of the hash in
     // UTF-16 little-endian form (32 bytes). The rest of the hash does not count.

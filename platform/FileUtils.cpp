@@ -175,6 +175,21 @@ void FileUtils::removeDelayed(const QStringList &paths, bool secure)
     QThreadPool::globalInstance()->start([paths, secure] { removeList(paths, secure); });
 }
 
+bool FileUtils::sameContents(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    const qint64 piece = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(piece);
+        if (x.isEmpty() || x != fb.read(piece))
+            return false;
+    }
+    return true;
+}
+
 bool FileUtils::copy(const QString &source, const QString &target)
 {
     return copy(source, target, CopyProgress());

@@ -44,6 +44,8 @@ public:
     using CopyProgress = std::function<void(qint64 done, qint64 total)>;
     static bool copy(const QString &source, const QString &target, const CopyProgress &piece);
     static bool rename(const QString &source, const QString &target);
+    // Whether both files can be read and hold the same bytes; read in pieces.
+    static bool sameContents(const QString &a, const QString &b);
 
     // Renames `path` to `path` + `suffix`, or, when that exists, to the first
     // free name of `path` + `suffix` + ".1", ".2", ...; the bytes stay as they

@@ -657,6 +657,123 @@ def vault_property_icons():
         write_png(os.path.join(OUT, name), 16, 16, shaded(shapes(), size=16))
 
 
+# --- The password manager: tool icons, the logo line and the sheet of the
+# 256 account and group icons (16 x 16 tiles, 16 to a row).
+
+
+def person(s):
+    skin = (245, 205, 160, 255)
+    coat = (50, 100, 170, 255)
+    return [(disc(12 * s, 9 * s, 6.5 * s), OUTLINE), (disc(12 * s, 9 * s, 5.5 * s), skin),
+            (polygon([(2 * s, 29 * s), (4 * s, 19 * s), (12 * s, 16 * s), (20 * s, 19 * s), (22 * s, 29 * s)]),
+             coat)]
+
+
+def minus_badge(cx, cy, s):
+    return [(disc(cx, cy, 7.5 * s), WHITE), (disc(cx, cy, 6.5 * s), (200, 50, 50, 255)),
+            (box(cx - 4 * s, cy - 1.2 * s, cx + 4 * s, cy + 1.2 * s), WHITE)]
+
+
+def pencil(s):
+    return [(stroke(14 * s, 28 * s, 28 * s, 14 * s, 5 * s), (60, 60, 60, 255)),
+            (stroke(15 * s, 27 * s, 27 * s, 15 * s, 3.4 * s), (250, 200, 60, 255)),
+            (polygon([(11 * s, 31 * s), (13 * s, 25.5 * s), (16.5 * s, 29 * s)]), (60, 60, 60, 255))]
+
+
+def scaled_plus(cx, cy, s):
+    return [(disc(cx, cy, 7.5 * s), WHITE), (disc(cx, cy, 6.5 * s), GREEN),
+            (union(box(cx - 4 * s, cy - 1.2 * s, cx + 4 * s, cy + 1.2 * s),
+                   box(cx - 1.2 * s, cy - 4 * s, cx + 1.2 * s, cy + 4 * s)), WHITE)]
+
+
+def scaled_folder(s):
+    return [(union(box(2 * s, 6 * s, 13 * s, 10 * s), box(2 * s, 9 * s, 28 * s, 26 * s)), FOLDER_DARK),
+            (box(3 * s, 12 * s, 27 * s, 25 * s), FOLDER)]
+
+
+def key_shape(s, colour):
+    return [(ring(9 * s, 16 * s, 3 * s, 7 * s), colour), (box(15 * s, 14 * s, 29 * s, 18 * s), colour),
+            (box(24 * s, 18 * s, 27 * s, 23 * s), colour), (box(19 * s, 18 * s, 22 * s, 21 * s), colour)]
+
+
+def eye(s, closed):
+    outline = union(disc(16 * s, 30 * s, 17 * s), disc(16 * s, 2 * s, 17 * s))
+    white = lambda x, y: disc(16 * s, 30 * s, 16 * s)(x, y) and disc(16 * s, 2 * s, 16 * s)(x, y)
+    lids = lambda x, y: disc(16 * s, 30 * s, 17.2 * s)(x, y) and disc(16 * s, 2 * s, 17.2 * s)(x, y)
+    shapes = [(lids, OUTLINE), (white, WHITE), (disc(16 * s, 16 * s, 5 * s), BLUE),
+              (disc(16 * s, 16 * s, 2.2 * s), (20, 20, 30, 255))]
+    if closed:
+        shapes.append((stroke(5 * s, 27 * s, 27 * s, 5 * s, 3 * s), (200, 50, 50, 255)))
+    return shapes
+
+
+PASSWORD_ICONS = {
+    "group_add.png": (32, lambda: scaled_folder(1) + scaled_plus(23, 23, 1)),
+    "group_edit.png": (48, lambda: scaled_folder(1.5) + pencil(1.5)),
+    "group_remove.png": (48, lambda: scaled_folder(1.5) + minus_badge(34.5, 34.5, 1.5)),
+    "user_add.png": (32, lambda: person(1) + scaled_plus(24, 24, 1)),
+    "user_edit.png": (32, lambda: person(1) + pencil(1)),
+    "user_remove.png": (32, lambda: person(1) + minus_badge(24, 24, 1)),
+    "copy_password.png": (48, lambda: document(6, 3, 30, 42) + document(18, 6, 42, 45) +
+                          key_shape(1.5, (120, 125, 140, 255))),
+    "search.png": (32, lambda: [(ring(13, 13, 7, 10), OUTLINE), (disc(13, 13, 7), (210, 230, 250, 200)),
+                                (stroke(20, 20, 29, 29, 5), OUTLINE)]),
+    "unhidepwd.png": (48, lambda: eye(1.5, False)),
+    "hidepwd.png": (48, lambda: eye(1.5, True)),
+}
+
+
+def logo_line(width=181, height=19):
+    """The product's name on one line, white letters on transparency."""
+    text = "VENNOX VELTRANE"
+    scale, left, top = 2, 2, 2
+
+    def pixel(x, y):
+        gy = (y - top) // scale
+        gx = (x - left) // scale
+        if y >= top and 0 <= gy < 7 and gx >= 0:
+            i, col = divmod(gx, 6)
+            if i < len(text) and col < 5 and GLYPHS[text[i]][gy][col] == "1":
+                return (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+
+    return pixel
+
+
+def hue(h):
+    """A saturated colour for h in 0..1."""
+    r = abs(h * 6 - 3) - 1
+    g = 2 - abs(h * 6 - 2)
+    b = 2 - abs(h * 6 - 4)
+    return tuple(int(255 * max(0, min(1, c))) for c in (r, g, b))
+
+
+def icon_sheet(x, y):
+    """256 tiles of 16 x 16: tile i has its own colour and one of four marks,
+    so that every tile differs from the others."""
+    i = (y // 16) * 16 + x // 16
+    tx, ty = x % 16, y % 16
+    colour = hue((i % 64) / 64.0)
+    if tx in (0, 15) or ty in (0, 15):
+        return (0, 0, 0, 0)
+    if tx in (1, 14) or ty in (1, 14):
+        return (60, 60, 70, 255)
+    mark = i // 64
+    cx, cy = tx - 7.5, ty - 7.5
+    inside = [cx * cx + cy * cy <= 9, abs(cx) <= 2 and abs(cy) <= 2, abs(cx) + abs(cy) <= 3, abs(cx) <= 1 or abs(cy) <= 1][mark]
+    if inside:
+        return (255, 255, 255, 255)
+    return colour + (255,)
+
+
+def password_manager_art():
+    for name, (size, shapes) in PASSWORD_ICONS.items():
+        write_png(os.path.join(OUT, name), size, size, shaded(shapes()))
+    write_png(os.path.join(OUT, "tw_logo.png"), 181, 19, logo_line())
+    write_png(os.path.join(OUT, "listicon.png"), 256, 256, icon_sheet)
+
+
 if __name__ == "__main__":
     main()
     vault_property_icons()
+    password_manager_art()

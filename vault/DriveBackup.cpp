@@ -25,20 +25,6 @@ QStringList namesIn(const QString &folder, const QString &pattern)
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    while (!fa.atEnd()) {
-        const QByteArray x = fa.read(Piece);
-        if (x.isEmpty() || x != fb.read(Piece))
-            return false;
-    }
-    return true;
-}
-
 // A fresh file only: nothing in the working folder is replaced.
 bool streamCopy(const QString &source, const QString &target, const std::function<void()> &between)
 {
@@ -193,7 +179,8 @@ QString DriveBackup::write(const QString &folder, const QList<Entry> &plan, cons
     }
     for (const Entry &entry : plan) {
         const QString target = work.path() + QLatin1Char('/') + entry.target;
-        if (!streamCopy(entry.source, target, between) || (entry.compareBytes && !sameBytes(entry.source, target)))
+        if (!streamCopy(entry.source, target, between) ||
+            (entry.compareBytes && !FileUtils::sameContents(entry.source, target)))
             return entry.source;
     }
     if (!syncFolder(work.path()))

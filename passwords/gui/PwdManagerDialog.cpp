@@ -1,33 +1,387 @@
 #include "PwdManagerDialog.h"
 
+#include "EditEntryDlg.h"
+#include "EditGroupDialog.h"
+#include "EntryViewItem.h"
+#include "GroupViewItem.h"
+#include "PwdDatabase.h"
+#include "PwdEntryView.h"
+#include "PwdGroupView.h"
 #include "ZORMessageBox.h"
+#include "crypto/FileCipher.h"
+#include "crypto/WipedBytes.h"
+#include "platform/ProductInfo.h"
+#include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
+#include "pwdprogressDialog.h"
+
+#include "ui_PwdManagerDialog.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QSpacerItem>
+#include <QUrl>
 
-PwdManagerDialog::PwdManagerDialog(QWidget *parent) : QDialog(parent) {}
+#include <openssl/crypto.h>
 
-PwdManagerDialog::PwdManagerDialog(const QString &, char *, const QString &, QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+#include <algorithm>
+#include <cstring>
+
+QVector<QPixmap> *ListImage = nullptr;
+
+void loadImages()
 {
+    // One list object for the program's run: stores of older windows keep
+    // pointing at it, while each run replaces (and so releases) its pixmaps.
+    static QVector<QPixmap> images;
+    const QPixmap sheet(QStringLiteral(":/res/listicon.png"));
+    QVector<QPixmap> fresh(256);
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 16; ++column)
+            if (!sheet.isNull())
+                fresh[row * 16 + column] = sheet.copy(16 * column, 16 * row, 16, 16);
+    images.swap(fresh);
+    ListImage = &images;
 }
 
-PwdManagerDialog::~PwdManagerDialog() = default;
+namespace
+{
+
+const QString favoriteGroupTitle = QStringLiteral("Favorite Web Sites");
+
+// The first string of a database in the old stream form.
+bool isLegacyStream(const QByteArray &bytes)
+{
+    QByteArray tag;
+    QDataStream stream(&tag, QIODevice::WriteOnly);
+    stream.setVersion(11);
+    stream << QStringLiteral("V1.0.0");
+    return bytes.startsWith(tag);
+}
+
+} // namespace
+
+PwdManagerDialog::PwdManagerDialog(const QString &databasePath, char *key, const QString &tempDir, QWidget *parent,
+                                   Qt::WindowFlags)
+    : QDialog(parent, Qt::Window), ui(new Ui_PwdManagerDialog), file(databasePath), pwkey(key)
+{
+    ui->setupUi(this);
+    loadImages();
+    ui->GroupView->manager = this;
+    buildToolbar();
+
+    clipboard = QApplication::clipboard();
+    tempPath = tempDir;
+
+    ui->actionAddGroup->setEnabled(true);
+    for (QAction *action : {ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry, ui->actionAdvanceSearch,
+                            ui->actionEditEntry, ui->actionDeleteEntry, ui->actionCopyPasswordToClipboard})
+        action->setEnabled(false);
+    ui->actionDeleteEntry->setText(tr("Delete Account"));
+
+    progressDialog = new pwdprogressDialog(this);
+    connect(progressDialog, &pwdprogressDialog::canceled, this, &PwdManagerDialog::on_progressDialog_canceled);
+
+    hidePasswords = true;
+    loadDatabase();
+    if (loaded)
+        addFavoriteGroup();
+
+    connectSignals();
+    fillMenus();
+
+    const bool anyGroup = database && database->numGroups() > 0;
+    ui->actionExportCSV->setEnabled(anyGroup);
+    ui->actionExportPlainTextCSV->setEnabled(anyGroup);
+
+    setLook();
+}
+
+PwdManagerDialog::~PwdManagerDialog()
+{
+    ui->EntryView->database = nullptr;
+    ui->GroupView->database = nullptr;
+    if (database)
+        database->closeDatabase();
+    delete database;
+    database = nullptr;
+    releaseKey();
+    delete ui;
+    ui = nullptr;
+}
+
+void PwdManagerDialog::buildToolbar()
+{
+    // The bar lays out right to left: the first item sits at the right edge.
+    QToolBar *bar = ui->pwdToolbar;
+    QAction *firstAction = bar->actions().value(0);
+
+    auto *logo = new QLabel(bar);
+    logo->setContentsMargins(8, 0, 0, 0);
+    logo->setPixmap(QPixmap(QStringLiteral(":/res/tw_logo.png")));
+    logo->setFixedSize(190, 37);
+    bar->insertWidget(firstAction, logo);
+
+    auto *space = new QWidget(bar);
+    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    space->setFixedHeight(42);
+    bar->insertWidget(firstAction, space);
+
+    auto *header = new QWidget(bar);
+    header->setObjectName(QStringLiteral("gridLayoutWidget"));
+    auto *headerLayout = new QGridLayout(header);
+    headerLayout->setObjectName(QStringLiteral("zorHeaderLayout"));
+    headerLayout->setSpacing(6);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(6);
+    row->addItem(new QSpacerItem(8, 24, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    headerLayout->addLayout(row, 0, 0);
+    bar->insertWidget(firstAction, header);
+}
+
+void PwdManagerDialog::loadDatabase()
+{
+    database = new PwdDatabase;
+    database->setIcons(ListImage);
+    if (!QFileInfo::exists(file)) {
+        database->newDatabase();
+        loaded = true;
+        showViews();
+        modified = true;
+        return;
+    }
+    if (!openDatabase(file, pwkey)) {
+        // What was read stays in memory only: a damaged file is never
+        // replaced by part of its content.
+        ui->EntryView->database = nullptr;
+        ui->GroupView->database = nullptr;
+        database->closeDatabase();
+        showMessage(QMessageBox::Information, windowTitle(), tr("Cannot load password to file ") + file,
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        return;
+    }
+    showViews();
+    modified = true;
+}
+
+bool PwdManagerDialog::openDatabase(QString path, char *key)
+{
+    if (!QFileInfo::exists(path) || !database)
+        return false;
+    bool ok = false;
+    try {
+        QByteArray plain = FileCipher::readFile512(path, key);
+        WipedBytes wipe(plain);
+        // The old stream form is not read here: it would need converting.
+        if (!isLegacyStream(plain)) {
+            QString error;
+            ok = database->readFromBytes(plain, error);
+            if (!ok)
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << error;
+        }
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << e.message();
+    }
+    loaded = ok;
+    if (ok) {
+        showViews();
+        modified = false;
+    }
+    return ok;
+}
+
+void PwdManagerDialog::showViews()
+{
+    ui->EntryView->database = database;
+    ui->GroupView->database = database;
+    ui->GroupView->updateItems();
+    ui->EntryView->updateItems(0, hidePasswords);
+}
+
+void PwdManagerDialog::addFavoriteGroup()
+{
+    const int count = database->numGroups();
+    for (int i = 0; i < count; ++i) {
+        const CListGroup *group = database->group(i);
+        if (group->level == 0 && group->title == favoriteGroupTitle)
+            return;
+    }
+    CListGroup *group = database->addGroup(nullptr);
+    group->title = favoriteGroupTitle;
+    ui->GroupView->updateItems();
+}
+
+void PwdManagerDialog::connectSignals()
+{
+    PwdGroupView *groups = ui->GroupView;
+    PwdEntryView *entries = ui->EntryView;
+    connect(ui->actionAddGroup, &QAction::triggered, this, &PwdManagerDialog::OnNewGroup);
+    connect(ui->actionRenameGroup, &QAction::triggered, this, &PwdManagerDialog::OnEditGroup);
+    connect(ui->actionDeleteGroup, &QAction::triggered, this, &PwdManagerDialog::OnDeleteGroup);
+    connect(groups, &PwdGroupView::fileModified, this, &PwdManagerDialog::OnModified);
+    connect(groups, &PwdGroupView::PwdStartTimeout, this, &PwdManagerDialog::OnStartTimeout);
+    connect(groups, &QTreeWidget::itemSelectionChanged, this, &PwdManagerDialog::OnGroupSelectionChanged);
+    connect(groups, &QTreeWidget::itemClicked, this, &PwdManagerDialog::OnGroupSelectionChanged);
+    connect(ui->ViewShowEntryDetailsAction, &QAction::toggled, this, &PwdManagerDialog::OnViewShowEntryDetails);
+    connect(ui->actionAddEntry, &QAction::triggered, this, &PwdManagerDialog::OnNewEntry);
+    connect(ui->actionEditEntry, &QAction::triggered, this, &PwdManagerDialog::OnEditEntry);
+    connect(ui->actionDeleteEntry, &QAction::triggered, this, &PwdManagerDialog::OnDeleteEntry);
+    connect(entries, &QTreeWidget::itemSelectionChanged, this, &PwdManagerDialog::OnEntrySelectionChanged);
+    connect(groups, &PwdGroupView::entryDropped, entries, QOverload<>::of(&PwdEntryView::updateItems));
+    connect(groups, &QTreeWidget::currentItemChanged, this, &PwdManagerDialog::OnCurrentGroupChanged);
+    connect(groups, &QTreeWidget::itemExpanded, this, &PwdManagerDialog::OnItemExpanded);
+    connect(groups, &QTreeWidget::itemCollapsed, this, &PwdManagerDialog::OnItemCollaped);
+    connect(groups, &QTreeWidget::itemActivated, this, &PwdManagerDialog::OnGroupDoubleClicked);
+    connect(entries, &QTreeWidget::itemActivated, this, &PwdManagerDialog::OnEntryItemDoubleClicked);
+    connect(this, &PwdManagerDialog::entryChanged, entries, QOverload<>::of(&PwdEntryView::updateItems),
+            Qt::QueuedConnection);
+    connect(ui->actionCopyPasswordToClipboard, &QAction::triggered, this,
+            &PwdManagerDialog::OnCopyPasswordToClipboard);
+    connect(ui->actionHidePassword, &QAction::triggered, this, &PwdManagerDialog::OnHidePassword);
+    connect(ui->actionAdvanceSearch, &QAction::triggered, this, &PwdManagerDialog::OnAdvanceSearch);
+    connect(ui->actionExportCSV, &QAction::triggered, this, &PwdManagerDialog::OnExportCSV);
+    connect(ui->actionExportPlainTextCSV, &QAction::triggered, this, &PwdManagerDialog::OnExportPlainTextCSV);
+    connect(ui->actionImportCSV, &QAction::triggered, this, &PwdManagerDialog::OnImportCSV);
+    connect(ui->actionImportLastPass, &QAction::triggered, this, &PwdManagerDialog::OnImportLastPass);
+    connect(ui->actionImport1Password, &QAction::triggered, this, &PwdManagerDialog::OnImport1Password);
+    connect(ui->DetailView, &QTextBrowser::anchorClicked, this, &PwdManagerDialog::OnUrlClicked);
+
+    auto *closeAction = new QAction(this);
+    closeAction->setObjectName(QStringLiteral("actionclose"));
+    closeAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_W));
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void PwdManagerDialog::fillMenus()
+{
+    QMenu *groupMenu = ui->GroupView->groupMenu;
+    for (QAction *action : {ui->actionAddGroup, ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAdvanceSearch,
+                            ui->actionExportCSV, ui->actionExportPlainTextCSV, ui->actionImportCSV,
+                            ui->actionImportLastPass, ui->actionImport1Password})
+        groupMenu->addAction(action);
+    ui->GroupView->searchMenu->addAction(ui->actionAdvanceSearch);
+    for (QAction *action : {ui->actionAddEntry, ui->actionEditEntry, ui->actionDeleteEntry,
+                            ui->actionCopyPasswordToClipboard, ui->actionHidePassword})
+        ui->EntryView->contextMenu->addAction(action);
+    ui->GroupView->addAction(ui->actionDeleteGroup);
+    ui->EntryView->addAction(ui->actionDeleteEntry);
+}
+
+void PwdManagerDialog::setLook()
+{
+    PwdGroupView *groups = ui->GroupView;
+    groups->setAttribute(Qt::WA_MacShowFocusRect, false);
+    groups->setAutoFillBackground(true);
+    groups->setIndentation(10);
+    QPalette palette = groups->palette();
+    palette.setColor(QPalette::All, QPalette::Base, QColor(231, 237, 246));
+    palette.setColor(QPalette::All, QPalette::Highlight, QColor(168, 183, 205));
+    groups->setPalette(palette);
+    for (QTreeWidget *view : {static_cast<QTreeWidget *>(groups), static_cast<QTreeWidget *>(ui->EntryView)}) {
+        QFont headerFont = view->header()->font();
+        headerFont.setPointSize(11);
+        view->header()->setFont(headerFont);
+        view->sortByColumn(0, Qt::AscendingOrder);
+    }
+
+    setStyleSheet(QStringLiteral("QToolBar{background-image: url(:/res/top_bar.png);border: none; "
+                                 "border-top-color:black; border-left-color: black}"));
+    setWindowTitle(ProductInfo::title() + tr(" - Password Manager"));
+}
 
 int PwdManagerDialog::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                                   QStringList buttons)
 {
     ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this);
     QList<QAbstractButton *> added;
-    for (const QString &caption : buttons)
+    for (const QString &caption : qAsConst(buttons))
         added << box.addButton(caption, QMessageBox::ActionRole);
-    connect(&box, SIGNAL(userAction()), this, SLOT(userAction()));
-    connect(this, SIGNAL(closing()), &box, SLOT(reject()));
+    connect(&box, &ZORMessageBox::userAction, this, &PwdManagerDialog::userAction);
+    connect(this, &PwdManagerDialog::closing, &box, &QMessageBox::reject);
     emit user_action();
     box.exec();
     emit stopTimeOut_action();
-    return added.indexOf(box.clickedButton());
+    QAbstractButton *clicked = box.clickedButton();
+    return clicked ? int(added.indexOf(clicked)) : -1;
+}
+
+void PwdManagerDialog::setStateModified(bool state)
+{
+    modified = state;
+}
+
+bool PwdManagerDialog::save(QString path, char *key)
+{
+    // A store that was not read whole, or a window past the lock, writes nothing.
+    if (!database || !loaded || !key)
+        return false;
+    try {
+        QByteArray plain = database->toBytes();
+        WipedBytes wipe(plain);
+        FileCipher::writeFile512(plain, path, key);
+    } catch (const ZORException &e) {
+        reportSaveFailure(e.message());
+        return false;
+    }
+    saveFailureReported = false;
+    return true;
+}
+
+void PwdManagerDialog::reportSaveFailure(const QString &message)
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database not saved:" << message;
+    if (saveFailureReported)
+        return;
+    saveFailureReported = true;
+    // Shown once the running command has finished, not in its middle.
+    QTimer::singleShot(0, this, [this, message] {
+        showMessage(QMessageBox::Warning, windowTitle(), message,
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        emit user_action();
+    });
+}
+
+void PwdManagerDialog::stopTimeOut()
+{
+    emit stopTimeOut_action();
+}
+
+bool PwdManagerDialog::closeDatabase()
+{
+    delete database;
+    database = nullptr;
+    ui->EntryView->database = nullptr;
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    ui->GroupView->database = nullptr;
+    ui->GroupView->clear();
+    ui->GroupView->groupItems.clear();
+    ui->GroupView->searchResultsShown = false;
+    return true;
+}
+
+void PwdManagerDialog::releaseKey()
+{
+    if (!pwkey)
+        return;
+    OPENSSL_cleanse(pwkey, std::strlen(pwkey));
+    delete[] pwkey;
+    pwkey = nullptr;
 }
 
 void PwdManagerDialog::userAction()
@@ -38,5 +392,535 @@ void PwdManagerDialog::userAction()
 void PwdManagerDialog::closeEvent(QCloseEvent *event)
 {
     emit closing();
-    QDialog::closeEvent(event);
+    event->accept();
+}
+
+void PwdManagerDialog::changeEvent(QEvent *event)
+{
+    // The texts stay in the language the window was opened in.
+    QWidget::changeEvent(event);
+}
+
+void PwdManagerDialog::OnModified()
+{
+    emit stopTimeOut_action();
+    setStateModified(true);
+}
+
+void PwdManagerDialog::OnStartTimeout()
+{
+    save(file, pwkey);
+    emit user_action();
+}
+
+void PwdManagerDialog::on_progressDialog_canceled()
+{
+    emit user_action();
+}
+
+// Selection states and the detail pane.
+
+void PwdManagerDialog::setStateGroupSelected(SelectionState state)
+{
+    emit stopTimeOut_action();
+    groupState = state;
+    auto set = [](std::initializer_list<QAction *> actions, bool on) {
+        for (QAction *action : actions)
+            action->setEnabled(on);
+    };
+    switch (state) {
+    case SelNone: {
+        set({ui->actionAddGroup}, true);
+        set({ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry, ui->actionAdvanceSearch}, false);
+        const bool anyGroup = database && database->numGroups() > 0;
+        set({ui->actionExportCSV, ui->actionExportPlainTextCSV}, anyGroup);
+        break;
+    }
+    case SelSingle:
+        set({ui->actionAddGroup, ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry,
+             ui->actionAdvanceSearch, ui->actionExportCSV, ui->actionExportPlainTextCSV},
+            true);
+        break;
+    case SelSearchResults:
+        set({ui->actionAddGroup, ui->actionRenameGroup, ui->actionDeleteGroup, ui->actionAddEntry}, false);
+        set({ui->actionAdvanceSearch, ui->actionExportCSV, ui->actionExportPlainTextCSV}, true);
+        break;
+    default:
+        break;
+    }
+    emit user_action();
+}
+
+void PwdManagerDialog::setStateEntrySelected(SelectionState state)
+{
+    if (state != SelNone && state != SelSingle && state != SelMultiple)
+        return;
+    if (groupState != SelNone && groupState != SelSingle && groupState != SelSearchResults)
+        return;
+    QAction *add = ui->actionAddEntry;
+    QAction *edit = ui->actionEditEntry;
+    QAction *remove = ui->actionDeleteEntry;
+    QAction *copy = ui->actionCopyPasswordToClipboard;
+    remove->setText(state == SelMultiple ? tr("Delete Accounts") : tr("Delete Account"));
+    remove->setEnabled(state != SelNone);
+    ui->actionDeleteGroup->setEnabled(false);
+    switch (groupState) {
+    case SelSingle:
+        add->setEnabled(true);
+        edit->setEnabled(state != SelNone);
+        copy->setEnabled(state == SelSingle);
+        break;
+    case SelSearchResults:
+        if (state == SelNone) {
+            add->setEnabled(false);
+            edit->setEnabled(false);
+            copy->setEnabled(false);
+        } else if (state == SelSingle) {
+            edit->setEnabled(true);
+            copy->setEnabled(true);
+        } else {
+            edit->setEnabled(false);
+        }
+        break;
+    default:
+        add->setEnabled(false);
+        edit->setEnabled(state != SelNone);
+        copy->setEnabled(state == SelSingle);
+        break;
+    }
+}
+
+void PwdManagerDialog::updateDetailView()
+{
+    const QList<QTreeWidgetItem *> selected = ui->EntryView->selectedItems();
+    if (selected.size() != 1 || !static_cast<EntryViewItem *>(selected.first())->entry) {
+        ui->DetailView->setPlainText(QString());
+        return;
+    }
+    const CListEntry *entry = static_cast<EntryViewItem *>(selected.first())->entry;
+    // Every value is the user's or an imported file's text: shown as typed,
+    // never read as markup.
+    auto plain = [](const QString &text) { return text.toHtmlEscaped(); };
+
+    QString groupTitle;
+    const int index = database->getGroupIndex(entry->groupId);
+    if (index >= 0 && index < database->numGroups())
+        groupTitle = database->group(index)->title;
+    const bool hasUser = !entry->userName.isEmpty();
+    QString html = tr("<p><B>Group: </B>%1</p><B>Title: </B>%2<p><B>%3 </B>%4</p>")
+                       .arg(plain(groupTitle), plain(entry->title),
+                            hasUser ? QStringLiteral("User Name:") : QString(),
+                            hasUser ? plain(entry->userName) : QString());
+    if (!hidePasswords)
+        html += QStringLiteral("<p><B>%8 </B>%9</p>").arg(QStringLiteral("Password:"), plain(entry->password));
+    QString href = plain(entry->url);
+    href.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    html += QStringLiteral("<p><B>URL: </B><a href='") + href + QStringLiteral("'>") + plain(entry->url) +
+            QStringLiteral("</a></p>");
+    QString paragraphs;
+    if (!entry->comment.isEmpty())
+        for (const QString &part : entry->comment.split(QLatin1Char('\n')))
+            paragraphs += QStringLiteral("<p>") + plain(part) + QStringLiteral("</p>");
+    const QString label = entry->comment.isEmpty() ? QString() : QStringLiteral("Comment:");
+    html += (hidePasswords ? QStringLiteral("<p> <B>%1 </B>%2 </p>") : QStringLiteral("<p><B>%1 </B>%2</p>"))
+                .arg(label, paragraphs);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    html += QStringLiteral("<table><tr><td><B>Creation: </B></td><td>%1</td></tr><tr><td><B>Last Change: "
+                           "</B></td><td>%2</td></tr><tr><td><B>Last Accessed: </B></td><td>%3</td></tr></table>")
+                .arg(entry->creation.toString(Qt::SystemLocaleDate), entry->lastMod.toString(Qt::SystemLocaleDate),
+                     entry->lastAccess.toString(Qt::SystemLocaleDate));
+    QT_WARNING_POP
+    ui->DetailView->setHtml(html);
+}
+
+void PwdManagerDialog::OnGroupSelectionChanged()
+{
+    emit stopTimeOut_action();
+    PwdEntryView *entries = ui->EntryView;
+    while (!entries->selectedItems().isEmpty())
+        entries->selectedItems().first()->setSelected(false);
+    const QList<QTreeWidgetItem *> groups = ui->GroupView->selectedItems();
+    if (groups.isEmpty())
+        setStateGroupSelected(SelNone);
+    else if (groups.size() == 1)
+        setStateGroupSelected(ui->GroupView->isSearchResultGroup(groups.first()) ? SelSearchResults : SelSingle);
+    emit user_action();
+}
+
+void PwdManagerDialog::OnCurrentGroupChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+{
+    emit stopTimeOut_action();
+    if (current) {
+        if (ui->GroupView->isSearchResultGroup(current)) {
+            ui->EntryView->showSearchResults(searchResults, hidePasswords);
+        } else if (CListGroup *group = static_cast<GroupViewItem *>(current)->group) {
+            ui->EntryView->updateItems(group->id, hidePasswords);
+        }
+    }
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEntrySelectionChanged()
+{
+    emit stopTimeOut_action();
+    updateDetailView();
+    const int count = ui->EntryView->selectedItems().size();
+    setStateEntrySelected(count == 0 ? SelNone : count == 1 ? SelSingle : SelMultiple);
+    emit user_action();
+}
+
+void PwdManagerDialog::OnHidePassword()
+{
+    emit stopTimeOut_action();
+    hidePasswords = !hidePasswords;
+    if (hidePasswords) {
+        ui->actionHidePassword->setText(QStringLiteral("Unhide Password"));
+        ui->actionHidePassword->setIcon(QIcon(QStringLiteral(":/res/unhidepwd.png")));
+    } else {
+        ui->actionHidePassword->setText(QStringLiteral("Hide Password"));
+        ui->actionHidePassword->setIcon(QIcon(QStringLiteral(":/res/hidepwd.png")));
+    }
+    ui->EntryView->refreshItems(hidePasswords);
+    updateDetailView();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnViewShowEntryDetails(bool)
+{
+    ui->DetailView->setVisible(true);
+}
+
+// Group commands.
+
+CListGroup *PwdManagerDialog::selectedGroup() const
+{
+    const QList<QTreeWidgetItem *> rows = ui->GroupView->selectedItems();
+    return rows.isEmpty() ? nullptr : static_cast<GroupViewItem *>(rows.first())->group;
+}
+
+bool PwdManagerDialog::groupNameTaken(const QString &name, CListGroup *parent, bool anyDepth) const
+{
+    const QString wanted = name.toLower();
+    const int count = database->numGroups();
+    if (!parent) {
+        for (int i = 0; i < count; ++i) {
+            const CListGroup *group = database->group(i);
+            if (group->level == 0 && group->title.toLower() == wanted)
+                return true;
+        }
+        return false;
+    }
+    const int start = database->getGroupIndex(parent);
+    for (int i = start + 1; i < count; ++i) {
+        const CListGroup *group = database->group(i);
+        if (group->level <= parent->level)
+            break;
+        if ((anyDepth || group->level == parent->level + 1) && group->title.toLower() == wanted)
+            return true;
+    }
+    return false;
+}
+
+void PwdManagerDialog::selectGroupRow(int position)
+{
+    PwdGroupView *groups = ui->GroupView;
+    if (position < 0 || position >= groups->groupItems.size())
+        return;
+    // Selected where it is: a row inside a collapsed group stays hidden.
+    const bool autoScroll = groups->hasAutoScroll();
+    groups->setAutoScroll(false);
+    groups->setCurrentItem(groups->groupItems.at(position));
+    groups->setAutoScroll(autoScroll);
+}
+
+void PwdManagerDialog::warn(const QString &text)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
+}
+
+void PwdManagerDialog::OnNewGroup()
+{
+    emit stopTimeOut_action();
+    if (!database) {
+        emit user_action();
+        return;
+    }
+    CListGroup *parent = selectedGroup();
+    if (!ui->GroupView->selectedItems().isEmpty() && !parent) {
+        // The "Search Results" row is no group to add to.
+        emit user_action();
+        return;
+    }
+    CListGroup *group = database->addGroup(parent);
+    const int position = database->getGroupIndex(group);
+
+    EditGroupDialog editor(database, this, true);
+    if (editor.exec() != QDialog::Accepted) {
+        database->deleteGroup(group);
+        emit user_action();
+        return;
+    }
+    const QString name = editor.groupTitle.trimmed();
+    if (name.isEmpty()) {
+        warn(tr("The Group name cannot be empty."));
+        database->deleteGroup(group);
+        emit user_action();
+        return;
+    }
+    if (groupNameTaken(name, parent, false)) {
+        database->deleteGroup(group);
+        warn(tr("A Group with this name already exists. Please choose another name."));
+        emit user_action();
+        return;
+    }
+    group->title = name;
+    group->image = quint32(editor.imageIndex);
+    setStateModified(true);
+    ui->GroupView->updateItems();
+    selectGroupRow(position);
+    save(file, pwkey);
+    ui->EntryView->setFocus(Qt::OtherFocusReason);
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEditGroup()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const int position = database->getGroupIndex(group);
+    QTreeWidgetItem *parentRow = ui->GroupView->selectedItems().first()->parent();
+    CListGroup *parent = parentRow ? static_cast<GroupViewItem *>(parentRow)->group : nullptr;
+
+    EditGroupDialog editor(database, this, true);
+    editor.groupTitle = group->title;
+    editor.imageIndex = int(group->image);
+    if (editor.exec() != QDialog::Accepted) {
+        emit user_action();
+        return;
+    }
+    const QString name = editor.groupTitle.trimmed();
+    if (name.isEmpty()) {
+        warn(tr("The Group name cannot be empty."));
+        emit user_action();
+        return;
+    }
+    if (name.toLower() != group->title.toLower()) {
+        setStateModified(true);
+        if (groupNameTaken(name, parent, true)) {
+            warn(tr("A Group with this name already exists. Please choose another name."));
+            emit user_action();
+            return;
+        }
+        group->title = name;
+    } else if (editor.groupTitle != group->title) {
+        group->title = name;
+    }
+    group->image = quint32(editor.imageIndex);
+    ui->GroupView->updateItems();
+    save(file, pwkey);
+    selectGroupRow(position);
+    ui->EntryView->setFocus(Qt::OtherFocusReason);
+    ui->EntryView->updateItems(group->id, hidePasswords);
+    emit user_action();
+}
+
+void PwdManagerDialog::OnDeleteGroup()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   QStringLiteral("Deleting this group will also delete any existing sub groups and "
+                                                  "accounts in it. \n Are you really sure that you want to continue?"),
+                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                    QCoreApplication::translate("MainWindowClass", " No ")});
+    // The box may have run into the lock or the window's close.
+    if (answer != 0 || !database || database->getGroupIndex(group) >= database->numGroups()) {
+        emit user_action();
+        return;
+    }
+    // Ids of the accounts that go: a later account may get one of them again.
+    QSet<quint32> groupIds;
+    groupIds.insert(group->id);
+    for (unsigned int id : database->getListChildId(group))
+        groupIds.insert(id);
+    QSet<quint32> gone;
+    for (int i = 0; i < database->numEntries(); ++i)
+        if (groupIds.contains(database->entry(i)->groupId))
+            gone.insert(database->entry(i)->id);
+    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
+                                       [&](quint32 id) { return gone.contains(id); }),
+                        searchResults.end());
+
+    // No row may point at a record that is about to go.
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    database->deleteGroup(group);
+    ui->GroupView->updateItems();
+    ui->EntryView->updateItems();
+    setStateModified(true);
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnGroupDoubleClicked()
+{
+    OnEditGroup();
+}
+
+void PwdManagerDialog::OnItemExpanded(QTreeWidgetItem *item)
+{
+    if (CListGroup *group = item ? static_cast<GroupViewItem *>(item)->group : nullptr)
+        group->expanded = true;
+}
+
+void PwdManagerDialog::OnItemCollaped(QTreeWidgetItem *item)
+{
+    if (CListGroup *group = item ? static_cast<GroupViewItem *>(item)->group : nullptr)
+        group->expanded = false;
+}
+
+// Account commands.
+
+PwdManagerDialog::EntryEditor &PwdManagerDialog::entryEditorSeam()
+{
+    static EntryEditor editor;
+    return editor;
+}
+
+void PwdManagerDialog::setEntryEditor(EntryEditor editor)
+{
+    entryEditorSeam() = std::move(editor);
+}
+
+int PwdManagerDialog::runEntryEditor(CListEntry *entry, const QString &title)
+{
+    if (const EntryEditor &editor = entryEditorSeam())
+        return editor(this, entry, title);
+    EditEntryDlg editor(database, entry, this, true);
+    editor.setWindowTitle(title);
+    editor.configFolder = systemPath;
+    return editor.exec();
+}
+
+void PwdManagerDialog::OnNewEntry()
+{
+    emit stopTimeOut_action();
+    CListGroup *group = database ? selectedGroup() : nullptr;
+    if (!group) {
+        emit user_action();
+        return;
+    }
+    const quint32 shownGroup = group->id;
+    CListEntry entry;
+    entry.groupId = shownGroup;
+    const int result = runEntryEditor(&entry, QStringLiteral("Create Account"));
+    if (result == 0 || !database) {
+        emit user_action();
+        return;
+    }
+    const QString title = entry.title.trimmed().toLower();
+    for (int i = 0; i < database->numEntries(); ++i) {
+        const CListEntry *other = database->entry(i);
+        if (other->groupId == entry.groupId && other->title.toLower() == title) {
+            warn(tr("An account with this name already exists. Please choose another name."));
+            emit user_action();
+            return;
+        }
+    }
+    database->addEntry(&entry);
+    setStateModified(true);
+    ui->EntryView->updateItems(shownGroup, hidePasswords);
+    updateDetailView();
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEditEntry()
+{
+    emit stopTimeOut_action();
+    const QList<QTreeWidgetItem *> rows = ui->EntryView->selectedItems();
+    if (!rows.isEmpty())
+        if (CListEntry *entry = static_cast<EntryViewItem *>(rows.first())->entry)
+            editEntry(entry);
+    emit user_action();
+}
+
+void PwdManagerDialog::editEntry(CListEntry *entry)
+{
+    const int result = runEntryEditor(entry, QStringLiteral("Edit Account"));
+    if (result == 1) {
+        ui->EntryView->refreshItems(hidePasswords);
+        updateDetailView();
+        setStateModified(true);
+        save(file, pwkey);
+        emit updateCopyPwd();
+    } else if (result == 2) {
+        emit entryChanged();
+        setStateModified(true);
+        save(file, pwkey);
+        emit updateCopyPwd();
+    }
+}
+
+void PwdManagerDialog::OnDeleteEntry()
+{
+    emit stopTimeOut_action();
+    const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                   QStringLiteral("Do you really want to delete these accounts?"),
+                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                    QCoreApplication::translate("MainWindowClass", " No ")});
+    if (answer != 0 || !database) {
+        emit user_action();
+        return;
+    }
+    QList<CListEntry *> doomed;
+    for (QTreeWidgetItem *row : ui->EntryView->selectedItems())
+        if (CListEntry *entry = static_cast<EntryViewItem *>(row)->entry)
+            doomed << entry;
+    QSet<quint32> gone;
+    for (CListEntry *entry : qAsConst(doomed))
+        gone.insert(entry->id);
+    // No row may point at a record that is about to go.
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    for (CListEntry *entry : qAsConst(doomed)) {
+        CListEntry copy = *entry;
+        database->deleteEntry(&copy);
+    }
+    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
+                                       [&](quint32 id) { return gone.contains(id); }),
+                        searchResults.end());
+
+    const QList<QTreeWidgetItem *> groups = ui->GroupView->selectedItems();
+    if (groups.isEmpty())
+        ui->EntryView->updateItems();
+    else if (ui->GroupView->isSearchResultGroup(groups.first()))
+        ui->EntryView->showSearchResults(searchResults, hidePasswords);
+    else if (CListGroup *group = static_cast<GroupViewItem *>(groups.first())->group)
+        ui->EntryView->updateItems(group->id, hidePasswords);
+    setStateModified(true);
+    save(file, pwkey);
+    emit updateCopyPwd();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *item)
+{
+    emit stopTimeOut_action();
+    if (CListEntry *entry = item ? static_cast<EntryViewItem *>(item)->entry : nullptr)
+        OnUrlClicked(QUrl(entry->url, QUrl::TolerantMode));
+    emit user_action();
 }

@@ -1,42 +1,163 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QSharedMemory>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 
-// The password manager window. The main window keeps the open one and closes
-// it before it closes itself.
+#include <functional>
+
+class CListEntry;
+class CListGroup;
+class PwdDatabase;
+class QClipboard;
+class QTreeWidgetItem;
+class QUrl;
+class Ui_PwdManagerDialog;
+class pwdprogressDialog;
+
+// The 256 icons of accounts and groups, 16 x 16 each, cut row by row from
+// ":/res/listicon.png". One list for the program; each loadImages() refills it.
+extern QVector<QPixmap> *ListImage;
+void loadImages();
+
+// The password manager window: the password store of the working drive in a
+// group tree, an account list and a detail pane. The store is read from the
+// drive's "pwd.dat" when the window is built and written back whole after
+// every change, enciphered under the drive key. Plain database bytes never
+// reach a file.
 class PwdManagerDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit PwdManagerDialog(QWidget *parent = nullptr);
-    // The window on the database file at databasePath under the drive key.
+    enum SelectionState { SelNone, SelSingle, SelMultiple, SelSearchResults };
+
+    // Takes over key (a new[]-allocated copy of the drive key, may be null)
+    // and clears it when done. Loads the store; when "pwd.dat" exists but
+    // cannot be read the user is told and isLoaded() is false: such a window
+    // must not be shown, and it never writes.
     PwdManagerDialog(const QString &databasePath, char *key, const QString &tempDir, QWidget *parent = nullptr,
                      Qt::WindowFlags flags = {});
     ~PwdManagerDialog() override;
 
-    // A modal box of the window with one button per caption, in order; the
-    // index of the clicked one, -1 when the box closed without a click.
+    bool isLoaded() const { return loaded; }
+
+    // A modal box with one button per caption (in this order); the index of
+    // the caption pressed, or -1 when the box closed without one (the window
+    // closing, the lock).
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList buttons);
+    void setStateModified(bool state);
+    // Reads the enciphered store at path into the database; false when it
+    // cannot be read (nothing is shown).
+    bool openDatabase(QString path, char *key);
+    // Writes the whole store to path, enciphered under key, replacing the file
+    // only when complete. A failure is shown once after the running command,
+    // and again only after a save has succeeded.
+    bool save(QString path, char *key);
+    void stopTimeOut();
+    bool closeDatabase();
+    // Clears and drops the drive key: nothing is written from then on.
+    void releaseKey();
 
-    // The "System Files" folder of the drive, which holds its settings file.
+    // The actions for the group tree's and the account list's selection.
+    void setStateGroupSelected(SelectionState state);
+    void setStateEntrySelected(SelectionState state);
+    // The one selected account in the pane; empty for none or several.
+    void updateDetailView();
+
+    // Test seam: what runs the account editor on a record with a window
+    // title; returns the editor's result (0 nothing changed, 1 changed,
+    // 2 changed and moved to another group). Empty: the real editor.
+    using EntryEditor = std::function<int(PwdManagerDialog *window, CListEntry *entry, const QString &title)>;
+    static void setEntryEditor(EntryEditor editor);
+
+    PwdDatabase *database = nullptr;
+    QList<quint32> searchResults;
+    // The working drive's "System Files" folder, set by the main window.
     QString systemPath;
-
-signals:
-    // The window closes: its editors, boxes and keypads close with it.
-    void closing();
-    // Restarts the main window's idle timer.
-    void user_action();
-    // Stops it while a command runs.
-    void stopTimeOut_action();
+    bool hidePasswords = true;
+    QSharedMemory sharedMemory;
+    pwdprogressDialog *progressDialog = nullptr;
+    bool modified = false;
+    Ui_PwdManagerDialog *ui = nullptr;
+    QClipboard *clipboard = nullptr;
+    QTimer clipboardTimer;
+    SelectionState groupState = SelNone;
+    QString tempPath;
+    // The database file and the drive key every save uses.
+    QString file;
+    char *pwkey = nullptr;
 
 public slots:
-    // The child dialogs report the user's input here.
+    // User activity in the window's dialogs and boxes.
     void userAction();
+
+signals:
+    void stopTimeOut_action();
+    void user_action();
+    void entryChanged();
+    void updateCopyPwd();
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void OnNewGroup();
+    void OnDeleteGroup();
+    void OnEditGroup();
+    void OnGroupDoubleClicked();
+    void OnItemExpanded(QTreeWidgetItem *item);
+    void OnItemCollaped(QTreeWidgetItem *item);
+    void OnGroupSelectionChanged();
+    void OnViewShowEntryDetails(bool show);
+    void OnEntrySelectionChanged();
+    void OnCurrentGroupChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void OnHidePassword();
+    void OnNewEntry();
+    void OnEditEntry();
+    void OnDeleteEntry();
+    void OnEntryItemDoubleClicked(QTreeWidgetItem *item);
+    void OnSearch();
+    void OnAdvanceSearch();
+    void OnUrlClicked(const QUrl &url);
+    void OnCopyPasswordToClipboard();
+    void OnExportCSV();
+    void OnExportPlainTextCSV();
+    void OnImportCSV();
+    void OnImportLastPass();
+    void OnImport1Password();
+    void OnModified();
+    void OnStartTimeout();
+    void on_progressDialog_canceled();
+
+private:
+    void buildToolbar();
+    void loadDatabase();
+    void addFavoriteGroup();
+    void connectSignals();
+    void fillMenus();
+    void setLook();
+    void showViews();
+    void reportSaveFailure(const QString &message);
+    CListGroup *selectedGroup() const;
+    // Whether a group below parent (the top level for none) holds name,
+    // ignoring case: its direct children only, or its whole sub-tree.
+    bool groupNameTaken(const QString &name, CListGroup *parent, bool anyDepth) const;
+    void selectGroupRow(int position);
+    void warn(const QString &text);
+    void editEntry(CListEntry *entry);
+    int runEntryEditor(CListEntry *entry, const QString &title);
+    static EntryEditor &entryEditorSeam();
+
+    bool loaded = false;
+    // A failed save has been reported; cleared by the next save that succeeds.
+    bool saveFailureReported = false;
 };

@@ -219,13 +219,10 @@ void MainWindow::setLockedCommandsEnabled(bool enabled)
         ui->actionPasteItem,
         ui->actionMoveItem,
         ui->actionVaultProperty,
+        ui->actionPassword_Manager,
     };
     for (QAction *command : commands)
         command->setEnabled(enabled);
-    // The password manager has no place to be offered from yet: a login leaves
-    // it as it was.
-    if (!enabled)
-        ui->actionPassword_Manager->setEnabled(false);
 }
 
 void MainWindow::showWarnings(const QStringList &texts)

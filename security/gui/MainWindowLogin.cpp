@@ -38,10 +38,7 @@ const char *const WrongPasswordText =
 
 void releaseKeyCopy(char *key)
 {
-    if (!key)
-        return;
-    OPENSSL_cleanse(key, std::strlen(key));
-    delete[] key;
+    KeyFactory::releaseKey(key);
 }
 
 // Opens the drive's key with the password. A key that is still held (a lock
@@ -196,6 +193,7 @@ void MainWindow::openExplorerPage()
     }
 
     ui->mainToolBar->insertAction(toolbarSpacerAction, ui->actionLock);
+    ui->mainToolBar->insertAction(ui->actionLock, ui->actionPassword_Manager);
     addLoginToolEntries();
 
     ZORFileSystemTreeModel::getInstance(this)->setRootItem(root);

@@ -273,6 +273,34 @@ private slots:
         QCOMPARE(exists(source), sourceExists && !rename);
     }
 
+    // Compared past the first piece of 1 MiB, so a difference late in a large file counts.
+    void sameContents_data()
+    {
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<bool>("same");
+        const QByteArray base(3 << 20, 'a');
+        QByteArray lateByte = base;
+        lateByte[base.size() - 1] = 'b';
+        QTest::newRow("equal") << base << true;
+        QTest::newRow("last byte differs") << lateByte << false;
+        QTest::newRow("shorter") << base.left(base.size() - 1) << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+
+    void sameContents()
+    {
+        QFETCH(QByteArray, other);
+        QFETCH(bool, same);
+        QTemporaryDir tmp;
+        const QString a = tmp.filePath(QStringLiteral("a"));
+        const QString b = tmp.filePath(QStringLiteral("b"));
+        QVERIFY(makeFile(a, QByteArray(3 << 20, 'a')));
+        if (!other.isEmpty())
+            QVERIFY(makeFile(b, other));
+        QCOMPARE(FileUtils::sameContents(a, b), same);
+        QCOMPARE(FileUtils::sameContents(b, a), same);
+    }
+
     // The last bytes stay in QSaveFile's buffer until the commit: a flush that
     // fails there must not rename a cut-short file over the target.
     void commitSaveFile_data()

@@ -363,13 +363,16 @@ private slots:
         SimulatedDrives drives;
         drives.addDrive(Serial, {{"readonly", "true"}});
         ModalDriver driver;
+        // The drive's own records cannot be written either: said once, first.
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
         acceptPages(driver);
         driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
 
         std::unique_ptr<MainWindow> w;
         ExitTrap trap;
         QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::optional<int>(0));
-        QCOMPARE(driver.seen().size(), 5);
+        QCOMPARE(driver.seen().size(), 6);
+        QVERIFY2(driver.seen().first().text.contains(QStringLiteral("stickauth.zor")), qPrintable(driver.seen().first().text));
         QCOMPARE(driver.seen().last().title, QString());
         QCOMPARE(driver.seen().last().text,
                  QStringLiteral("Unable to write vault structure. This program cannot continue."));

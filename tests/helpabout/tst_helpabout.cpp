@@ -179,7 +179,7 @@ private slots:
     {
         auto w = window(1);
         w->show();
-        auto *manager = new PwdManagerDialog(w.get());
+        auto *manager = new PwdManagerDialog(QStringLiteral("/nonexistent/pwd.dat"), nullptr, QString(), w.get());
         manager->show();
         QPointer<PwdManagerDialog> watched(manager);
         MainWindowTestAccess::pwdManager(w.get()) = manager;
@@ -203,7 +203,7 @@ private slots:
     {
         auto w = window(1);
         w->show();
-        auto *manager = new PwdManagerDialog(w.get());
+        auto *manager = new PwdManagerDialog(QStringLiteral("/nonexistent/pwd.dat"), nullptr, QString(), w.get());
         manager->show();
         QPointer<PwdManagerDialog> watched(manager);
         MainWindowTestAccess::pwdManager(w.get()) = manager;
@@ -264,7 +264,7 @@ private slots:
         QTest::newRow("lblImage") << "lblImage" << QRect(1, 1, 300, 311);
         QTest::newRow("lblCopyright") << "lblCopyright" << QRect(1, 285, 300, 21);
         QTest::newRow("lblVersion") << "lblVersion" << QRect(1, 306, 300, 21);
-        QTest::newRow("lbReleaseDate") << "lbReleaseDate" << QRect(1, 326, 300, 21);
+        QTest::newRow("lbReleaseDate") << "lbReleaseDate" << QRect(1, 324, 300, 23);
         QTest::newRow("lblSLA") << "lblSLA" << QRect(1, 347, 300, 21);
         QTest::newRow("lblURL") << "lblURL" << QRect(1, 367, 300, 21);
         QTest::newRow("buttonBox") << "buttonBox" << QRect(1, 392, 300, 32);

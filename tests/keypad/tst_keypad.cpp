@@ -117,8 +117,8 @@ private slots:
     void form()
     {
         Vir_KeyPad_Dialog keypad(path());
-        QCOMPARE(keypad.minimumSize(), QSize(599, 248));
-        QCOMPARE(keypad.maximumSize(), QSize(599, 248));
+        QCOMPARE(keypad.minimumSize(), QSize(680, 248));
+        QCOMPARE(keypad.maximumSize(), QSize(680, 248));
         QCOMPARE(keypad.windowTitle(), QStringLiteral("Virtual Keypad"));
         QCOMPARE(boxButton(keypad, QDialogButtonBox::Ok)->text(), QStringLiteral("Enter"));
         QCOMPARE(boxButton(keypad, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));

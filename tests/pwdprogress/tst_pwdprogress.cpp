@@ -28,7 +28,7 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("task") << "lblInformation" << QRect(20, 14, 361, 21);
         QTest::newRow("bar") << "progBarMain" << QRect(20, 44, 351, 23);
-        QTest::newRow("cancel") << "btnCancel" << QRect(300, 90, 75, 23);
+        QTest::newRow("cancel") << "btnCancel" << QRect(277, 88, 98, 26);
         QTest::newRow("percent") << "lbpercent" << QRect(380, 44, 51, 20);
     }
     void form()

@@ -457,9 +457,9 @@ private slots:
     {
         OptionsDialog dialog;
         Ui_OptionsDialog *ui = dialog.form();
-        QCOMPARE(dialog.size(), QSize(350, 340));
-        QCOMPARE(dialog.minimumSize(), QSize(350, 340));
-        QCOMPARE(dialog.maximumSize(), QSize(350, 350));
+        QCOMPARE(dialog.size(), QSize(460, 364));
+        QCOMPARE(dialog.minimumSize(), QSize(460, 364));
+        QCOMPARE(dialog.maximumSize(), QSize(460, 374));
         QCOMPARE(int(dialog.windowFlags()), int(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                                 Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                                                 Qt::WindowSystemMenuHint));

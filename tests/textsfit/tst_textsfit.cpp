@@ -1,27 +1,39 @@
+#include "AboutDialog.h"
 #include "CAdvanceSearchDlg.h"
+#include "ChangePasswordDialog.h"
 #include "ConfirmFileDeleteDialog.h"
 #include "EditEntryDlg.h"
+#include "EditGroupDialog.h"
 #include "EjectStickDialog.h"
 #include "FontSubstitutes.h"
 #include "LoginSession.h"
+#include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
+#include "PwdManagerDialog.h"
+#include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
+#include "SelectFolderDialog.h"
+#include "SelectVaultDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
 #include "UpdateAvailableDialog.h"
 #include "UpdateConfigDialog.h"
 #include "VennoxRegisterDialog.h"
+#include "passwords/PwdDatabase.h"
+#include "pwdprogressDialog.h"
+#include "Vir_KeyPad_Dialog.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
-#include "passwords/PwdDatabase.h"
+#include "ZorVaultProperty.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -100,6 +112,62 @@ const QList<Form> &forms()
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));
+             check(&d, {});
+         }},
+        {"RestoreDialog", [](const QString &, const Check &check) {
+             // The working drive's backup and another drive's, as Restore Data lists them.
+             QTemporaryDir root;
+             for (const QString &serial : {QStringLiteral("4C530001234567"), QStringLiteral("AAAA1111")}) {
+                 QDir().mkpath(root.path() + QLatin1Char('/') + serial);
+                 QSettings date(root.path() + QLatin1Char('/') + serial + QStringLiteral("/backup.zor"),
+                                QSettings::IniFormat);
+                 date.setValue(QStringLiteral("Backup/BackupDate"), QStringLiteral("13 Dec 2026"));
+             }
+             RestoreDialog d(root.path(), QStringLiteral("4C530001234567"), nullptr);
+             d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0- Choose the backup to restore"));
+             check(&d, {});
+         }},
+        {"AboutDialog", [](const QString &, const Check &check) {
+             AboutDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"ChangePasswordDialog", [](const QString &, const Check &check) {
+             ChangePasswordDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"OptionsDialog", [](const QString &, const Check &check) {
+             OptionsDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"SelectFolderDialog", [](const QString &, const Check &check) {
+             SelectFolderDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"SelectVaultDialog", [](const QString &, const Check &check) {
+             SelectVaultDialog d({QStringLiteral("Documents"), QStringLiteral("Photos")}, nullptr);
+             check(&d, {});
+         }},
+        {"Vir_KeyPad_Dialog", [](const QString &, const Check &check) {
+             Vir_KeyPad_Dialog d(QString(), nullptr);
+             check(&d, {});
+         }},
+        {"ZorVaultProperty", [](const QString &, const Check &check) {
+             ZorVaultProperty d(nullptr);
+             check(&d, {});
+         }},
+        {"pwdprogressDialog", [](const QString &, const Check &check) {
+             pwdprogressDialog d(nullptr);
+             check(&d, {});
+         }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
+             check(&d, {});
+         }},
+        {"EditGroupDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             PwdManagerDialog manager(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
+             EditGroupDialog d(manager.database, &manager, true);
              check(&d, {});
          }},
         {"ZORBrowseFolderDialog", [](const QString &, const Check &check) {

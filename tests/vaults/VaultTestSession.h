@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMetaObject>
 #include <QtTest>
@@ -63,6 +64,14 @@ inline bool listsVault(const QString &indexPath, const QString &name)
     stream.setVersion(QDataStream::Qt_4_7);
     stream << name;
     return plain.contains(needle);
+}
+
+// Writes a file, making its folder first.
+inline bool put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline QByteArray bytes(const QString &path)

@@ -18,12 +18,6 @@ using namespace VaultTests;
 // function and row.
 namespace
 {
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 const QString AskText = "Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
                         "process or click Cancel to return to the main screen.";
@@ -241,7 +235,9 @@ private slots:
         QCOMPARE(order.size(), folders.size());
 
         RestoreDialog dialog(root.path(), "SELF0001");
-        QCOMPARE(dialog.size(), QSize(450, 257));
+        // Fixed, and wide enough for the longest entry and every language's heading.
+        QCOMPARE(dialog.size(), QSize(580, 262));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         const auto button = [&](const QString &name) {
             return dialog.findChild<QRadioButton *>("radiobutton" + QString::number(order.indexOf(name)));
         };

@@ -125,7 +125,7 @@ private slots:
             .run([&](QWidget *w) {
                 connect(qobject_cast<QDialog *>(w), &QDialog::finished, [&](int r) { result = r; });
                 QCOMPARE(w->windowTitle(), QString("Vennox Veltrane\u2122 V2.0 - Vault Property"));
-                QCOMPARE(w->size(), QSize(300, 300));
+                QCOMPARE(w->size(), QSize(340, 300));
                 QCOMPARE(w->minimumSize(), w->maximumSize());
                 auto *tabs = w->findChild<QTabWidget *>("tabWidget");
                 QCOMPARE(tabs->currentIndex(), 0);

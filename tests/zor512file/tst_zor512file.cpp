@@ -165,6 +165,43 @@ private slots:
         QVERIFY(read(back) != fileBytes(1027));
     }
 
+    // The memory forms give the file forms' bytes, and write and read the
+    // same files with the same failures.
+    void memoryForms()
+    {
+        const QByteArray key = driveKey(4);
+        for (int length : {0, 3, 512, 513, 5003}) {
+            const QByteArray plain = fileBytes(length);
+            const QString source = write(QStringLiteral("plain"), plain);
+            const QString cipher = path(QStringLiteral("cipher"));
+            FileCipher::encryptFile512(source, cipher, key.constData());
+            QCOMPARE(FileCipher::encryptBytes512(plain, key.constData()), read(cipher));
+            QCOMPARE(FileCipher::decryptBytes512(read(cipher), key.constData()), plain);
+            QCOMPARE(FileCipher::readFile512(cipher, key.constData()), plain);
+            const QString written = path(QStringLiteral("written"));
+            FileCipher::writeFile512(plain, written, key.constData());
+            QCOMPARE(read(written), read(cipher));
+        }
+
+        const QString cipher = path(QStringLiteral("cipher"));
+        const QByteArray before = read(cipher);
+        QCOMPARE(errorOf([&] { FileCipher::writeFile512("x", cipher, key.left(31).constData()); }),
+                 QStringLiteral("Invalid key length to encrypt file."));
+        {
+            FileSizeLimit limit(100);
+            QCOMPARE(errorOf([&] { FileCipher::writeFile512(fileBytes(1000), cipher, key.constData()); }),
+                     QStringLiteral("cannot write file ") + cipher);
+        }
+        QCOMPARE(read(cipher), before);
+        QVERIFY(QDir(path()).mkdir(QStringLiteral("folder")));
+        const QString folder = path(QStringLiteral("folder"));
+        QVERIFY(errorOf([&] { FileCipher::writeFile512("x", folder, key.constData()); })
+                    .startsWith(QStringLiteral("Unable to create file ") + folder));
+        const QString missing = path(QStringLiteral("missing"));
+        QCOMPARE(errorOf([&] { FileCipher::readFile512(missing, key.constData()); }),
+                 QStringLiteral("cannot open file for read ") + missing);
+    }
+
     // Only the first 128 words are enciphered.
     void text()
     {

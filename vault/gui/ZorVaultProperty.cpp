@@ -22,7 +22,7 @@ ZorVaultProperty::ZorVaultProperty(QWidget *parent) : QDialog(parent), ui(new Ui
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(300, 300);
+    setFixedSize(340, 300);
     ui->tabWidget->setCurrentIndex(0);
     // Peers are kept in memory only: the page is shown, not offered.
     ui->tab_2->setEnabled(false);

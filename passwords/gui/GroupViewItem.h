@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTreeWidgetItem>
+
+class CListGroup;
+
+// A row of the group tree: one group of the store, or the "Search Results"
+// row, which has none.
+class GroupViewItem : public QTreeWidgetItem
+{
+public:
+    explicit GroupViewItem(QTreeWidget *view);
+    GroupViewItem(QTreeWidget *view, QTreeWidgetItem *preceding);
+    explicit GroupViewItem(QTreeWidgetItem *parent);
+    GroupViewItem(QTreeWidgetItem *parent, QTreeWidgetItem *preceding);
+    ~GroupViewItem() override;
+
+    // The store's record; not owned.
+    CListGroup *group = nullptr;
+};

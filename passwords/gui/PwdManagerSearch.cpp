@@ -1,0 +1,7 @@
+// The password manager's search commands.
+
+#include "PwdManagerDialog.h"
+
+void PwdManagerDialog::OnSearch() {}
+
+void PwdManagerDialog::OnAdvanceSearch() {}
