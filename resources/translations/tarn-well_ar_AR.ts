@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - مدير كلمات المرور</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>تعذر حفظ هذا الملف. يرجى تجربة موقع أو اسم ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>تم إلغاء التصدير. يحتوي [%1] فقط على الحسابات التي صُدّرت قبل الإلغاء.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>تم تصدير كل الحسابات إلى [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>تم استيراد كل الحسابات.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>تعذر فتح الملف، يرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>جارٍ استيراد البيانات...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>تنسيق الملف غير صالح، يرجى تحديث هذا الملف أو اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>نص محدد (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>يوجد حساب بالاسم [%1] بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>حذف الحسابات</translation>
     </message>

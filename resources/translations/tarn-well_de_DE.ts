@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Passwort-Manager</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Diese Datei kann nicht gespeichert werden. Bitte versuchen Sie einen anderen Ort oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>Der Export wurde abgebrochen. [%1] enthält nur die Konten, die vor dem Abbruch exportiert wurden.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Alle Konten wurden nach [%1] exportiert</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Alle Konten wurden importiert.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Die Datei kann nicht geöffnet werden. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Daten werden importiert...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Das Dateiformat ist ungültig. Bitte aktualisieren Sie die Datei oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Text mit Trennzeichen (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Ein Konto mit dem Namen [%1] existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Konten löschen</translation>
     </message>

@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Administrador de contraseñas</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>No se puede guardar este archivo. Pruebe otra ubicación u otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>Se canceló la exportación. [%1] contiene solo las cuentas exportadas antes de cancelar.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Todas las cuentas se exportaron a [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Se importaron todas las cuentas.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>No se puede abrir el archivo. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importando datos...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>El formato del archivo no es válido. Actualice este archivo o seleccione otro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texto delimitado (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Ya existe una cuenta con el nombre [%1]. ¿Desea reemplazarla?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Eliminar cuentas</translation>
     </message>

@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Gestionnaire de mots de passe</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Impossible d’enregistrer ce fichier. Essayez un autre emplacement ou un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>L’exportation a été annulée. [%1] ne contient que les comptes exportés avant l’annulation.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Tous les comptes ont été exportés vers [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Tous les comptes ont été importés.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Impossible d’ouvrir le fichier. Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importation des données...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Le format du fichier n’est pas valide. Mettez ce fichier à jour ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texte délimité (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Un compte nommé [%1] existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Supprimer les comptes</translation>
     </message>

@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Gestore password</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Impossibile salvare questo file. Provare un’altra posizione o un altro nome di file.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>L’esportazione è stata annullata. [%1] contiene solo gli account esportati prima dell’annullamento.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Tutti gli account sono stati esportati in [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Tutti gli account sono stati importati.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Impossibile aprire il file. Selezionare un altro file.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importazione dei dati...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Il formato del file non è valido. Aggiornare il file o selezionarne un altro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Testo delimitato (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Esiste già un account con il nome [%1]. Sostituirlo?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Elimina account</translation>
     </message>

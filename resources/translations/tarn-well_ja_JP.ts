@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - パスワードマネージャー</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>このファイルを保存できません。別の場所またはファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>エクスポートは取り消されました。[%1] には取り消し前にエクスポートされたアカウントだけが含まれます。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>すべてのアカウントを [%1] にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>すべてのアカウントをインポートしました。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>ファイルを開けません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>データをインポートしています...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>ファイルの形式が正しくありません。このファイルを更新するか、別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>区切りテキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>[%1] という名前のアカウントは既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>アカウントの削除</translation>
     </message>

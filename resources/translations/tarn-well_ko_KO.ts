@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - 비밀번호 관리자</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>이 파일을 저장할 수 없습니다. 다른 위치나 파일 이름을 사용해 보십시오.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>내보내기가 취소되었습니다. [%1]에는 취소 전에 내보낸 계정만 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>모든 계정을 [%1](으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>모든 계정을 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>파일을 열 수 없습니다. 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>데이터를 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>파일 형식이 올바르지 않습니다. 이 파일을 업데이트하거나 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>구분된 텍스트 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>이름이 [%1]인 계정이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>계정들 삭제</translation>
     </message>

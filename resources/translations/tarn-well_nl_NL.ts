@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Wachtwoordbeheer</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Dit bestand kan niet worden opgeslagen. Probeer een andere locatie of bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>De export is geannuleerd. [%1] bevat alleen de accounts die vóór het annuleren zijn geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Alle accounts zijn geëxporteerd naar [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Alle accounts zijn geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Kan het bestand niet openen. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Gegevens importeren...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Het bestandsformaat is ongeldig. Werk dit bestand bij of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Tekst met scheidingstekens (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Er bestaat al een account met de naam [%1]. Wilt u het vervangen?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Accounts verwijderen</translation>
     </message>

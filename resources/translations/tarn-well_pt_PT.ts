@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - Gestor de palavras-passe</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Não é possível guardar este ficheiro. Experimente outra localização ou outro nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>A exportação foi cancelada. [%1] contém apenas as contas exportadas antes do cancelamento.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Todas as contas foram exportadas para [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Todas as contas foram importadas.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Não é possível abrir o ficheiro. Selecione outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>A importar dados...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>O formato do ficheiro não é válido. Atualize este ficheiro ou selecione outro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texto delimitado (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Já existe uma conta com o nome [%1]. Pretende substituí-la?</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>Eliminar contas</translation>
     </message>

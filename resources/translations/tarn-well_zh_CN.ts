@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - 密码管理器</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>无法保存此文件。请尝试其他位置或文件名。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>导出已取消。[%1] 只包含取消前导出的账户。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>所有账户已导出到 [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>所有账户已导入。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>无法打开文件，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>正在导入数据...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>文件格式无效，请更新此文件或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>分隔文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>名为 [%1] 的账户已存在。是否替换？</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>删除多个账户</translation>
     </message>

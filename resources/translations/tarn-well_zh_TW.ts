@@ -1614,6 +1614,54 @@ p, li { white-space: pre-wrap; }
         <translation> - 密碼管理員</translation>
     </message>
     <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>無法儲存此檔案。請嘗試其他位置或檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>匯出已取消。[%1] 只包含取消前匯出的帳戶。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>所有帳戶已匯出到 [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>所有帳戶已匯入。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>無法開啟檔案，請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>正在匯入資料...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>檔案格式無效，請更新此檔案或選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>分隔文字 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>名稱為 [%1] 的帳戶已存在。是否取代？</translation>
+    </message>
+    <message>
         <source>Delete Accounts</source>
         <translation>刪除多個帳戶</translation>
     </message>
