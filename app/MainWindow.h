@@ -342,6 +342,19 @@ public slots:
     void showContextMenu(const QPoint &pos);
     void localShowContextMenu(const QPoint &pos);
 
+    // The computer pane.
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsListView_clicked(const QModelIndex &index);
+    // A folder is listed, a file opened in its application.
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_fsListView_doubleClicked(const QModelIndex &index);
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+    // Moves the computer pane's folder tree to the listed folder.
+    void syncLocalDirView();
+
     // The column choices of the details view.
     void on_actionShowName_triggered();
     void on_actionShowType_triggered();
@@ -471,6 +484,12 @@ private:
     static bool isInside(const ZORItem *item, const ZORItem *ancestor);
     // Before items are freed: no view may keep a selection of them.
     void clearVaultSelections();
+    // The selections of the vault pane's contents views ("treeView", "listView").
+    void clearContentsSelections();
+    // Opens a local file in the desktop's application for it, or in one the user chooses.
+    void openLocalDocument(const QString &path);
+    // The computer pane's Desktop, Documents and Computer jumps.
+    void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
     int askReplace(const QString &text);
     // Writes a change of the tree below the container: the index of the vault
@@ -580,6 +599,8 @@ private:
     ZORProgressDialog *progressDialog = nullptr;
     // The model of the pane the user last clicked.
     QAbstractItemModel *activeModel = nullptr;
+    // Set while the computer pane clears the vault pane's selections.
+    bool clearingVaultSelection = false;
     // True while an add or extract transfer runs: the lock then keeps the
     // vaults and keys until it ends.
     bool transferRunning = false;

@@ -1,10 +1,13 @@
 #include "DocumentLauncher.h"
 
-#include "LinuxDocumentLauncher.h"
+#include "XdgDocumentLauncher.h"
+
+#include <QFile>
+#include <QProcess>
 
 namespace
 {
-std::shared_ptr<DocumentLauncher> &chosen()
+std::shared_ptr<DocumentLauncher> &chosenLauncher()
 {
     static std::shared_ptr<DocumentLauncher> launcher;
     return launcher;
@@ -15,12 +18,24 @@ DocumentLauncher::~DocumentLauncher() = default;
 
 std::shared_ptr<DocumentLauncher> DocumentLauncher::current()
 {
-    if (chosen())
-        return chosen();
-    return std::make_shared<LinuxDocumentLauncher>();
+    if (!chosenLauncher())
+        chosenLauncher() = std::make_shared<XdgDocumentLauncher>();
+    return chosenLauncher();
 }
 
 void DocumentLauncher::setCurrent(std::shared_ptr<DocumentLauncher> launcher)
 {
-    chosen() = std::move(launcher);
+    chosenLauncher() = std::move(launcher);
+}
+
+bool DocumentLauncher::makeExecutable(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+bool DocumentLauncher::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
 }

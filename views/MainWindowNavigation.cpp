@@ -463,6 +463,8 @@ void MainWindow::zorclearSelection()
 
 void MainWindow::zorSelectionChanged()
 {
+    if (clearingVaultSelection)
+        return;
     if (QItemSelectionModel *selection = ui->treeView->selectionModel())
         on_treeView_clicked(selection->currentIndex());
 }

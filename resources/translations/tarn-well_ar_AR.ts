@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>لا توجد مساحة خالية كافية على محرك أقراص USB المحمول لاستعادة هذه النسخة الاحتياطية.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Auf Ihrem USB-Stick ist nicht genügend freier Speicher, um diese Sicherung wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Für das Dokument [%1] ist keine Standardanwendung festgelegt</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Anwendungsdateien (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>No hay suficiente espacio libre en su unidad flash USB para restaurar esta copia de seguridad.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>No hay ninguna aplicación predeterminada para abrir el documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Archivos de aplicaciones (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Il n&apos;y a pas assez d&apos;espace libre sur votre clé USB pour restaurer cette sauvegarde.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n’est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Fichiers d’applications (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Spazio libero insufficiente sulla chiavetta USB per ripristinare questo backup.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Non è specificata alcuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>File di applicazioni (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>このバックアップを復元するための空き容量がUSBフラッシュドライブにありません。</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが指定されていません</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>アプリケーション ファイル (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

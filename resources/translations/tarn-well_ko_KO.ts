@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>USB 플래시 드라이브에 이 백업을 복원할 여유 공간이 부족합니다.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>문서 [%1]을(를) 열 기본 응용 프로그램이 지정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>응용 프로그램 파일 (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Er is niet genoeg vrije ruimte op uw USB-stick om deze back-up te herstellen.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Toepassingsbestanden (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

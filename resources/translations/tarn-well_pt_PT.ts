@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>Não há espaço livre suficiente na sua pen USB para restaurar esta cópia de segurança.</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Não existe nenhuma aplicação predefinida para abrir o documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Ficheiros de aplicações (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

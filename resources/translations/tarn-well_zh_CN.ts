@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>您的 USB 闪存盘上没有足够的可用空间来恢复此备份。</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用于打开文档 [%1] 的默认应用程序</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>应用程序文件 (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

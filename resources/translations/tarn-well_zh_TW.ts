@@ -932,6 +932,14 @@ p, li { white-space: pre-wrap; }
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
         <translation>您的 USB 隨身碟上沒有足夠的可用空間來還原此備份。</translation>
     </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用來開啟文件 [%1] 的預設應用程式</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>應用程式檔案 (*.desktop)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -44,6 +44,8 @@ const QString UpdaterPath = QStringLiteral("/tarnwellliteupgrade.app/Contents/Ma
 class FakeLauncher : public DocumentLauncher
 {
 public:
+    Result openDefault(const QString &) override { return Result::Failed; }
+    bool openWith(const QString &, const QString &) override { return false; }
     bool makeExecutable(const QString &path) override
     {
         calls << QStringLiteral("chmod ") + path;

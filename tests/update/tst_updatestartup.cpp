@@ -26,6 +26,8 @@ const QDate Today(2026, 6, 15);
 class FakeLauncher : public DocumentLauncher
 {
 public:
+    Result openDefault(const QString &) override { return Result::Failed; }
+    bool openWith(const QString &, const QString &) override { return false; }
     bool makeExecutable(const QString &) override { return true; }
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
