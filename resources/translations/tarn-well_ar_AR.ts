@@ -1379,6 +1379,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Removing file...</source>
         <translation>جارٍ إزالة الملف...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>جارٍ نقل الملف...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1379,6 +1379,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Removing file...</source>
         <translation>Datei wird entfernt...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Datei wird verschoben...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1379,6 +1379,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Removing file...</source>
         <translation>Eliminando archivo...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Moviendo archivo...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1379,6 +1379,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Removing file...</source>
         <translation>Suppression du fichier...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Déplacement du fichier...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

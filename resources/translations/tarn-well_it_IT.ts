@@ -1379,6 +1379,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Removing file...</source>
         <translation>Rimozione file...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Spostamento del file...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

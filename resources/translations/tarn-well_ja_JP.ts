@@ -1379,6 +1379,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Removing file...</source>
         <translation>ファイルを削除しています...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>ファイルを移動しています...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1379,6 +1379,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Removing file...</source>
         <translation>파일 제거 중...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

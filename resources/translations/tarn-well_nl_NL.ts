@@ -1379,6 +1379,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Removing file...</source>
         <translation>Bestand wordt verwijderd...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Bestand verplaatsen...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

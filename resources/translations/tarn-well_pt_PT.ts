@@ -1379,6 +1379,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Removing file...</source>
         <translation>A remover ficheiro...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>A mover ficheiro...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

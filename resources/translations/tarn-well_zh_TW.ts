@@ -1379,6 +1379,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Removing file...</source>
         <translation>正在移除檔案...</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移動檔案...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
