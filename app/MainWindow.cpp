@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppExit.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORCryptoThread.h"
@@ -58,7 +59,8 @@ void MainWindow::setLastStartUpPhase(StartUpPhase phase)
 
 bool MainWindow::startUpReaches(StartUpPhase phase)
 {
-    return phase <= g_lastStartUpPhase;
+    // An update accepted during start-up ends the program: nothing further runs.
+    return phase <= g_lastStartUpPhase && !AppExit::quitRequested();
 }
 
 // Phase A: members.

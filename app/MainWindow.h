@@ -17,7 +17,10 @@
 #include <memory>
 
 class LocalFileSystemModel;
+class QFile;
 class QFileInfo;
+class QNetworkReply;
+class QProgressDialog;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
@@ -100,6 +103,11 @@ public:
 
     // The scheduled update check.
     void autoCheckUpdate();
+    // Asks the update service whether a newer release is offered, showing a
+    // small wait window meanwhile: 0 offered (updateReleaseNote, updateVer
+    // and updateLink then hold the reply's texts), 1 the proxy refused, 2 any
+    // other failure (logged). The texts stay as they were unless 0.
+    static int checkUpdate();
 
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
@@ -296,6 +304,14 @@ signals:
     void appLocked();
 
 public slots:
+    // The update download (started by downloadAndInstallUpdate()).
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadReadyRead();
+    void cancelDownload();
+    void downloadFinished();
+    // Fetches `url` into the open archive file (a redirect's target).
+    void startDownloadUpdate(QUrl url);
+
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
@@ -427,6 +443,11 @@ private slots:
     void on_actionChange_Password_triggered();
     // The backup of the working drive.
     void on_actionBackup_Vault_triggered();
+    // The update settings dialog; its choice goes into the settings' work
+    // copy, which the lock or the end of the program encrypts back.
+    void on_actionCheckUpdate_triggered();
+    // The offer's "Update": downloads and starts the updater.
+    void downloadAndInstallUpdate();
     // Restore Data: true when a backup replaced the drive's data and the
     // application locked.
     bool on_actionRestore_Vault_triggered();
@@ -620,6 +641,26 @@ private:
     std::unique_ptr<ZORCryptoThread> cryptoThread;
     QString downloadFileName;
     QUrl downloadUrl;
+    // The update download: the archive file, its progress window, the
+    // running reply and the user's cancel.
+    QFile *downloadFile = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    bool downloadAborted = false;
+    // The private folder of this download (archive and unpacked updater),
+    // the bytes written, the redirects followed, and why it failed (set
+    // while the reply still runs).
+    QString downloadFolder;
+    qint64 downloadWritten = 0;
+    int downloadRedirects = 0;
+    QString downloadFailure;
+    // Ends a failed or cancelled download: boxes (unless cancelled), and
+    // nothing of it left on the disk.
+    void endDownload(const QString &failure);
+    // Stops the running reply with `failure` as the reason.
+    void failDownload(const QString &failure);
+    // Unpacks the archive and starts the updater; then the program quits.
+    void installUpdate();
     QString languageFile;
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;

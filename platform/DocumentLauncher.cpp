@@ -2,6 +2,9 @@
 
 #include "XdgDocumentLauncher.h"
 
+#include <QFile>
+#include <QProcess>
+
 namespace
 {
 std::shared_ptr<DocumentLauncher> &chosenLauncher()
@@ -23,4 +26,16 @@ std::shared_ptr<DocumentLauncher> DocumentLauncher::current()
 void DocumentLauncher::setCurrent(std::shared_ptr<DocumentLauncher> launcher)
 {
     chosenLauncher() = std::move(launcher);
+}
+
+bool DocumentLauncher::makeExecutable(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+bool DocumentLauncher::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,12 @@ public:
     // Opens the document with a chosen application (a ".desktop" file or a
     // program). False when it could not be started.
     virtual bool openWith(const QString &application, const QString &path) = 0;
+
+    // Gives the file's owner execute permission; false when it cannot be set.
+    virtual bool makeExecutable(const QString &path);
+    // Starts `program` with `arguments` (an argument list, no shell), not
+    // waiting for it; false when it does not start.
+    virtual bool startDetached(const QString &program, const QStringList &arguments);
 
     // The desktop's launcher unless setCurrent() chose another (null restores it).
     static std::shared_ptr<DocumentLauncher> current();

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Se agotó el tiempo de espera de la conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La respuesta es demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -883,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copiando archivos...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Buscando actualizaciones... espere, por favor</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>La dirección de actualización %1 no está permitida.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Descargando la actualización...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>La actualización es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Demasiadas redirecciones.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>La actualización no se recibió completa.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Error en la descarga: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>No se pudo actualizar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>La aplicación aplicará ahora la actualización y se reiniciará.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>El programa de actualización no pudo establecer los permisos.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>No se pudo iniciar el programa de actualización.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>¿Con qué frecuencia debe Tarnwell buscar actualizaciones?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una vez por semana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una vez al mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gracias por usar %1&lt;/p&gt;&lt;p&gt;Está usando &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. En este momento no hay actualizaciones disponibles.&lt;/p&gt;Vuelva a intentarlo más tarde.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
     </message>
 </context>
 <context>

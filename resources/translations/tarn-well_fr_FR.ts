@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant a expiré</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La réponse est trop volumineuse</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -883,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copie des fichiers...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Recherche de mises à jour... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>L&apos;adresse de mise à jour %1 n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Téléchargement de la mise à jour...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>La mise à jour est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Trop de redirections.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>La mise à jour n&apos;a pas été reçue entièrement.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Échec du téléchargement : %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>La mise à jour de l&apos;application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu définir les autorisations.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Fréquence à laquelle Tarnwell doit rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Une fois par semaine</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Une fois par mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Merci d&apos;utiliser %1&lt;/p&gt;&lt;p&gt;Vous utilisez &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Aucune mise à jour n&apos;est disponible pour le moment.&lt;/p&gt;Veuillez réessayer plus tard.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
     </message>
 </context>
 <context>

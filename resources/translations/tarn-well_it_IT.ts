@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Timeout della connessione al server remoto</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La risposta è troppo grande</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -883,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copia dei file...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configurazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Ricerca di aggiornamenti... attendere</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>L&apos;indirizzo di aggiornamento %1 non è consentito.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossibile salvare il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Download dell&apos;aggiornamento...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>L&apos;aggiornamento è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Troppi reindirizzamenti.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>L&apos;aggiornamento non è stato ricevuto completamente.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download non riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Impossibile aggiornare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;applicazione applicherà ora l&apos;aggiornamento e verrà riavviata.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Il programma di aggiornamento non è riuscito a impostare i permessi.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Impossibile avviare il programma di aggiornamento.</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configurazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Con quale frequenza Tarnwell deve cercare aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una volta alla settimana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Ogni due settimane</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una volta al mese</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grazie per aver scelto %1&lt;/p&gt;&lt;p&gt;Si sta usando &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Al momento non sono disponibili aggiornamenti.&lt;/p&gt;Riprovare più tardi.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>リモートサーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>応答が大きすぎます</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -883,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">ファイルをコピーしています...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新の設定</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>更新を確認しています... お待ちください</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>更新アドレス %1 は許可されていません。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>更新をダウンロードしています...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>更新が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>リダイレクトが多すぎます。</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>更新を完全に受信できませんでした。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>ダウンロードに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>アプリケーションを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>更新プログラムのアクセス許可を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>更新プログラムを起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - 更新の設定</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Tarnwell が更新を確認する頻度</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>週に 1 回</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>2 週間ごと</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>月に 1 回</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>確認しない</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;%1 をご利用いただきありがとうございます&lt;/p&gt;&lt;p&gt;ご使用中のバージョンは &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt; です。現在利用できる更新はありません。&lt;/p&gt;後でもう一度お試しください。&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
     </message>
 </context>
 <context>
