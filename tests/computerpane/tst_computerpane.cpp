@@ -277,6 +277,8 @@ private slots:
     {
         QFETCH(QString, name);
         touch(root() + '/' + name);
+        // The model learns of the new file from its watcher, later on a busy machine.
+        QTRY_VERIFY(rowOf(name).isValid());
         settle();
         doubleClick(ui()->fsTreeView->viewport(), at(name));
         QCOMPARE(launcher->opened, QStringList{root() + '/' + name});
