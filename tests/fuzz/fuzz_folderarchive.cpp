@@ -3,18 +3,23 @@
 #include "FuzzHelper.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
 void setup() {}
 
-// The files below a folder, by their path relative to it.
+// The files below a folder that a packer takes (hidden ones are not), by
+// their path relative to it.
 QMap<QString, QByteArray> relative(const QString &folder)
 {
     QMap<QString, QByteArray> out;
     const auto all = Fuzz::snapshot(folder);
-    for (auto it = all.cbegin(); it != all.cend(); ++it)
-        out.insert(it.key().mid(folder.size() + 1), it.value());
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const QString path = it.key().mid(folder.size() + 1);
+        if (!path.startsWith(QLatin1Char('.')) && !path.contains(QLatin1String("/.")))
+            out.insert(path, it.value());
+    }
     return out;
 }
 
@@ -26,10 +31,13 @@ void makeFolder(const QString &folder, const QByteArray &bytes)
     for (int i = 0; i + 1 < parts.size() && i < 16; i += 2) {
         QString name = QString::fromUtf8(parts.at(i));
         name.remove(QLatin1Char('/'));
-        // Hidden entries are not packed.
+        // Hidden entries are not packed; names stay within what file systems take.
+        name.truncate(64);
         if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
             continue;
-        Fuzz::writeFile(folder + QLatin1Char('/') + name, parts.at(i + 1));
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(parts.at(i + 1));
     }
 }
 

@@ -58,7 +58,8 @@ QByteArray readAll(QSettings &s)
 TW_FUZZ_TARGET(setup)
 {
     // The restore dialog's reading of a backup's date.
-    const QString backup = Fuzz::path(QStringLiteral("backup/backup.zor"));
+    static quint64 backups = 0;
+    const QString backup = Fuzz::path(QStringLiteral("backup%1/backup.zor").arg(++backups));
     Fuzz::writeFile(backup, input.bytes);
     {
         QSettings settings(backup, QSettings::IniFormat);
@@ -66,7 +67,10 @@ TW_FUZZ_TARGET(setup)
         settings.value(QStringLiteral("BackupDate")).toString();
     }
 
-    const QString folder = Fuzz::path(QStringLiteral("drive/VennoxVeltrane Vault/System Files"));
+    // QSettings caches files by name, size and time: a fresh name per input
+    // keeps the previous input's text from standing in for this one's.
+    static quint64 count = 0;
+    const QString folder = Fuzz::path(QStringLiteral("drive%1/VennoxVeltrane Vault/System Files").arg(++count));
     const DriveSettings drive(folder);
     const bool enciphered = input.mode == Fuzz::Stored;
     Fuzz::writeFile(enciphered ? drive.filePath() : drive.workCopyPath(), input.bytes);
@@ -76,6 +80,9 @@ TW_FUZZ_TARGET(setup)
     try {
         const auto settings = drive.open();
         first = readAll(*settings);
+        // Sections are parsed when first asked for: all of them are, so that a
+        // garbled line anywhere shows in the status.
+        settings->allKeys();
         wellFormed = settings->status() == QSettings::NoError;
     } catch (const ZORException &) {
         Fuzz::require(false, "opening the settings threw");

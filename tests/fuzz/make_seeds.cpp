@@ -20,6 +20,7 @@
 #include "ZORFolder.h"
 #include "ZORStickAuthManager.h"
 #include "ZORVault.h"
+#include "ZorMessage.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -310,6 +311,30 @@ void passwords(const QString &data)
     plain(QStringLiteral("legacypwd"), QStringLiteral("legacy"), legacy);
 }
 
+void pluginmessage()
+{
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out.setVersion(ZorMessage::StreamVersion);
+        ZorMessage first;
+        first.setTime(When);
+        first.setSender(QStringLiteral("browser"));
+        first.setType(3);
+        first.setText(QStringLiteral("https://example.com\tuser"));
+        first.serialize(out);
+        ZorMessage second;
+        second.setTime(QDateTime(QDate(2024, 3, 15), QTime(1, 2, 3), Qt::OffsetFromUTC, 3600));
+        second.setSender(QStringLiteral("cloud"));
+        second.setType(7);
+        second.serialize(out);
+    }
+    // The first byte is the length of the pieces the stream arrives in.
+    seed(QStringLiteral("pluginmessage"), QStringLiteral("two"), Fuzz::Stored, QByteArray(1, 5) + stream);
+    seed(QStringLiteral("pluginmessage"), QStringLiteral("two-whole"), Fuzz::Stored, QByteArray(1, 63) + stream);
+    seed(QStringLiteral("pluginmessage"), QStringLiteral("cut"), Fuzz::Stored, QByteArray(1, 2) + stream.left(30));
+}
+
 void platformTexts()
 {
     const QByteArray mounts =
@@ -361,5 +386,6 @@ int main(int argc, char **argv)
     ini();
     passwords(data);
     platformTexts();
+    pluginmessage();
     return 0;
 }
