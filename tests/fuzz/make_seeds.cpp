@@ -354,6 +354,18 @@ void platformTexts()
          "<version>5.5.0</version><url>https://updates.example.com/software/VennoxVeltrane%205.5.zup</url></update>");
     seed(QStringLiteral("updatereply"), QStringLiteral("latin1"), Fuzz::Stored,
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><url>https://evil.example/x</url><version>\xe9</version></a>");
+    const QByteArray offer =
+        "<?xml version=\"1.0\"?><update><ReleaseNote>Notes</ReleaseNote><version>5.5.0</version>"
+        "<url>https://updates.example.com/software/x.zup</url></update>";
+    seed(QStringLiteral("httpreply"), QStringLiteral("ok"), Fuzz::Stored,
+         "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(offer.size()) +
+             "\r\n\r\n" + offer);
+    seed(QStringLiteral("httpreply"), QStringLiteral("chunked"), Fuzz::Stored,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n<a/>\n\r\n0\r\n\r\n");
+    seed(QStringLiteral("httpreply"), QStringLiteral("redirect"), Fuzz::Stored,
+         "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\n\r\n");
+    seed(QStringLiteral("httpreply"), QStringLiteral("too-large"), Fuzz::Stored,
+         "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\nabc");
     seed(QStringLiteral("updatereply"), QStringLiteral("broken"), Fuzz::Stored, "<update><version>5.5");
     const QByteArrayList sysfs = {"0781\n", "5567\n", "4C530001230\n", "SanDisk\n", "8:16\n", "0\n",
                                   "35 22 8:17 / /media/user/MY\\040STICK rw - vfat /dev/sdb1 rw\n"};
