@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -25,10 +26,15 @@ using Window = PwdWindow;
 // account, E edit, D delete account, C copy, S search, X exports; '-' off.
 QString states(const Ui_PwdManagerDialog *ui)
 {
-    const QList<QPair<QAction *, char>> actions{
-        {ui->actionAddGroup, 'A'},    {ui->actionRenameGroup, 'R'},   {ui->actionDeleteGroup, 'G'},
-        {ui->actionAddEntry, 'N'},    {ui->actionEditEntry, 'E'},     {ui->actionDeleteEntry, 'D'},
-        {ui->actionCopyPasswordToClipboard, 'C'}, {ui->actionAdvanceSearch, 'S'}, {ui->actionExportCSV, 'X'}};
+    const QList<QPair<QAction *, char>> actions{{ui->actionAddGroup, 'A'},
+                                                {ui->actionRenameGroup, 'R'},
+                                                {ui->actionDeleteGroup, 'G'},
+                                                {ui->actionAddEntry, 'N'},
+                                                {ui->actionEditEntry, 'E'},
+                                                {ui->actionDeleteEntry, 'D'},
+                                                {ui->actionCopyPasswordToClipboard, 'C'},
+                                                {ui->actionAdvanceSearch, 'S'},
+                                                {ui->actionExportCSV, 'X'}};
     QString word;
     for (const auto &a : actions)
         word += a.first->isEnabled() ? QLatin1Char(a.second) : QLatin1Char('-');
@@ -40,6 +46,9 @@ class TstPwdCommands : public QObject
 {
     Q_OBJECT
 
+public slots:
+    void openedUrl(const QUrl &) {}
+
 private slots:
     void cleanup() { PwdManagerDialog::setEntryEditor({}); }
 
@@ -49,12 +58,18 @@ private slots:
         QTest::addColumn<int>("accounts");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("deleteText");
-        QTest::newRow("group") << false << 0 << "ARGN---SX" << "Delete Account";
-        QTest::newRow("group, one") << false << 1 << "AR-NEDCSX" << "Delete Account";
-        QTest::newRow("group, two") << false << 2 << "AR-NED-SX" << "Delete Accounts";
-        QTest::newRow("search") << true << 0 << "-------SX" << "Delete Account";
-        QTest::newRow("search, one") << true << 1 << "----EDCSX" << "Delete Account";
-        QTest::newRow("search, two") << true << 2 << "-----DCSX" << "Delete Accounts";
+        QTest::newRow("group") << false << 0 << "ARGN---SX"
+                               << "Delete Account";
+        QTest::newRow("group, one") << false << 1 << "AR-NEDCSX"
+                                    << "Delete Account";
+        QTest::newRow("group, two") << false << 2 << "AR-NED-SX"
+                                    << "Delete Accounts";
+        QTest::newRow("search") << true << 0 << "-------SX"
+                                << "Delete Account";
+        QTest::newRow("search, one") << true << 1 << "----EDCSX"
+                                     << "Delete Account";
+        QTest::newRow("search, two") << true << 2 << "-----DCSX"
+                                     << "Delete Accounts";
     }
     void selectionStates()
     {
@@ -115,7 +130,8 @@ private slots:
         const QString comment = QStringLiteral("<p>one</p><p></p><p>&lt;b&gt;three&lt;/b&gt;\r</p>");
         QTextBrowser expected;
         expected.setFont(ui->DetailView->font());
-        expected.setHtml(head + url + QStringLiteral("<p> <B>Comment: </B>") + comment + QStringLiteral(" </p>") + dates);
+        expected.setHtml(head + url + QStringLiteral("<p> <B>Comment: </B>") + comment + QStringLiteral(" </p>") +
+                         dates);
         QCOMPARE(ui->DetailView->toHtml(), expected.toHtml());
         QVERIFY(ui->DetailView->toPlainText().contains(QStringLiteral("<b>three</b>")));
 
@@ -148,15 +164,24 @@ private slots:
         QTest::addColumn<QStringList>("groups");
         const QStringList base{"A", "-B", "--D", "C", "Favorite Web Sites"};
         const QString taken = "A Group with this name already exists. Please choose another name.";
-        QTest::newRow("top") << "" << "  New " << "" << (base + QStringList{"New"});
-        QTest::newRow("top, other case") << "" << " c " << taken << base;
-        QTest::newRow("top, default name") << "" << "<GROUP>" << taken << base;
-        QTest::newRow("empty") << "" << "   " << "The Group name cannot be empty." << base;
-        QTest::newRow("under A, D's name") << "A" << "d" << ""
-                                           << QStringList{"A", "-B", "--D", "-d", "C", "Favorite Web Sites"};
-        QTest::newRow("under A, B's name") << "A" << "b" << taken << base;
-        QTest::newRow("under C, A's name") << "C" << "A" << ""
-                                           << QStringList{"A", "-B", "--D", "C", "-A", "Favorite Web Sites"};
+        QTest::newRow("top") << ""
+                             << "  New "
+                             << "" << (base + QStringList{"New"});
+        QTest::newRow("top, other case") << ""
+                                         << " c " << taken << base;
+        QTest::newRow("top, default name") << ""
+                                           << "<GROUP>" << taken << base;
+        QTest::newRow("empty") << ""
+                               << "   "
+                               << "The Group name cannot be empty." << base;
+        QTest::newRow("under A, D's name") << "A"
+                                           << "d"
+                                           << "" << QStringList{"A", "-B", "--D", "-d", "C", "Favorite Web Sites"};
+        QTest::newRow("under A, B's name") << "A"
+                                           << "b" << taken << base;
+        QTest::newRow("under C, A's name") << "C"
+                                           << "A"
+                                           << "" << QStringList{"A", "-B", "--D", "C", "-A", "Favorite Web Sites"};
     }
     void newGroup()
     {
@@ -173,9 +198,10 @@ private slots:
         connect(f.w.get(), &PwdManagerDialog::user_action, [&] { order << "user"; });
         QSignalSpy copy(f.w.get(), &PwdManagerDialog::updateCopyPwd);
         ModalDriver driver;
-        driver.expectClass("EditGroupDialog").type("edtTitle", name).run([](QWidget *d) {
-            static_cast<EditGroupDialog *>(d)->cbIcon->setCurrentIndex(37);
-        }).click("&OK");
+        driver.expectClass("EditGroupDialog")
+            .type("edtTitle", name)
+            .run([](QWidget *d) { static_cast<EditGroupDialog *>(d)->cbIcon->setCurrentIndex(37); })
+            .click("&OK");
         if (!warning.isEmpty())
             driver.expectClass("QMessageBox").click("OK");
         f.ui()->actionAddGroup->trigger();
@@ -366,6 +392,128 @@ private slots:
         f.clickGroup(f.groupRow("C"));
         f.clickGroup(f.ui()->GroupView->groupItems.last());
         QCOMPARE(f.ui()->EntryView->topLevelItemCount(), 3);
+    }
+
+    // Every group and account command stops the idle timer first and starts
+    // it last, on every way out; expand and collapse touch neither timer nor file.
+    void idleTimerOrder_data()
+    {
+        QTest::addColumn<QString>("group");       // row clicked first ("" none)
+        QTest::addColumn<int>("accounts");        // account rows clicked then
+        QTest::addColumn<QString>("command");     // an action's name, or what is done
+        QTest::addColumn<QStringList>("windows"); // "class|typed title|button" ("" rejects, "closing")
+        QTest::addColumn<int>("result");          // the account editor's result, -1 not expected
+        QTest::addColumn<bool>("timed");
+        const QString add = "actionAddGroup", rename = "actionRenameGroup", drop = "actionDeleteGroup";
+        const QString box = "QMessageBox||OK";
+        QTest::newRow("new group") << "" << 0 << add << QStringList{"EditGroupDialog|N|&OK"} << -1 << true;
+        QTest::newRow("new sub-group") << "A" << 0 << add << QStringList{"EditGroupDialog|N|&OK"} << -1 << true;
+        QTest::newRow("new group, cancel") << "" << 0 << add << QStringList{"EditGroupDialog|N|&Cancel"} << -1 << true;
+        QTest::newRow("new group, closing") << "" << 0 << add << QStringList{"EditGroupDialog|N|closing"} << -1 << true;
+        QTest::newRow("new group, empty") << "" << 0 << add << QStringList{"EditGroupDialog| |&OK", box} << -1 << true;
+        QTest::newRow("new group, taken") << "" << 0 << add << QStringList{"EditGroupDialog|c|&OK", box} << -1 << true;
+        QTest::newRow("rename") << "B" << 0 << rename << QStringList{"EditGroupDialog|E|&OK"} << -1 << true;
+        QTest::newRow("rename, unchanged") << "B" << 0 << rename << QStringList{"EditGroupDialog||&OK"} << -1 << true;
+        QTest::newRow("rename, cancel") << "B" << 0 << rename << QStringList{"EditGroupDialog|E|&Cancel"} << -1 << true;
+        QTest::newRow("rename, empty") << "B" << 0 << rename << QStringList{"EditGroupDialog| |&OK", box} << -1 << true;
+        QTest::newRow("rename, taken") << "B" << 0 << rename << QStringList{"EditGroupDialog|d|&OK", box} << -1 << true;
+        QTest::newRow("group double click")
+            << "C" << 0 << "double click group" << QStringList{"EditGroupDialog|E|&OK"} << -1 << true;
+        QTest::newRow("delete group") << "A" << 0 << drop << QStringList{"QMessageBox|| Yes "} << -1 << true;
+        QTest::newRow("delete group, no") << "A" << 0 << drop << QStringList{"QMessageBox|| No "} << -1 << true;
+        QTest::newRow("delete group, box closed") << "A" << 0 << drop << QStringList{"QMessageBox||"} << -1 << true;
+        QTest::newRow("delete group, closing") << "A" << 0 << drop << QStringList{"QMessageBox||closing"} << -1 << true;
+        QTest::newRow("expand") << "" << 0 << "expand" << QStringList() << -1 << false;
+        QTest::newRow("collapse") << "" << 0 << "collapse" << QStringList() << -1 << false;
+
+        const QString newAccount = "actionAddEntry", edit = "actionEditEntry", remove = "actionDeleteEntry";
+        QTest::newRow("new account") << "A" << 0 << newAccount << QStringList() << 1 << true;
+        QTest::newRow("new account, moved") << "A" << 0 << newAccount << QStringList() << 2 << true;
+        QTest::newRow("new account, cancel") << "A" << 0 << newAccount << QStringList() << 0 << true;
+        QTest::newRow("new account, taken") << "C" << 0 << newAccount << QStringList{box} << 1 << true;
+        QTest::newRow("edit") << "A" << 1 << edit << QStringList() << 1 << true;
+        QTest::newRow("edit, moved") << "A" << 2 << edit << QStringList() << 2 << true;
+        QTest::newRow("edit, unchanged") << "A" << 1 << edit << QStringList() << 0 << true;
+        QTest::newRow("delete accounts") << "A" << 2 << remove << QStringList{"QMessageBox|| Yes "} << -1 << true;
+        QTest::newRow("delete account, no") << "A" << 1 << remove << QStringList{"QMessageBox|| No "} << -1 << true;
+        QTest::newRow("delete account, box closed") << "A" << 1 << remove << QStringList{"QMessageBox||"} << -1 << true;
+        QTest::newRow("account double click") << "C" << 0 << "double click account" << QStringList() << -1 << true;
+    }
+    void idleTimerOrder()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, accounts);
+        QFETCH(QString, command);
+        QFETCH(QStringList, windows);
+        QFETCH(int, result);
+        QFETCH(bool, timed);
+        Window f;
+        int editorRuns = 0;
+        PwdManagerDialog::setEntryEditor([&](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            ++editorRuns;
+            // "c1" is taken in C; a move goes to C under a free name.
+            entry->title = QStringLiteral(" C1 ");
+            if (result == 2) {
+                entry->title = QStringLiteral("moved");
+                entry->groupId = f.w->database->group(3)->id;
+            }
+            return result;
+        });
+        // An activated account row opens its address: keep it in the test.
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openedUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openedUrl");
+        f.w->database->entry(3)->url = QStringLiteral("http://example.org");
+        if (command == QLatin1String("expand"))
+            f.groupRow("A")->setExpanded(false);
+        if (!group.isEmpty())
+            f.clickGroup(f.groupRow(group));
+        f.clickAccounts(accounts);
+        QCoreApplication::processEvents();
+        const QByteArray before = f.saved();
+
+        QStringList order;
+        connect(f.w.get(), &PwdManagerDialog::stopTimeOut_action, [&] { order << "stop"; });
+        connect(f.w.get(), &PwdManagerDialog::user_action, [&] { order << "user"; });
+        ModalDriver driver;
+        for (const QString &window : windows) {
+            const QStringList parts = window.split(QLatin1Char('|'));
+            ModalDriver::Expectation &e = driver.expectClass(parts.at(0));
+            if (!parts.at(1).isEmpty())
+                e.type("edtTitle", parts.at(1));
+            if (parts.at(2) == QLatin1String("closing"))
+                e.run([&](QWidget *) { emit f.w->closing(); });
+            else if (parts.at(2).isEmpty())
+                e.reject();
+            else
+                e.click(parts.at(2));
+        }
+        if (command == QLatin1String("double click group")) {
+            PwdGroupView *view = f.ui()->GroupView;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(f.groupRow(group)).center());
+        } else if (command == QLatin1String("double click account")) {
+            PwdEntryView *view = f.ui()->EntryView;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualItemRect(view->topLevelItem(0)).center());
+        } else if (command == QLatin1String("expand") || command == QLatin1String("collapse")) {
+            f.groupRow("A")->setExpanded(command == QLatin1String("expand"));
+            QCOMPARE(f.w->database->group(0)->expanded, command == QLatin1String("expand"));
+        } else {
+            QAction *action = f.w->findChild<QAction *>(command);
+            QVERIFY(action && action->isEnabled());
+            action->trigger();
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(editorRuns, result < 0 ? 0 : 1);
+        QCoreApplication::processEvents(); // a moved account leaves the list
+        if (!timed) {
+            QCOMPARE(order, QStringList());
+            QCOMPARE(f.saved(), before);
+            return;
+        }
+        QVERIFY(!order.isEmpty());
+        QCOMPARE(order.first(), QStringLiteral("stop"));
+        QCOMPARE(order.last(), QStringLiteral("user"));
     }
 
     void contextMenus()
