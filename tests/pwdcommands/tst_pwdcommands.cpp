@@ -7,6 +7,7 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "ui_PwdManagerDialog.h"
 
 #include <QAction>
@@ -14,103 +15,12 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
-#include <cstring>
-#include <memory>
-
 namespace
 {
-QByteArray driveKey()
-{
-    QByteArray key;
-    for (int i = 0; i < 64; ++i)
-        key.append(char((1 + i * 73) % 255 + 1));
-    return key;
-}
-
-char *keyCopy()
-{
-    const QByteArray key = driveKey();
-    char *copy = new char[size_t(key.size()) + 1];
-    std::memcpy(copy, key.constData(), size_t(key.size()) + 1);
-    return copy;
-}
-
-// A window over a store of groups A (with sub-group B, which holds D) and C,
-// accounts a1, a2, a3 in A and c1 in C.
-struct Window {
-    QTemporaryDir folder;
-    std::unique_ptr<PwdManagerDialog> w;
-    Window()
-    {
-        PwdDatabase db;
-        CListGroup *a = db.addGroup(nullptr);
-        a->title = QStringLiteral("A");
-        CListGroup *b = db.addGroup(a);
-        b->title = QStringLiteral("B");
-        CListGroup *d = db.addGroup(b);
-        d->title = QStringLiteral("D");
-        CListGroup *c = db.addGroup(nullptr);
-        c->title = QStringLiteral("C");
-        CListGroup *f = db.addGroup(nullptr);
-        f->title = QStringLiteral("Favorite Web Sites");
-        for (const auto &t : {qMakePair(QStringLiteral("a1"), a), qMakePair(QStringLiteral("a2"), a),
-                              qMakePair(QStringLiteral("a3"), a), qMakePair(QStringLiteral("c1"), c)}) {
-            CListEntry e;
-            e.title = t.first;
-            e.groupId = t.second->id;
-            e.password = QStringLiteral("pw-") + t.first;
-            db.addEntry(&e);
-        }
-        FileCipher::writeFile512(db.toBytes(), file(), driveKey().constData());
-        w = std::make_unique<PwdManagerDialog>(file(), keyCopy(), folder.path());
-        w->show();
-    }
-    QString file() const { return folder.filePath(QStringLiteral("pwd.dat")); }
-    Ui_PwdManagerDialog *ui() const { return w->ui; }
-    QTreeWidgetItem *groupRow(const QString &title) const
-    {
-        for (GroupViewItem *row : w->ui->GroupView->groupItems)
-            if (row->text(0) == title)
-                return row;
-        return nullptr;
-    }
-    void clickGroup(QTreeWidgetItem *row) const
-    {
-        PwdGroupView *view = w->ui->GroupView;
-        view->scrollToItem(row);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(row).center());
-    }
-    void clickAccounts(int count) const
-    {
-        PwdEntryView *view = w->ui->EntryView;
-        for (int i = 0; i < count; ++i)
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
-                              view->visualItemRect(view->topLevelItem(i)).center());
-    }
-    QStringList groups() const
-    {
-        QStringList titles;
-        for (int i = 0; i < w->database->numGroups(); ++i)
-            titles << QString(w->database->group(i)->level, QLatin1Char('-')) + w->database->group(i)->title;
-        return titles;
-    }
-    QStringList accounts() const
-    {
-        QStringList titles;
-        for (int i = 0; i < w->database->numEntries(); ++i)
-            titles << w->database->entry(i)->title;
-        return titles;
-    }
-    QByteArray saved() const
-    {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using Window = PwdWindow;
 
 // The action states as a word: A add group, R rename, G delete group, N new
 // account, E edit, D delete account, C copy, S search, X exports; '-' off.
@@ -306,7 +216,7 @@ private slots:
         }
         PwdDatabase back;
         QString error;
-        QVERIFY(back.readFromBytes(FileCipher::decryptBytes512(f.saved(), driveKey().constData()), error));
+        QVERIFY(back.readFromBytes(FileCipher::decryptBytes512(f.saved(), Window::driveKey().constData()), error));
         QCOMPARE(back.numGroups(), groups.size());
         const int index = groups.lastIndexOf(QRegularExpression("-*" + QRegularExpression::escape(name.trimmed())));
         QCOMPARE(back.group(index)->image, 37u);
