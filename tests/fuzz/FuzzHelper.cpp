@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <cerrno>
+#include <signal.h>
 #include <unistd.h>
 
 namespace Fuzz {
@@ -60,6 +62,12 @@ void init(int *argc, char ***argv)
     QString base = QStringLiteral("/dev/shm");
     if (!QFileInfo(base).isDir() || !QFileInfo(base).isWritable())
         base = QDir::tempPath();
+    // Folders of runs that were killed are removed first.
+    for (const QString &name : QDir(base).entryList({QStringLiteral("tw-fuzz-*")}, QDir::Dirs)) {
+        const pid_t pid = pid_t(name.mid(8).toInt());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(base + QLatin1Char('/') + name).removeRecursively();
+    }
     s.folder = base + QStringLiteral("/tw-fuzz-") + QString::number(getpid());
     QDir(s.folder).removeRecursively();
     require(QDir().mkpath(s.folder + QStringLiteral("/work")), "cannot make the tmpfs folder");

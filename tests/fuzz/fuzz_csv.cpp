@@ -14,9 +14,10 @@ QList<QStringList> cells(const ZorCSVData &csv)
     for (int r = 0; r < csv.numRows(); ++r) {
         QStringList row;
         // Cells past a row's end read as null; a few of them are asked too.
-        // A lone surrogate has no UTF-8 form: compared as UTF-8 writes it.
+        // A lone surrogate has no UTF-8 form: compared as UTF-8 writes it
+        // (after a letter, since a leading byte-order mark would be dropped).
         for (int c = 0; c < 8 || !csv.value(r, c).isNull(); ++c)
-            row << QString::fromUtf8(csv.value(r, c).toUtf8());
+            row << QString::fromUtf8("a" + csv.value(r, c).toUtf8()).mid(1);
         while (!row.isEmpty() && row.back().isEmpty())
             row.removeLast();
         rows << row;

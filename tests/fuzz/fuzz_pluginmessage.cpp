@@ -10,6 +10,15 @@ namespace {
 
 void setup() {}
 
+// What a receiver sees of a message.
+QString content(const ZorMessage &m)
+{
+    const QDateTime t = m.getTime();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(t.isValid() ? QString::number(t.toMSecsSinceEpoch()) : QStringLiteral("-"), m.getSender(),
+             QString::number(m.getType()), m.getText());
+}
+
 QByteArray wire(const ZorMessage &message)
 {
     QByteArray bytes;
@@ -19,13 +28,16 @@ QByteArray wire(const ZorMessage &message)
     return bytes;
 }
 
-// The messages' wire forms and whether the channel closed.
-QByteArrayList take(QList<ZorMessage *> messages, bool refused, bool &closed)
+// The messages' wire forms and whether the channel closed; their contents
+// go to `contents` when asked.
+QByteArrayList take(QList<ZorMessage *> messages, bool refused, bool &closed, QStringList *contents = nullptr)
 {
     QByteArrayList forms;
     for (ZorMessage *m : messages) {
         m->toString();
         forms << wire(*m);
+        if (contents)
+            *contents << content(*m);
         delete m;
     }
     closed = closed || refused;
@@ -45,7 +57,8 @@ TW_FUZZ_TARGET(setup)
     const char *refusal = nullptr;
     bool wholeClosed = false;
     ZorMessageFramer whole;
-    const QByteArrayList wholeForms = take(whole.receive(stream, &refusal), refusal, wholeClosed);
+    QStringList contents;
+    const QByteArrayList wholeForms = take(whole.receive(stream, &refusal), refusal, wholeClosed, &contents);
 
     bool cutClosed = false;
     ZorMessageFramer cut;
@@ -57,11 +70,13 @@ TW_FUZZ_TARGET(setup)
                   "the channel's messages depend on how the bytes were cut");
     Fuzz::require(wholeClosed || whole.pending() == cut.pending(), "the channel kept different bytes");
 
-    // What was read, written again, reads as the same message.
-    for (const QByteArray &form : wholeForms) {
+    // What was read, written again, reads as the same message (the wire form
+    // may differ: the toolkit writes odd time fields in its own way).
+    for (int i = 0; i < wholeForms.size(); ++i) {
         ZorMessageFramer again;
         bool closed = false;
-        const QByteArrayList back = take(again.receive(form, &refusal), refusal, closed);
-        Fuzz::require(back == QByteArrayList{form} && !closed, "a message changed on a round trip");
+        QStringList back;
+        take(again.receive(wholeForms.at(i), &refusal), refusal, closed, &back);
+        Fuzz::require(back == QStringList{contents.at(i)} && !closed, "a message changed on a round trip");
     }
 }

@@ -19,10 +19,13 @@
 #include "ZORFileSystem.h"
 #include "ZORFolder.h"
 #include "ZORStickAuthManager.h"
+#include "WebIconCache.h"
 #include "ZORVault.h"
 #include "ZorMessage.h"
 
+#include <QBuffer>
 #include <QDataStream>
+#include <QImage>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -311,6 +314,25 @@ void passwords(const QString &data)
     plain(QStringLiteral("legacypwd"), QStringLiteral("legacy"), legacy);
 }
 
+void favicons()
+{
+    Fuzz::begin();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString path = Fuzz::path(QStringLiteral("favicons.xml"));
+    Fuzz::require(WebIconCache::appendPlain(path, QStringLiteral("https://www.example.org/"),
+                                            QString::fromLatin1(png.toBase64())) &&
+                      WebIconCache::appendPlain(path, QStringLiteral("example.org"), QStringLiteral("not base64")),
+                  "no icon cache");
+    const QByteArray plainXml = Fuzz::readFile(path);
+    stored(QStringLiteral("favicons"), QStringLiteral("cache"), Fuzz::zor512(plainXml, true));
+    plain(QStringLiteral("favicons"), QStringLiteral("cache"), plainXml);
+}
+
 void pluginmessage()
 {
     QByteArray stream;
@@ -399,5 +421,6 @@ int main(int argc, char **argv)
     passwords(data);
     platformTexts();
     pluginmessage();
+    favicons();
     return 0;
 }
