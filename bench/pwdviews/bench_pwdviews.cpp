@@ -1,16 +1,21 @@
 // Times the password manager's views as the window uses them: the group tree's
 // rebuild over 2 000 groups on four levels, and the account list's refill with
 // the 10 000 accounts of one group, sorted by title, 100 of them selected
-// before and after.
+// before and after, each with its web site looked up in the icon cache.
 #include "bench/BenchHost.h"
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
 #include "passwords/PwdDatabase.h"
 #include "passwords/gui/EntryViewItem.h"
 #include "passwords/gui/PwdEntryView.h"
 #include "passwords/gui/PwdGroupView.h"
+#include "platform/MainWindowState.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -49,7 +54,19 @@ int main(int argc, char **argv)
         e.comment = QStringLiteral("line %1\nsecond line").arg(i);
         db.addEntry(&e);
     }
-    std::printf("groups %d, accounts %d\n", db.numGroups(), db.numEntries());
+    // A web-site icon cache of 50 sites, as the login names it; the list looks every account's site up.
+    QTemporaryDir folder;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(16, 16, QImage::Format_ARGB32).save(&buffer, "PNG");
+    QByteArray xml = "<?xml version=\"1.0\"?><Image>";
+    for (int i = 0; i < 50; ++i)
+        xml += "<Item><name>site" + QByteArray::number(i * 100) + ".example.com</name><icon>" + png.toBase64() +
+               "</icon></Item>";
+    MainWindowState::xmlIconsFile = folder.filePath(QStringLiteral("favicons.zor"));
+    FileCipher::writeFile512(xml + "</Image>", MainWindowState::xmlIconsFile, CipherKeys::archiveKey().constData());
+    std::printf("groups %d, accounts %d, cached site icons 50\n", db.numGroups(), db.numEntries());
 
     const int runs = 5;
     PwdGroupView groups;

@@ -3,6 +3,7 @@
 #include "CListEntry.h"
 #include "Database.h"
 #include "EntryViewItem.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -160,7 +161,6 @@ void PwdEntryView::setEntry(CListEntry *entry, bool masked)
 
 void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
 {
-    Q_UNUSED(siteIcon)
     const CListEntry *entry = row->entry;
     // Dates in the system's short form, as the rest of the store shows them.
     QT_WARNING_PUSH
@@ -178,7 +178,11 @@ void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
     for (int i = 0; i < 8; ++i)
         if (Columns[i])
             row->setText(position++, texts[i]);
-    if (database)
+    // The web site's own icon when the cache has one, else the store's image.
+    const QPixmap site = siteIcon ? MainWindow::getIcon(entry->url) : QPixmap();
+    if (!site.isNull())
+        row->setIcon(0, QIcon(site));
+    else if (database)
         row->setIcon(0, QIcon(*database->icon(int(entry->image))));
 }
 

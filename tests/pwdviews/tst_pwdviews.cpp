@@ -1,14 +1,18 @@
+#include "CipherKeys.h"
 #include "DragEvents.h"
 #include "EntryViewItem.h"
 #include "FileCipher.h"
 #include "GroupViewItem.h"
+#include "MainWindowState.h"
 #include "ModalDriver.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "ui_PwdManagerDialog.h"
 
+#include <QBuffer>
 #include <QDrag>
 #include <QHeaderView>
 #include <QMenu>
@@ -19,7 +23,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 using Levels = QList<QPair<QString, int>>;
@@ -90,14 +93,6 @@ QDrag *dragFrom(QAbstractItemView *view, const QPoint &start, int distance = QAp
     return drag;
 }
 
-QByteArray driveKey()
-{
-    QByteArray key;
-    for (int i = 0; i < 64; ++i)
-        key.append(char((3 + i * 71) % 255 + 1));
-    return key;
-}
-
 // A manager window over a store of groups
 //   A (A1 (A11), " Work", Work), B (work), Favorite Web Sites, Work ("work ")
 // and accounts x1, dup, a3 in A and dup in B.
@@ -116,10 +111,8 @@ struct Window {
               {"Favorite Web Sites", 0}, {"Work", 0}, {"work ", 1}},
              {{"x1", 0}, {"dup", 0}, {"a3", 0}, {"dup", 5}});
         const QString file = folder.filePath(QStringLiteral("pwd.dat"));
-        FileCipher::writeFile512(db.toBytes(), file, driveKey().constData());
-        char *key = new char[65];
-        std::memcpy(key, driveKey().constData(), 65);
-        w = std::make_unique<PwdManagerDialog>(file, key, folder.path());
+        FileCipher::writeFile512(db.toBytes(), file, PwdWindow::driveKey().constData());
+        w = std::make_unique<PwdManagerDialog>(file, PwdWindow::keyCopy(), folder.path());
         w->show();
         tree = w->ui->GroupView;
         list = w->ui->EntryView;
@@ -197,10 +190,25 @@ void TstPwdViews::list()
          {{"one", 0}, {"other", 1}, {"two", 0}, {"three", 0}});
     db.entry(0)->comment = QStringLiteral("first line\nsecond line");
     db.entry(2)->comment = QStringLiteral("single");
+    // The store's images are red; the web-site icon cache has a green one for the first account's site.
     QPixmap red(16, 16);
     red.fill(Qt::red);
     QVector<QPixmap> icons{red};
     db.setIcons(&icons);
+    db.entry(0)->url = QStringLiteral("https://icons.example/login");
+    db.entry(2)->url = QStringLiteral("https://elsewhere.example/");
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    QTemporaryDir folder;
+    MainWindowState::xmlIconsFile = folder.filePath(QStringLiteral("favicons.zor"));
+    FileCipher::writeFile512("<?xml version=\"1.0\"?><Image><Item><name>icons.example</name><icon>" +
+                                 png.toBase64() + "</icon></Item></Image>",
+                             MainWindowState::xmlIconsFile, CipherKeys::archiveKey().constData());
+    auto colour = [](const QTreeWidgetItem *row) { return row->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8); };
     PwdEntryView view;
     view.resize(600, 300);
 
@@ -232,6 +240,8 @@ void TstPwdViews::list()
     QCOMPARE(view.items.at(0)->text(3), QStringLiteral("pw-one"));
     QCOMPARE(view.items.at(0)->text(4), QStringLiteral("first line"));
     QCOMPARE(view.items.at(1)->text(4), QStringLiteral("single"));
+    QCOMPARE(colour(view.items.at(0)), QColor(Qt::green));
+    QCOMPARE(colour(view.items.at(1)), QColor(Qt::red));
 
     // Selected accounts are selected again after a refill that moved them.
     view.items.at(0)->setSelected(true);
@@ -265,7 +275,7 @@ void TstPwdViews::list()
     QVERIFY(!view.searchMode);
     QCOMPARE(view.items.size(), 4);
     QCOMPARE(view.items.at(0)->text(3), QStringLiteral("******"));
-    QCOMPARE(view.items.at(0)->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(colour(view.items.at(0)), QColor(Qt::red));
 }
 
 void TstPwdViews::listOrder()
