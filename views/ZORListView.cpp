@@ -37,6 +37,7 @@ void ZORListView::setModel(QAbstractItemModel *model)
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(plain ? QColor(Qt::white) : QColor(245, 244, 237)));
     setPalette(pal);
+    emit modelReplaced();
 }
 
 QList<ZORItem *> ZORListView::getSelectedZORItems() const
