@@ -104,10 +104,6 @@ MainWindow::~MainWindow()
     // The worker's own destructor cancels a run and waits for it.
     step("shutdown: worker not ended:", [this] {
         cryptoThread.reset();
-        delete progressDialog;
-        progressDialog = nullptr;
-        delete idleTimer;
-        idleTimer = nullptr;
     });
     // Its wait ends at once on the stop flag.
     step("shutdown: password-age watcher not ended:", [this] {
