@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppExit.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "DriveSettings.h"
@@ -140,7 +141,8 @@ void MainWindow::setLastStartUpPhase(StartUpPhase phase)
 
 bool MainWindow::startUpReaches(StartUpPhase phase)
 {
-    return phase <= g_lastStartUpPhase;
+    // An update accepted during start-up ends the program: nothing further runs.
+    return phase <= g_lastStartUpPhase && !AppExit::quitRequested();
 }
 
 // Phase A: members.

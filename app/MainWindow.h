@@ -17,7 +17,10 @@
 #include <memory>
 
 class LocalFileSystemModel;
+class QFile;
 class QFileInfo;
+class QNetworkReply;
+class QProgressDialog;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
@@ -36,6 +39,7 @@ class Ui_MainWindowClass;
 class ZORCloudVault;
 class ZORCryptoThread;
 class ZORExpiredDate;
+class ZORFile;
 class ZORFileWatcher;
 class ZORItem;
 class ZORItemContainer;
@@ -99,6 +103,11 @@ public:
 
     // The scheduled update check.
     void autoCheckUpdate();
+    // Asks the update service whether a newer release is offered, showing a
+    // small wait window meanwhile: 0 offered (updateReleaseNote, updateVer
+    // and updateLink then hold the reply's texts), 1 the proxy refused, 2 any
+    // other failure (logged). The texts stay as they were unless 0.
+    static int checkUpdate();
 
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
@@ -147,6 +156,10 @@ public:
     // The vault ("ZORVault", not a cloud vault) that holds the item, the item
     // itself included; null for the root, null and cloud items.
     ZORVault *getItemVault(ZORItem *item) const;
+    // Decrypts the file into a plain working copy in the private folder, opens
+    // it in its application and watches it, so that saved edits go back into
+    // the item.
+    void openFileInEditor(ZORFile *file);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file
@@ -291,6 +304,14 @@ signals:
     void appLocked();
 
 public slots:
+    // The update download (started by downloadAndInstallUpdate()).
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadReadyRead();
+    void cancelDownload();
+    void downloadFinished();
+    // Fetches `url` into the open archive file (a redirect's target).
+    void startDownloadUpdate(QUrl url);
+
     // User activity: restart the idle count unless the login page shows.
     void startTimeOut();
     void stopTimeOut();
@@ -326,6 +347,19 @@ public slots:
     void showContextMenu(const QPoint &pos);
     void localShowContextMenu(const QPoint &pos);
 
+    // The computer pane.
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsListView_clicked(const QModelIndex &index);
+    // A folder is listed, a file opened in its application.
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_fsListView_doubleClicked(const QModelIndex &index);
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+    // Moves the computer pane's folder tree to the listed folder.
+    void syncLocalDirView();
+
     // The column choices of the details view.
     void on_actionShowName_triggered();
     void on_actionShowType_triggered();
@@ -357,6 +391,7 @@ public slots:
     void on_actionLocalRenameItem_triggered();
     void on_actionLocalDeleteItem_triggered();
     void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
     void on_actionSelectAll_triggered();
     void on_actionCutItem_triggered();
     // Fits the item commands to the vault pane's selection; also run by the
@@ -408,6 +443,11 @@ private slots:
     void on_actionChange_Password_triggered();
     // The backup of the working drive.
     void on_actionBackup_Vault_triggered();
+    // The update settings dialog; its choice goes into the settings' work
+    // copy, which the lock or the end of the program encrypts back.
+    void on_actionCheckUpdate_triggered();
+    // The offer's "Update": downloads and starts the updater.
+    void downloadAndInstallUpdate();
     // Restore Data: true when a backup replaced the drive's data and the
     // application locked.
     bool on_actionRestore_Vault_triggered();
@@ -450,6 +490,13 @@ private:
     static bool isInside(const ZORItem *item, const ZORItem *ancestor);
     // Before items are freed: no view may keep a selection of them.
     void clearVaultSelections();
+    // The selections of the vault pane's contents views ("treeView", "listView").
+    void clearContentsSelections();
+    // Opens a local file in the desktop's application for it, or in one the
+    // user chooses; the question names the document `shownName`, else its path.
+    void openLocalDocument(const QString &path, const QString &shownName = QString());
+    // The computer pane's Desktop, Documents and Computer jumps.
+    void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
     int askReplace(const QString &text);
     // Writes a change of the tree below the container: the index of the vault
@@ -559,6 +606,8 @@ private:
     ZORProgressDialog *progressDialog = nullptr;
     // The model of the pane the user last clicked.
     QAbstractItemModel *activeModel = nullptr;
+    // Set while the computer pane clears the vault pane's selections.
+    bool clearingVaultSelection = false;
     // True while an add or extract transfer runs: the lock then keeps the
     // vaults and keys until it ends.
     bool transferRunning = false;
@@ -592,6 +641,26 @@ private:
     std::unique_ptr<ZORCryptoThread> cryptoThread;
     QString downloadFileName;
     QUrl downloadUrl;
+    // The update download: the archive file, its progress window, the
+    // running reply and the user's cancel.
+    QFile *downloadFile = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    bool downloadAborted = false;
+    // The private folder of this download (archive and unpacked updater),
+    // the bytes written, the redirects followed, and why it failed (set
+    // while the reply still runs).
+    QString downloadFolder;
+    qint64 downloadWritten = 0;
+    int downloadRedirects = 0;
+    QString downloadFailure;
+    // Ends a failed or cancelled download: boxes (unless cancelled), and
+    // nothing of it left on the disk.
+    void endDownload(const QString &failure);
+    // Stops the running reply with `failure` as the reason.
+    void failDownload(const QString &failure);
+    // Unpacks the archive and starts the updater; then the program quits.
+    void installUpdate();
     QString languageFile;
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;

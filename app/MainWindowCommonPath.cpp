@@ -39,6 +39,9 @@ void MainWindow::startCommonPath()
     setLanguage();
     setWindowTitle(ProductInfo::title());
     autoCheckUpdate();
+    // The updater has started: the program ends.
+    if (AppExit::quitRequested())
+        return;
 
     skipVaultLoading = false;
     // Every set-up drive has its record by now (from its file, or made at the

@@ -26,6 +26,9 @@ void MainWindow::startFirstRunPreparation()
 {
     // Before any page, while the drive still counts as having no vault.
     autoUpdate();
+    // The updater has started: the program ends.
+    if (AppExit::quitRequested())
+        return;
 
     setTempPath();
     handOverTempPath();

@@ -2,6 +2,7 @@
 // settings file.
 #include "MainWindow.h"
 
+#include "AppClock.h"
 #include "DriveSettings.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
@@ -114,7 +115,7 @@ void MainWindow::writeSettings()
     // The schedule starts once, when none is set; a stored "Never" (0) stays.
     settings->beginGroup(UpdateGroup);
     if (!settings->contains(QStringLiteral("CheckUpdate"))) {
-        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+        settings->setValue(QStringLiteral("DateCheckUpdate"), AppClock::now().date());
         settings->setValue(QStringLiteral("CheckUpdate"), 1);
     }
     settings->endGroup();

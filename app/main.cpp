@@ -1,3 +1,4 @@
+#include "AppExit.h"
 #include "CrashHandler.h"
 #include "CrashReport.h"
 #include "FontSubstitutes.h"
@@ -34,6 +35,10 @@ int main(int argc, char *argv[])
     splash.close();
 
     MainWindow window;
+    // An update accepted during start-up: the updater has started, and the
+    // event loop that quit() would have ended never runs.
+    if (AppExit::quitRequested())
+        return 0;
     window.move(WindowPlacement::centredPosition(QGuiApplication::primaryScreen()->geometry().size(),
                                                  window.geometry().size()));
     window.show();

@@ -1,14 +1,44 @@
 # Library targets are made from the files present, so that a folder gets its
 # target when its first source arrives and nobody edits a shared source list.
 
-# tw_core_library(<target> <folder> <libs...>)
-# Every .cpp directly in <folder> (not in its gui/ subfolder) goes into a static
-# library that must not use QtWidgets.
+# tw_core_library(<target> <folder> [FILES <names...>] [LIBS] <libs...>)
+# A static library of .cpp/.h files directly in <folder> (not in its gui/
+# subfolder), which must not use QtWidgets. With FILES, only the files of those
+# base names (e.g. "FileUtils" for FileUtils.h and FileUtils.cpp); without, every
+# file of the folder that an earlier target of the same folder did not take, so a
+# new file lands in the folder's main library without editing a list.
+# The libraries form a ladder that only goes down: a target may link only tw_*
+# targets made before it (a tw_* name not made yet, a folder without sources,
+# is skipped). The tests check the ladder against the #include lines
+# (tests/layers).
 function(tw_core_library target folder)
-    file(GLOB srcs CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
-        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
-    list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+    cmake_parse_arguments(C "" "" "FILES;LIBS" ${ARGN})
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    if(C_FILES)
+        set(srcs)
+        foreach(name ${C_FILES})
+            set(found FALSE)
+            foreach(ext cpp h)
+                if(EXISTS ${dir}/${name}.${ext})
+                    list(APPEND srcs ${dir}/${name}.${ext})
+                    set(found TRUE)
+                endif()
+            endforeach()
+            if(NOT found)
+                message(FATAL_ERROR "tw_core_library(${target}): no ${folder}/${name}.cpp or .h")
+            endif()
+        endforeach()
+        # Re-configure when the folder's files change, as for a glob.
+        file(GLOB unused CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    else()
+        file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+        list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+        get_property(taken GLOBAL PROPERTY TW_TAKEN_${folder})
+        if(taken)
+            list(REMOVE_ITEM srcs ${taken})
+        endif()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY TW_TAKEN_${folder} ${srcs})
     set(has_cpp FALSE)
     foreach(s ${srcs})
         if(s MATCHES "\\.cpp$")
@@ -19,16 +49,47 @@ function(tw_core_library target folder)
         return()
     endif()
     add_library(${target} STATIC ${srcs})
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${dir} ${CMAKE_CURRENT_SOURCE_DIR})
     set(libs)
-    foreach(l ${ARGN})
-        if(l MATCHES "^tw_" AND NOT TARGET ${l})
-            continue()
+    set(rungs)
+    foreach(l ${C_LIBS} ${C_UNPARSED_ARGUMENTS})
+        if(l MATCHES "^tw_")
+            if(NOT TARGET ${l})
+                continue()
+            endif()
+            list(APPEND rungs ${l})
         endif()
         list(APPEND libs ${l})
     endforeach()
     target_link_libraries(${target} PUBLIC ${libs})
+    set_target_properties(${target} PROPERTIES TW_LADDER_FILES "${srcs}" TW_LADDER_LINKS "${rungs}")
     set_property(GLOBAL APPEND PROPERTY TW_CORE_TARGETS ${target})
+endfunction()
+
+# tw_write_ladder(<file>)
+# Writes the ladder of libraries for the include check: for each library, in
+# the order made, "library <name>", a "links <name>" line per tw_* library it
+# links, and a "file <path>" line per source. Rewritten only when it changes.
+function(tw_write_ladder out)
+    get_property(core GLOBAL PROPERTY TW_CORE_TARGETS)
+    set(text "")
+    foreach(t ${core} tw_gui)
+        if(NOT TARGET ${t})
+            continue()
+        endif()
+        get_target_property(files ${t} TW_LADDER_FILES)
+        get_target_property(links ${t} TW_LADDER_LINKS)
+        string(APPEND text "library ${t}\n")
+        foreach(l ${links})
+            string(APPEND text "links ${l}\n")
+        endforeach()
+        foreach(f ${files})
+            if(f MATCHES "\\.(cpp|h)$")
+                string(APPEND text "file ${f}\n")
+            endif()
+        endforeach()
+    endforeach()
+    file(CONFIGURE OUTPUT ${out} CONTENT "${text}")
 endfunction()
 
 # tw_gui_library(<target>)
@@ -66,6 +127,7 @@ function(tw_gui_library target)
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${dirs}")
     get_property(core GLOBAL PROPERTY TW_CORE_TARGETS)
     target_link_libraries(${target} PUBLIC ${core} Qt5::Widgets Qt5::Gui Qt5::Network Qt5::Xml Qt5::Concurrent)
+    set_target_properties(${target} PROPERTIES TW_LADDER_FILES "${srcs}" TW_LADDER_LINKS "${core}")
 
     file(GLOB qrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.qrc)
     tw_translations(qm_sources)

@@ -227,6 +227,11 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
             discardNewItem(container, fresh);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         return false;
+    } catch (...) {
+        // The callers report anything else; the new item must not stay behind without its payload.
+        if (fresh)
+            discardNewItem(container, fresh);
+        throw;
     }
 }
 
@@ -482,7 +487,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
 
     try {
-        persistChange(target);
+        onFileSystemChanged(target);
     } catch (const ZORException &e) {
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
     }

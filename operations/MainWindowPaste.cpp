@@ -3,6 +3,7 @@
 
 #include "FileUtils.h"
 #include "ItemClipboard.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -102,6 +103,9 @@ void MainWindow::on_actionPasteItem_triggered()
     const QPointer<ZORItemContainer> targetGuard(target);
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A lock meanwhile shows the login page at once; the vaults stay until
+    // the indexes are saved below, then go.
+    transferRunning = true;
 
     // Items are held guarded: a replace may free a later one.
     QList<QPointer<ZORItem>> items;
@@ -168,6 +172,103 @@ void MainWindow::on_actionPasteItem_triggered()
     updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
     syncDirView();
     QApplication::restoreOverrideCursor();
+    transferRunning = false;
+    onCrytoWorkerCompleted();
+}
+
+void MainWindow::on_actionMoveItem_triggered()
+{
+    if (isScreenLocked())
+        return;
+    QString chosen;
+    {
+        // The main window is its parent: the dialog shows its refusal through it.
+        ZORBrowseFolderDialog dialog(this);
+        dialog.setWindowTitle(windowTitle());
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        connect(&dialog, &ZORDialog::userAction, this, &MainWindow::startTimeOut);
+        if (dialog.exec() != QDialog::Accepted || isScreenLocked())
+            return;
+        chosen = dialog.getSelectedFolderPath();
+    }
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    auto *target = dynamic_cast<ZORItemContainer *>(root->findItemByPath(chosen));
+    if (!target)
+        return;
+    const QPointer<ZORItemContainer> targetGuard(target);
+    const QString targetPath = target->GetFullPath();
+
+    // Items are held guarded: a replace may free a later one.
+    QList<QPointer<ZORItem>> items;
+    for (ZORItem *item : getSelectedItems())
+        items.append(item);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A lock meanwhile shows the login page at once; the vaults go after the saves.
+    transferRunning = true;
+    const auto progress =
+        itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), items.size());
+    QList<QPointer<ZORItemContainer>> sources;
+    QStringList leftPayloads;
+    bool replaceAll = false;
+    for (int i = 0; i < items.size(); ++i) {
+        progress->setValue(i);
+        if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
+            break;
+        ZORItem *item = items.at(i);
+        if (!item)
+            continue;
+        const QString path = item->GetFullPath();
+        progress->setLabelText(QCoreApplication::translate("MainWindowClass", "Moving Item...") +
+                               item->GetFullDisplayPath());
+        // Into itself, below itself or into its own place: nothing to do.
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (targetPath == path || targetPath.startsWith(path + QLatin1Char('/')) ||
+            (slash >= 0 && targetPath == path.left(slash)))
+            continue;
+        const QString kind = item->GetClassName();
+        bool takes = true;
+        if (kind == QLatin1String("ZORFolder"))
+            takes = target->canAddFolder();
+        else if (kind == QLatin1String("ZORFile"))
+            takes = target->canAddFile();
+        else if (kind == QLatin1String("ZORCloudFolder"))
+            takes = target->canAddCloudFolder();
+        else if (kind == QLatin1String("ZORCloudFile"))
+            takes = target->canAddCloudFile();
+        // Payloads go over as they are: another kind or drive would not read them.
+        const bool payloads = ZORFileSystem::isFileItem(item) || ZORFileSystem::isFolderItem(item);
+        if (!takes || (payloads && !sameStore(item, target))) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("%1 '%2' to '%3'!")
+                            .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath),
+                        {okCaption()});
+            continue;
+        }
+        if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
+            if (askReplaceItem() != 0 || !items.at(i) || !targetGuard)
+                continue;
+            replaceAll = true;
+        }
+        try {
+            auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
+            if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
+                sources.append(from);
+        } catch (const ZORException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
+    }
+    progress->setValue(items.size());
+    QCoreApplication::processEvents();
+    progress->close();
+    // Nothing moved, nothing to write.
+    if (targetGuard && !sources.isEmpty())
+        saveAfterMoves(target, sources, leftPayloads);
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
+    syncDirView();
+    QApplication::restoreOverrideCursor();
+    transferRunning = false;
+    onCrytoWorkerCompleted();
 }
 
 void MainWindow::on_actionSelectAll_triggered()

@@ -1,5 +1,7 @@
 #include "AppExit.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +12,8 @@ AppExit::Handler &handler()
     static AppExit::Handler h;
     return h;
 }
+
+bool g_quitRequested = false;
 } // namespace
 
 void AppExit::exit(int status)
@@ -25,4 +29,20 @@ void AppExit::exit(int status)
 void AppExit::setHandler(Handler h)
 {
     handler() = std::move(h);
+}
+
+void AppExit::requestQuit()
+{
+    g_quitRequested = true;
+    QCoreApplication::quit();
+}
+
+bool AppExit::quitRequested()
+{
+    return g_quitRequested;
+}
+
+void AppExit::clearQuitRequest()
+{
+    g_quitRequested = false;
 }

@@ -17,4 +17,12 @@ public:
     // Replaces std::exit with `handler` (an empty one restores std::exit). A
     // handler that returns is followed by std::exit.
     static void setHandler(Handler handler);
+
+    // Asks the event loop to end (QCoreApplication::quit) and records it:
+    // before the loop runs, quit() does nothing, so start-up and main() read
+    // the record and end in order, the main window's destructor included.
+    static void requestQuit();
+    static bool quitRequested();
+    // For tests.
+    static void clearQuitRequest();
 };

@@ -9,6 +9,9 @@
 
 #include <limits>
 
+// QNetworkReply::UnknownContentError: the body is not what the caller can take.
+const int HttpHelper::ReplyTooLargeError = 299;
+
 HttpHelper::HttpHelper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -45,6 +48,11 @@ QNetworkRequest HttpHelper::prepare(const QUrl &url)
 void HttpHelper::start(QNetworkReply *started)
 {
     reply = started;
+    if (maxReplySize > 0) {
+        connect(started, &QNetworkReply::metaDataChanged, this, [this, started] { checkSize(started, 0); });
+        connect(started, &QNetworkReply::downloadProgress, this,
+                [this, started](qint64 received, qint64) { checkSize(started, received); });
+    }
     if (timeOut != 0)
         m_timer.start(int(qMin<unsigned long long>(timeOut, std::numeric_limits<int>::max())));
     else
@@ -100,6 +108,25 @@ void HttpHelper::abort()
 void HttpHelper::setTimeOut(unsigned long long ms)
 {
     timeOut = ms;
+}
+
+void HttpHelper::setMaxReplySize(qint64 bytes)
+{
+    maxReplySize = qMax<qint64>(bytes, 0);
+}
+
+void HttpHelper::checkSize(QNetworkReply *running, qint64 received)
+{
+    if (running != reply || maxReplySize <= 0)
+        return;
+    const QVariant announced = running->header(QNetworkRequest::ContentLengthHeader);
+    const bool tooLarge = received > maxReplySize || running->bytesAvailable() > maxReplySize ||
+                          (announced.isValid() && announced.toLongLong() > maxReplySize);
+    if (!tooLarge)
+        return;
+    forget();
+    error = ReplyTooLargeError;
+    errorString = tr("The reply is too large");
 }
 
 void HttpHelper::setProxy(const QNetworkProxy &proxy)

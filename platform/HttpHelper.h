@@ -38,6 +38,11 @@ public:
     // Time limit of the requests started afterwards; 0 = none.
     void setTimeOut(unsigned long long ms);
     void setProxy(const QNetworkProxy &proxy);
+    // Largest reply body taken by the requests started afterwards; 0 = none.
+    // A longer reply (by its Content-Length or by the bytes that arrive) is
+    // stopped and ends with ReplyTooLargeError.
+    void setMaxReplySize(qint64 bytes);
+    static const int ReplyTooLargeError;
 
     QNetworkAccessManager manager;
     QNetworkReply *reply = nullptr;
@@ -47,6 +52,7 @@ public:
     int error = 0;
     QString errorString;
     unsigned long long timeOut = 0;
+    qint64 maxReplySize = 0;
 
 public slots:
     void requestFinished(QNetworkReply *reply);
@@ -59,6 +65,7 @@ private:
     QNetworkRequest prepare(const QUrl &url);
     void start(QNetworkReply *started);
     void forget();
+    void checkSize(QNetworkReply *running, qint64 received);
 
     // One timer per object, restarted by each request and stopped when it
     // ends, so a time-out only ever ends the request that armed it.

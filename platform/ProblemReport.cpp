@@ -2,48 +2,29 @@
 
 #include "FileUtils.h"
 #include "ProductInfo.h"
+#include "UrlQuery.h"
 
 #include <QCoreApplication>
-
-namespace
-{
-void add(QByteArray &query, const char *key, const QString &value)
-{
-    if (!query.isEmpty())
-        query += '&';
-    query += key;
-    query += '=';
-    query += QUrl::toPercentEncoding(value);
-}
-} // namespace
 
 QUrl ProblemReport::url(const QUrl &base, const QString &app, const QString &language, const Data &data)
 {
     const bool crash = data.form == Crash;
     QByteArray query;
-    add(query, "app", app);
-    add(query, "ver", ProductInfo::version());
+    UrlQuery::add(query, "app", app);
+    UrlQuery::add(query, "ver", ProductInfo::version());
     // The service only knows this value.
-    add(query, "os", QStringLiteral("Mac"));
-    add(query, "lang", language.isEmpty() ? QStringLiteral("default") : language);
-    add(query, "condition", crash ? QString() : data.condition);
-    add(query, "sourceFile", crash ? QString() : data.sourceFile);
-    add(query, "line", crash ? QString() : QString::number(data.line));
-    add(query, "function", data.function);
+    UrlQuery::add(query, "os", QStringLiteral("Mac"));
+    UrlQuery::add(query, "lang", language.isEmpty() ? QStringLiteral("default") : language);
+    UrlQuery::add(query, "condition", crash ? QString() : data.condition);
+    UrlQuery::add(query, "sourceFile", crash ? QString() : data.sourceFile);
+    UrlQuery::add(query, "line", crash ? QString() : QString::number(data.line));
+    UrlQuery::add(query, "function", data.function);
     if (data.form == Spot) {
-        add(query, "innerSourceFile", data.innerSourceFile);
-        add(query, "innerLine", QString::number(data.innerLine));
+        UrlQuery::add(query, "innerSourceFile", data.innerSourceFile);
+        UrlQuery::add(query, "innerLine", QString::number(data.innerLine));
     }
 
-    QUrl url(base);
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/software/reportproblem.php"));
-    url.setFragment(QString());
-    // Already encoded: strict mode keeps every escape as it is.
-    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-    return url;
+    return UrlQuery::withPath(base, QStringLiteral("/software/reportproblem.php"), query);
 }
 
 QString ProblemReport::applicationName()

@@ -6,6 +6,12 @@
 #include <QSettings>
 
 const char *const ServiceSettings::ReportServiceSetting = "Services/ReportService";
+const char *const ServiceSettings::UpdateServiceSetting = "Services/UpdateService";
+const char *const ServiceSettings::DefaultUpdateService = "https://updates.tarnwell.invalid";
+const char *const ServiceSettings::UpdateTimeOutSetting = "Services/UpdateTimeOut";
+const int ServiceSettings::DefaultUpdateTimeOut = 5000;
+const char *const ServiceSettings::UpdateMaxSizeSetting = "Services/UpdateMaxSize";
+const qint64 ServiceSettings::DefaultUpdateMaxSize = qint64(256) * 1024 * 1024;
 const char *const ServiceSettings::SupportEmailSetting = "Services/SupportEmail";
 const char *const ServiceSettings::DefaultReportService = "https://reports.tarnwell.invalid";
 const char *const ServiceSettings::DefaultSupportEmail = "support@tarnwell.invalid";
@@ -56,6 +62,25 @@ QUrl allowedAddress(const char *key, const QUrl &fallback, const char *what)
 QUrl ServiceSettings::reportServiceBase()
 {
     return allowedAddress(ReportServiceSetting, QUrl(QLatin1String(DefaultReportService)), "report service");
+}
+
+QUrl ServiceSettings::updateServiceBase()
+{
+    return allowedAddress(UpdateServiceSetting, QUrl(QLatin1String(DefaultUpdateService)), "update service");
+}
+
+int ServiceSettings::updateTimeOut()
+{
+    bool ok = false;
+    const int ms = appSetting(UpdateTimeOutSetting).toInt(&ok);
+    return ok && ms > 0 ? ms : DefaultUpdateTimeOut;
+}
+
+qint64 ServiceSettings::updateMaxSize()
+{
+    bool ok = false;
+    const qint64 bytes = appSetting(UpdateMaxSizeSetting).toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : DefaultUpdateMaxSize;
 }
 
 QUrl ServiceSettings::supportPage(const QUrl &fallback)

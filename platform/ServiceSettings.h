@@ -16,6 +16,15 @@ public:
     // Scheme, host and optional port (and path prefix) of the problem-report
     // service; the report's own path is appended to it.
     static QUrl reportServiceBase();
+    // Scheme, host and optional port (and path prefix) of the update service;
+    // the check's path is appended to it. Downloads are taken only from its host.
+    static QUrl updateServiceBase();
+    // Time limit of the update check in milliseconds (default 5000; a value
+    // that is not a positive number gives the default).
+    static int updateTimeOut();
+    // Largest update archive taken, in bytes (default 256 MiB; a value that
+    // is not a positive number gives the default).
+    static qint64 updateMaxSize();
     // The e-mail address the problem box asks users to write to.
     static QString supportEmail();
 
@@ -33,6 +42,12 @@ public:
     static const char *const ReportServiceSetting;
     static const char *const SupportEmailSetting;
     static const char *const DefaultReportService;
+    static const char *const UpdateServiceSetting;
+    static const char *const DefaultUpdateService;
+    static const char *const UpdateTimeOutSetting;
+    static const int DefaultUpdateTimeOut;
+    static const char *const UpdateMaxSizeSetting;
+    static const qint64 DefaultUpdateMaxSize;
     static const char *const DefaultSupportEmail;
     static const char *const SupportPageSetting;
     static const char *const MakerSiteSetting;

@@ -1,7 +1,202 @@
-// The computer pane's navigation.
+// The computer pane: clicks and double clicks in its three views, the Desktop,
+// Documents and Computer jumps, and keeping its folder tree on the listed folder.
 #include "MainWindow.h"
 
+#include "DocumentLauncher.h"
+#include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
+#include "ZORFileDialog.h"
+#include "ZORListView.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
+
+namespace
+{
+// A user folder as the desktop names it (XDG, localised), else the usual name under home.
+QString userFolder(QStandardPaths::StandardLocation location, const QString &fallback)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    if (!path.isEmpty() && path != QDir::homePath())
+        return path;
+    return QDir::homePath() + QLatin1Char('/') + fallback;
+}
+} // namespace
+
+void MainWindow::clearContentsSelections()
+{
+    // Not a choice in the vault pane: its selection handler would clear the computer pane's selection
+    // and enable the vault commands again.
+    const QScopedValueRollback<bool> quiet(clearingVaultSelection, true);
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)})
+        if (view->selectionModel())
+            view->selectionModel()->clearSelection();
+}
+
+void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    const QFileInfo folder(localDirModel->filePath(index));
+    if (folder.exists() && !folder.isFile()) {
+        localFileModel->setRootPath(folder.absoluteFilePath());
+        syncLocalDirView();
+    }
+    activeModel = localFileModel.get();
+    ui->fsTreeView->setFocus(Qt::OtherFocusReason);
+    clearContentsSelections();
+    startTimeOut();
+}
+
+void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    for (QAction *action : {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
+                            ui->actionRenameItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
+                            ui->actionPasteItem, ui->actionMoveItem})
+        action->setEnabled(false);
+    clearContentsSelections();
+
+    const QList<QModelIndex> selected =
+        ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes() : ui->fsListView->getSelectedModelIndexes();
+    // The drive list has nothing to rename or delete.
+    const bool drives = localFileModel->rootPath().isEmpty();
+    ui->actionLocalDeleteItem->setVisible(!drives);
+    ui->actionLocalRenameItem->setVisible(!drives);
+    // The vault pair is disabled above, so F2 and Ctrl+D reach only these.
+    if (selected.size() > 1) {
+        addAction(ui->actionLocalDeleteItem);
+        ui->actionLocalDeleteItem->setEnabled(true);
+        ui->actionLocalRenameItem->setEnabled(false);
+    } else if (selected.size() == 1) {
+        addAction(ui->actionLocalRenameItem);
+        addAction(ui->actionLocalDeleteItem);
+        ui->actionLocalRenameItem->setEnabled(true);
+        ui->actionLocalDeleteItem->setEnabled(true);
+    } else {
+        const QFileInfo folder(localFileModel->rootPath());
+        if (folder.exists() && canAddFile(folder))
+            ui->actionNew_Folder->setEnabled(true);
+    }
+    activeModel = localFileModel.get();
+    startTimeOut();
+}
+
+void MainWindow::on_fsListView_clicked(const QModelIndex &index)
+{
+    on_fsTreeView_clicked(index);
+}
+
+void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    const QFileInfo entry = localFileModel->fileInfo(index);
+    if (entry.exists()) {
+        if (!entry.isFile()) {
+            localFileModel->setRootPath(entry.absoluteFilePath());
+            syncLocalDirView();
+        } else {
+            openLocalDocument(entry.absoluteFilePath());
+        }
+    }
+    activeModel = localFileModel.get();
+    startTimeOut();
+}
+
+void MainWindow::on_fsListView_doubleClicked(const QModelIndex &index)
+{
+    on_fsTreeView_doubleClicked(index);
+}
+
+void MainWindow::openLocalDocument(const QString &path, const QString &shownName)
+{
+    const std::shared_ptr<DocumentLauncher> launcher = DocumentLauncher::current();
+    // Other failures go unreported, as a desktop's own launch does.
+    if (launcher->openDefault(path) != DocumentLauncher::Result::NoDefault)
+        return;
+
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                      tr("There is no default application specified to open the document [%1]")
+                          .arg(shownName.isEmpty() ? path : shownName),
+                      QMessageBox::NoButton, nullptr);
+    // The caption is the desktop's own term and stays in English.
+    QPushButton *choose = box.addButton(QStringLiteral("Choose application..."), QMessageBox::YesRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(choose);
+    box.setEscapeButton(cancel);
+    connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
+    box.exec();
+    if (box.clickedButton() != choose || isScreenLocked())
+        return;
+
+    startTimeOut();
+    // The lock closes the choice as it closes every dialog.
+    ZORFileDialog dialog(this, windowTitle(), QStringLiteral("/usr/share/applications"),
+                         tr("Applications Files (*.desktop)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    connect(&dialog, &ZORFileDialog::userAction, this, &MainWindow::startTimeOut);
+    if (dialog.exec() != QDialog::Accepted || isScreenLocked())
+        return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty())
+        launcher->openWith(chosen.first(), path);
+}
+
+void MainWindow::on_actionBrowseDesktop_triggered()
+{
+    showLocalFolder(userFolder(QStandardPaths::DesktopLocation, QStringLiteral("Desktop")), true);
+}
+
+void MainWindow::on_actionBrowseMyDocuments_triggered()
+{
+    showLocalFolder(userFolder(QStandardPaths::DocumentsLocation, QStringLiteral("Documents")), true);
+}
+
+void MainWindow::on_actionBrowseComputer_triggered()
+{
+    // The folder tree keeps its place.
+    showLocalFolder(QStringLiteral("/"), false);
+}
+
+void MainWindow::showLocalFolder(const QString &path, bool syncTree)
+{
+    setCursor(Qt::WaitCursor);
+    stopTimeOut();
+    // A folder that does not exist lists nothing.
+    localFileModel->setRootPath(path);
+    if (syncTree)
+        syncLocalDirView();
+    ui->fsTreeView->setFocus(Qt::OtherFocusReason);
+    clearContentsSelections();
+    startTimeOut();
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::syncLocalDirView()
+{
+    const QModelIndex folder = localDirModel->index(QDir::cleanPath(localFileModel->rootPath()));
+    if (folder.isValid()) {
+        ui->fsDirView->scrollTo(folder);
+        ui->fsDirView->setCurrentIndex(folder);
+    }
+    clearContentsSelections();
+}
 
 void MainWindow::onLocalFileSystemChanged(const QString &path)
 {

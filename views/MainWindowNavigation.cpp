@@ -462,6 +462,8 @@ void MainWindow::zorclearSelection()
 
 void MainWindow::zorSelectionChanged()
 {
+    if (clearingVaultSelection)
+        return;
     if (QItemSelectionModel *selection = ui->treeView->selectionModel())
         on_treeView_clicked(selection->currentIndex());
 }

@@ -171,6 +171,19 @@ bool ZORDrop::localPathsMayGo(const QStringList &paths)
     return true;
 }
 
+void ZORDrop::hover(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!index.isValid() || !view->selectionModel())
+        return;
+    // Also a row that cannot take the drop.
+    view->setCurrentIndex(index);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                              (view->selectionBehavior() == QAbstractItemView::SelectRows
+                                                   ? QItemSelectionModel::Rows
+                                                   : QItemSelectionModel::NoUpdate));
+    view->repaint();
+}
+
 void ZORDrop::vaultDragMove(QAbstractItemView *view, MainWindow *window, QDragMoveEvent *event,
                             const QModelIndex &hovered, ZORItemContainer *target)
 {
@@ -178,15 +191,7 @@ void ZORDrop::vaultDragMove(QAbstractItemView *view, MainWindow *window, QDragMo
         event->ignore();
         return;
     }
-    if (hovered.isValid() && view->selectionModel()) {
-        // Also a row that cannot take the drop.
-        view->setCurrentIndex(hovered);
-        view->selectionModel()->select(hovered, QItemSelectionModel::ClearAndSelect |
-                                                    (view->selectionBehavior() == QAbstractItemView::SelectRows
-                                                         ? QItemSelectionModel::Rows
-                                                         : QItemSelectionModel::NoUpdate));
-        view->repaint();
-    }
+    hover(view, hovered);
     if (!target || !target->canAddFile()) {
         event->ignore();
         return;
@@ -221,6 +226,49 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
     const QList<QUrl> urls = mime->urls();
     const QPointer<ZORItemContainer> targetGuard(target);
 
+    const auto attempt = [window](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const ZORException &e) {
+            warn(window, window, e.message());
+        }
+    };
+    runTransfer(
+        window,
+        [&] {
+            if (items)
+                vaultToVault(view, window, target, paths, move);
+            else
+                localToVault(window, target, paths, move);
+        },
+        [&] {
+            attempt([window, &targetGuard] {
+                if (targetGuard)
+                    window->onFileSystemChanged(targetGuard);
+            });
+            attempt([window, &targetGuard] {
+                ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
+                if (!shown)
+                    shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
+                window->updateView(shown);
+            });
+            if (sync == SyncDirView::BeforeUnblock)
+                attempt([window] { window->syncDirView(); });
+        });
+    for (const QUrl &url : urls)
+        window->onLocalFileSystemChanged(url.toString());
+    // The drag source never removes anything: the drop did what a move asks.
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    if (sync == SyncDirView::Last)
+        attempt([window] { window->syncDirView(); });
+}
+
+void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &transfer,
+                          const std::function<void()> &beforeUnblock)
+{
     // The busy flag keeps a lock from unloading the vaults under the
     // transfer; the lock is finished once the transfer ends, however it ends.
     window->transferRunning = true;
@@ -233,46 +281,15 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         if (window->progressDialog->isVisible())
             window->progressDialog->close();
     });
-
     try {
-        if (items)
-            vaultToVault(view, window, target, paths, move);
-        else
-            localToVault(window, target, paths, move);
+        transfer();
     } catch (const ZORException &e) {
         warn(window, window, e.message());
     }
     closeProgress.run();
-
-    const auto attempt = [window](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const ZORException &e) {
-            warn(window, window, e.message());
-        }
-    };
-    attempt([window, &targetGuard] {
-        if (targetGuard)
-            window->onFileSystemChanged(targetGuard);
-    });
-    attempt([window, &targetGuard] {
-        ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
-        if (!shown)
-            shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
-        window->updateView(shown);
-    });
-    if (sync == SyncDirView::BeforeUnblock)
-        attempt([window] { window->syncDirView(); });
+    if (beforeUnblock)
+        beforeUnblock();
     unblock.run();
-    for (const QUrl &url : urls)
-        window->onLocalFileSystemChanged(url.toString());
-    // The drag source never removes anything: the drop did what a move asks.
-    event->setDropAction(event->proposedAction());
-    event->accept();
-    event->setDropAction(Qt::CopyAction);
-    event->ignore();
-    if (sync == SyncDirView::Last)
-        attempt([window] { window->syncDirView(); });
 }
 
 void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &dropped, bool move)
@@ -461,4 +478,250 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     dialog.setValue(count);
     QCoreApplication::processEvents();
     dialog.close();
+}
+
+bool ZORDrop::localPathsMayCopy(const QStringList &paths, const QString &folder)
+{
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    for (const QString &path : paths) {
+        const QFileInfo source(path);
+        const QString canonical = source.canonicalFilePath();
+        if (canonical.isEmpty())
+            continue;
+        // Onto itself, below itself, or into the folder it lies in: a copy
+        // onto itself would lose the file.
+        const QString prefix = canonical.endsWith(QLatin1Char('/')) ? canonical : canonical + QLatin1Char('/');
+        if (target == canonical || target.startsWith(prefix) ||
+            QFileInfo(source.absolutePath()).canonicalFilePath() == target)
+            return false;
+    }
+    return true;
+}
+
+void ZORDrop::localDragMove(QAbstractItemView *view, MainWindow *window, QDragMoveEvent *event,
+                            const QModelIndex &hovered, const QString &folder)
+{
+    if (!window || window->isScreenLocked()) {
+        event->ignore();
+        return;
+    }
+    hover(view, hovered);
+    const QMimeData *mime = event->mimeData();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() ||
+        (!mime->hasFormat(QLatin1String(ItemFormat)) && !localPathsMayCopy(localPaths(mime), folder))) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &folder, bool move, LocalPolicy policy)
+{
+    // A folder that vanished ends the drop with nothing refreshed.
+    if (!window || window->isScreenLocked() || folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        event->ignore();
+        return;
+    }
+    const QMimeData *mime = event->mimeData();
+    const bool items = mime->hasFormat(QLatin1String(ItemFormat));
+    const QStringList paths = items ? itemPaths(mime) : localPaths(mime);
+    if (!items && (paths.isEmpty() || !localPathsMayCopy(paths, folder))) {
+        event->ignore();
+        return;
+    }
+
+    runTransfer(window, [&] {
+        if (items)
+            vaultToLocal(window, folder, paths, move, policy);
+        else
+            localToLocal(window, folder, paths, move, policy);
+    });
+
+    event->acceptProposedAction();
+    window->onLocalFileSystemChanged(folder);
+    if (policy == LocalPolicy::Details || !items) {
+        try {
+            window->syncDirView();
+        } catch (const ZORException &e) {
+            warn(window, window, e.message());
+        }
+    }
+}
+
+void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+                           LocalPolicy policy)
+{
+    // Held guarded: a replace or a deletion may free a later one.
+    QList<QPointer<ZORItem>> items;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (const QString &path : paths)
+        if (ZORItem *item = path.isEmpty() ? nullptr : root->findItemByPath(path))
+            items.append(item);
+    if (items.isEmpty())
+        return;
+
+    ZORProgressDialog *progress = window->progressDialog;
+    window->invalidItems.clear();
+    window->beginTransfer();
+    progress->reset();
+    progress->show();
+    progress->setMainProgressVisible(
+        !(items.size() == 1 && items.first()->GetClassName() != QLatin1String("ZORFolder")));
+    // Each item is measured once; the remaining bytes shrink by its size.
+    QVector<quint64> sizes;
+    quint64 total = 0;
+    for (const QPointer<ZORItem> &item : qAsConst(items)) {
+        sizes.append(item->GetOriginalSize());
+        total += sizes.last();
+    }
+    progress->setTotalSize(total);
+
+    bool ask = true;
+    quint64 remaining = total;
+    QList<QPointer<ZORItem>> extracted;
+    for (int i = 0; i < items.size(); ++i) {
+        QCoreApplication::processEvents();
+        if (progress->isCanceled() || window->isScreenLocked())
+            break;
+        const QPointer<ZORItem> item = items.at(i);
+        if (!item)
+            continue;
+        const QString name = item->GetDisplayName();
+        progress->setRemainSize(remaining);
+        progress->setCurItemSize(sizes.at(i));
+        progress->setItemValue(0);
+        if (policy == LocalPolicy::FolderTree)
+            progress->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Decrypting Item..."),
+                                         item->GetFullDisplayPath());
+        bool done = false;
+        try {
+            done = window->dropSeam ? window->dropSeam(QStringLiteral("decryptItem"), item->GetFullDisplayPath(), ask)
+                                    : window->decryptItem(item, folder, ask, name);
+        } catch (const ZORException &e) {
+            done = false;
+            window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
+        }
+        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
+        // Only what is complete on disk counts; a file the user kept keeps its time.
+        if (!done || !item)
+            continue;
+        if (policy == LocalPolicy::Details) {
+            FileUtils::setModificationTime(folder + QLatin1Char('/') + name, item->GetModifiedDate());
+            if (move && !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
+                deleteExtracted(window, item);
+        } else {
+            extracted.append(item);
+        }
+    }
+    progress->setItemValue(100);
+    progress->setMainValue(100);
+    QCoreApplication::processEvents();
+
+    // Nothing is deleted once the lock came: the vaults it closes would be saved empty.
+    if (move && !extracted.isEmpty() && !window->isScreenLocked() && window->confirmFileDelete() &&
+        !window->isScreenLocked()) {
+        for (const QPointer<ZORItem> &item : qAsConst(extracted))
+            if (item)
+                deleteExtracted(window, item);
+    }
+    if (window->isScreenLocked())
+        window->invalidItems.clear();
+    else
+        window->deleteInvalidItems();
+    progress->close();
+}
+
+void ZORDrop::deleteExtracted(MainWindow *window, ZORItem *item)
+{
+    auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent());
+    if (!parent)
+        return;
+    // No view may show or select the item once it is freed.
+    window->clearVaultSelections();
+    ZORFileSystemModel *contents = ZORFileSystemModel::getInstance(window);
+    ZORItemContainer *shown = contents->getRootItem();
+    if (shown && (shown == item || MainWindow::isInside(shown, item)))
+        shown = parent;
+    QString failure;
+    try {
+        // From its own parent by its own name: search results span containers.
+        parent->deleteItem(item->GetName());
+    } catch (const ZORException &e) {
+        failure = e.message();
+    }
+    window->updateView(shown ? shown : parent);
+    try {
+        window->onFileSystemChanged(parent);
+    } catch (const ZORException &e) {
+        if (failure.isEmpty())
+            failure = e.message();
+    }
+    if (!failure.isEmpty())
+        window->showMessage(QMessageBox::Warning, window->windowTitle(), failure,
+                            {QCoreApplication::translate("MainWindowClass", "OK")});
+}
+
+void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+                           LocalPolicy policy)
+{
+    ZORProgressDialog *progress = window->progressDialog;
+    // Each source is measured once; the remaining bytes shrink by its size.
+    QVector<quint64> sizes;
+    quint64 total = 0;
+    for (const QString &path : paths) {
+        sizes.append(window->getListFileSize({path}));
+        total += sizes.last();
+    }
+    progress->reset();
+    progress->show();
+    progress->setTotalSize(total);
+
+    bool ask = true;
+    quint64 remaining = total;
+    for (int i = 0; i < paths.size(); ++i) {
+        QCoreApplication::processEvents();
+        if (progress->isCanceled() || window->isScreenLocked())
+            break;
+        const QString &source = paths.at(i);
+        progress->setRemainSize(remaining);
+        progress->setCurItemSize(sizes.at(i));
+        progress->setItemValue(0);
+        if (policy == LocalPolicy::FolderTree)
+            progress->setTaskInformation(move ? QCoreApplication::translate("MainWindowClass", "Moving file...")
+                                              : QCoreApplication::translate("MainWindowClass", "Copying  files..."),
+                                         source);
+        const QFileInfo info(source);
+        bool copied = false;
+        if (info.exists() || info.isSymLink()) {
+            try {
+                copied = window->dropSeam ? window->dropSeam(QStringLiteral("copyDir"), source, ask)
+                                          : window->copyDir(source, folder, ask, info.fileName());
+            } catch (const ZORException &e) {
+                copied = false;
+                window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
+                                    {QCoreApplication::translate("MainWindowClass", "OK")});
+            }
+        }
+        QCoreApplication::processEvents();
+        // A cancel or the lock keeps this source where it is.
+        if (progress->isCanceled() || window->isScreenLocked())
+            break;
+        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
+        if (move && copied) {
+            if (policy == LocalPolicy::Details)
+                FileUtils::removeDelayed(source, false);
+            else if (window->confirmFileDelete() && !window->isScreenLocked())
+                FileUtils::remove(source, false);
+        }
+        if (policy == LocalPolicy::FolderTree)
+            window->onLocalFileSystemChanged(folder);
+    }
+    progress->setItemValue(100);
+    progress->setMainValue(100);
+    QCoreApplication::processEvents();
+    progress->close();
 }

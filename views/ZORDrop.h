@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MainWindow;
 class QAbstractItemView;
 class QModelIndex;
@@ -10,6 +12,7 @@ class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
 class QWidget;
+class ZORItem;
 class ZORItemContainer;
 
 // The drop rules the explorer's views share: reading a drag's data, whether
@@ -53,7 +56,40 @@ public:
     static void vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZORItemContainer *target, bool move,
                           SyncDirView sync);
 
+    // The computer pane. Whether the local paths may be copied into the
+    // folder: none of them is it, holds it or lies directly in it.
+    static bool localPathsMayCopy(const QStringList &paths, const QString &folder);
+    // A drag moving over the computer pane: the row under the pointer
+    // (`hovered`) becomes the only selected one; `folder` is the existing
+    // folder the view found there ("" for none).
+    static void localDragMove(QAbstractItemView *view, MainWindow *window, QDragMoveEvent *event,
+                              const QModelIndex &hovered, const QString &folder);
+
+    // How a computer-pane view finishes a drop. The folder tree asks once
+    // after extracting and before removing each copied source; the details
+    // view asks before deleting each extracted item and removes copied
+    // sources without a question.
+    enum class LocalPolicy { FolderTree, Details };
+    // A drop into the local folder: vault items are extracted there, local
+    // files copied (moved with Shift); then the pane is listed again and the
+    // event accepted. A folder that is gone, a drop onto the sources
+    // themselves and the lock leave the event ignored.
+    static void localDrop(MainWindow *window, QDropEvent *event, const QString &folder, bool move, LocalPolicy policy);
+
 private:
+    // Runs a transfer with the window's busy flag set and its cancel flag
+    // cleared; afterwards, however it ended, the progress dialog is closed,
+    // `beforeUnblock` runs, the busy flag is cleared and a lock that came
+    // meanwhile is finished.
+    static void runTransfer(MainWindow *window, const std::function<void()> &transfer,
+                            const std::function<void()> &beforeUnblock = {});
+    static void hover(QAbstractItemView *view, const QModelIndex &index);
+    static void vaultToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+                             LocalPolicy policy);
+    static void localToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+                             LocalPolicy policy);
+    // Deletes an extracted item from its own parent and saves its vault.
+    static void deleteExtracted(MainWindow *window, ZORItem *item);
     static void localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &paths, bool move);
     static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
                              bool move);

@@ -1,5 +1,6 @@
 #include "ZORTreeView.h"
 
+#include "LocalFileSystemModel.h"
 #include "ZORDrop.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
@@ -7,10 +8,12 @@
 #include "ZORItemContainer.h"
 #include "ZORView.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -166,6 +169,23 @@ ZORItemContainer *ZORTreeView::vaultTarget(const QModelIndex &index) const
     return target && target->canAddFile() ? target : nullptr;
 }
 
+QString ZORTreeView::localTarget(const QModelIndex &index) const
+{
+    const auto *local = qobject_cast<const LocalFileSystemModel *>(model());
+    if (!local)
+        return QString();
+    QString folder = local->rootPath();
+    if (index.isValid()) {
+        // A file row, or an entry gone meanwhile, stands for its folder.
+        const QFileInfo info = local->fileInfo(index);
+        folder = !info.exists() || info.isFile() ? info.dir().absolutePath() : info.absoluteFilePath();
+    }
+    // The drive list ("") is no folder.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    return QFileInfo(folder).absoluteFilePath();
+}
+
 void ZORTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
@@ -173,13 +193,12 @@ void ZORTreeView::dragMoveEvent(QDragMoveEvent *event)
         event->ignore();
         return;
     }
+    const QModelIndex index = indexAt(event->posF().toPoint());
     const QAbstractItemModel *shown = model();
-    if (!shown || shown->objectName() == QLatin1String("LocalFileSystemModel")) {
-        // The computer pane takes no drops yet.
-        event->ignore();
+    if (shown && shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        ZORDrop::localDragMove(this, mainWindow, event, index, localTarget(index));
         return;
     }
-    const QModelIndex index = indexAt(event->posF().toPoint());
     ZORDrop::vaultDragMove(this, mainWindow, event, index, vaultTarget(index));
 }
 
@@ -192,8 +211,9 @@ void ZORTreeView::dropEvent(QDropEvent *event)
     }
     moveFlag = event->keyboardModifiers() & Qt::ShiftModifier;
     const QAbstractItemModel *shown = model();
-    if (!shown || shown->objectName() == QLatin1String("LocalFileSystemModel")) {
-        event->ignore();
+    if (shown && shown->objectName() == QLatin1String("LocalFileSystemModel")) {
+        ZORDrop::localDrop(mainWindow, event, localTarget(indexAt(event->posF().toPoint())), moveFlag,
+                           ZORDrop::LocalPolicy::Details);
         return;
     }
     ZORDrop::vaultDrop(this, mainWindow, event, vaultTarget(indexAt(event->posF().toPoint())), moveFlag,

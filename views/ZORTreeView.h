@@ -66,6 +66,8 @@ protected:
 private:
     // The vault container that takes a drop at the index; null for none.
     ZORItemContainer *vaultTarget(const QModelIndex &index) const;
+    // The computer pane's folder that takes a drop at the index; "" for none.
+    QString localTarget(const QModelIndex &index) const;
 
     MainWindow *mainWindow = nullptr;
     // Shift was held at the last drop: its transfer moves.

@@ -36,7 +36,7 @@ const QImage &watermark(bool mirrored)
 
 } // namespace
 
-void ZORView::dragEnter(QDragEnterEvent *event)
+void ZORView::dragEnter(QDragEnterEvent *event, const char *uriPrefix)
 {
     const QMimeData *mime = event->mimeData();
     if (mime->hasFormat(QStringLiteral("application/x-zoritem"))) {
@@ -49,7 +49,7 @@ void ZORView::dragEnter(QDragEnterEvent *event)
         const int zero = list.indexOf('\0');
         if (zero >= 0)
             list.truncate(zero);
-        if (list.startsWith("file://")) {
+        if (list.startsWith(uriPrefix)) {
             event->acceptProposedAction();
             return;
         }
@@ -104,8 +104,8 @@ QStringList &pendingFolders()
 // name no file is refused as the item tree refuses it.
 QString targetIn(const QString &folder, const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-        name.contains(QChar(0)))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
         throw ZORException(QStringLiteral("Invalid file name."));
     const QString base = QDir::cleanPath(folder);
     const QString target = QDir::cleanPath(base + QLatin1Char('/') + name);
@@ -141,8 +141,7 @@ void ZORView::setDragAndDropCursor(QDrag *drag, bool many)
     drag->setPixmap(image);
 }
 
-bool ZORView::pressed(QAbstractItemView *view, const QModelIndex &hit, const QMouseEvent *event,
-                      QPoint &dragStartPoint)
+bool ZORView::pressed(QAbstractItemView *view, const QModelIndex &hit, const QMouseEvent *event, QPoint &dragStartPoint)
 {
     if (event->button() == Qt::LeftButton)
         dragStartPoint = event->pos();
@@ -315,6 +314,11 @@ void ZORView::startDrag(QAbstractItemView *view, const QList<ZORItem *> &items)
         return;
     }
     scheduleRemoval(folder);
+}
+
+Qt::DropAction ZORView::execDrag(QDrag *drag)
+{
+    return runDrag(drag);
 }
 
 void ZORView::setDragRunner(DragRunner runner)

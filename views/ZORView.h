@@ -28,8 +28,9 @@ public:
     // Runs a prepared drag and returns the action the target chose.
     using DragRunner = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions actions)>;
 
-    // Accepts drags of vault items of this program and of local files; ignores the rest.
-    static void dragEnter(QDragEnterEvent *event);
+    // Accepts drags of vault items of this program and of local files (a URI
+    // list that starts with `uriPrefix`); ignores the rest.
+    static void dragEnter(QDragEnterEvent *event, const char *uriPrefix = "file://");
     // Draws the empty-pane hint and the watermark over the viewport of a vault
     // contents view; any other view gets nothing.
     static void paint(QAbstractItemView *view);
@@ -70,6 +71,9 @@ public:
     // selected vault items. Refused drags leave the arrow cursor.
     static void startDrag(QAbstractItemView *view, const QList<ZORItem *> &items);
 
+    // Runs a prepared drag with copy and move allowed, through the runner
+    // when a test set one.
+    static Qt::DropAction execDrag(QDrag *drag);
     // For tests: runs drags instead of QDrag::exec(); an empty runner restores it.
     static void setDragRunner(DragRunner runner);
     // A drag folder is removed this long after its drag returned: a file

@@ -6,6 +6,7 @@
 //
 // The work files live in a new folder inside `folder` and are removed at the end.
 
+#include "../BenchHost.h"
 #include "ZORCryptoThread.h"
 
 #include <QCoreApplication>
@@ -31,16 +32,6 @@ const quint32 Seed = 20240229;
 const char KeyText[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const char *const KindNames[] = {"NONE", "AES128", "AES256", "ZOR512"};
 
-QString cpuModel()
-{
-    QFile f(QStringLiteral("/proc/cpuinfo"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("model name"))
-                return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
-    return QStringLiteral("unknown");
-}
-
 QByteArray sha256(const QString &path)
 {
     QFile f(path);
@@ -60,14 +51,7 @@ double workerJob(ZORCryptoThread &worker, int kind, int mode, const QString &sou
     ::sync();
     QElapsedTimer timer;
     timer.start();
-    // As the file items wait: an event loop that wakes on the thread's end,
-    // not a loop spinning on processEvents().
-    QEventLoop loop;
-    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker.start(QThread::InheritPriority);
-    if (!worker.isFinished())
-        loop.exec();
-    worker.wait();
+    runToEnd(worker);
     const double seconds = timer.nsecsElapsed() / 1e9;
     return worker.status == ZORCryptoThread::Done ? seconds : -1;
 }

@@ -15,6 +15,7 @@
 class CListEntry;
 class CListGroup;
 class PwdDatabase;
+class ZorCSVData;
 class QClipboard;
 class QTreeWidgetItem;
 class QUrl;
@@ -64,6 +65,9 @@ public:
     bool closeDatabase();
     // Clears and drops the drive key: nothing is written from then on.
     void releaseKey();
+    // True when the file exists and, deciphered with key, inflates as one
+    // whole zlib stream: the encrypted form of the CSV exchange file.
+    bool isValidFile(QString path, char *key);
 
     // The actions for the group tree's and the account list's selection.
     void setStateGroupSelected(SelectionState state);
@@ -139,6 +143,20 @@ private slots:
     void on_progressDialog_canceled();
 
 private:
+    // The export and import commands' file dialog; empty when none was chosen.
+    QString chooseExchangeFile(const QString &directory, const QString &filter, bool saving);
+    void exportExchangeFile(bool encrypted);
+    void startProgress(const QString &task);
+    // One step of the progress window: events, the bar, and false once the
+    // user cancelled.
+    bool progressStep(int value);
+    // Shows "Cannot open file..." when the file cannot be read.
+    bool readImportFile(const QString &path, ZorCSVData &csv, bool exchange);
+    // Closes the progress window and, after a change, refills the views once
+    // (the group tree's refill saves the store).
+    void finishImport(bool changed);
+    void reportImported();
+
     void buildToolbar();
     void loadDatabase();
     void addFavoriteGroup();

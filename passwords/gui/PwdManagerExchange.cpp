@@ -2,12 +2,316 @@
 
 #include "PwdManagerDialog.h"
 
-void PwdManagerDialog::OnExportCSV() {}
+#include "PwdEntryView.h"
+#include "PwdGroupView.h"
+#include "ZORFileDialog.h"
+#include "crypto/ZLibInterface.h"
+#include "passwords/Pwd1PasswordImport.h"
+#include "passwords/PwdCsvExport.h"
+#include "passwords/PwdCsvImport.h"
+#include "passwords/PwdDatabase.h"
+#include "passwords/PwdLastPassImport.h"
+#include "passwords/ZorCSVData.h"
+#include "platform/FileUtils.h"
+#include "platform/ZORException.h"
+#include "pwdprogressDialog.h"
 
-void PwdManagerDialog::OnExportPlainTextCSV() {}
+#include "ui_PwdManagerDialog.h"
 
-void PwdManagerDialog::OnImportCSV() {}
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
 
-void PwdManagerDialog::OnImportLastPass() {}
+#include <openssl/crypto.h>
 
-void PwdManagerDialog::OnImport1Password() {}
+namespace
+{
+
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindowClass", "OK");
+}
+
+} // namespace
+
+QString PwdManagerDialog::chooseExchangeFile(const QString &directory, const QString &filter, bool saving)
+{
+    ZORFileDialog dialog(this, saving ? tr("Save File") : tr("Open File"), directory, filter);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    connect(this, &PwdManagerDialog::closing, &dialog, &QDialog::reject);
+    connect(&dialog, &ZORFileDialog::userAction, this, &PwdManagerDialog::userAction);
+    connect(&dialog, &QFileDialog::currentChanged, this, &PwdManagerDialog::userAction);
+    connect(&dialog, &QFileDialog::directoryEntered, this, &PwdManagerDialog::userAction);
+    connect(&dialog, &QFileDialog::filterSelected, this, &PwdManagerDialog::userAction);
+    connect(&dialog, &QWidget::customContextMenuRequested, this, &PwdManagerDialog::userAction);
+    emit user_action();
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+bool PwdManagerDialog::progressStep(int value)
+{
+    // The progress window is application-modal: events run for its Cancel
+    // button and its painting only.
+    QCoreApplication::processEvents();
+    progressDialog->setMainValue(value);
+    return !progressDialog->cancelRequested;
+}
+
+void PwdManagerDialog::startProgress(const QString &task)
+{
+    progressDialog->reset();
+    progressDialog->show();
+    progressDialog->setTaskInformation(task);
+}
+
+void PwdManagerDialog::OnExportCSV()
+{
+    exportExchangeFile(true);
+}
+
+void PwdManagerDialog::OnExportPlainTextCSV()
+{
+    exportExchangeFile(false);
+}
+
+void PwdManagerDialog::exportExchangeFile(bool encrypted)
+{
+    emit stopTimeOut_action();
+    QString target = chooseExchangeFile(QString(), tr("CSV Files (*.csv)"), true);
+    if (target.isEmpty() || !database || (encrypted && !pwkey)) {
+        emit user_action();
+        return;
+    }
+    target = PwdCsvExport::withSuffix(target);
+    const QString unable = tr("Unable to save this file. Please try another location or file name.");
+
+    // Written whole or not at all: a cut-short export never replaces a file.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
+        emit user_action();
+        return;
+    }
+    // The plain file holds every password in clear.
+    if (!encrypted)
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    startProgress(QStringLiteral("Exporting accounts to ") + target);
+    const auto beforeGroup = [this](int index, int count) { return progressStep((index + 1) * 100 / count); };
+    // The encrypted file's rows stay in memory: no plain copy reaches a file.
+    QByteArray rows;
+    PwdCsvExport::Result result;
+    if (encrypted) {
+        QBuffer buffer(&rows);
+        buffer.open(QIODevice::WriteOnly);
+        result = PwdCsvExport::write(*database, buffer, beforeGroup);
+    } else {
+        result = PwdCsvExport::write(*database, out, beforeGroup);
+    }
+    progressDialog->close();
+
+    if (encrypted && result != PwdCsvExport::WriteFailed) {
+        QByteArray packed;
+        int code = 0;
+        try {
+            code = ZLibInterface::bufferCompress512(rows, packed, 6, pwkey);
+        } catch (const ZORException &e) {
+            OPENSSL_cleanse(rows.data(), size_t(rows.size()));
+            out.cancelWriting();
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            emit user_action();
+            return;
+        }
+        OPENSSL_cleanse(rows.data(), size_t(rows.size()));
+        if (code < 0) {
+            out.cancelWriting();
+            showMessage(QMessageBox::Warning, windowTitle(), ZLibInterface::zerr(code), {okCaption()});
+            emit user_action();
+            return;
+        }
+        if (out.write(packed) != packed.size())
+            result = PwdCsvExport::WriteFailed;
+    }
+    if (result == PwdCsvExport::WriteFailed || !FileUtils::commitSaveFile(out)) {
+        out.cancelWriting();
+        showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
+        emit user_action();
+        return;
+    }
+
+    const QString text =
+        result == PwdCsvExport::Cancelled
+            ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.").arg(target)
+            : tr("All accounts were exported to [%1]").arg(target);
+    if (encrypted)
+        QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    else
+        showMessage(QMessageBox::Information, windowTitle(), text, {okCaption()});
+    emit user_action();
+}
+
+bool PwdManagerDialog::isValidFile(QString path, char *key)
+{
+    return PwdCsvImport::isValidFile(path, key);
+}
+
+void PwdManagerDialog::finishImport(bool changed)
+{
+    progressDialog->close();
+    if (changed) {
+        setStateModified(true);
+        // One refill at the end; the group tree's refill saves the store
+        // (PwdStartTimeout), the one save of the import.
+        ui->GroupView->updateItems();
+        ui->EntryView->updateItems();
+    }
+}
+
+void PwdManagerDialog::reportImported()
+{
+    emit updateCopyPwd();
+    ui->actionExportCSV->setEnabled(true);
+    ui->actionExportPlainTextCSV->setEnabled(true);
+    showMessage(QMessageBox::Information, windowTitle(), tr("All accounts were imported."), {okCaption()});
+}
+
+bool PwdManagerDialog::readImportFile(const QString &path, ZorCSVData &csv, bool exchange)
+{
+    const bool read =
+        exchange ? PwdCsvImport::readExchangeFile(path, pwkey, csv) : PwdCsvImport::readTextFile(path, csv);
+    if (!read)
+        showMessage(QMessageBox::Information, windowTitle(), tr("Cannot open file, Please select the other files."),
+                    {okCaption()});
+    csv.setFirstRowHeaders(true);
+    return read;
+}
+
+void PwdManagerDialog::OnImportCSV()
+{
+    emit stopTimeOut_action();
+    const QString source = chooseExchangeFile(QString(), tr("CSV Files (*.csv)"), false);
+    ZorCSVData csv;
+    if (source.isEmpty() || !database || !pwkey || !readImportFile(source, csv, true)) {
+        emit user_action();
+        return;
+    }
+
+    bool shown = false;
+    const auto beforeRow = [&](int row, int count) {
+        // Shown at the first row: a file of another format never shows it.
+        if (!shown) {
+            startProgress(tr("Importing Data..."));
+            shown = true;
+        }
+        return progressStep(int(unsigned(row + 1) * 100u / unsigned(count)));
+    };
+    const auto ask = [this](PwdCsvImport::Prompt, const QString &text) {
+        QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Yes | QMessageBox::Cancel,
+                        nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        connect(this, &PwdManagerDialog::closing, &box, &QMessageBox::reject);
+        return box.exec() == QMessageBox::Yes;
+    };
+
+    PwdCsvImport::Result result;
+    try {
+        result = PwdCsvImport::run(*database, csv, beforeRow, ask);
+    } catch (const ZORException &e) {
+        finishImport(true);
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        emit user_action();
+        return;
+    }
+    if (result.outcome == PwdCsvImport::InvalidFormat) {
+        progressDialog->close();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The File is invalid format, Please update this file or select the other file."),
+                    {okCaption()});
+        emit user_action();
+        return;
+    }
+    const bool taken = result.groupsAdded > 0 || result.accountsAdded > 0;
+    if (result.outcome == PwdCsvImport::Stopped) {
+        // Stopped in a prompt: what was taken is kept and saved, silently.
+        finishImport(taken);
+        emit user_action();
+        return;
+    }
+    finishImport(true);
+    reportImported();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnImportLastPass()
+{
+    emit stopTimeOut_action();
+    const QString source =
+        chooseExchangeFile(QDir::homePath() + QStringLiteral("/Documents"), tr("CSV Files (*.csv)"), false);
+    ZorCSVData csv;
+    if (source.isEmpty() || !database || !readImportFile(source, csv, false)) {
+        emit user_action();
+        return;
+    }
+    startProgress(tr("Importing Data..."));
+    try {
+        PwdLastPassImport::run(*database, csv, [this](int percent) { return progressStep(percent); });
+    } catch (const ZORException &e) {
+        finishImport(true);
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        emit user_action();
+        return;
+    }
+    finishImport(true);
+    reportImported();
+    emit user_action();
+}
+
+void PwdManagerDialog::OnImport1Password()
+{
+    emit stopTimeOut_action();
+    const QString folder = QDir::homePath() + QStringLiteral("/Documents/1Password");
+    const QString source = chooseExchangeFile(QFileInfo::exists(folder) ? folder : QStringLiteral("/"),
+                                              tr("Delimited text (*.txt)"), false);
+    ZorCSVData csv;
+    if (source.isEmpty() || !database || !readImportFile(source, csv, false)) {
+        emit user_action();
+        return;
+    }
+    startProgress(tr("Importing Data..."));
+    const auto replace = [this](const QString &title) {
+        QMessageBox box(QMessageBox::Information, windowTitle(),
+                        tr("An Account with the name [%1] already exists. Do you want to replace?").arg(title),
+                        QMessageBox::Yes | QMessageBox::Cancel, nullptr,
+                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", " Yes "));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", " No "));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const bool yes = box.exec() == QMessageBox::Yes;
+        // The progress window stays: the import stays modal and cancellable.
+        emit user_action();
+        return yes;
+    };
+    try {
+        CListGroup *target = Pwd1PasswordImport::targetGroup(*database);
+        Pwd1PasswordImport::run(*database, csv, target, [this](int percent) { return progressStep(percent); },
+                                replace);
+    } catch (const ZORException &e) {
+        finishImport(true);
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        emit user_action();
+        return;
+    }
+    finishImport(true);
+    reportImported();
+    emit user_action();
+}

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>الرد كبير جدًا</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>هذا الملف مفتوح بالفعل أو قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>استعادة البيانات</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">جارٍ نسخ الملفات...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - إعدادات التحديث</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>جارٍ البحث عن تحديثات... يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>عنوان التحديث %1 غير مسموح به.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>تعذّر حفظ الملف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>جارٍ تنزيل التحديث...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>التحديث كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>لم يتم استلام التحديث بالكامل.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>فشل التنزيل: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>تعذّر تحديث التطبيق.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>سيطبّق التطبيق التحديث الآن ثم يُعاد تشغيله.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>تعذّر على برنامج التحديث تعيين الأذونات.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>تعذّر تشغيل برنامج التحديث.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>فشل نسخ</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>جارٍ نقل الملف...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>يوجد حساب بهذا الاسم بالفعل. يُرجى اختيار اسم آخر.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>تعذر حفظ هذا الملف. يرجى تجربة موقع أو اسم ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>تم إلغاء التصدير. يحتوي [%1] فقط على الحسابات التي صُدّرت قبل الإلغاء.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>تم تصدير كل الحسابات إلى [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>تم استيراد كل الحسابات.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>تعذر فتح الملف، يرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>جارٍ استيراد البيانات...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>تنسيق الملف غير صالح، يرجى تحديث هذا الملف أو اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>نص محدد (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>يوجد حساب بالاسم [%1] بالفعل. هل تريد استبداله؟</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - إعدادات التحديث</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>ما عدد مرات بحث Tarnwell عن التحديثات</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>مرة في الأسبوع</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>كل أسبوعين</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>مرة في الشهر</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>البحث عن تحديثات الآن</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;شكرًا لاستخدامك %1&lt;/p&gt;&lt;p&gt;أنت تستخدم &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. لا توجد تحديثات متاحة حاليًا.&lt;/p&gt;يرجى المحاولة لاحقًا.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
 </context>
 <context>

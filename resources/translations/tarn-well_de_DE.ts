@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Zeitüberschreitung bei der Verbindung zum Server</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>Die Antwort ist zu groß</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>Ihr %1-Passwort ist abgelaufen. Ändern Sie Ihr Passwort regelmäßig, um die höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Diese Datei ist bereits geöffnet oder wird verwendet.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Es ist keine Standardanwendung zum Öffnen des Dokuments [%1] festgelegt</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Anwendungsdateien (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Daten wiederherstellen</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Dateien werden kopiert...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Update-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Suche nach Updates... bitte warten</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>Die Update-Adresse %1 ist nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update wird heruntergeladen...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>Das Update ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Zu viele Weiterleitungen.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>Das Update wurde nicht vollständig empfangen.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Die Anwendung konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Die Anwendung installiert jetzt das Update und startet neu.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Das Aktualisierungsprogramm konnte die Berechtigungen nicht setzen.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
         <source>Failed to copy</source>
         <translation>Kopieren fehlgeschlagen:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Datei wird verschoben...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Ein Konto mit diesem Namen ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Diese Datei kann nicht gespeichert werden. Bitte versuchen Sie einen anderen Ort oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>Der Export wurde abgebrochen. [%1] enthält nur die Konten, die vor dem Abbruch exportiert wurden.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Alle Konten wurden nach [%1] exportiert</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Alle Konten wurden importiert.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Die Datei kann nicht geöffnet werden. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Daten werden importiert...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Das Dateiformat ist ungültig. Bitte aktualisieren Sie die Datei oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Text mit Trennzeichen (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Ein Konto mit dem Namen [%1] existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Update-Einstellungen</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Wie oft soll Tarnwell nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Einmal pro Woche</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Einmal pro Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vielen Dank, dass Sie %1 verwenden&lt;/p&gt;&lt;p&gt;Sie verwenden &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Derzeit sind keine Updates verfügbar.&lt;/p&gt;Bitte versuchen Sie es später erneut.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Neue Version verfügbar</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Se agotó el tiempo de espera de la conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La respuesta es demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Este archivo ya está abierto o en uso.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>No hay ninguna aplicación predeterminada para abrir el documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Archivos de aplicaciones (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Restaurar datos</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copiando archivos...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Buscando actualizaciones... espere, por favor</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>La dirección de actualización %1 no está permitida.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Descargando la actualización...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>La actualización es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Demasiadas redirecciones.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>La actualización no se recibió completa.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Error en la descarga: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>No se pudo actualizar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>La aplicación aplicará ahora la actualización y se reiniciará.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>El programa de actualización no pudo establecer los permisos.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>No se pudo iniciar el programa de actualización.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
         <source>Failed to copy</source>
         <translation>No se pudo copiar</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Moviendo archivo...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Ya existe una cuenta con este nombre. Elija otro nombre.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>No se puede guardar este archivo. Pruebe otra ubicación u otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>Se canceló la exportación. [%1] contiene solo las cuentas exportadas antes de cancelar.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Todas las cuentas se exportaron a [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Se importaron todas las cuentas.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>No se puede abrir el archivo. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importando datos...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>El formato del archivo no es válido. Actualice este archivo o seleccione otro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texto delimitado (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Ya existe una cuenta con el nombre [%1]. ¿Desea reemplazarla?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>¿Con qué frecuencia debe Tarnwell buscar actualizaciones?</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una vez por semana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una vez al mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gracias por usar %1&lt;/p&gt;&lt;p&gt;Está usando &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. En este momento no hay actualizaciones disponibles.&lt;/p&gt;Vuelva a intentarlo más tarde.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nueva versión disponible</translation>
     </message>
 </context>
 <context>

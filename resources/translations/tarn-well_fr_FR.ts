@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant a expiré</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La réponse est trop volumineuse</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Ce fichier est déjà ouvert ou en cours d’utilisation.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Aucune application par défaut n’est définie pour ouvrir le document [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Fichiers d’applications (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Restaurer les données</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copie des fichiers...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Recherche de mises à jour... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>L&apos;adresse de mise à jour %1 n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Téléchargement de la mise à jour...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>La mise à jour est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Trop de redirections.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>La mise à jour n&apos;a pas été reçue entièrement.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Échec du téléchargement : %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>La mise à jour de l&apos;application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu définir les autorisations.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Failed to copy</source>
         <translation>Échec de la copie de</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Déplacement du fichier...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Un compte portant ce nom existe déjà. Veuillez choisir un autre nom.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Impossible d’enregistrer ce fichier. Essayez un autre emplacement ou un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>L’exportation a été annulée. [%1] ne contient que les comptes exportés avant l’annulation.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Tous les comptes ont été exportés vers [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Tous les comptes ont été importés.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Impossible d’ouvrir le fichier. Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importation des données...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Le format du fichier n’est pas valide. Mettez ce fichier à jour ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texte délimité (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Un compte nommé [%1] existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Fréquence à laquelle Tarnwell doit rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Une fois par semaine</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Une fois par mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Merci d&apos;utiliser %1&lt;/p&gt;&lt;p&gt;Vous utilisez &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Aucune mise à jour n&apos;est disponible pour le moment.&lt;/p&gt;Veuillez réessayer plus tard.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Timeout della connessione al server remoto</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>La risposta è troppo grande</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>La password di %1 è scaduta. Si consiglia di cambiare spesso la password per garantire il massimo livello di sicurezza. Vuoi cambiarla ora?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Questo file è già aperto o in uso.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Non è specificata alcuna applicazione predefinita per aprire il documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>File di applicazioni (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Ripristina dati</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Copia dei file...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configurazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Ricerca di aggiornamenti... attendere</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>L&apos;indirizzo di aggiornamento %1 non è consentito.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossibile salvare il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Download dell&apos;aggiornamento...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>L&apos;aggiornamento è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Troppi reindirizzamenti.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>L&apos;aggiornamento non è stato ricevuto completamente.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download non riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Impossibile aggiornare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L&apos;applicazione applicherà ora l&apos;aggiornamento e verrà riavviata.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Il programma di aggiornamento non è riuscito a impostare i permessi.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Impossibile avviare il programma di aggiornamento.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
         <source>Failed to copy</source>
         <translation>Copia non riuscita:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Spostamento del file...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Esiste già un account con questo nome. Scegliere un altro nome.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Impossibile salvare questo file. Provare un’altra posizione o un altro nome di file.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>L’esportazione è stata annullata. [%1] contiene solo gli account esportati prima dell’annullamento.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Tutti gli account sono stati esportati in [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Tutti gli account sono stati importati.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Impossibile aprire il file. Selezionare un altro file.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Importazione dei dati...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Il formato del file non è valido. Aggiornare il file o selezionarne un altro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Testo delimitato (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Esiste già un account con il nome [%1]. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configurazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Con quale frequenza Tarnwell deve cercare aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una volta alla settimana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Ogni due settimane</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Una volta al mese</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grazie per aver scelto %1&lt;/p&gt;&lt;p&gt;Si sta usando &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Al momento non sono disponibili aggiornamenti.&lt;/p&gt;Riprovare più tardi.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>リモートサーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>応答が大きすぎます</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>%1 のパスワードが有効期限に達しました。最高レベルのセキュリティを保つため、パスワードは頻繁に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>このファイルは既に開かれているか、使用中です。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが指定されていません</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>アプリケーション ファイル (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>データの復元</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">ファイルをコピーしています...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新の設定</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>更新を確認しています... お待ちください</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>更新アドレス %1 は許可されていません。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>更新をダウンロードしています...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>更新が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>リダイレクトが多すぎます。</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>更新を完全に受信できませんでした。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>ダウンロードに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>アプリケーションを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>更新プログラムのアクセス許可を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>更新プログラムを起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>コピーに失敗しました:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>ファイルを移動しています...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>この名前のアカウントは既に存在します。別の名前を選んでください。</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>このファイルを保存できません。別の場所またはファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>エクスポートは取り消されました。[%1] には取り消し前にエクスポートされたアカウントだけが含まれます。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>すべてのアカウントを [%1] にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>すべてのアカウントをインポートしました。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>ファイルを開けません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>データをインポートしています...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>ファイルの形式が正しくありません。このファイルを更新するか、別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>区切りテキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>[%1] という名前のアカウントは既に存在します。置き換えますか?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - 更新の設定</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Tarnwell が更新を確認する頻度</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>週に 1 回</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>2 週間ごと</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>月に 1 回</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>確認しない</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;%1 をご利用いただきありがとうございます&lt;/p&gt;&lt;p&gt;ご使用中のバージョンは &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt; です。現在利用できる更新はありません。&lt;/p&gt;後でもう一度お試しください。&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
     </message>
 </context>
 <context>

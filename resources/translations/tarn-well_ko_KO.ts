@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>원격 서버 연결 시간이 초과되었습니다</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>응답이 너무 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>%1 암호가 만료 날짜에 도달했습니다. 최고 수준의 보안을 위해 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>이 파일은 이미 열려 있거나 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>문서 [%1]을(를) 열 기본 애플리케이션이 지정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>애플리케이션 파일 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>데이터 복원</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">파일을 복사하는 중...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 업데이트 설정</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>업데이트 확인 중... 잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>업데이트 주소 %1은(는) 허용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>업데이트 다운로드 중...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>업데이트가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>리디렉션이 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>업데이트를 완전히 받지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>다운로드 실패: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>응용 프로그램을 업데이트하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>응용 프로그램이 이제 업데이트를 적용하고 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>업데이트 프로그램의 권한을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>복사 실패:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>파일 이동 중...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>같은 이름의 계정이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>이 파일을 저장할 수 없습니다. 다른 위치나 파일 이름을 사용해 보십시오.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>내보내기가 취소되었습니다. [%1]에는 취소 전에 내보낸 계정만 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>모든 계정을 [%1](으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>모든 계정을 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>파일을 열 수 없습니다. 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>데이터를 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>파일 형식이 올바르지 않습니다. 이 파일을 업데이트하거나 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>구분된 텍스트 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>이름이 [%1]인 계정이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - 업데이트 설정</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Tarnwell이 업데이트를 확인할 빈도</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>일주일에 한 번</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>2주마다</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>한 달에 한 번</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;%1을(를) 사용해 주셔서 감사합니다&lt;/p&gt;&lt;p&gt;사용 중인 버전: &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. 현재 사용 가능한 업데이트가 없습니다.&lt;/p&gt;나중에 다시 시도하십시오.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 새 버전 사용 가능</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Er is een time-out opgetreden bij de verbinding met de externe server</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>Het antwoord is te groot</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord vaak te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Dit bestand is al geopend of in gebruik.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Er is geen standaardtoepassing ingesteld om het document [%1] te openen</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Toepassingsbestanden (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Gegevens herstellen</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">Bestanden kopiëren...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Update-instellingen</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>Zoeken naar updates... even geduld</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>Het update-adres %1 is niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Kan het bestand %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update wordt gedownload...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>De update is te groot.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Te veel omleidingen.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>De update is niet volledig ontvangen.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Downloaden mislukt: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>De toepassing kon niet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>De toepassing installeert nu de update en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>Het updateprogramma kon de rechten niet instellen.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Het updateprogramma kon niet worden gestart.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
         <source>Failed to copy</source>
         <translation>Kopiëren mislukt:</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>Bestand verplaatsen...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Er bestaat al een account met deze naam. Kies een andere naam.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Dit bestand kan niet worden opgeslagen. Probeer een andere locatie of bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>De export is geannuleerd. [%1] bevat alleen de accounts die vóór het annuleren zijn geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Alle accounts zijn geëxporteerd naar [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Alle accounts zijn geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Kan het bestand niet openen. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>Gegevens importeren...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>Het bestandsformaat is ongeldig. Werk dit bestand bij of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Tekst met scheidingstekens (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Er bestaat al een account met de naam [%1]. Wilt u het vervangen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Update-instellingen</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Hoe vaak moet Tarnwell naar updates zoeken</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Eens per week</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Om de twee weken</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Eens per maand</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Nu zoeken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bedankt voor het gebruik van %1&lt;/p&gt;&lt;p&gt;U gebruikt &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. Er zijn momenteel geen updates beschikbaar.&lt;/p&gt;Probeer het later opnieuw.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nieuwe versie beschikbaar</translation>
     </message>
 </context>
 <context>

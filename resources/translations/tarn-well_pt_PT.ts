@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Esgotou-se o tempo de ligação ao servidor remoto</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>A resposta é demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>A palavra-passe do %1 expirou. Recomenda-se alterar a palavra-passe com frequência para garantir o máximo nível de segurança. Pretende alterá-la agora?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>Este ficheiro já está aberto ou em utilização.</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>Não existe nenhuma aplicação predefinida para abrir o documento [%1]</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>Ficheiros de aplicações (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>Restaurar dados</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">A copiar ficheiros...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - Configuração de atualizações</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>A procurar atualizações... aguarde</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>O endereço de atualização %1 não é permitido.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Não é possível guardar o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>A transferir a atualização...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>A atualização é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>Demasiados redirecionamentos.</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>A atualização não foi recebida na totalidade.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>A transferência falhou: %1.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Não foi possível atualizar a aplicação.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>A aplicação vai agora aplicar a atualização e reiniciar.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>O programa de atualização não conseguiu definir as permissões.</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>Não foi possível iniciar o programa de atualização.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
         <source>Failed to copy</source>
         <translation>Falha ao copiar</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>A mover ficheiro...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>Já existe uma conta com este nome. Escolha outro nome.</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>Não é possível guardar este ficheiro. Experimente outra localização ou outro nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>A exportação foi cancelada. [%1] contém apenas as contas exportadas antes do cancelamento.</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>Todas as contas foram exportadas para [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>Todas as contas foram importadas.</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>Não é possível abrir o ficheiro. Selecione outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>A importar dados...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>O formato do ficheiro não é válido. Atualize este ficheiro ou selecione outro.</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>Texto delimitado (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>Já existe uma conta com o nome [%1]. Pretende substituí-la?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - Configuração de atualizações</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>Com que frequência o Tarnwell deve procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Uma vez por semana</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>De duas em duas semanas</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Uma vez por mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Procurar agora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Obrigado por utilizar o %1&lt;/p&gt;&lt;p&gt;Está a utilizar &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. De momento não há atualizações disponíveis.&lt;/p&gt;Tente novamente mais tarde.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nova versão disponível</translation>
     </message>
 </context>
 <context>

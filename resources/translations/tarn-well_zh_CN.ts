@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>连接远程服务器超时</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>回复过大</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>您的 %1 密码已到期。建议经常更改密码以确保最高级别的安全。是否立即更改?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>此文件已打开或正在使用。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用于打开文档 [%1] 的默认应用程序</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>应用程序文件 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>恢复数据</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">正在复制文件...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新设置</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>正在检查更新... 请稍候</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>不允许使用更新地址 %1。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>无法保存文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下载更新...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>更新过大。</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>重定向次数过多。</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>未能完整接收更新。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下载失败：%1。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>应用程序更新失败。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>应用程序现在将应用更新并重新启动。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>无法设置更新程序的权限。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>无法启动更新程序。</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>复制失败</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移动文件...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>已存在同名账户。请选择其他名称。</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>无法保存此文件。请尝试其他位置或文件名。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>导出已取消。[%1] 只包含取消前导出的账户。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>所有账户已导出到 [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>所有账户已导入。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>无法打开文件，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>正在导入数据...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>文件格式无效，请更新此文件或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>分隔文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>名为 [%1] 的账户已存在。是否替换？</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - 更新设置</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>您希望 Tarnwell 多久检查一次更新</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>每周一次</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>每两周一次</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>每月一次</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;感谢您使用 %1&lt;/p&gt;&lt;p&gt;您正在使用 &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;。目前没有可用的更新。&lt;/p&gt;请稍后再试。&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>連線至遠端伺服器逾時</translation>
     </message>
+    <message>
+        <source>The reply is too large</source>
+        <translation>回覆過大</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -785,6 +789,18 @@
         <translation>您的 %1 密碼已到期。建議經常變更密碼以確保最高等級的安全。是否立即變更?</translation>
     </message>
     <message>
+        <source>This file is already open or being used.</source>
+        <translation>此檔案已開啟或正在使用中。</translation>
+    </message>
+    <message>
+        <source>There is no default application specified to open the document [%1]</source>
+        <translation>未指定用於開啟文件 [%1] 的預設應用程式</translation>
+    </message>
+    <message>
+        <source>Applications Files (*.desktop)</source>
+        <translation>應用程式檔案 (*.desktop)</translation>
+    </message>
+    <message>
         <source>Restore Data</source>
         <translation>還原資料</translation>
     </message>
@@ -871,6 +887,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Copying  files...</source>
         <translation type="obsolete">正在複製檔案...</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation> - 更新設定</translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation>正在檢查更新... 請稍候</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not allowed.</source>
+        <translation>不允許使用更新位址 %1。</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>無法儲存檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下載更新...              </translation>
+    </message>
+    <message>
+        <source>The update is too large.</source>
+        <translation>更新過大。</translation>
+    </message>
+    <message>
+        <source>Too many redirects.</source>
+        <translation>重新導向次數過多。</translation>
+    </message>
+    <message>
+        <source>The update was not received completely.</source>
+        <translation>未能完整接收更新。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下載失敗：%1。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗：%1</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>應用程式更新失敗。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>應用程式現在將套用更新並重新啟動。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to set permissions.</source>
+        <translation>無法設定更新程式的權限。</translation>
+    </message>
+    <message>
+        <source>The updater application failed to start.</source>
+        <translation>無法啟動更新程式。</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1387,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Failed to copy</source>
         <translation>複製失敗</translation>
     </message>
+    <message>
+        <source>Moving file...</source>
+        <translation>正在移動檔案...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1573,6 +1653,54 @@ p, li { white-space: pre-wrap; }
         <source>An account with this name already exists. Please choose another name.</source>
         <translation>已有相同名稱的帳戶。請選擇其他名稱。</translation>
     </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to save this file. Please try another location or file name.</source>
+        <translation>無法儲存此檔案。請嘗試其他位置或檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. [%1] holds only the accounts exported before the cancel.</source>
+        <translation>匯出已取消。[%1] 只包含取消前匯出的帳戶。</translation>
+    </message>
+    <message>
+        <source>All accounts were exported to [%1]</source>
+        <translation>所有帳戶已匯出到 [%1]</translation>
+    </message>
+    <message>
+        <source>All accounts were imported.</source>
+        <translation>所有帳戶已匯入。</translation>
+    </message>
+    <message>
+        <source>Cannot open file, Please select the other files.</source>
+        <translation>無法開啟檔案，請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Importing Data...</source>
+        <translation>正在匯入資料...</translation>
+    </message>
+    <message>
+        <source>The File is invalid format, Please update this file or select the other file.</source>
+        <translation>檔案格式無效，請更新此檔案或選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Delimited text (*.txt)</source>
+        <translation>分隔文字 (*.txt)</translation>
+    </message>
+    <message>
+        <source>An Account with the name [%1] already exists. Do you want to replace?</source>
+        <translation>名稱為 [%1] 的帳戶已存在。是否取代？</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1705,6 +1833,72 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Tarnwell - New Version Available</source>
+        <translation>Tarnwell - 有新版本可用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Tarnwell - Updates configuration</source>
+        <translation>Tarnwell - 更新設定</translation>
+    </message>
+    <message>
+        <source>How often do you want Tarnwell to check for updates</source>
+        <translation>您希望 Tarnwell 多久檢查一次更新</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>每週一次</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>每兩週一次</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>每月一次</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>從不</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即檢查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Thank you for using %1&lt;/p&gt;&lt;p&gt;You are using &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;. There are currently no updates available.&lt;/p&gt;Please try again later.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;感謝您使用 %1&lt;/p&gt;&lt;p&gt;您正在使用 &lt;span style=&quot; font-weight:600;&quot;&gt;%1 %2&lt;/span&gt;。目前沒有可用的更新。&lt;/p&gt;請稍後再試。&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 有新版本可用</translation>
     </message>
 </context>
 <context>

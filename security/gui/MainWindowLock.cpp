@@ -5,6 +5,7 @@
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
+#include "ZORFileWatcher.h"
 #include "ZORFileSystem.h"
 #include "ZORLineEdit.h"
 #include "ZORStick.h"
@@ -147,6 +148,12 @@ void MainWindow::closeWindowsForLock()
 
 void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
 {
+    // Saved edits of working copies go back while the vaults and keys are
+    // still there; then no plain copy outlives the lock.
+    if (fileWatcher) {
+        fileWatcher->writeBackChanged();
+        fileWatcher->removeWatchingFiles();
+    }
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QList<ZORVault *> vaults;
     for (int i = 0; i < root->getItemCount(); ++i)

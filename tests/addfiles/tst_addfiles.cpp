@@ -25,11 +25,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 // The Add File(s) command and the folder walk through the real window after a
 // login on a prepared simulated drive. Each test function runs in a process
@@ -397,6 +400,41 @@ private slots:
             QCOMPARE(driver.texts(), QStringList("You have entered an invalid name. Please try again."));
     }
 
+    // Anything but the tree's exception out of one file of a sub-folder: one
+    // box, the rest of that sub-folder skipped, the parent goes on.
+    void exceptionInSubFolder()
+    {
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("thrown"));
+        const QString top = folder(QStringLiteral("Tree"));
+        write(top + "/a.txt", "a");
+        write(top + "/sub/1.txt", "1");
+        write(top + "/sub/2.txt", "2");
+        write(top + "/sub/3.txt", "3");
+        write(top + "/z.txt", "z");
+        int queries = 0;
+        // The free-space query of the third file (sub/2.txt) throws.
+        MacUtils::setAvailableDiskQuery([&](const QString &) -> qint64 {
+            if (++queries == 3)
+                throw std::runtime_error("no answer from the drive");
+            return qint64(1) << 40;
+        });
+
+        beginTransfer();
+        bool ask = true;
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(!w()->encryptDir(target, top, ask, QStringLiteral("Tree")));
+        QCOMPARE(driver.texts(),
+                 QStringList(QStringLiteral("The application can not add more files because the vault's disk is full.")));
+        auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
+        QVERIFY(tree);
+        QCOMPARE(childNames(tree), QStringList({"a.txt", "sub", "z.txt"}));
+        QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(tree, "sub"))), QStringList{"1.txt"});
+        QCOMPARE(plainOf(child(tree, "z.txt")), QByteArray("z"));
+        QCOMPARE(queries, 4);
+    }
+
     // Sizes of local paths and the writability probe.
     void localSizesAndProbe()
     {
@@ -498,6 +536,55 @@ private slots:
         QCOMPARE(readAll(declined), QByteArray("new"));
         QCOMPARE(plainOf(child(target, "declined.txt")), QByteArray("old"));
         QCOMPARE(plainOf(child(static_cast<ZORItemContainer *>(child(target, "Whole")), "a.txt")), QByteArray("a"));
+    }
+
+    // A source that cannot be removed (here: gone by the time its turn
+    // comes) gets the unparented box; "Try Again" asks again, "Ignore" goes on
+    // with the next pick, "Cancel" stops removing.
+    void failedRemoval_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("nextRemoved");
+        QTest::newRow("Ignore") << "Ignore" << true;
+        QTest::newRow("Cancel") << "Cancel" << false;
+    }
+    void failedRemoval()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, nextRemoved);
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("failedRemoval") + QTest::currentDataTag());
+        showContainer(target);
+        const QString top = folder();
+        const QString gone = write(top + "/a-gone.txt", "a");
+        const QString next = write(top + "/b-next.txt", "b");
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {gone, next}); });
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").run([&](QWidget *) { QVERIFY(QFile::remove(gone)); }).click(" Yes ");
+        QString defaultButton, escapeButton;
+        bool unparented = false;
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *window) {
+                auto *box = static_cast<QMessageBox *>(window);
+                unparented = !box->parentWidget();
+                defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+                escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+            })
+            .click("Try Again");
+        driver.expectClass("QMessageBox").click(answer);
+        w()->on_actionAdd_Files_triggered();
+        QCOMPARE(driver.pending(), 0);
+        const QString expected = Product + QStringLiteral(" can not remove '") + gone + QStringLiteral("'. ");
+        QVERIFY2(driver.texts().value(3).startsWith(expected), qPrintable(driver.texts().value(3)));
+        QCOMPARE(driver.texts().value(4), driver.texts().value(3));
+        QVERIFY(unparented);
+        QCOMPARE(defaultButton, QStringLiteral("Try Again"));
+        QCOMPARE(escapeButton, QStringLiteral("Cancel"));
+        QCOMPARE(QFileInfo::exists(next), !nextRemoved);
+        QCOMPARE(plainOf(child(target, "b-next.txt")), QByteArray("b"));
     }
 
     // A tree added again over its copy with "Yes to All": a file that fails and

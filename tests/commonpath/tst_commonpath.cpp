@@ -234,6 +234,8 @@ private slots:
         ModalDriver driver;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList captions;
+        // The drive's authorisation file is not written: the failed-write warning comes first.
+        driver.expectClass("QMessageBox").reject();
         driver.expectClass("QMessageBox")
             .run([&](QWidget *window) {
                 auto *box = qobject_cast<QMessageBox *>(window);
@@ -246,8 +248,10 @@ private slots:
         std::unique_ptr<MainWindow> w;
         QCOMPARE(trap.run([&] { w = start(MainWindow::StartUpPhase::F); }), std::optional<int>(0));
 
-        QCOMPARE(driver.titles(), QStringList{QString()});
-        QCOMPARE(driver.texts(), QStringList{text});
+        QCOMPARE(driver.texts().size(), 2);
+        QVERIFY2(driver.texts().first().startsWith("cannot open file for write "), qPrintable(driver.texts().first()));
+        QCOMPARE(driver.titles().mid(1), QStringList{QString()});
+        QCOMPARE(driver.texts().mid(1), QStringList{text});
         QCOMPARE(icon, QMessageBox::Information);
         QCOMPARE(captions, QStringList{caption});
         QCOMPARE(listing(m_drives->mountPath(Serial)), before);

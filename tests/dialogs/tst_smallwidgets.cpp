@@ -259,11 +259,11 @@ private slots:
     {
         PleaseWaitDialog dlg(nullptr);
         QCOMPARE(dlg.objectName(), QStringLiteral("PleaseWaitDialog"));
-        QCOMPARE(dlg.size(), QSize(478, 39));
+        QCOMPARE(dlg.size(), QSize(478, 84));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Dialog"));
         auto *label = dlg.findChild<QLabel *>(QStringLiteral("label"));
         QVERIFY(label);
-        QCOMPARE(label->geometry(), QRect(10, 0, 461, 41));
+        QCOMPARE(label->geometry(), QRect(10, 0, 461, 82));
         QVERIFY(label->wordWrap());
         QCOMPARE(label->font().pointSize(), 12);
         QVERIFY(Qt::mightBeRichText(label->text()));

@@ -1,3 +1,4 @@
+#include "DropEvents.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -42,99 +43,6 @@ const QString Replace =
     QStringLiteral("There is already an item with the same name in this location. Do you want to replace it?");
 const QString DiskFull = QStringLiteral("The application can not add more files because the vault's disk is full.");
 
-QByteArray utf16(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text)
-        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    return bytes;
-}
-
-QMimeData *itemData(const QStringList &paths)
-{
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("application/x-zoritem"), utf16(paths.join(QLatin1Char('|'))));
-    return mime;
-}
-
-QMimeData *urlData(const QStringList &paths)
-{
-    auto *mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString &path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    mime->setUrls(urls);
-    return mime;
-}
-
-// Delivers an event as the viewport's filter hands it to the view.
-struct ViewAccess : QAbstractItemView {
-    using QAbstractItemView::viewportEvent;
-};
-bool deliver(QAbstractItemView *view, QEvent *event)
-{
-    const auto handler = static_cast<bool (QAbstractItemView::*)(QEvent *)>(&ViewAccess::viewportEvent);
-    return (view->*handler)(event);
-}
-
-struct Outcome {
-    bool accepted = false;
-    Qt::DropAction action = Qt::IgnoreAction;
-};
-
-Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
-    move.setDropAction(Qt::CopyAction);
-    deliver(view, &move);
-    return {move.isAccepted(), move.dropAction()};
-}
-
-Outcome dropOn(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
-    drop.setDropAction(Qt::MoveAction);
-    drop.setAccepted(true);
-    deliver(view, &drop);
-    return {drop.isAccepted(), drop.dropAction()};
-}
-
-QString write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeFixture(path, bytes);
-}
-
-ZORItem *at(const QString &path)
-{
-    return ZORFileSystem::getInstance()->findItemByPath(path);
-}
-ZORItemContainer *containerAt(const QString &path)
-{
-    return dynamic_cast<ZORItemContainer *>(at(path));
-}
-
-QStringList childNames(const ZORItemContainer *container)
-{
-    QStringList names;
-    for (int i = 0; container && i < container->getItemCount(); ++i)
-        names.append(container->getItemAt(i)->GetDisplayName());
-    names.sort();
-    return names;
-}
-
-QByteArray plainOf(const ZORItem *item)
-{
-    const auto *file = dynamic_cast<const ZORFile *>(item);
-    if (!file)
-        return QByteArray("<no file>");
-    QTemporaryDir out;
-    const QString target = out.filePath(QStringLiteral("plain"));
-    file->decrypt(target, ZOREncryptionTypes(file->vaultKind()));
-    return readAll(target);
-}
 } // namespace
 
 class TstVaultDrops : public QObject
@@ -151,11 +59,7 @@ private:
 
     ZORFile *addFile(ZORItemContainer *container, const QString &name, const QByteArray &bytes)
     {
-        const QString source = folder() + QLatin1Char('/') + name;
-        write(source, bytes);
-        ZORFile *file = container->addFile(source);
-        file->encrypt(source, ZOREncryptionTypes(file->vaultKind()));
-        QFile::remove(source);
+        ZORFile *file = addVaultFile(container, name, bytes, folder());
         return file;
     }
 
@@ -205,19 +109,7 @@ private:
     // Whether vault "A"'s index file, read afresh, lists the relative path.
     bool indexHas(const QString &relative) const
     {
-        ZORVault copy(nullptr, QStringLiteral("A"), LoginSession::vault(QStringLiteral("A"))->GetPhysicalName(),
-                      m_session->serial);
-        copy.setVaultType(ZOREncryptionAES256);
-        copy.load();
-        const ZORItemContainer *container = &copy;
-        const QStringList parts = relative.split(QLatin1Char('/'));
-        for (const QString &part : parts) {
-            ZORItem *item = container ? container->getItem(part) : nullptr;
-            if (!item)
-                return false;
-            container = dynamic_cast<const ZORItemContainer *>(item);
-        }
-        return true;
+        return indexLists(LoginSession::vault(QStringLiteral("A")), m_session->serial, relative);
     }
 
     QString folder()
@@ -511,17 +403,6 @@ private slots:
         const QString fresh = write(pack + QStringLiteral("/fresh.txt"), "fresh");
         const QString last = write(from + QStringLiteral("/last.txt"), "last");
         const QString early = write(from + QStringLiteral("/early.txt"), "early");
-
-        const auto answerConfirm = [](const char *button) {
-            return [=](QWidget *dialog) {
-                for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
-                    if (b->text() == QLatin1String(button)) {
-                        b->click();
-                        return;
-                    }
-                QFAIL("no such button");
-            };
-        };
         {
             // taken.txt declined, the folder partly in, last.txt in: asked once.
             std::unique_ptr<QMimeData> mime(urlData({taken, pack, early, last}));

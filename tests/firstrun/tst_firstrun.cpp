@@ -2,11 +2,13 @@
 #include "DriveSettings.h"
 #include "ExitTrap.h"
 #include "KeyFactory.h"
+#include "LoopbackHttpServer.h"
 #include "MacUtils.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "ProductInfo.h"
+#include "ServiceSettings.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 #include "ZORFileSystem.h"
@@ -136,23 +138,25 @@ private slots:
 
         ModalDriver driver;
         acceptPages(driver);
-        // The update check's log line, with the number of pages seen by then.
-        QStringList events;
-        ZORLogger::setOutputSink([&](const QByteArray &line) {
-            if (line.contains("update check"))
-                events << QString::number(driver.seen().size()) + QLatin1Char(' ') + QString::fromLatin1(line);
-        });
+        // The update service, with the number of pages seen by each request.
+        LoopbackHttpServer service;
+        QVERIFY(service.start());
+        service.setReply("no update", 0, 404);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane")
+            .setValue(ServiceSettings::UpdateServiceSetting, service.baseUrl().toString());
+        QList<int> pagesAtRequest;
+        connect(&service, &LoopbackHttpServer::requestReceived, [&] { pagesAtRequest << driver.seen().size(); });
         std::unique_ptr<MainWindow> w;
         ExitTrap trap;
         const QDateTime before = QDateTime::currentDateTime();
         QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::nullopt);
-        ZORLogger::setOutputSink({});
         QCOMPARE(driver.seen().size(), 4);
         QCOMPARE(driver.unexpectedCount(), 0);
 
-        QCOMPARE(events.size(), 1);
-        QVERIFY2(events[0].startsWith(QLatin1String("0 ")), qPrintable(events[0]));
-        QVERIFY2(events[0].trimmed().endsWith(QLatin1String("vault exists: false")), qPrintable(events[0]));
+        // One check, before any page, while the drive has no vault; the
+        // schedule the first run stores is not due on the same start.
+        QCOMPARE(pagesAtRequest, QList<int>({0}));
+        QCOMPARE(service.requests().first().queryValue("isVault"), QString("0"));
 
         // The drive's files.
         const QString system = mount + SystemFolder;

@@ -1,4 +1,5 @@
 #include "ServiceSettings.h"
+#include "ZORLogger.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,6 +56,58 @@ private slots:
                 s.setValue(ServiceSettings::ReportServiceSetting, configured);
         }
         QCOMPARE(ServiceSettings::reportServiceBase().toString(), expected);
+    }
+
+    void updateService_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("warned");
+        const QString fallback = QString::fromLatin1(ServiceSettings::DefaultUpdateService);
+
+        QTest::newRow("unset") << QString() << fallback << false;
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8080"
+                                           << "http://127.0.0.1:8080" << false;
+        QTest::newRow("https") << "https://h.example"
+                               << "https://h.example" << false;
+        QTest::newRow("http elsewhere") << "http://example.org" << fallback << true;
+        QTest::newRow("other scheme") << "ftp://127.0.0.1" << fallback << true;
+        QTest::newRow("with a query") << "https://h.example/?a=b" << fallback << true;
+    }
+
+    void updateService()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, expected);
+        QFETCH(bool, warned);
+        {
+            QSettings s = appSettings();
+            if (configured.isNull())
+                s.remove(ServiceSettings::UpdateServiceSetting);
+            else
+                s.setValue(ServiceSettings::UpdateServiceSetting, configured);
+        }
+        QList<QByteArray> warnings;
+        ZORLogger::setOutputSink([&](const QByteArray &line) {
+            if (line.split(' ').value(1) == "W")
+                warnings << line;
+        });
+        const QString base = ServiceSettings::updateServiceBase().toString();
+        ZORLogger::setOutputSink({});
+        QCOMPARE(base, expected);
+        QCOMPARE(warnings.size(), warned ? 1 : 0);
+        if (warned)
+            QVERIFY2(warnings.first().contains("\"" + configured.toUtf8() + "\""), warnings.first().constData());
+    }
+
+    void updateLimits()
+    {
+        QCOMPARE(ServiceSettings::updateTimeOut(), 5000);
+        QCOMPARE(ServiceSettings::updateMaxSize(), qint64(256) * 1024 * 1024);
+        appSettings().setValue(ServiceSettings::UpdateTimeOutSetting, 1200);
+        appSettings().setValue(ServiceSettings::UpdateMaxSizeSetting, "junk");
+        QCOMPARE(ServiceSettings::updateTimeOut(), 1200);
+        QCOMPARE(ServiceSettings::updateMaxSize(), qint64(256) * 1024 * 1024);
     }
 
     void supportEmail()

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTimer>
@@ -37,6 +38,35 @@ QStringList LoopbackHttpServer::Request::queryKeys() const
 }
 
 LoopbackHttpServer::LoopbackHttpServer(bool tls, QObject *parent) : QTcpServer(parent), m_tls(tls) {}
+
+LoopbackHttpServer *LoopbackHttpServer::trusted(QObject *parent)
+{
+    auto *server = new LoopbackHttpServer(true, parent);
+    server->m_trustedCertificate = true;
+    return server;
+}
+
+void LoopbackHttpServer::trustCertificate()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificates(QSslCertificate::fromPath(testDataPath(QStringLiteral("http/trusted-cert.pem"))));
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
+void LoopbackHttpServer::setReplyFor(const QByteArray &path, const Reply &reply)
+{
+    m_replies.insert(path, reply);
+}
+
+void LoopbackHttpServer::setRedirect(const QByteArray &path, const QByteArray &location, const QByteArray &body,
+                                     int status)
+{
+    Reply reply;
+    reply.status = status;
+    reply.body = body;
+    reply.headers << qMakePair(QByteArray("Location"), location);
+    m_replies.insert(path, reply);
+}
 
 bool LoopbackHttpServer::start()
 {
@@ -94,8 +124,12 @@ void LoopbackHttpServer::incomingConnection(qintptr socketDescriptor)
             delete ssl;
             return;
         }
-        ssl->setLocalCertificate(QSslCertificate(readAll(testDataPath(QStringLiteral("http/cert.pem")))));
-        ssl->setPrivateKey(QSslKey(readAll(testDataPath(QStringLiteral("http/key.pem"))), QSsl::Rsa));
+        const QString cert =
+            m_trustedCertificate ? QStringLiteral("http/trusted-cert.pem") : QStringLiteral("http/cert.pem");
+        const QString key =
+            m_trustedCertificate ? QStringLiteral("http/trusted-key.pem") : QStringLiteral("http/key.pem");
+        ssl->setLocalCertificate(QSslCertificate(readAll(testDataPath(cert))));
+        ssl->setPrivateKey(QSslKey(readAll(testDataPath(key)), QSsl::Rsa));
         ssl->startServerEncryption();
         socket = ssl;
     } else {
@@ -140,16 +174,31 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
     m_requests << request;
     emit requestReceived();
 
+    Reply answer;
+    if (m_replies.contains(request.path)) {
+        answer = m_replies.value(request.path);
+    } else {
+        answer.status = m_status;
+        answer.body = m_body;
+        answer.delayMs = m_delayMs;
+    }
     QPointer<QTcpSocket> target(socket);
-    QTimer::singleShot(m_delayMs, this, [this, target] {
+    QTimer::singleShot(answer.delayMs, this, [this, target, answer] {
         ++m_repliesSent;
         if (!target || target->state() != QAbstractSocket::ConnectedState)
             return;
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Reply\r\n";
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Reply\r\n";
         reply += "Content-Type: text/plain\r\nConnection: close\r\n";
-        reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n";
-        reply += m_body;
+        for (const auto &header : answer.headers)
+            reply += header.first + ": " + header.second + "\r\n";
+        if (answer.contentLength == -2)
+            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        else if (answer.contentLength >= 0)
+            reply += "Content-Length: " + QByteArray::number(answer.contentLength) + "\r\n";
+        reply += "\r\n";
+        reply += answer.sendBytes < 0 ? answer.body : answer.body.left(int(answer.sendBytes));
         target->write(reply);
-        target->disconnectFromHost();
+        if (!answer.stall)
+            target->disconnectFromHost();
     });
 }

@@ -9,9 +9,11 @@
 #include <QUrl>
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests, plain or TLS (with the
-// self-signed certificate of tests/data/http, which clients must refuse).
-// Every complete request is recorded and answered with the configured reply,
-// after an optional delay; each connection carries one request.
+// self-signed certificate of tests/data/http, which clients must refuse, or
+// the "trusted" one that a test adds to its CA list with trustCertificate()).
+// Every complete request is recorded and answered with the reply configured
+// for its path, else the default reply, after an optional delay; each
+// connection carries one request.
 class LoopbackHttpServer : public QTcpServer
 {
     Q_OBJECT
@@ -31,7 +33,27 @@ public:
         QStringList queryKeys() const;
     };
 
+    // One answer. By default the whole body with its true Content-Length.
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        // Extra header lines ("Location", ...).
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;
+        // -2: the body's own length; -1: no Content-Length (the end of the
+        // body is the end of the connection); else the length announced.
+        qint64 contentLength = -2;
+        // Only this many body bytes are sent (-1: all), then the connection
+        // closes, or stays open and silent when `stall` is set.
+        qint64 sendBytes = -1;
+        bool stall = false;
+    };
+
     explicit LoopbackHttpServer(bool tls = false, QObject *parent = nullptr);
+    // A TLS server that presents the certificate trustCertificate() trusts.
+    static LoopbackHttpServer *trusted(QObject *parent = nullptr);
+    // Adds the second test certificate to this process's CA list.
+    static void trustCertificate();
 
     // Listens on a free port of 127.0.0.1.
     bool start();
@@ -39,6 +61,11 @@ public:
     QUrl baseUrl() const;
 
     void setReply(const QByteArray &body, int delayMs = 0, int status = 200);
+    // The answer for requests of this path (as sent, still encoded).
+    void setReplyFor(const QByteArray &path, const Reply &reply);
+    // A redirect (302 unless given) to `location` for this path.
+    void setRedirect(const QByteArray &path, const QByteArray &location, const QByteArray &body = QByteArray(),
+                     int status = 302);
 
     QList<Request> requests() const { return m_requests; }
     int connectionCount() const { return m_connections; }
@@ -60,6 +87,8 @@ private:
     void readFrom(QTcpSocket *socket);
 
     bool m_tls;
+    bool m_trustedCertificate = false;
+    QMap<QByteArray, Reply> m_replies;
     QByteArray m_body;
     int m_delayMs = 0;
     int m_status = 200;

@@ -9,6 +9,7 @@
 #include "LoginSession.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
+#include "ProductInfo.h"
 #include "PwdManagerDialog.h"
 #include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
@@ -16,6 +17,8 @@
 #include "SelectVaultDialog.h"
 #include "TWLiteCreatePasswordDialog.h"
 #include "TextFit.h"
+#include "UpdateAvailableDialog.h"
+#include "UpdateConfigDialog.h"
 #include "VennoxRegisterDialog.h"
 #include "passwords/PwdDatabase.h"
 #include "pwdprogressDialog.h"
@@ -190,6 +193,18 @@ const QList<Form> &forms()
              CListGroup *group = db.addGroup(nullptr);
              group->title = QStringLiteral("Favorite Web Sites");
              CAdvanceSearchDlg d(&db, group, nullptr, true);
+             check(&d, {});
+         }},
+        {"UpdateConfigDialog", [](const QString &, const Check &check) {
+             QTemporaryDir folder;
+             UpdateConfigDialog d(folder.path(), nullptr);
+             d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - Update Configuration"));
+             check(&d, {});
+         }},
+        {"UpdateAvailableDialog", [](const QString &, const Check &check) {
+             UpdateAvailableDialog d(nullptr);
+             d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - New Version Available"));
+             d.SetReleaseNotes(QStringLiteral("<b>5.5.0</b><br>Faster vaults."));
              check(&d, {});
          }},
     };

@@ -1,17 +1,167 @@
-// The update check of the main window.
+// The update check of the main window: the check itself, the start-up
+// schedule, the offer and the settings dialog of the Help menu.
 #include "MainWindow.h"
 
+#include "AppClock.h"
+#include "DriveSettings.h"
+#include "HttpHelper.h"
+#include "ProductInfo.h"
+#include "ServiceSettings.h"
+#include "SystemVersion.h"
+#include "UpdateAvailableDialog.h"
+#include "UpdateCheck.h"
+#include "UpdateConfigDialog.h"
+#include "UpdateSchedule.h"
+#include "ZORException.h"
 #include "ZORLogger.h"
 
-// Start-up runs the scheduled check here. Until the update service is built
-// no check is due, so start-up goes straight on.
-void MainWindow::autoCheckUpdate() {}
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
 
-// The first run's check and its offer. Until the update service is built the
-// check gets no answer (2), so nothing is offered.
+namespace
+{
+QString offerTitle()
+{
+    return ProductInfo::title() + MainWindow::tr(" - New Version Available");
+}
+} // namespace
+
+void MainWindow::autoCheckUpdate()
+{
+    const DriveSettings drive = DriveSettings::workingDrive();
+    if (!drive.hasFile())
+        return;
+    try {
+        drive.takeWorkCopy();
+        // A file that does not decrypt leaves no work copy: nothing to
+        // schedule from, and nothing may be written over it.
+        if (!drive.hasWorkCopy())
+            return;
+        bool due = false;
+        {
+            const auto settings = drive.openWorkCopy();
+            settings->beginGroup(QStringLiteral("Update"));
+            const UpdateSchedule::Decision decision =
+                UpdateSchedule::decide(settings->value(QStringLiteral("CheckUpdate")),
+                                       settings->value(QStringLiteral("DateCheckUpdate")), AppClock::now().date());
+            due = decision.due;
+            // Stored before the check: one that fails or is declined still counts.
+            if (due) {
+                settings->setValue(QStringLiteral("DateCheckUpdate"), decision.date);
+                settings->setValue(QStringLiteral("CheckUpdate"), decision.checkUpdate);
+            }
+            settings->endGroup();
+            DriveSettings::save(*settings);
+        }
+        if (due)
+            autoUpdate();
+        drive.encryptBack();
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+    }
+}
+
 int MainWindow::autoUpdate()
 {
+    const int result = checkUpdate();
+    if (result != UpdateCheck::Offered)
+        return result;
+    // Left to the window to delete.
+    auto *offer = new UpdateAvailableDialog(this);
+    offer->setWindowTitle(offerTitle());
+    offer->SetReleaseNotes(updateReleaseNote);
+    connect(offer, SIGNAL(Update()), this, SLOT(downloadAndInstallUpdate()));
+    return offer->exec();
+}
+
+void MainWindow::on_actionCheckUpdate_triggered()
+{
+    const DriveSettings drive = DriveSettings::workingDrive();
+    if (!drive.isValid())
+        return;
+    try {
+        UpdateConfigDialog dialog(drive.folder(), this);
+        dialog.setWindowTitle(ProductInfo::title() + tr(" - Update Configuration"));
+        connect(&dialog, SIGNAL(confirmUpdate()), this, SLOT(downloadAndInstallUpdate()));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        // The work copy stays for the lock or the end of the program to
+        // encrypt back.
+        const auto settings = drive.open();
+        settings->beginGroup(QStringLiteral("Update"));
+        settings->setValue(QStringLiteral("CheckUpdate"), dialog.updateSchedule);
+        // A changed schedule counts from the last check.
+        if (!settings->contains(QStringLiteral("DateCheckUpdate")))
+            settings->setValue(QStringLiteral("DateCheckUpdate"), AppClock::now().date());
+        settings->endGroup();
+        DriveSettings::save(*settings);
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+    }
+}
+
+int MainWindow::checkUpdate()
+{
+    if (UpdateCheck::answer())
+        return UpdateCheck::answer()();
+
+    UpdateCheck::Request request;
+    request.version = UpdateCheck::versionText();
+    request.language = curLanguage;
+    request.productId = pID;
+    request.vendorId = vID;
+    request.serial = workingDeviceID;
+    request.osVersion = SystemVersion::text();
+    request.vaultExists = isVaultExist;
+    const QUrl url = UpdateCheck::requestUrl(ServiceSettings::updateServiceBase(), request);
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "update check: no update service; vault exists:" << isVaultExist;
-    return 2;
+        << "Requesting URL:" << QString::fromLatin1(url.toEncoded());
+
+    HttpHelper helper(nullptr);
+    // A silent service must not hold start-up behind a dialog without a
+    // cancel button.
+    helper.setTimeOut(unsigned(ServiceSettings::updateTimeOut()));
+    helper.setMaxReplySize(UpdateCheck::MaxReplySize);
+    helper.doRequest(url);
+
+    {
+        QProgressDialog wait(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+        // Otherwise Qt hides it when the rising value reaches the maximum.
+        wait.setAutoReset(false);
+        wait.setAutoClose(false);
+        wait.setFixedSize(420, 80);
+        wait.setLabelText(tr("Checking for updates... please wait"));
+        wait.setCancelButton(nullptr);
+        wait.setRange(0, 100);
+        wait.setValue(0);
+        wait.show();
+
+        // Each round waits for events, for at most one tick of this timer,
+        // instead of spinning.
+        QTimer tick;
+        tick.start(10);
+        for (int n = 1; helper.isRunning(); ++n) {
+            wait.setValue(n);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        wait.setValue(100);
+        wait.repaint();
+        QThread::usleep(100);
+        wait.close();
+    }
+
+    const int result = UpdateCheck::resultOf(helper.error, helper.errorString);
+    if (result == UpdateCheck::Offered) {
+        // The helper keeps the body as Latin-1 text: its bytes come back as
+        // they arrived, and the XML declaration decides their encoding.
+        const UpdateCheck::Reply reply = UpdateCheck::readReply(helper.response.toLatin1());
+        updateReleaseNote = reply.releaseNote;
+        updateVer = reply.version;
+        updateLink = reply.url;
+    }
+    return result;
 }

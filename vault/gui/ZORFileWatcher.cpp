@@ -78,6 +78,27 @@ void ZORFileWatcher::removeWatchingFiles()
     m_changedWhileBusy.clear();
 }
 
+void ZORFileWatcher::writeBackChanged()
+{
+    const QStringList paths = m_files.keys();
+    for (const QString &path : paths) {
+        // Gone meanwhile (the error box of a write-back runs its own event
+        // loop), or being written back already.
+        if (!m_files.contains(path) || m_busy.contains(path))
+            continue;
+        const QPointer<ZORFile> file = m_files.value(path);
+        if (!file || !attachedVault(file)) {
+            drop(path);
+            continue;
+        }
+        const QFileInfo copy(path);
+        if (!copy.exists() || copy.lastModified().toSecsSinceEpoch() == file->GetModifiedDate().toSecsSinceEpoch())
+            continue;
+        stopChecks(path);
+        writeBack(path);
+    }
+}
+
 void ZORFileWatcher::on_fileChanged(const QString &path)
 {
     try {

@@ -33,6 +33,9 @@ public:
     bool isBeingWatched(const QString &path) const;
     // Wipes and removes every copy and forgets them all.
     void removeWatchingFiles();
+    // Encrypts back every copy saved since its last write-back, whether or
+    // not its notice has come yet (before a lock takes the vaults and keys).
+    void writeBackChanged();
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the

@@ -84,6 +84,10 @@ public:
     static void setClipboardVaultType(MainWindow *w, int kind) { w->clipboardVaultType = kind; }
     static bool cryptoErrorShown(const MainWindow *w) { return w->cryptoErrorShown; }
     static bool accessDenyShown(const MainWindow *w) { return w->accessDenyShown; }
+    // The update download.
+    static void downloadAndInstallUpdate(MainWindow *w) { w->downloadAndInstallUpdate(); }
+    static const QString &downloadFileName(const MainWindow *w) { return w->downloadFileName; }
+    static QProgressDialog *downloadProgressDialog(const MainWindow *w) { return w->downloadProgressDialog; }
     // Drops: stands in for the transfer of each dragged path.
     static void setDropSeam(MainWindow *w, std::function<bool(const QString &, const QString &, bool &)> seam)
     {

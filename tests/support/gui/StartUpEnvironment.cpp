@@ -2,10 +2,13 @@
 
 #include "AppArguments.h"
 #include "AppPaths.h"
+#include "LoopbackHttpServer.h"
 #include "ProductInfo.h"
+#include "ServiceSettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 StartUpEnvironment::StartUpEnvironment(const QStringList &switches)
@@ -18,6 +21,12 @@ StartUpEnvironment::StartUpEnvironment(const QStringList &switches)
     AppPaths::setProgramFolder(programFolder());
     AppPaths::setBundleFolder(bundleFolder());
     setArguments(switches);
+    // The program's own settings live in the test's home too. A start-up
+    // update check finds nobody listening, fails at once and resolves no host.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home() + QStringLiteral("/.config"));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarnwell"), QStringLiteral("VennoxVeltrane"))
+        .setValue(QLatin1String(ServiceSettings::UpdateServiceSetting),
+                  QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::refusedPort()));
 }
 
 StartUpEnvironment::~StartUpEnvironment()

@@ -7,7 +7,8 @@
 
 // What a start-up test needs around `new MainWindow`: a home folder of its own
 // (QStandardPaths' test mode, so the private folder is <home>/.qttest/cache/
-// tarnwell and parallel tests do not share it), the program in
+// tarnwell and parallel tests do not share it; the program's own settings in
+// <home>/.config, with the update service on a refused 127.0.0.1 port), the program in
 // <tmp>/stick/Tarnwell with the bundle folder <tmp>/stick (so both logs land in
 // the test's own folder), and the command line. Everything is restored when it
 // ends.

@@ -1,0 +1,672 @@
+#include "BrowseFolderChoice.h"
+#include "FileFixtures.h"
+#include "ItemClipboard.h"
+#include "LoginSession.h"
+#include "MapTranslator.h"
+#include "ModalDriver.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
+#include "ZORFile.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
+#include "ZORFolder.h"
+#include "ZORListView.h"
+#include "ZORProgressDialog.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+// Paste (copy and move roads) and Select All through the real window after a
+// login on a prepared simulated drive. Each test function runs in a process of
+// its own (see CMakeLists.txt); the rows of a function share its session.
+namespace
+{
+const QString CopyFormat = QLatin1String(ItemClipboard::CopyFormat);
+const QString CutFormat = QLatin1String(ItemClipboard::CutFormat);
+const QString ReplaceQuestion =
+    QStringLiteral("There is already a file with the same name in this location. Do you want to replace it?");
+
+QStringList childNames(const ZORItemContainer *container)
+{
+    QStringList names;
+    for (int i = 0; container && i < container->getItemCount(); ++i)
+        names.append(container->getItemAt(i)->GetDisplayName());
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// What the progress windows of the window showed while a command ran: every
+// state seen whenever events were processed.
+class ProgressWatch : public QObject
+{
+public:
+    struct State {
+        QString label;
+        QString cancel;
+        int minimum = 0;
+        int maximum = 0;
+        QSize size;
+        Qt::WindowModality modality = Qt::NonModal;
+    };
+
+    explicit ProgressWatch(QWidget *window) : m_window(window)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start(0);
+        // The state a window is shown with, before any event is processed.
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(watched))
+            look(static_cast<QProgressDialog *>(watched));
+        return false;
+    }
+    QList<State> states;
+    // Called with each new label; may cancel.
+    std::function<void(QProgressDialog *, const QString &)> onLabel;
+
+private:
+    void look(QProgressDialog *shown = nullptr)
+    {
+        for (QProgressDialog *dialog : m_window->findChildren<QProgressDialog *>()) {
+            if ((dialog != shown && !dialog->isVisible()) || dialog->inherits("ZORProgressDialog"))
+                continue;
+            const QString label = dialog->labelText();
+            if (!states.isEmpty() && states.last().label == label)
+                continue;
+            auto *cancel = dialog->findChild<QPushButton *>();
+            states.append({label, cancel ? cancel->text() : QString(), dialog->minimum(), dialog->maximum(),
+                           dialog->size(), dialog->windowModality()});
+            if (onLabel)
+                onLabel(dialog, label);
+        }
+    }
+    QWidget *m_window;
+    QTimer m_timer;
+};
+} // namespace
+
+class TstPaste : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    QTemporaryDir m_dir;
+    int m_written = 0;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+    static ZORFileSystem *root() { return ZORFileSystem::getInstance(); }
+    static ZORItemContainer *container(const QString &path)
+    {
+        return dynamic_cast<ZORItemContainer *>(root()->findItemByPath(path));
+    }
+
+    // Vaults "Private", "Second" (AES-256) and "Zor" (ZOR512) in the drive's
+    // vault folder, and "Third" (AES-256) in a folder of its own; all loaded.
+    bool session()
+    {
+        if (m_session)
+            return true;
+        m_session = std::make_unique<LoginSession>();
+        m_session->options.vaults = {{QStringLiteral("Private"), {"Docs", "Other"}, 2},
+                                     {QStringLiteral("Second"), {}, 2},
+                                     {QStringLiteral("Zor"), {}, 3}};
+        if (!m_session->start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        m_session->login(m_session->options.password);
+        if (w()->isScreenLocked())
+            return false;
+        w()->show();
+        QApplication::setActiveWindow(w());
+        // Its payloads lie elsewhere: a move to it moves them.
+        ZORVault *third = root()->addVault(QStringLiteral("Third"), m_dir.filePath("third"), m_session->serial);
+        third->setVaultType(ZOREncryptionAES256);
+        QDir().mkpath(QFileInfo(third->getVaultIdxFileName()).path());
+        third->addFolder(QStringLiteral("In"));
+        third->save();
+        for (const char *name : {"Private", "Second", "Zor"}) {
+            ZORVault *v = LoginSession::vault(name);
+            if (!v->isLoaded())
+                v->load();
+        }
+        return true;
+    }
+    ZORFile *addFile(const QString &containerPath, const QString &name, const QByteArray &bytes)
+    {
+        const QString dir = m_dir.filePath(QString::number(++m_written));
+        QDir().mkpath(dir);
+        const QString source = writeFixture(dir + QLatin1Char('/') + name, bytes);
+        MainWindowTestAccess::beginTransfer(w());
+        MainWindowTestAccess::progressDialog(w())->reset();
+        bool ask = false;
+        ZORItemContainer *target = container(containerPath);
+        if (!target || !w()->encryptFile(target, source, ask, name))
+            return nullptr;
+        return dynamic_cast<ZORFile *>(static_cast<const ZORItemContainer *>(target)->getItem(name));
+    }
+    static QByteArray plainOf(const ZORItem *item)
+    {
+        const auto *file = dynamic_cast<const ZORFile *>(item);
+        if (!file)
+            return QByteArray("<no file>");
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("plain"));
+        const ZORVault *v = nullptr;
+        for (const ZORItem *at = file; at && !v; at = at->GetParent())
+            v = dynamic_cast<const ZORVault *>(at);
+        try {
+            file->decrypt(target, ZOREncryptionTypes(v->GetVaultType()));
+        } catch (...) {
+            return QByteArray("<no payload>");
+        }
+        return readAll(target);
+    }
+    // The names the vault's index on the drive lists in `folder` ("" for its top).
+    QStringList savedNames(const QString &vaultName, const QString &folder)
+    {
+        ZORVault *v = LoginSession::vault(vaultName);
+        ZORVault reread(nullptr, vaultName, v->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionTypes(v->GetVaultType()));
+        reread.load();
+        const ZORItemContainer *at = &reread;
+        for (const QString &name : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            at = dynamic_cast<const ZORItemContainer *>(at->getItem(name));
+        return childNames(at);
+    }
+    // Shows the container in the details view with the focus there, nothing selected.
+    void show(const QString &path)
+    {
+        w()->updateView(container(path));
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        ui()->treeView->selectionModel()->clearSelection();
+        ui()->treeView->setFocus();
+    }
+    // Shows the container and selects the rows of these names in the details view.
+    void select(const QString &path, const QStringList &names)
+    {
+        show(path);
+        QAbstractItemModel *model = ui()->treeView->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const ZORItem *item = ZORFileSystemModel::itemOf(model->index(row, 0));
+            if (item && names.contains(item->GetDisplayName()))
+                ui()->treeView->selectionModel()->select(model->index(row, 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    // Move to Folder on the selection, the target chosen in the dialog, with
+    // these answers to the boxes that follow.
+    QStringList moveTo(const QString &targetPath, const QStringList &answers = {})
+    {
+        ZORItem *target = root()->findItemByPath(targetPath);
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("ZORBrowseFolderDialog").run([&](QWidget *d) { chooseBrowseFolder(d, target); });
+        for (const QString &answer : answers)
+            driver.expectClass("QMessageBox").click(answer);
+        w()->on_actionMoveItem_triggered();
+        if (driver.pending() != 0)
+            return {"<pending>"};
+        return driver.texts().mid(1);
+    }
+    // Clicks the target's row in the folder dialog, without OK.
+    static void chooseRowOnly(QWidget *dialog, ZORItem *target)
+    {
+        auto *view = dialog->findChild<ZORTreeView *>(QStringLiteral("dirBrowserView"));
+        auto *tree = qobject_cast<ZORFileSystemTreeModel *>(view->model());
+        QModelIndex index = tree->index(tree->getItemRow(target->GetParent()), 0);
+        view->expand(index);
+        index = tree->index(tree->getItemRow(target), 0, index);
+        view->setCurrentIndex(index);
+    }
+    void putOnClipboard(bool cut, const QStringList &paths, int kind = 2)
+    {
+        auto *data = new QMimeData;
+        data->setData(cut ? CutFormat : CopyFormat, ItemClipboard::encode(paths));
+        QGuiApplication::clipboard()->setMimeData(data);
+        MainWindowTestAccess::setClipboardVaultType(w(), kind);
+        MainWindow::vaultType = kind;
+    }
+    static bool clipboardEmptied()
+    {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        return data && data->formats().isEmpty();
+    }
+
+private slots:
+    // Behind the login page Paste and Select All do nothing.
+    void locked()
+    {
+        LoginSession s;
+        QVERIFY(s.start());
+        QVERIFY(s.w->isScreenLocked());
+        auto *data = new QMimeData;
+        data->setData(CopyFormat, ItemClipboard::encode({"USB Flash Drive/Documents"}));
+        QGuiApplication::clipboard()->setMimeData(data);
+        Ui_MainWindowClass *ui = s.ui();
+        const bool deleteOn = ui->actionDeleteItem->isEnabled();
+        const bool copyOn = ui->actionCopyItem->isEnabled();
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        s.w->on_actionPasteItem_triggered();
+        ui->treeView->setFocus();
+        s.w->on_actionSelectAll_triggered();
+        QTest::qWait(100);
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(CopyFormat));
+        QCOMPARE(ui->actionDeleteItem->isEnabled(), deleteOn);
+        QCOMPARE(ui->actionCopyItem->isEnabled(), copyOn);
+    }
+
+    // One copied file into a folder without its name: no question, the
+    // progress window as built, a byte-identical payload under a new name,
+    // an empty clipboard and Paste off afterwards.
+    void copyOne()
+    {
+        QVERIFY(session());
+        ZORFile *a = addFile("Private/Docs", "a.txt", randomBytes(5000, 1));
+        QVERIFY(a);
+        show("Private/Docs");
+        ui()->treeView->selectAll();
+        w()->on_actionCopyItem_triggered();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(CopyFormat));
+
+        show("Private/Other");
+        QVERIFY(w()->canPasteItems());
+        ProgressWatch watch(w());
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        ui()->actionPasteItem->trigger();
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(!watch.states.isEmpty());
+        const ProgressWatch::State &state = watch.states.last();
+        QCOMPARE(state.label, QStringLiteral("Copying Item...Private/Docs/a.txt"));
+        QCOMPARE(state.minimum, 0);
+        QCOMPARE(state.maximum, 1);
+        QCOMPARE(state.size, QSize(400, 100));
+        QCOMPARE(state.modality, Qt::WindowModal);
+
+        auto *copy = dynamic_cast<ZORFile *>(static_cast<const ZORItemContainer *>(container("Private/Other"))->getItem("a.txt"));
+        QVERIFY(copy);
+        QVERIFY(copy != a);
+        QVERIFY(copy->GetFullPhysicalPath() != a->GetFullPhysicalPath());
+        QCOMPARE(readAll(copy->GetFullPhysicalPath()), readAll(a->GetFullPhysicalPath()));
+        QCOMPARE(plainOf(copy), randomBytes(5000, 1));
+        QCOMPARE(savedNames("Private", "Other"), QStringList("a.txt"));
+        QVERIFY(clipboardEmptied());
+        QVERIFY(!ui()->actionPasteItem->isEnabled());
+    }
+
+    // Two listed files that both meet an item of the same name (case aside).
+    void sameName_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // "-" closes the box, "lock" locks while it shows
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("replaced");
+        QTest::newRow("Yes replaces both") << QStringList{" Yes "} << 1 << QStringList{"report.txt", "notes.txt"};
+        QTest::newRow("No asks again") << QStringList{" No ", " No "} << 2 << QStringList();
+        QTest::newRow("No, then Yes") << QStringList{" No ", " Yes "} << 2 << QStringList{"notes.txt"};
+        QTest::newRow("closed box asks again") << QStringList{"-", "-"} << 2 << QStringList();
+        // Last: the session stays locked.
+        QTest::newRow("lock during the question") << QStringList{"lock"} << 1 << QStringList();
+    }
+    void sameName()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, questions);
+        QFETCH(QStringList, replaced);
+        QVERIFY(session());
+        const QString from = QStringLiteral("Private/Docs/") + QTest::currentDataTag();
+        const QString to = QStringLiteral("Private/Other/") + QTest::currentDataTag();
+        container("Private/Docs")->addFolder(QTest::currentDataTag());
+        container("Private/Other")->addFolder(QTest::currentDataTag());
+        QVERIFY(addFile(from, "report.txt", "new report"));
+        QVERIFY(addFile(from, "notes.txt", "new notes"));
+        ZORFile *oldReport = addFile(to, "Report.txt", "old report");
+        ZORFile *oldNotes = addFile(to, "Notes.txt", "old notes");
+        QVERIFY(oldReport && oldNotes);
+        const QMap<QString, QString> oldPayloads = {{"report.txt", oldReport->GetFullPhysicalPath()},
+                                                    {"notes.txt", oldNotes->GetFullPhysicalPath()}};
+        putOnClipboard(false, {from + "/report.txt", from + "/notes.txt"});
+        show(to);
+
+        ModalDriver driver;
+
+        driver.ignoreClass("QProgressDialog");
+        for (const QString &answer : answers) {
+            if (answer == "-")
+                driver.expectClass("QMessageBox").reject();
+            else if (answer == "lock")
+                driver.expectClass("QMessageBox").run([&](QWidget *) { w()->on_actionLock_triggered(); });
+            else
+                driver.expectClass("QMessageBox").click(answer);
+        }
+        w()->on_actionPasteItem_triggered();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList(QVector<QString>(questions, ReplaceQuestion).toList()));
+        for (const char *name : {"report.txt", "notes.txt"})
+            QCOMPARE(QFileInfo::exists(oldPayloads.value(name)), !replaced.contains(name));
+        if (answers.first() == "lock") {
+            // The vaults went only after the index was written.
+            QVERIFY(w()->isScreenLocked());
+            QVERIFY(!LoginSession::vault("Private")->isLoaded());
+            QCOMPARE(savedNames("Private", QStringLiteral("Other/") + QTest::currentDataTag()),
+                     QStringList({"Notes.txt", "Report.txt"}));
+            return;
+        }
+        const ZORItemContainer *target = container(to);
+        QCOMPARE(target->getItemCount(), 2);
+        for (const char *name : {"report.txt", "notes.txt"}) {
+            const QByteArray expected = (replaced.contains(name) ? "new " : "old ") + QByteArray(name).chopped(4);
+            QCOMPARE(plainOf(target->getItem(name)), expected);
+        }
+    }
+
+    // Cancel after the first of three: that one is in, and in the saved index.
+    void cancelAfterFirst()
+    {
+        QVERIFY(session());
+        container("Private/Docs")->addFolder("three");
+        container("Private/Other")->addFolder("cancel");
+        for (const char *name : {"1.txt", "2.txt", "3.txt"})
+            QVERIFY(addFile("Private/Docs/three", name, name));
+        putOnClipboard(false, {"Private/Docs/three/1.txt", "Private/Docs/three/2.txt", "Private/Docs/three/3.txt"});
+        show("Private/Other/cancel");
+        ProgressWatch watch(w());
+        watch.onLabel = [](QProgressDialog *dialog, const QString &label) {
+            if (label.endsWith("1.txt"))
+                dialog->cancel();
+        };
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        w()->on_actionPasteItem_triggered();
+        QCOMPARE(childNames(container("Private/Other/cancel")), QStringList("1.txt"));
+        QCOMPARE(savedNames("Private", "Other/cancel"), QStringList("1.txt"));
+        QVERIFY(clipboardEmptied());
+        QCOMPARE(ui()->treeView->model()->rowCount(), 1);
+    }
+
+    // A Cut list from two vaults into a third: items and payloads move, every
+    // index is saved once, old payloads go; " No " keeps an item where it was.
+    void cutAcrossVaults()
+    {
+        QVERIFY(session());
+        ZORFile *a = addFile("Private/Docs", "a.txt", "a");
+        ZORFile *b = addFile("Second", "b.txt", "b");
+        ZORFile *c = addFile("Second", "c.txt", "new c");
+        QVERIFY(addFile("Third/In", "c.txt", "old c"));
+        QVERIFY(a && b && c);
+        const QString payloadA = a->GetFullPhysicalPath();
+        const QString payloadB = b->GetFullPhysicalPath();
+        const QString payloadC = c->GetFullPhysicalPath();
+        putOnClipboard(true, {"Private/Docs/a.txt", "Second/b.txt", "Second/c.txt"});
+        show("Third/In");
+
+        // The window's label stays as it is; each item's label is translated.
+        MapTranslator translator;
+        translator.add("MainWindowClass", "Moving Item...", "Verschiebe ");
+        translator.add("MainWindowClass", "Moving Items...", "<translated>");
+        translator.add("MainWindowClass", "Cancel", "Abbrechen");
+        QCoreApplication::installTranslator(&translator);
+        ProgressWatch watch(w());
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click(" No ");
+        w()->on_actionPasteItem_triggered();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(driver.texts(), QStringList(ReplaceQuestion));
+
+        QVERIFY(!watch.states.isEmpty());
+        QCOMPARE(watch.states.first().label, QStringLiteral("Moving Items..."));
+        QCOMPARE(watch.states.first().cancel, QStringLiteral("Cancel"));
+        QStringList labels;
+        for (const ProgressWatch::State &state : qAsConst(watch.states))
+            labels.append(state.label);
+        QVERIFY2(labels.contains("Verschiebe Private/Docs/a.txt"), qPrintable(labels.join('|')));
+        QVERIFY2(labels.contains("Verschiebe Second/b.txt"), qPrintable(labels.join('|')));
+
+        QCOMPARE(childNames(container("Third/In")), QStringList({"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Third/In"))->getItem("a.txt")), QByteArray("a"));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Third/In"))->getItem("b.txt")), QByteArray("b"));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Third/In"))->getItem("c.txt")), QByteArray("old c"));
+        QCOMPARE(childNames(container("Second")), QStringList("c.txt"));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Second"))->getItem("c.txt")), QByteArray("new c"));
+        QCOMPARE(savedNames("Third", "In"), QStringList({"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(savedNames("Second", ""), QStringList("c.txt"));
+        QVERIFY(!savedNames("Private", "Docs").contains("a.txt"));
+        QVERIFY(a->GetFullPhysicalPath() != payloadA);
+        QVERIFY(!QFileInfo::exists(payloadA));
+        QVERIFY(!QFileInfo::exists(payloadB));
+        QVERIFY(QFileInfo::exists(payloadC));
+        QVERIFY(clipboardEmptied());
+    }
+
+    // Payloads go over as they are: a file of an AES-256 vault is not pasted
+    // into a ZOR512 vault, nor one of another drive.
+    void otherKindOrDrive()
+    {
+        QVERIFY(session());
+        QVERIFY(addFile("Private/Docs", "k.txt", "kind"));
+        show("Zor");
+        for (bool cut : {false, true}) {
+            putOnClipboard(cut, {"Private/Docs/k.txt"});
+            MainWindow::vaultType = 3;
+            MainWindowTestAccess::setClipboardVaultType(w(), 3);
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            w()->on_actionPasteItem_triggered();
+            QVERIFY(driver.seen().isEmpty());
+            QCOMPARE(childNames(container("Zor")), QStringList());
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("k.txt")),
+                     QByteArray("kind"));
+        }
+        // A vault of the same kind on another drive.
+        ZORVault *elsewhere = root()->addVault(QStringLiteral("Elsewhere"), m_dir.filePath("elsewhere"), "OTHER0001");
+        elsewhere->setVaultType(ZOREncryptionAES256);
+        elsewhere->setLoaded(true);
+        show("Elsewhere");
+        putOnClipboard(true, {"Private/Docs/k.txt"});
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        w()->on_actionPasteItem_triggered();
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(elsewhere->getItemCount(), 0);
+        QVERIFY(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("k.txt"));
+    }
+
+    // Listed paths that name nothing, and an item freed by the replace of an
+    // earlier one: skipped, the others go on.
+    void goneItems()
+    {
+        QVERIFY(session());
+        container("Private/Docs")->addFolder("Sub");
+        container("Private/Other")->addFolder("Sub");
+        QVERIFY(addFile("Private/Docs/Sub", "x.txt", "x"));
+        QVERIFY(addFile("Private/Other/Sub", "y.txt", "y"));
+        QVERIFY(addFile("Private/Docs", "z.txt", "z"));
+        putOnClipboard(true, {"Private/Docs/renamed.txt", "Private/Docs/Sub", "Private/Other/Sub/y.txt",
+                              "Nowhere/at/all", "Private/Docs/z.txt"});
+        show("Private/Other");
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        w()->on_actionPasteItem_triggered();
+        QCOMPARE(driver.texts(), QStringList(ReplaceQuestion));
+        QCOMPARE(childNames(container("Private/Other")), QStringList({"Sub", "z.txt"}));
+        QCOMPARE(childNames(container("Private/Other/Sub")), QStringList("x.txt"));
+        QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("Sub"));
+        QCOMPARE(savedNames("Private", "Other/Sub"), QStringList("x.txt"));
+    }
+
+    // Move to Folder: nothing into itself or its own place, a refusal for a
+    // target that cannot take the item, the replace question; the clipboard
+    // is left alone.
+    void moveToFolder()
+    {
+        QVERIFY(session());
+        ZORFolder *folder = container("Private/Docs")->addFolder("Folder");
+        folder->addFolder("Sub");
+        QVERIFY(addFile("Private", "a.txt", "a"));
+        for (const char *name : {"m1.txt", "m2.txt", "m3.txt", "m4.txt"}) {
+            QVERIFY(addFile("Private/Docs", name, QByteArray("new ") + name));
+            QVERIFY(addFile("Private/Other", QString(name).toUpper(), QByteArray("old ") + name));
+        }
+        ZORCloudVault *cloud = root()->addCloudVault("Remote", m_dir.filePath("remote"), m_session->serial);
+        cloud->setLoaded(true);
+        cloud->addCloudFolder("Inbox");
+        w()->resetDirView();
+        QGuiApplication::clipboard()->setText("kept");
+
+        select("Private/Docs", {"Folder"});
+        QCOMPARE(moveTo("Private/Docs/Folder/Sub"), QStringList());
+        QCOMPARE(moveTo("Private/Docs"), QStringList());
+        QVERIFY(container("Private/Docs/Folder/Sub"));
+
+        select("Private", {"a.txt"});
+        QCOMPARE(moveTo("Remote/Inbox", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Remote/Inbox'!"));
+        QVERIFY(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt"));
+
+        // " No " at the first clash asks again at the second.
+        select("Private/Docs", {"m1.txt", "m2.txt"});
+        QCOMPARE(moveTo("Private/Other", {" No ", " Yes "}), QStringList({ReplaceQuestion, ReplaceQuestion}));
+        QCOMPARE(childNames(container("Private/Docs")), QStringList({"Folder", "m1.txt", "m3.txt", "m4.txt"}));
+        const auto *other = static_cast<const ZORItemContainer *>(container("Private/Other"));
+        QCOMPARE(plainOf(other->getItem("m1.txt")), QByteArray("old m1.txt"));
+        QCOMPARE(plainOf(other->getItem("m2.txt")), QByteArray("new m2.txt"));
+        // " Yes " at the first replaces both.
+        select("Private/Docs", {"m3.txt", "m4.txt"});
+        QCOMPARE(moveTo("Private/Other", {" Yes "}), QStringList(ReplaceQuestion));
+        QCOMPARE(plainOf(other->getItem("m3.txt")), QByteArray("new m3.txt"));
+        QCOMPARE(plainOf(other->getItem("m4.txt")), QByteArray("new m4.txt"));
+        QCOMPARE(childNames(container("Private/Docs")), QStringList({"Folder", "m1.txt"}));
+        QCOMPARE(savedNames("Private", "Other"), QStringList({"M1.TXT", "m2.txt", "m3.txt", "m4.txt"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        // Another cipher kind: the same refusal, nothing changes.
+        select("Private", {"a.txt"});
+        QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!"));
+        QCOMPARE(childNames(container("Zor")), QStringList());
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
+    }
+
+    // A lock while the folder dialog is open rejects it; nothing moves.
+    void moveLocked()
+    {
+        QVERIFY(session());
+        QVERIFY(addFile("Private/Docs", "stay.txt", "stay"));
+        LoginSession::vault("Private")->save();
+        select("Private/Docs", {"stay.txt"});
+        // The lock comes while the dialog waits, a row already chosen.
+        bool lockedDuring = false;
+        QTimer hook;
+        connect(&hook, &QTimer::timeout, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->inherits("ZORBrowseFolderDialog") && window->isVisible() && !lockedDuring) {
+                    lockedDuring = true;
+                    chooseRowOnly(window, root()->findItemByPath("Private/Other"));
+                    w()->on_actionLock_triggered();
+                }
+        });
+        hook.start(0);
+        w()->on_actionMoveItem_triggered();
+        hook.stop();
+        QVERIFY(lockedDuring);
+        QVERIFY(w()->isScreenLocked());
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        for (const char *name : {"Private"})
+            if (ZORVault *v = LoginSession::vault(name); v && !v->isLoaded())
+                v->load();
+        QVERIFY(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("stay.txt"));
+        QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Other"))->getItem("stay.txt"));
+    }
+
+    // Select All by the focused view.
+    void selectAll_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("details, three children") << "details";
+        QTest::newRow("details, empty container") << "empty";
+        QTest::newRow("local folder tree") << "local";
+        QTest::newRow("vault folder tree") << "elsewhere";
+    }
+    void selectAll()
+    {
+        QFETCH(QString, focus);
+        QVERIFY(session());
+        if (!container("Private/Docs/Three")) {
+            container("Private/Docs")->addFolder("Three");
+            container("Private/Docs")->addFolder("Empty");
+            for (const char *name : {"1.txt", "2.txt", "3.txt"})
+                QVERIFY(addFile("Private/Docs/Three", name, name));
+        }
+        show(focus == "empty" ? "Private/Docs/Empty" : "Private/Docs/Three");
+        // A known state before, the opposite of what Select All sets.
+        QList<QAction *> actions = {ui()->actionCopyItem, ui()->actionCutItem, ui()->actionPasteItem,
+                                    ui()->actionAdd_Files, ui()->actionNew_Folder, ui()->actionDeleteItem,
+                                    ui()->actionLocalDeleteItem};
+        for (QAction *a : actions)
+            a->setEnabled(a == ui()->actionPasteItem || a == ui()->actionAdd_Files || a == ui()->actionNew_Folder ||
+                          a == ui()->actionLocalDeleteItem);
+        w()->removeAction(ui()->actionDeleteItem);
+        w()->addAction(ui()->actionLocalDeleteItem);
+        QWidget *target = focus == "local" ? static_cast<QWidget *>(ui()->fsTreeView)
+                          : focus == "elsewhere" ? static_cast<QWidget *>(ui()->dirView)
+                                                 : static_cast<QWidget *>(ui()->treeView);
+        QApplication::setActiveWindow(w());
+        target->show();
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        ui()->actionSelectAll->trigger();
+
+        const auto state = [&] {
+            QStringList on;
+            for (QAction *a : actions)
+                if (a->isEnabled())
+                    on.append(a->objectName());
+            return on;
+        };
+        const bool vaultDeleteAttached = w()->actions().contains(ui()->actionDeleteItem);
+        const bool localDeleteAttached = w()->actions().contains(ui()->actionLocalDeleteItem);
+        if (focus == "details") {
+            QCOMPARE(w()->getSelectedItems().size(), 3);
+            QCOMPARE(state(), QStringList({"actionCopyItem", "actionCutItem", "actionDeleteItem"}));
+        } else if (focus == "empty") {
+            QCOMPARE(state(), QStringList({"actionPasteItem", "actionAdd_Files", "actionNew_Folder", "actionDeleteItem"}));
+        } else if (focus == "local") {
+            QCOMPARE(state(),
+                     QStringList({"actionPasteItem", "actionAdd_Files", "actionNew_Folder", "actionLocalDeleteItem"}));
+        } else {
+            QCOMPARE(state(),
+                     QStringList({"actionPasteItem", "actionAdd_Files", "actionNew_Folder", "actionLocalDeleteItem"}));
+        }
+        QCOMPARE(vaultDeleteAttached, focus == "details" || focus == "empty");
+        QCOMPARE(localDeleteAttached, focus == "local" || focus == "elsewhere");
+        if (focus == "local")
+            QVERIFY(!ui()->fsTreeView->selectionModel() || ui()->fsTreeView->model()->rowCount() == 0 ||
+                    !ui()->fsTreeView->selectionModel()->selectedRows().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstPaste)
+#include "tst_paste.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DocumentLauncher.h"
+
+#include <QPair>
+#include <QStringList>
+
+#include <memory>
+
+// Records what the program asks to open, opens nothing, and answers as told.
+// Installed for its lifetime:
+//
+//     FakeDocumentLauncher::Scope launcher;
+//     launcher->answer = DocumentLauncher::Result::NoDefault;
+class FakeDocumentLauncher : public DocumentLauncher
+{
+public:
+    Result openDefault(const QString &path) override
+    {
+        opened.append(path);
+        return answer;
+    }
+    bool openWith(const QString &application, const QString &path) override
+    {
+        openedWith.append({application, path});
+        return true;
+    }
+
+    Result answer = Result::Opened;
+    QStringList opened;
+    QList<QPair<QString, QString>> openedWith;
+
+    class Scope
+    {
+    public:
+        Scope() : m_fake(std::make_shared<FakeDocumentLauncher>()) { DocumentLauncher::setCurrent(m_fake); }
+        ~Scope() { DocumentLauncher::setCurrent(nullptr); }
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        FakeDocumentLauncher *operator->() const { return m_fake.get(); }
+
+    private:
+        std::shared_ptr<FakeDocumentLauncher> m_fake;
+    };
+};
