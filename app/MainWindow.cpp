@@ -1,25 +1,26 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "DriveSettings.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
-#include "DriveSettings.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
+#include "ZORListView.h"
 #include "ZORLogger.h"
 #include "ZORProgressDialog.h"
 #include "ZORSearchModel.h"
-#include "ZORListView.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 #include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
 #include <QFileSystemModel>
+#include <QTimer>
 
 #include <exception>
 #include <functional>
@@ -75,7 +76,8 @@ MainWindow::~MainWindow()
 
     // The settings (read in phase F) into the work copy, then encrypted back;
     // a work copy that could not be written or encrypted stays for the next start.
-    if (formSetUp && startUpReaches(StartUpPhase::F) && step("shutdown: settings not written:", [this] { writeSettings(); })) {
+    if (formSetUp && startUpReaches(StartUpPhase::F) &&
+        step("shutdown: settings not written:", [this] { writeSettings(); })) {
         const DriveSettings drive = DriveSettings::workingDrive();
         if (drive.isValid())
             step("shutdown: settings not encrypted back:", [&drive] { drive.encryptBack(); });
@@ -87,9 +89,9 @@ MainWindow::~MainWindow()
         clearSearchIndex();
         ZORFileSystem *root = ZORFileSystem::getInstance();
         if (formSetUp) {
-            for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
-                                            static_cast<QAbstractItemView *>(ui->listView),
-                                            static_cast<QAbstractItemView *>(ui->dirView)}) {
+            for (QAbstractItemView *view :
+                 {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView),
+                  static_cast<QAbstractItemView *>(ui->dirView)}) {
                 QAbstractItemModel *model = view->model();
                 if (auto *contents = qobject_cast<ZORFileSystemModel *>(model))
                     contents->setRootItem(root);
@@ -102,9 +104,14 @@ MainWindow::~MainWindow()
         root->removeAll();
     });
 
-    // The worker's own destructor cancels a run and waits for it.
+    // The worker's own destructor cancels a run and waits for it; its
+    // progress window and the idle timer go with it.
     step("shutdown: worker not ended:", [this] {
         cryptoThread.reset();
+        delete progressDialog;
+        progressDialog = nullptr;
+        delete idleTimer;
+        idleTimer = nullptr;
     });
     // Its wait ends at once on the stop flag.
     step("shutdown: password-age watcher not ended:", [this] {
