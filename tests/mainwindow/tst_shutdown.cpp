@@ -137,7 +137,11 @@ private slots:
         s.ui()->treeView->setModel(search);
         s.ui()->listView->setModel(search);
         QCOMPARE(s.ui()->treeView->palette().color(QPalette::Window), QColor(245, 244, 237));
-        QCOMPARE(s.ui()->listView->palette().color(QPalette::Base), QColor(245, 244, 237));
+        s.w->show();
+        s.ui()->zorViewStackedWidget->setCurrentWidget(s.ui()->listView);
+        const QImage shot = s.ui()->listView->viewport()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(245, 244, 237));
     }
 
     // Each connection delivers once, also after the contents views got the
