@@ -2,6 +2,7 @@
 #include "FileCipher.h"
 #include "FileSizeLimit.h"
 #include "GroupViewItem.h"
+#include "LegacyPwdStream.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
 #include "PwdBrowserExport.h"
@@ -92,22 +93,19 @@ QStringList groupTitles(PwdDatabase *db)
     return titles;
 }
 
-// The old stream form: the tag, then per group its name, its count and that
-// many accounts: title "<group><n>", a URL, a null user name, a non-ASCII
-// password and an empty comment.
+// The old stream form with per group its name, its count and that many
+// accounts: title "<group><n>", a URL, a null user name, a non-ASCII password
+// and an empty comment.
 QByteArray legacyStream(const QString &tag, const QList<QPair<QString, qint32>> &groups)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(11);
-    out << tag;
+    QList<LegacyPwd::Group> made;
     for (const auto &g : groups) {
-        out << g.first << g.second;
+        made.append({g.first, g.second, {}});
         for (qint32 i = 0; i < g.second; ++i)
-            out << g.first + QString::number(i) << QStringLiteral("https://x.example/") << QString()
-                << QString::fromUtf8("pä§Ω") << QStringLiteral("");
+            made.last().accounts.append({g.first + QString::number(i), QStringLiteral("https://x.example/"), QString(),
+                                         QString::fromUtf8("pä§Ω"), QStringLiteral("")});
     }
-    return bytes;
+    return LegacyPwd::stream(tag, made);
 }
 
 // A folder standing for the drive's "System Files", and the temporary folder.
