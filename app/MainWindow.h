@@ -31,6 +31,7 @@ class QFileSystemModel;
 class QLabel;
 class QMenu;
 class QModelIndex;
+class QPixmap;
 class QPoint;
 class QSettings;
 class QTimer;
@@ -287,6 +288,13 @@ public:
     void loadVaultIdxFile(const QString &location, const QString &indexFile);
     // The login page, then every vault unloaded and every key forgotten.
     void unLoadVault();
+    // The icon stored in the web-site icon cache (xmlIconsFile) for the host
+    // of a web address; null when there is none or the cache cannot be read.
+    static QPixmap getIcon(const QString &address);
+    // Appends a site and its Base64 PNG icon to the plain icon list at path
+    // (created when missing). Nothing calls it: the program only reads the
+    // enciphered cache.
+    static void saveIcon(const QString &path, const QString &name, const QString &icon);
     // A modal information box without parent, titled "Important reminder".
     // Nothing calls it.
     static void ZORMessagebox(const QString &text);

@@ -172,6 +172,9 @@ private:
     void selectGroupRow(int position);
     void warn(const QString &text);
     void editEntry(CListEntry *entry);
+    // Runs the search dialog on group (null: every account) and shows what
+    // an accepted search found.
+    void search(CListGroup *group);
     int runEntryEditor(CListEntry *entry, const QString &title);
     // The first selected account, or null.
     CListEntry *firstSelectedEntry() const;

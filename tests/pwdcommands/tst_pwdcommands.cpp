@@ -7,118 +7,34 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "ui_PwdManagerDialog.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
-#include <cstring>
-#include <memory>
-
 namespace
 {
-QByteArray driveKey()
-{
-    QByteArray key;
-    for (int i = 0; i < 64; ++i)
-        key.append(char((1 + i * 73) % 255 + 1));
-    return key;
-}
-
-char *keyCopy()
-{
-    const QByteArray key = driveKey();
-    char *copy = new char[size_t(key.size()) + 1];
-    std::memcpy(copy, key.constData(), size_t(key.size()) + 1);
-    return copy;
-}
-
-// A window over a store of groups A (with sub-group B, which holds D) and C,
-// accounts a1, a2, a3 in A and c1 in C.
-struct Window {
-    QTemporaryDir folder;
-    std::unique_ptr<PwdManagerDialog> w;
-    Window()
-    {
-        PwdDatabase db;
-        CListGroup *a = db.addGroup(nullptr);
-        a->title = QStringLiteral("A");
-        CListGroup *b = db.addGroup(a);
-        b->title = QStringLiteral("B");
-        CListGroup *d = db.addGroup(b);
-        d->title = QStringLiteral("D");
-        CListGroup *c = db.addGroup(nullptr);
-        c->title = QStringLiteral("C");
-        CListGroup *f = db.addGroup(nullptr);
-        f->title = QStringLiteral("Favorite Web Sites");
-        for (const auto &t : {qMakePair(QStringLiteral("a1"), a), qMakePair(QStringLiteral("a2"), a),
-                              qMakePair(QStringLiteral("a3"), a), qMakePair(QStringLiteral("c1"), c)}) {
-            CListEntry e;
-            e.title = t.first;
-            e.groupId = t.second->id;
-            e.password = QStringLiteral("pw-") + t.first;
-            db.addEntry(&e);
-        }
-        FileCipher::writeFile512(db.toBytes(), file(), driveKey().constData());
-        w = std::make_unique<PwdManagerDialog>(file(), keyCopy(), folder.path());
-        w->show();
-    }
-    QString file() const { return folder.filePath(QStringLiteral("pwd.dat")); }
-    Ui_PwdManagerDialog *ui() const { return w->ui; }
-    QTreeWidgetItem *groupRow(const QString &title) const
-    {
-        for (GroupViewItem *row : w->ui->GroupView->groupItems)
-            if (row->text(0) == title)
-                return row;
-        return nullptr;
-    }
-    void clickGroup(QTreeWidgetItem *row) const
-    {
-        PwdGroupView *view = w->ui->GroupView;
-        view->scrollToItem(row);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(row).center());
-    }
-    void clickAccounts(int count) const
-    {
-        PwdEntryView *view = w->ui->EntryView;
-        for (int i = 0; i < count; ++i)
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
-                              view->visualItemRect(view->topLevelItem(i)).center());
-    }
-    QStringList groups() const
-    {
-        QStringList titles;
-        for (int i = 0; i < w->database->numGroups(); ++i)
-            titles << QString(w->database->group(i)->level, QLatin1Char('-')) + w->database->group(i)->title;
-        return titles;
-    }
-    QStringList accounts() const
-    {
-        QStringList titles;
-        for (int i = 0; i < w->database->numEntries(); ++i)
-            titles << w->database->entry(i)->title;
-        return titles;
-    }
-    QByteArray saved() const
-    {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using Window = PwdWindow;
 
 // The action states as a word: A add group, R rename, G delete group, N new
 // account, E edit, D delete account, C copy, S search, X exports; '-' off.
 QString states(const Ui_PwdManagerDialog *ui)
 {
-    const QList<QPair<QAction *, char>> actions{
-        {ui->actionAddGroup, 'A'},    {ui->actionRenameGroup, 'R'},   {ui->actionDeleteGroup, 'G'},
-        {ui->actionAddEntry, 'N'},    {ui->actionEditEntry, 'E'},     {ui->actionDeleteEntry, 'D'},
-        {ui->actionCopyPasswordToClipboard, 'C'}, {ui->actionAdvanceSearch, 'S'}, {ui->actionExportCSV, 'X'}};
+    const QList<QPair<QAction *, char>> actions{{ui->actionAddGroup, 'A'},
+                                                {ui->actionRenameGroup, 'R'},
+                                                {ui->actionDeleteGroup, 'G'},
+                                                {ui->actionAddEntry, 'N'},
+                                                {ui->actionEditEntry, 'E'},
+                                                {ui->actionDeleteEntry, 'D'},
+                                                {ui->actionCopyPasswordToClipboard, 'C'},
+                                                {ui->actionAdvanceSearch, 'S'},
+                                                {ui->actionExportCSV, 'X'}};
     QString word;
     for (const auto &a : actions)
         word += a.first->isEnabled() ? QLatin1Char(a.second) : QLatin1Char('-');
@@ -130,6 +46,9 @@ class TstPwdCommands : public QObject
 {
     Q_OBJECT
 
+public slots:
+    void openedUrl(const QUrl &) {}
+
 private slots:
     void cleanup() { PwdManagerDialog::setEntryEditor({}); }
 
@@ -139,12 +58,18 @@ private slots:
         QTest::addColumn<int>("accounts");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("deleteText");
-        QTest::newRow("group") << false << 0 << "ARGN---SX" << "Delete Account";
-        QTest::newRow("group, one") << false << 1 << "AR-NEDCSX" << "Delete Account";
-        QTest::newRow("group, two") << false << 2 << "AR-NED-SX" << "Delete Accounts";
-        QTest::newRow("search") << true << 0 << "-------SX" << "Delete Account";
-        QTest::newRow("search, one") << true << 1 << "----EDCSX" << "Delete Account";
-        QTest::newRow("search, two") << true << 2 << "-----DCSX" << "Delete Accounts";
+        QTest::newRow("group") << false << 0 << "ARGN---SX"
+                               << "Delete Account";
+        QTest::newRow("group, one") << false << 1 << "AR-NEDCSX"
+                                    << "Delete Account";
+        QTest::newRow("group, two") << false << 2 << "AR-NED-SX"
+                                    << "Delete Accounts";
+        QTest::newRow("search") << true << 0 << "-------SX"
+                                << "Delete Account";
+        QTest::newRow("search, one") << true << 1 << "----EDCSX"
+                                     << "Delete Account";
+        QTest::newRow("search, two") << true << 2 << "-----DCSX"
+                                     << "Delete Accounts";
     }
     void selectionStates()
     {
@@ -205,7 +130,8 @@ private slots:
         const QString comment = QStringLiteral("<p>one</p><p></p><p>&lt;b&gt;three&lt;/b&gt;\r</p>");
         QTextBrowser expected;
         expected.setFont(ui->DetailView->font());
-        expected.setHtml(head + url + QStringLiteral("<p> <B>Comment: </B>") + comment + QStringLiteral(" </p>") + dates);
+        expected.setHtml(head + url + QStringLiteral("<p> <B>Comment: </B>") + comment + QStringLiteral(" </p>") +
+                         dates);
         QCOMPARE(ui->DetailView->toHtml(), expected.toHtml());
         QVERIFY(ui->DetailView->toPlainText().contains(QStringLiteral("<b>three</b>")));
 
@@ -238,15 +164,24 @@ private slots:
         QTest::addColumn<QStringList>("groups");
         const QStringList base{"A", "-B", "--D", "C", "Favorite Web Sites"};
         const QString taken = "A Group with this name already exists. Please choose another name.";
-        QTest::newRow("top") << "" << "  New " << "" << (base + QStringList{"New"});
-        QTest::newRow("top, other case") << "" << " c " << taken << base;
-        QTest::newRow("top, default name") << "" << "<GROUP>" << taken << base;
-        QTest::newRow("empty") << "" << "   " << "The Group name cannot be empty." << base;
-        QTest::newRow("under A, D's name") << "A" << "d" << ""
-                                           << QStringList{"A", "-B", "--D", "-d", "C", "Favorite Web Sites"};
-        QTest::newRow("under A, B's name") << "A" << "b" << taken << base;
-        QTest::newRow("under C, A's name") << "C" << "A" << ""
-                                           << QStringList{"A", "-B", "--D", "C", "-A", "Favorite Web Sites"};
+        QTest::newRow("top") << ""
+                             << "  New "
+                             << "" << (base + QStringList{"New"});
+        QTest::newRow("top, other case") << ""
+                                         << " c " << taken << base;
+        QTest::newRow("top, default name") << ""
+                                           << "<GROUP>" << taken << base;
+        QTest::newRow("empty") << ""
+                               << "   "
+                               << "The Group name cannot be empty." << base;
+        QTest::newRow("under A, D's name") << "A"
+                                           << "d"
+                                           << "" << QStringList{"A", "-B", "--D", "-d", "C", "Favorite Web Sites"};
+        QTest::newRow("under A, B's name") << "A"
+                                           << "b" << taken << base;
+        QTest::newRow("under C, A's name") << "C"
+                                           << "A"
+                                           << "" << QStringList{"A", "-B", "--D", "C", "-A", "Favorite Web Sites"};
     }
     void newGroup()
     {
@@ -263,9 +198,10 @@ private slots:
         connect(f.w.get(), &PwdManagerDialog::user_action, [&] { order << "user"; });
         QSignalSpy copy(f.w.get(), &PwdManagerDialog::updateCopyPwd);
         ModalDriver driver;
-        driver.expectClass("EditGroupDialog").type("edtTitle", name).run([](QWidget *d) {
-            static_cast<EditGroupDialog *>(d)->cbIcon->setCurrentIndex(37);
-        }).click("&OK");
+        driver.expectClass("EditGroupDialog")
+            .type("edtTitle", name)
+            .run([](QWidget *d) { static_cast<EditGroupDialog *>(d)->cbIcon->setCurrentIndex(37); })
+            .click("&OK");
         if (!warning.isEmpty())
             driver.expectClass("QMessageBox").click("OK");
         f.ui()->actionAddGroup->trigger();
@@ -280,7 +216,7 @@ private slots:
         }
         PwdDatabase back;
         QString error;
-        QVERIFY(back.readFromBytes(FileCipher::decryptBytes512(f.saved(), driveKey().constData()), error));
+        QVERIFY(back.readFromBytes(FileCipher::decryptBytes512(f.saved(), Window::driveKey().constData()), error));
         QCOMPARE(back.numGroups(), groups.size());
         const int index = groups.lastIndexOf(QRegularExpression("-*" + QRegularExpression::escape(name.trimmed())));
         QCOMPARE(back.group(index)->image, 37u);
@@ -456,6 +392,128 @@ private slots:
         f.clickGroup(f.groupRow("C"));
         f.clickGroup(f.ui()->GroupView->groupItems.last());
         QCOMPARE(f.ui()->EntryView->topLevelItemCount(), 3);
+    }
+
+    // Every group and account command stops the idle timer first and starts
+    // it last, on every way out; expand and collapse touch neither timer nor file.
+    void idleTimerOrder_data()
+    {
+        QTest::addColumn<QString>("group");       // row clicked first ("" none)
+        QTest::addColumn<int>("accounts");        // account rows clicked then
+        QTest::addColumn<QString>("command");     // an action's name, or what is done
+        QTest::addColumn<QStringList>("windows"); // "class|typed title|button" ("" rejects, "closing")
+        QTest::addColumn<int>("result");          // the account editor's result, -1 not expected
+        QTest::addColumn<bool>("timed");
+        const QString add = "actionAddGroup", rename = "actionRenameGroup", drop = "actionDeleteGroup";
+        const QString box = "QMessageBox||OK";
+        QTest::newRow("new group") << "" << 0 << add << QStringList{"EditGroupDialog|N|&OK"} << -1 << true;
+        QTest::newRow("new sub-group") << "A" << 0 << add << QStringList{"EditGroupDialog|N|&OK"} << -1 << true;
+        QTest::newRow("new group, cancel") << "" << 0 << add << QStringList{"EditGroupDialog|N|&Cancel"} << -1 << true;
+        QTest::newRow("new group, closing") << "" << 0 << add << QStringList{"EditGroupDialog|N|closing"} << -1 << true;
+        QTest::newRow("new group, empty") << "" << 0 << add << QStringList{"EditGroupDialog| |&OK", box} << -1 << true;
+        QTest::newRow("new group, taken") << "" << 0 << add << QStringList{"EditGroupDialog|c|&OK", box} << -1 << true;
+        QTest::newRow("rename") << "B" << 0 << rename << QStringList{"EditGroupDialog|E|&OK"} << -1 << true;
+        QTest::newRow("rename, unchanged") << "B" << 0 << rename << QStringList{"EditGroupDialog||&OK"} << -1 << true;
+        QTest::newRow("rename, cancel") << "B" << 0 << rename << QStringList{"EditGroupDialog|E|&Cancel"} << -1 << true;
+        QTest::newRow("rename, empty") << "B" << 0 << rename << QStringList{"EditGroupDialog| |&OK", box} << -1 << true;
+        QTest::newRow("rename, taken") << "B" << 0 << rename << QStringList{"EditGroupDialog|d|&OK", box} << -1 << true;
+        QTest::newRow("group double click")
+            << "C" << 0 << "double click group" << QStringList{"EditGroupDialog|E|&OK"} << -1 << true;
+        QTest::newRow("delete group") << "A" << 0 << drop << QStringList{"QMessageBox|| Yes "} << -1 << true;
+        QTest::newRow("delete group, no") << "A" << 0 << drop << QStringList{"QMessageBox|| No "} << -1 << true;
+        QTest::newRow("delete group, box closed") << "A" << 0 << drop << QStringList{"QMessageBox||"} << -1 << true;
+        QTest::newRow("delete group, closing") << "A" << 0 << drop << QStringList{"QMessageBox||closing"} << -1 << true;
+        QTest::newRow("expand") << "" << 0 << "expand" << QStringList() << -1 << false;
+        QTest::newRow("collapse") << "" << 0 << "collapse" << QStringList() << -1 << false;
+
+        const QString newAccount = "actionAddEntry", edit = "actionEditEntry", remove = "actionDeleteEntry";
+        QTest::newRow("new account") << "A" << 0 << newAccount << QStringList() << 1 << true;
+        QTest::newRow("new account, moved") << "A" << 0 << newAccount << QStringList() << 2 << true;
+        QTest::newRow("new account, cancel") << "A" << 0 << newAccount << QStringList() << 0 << true;
+        QTest::newRow("new account, taken") << "C" << 0 << newAccount << QStringList{box} << 1 << true;
+        QTest::newRow("edit") << "A" << 1 << edit << QStringList() << 1 << true;
+        QTest::newRow("edit, moved") << "A" << 2 << edit << QStringList() << 2 << true;
+        QTest::newRow("edit, unchanged") << "A" << 1 << edit << QStringList() << 0 << true;
+        QTest::newRow("delete accounts") << "A" << 2 << remove << QStringList{"QMessageBox|| Yes "} << -1 << true;
+        QTest::newRow("delete account, no") << "A" << 1 << remove << QStringList{"QMessageBox|| No "} << -1 << true;
+        QTest::newRow("delete account, box closed") << "A" << 1 << remove << QStringList{"QMessageBox||"} << -1 << true;
+        QTest::newRow("account double click") << "C" << 0 << "double click account" << QStringList() << -1 << true;
+    }
+    void idleTimerOrder()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, accounts);
+        QFETCH(QString, command);
+        QFETCH(QStringList, windows);
+        QFETCH(int, result);
+        QFETCH(bool, timed);
+        Window f;
+        int editorRuns = 0;
+        PwdManagerDialog::setEntryEditor([&](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            ++editorRuns;
+            // "c1" is taken in C; a move goes to C under a free name.
+            entry->title = QStringLiteral(" C1 ");
+            if (result == 2) {
+                entry->title = QStringLiteral("moved");
+                entry->groupId = f.w->database->group(3)->id;
+            }
+            return result;
+        });
+        // An activated account row opens its address: keep it in the test.
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openedUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openedUrl");
+        f.w->database->entry(3)->url = QStringLiteral("http://example.org");
+        if (command == QLatin1String("expand"))
+            f.groupRow("A")->setExpanded(false);
+        if (!group.isEmpty())
+            f.clickGroup(f.groupRow(group));
+        f.clickAccounts(accounts);
+        QCoreApplication::processEvents();
+        const QByteArray before = f.saved();
+
+        QStringList order;
+        connect(f.w.get(), &PwdManagerDialog::stopTimeOut_action, [&] { order << "stop"; });
+        connect(f.w.get(), &PwdManagerDialog::user_action, [&] { order << "user"; });
+        ModalDriver driver;
+        for (const QString &window : windows) {
+            const QStringList parts = window.split(QLatin1Char('|'));
+            ModalDriver::Expectation &e = driver.expectClass(parts.at(0));
+            if (!parts.at(1).isEmpty())
+                e.type("edtTitle", parts.at(1));
+            if (parts.at(2) == QLatin1String("closing"))
+                e.run([&](QWidget *) { emit f.w->closing(); });
+            else if (parts.at(2).isEmpty())
+                e.reject();
+            else
+                e.click(parts.at(2));
+        }
+        if (command == QLatin1String("double click group")) {
+            PwdGroupView *view = f.ui()->GroupView;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(f.groupRow(group)).center());
+        } else if (command == QLatin1String("double click account")) {
+            PwdEntryView *view = f.ui()->EntryView;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualItemRect(view->topLevelItem(0)).center());
+        } else if (command == QLatin1String("expand") || command == QLatin1String("collapse")) {
+            f.groupRow("A")->setExpanded(command == QLatin1String("expand"));
+            QCOMPARE(f.w->database->group(0)->expanded, command == QLatin1String("expand"));
+        } else {
+            QAction *action = f.w->findChild<QAction *>(command);
+            QVERIFY(action && action->isEnabled());
+            action->trigger();
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(editorRuns, result < 0 ? 0 : 1);
+        QCoreApplication::processEvents(); // a moved account leaves the list
+        if (!timed) {
+            QCOMPARE(order, QStringList());
+            QCOMPARE(f.saved(), before);
+            return;
+        }
+        QVERIFY(!order.isEmpty());
+        QCOMPARE(order.first(), QStringLiteral("stop"));
+        QCOMPARE(order.last(), QStringLiteral("user"));
     }
 
     void contextMenus()

@@ -728,8 +728,25 @@ void TstPwdManager::lock()
     const QList<QAction *> bar = s.ui()->mainToolBar->actions();
     QCOMPARE(bar.indexOf(s.ui()->actionPassword_Manager) + 1, bar.indexOf(s.ui()->actionLock));
     s.ui()->actionPassword_Manager->trigger();
-    QVERIFY(MainWindowTestAccess::pwdManager(s.w.get()));
-    QVERIFY(MainWindowTestAccess::pwdManager(s.w.get())->pwkey);
+    manager = MainWindowTestAccess::pwdManager(s.w.get());
+    QVERIFY(manager);
+    QVERIFY(manager->pwkey);
+
+    // The lock comes while the search dialog waits: it ends, nothing is found.
+    PwdGroupView *groups = manager->ui->GroupView;
+    groups->setCurrentItem(groups->groupItems.first());
+    {
+        ModalDriver driver;
+        driver.expectClass("CAdvanceSearchDlg").type("edtSearch", "x").run([&](QWidget *) {
+            s.w->on_actionLock_triggered();
+        });
+        manager->ui->actionAdvanceSearch->trigger();
+    }
+    QVERIFY(manager);
+    QVERIFY(!manager->isVisible());
+    QVERIFY(!groups->searchResultsShown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!manager);
 }
 
 QTEST_MAIN(TstPwdManager)

@@ -1,12 +1,18 @@
 #include "CAdvanceSearchDlg.h"
 #include "FixtureFolder.h"
+#include "GroupViewItem.h"
 #include "ModalDriver.h"
+#include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "passwords/PwdDatabase.h"
 #include "passwords/PwdSearch.h"
+#include "ui_PwdManagerDialog.h"
 
 #include <QAction>
 #include <QtTest>
+
+#include <functional>
 
 #include <memory>
 
@@ -65,6 +71,26 @@ private:
         dlg->setResult(-1);
         QTest::mouseClick(dlg->btnSearch, Qt::LeftButton);
         return dlg->result();
+    }
+
+    // "Advanced Search" on the window from the group row `from`, the dialog
+    // answered by `answer`; the window's idle-timer signals in order.
+    QStringList runSearch(PwdWindow &f, const QString &from,
+                          const std::function<void(ModalDriver::Expectation &)> &answer)
+    {
+        f.clickGroup(f.groupRow(from));
+        QStringList order;
+        QObject context;
+        connect(f.w.get(), &PwdManagerDialog::stopTimeOut_action, &context, [&] { order << "stop"; });
+        connect(f.w.get(), &PwdManagerDialog::user_action, &context, [&] { order << "user"; });
+        ModalDriver driver;
+        answer(driver.expectClass("CAdvanceSearchDlg"));
+        f.ui()->actionAdvanceSearch->trigger();
+        return order;
+    }
+    QStringList find(PwdWindow &f, const QString &from, const QString &text)
+    {
+        return runSearch(f, from, [&](ModalDriver::Expectation &e) { e.type("edtSearch", text).click("Search"); });
     }
 
 private slots:
@@ -278,6 +304,118 @@ private slots:
                                                          &whatsThis})
             QCOMPARE(reports([&] { QCoreApplication::sendEvent(dlg.get(), e); }), 1);
         QCOMPARE(reports([&] { QCoreApplication::sendEvent(dlg.get(), &move); }), 0);
+    }
+
+    // The window's side: the row the search starts from, and what an
+    // accepted search leaves in the window, after an earlier search.
+    void windowSearch_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("from A") << "A" << "1" << QStringList{"a1"};
+        QTest::newRow("from C") << "C" << "1" << QStringList{"c1"};
+        QTest::newRow("from B, no match") << "B" << "1" << QStringList{};
+        QTest::newRow("from Search Results: every group") << "Search Results" << "1" << QStringList{"a1", "c1"};
+    }
+
+    void windowSearch()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        PwdWindow f;
+        find(f, "A", "a");
+        QCOMPARE(f.listed(), QStringList({"a1", "a2", "a3"}));
+        QVERIFY(QFile::remove(f.file()));
+        bool subgroupBox = false;
+        const QStringList order = runSearch(f, from, [&](ModalDriver::Expectation &e) {
+            e.run([&](QWidget *d) { subgroupBox = static_cast<CAdvanceSearchDlg *>(d)->chkSubgroup->isEnabled(); })
+                .type("edtSearch", text)
+                .click("Search");
+        });
+        QCOMPARE(order.first(), QStringLiteral("stop"));
+        QCOMPARE(order.last(), QStringLiteral("user"));
+        QCOMPARE(subgroupBox, from != QLatin1String("Search Results"));
+
+        QList<quint32> ids;
+        for (int i = 0; i < f.w->database->numEntries(); ++i)
+            if (found.contains(f.w->database->entry(i)->title))
+                ids << f.w->database->entry(i)->id;
+        QCOMPARE(f.w->searchResults, ids);
+        PwdGroupView *tree = f.ui()->GroupView;
+        QVERIFY(tree->searchResultsShown);
+        QCOMPARE(tree->groupItems.size(), 6);
+        QCOMPARE(tree->groupItems.last()->text(0), QStringLiteral("Search Results"));
+        QCOMPARE(tree->currentItem(), tree->groupItems.last());
+        QVERIFY(tree->groupItems.last()->isSelected());
+        QCOMPARE(f.w->groupState, PwdManagerDialog::SelSearchResults);
+        QCOMPARE(f.listed(), found);
+        // The tree's refill wrote the store.
+        QVERIFY(QFile::exists(f.file()));
+    }
+
+    // A dialog ended without a search changes nothing; the earlier results
+    // show again, with the accounts' present texts, when their row is chosen.
+    void windowSearchEnded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("empty text, then close") << "empty";
+        QTest::newRow("window closes") << "window";
+    }
+
+    void windowSearchEnded()
+    {
+        QFETCH(QString, how);
+        PwdWindow f;
+        find(f, "A", "a");
+        const QList<quint32> before = f.w->searchResults;
+        QVERIFY(QFile::remove(f.file()));
+        bool openAfterSearch = true;
+        const QStringList order = runSearch(f, "C", [&](ModalDriver::Expectation &e) {
+            if (how == QLatin1String("window")) {
+                e.run([&](QWidget *) { f.w->close(); });
+                return;
+            }
+            if (how == QLatin1String("empty"))
+                e.click("Search").run([&](QWidget *d) { openAfterSearch = d->isVisible(); });
+            e.click("Clo&se");
+        });
+        QVERIFY(openAfterSearch);
+        QCOMPARE(order.first(), QStringLiteral("stop"));
+        QCOMPARE(order.last(), QStringLiteral("user"));
+        QCOMPARE(f.w->searchResults, before);
+        QCOMPARE(f.ui()->GroupView->currentItem(), f.groupRow("C"));
+        QCOMPARE(f.listed(), QStringList{"c1"});
+        QVERIFY(!QFile::exists(f.file()));
+
+        f.w->show();
+        f.w->database->entry(0)->title = QStringLiteral("z1");
+        f.clickGroup(f.groupRow("Search Results"));
+        QCOMPARE(f.listed(), QStringList({"a2", "a3", "z1"}));
+    }
+
+    // The quick search has no text to search for: it empties the results
+    // and leaves the views alone.
+    void quickSearch()
+    {
+        PwdWindow f;
+        find(f, "A", "a");
+        QVERIFY(QFile::remove(f.file()));
+        QStringList order;
+        QObject context;
+        connect(f.w.get(), &PwdManagerDialog::stopTimeOut_action, &context, [&] { order << "stop"; });
+        connect(f.w.get(), &PwdManagerDialog::user_action, &context, [&] { order << "user"; });
+        ModalDriver none;
+        QVERIFY(QMetaObject::invokeMethod(f.w.get(), "OnSearch"));
+        QVERIFY(none.seen().isEmpty());
+        QCOMPARE(order.first(), QStringLiteral("stop"));
+        QCOMPARE(order.last(), QStringLiteral("user"));
+        QVERIFY(f.w->searchResults.isEmpty());
+        QCOMPARE(f.ui()->GroupView->currentItem(), f.groupRow("Search Results"));
+        QCOMPARE(f.listed(), QStringList({"a1", "a2", "a3"}));
+        QVERIFY(!QFile::exists(f.file()));
     }
 
     // The core alone: no text, no store, no group.
