@@ -1,25 +1,23 @@
 #include "FakeDocumentLauncher.h"
-#include "FileCipher.h"
-#include "GroupViewItem.h"
 #include "LoginSession.h"
 #include "PluginLink.h"
 #include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
-#include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "UrlCatcher.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
 #include "ui_PwdManagerDialog.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QAction>
-#include <QMenu>
 #include <QtTest>
 
 #include <cstring>
@@ -29,15 +27,6 @@ namespace
 {
 
 const QString CompanionPath = QStringLiteral("/opt/companion/browser");
-
-char *driveKey()
-{
-    char *key = new char[65];
-    for (int i = 0; i < 64; ++i)
-        key[i] = char((1 + i * 73) % 255 + 1);
-    key[64] = '\0';
-    return key;
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -55,37 +44,20 @@ QStringList receivedArguments(const QString &path)
     return arguments;
 }
 
-// A manager window over one group "Web" with the accounts a1 (ann, pa1, its
-// own address) and a2 (bob, the given password and address), shown with the
-// group selected.
-struct Window {
-    QTemporaryDir folder;
-    std::unique_ptr<PwdManagerDialog> w;
-
+// The shared manager window with group A shown, whose accounts a1 (ann, pa1,
+// its own address) and a2 (bob, the given password and address) stand first.
+struct Window : PwdWindow {
     explicit Window(const QString &url, const QString &password = QStringLiteral("pb2"))
     {
-        PwdDatabase db;
-        CListGroup *web = db.addGroup(nullptr);
-        web->title = QStringLiteral("Web");
-        const QList<QStringList> accounts{{"a1", "https://first.example/", "ann", "pa1"}, {"a2", url, "bob", password}};
-        for (const QStringList &a : accounts) {
-            CListEntry e;
-            e.groupId = web->id;
-            e.title = a[0];
-            e.url = a[1];
-            e.userName = a[2];
-            e.password = a[3];
-            db.addEntry(&e);
+        for (int i = 0; i < w->database->numEntries(); ++i) {
+            CListEntry *e = w->database->entry(i);
+            const bool second = e->title == QLatin1String("a2");
+            e->url = second ? url : QStringLiteral("https://first.example/");
+            e->userName = second ? QStringLiteral("bob") : QStringLiteral("ann");
+            e->password = second ? password : QStringLiteral("pa1");
         }
-        const QString file = folder.filePath(QStringLiteral("pwd.dat"));
-        char *key = driveKey();
-        FileCipher::writeFile512(db.toBytes(), file, key);
-        w = std::make_unique<PwdManagerDialog>(file, key, folder.path());
         w->systemPath = folder.filePath(QStringLiteral("System Files"));
-        w->show();
-        PwdGroupView *groups = w->ui->GroupView;
-        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
-                          groups->visualItemRect(groups->groupItems.first()).center());
+        clickGroup(groupRow(QStringLiteral("A")));
     }
     void clickAccount(int row, Qt::KeyboardModifiers modifiers = {}) const
     {
@@ -104,8 +76,7 @@ struct Window {
     // Selects a1 and a2, a1 first, and activates a2 with the keyboard.
     void activateSecondOfTwo() const
     {
-        clickAccount(0);
-        clickAccount(1, Qt::ControlModifier);
+        clickAccounts(2);
         PwdEntryView *view = w->ui->EntryView;
         QCOMPARE(view->selectedItems().size(), 2);
         QCOMPARE(view->selectedItems().first()->text(0), QStringLiteral("a1"));
