@@ -1,4 +1,5 @@
 #include "ZORDrop.h"
+#include "DropData.h"
 
 #include "MainWindow.h"
 #include "ZORCryptoThread.h"
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTextCodec>
 #include <QUrl>
 
 #include <functional>
@@ -113,24 +113,17 @@ QStringList ZORDrop::itemPaths(const QMimeData *mime)
 {
     if (!mime || !mime->hasFormat(QLatin1String(ItemFormat)))
         return {};
-    // The codec honours a byte-order mark; the drag start writes one.
-    const QTextCodec *codec = QTextCodec::codecForName("UTF-16");
-    const QString text = codec->toUnicode(mime->data(QLatin1String(ItemFormat)));
-    return text.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    return DropData::itemPaths(mime->data(QLatin1String(ItemFormat)));
 }
 
 QStringList ZORDrop::localPaths(const QMimeData *mime)
 {
-    QStringList paths;
     if (!mime)
-        return paths;
+        return {};
     const QList<QUrl> urls = mime->urls();
-    for (const QUrl &url : urls) {
+    for (const QUrl &url : urls)
         qDebug() << url;
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            paths.append(url.toLocalFile());
-    }
-    return paths;
+    return DropData::localPaths(urls);
 }
 
 bool ZORDrop::vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target)

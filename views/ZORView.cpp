@@ -1,4 +1,5 @@
 #include "ZORView.h"
+#include "DropData.h"
 
 #include "LocalFileSystemModel.h"
 #include "ZORFile.h"
@@ -43,16 +44,9 @@ void ZORView::dragEnter(QDragEnterEvent *event, const char *uriPrefix)
         event->acceptProposedAction();
         return;
     }
-    if (mime->hasUrls()) {
-        // The list is read as a C string: up to its first zero byte, never past its end.
-        QByteArray list = mime->data(QStringLiteral("text/uri-list"));
-        const int zero = list.indexOf('\0');
-        if (zero >= 0)
-            list.truncate(zero);
-        if (list.startsWith(uriPrefix)) {
-            event->acceptProposedAction();
-            return;
-        }
+    if (mime->hasUrls() && DropData::uriListStartsWith(mime->data(QStringLiteral("text/uri-list")), uriPrefix)) {
+        event->acceptProposedAction();
+        return;
     }
     event->ignore();
 }
