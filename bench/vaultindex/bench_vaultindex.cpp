@@ -18,8 +18,19 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace
 {
+
+// Pages the process has been given so far: on a virtual machine each first
+// touch of a page can cost more than the work done in it.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 // Local dates spread over ten years, across daylight-saving changes, as the
 // files of a real vault carry.
@@ -64,9 +75,11 @@ void run(const QString &shape, int items, bool folders)
     const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
 
     vault->unload();
+    const long faultsBefore = pageFaults();
     t.restart();
     vault->load();
     const qint64 load = t.elapsed();
+    const double loadPagesMb = double(pageFaults() - faultsBefore) * 4096 / (1 << 20);
     const int loaded = vault->getVaultItemCount() + vault->getContainerItemCount();
 
     // The file cipher alone on a plain file of the same size.
@@ -87,9 +100,9 @@ void run(const QString &shape, int items, bool folders)
     const bool ok = FileCipher::decryptFile256(dir.filePath(QStringLiteral("cipher")), plain, key.constData());
     const qint64 decipher = t.elapsed();
 
-    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms, archive %6.2f MB; "
+    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms (%5.1f MB paged in), archive %6.2f MB; "
                 "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
-                qPrintable(shape), items, save, load, double(size) / (1 << 20), encipher, decipher,
+                qPrintable(shape), items, save, load, loadPagesMb, double(size) / (1 << 20), encipher, decipher,
                 double(load) / double(qMax<qint64>(decipher, 1)),
                 loaded == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
