@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "ProductInfo.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -203,7 +204,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     // A fresh folder proves the target writable without touching the user's files.
     if (!canAddFile(QFileInfo(target))) {
         showMessage(QMessageBox::Information, windowTitle(),
-                    tr("Unable to save file into folder [%1]. Please try another location or file name.").arg(target),
+                    tr("Unable to save file into folder [%1]. Please try another location or file name.").arg(FormMirror::ownOrder(target)),
                     {okCaption()});
         startTimeOut();
         return;
@@ -251,7 +252,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     onCrytoWorkerCompleted();
     progressDialog->close();
     if (!locked && !progressDialog->isCanceled() && cryptoThread->status == ZORCryptoThread::Done)
-        showMessage(QMessageBox::Information, windowTitle(), tr("Selected files are extracted to: [%1]").arg(target),
+        showMessage(QMessageBox::Information, windowTitle(), tr("Selected files are extracted to: [%1]").arg(FormMirror::ownOrder(target)),
                     {okCaption()});
     startTimeOut();
 }

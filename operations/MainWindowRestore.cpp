@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "KeyFactory.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
@@ -308,7 +309,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The restore could not be completed: '%1' could not be copied. Nothing was removed from "
                            "your USB flash drive.")
-                            .arg(copy.source),
+                            .arg(FormMirror::ownOrder(copy.source)),
                         {okCaption()});
             startTimeOut();
             return false;
@@ -339,7 +340,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 showMessage(QMessageBox::Warning, windowTitle(),
                             tr("The restore could not be completed: '%1' could not be copied. Nothing was removed "
                                "from your USB flash drive.")
-                                .arg(copy.source),
+                                .arg(FormMirror::ownOrder(copy.source)),
                             {okCaption()});
                 startTimeOut();
                 return false;

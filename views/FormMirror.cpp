@@ -1,6 +1,8 @@
 #include "FormMirror.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QString>
 #include <QWidget>
 
 namespace
@@ -26,4 +28,12 @@ void FormMirror::mirror(QWidget *form)
 {
     if (form->layoutDirection() == Qt::RightToLeft)
         mirrorChildren(form);
+}
+
+QString FormMirror::ownOrder(const QString &text)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty())
+        return text;
+    // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING: both invisible.
+    return QChar(0x202A) + text + QChar(0x202C);
 }

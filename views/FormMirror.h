@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Forms placed by absolute geometry are not mirrored by Qt's right-to-left
@@ -10,4 +11,10 @@ class QWidget;
 namespace FormMirror
 {
 void mirror(QWidget *form);
+
+// A path or a date put into a translated sentence keeps its own left-to-right
+// order when the program runs right to left: wrapped in a left-to-right
+// embedding, its slashes, digits and Latin names no longer move to the ends of
+// the sentence. Left-to-right texts are returned unchanged.
+QString ownOrder(const QString &text);
 }

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "DocumentLauncher.h"
+#include "FormMirror.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORFileDialog.h"
@@ -132,7 +133,7 @@ void MainWindow::openLocalDocument(const QString &path, const QString &shownName
 
     QMessageBox box(QMessageBox::Information, windowTitle(),
                       tr("There is no default application specified to open the document [%1]")
-                          .arg(shownName.isEmpty() ? path : shownName),
+                          .arg(FormMirror::ownOrder(shownName.isEmpty() ? path : shownName)),
                       QMessageBox::NoButton, nullptr);
     // The caption is the desktop's own term and stays in English.
     QPushButton *choose = box.addButton(QStringLiteral("Choose application..."), QMessageBox::YesRole);

@@ -70,6 +70,8 @@ bool EditGroupDialog::event(QEvent *event)
 
 void EditGroupDialog::showEvent(QShowEvent *event)
 {
+    // The base centres the editor over its window.
+    QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     edtTitle->setText(groupTitle);

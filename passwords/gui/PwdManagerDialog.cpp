@@ -3,6 +3,7 @@
 #include "EditEntryDlg.h"
 #include "EditGroupDialog.h"
 #include "EntryViewItem.h"
+#include "FormMirror.h"
 #include "GroupViewItem.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
@@ -528,8 +529,9 @@ void PwdManagerDialog::updateDetailView()
     QT_WARNING_DISABLE_DEPRECATED
     html += QStringLiteral("<table><tr><td><B>Creation: </B></td><td>%1</td></tr><tr><td><B>Last Change: "
                            "</B></td><td>%2</td></tr><tr><td><B>Last Accessed: </B></td><td>%3</td></tr></table>")
-                .arg(entry->creation.toString(Qt::SystemLocaleDate), entry->lastMod.toString(Qt::SystemLocaleDate),
-                     entry->lastAccess.toString(Qt::SystemLocaleDate));
+                .arg(FormMirror::ownOrder(entry->creation.toString(Qt::SystemLocaleDate)),
+                     FormMirror::ownOrder(entry->lastMod.toString(Qt::SystemLocaleDate)),
+                     FormMirror::ownOrder(entry->lastAccess.toString(Qt::SystemLocaleDate)));
     QT_WARNING_POP
     ui->DetailView->setHtml(html);
 }

@@ -2,6 +2,7 @@
 
 #include "PwdManagerDialog.h"
 
+#include "FormMirror.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "ZORFileDialog.h"
@@ -148,8 +149,8 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
 
     const QString text =
         result == PwdCsvExport::Cancelled
-            ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.").arg(target)
-            : tr("All accounts were exported to [%1]").arg(target);
+            ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.").arg(FormMirror::ownOrder(target))
+            : tr("All accounts were exported to [%1]").arg(FormMirror::ownOrder(target));
     if (encrypted)
         QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok, QMessageBox::NoButton);
     else

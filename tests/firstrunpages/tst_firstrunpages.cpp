@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "FormMirror.h"
 #include "MapTranslator.h"
 #include "ModalDriver.h"
 #include "StartUpEnvironment.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -143,6 +145,47 @@ private slots:
         // Left to right nothing moves.
         std::unique_ptr<QDialog> plain(make());
         QCOMPARE(plain->findChild<QWidget *>(name)->geometry(), leftToRight);
+    }
+
+    // A path or a date inside a right-to-left sentence is drawn in its own
+    // left-to-right order: each of its characters lies right of the one before.
+    void ownOrderInRightToLeftText_data()
+    {
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("path") << "/home/user/My Files/a.txt";
+        QTest::newRow("folder") << "backup/";
+        QTest::newRow("date") << "12 Dec 2026 21:15:35";
+        QTest::newRow("short date") << "12/13/26 9:15 PM";
+    }
+
+    void ownOrderInRightToLeftText()
+    {
+        QFETCH(QString, inserted);
+        QCOMPARE(FormMirror::ownOrder(inserted), inserted);
+
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString wrapped = FormMirror::ownOrder(inserted);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QString before = QStringLiteral("\u062A\u0645 \u0627\u0644\u062D\u0641\u0638 [");
+        const QString text = before + wrapped + QStringLiteral("] \u062A\u0645");
+
+        QTextLayout layout(text, QFont(QStringLiteral("Noto Sans")));
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(2000);
+        layout.endLayout();
+        // Visual left edge of each character of the inserted text.
+        const int first = before.size() + (wrapped.size() - inserted.size()) / 2;
+        qreal previous = -1;
+        for (int i = 0; i < inserted.size(); ++i) {
+            int position = first + i;
+            const qreal left = line.cursorToX(&position, QTextLine::Leading);
+            QVERIFY2(left > previous, qPrintable(QStringLiteral("character %1 of \"%2\"").arg(i).arg(inserted)));
+            previous = left;
+        }
     }
 
     void translatedInTheFormsContext()

@@ -264,6 +264,22 @@ private slots:
                  qPrintable(QString::number(vertical[0]) + " " + QString::number(vertical[1])));
         QVERIFY2(qAbs(horizontal[0] * 575 - horizontal[1] * 225) <= 575 + 225,
                  qPrintable(QString::number(horizontal[0]) + " " + QString::number(horizontal[1])));
+
+        // Hovered, a browse button stays a light row with its text readable (the toolkit's own hover
+        // panel under a transparent background drew a black bar).
+        for (QToolButton *button : ui->computerPaneFrame->findChildren<QToolButton *>()) {
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            // Seen through its transparent background, as the window draws it.
+            const QImage look =
+                w->grab(QRect(button->mapTo(w.get(), QPoint(0, 0)), button->size())).toImage();
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            int dark = 0;
+            for (int y = 0; y < look.height(); ++y)
+                for (int x = 0; x < look.width(); ++x)
+                    dark += qGray(look.pixel(x, y)) < 64;
+            QVERIFY2(dark * 3 < look.width() * look.height(),
+                     qPrintable(button->objectName() + ": " + QString::number(dark) + " dark pixels"));
+        }
     }
 
     void toolBarAndStatusBar()

@@ -567,8 +567,16 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("Group Properties"));
             QCOMPARE(d.minimumSize(), QSize(350, 120));
             QCOMPARE(d.maximumSize(), QSize(350, 120));
-            QTimer::singleShot(0, &d, [&] { d.btnOK->click(); });
+            f.w->move(300, 200);
+            QPoint centre;
+            QTimer::singleShot(0, &d, [&] {
+                centre = d.geometry().center();
+                d.btnOK->click();
+            });
             QCOMPARE(d.exec(), 1);
+            // Shown over its window, not in a corner of the screen.
+            QVERIFY2((centre - f.w->geometry().center()).manhattanLength() < 40,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
             QCOMPARE(d.groupTitle, QString());
             QCOMPARE(d.imageIndex, 0);
             QCOMPARE(d.cbIcon->count(), 256);

@@ -8,6 +8,7 @@
 #include "DocumentLauncher.h"
 #include "FileUtils.h"
 #include "FolderCompressor.h"
+#include "FormMirror.h"
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 #include "UpdateDownload.h"
@@ -71,7 +72,7 @@ void MainWindow::downloadAndInstallUpdate()
     if (!downloadFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         QMessageBox::information(
             this, windowTitle(),
-            tr("Unable to save the file %1: %2.").arg(downloadFileName, downloadFile->errorString()));
+            tr("Unable to save the file %1: %2.").arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
         delete downloadFile;
         downloadFile = nullptr;
         FileUtils::remove(downloadFolder, false);

@@ -3,6 +3,7 @@
 
 #include "DriveBackup.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "PleaseWaitDialog.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
@@ -596,7 +597,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
     else
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
-                        .arg(failed),
+                        .arg(FormMirror::ownOrder(failed)),
                     {okCaption()});
     startTimeOut();
 }

@@ -1,5 +1,6 @@
 #include "RestoreDialog.h"
 
+#include "FormMirror.h"
 #include "ui_RestoreDialog.h"
 
 #include <QDirIterator>
@@ -45,7 +46,8 @@ RestoreDialog::RestoreDialog(const QString &backupRoot, const QString &currentDr
         const QString &name = backupFolders.at(i);
         if (name == currentDriveId)
             continue;
-        addButton(i, QStringLiteral("Backup date ") + backupDate(name) + QStringLiteral(" (ID ") + name + QLatin1Char(')'),
+        addButton(i, FormMirror::ownOrder(QStringLiteral("Backup date ") + backupDate(name) + QStringLiteral(" (ID ") + name +
+                                           QLatin1Char(')')),
                   row++);
     }
     ui->gridLayout->addItem(new QSpacerItem(15, 15, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0, 1, 1);
