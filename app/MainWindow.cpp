@@ -1,15 +1,29 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "DriveSettings.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORCryptoThread.h"
+#include "ZORException.h"
+#include "ZORExpiredDate.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFileSystemTreeModel.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
+#include "ZORProgressDialog.h"
+#include "ZORSearchModel.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 #include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
+#include <QFileSystemModel>
+#include <QTimer>
+
+#include <exception>
+#include <functional>
 
 namespace
 {
@@ -43,7 +57,82 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         startPlatformEventsAndWiring();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Nothing leaves the destructor: a step that fails is logged and the next
+    // one runs. Each step touches only what start-up made.
+    const auto step = [](const char *what, const std::function<void()> &run) {
+        try {
+            run();
+            return true;
+        } catch (const ZORException &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << what << e.message();
+        } catch (const std::exception &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << what << e.what();
+        }
+        return false;
+    };
+    const bool formSetUp = ui && ui->centralStackedWidget;
+
+    // The settings (read in phase F) into the work copy, then encrypted back;
+    // a work copy that could not be written or encrypted stays for the next start.
+    if (formSetUp && startUpReaches(StartUpPhase::F) &&
+        step("shutdown: settings not written:", [this] { writeSettings(); })) {
+        const DriveSettings drive = DriveSettings::workingDrive();
+        if (drive.isValid())
+            step("shutdown: settings not encrypted back:", [&drive] { drive.encryptBack(); });
+    }
+
+    // Nothing may point at the items once they are gone: the search index
+    // and the vault models let go of them first.
+    step("shutdown: vault tree not emptied:", [this, formSetUp] {
+        clearSearchIndex();
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        if (formSetUp) {
+            for (QAbstractItemView *view :
+                 {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView),
+                  static_cast<QAbstractItemView *>(ui->dirView)}) {
+                QAbstractItemModel *model = view->model();
+                if (auto *contents = qobject_cast<ZORFileSystemModel *>(model))
+                    contents->setRootItem(root);
+                else if (auto *folders = qobject_cast<ZORFileSystemTreeModel *>(model))
+                    folders->setRootItem(root);
+                else if (auto *results = qobject_cast<ZORSearchModel *>(model))
+                    results->setItemList({});
+            }
+        }
+        root->removeAll();
+    });
+
+    // The worker's own destructor cancels a run and waits for it; its
+    // progress window and the idle timer go with it.
+    step("shutdown: worker not ended:", [this] {
+        cryptoThread.reset();
+        delete progressDialog;
+        progressDialog = nullptr;
+        delete idleTimer;
+        idleTimer = nullptr;
+    });
+    // Its wait ends at once on the stop flag.
+    step("shutdown: password-age watcher not ended:", [this] {
+        if (expiredDate) {
+            expiredDate->stopRunning();
+            expiredDate->wait();
+        }
+    });
+    step("shutdown: members not released:", [this] {
+        // Wipes the working copies still open in other applications.
+        fileWatcher.reset();
+        for (QAction **action : {&actionShowName, &actionShowType, &actionShowSize, &actionShowOriginalSize,
+                                 &actionShowDateCreated, &actionShowDateModified}) {
+            delete *action;
+            *action = nullptr;
+        }
+        delete localDirModel;
+        localDirModel = nullptr;
+        localFileModel.reset();
+    });
+}
 
 void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const
 {

@@ -443,6 +443,8 @@ private slots:
     void on_actionPassword_Manager_triggered();
     // The manager saved a change of accounts: rewrites the browser's export.
     void pwdupdateCopyPwd();
+    // Starts the companion browser on the working drive's "System Files" folder.
+    void openBrowser();
 
     // The working drive's security settings.
     void on_actionOptions_triggered();

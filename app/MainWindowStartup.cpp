@@ -9,8 +9,22 @@
 void MainWindow::startPlatformEventsAndWiring()
 {
     startDriveWatch();
+    // The views take their own drops.
+    setAcceptDrops(false);
+    // No effect outside macOS.
+    setUnifiedTitleAndToolBarOnMac(true);
+    ui->mainToolBar->setStyleSheet(
+        QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
+    // The form's rules stay (status bar and header images). No rule for the
+    // views: they paint their backgrounds from their palettes, the search
+    // results' tint among them.
+    setStyleSheet(styleSheet() +
+                  QStringLiteral("\nQToolButton {background-color: transparent; color:white; font: bold;}"));
     startLoginPage();
     connect(ui->treeView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));
     connect(ui->listView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));
+    // The selection connections follow each new model of the contents views.
+    connect(ui->treeView, &ZORTreeView::modelReplaced, this, &MainWindow::connectContentsSelection);
+    connect(ui->listView, &ZORListView::modelReplaced, this, &MainWindow::connectContentsSelection);
     connectContentsSelection();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QEventLoop>
 #include <QString>
 #include <QThread>
@@ -27,4 +28,25 @@ inline void runToEnd(QThread &thread)
     if (!thread.isFinished())
         loop.exec();
     thread.wait();
+}
+
+// A benchmark item's name: 5 to 40 characters, mixed case, about one name in
+// five with accented letters; never a leading or trailing blank.
+inline QString benchItemName(QRandomGenerator &random)
+{
+    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-");
+    static const QString accented = QString::fromUtf8("\u00e9\u00e8\u00e0\u00fc\u00f6\u00e7\u00c9\u00c8\u00c0\u00dc\u00d6\u00c7\u00f1\u00d1");
+    const int length = 5 + int(random.bounded(36));
+    const bool withAccents = random.bounded(5) == 0;
+    QString name;
+    name.reserve(length);
+    for (int i = 0; i < length; ++i) {
+        if (withAccents && random.bounded(6) == 0)
+            name += accented.at(int(random.bounded(accented.size())));
+        else
+            name += plain.at(int(random.bounded(plain.size())));
+    }
+    name[0] = QLatin1Char('a' + char(random.bounded(26)));
+    name[length - 1] = QLatin1Char('A' + char(random.bounded(26)));
+    return name;
 }

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -28,6 +29,26 @@ bool isIniText(const QString &path)
     QSettings probe(path, QSettings::IniFormat);
     probe.allKeys();
     return probe.status() != QSettings::FormatError;
+}
+
+// QSettings writes one line per key (keys and section names are escaped, so
+// only section lines start with "[") and ends every line with a newline: a
+// file cut short lacks a key line or ends inside one.
+bool isWholeIni(const QString &path, int keyCount)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    if (text.isEmpty())
+        return keyCount == 0;
+    if (!text.endsWith('\n'))
+        return false;
+    int keyLines = 0;
+    for (const QByteArray &line : text.split('\n'))
+        if (!line.isEmpty() && !line.startsWith('['))
+            ++keyLines;
+    return keyLines == keyCount;
 }
 } // namespace
 
@@ -155,11 +176,33 @@ std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
 
 void DriveSettings::save(QSettings &settings)
 {
+    Q_ASSERT(settings.group().isEmpty());
+    const QString path = settings.fileName();
+    // QSettings replaces the file through QSaveFile, whose commit misses a
+    // write that fails when its buffer is flushed: the file could end up cut
+    // short, and a work copy is taken as newer than the settings file at the
+    // next start. The old work copy is kept under a second name (a link where
+    // the file system has them, so no bytes need to be written) until the new
+    // one is known to be whole.
+    const QString kept = path + QStringLiteral(".old");
+    QFile::remove(kept);
+    const bool keptOld = QFileInfo::exists(path) &&
+                         (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0 ||
+                          QFile::copy(path, kept));
     settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        throw ZORException(QStringLiteral("cannot write file ") + settings.fileName());
+    // A reported failure leaves the file as it was.
+    const bool refused = settings.status() == QSettings::AccessError;
+    if (refused || !isWholeIni(path, settings.allKeys().size())) {
+        // Without the old copy, none is better than one cut short: the
+        // settings file then counts.
+        if (!refused && !(keptOld && FileUtils::rename(kept, path)))
+            QFile::remove(path);
+        QFile::remove(kept);
+        throw ZORException(QStringLiteral("cannot write file ") + path);
+    }
+    QFile::remove(kept);
     // Plain text: for this user only (QSaveFile keeps the mode from then on).
-    AppPaths::makePrivateFile(settings.fileName());
+    AppPaths::makePrivateFile(path);
 }
 
 void DriveSettings::encryptBack() const

@@ -62,8 +62,9 @@ public:
     // The work copy in INI form as it stands. A lock file beside it that no
     // live process owns (left by a crash) is removed first.
     std::unique_ptr<QSettings> openWorkCopy() const;
-    // Writes what was set to the work copy now; throws ZORException when it
-    // cannot be written.
+    // Writes what was set to the work copy now (called with no group open);
+    // throws ZORException when it cannot be written whole, and then the work
+    // copy is the one before (or none, when there was none).
     static void save(QSettings &settings);
 
     // Encrypts the work copy over the settings file (through a temporary file

@@ -6,7 +6,8 @@ bool ZORItemNameValidator::validate(const QString &name)
         return false;
     static const QString refused = QStringLiteral("/:*?\"<>|");
     for (const QChar c : name) {
-        if (refused.contains(c))
+        // A NUL would end the name where the system takes it as a file name.
+        if (c.isNull() || refused.contains(c))
             return false;
     }
     return true;

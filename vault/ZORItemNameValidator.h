@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The rule every item name follows: not empty and none of / : * ? " < > |.
+// The rule every item name follows: not empty and none of / : * ? " < > | or NUL.
 // A backslash and leading or trailing blanks are allowed.
 class ZORItemNameValidator
 {

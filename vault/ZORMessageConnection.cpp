@@ -4,14 +4,12 @@
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QHostAddress>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QtEndian>
 
 namespace
 {
@@ -25,44 +23,6 @@ bool isLoopbackPeer(const QTcpSocket *socket)
     if (isV4)
         peer = QHostAddress(v4);
     return peer.isLoopback();
-}
-
-// What the header of the message at the start of `bytes` tells.
-enum : qint64 { NeedMore = 0, Unknown = -1, TooLarge = -2, Corrupt = -3 };
-
-// The whole length of the message at the start of `bytes` (time, sender, type,
-// text as QDataStream writes them), read from its fixed fields and length
-// prefixes only; NeedMore until those are there. Unknown for a time with a
-// named time zone, whose length only reading it tells.
-qint64 frameLength(const QByteArray &bytes, qint64 cap)
-{
-    const qint64 size = bytes.size();
-    const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
-    // The time: qint64 day, quint32 milliseconds, qint8 time spec.
-    qint64 pos = 13;
-    if (size < pos)
-        return NeedMore;
-    const qint8 spec = qint8(data[12]);
-    if (spec == Qt::OffsetFromUTC)
-        pos += 4;
-    else if (spec == Qt::TimeZone)
-        return Unknown;
-    for (int text = 0; text < 2; ++text) {
-        if (size < pos + 4)
-            return NeedMore;
-        const quint32 length = qFromBigEndian<quint32>(data + pos);
-        pos += 4;
-        if (length != 0xffffffffu) {
-            if (length & 1u)
-                return Corrupt; // never UTF-16
-            if (qint64(length) > cap)
-                return TooLarge;
-            pos += length;
-        }
-        if (text == 0)
-            pos += 4; // the type
-    }
-    return pos > cap ? TooLarge : pos;
 }
 
 } // namespace
@@ -131,76 +91,11 @@ void ZORMessageConnection::readyRead()
 
 void ZORMessageConnection::receive(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return;
-    m_buffer.append(bytes);
-    // Until the message announced is complete there is nothing to read.
-    if (m_needed > 0 && m_buffer.size() < m_needed)
-        return;
-    parseBuffer();
-}
-
-void ZORMessageConnection::refuse(const char *why)
-{
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Channel" << m_name << why << "; closing it";
-    m_buffer.clear();
-    m_needed = 0;
-}
-
-void ZORMessageConnection::parseBuffer()
-{
     QPointer<ZORMessageConnection> alive(this);
-    qint64 consumed = 0;
-    bool refused = false;
-    QList<ZorMessage *> parsed;
-    {
-        QBuffer device(&m_buffer);
-        device.open(QIODevice::ReadOnly);
-        QDataStream in(&device);
-        in.setVersion(ZorMessage::StreamVersion);
-        while (consumed < m_buffer.size()) {
-            const qint64 length = frameLength(QByteArray::fromRawData(m_buffer.constData() + consumed,
-                                                                      int(m_buffer.size() - consumed)),
-                                              MaxMessageSize);
-            if (length == NeedMore)
-                break;
-            if (length == TooLarge) {
-                refuse("announced a message larger than the limit");
-                refused = true;
-                break;
-            }
-            if (length == Corrupt) {
-                refuse("received bytes that form no message");
-                refused = true;
-                break;
-            }
-            if (length > 0 && m_buffer.size() - consumed < length)
-                break;
-            device.seek(consumed);
-            in.resetStatus();
-            in.startTransaction();
-            ZorMessage message;
-            message.deserialize(in);
-            if (in.commitTransaction() && (length < 0 || device.pos() - consumed == length)) {
-                consumed = device.pos();
-                parsed.append(new ZorMessage(message));
-                continue;
-            }
-            // Anything but a message cut short can never become one.
-            if (length > 0 || in.status() == QDataStream::ReadCorruptData) {
-                refuse("received bytes that form no message");
-                refused = true;
-            }
-            break;
-        }
-    }
-    if (!refused) {
-        if (consumed > 0)
-            m_buffer.remove(0, int(consumed));
-        // The message now at the start, when its header tells its length.
-        m_needed = qMax<qint64>(0, frameLength(m_buffer, MaxMessageSize));
-    }
+    const char *refusal = nullptr;
+    QList<ZorMessage *> parsed = m_framer.receive(bytes, &refusal);
+    if (refusal)
+        refuse(refusal);
 
     // A receiver may close or destroy the channel; what it has not seen is freed.
     while (!parsed.isEmpty()) {
@@ -211,6 +106,12 @@ void ZORMessageConnection::parseBuffer()
             delete message;
         }
     }
-    if (refused && alive && m_socket)
+    if (refusal && alive && m_socket)
         m_socket->abort();
+}
+
+void ZORMessageConnection::refuse(const char *why)
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Channel" << m_name << why << "; closing it";
 }

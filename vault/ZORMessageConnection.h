@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "ZorMessageFramer.h"
+
 class QTcpSocket;
 class ZorMessage;
 
@@ -29,7 +31,7 @@ public:
     void sendMessage(ZorMessage *message);
 
     // The largest message a peer may announce; a larger one closes the channel.
-    static constexpr qint64 MaxMessageSize = 64 * 1024 * 1024;
+    static constexpr qint64 MaxMessageSize = ZorMessageFramer::MaxMessageSize;
 
 signals:
     // One per complete incoming message, in order; the receiver owns it.
@@ -44,15 +46,10 @@ protected:
     void receive(const QByteArray &bytes);
 
 private:
-    void parseBuffer();
     // Closes the channel after bytes that can never form a message.
     void refuse(const char *why);
 
     QString m_name;
     QTcpSocket *m_socket = nullptr;
-    // Bytes received but not yet part of a whole message.
-    QByteArray m_buffer;
-    // Length of the message at the start of the buffer once its header told
-    // it, so that its pieces are not read again at every arrival.
-    qint64 m_needed = 0;
+    ZorMessageFramer m_framer;
 };

@@ -1,5 +1,7 @@
 #include "ZorMessage.h"
 
+#include <QTimeZone>
+
 ZorMessage::ZorMessage() : m_time(QDateTime::currentDateTime()) {}
 
 ZorMessage::ZorMessage(const ZorMessage &other) = default;
@@ -36,6 +38,10 @@ QDataStream &operator>>(QDataStream &stream, ZorMessage &message)
     qint32 type = 0;
     QString text;
     stream >> time >> sender >> type >> text;
+    // A time in a zone this machine does not know can be neither shown nor
+    // written again (the toolkit fails on it): no peer here sends one.
+    if (stream.status() == QDataStream::Ok && time.timeSpec() == Qt::TimeZone && !time.timeZone().isValid())
+        stream.setStatus(QDataStream::ReadCorruptData);
     message.setTime(time);
     message.setSender(sender);
     message.setType(type);

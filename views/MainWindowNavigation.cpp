@@ -90,7 +90,6 @@ void MainWindow::showFileSystemView()
         view->setAcceptDrops(true);
     }
     ui->listView->setLayoutMode(QListView::SinglePass);
-    connectContentsSelection();
     updateView(model->getRootItem());
 }
 
@@ -471,11 +470,19 @@ void MainWindow::zorSelectionChanged()
 
 void MainWindow::connectContentsSelection()
 {
-    // Each setModel brings new selection models; the connection is unique.
+    // Each setModel brings a new selection model and keeps the old one as a
+    // child of the view: only the current one may reach the slot, once.
     for (QAbstractItemView *view :
          {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)}) {
-        if (QItemSelectionModel *selection = view->selectionModel())
-            connect(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::zorSelectionChanged,
-                    Qt::UniqueConnection);
+        QItemSelectionModel *current = view->selectionModel();
+        for (QItemSelectionModel *selection :
+             view->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (selection != current)
+                disconnect(selection, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+                           SLOT(zorSelectionChanged()));
+        }
+        if (current)
+            connect(current, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+                    SLOT(zorSelectionChanged()), Qt::UniqueConnection);
     }
 }

@@ -37,6 +37,10 @@ void ZORListView::setModel(QAbstractItemModel *model)
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(plain ? QColor(Qt::white) : QColor(245, 244, 237)));
     setPalette(pal);
+    // Under a window style sheet the viewport keeps the palette it was
+    // polished with; it paints the background, so it gets the tint itself.
+    viewport()->setPalette(pal);
+    emit modelReplaced();
 }
 
 QList<ZORItem *> ZORListView::getSelectedZORItems() const

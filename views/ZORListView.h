@@ -42,6 +42,8 @@ public:
     MainWindow *getMainWindow() const { return mainWindow; }
 
 signals:
+    // setModel() ran: the view holds a new selection model.
+    void modelReplaced();
     // A left press landed on no item and cleared the selection.
     void zorClearSelection();
 

@@ -55,6 +55,7 @@ void ZORTreeView::setModel(QAbstractItemModel *model)
 
     header()->setStretchLastSection(true);
     header()->setFixedHeight(header()->sizeHint().height());
+    emit modelReplaced();
 }
 
 QList<ZORItem *> ZORTreeView::getSelectedZORItems() const

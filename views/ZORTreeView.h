@@ -43,6 +43,8 @@ public:
     MainWindow *getMainWindow() const { return mainWindow; }
 
 signals:
+    // setModel() ran: the view holds a new selection model.
+    void modelReplaced();
     // A left press landed on no row.
     void zorClearSelection();
 

@@ -11,6 +11,7 @@
 // inside `folder` and is removed at the end.
 
 #include "../BenchHost.h"
+#include "../BenchSession.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
@@ -207,18 +208,8 @@ int main(int argc, char **argv)
     for (int kind = 0; kind <= 3; ++kind)
         s.options.vaults.append({QString::fromLatin1(KindNames[kind]), {}, kind});
     s.options.timeoutMinutes = 0;
-    if (!s.start()) {
-        out << "cannot prepare the simulated drive\n";
+    if (!startShownSession(s, out))
         return 1;
-    }
-    MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
-    s.login(s.options.password);
-    if (s.w->isScreenLocked()) {
-        out << "login failed\n";
-        return 1;
-    }
-    s.w->show();
-    QApplication::setActiveWindow(s.w.get());
 
     out << QString::asprintf("%-7s %-12s %9s %10s %9s %8s | %9s %8s | %9s %7s\n", "kind", "tree", "command s",
                              "files/s", "MiB/s", "ms/file", "worker s", "cmd/wkr", "cp -r s", "cmd/cp");

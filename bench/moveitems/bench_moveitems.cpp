@@ -9,6 +9,7 @@
 // Everything lives in a new folder inside `folder` and is removed at the end.
 
 #include "../BenchHost.h"
+#include "../BenchSession.h"
 #include "BrowseFolderChoice.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
@@ -81,18 +82,8 @@ int main(int argc, char **argv)
     // No payload cipher runs in a move: the kind only has to be the same.
     s.options.vaults = {{QStringLiteral("First"), {}, 0}, {QStringLiteral("Second"), {}, 0}};
     s.options.timeoutMinutes = 0;
-    if (!s.start()) {
-        out << "cannot prepare the simulated drive\n";
+    if (!startShownSession(s, out))
         return 1;
-    }
-    MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
-    s.login(s.options.password);
-    if (s.w->isScreenLocked()) {
-        out << "login failed\n";
-        return 1;
-    }
-    s.w->show();
-    QApplication::setActiveWindow(s.w.get());
 
     out << "cores: " << QThread::idealThreadCount() << "\n"
         << "CPU: " << cpuModel() << "\n"

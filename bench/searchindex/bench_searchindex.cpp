@@ -1,6 +1,7 @@
 // Builds the search index over 50 000 and 100 000 items and times queries of a
 // whole name, a 3-letter prefix and a 1-letter prefix. Build in Release for figures.
 
+#include "../BenchHost.h"
 #include "vault/ZORItem.h"
 #include "vault/ZORSearchIndex.h"
 
@@ -29,26 +30,6 @@ public:
     bool canAddCloudFile() const override { return false; }
 };
 
-// 5 to 40 characters, mixed case, about one name in five with accented letters.
-QString makeName(QRandomGenerator &random)
-{
-    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-");
-    static const QString accented = QString::fromUtf8("éèàüöçÉÈÀÜÖÇñÑ");
-    const int length = 5 + int(random.bounded(36));
-    const bool withAccents = random.bounded(5) == 0;
-    QString name;
-    name.reserve(length);
-    for (int i = 0; i < length; ++i) {
-        if (withAccents && random.bounded(6) == 0)
-            name += accented.at(int(random.bounded(accented.size())));
-        else
-            name += plain.at(int(random.bounded(plain.size())));
-    }
-    // Leading and trailing blanks would break the name rule.
-    name[0] = QLatin1Char('a' + char(random.bounded(26)));
-    name[length - 1] = QLatin1Char('A' + char(random.bounded(26)));
-    return name;
-}
 
 qint64 heapInUse()
 {
@@ -97,7 +78,7 @@ int main()
            "us (hits)\n";
     for (int count : {50000, 100000}) {
         while (int(items.size()) < count)
-            items.push_back(std::make_unique<Item>(makeName(random)));
+            items.push_back(std::make_unique<Item>(benchItemName(random)));
         // Twice: the first clear keeps the table's size for a refill, the second drops it.
         index->clear();
         index->clear();

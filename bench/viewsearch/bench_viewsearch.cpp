@@ -2,6 +2,7 @@
 // end of the contents views' reset, for a one-letter, a three-letter and a
 // whole-name query, in Details and in Icons mode. Build in Release for figures.
 
+#include "../BenchHost.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "StartUpEnvironment.h"
@@ -22,26 +23,6 @@
 
 namespace
 {
-// As the search-index benchmark names its items: 5 to 40 characters, mixed
-// case, about one name in five with accented letters.
-QString makeName(QRandomGenerator &random)
-{
-    static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-");
-    static const QString accented = QString::fromUtf8("éèàüöçÉÈÀÜÖÇñÑ");
-    const int length = 5 + int(random.bounded(36));
-    const bool withAccents = random.bounded(5) == 0;
-    QString name;
-    name.reserve(length);
-    for (int i = 0; i < length; ++i) {
-        if (withAccents && random.bounded(6) == 0)
-            name += accented.at(int(random.bounded(accented.size())));
-        else
-            name += plain.at(int(random.bounded(plain.size())));
-    }
-    name[0] = QLatin1Char('a' + char(random.bounded(26)));
-    name[length - 1] = QLatin1Char('A' + char(random.bounded(26)));
-    return name;
-}
 
 // Milliseconds from setting the text until the views have laid out the results.
 qint64 timeSearch(MainWindow *w, const QString &text, int *hits)
@@ -84,7 +65,7 @@ int main(int argc, char **argv)
     QString sample;
     const int count = 100000;
     for (int i = 0; i < count; ++i) {
-        auto *folder = new ZORFolder(vault, makeName(random));
+        auto *folder = new ZORFolder(vault, benchItemName(random));
         vault->addItem(folder);
         if (i == count / 2)
             sample = folder->GetDisplayName();

@@ -1,15 +1,20 @@
-// The main window's side of the password manager: opening its window, and the
-// browser password export rewritten after each change of accounts.
+// The main window's side of the password manager: opening its window, the
+// browser password export rewritten after each change of accounts, and the
+// start of the companion browser.
 #include "MainWindow.h"
 
 #include "CipherKeys.h"
+#include "DocumentLauncher.h"
 #include "FileCipher.h"
 #include "PwdBrowserExport.h"
+#include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
 #include "PwdManagerDialog.h"
 #include "WipedBytes.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
+#include "ZORPlugin.h"
+#include "ZORPluginManager.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
@@ -124,4 +129,20 @@ void MainWindow::openDatabase(QString path, char *key)
     WipedBytes wipe(plain);
     QString error;
     pwdExportRead = pwdExportDatabase->readFromBytes(plain, error);
+}
+
+void MainWindow::openBrowser()
+{
+    if (writeLog)
+        FileCipher::writeLogs(QStringLiteral("Start open the browser...\n"));
+    ZORPlugin *record = ZORPluginManager::getInstance()->getPlugin(ZORPluginManager::browserPluginId());
+    ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    if (!record || !stick)
+        return;
+    const bool started = DocumentLauncher::current()->startDetached(
+        record->applicationPath,
+        PwdBrowserHandOff::arguments(record->launchText, record->launchNumber, stick->getPhysicalSystemPath()));
+    if (writeLog)
+        FileCipher::writeLogs(started ? QStringLiteral("Open the browser...successful\n")
+                                      : QStringLiteral("Error open the browser...successful\n"));
 }

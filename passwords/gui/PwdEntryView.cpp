@@ -3,12 +3,19 @@
 #include "CListEntry.h"
 #include "Database.h"
 #include "EntryViewItem.h"
+#include "MainWindow.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 
 namespace
@@ -27,14 +34,31 @@ const int Columns[8] = {1, 1, 1, 1, 1, 0, 0, 0};
 
 const QString maskedPassword = QStringLiteral("******");
 
+// The logical column shown at a header position; -1 past the last.
+int logicalAt(int position)
+{
+    for (int i = 0; i < 8; ++i)
+        if (Columns[i] && position-- == 0)
+            return i;
+    return -1;
+}
+
 } // namespace
+
+int gColumnSizes[8] = {15, 10, 10, 10, 10, 10, 10, 10};
 
 PwdEntryView::PwdEntryView(QWidget *parent) : QTreeWidget(parent)
 {
+    float sum = 0;
+    for (int size : gColumnSizes)
+        sum += float(size);
+    for (int size : gColumnSizes)
+        columnWidths.append(sum > 0 ? float(size) / sum : 0.125f);
     updateColumns();
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSectionResizeMode(2, QHeaderView::Stretch);
     header()->hideSection(3);
+    connect(header(), &QHeaderView::sectionResized, this, &PwdEntryView::OnColumnResized);
     contextMenu = new QMenu(this);
     const QFont font(QStringLiteral("Lucida Grande"), 12);
     setFont(font);
@@ -42,7 +66,27 @@ PwdEntryView::PwdEntryView(QWidget *parent) : QTreeWidget(parent)
     setAlternatingRowColors(true);
 }
 
-PwdEntryView::~PwdEntryView() = default;
+PwdEntryView::~PwdEntryView()
+{
+    for (int i = 0; i < 8; ++i)
+        gColumnSizes[i] = int(columnWidths.at(i) * 10000);
+}
+
+void PwdEntryView::OnColumnResized(int index, int OldSize, int NewSize)
+{
+    const int count = header()->count();
+    const int column = logicalAt(index);
+    // The last column takes from the one before it; a single column has no neighbour.
+    const int neighbour = logicalAt(index + 1 < count ? index + 1 : index - 1);
+    const int width = viewport()->width();
+    if (column < 0 || neighbour < 0 || width <= 0)
+        return;
+    const float d = float(NewSize - OldSize) / float(width);
+    if ((columnWidths.at(neighbour) - d) * float(width) > 2.0f) {
+        columnWidths[neighbour] -= d;
+        columnWidths[column] += d;
+    }
+}
 
 void PwdEntryView::updateColumns()
 {
@@ -117,7 +161,6 @@ void PwdEntryView::setEntry(CListEntry *entry, bool masked)
 
 void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
 {
-    Q_UNUSED(siteIcon)
     const CListEntry *entry = row->entry;
     // Dates in the system's short form, as the rest of the store shows them.
     QT_WARNING_PUSH
@@ -135,7 +178,11 @@ void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
     for (int i = 0; i < 8; ++i)
         if (Columns[i])
             row->setText(position++, texts[i]);
-    if (database)
+    // The web site's own icon when the cache has one, else the store's image.
+    const QPixmap site = siteIcon ? MainWindow::getIcon(entry->url) : QPixmap();
+    if (!site.isNull())
+        row->setIcon(0, QIcon(site));
+    else if (database)
         row->setIcon(0, QIcon(*database->icon(int(entry->image))));
 }
 
@@ -162,9 +209,8 @@ void PwdEntryView::refreshItems(bool masked)
         writeRow(row, masked, true);
 }
 
-void PwdEntryView::contextMenuEvent(QContextMenuEvent *event)
+void PwdEntryView::selectForAction(QTreeWidgetItem *row)
 {
-    QTreeWidgetItem *row = itemAt(event->pos());
     if (!row) {
         clearSelection();
     } else if (!row->isSelected()) {
@@ -172,6 +218,60 @@ void PwdEntryView::contextMenuEvent(QContextMenuEvent *event)
         clearSelection();
         row->setSelected(true);
     }
+}
+
+void PwdEntryView::contextMenuEvent(QContextMenuEvent *event)
+{
+    selectForAction(itemAt(event->pos()));
     event->accept();
     contextMenu->popup(event->globalPos());
+}
+
+void PwdEntryView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragStartPos = event->pos();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void PwdEntryView::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves only start drags: no rubber band, no selection by dragging.
+    if (searchMode || !(event->buttons() & Qt::LeftButton) ||
+        (event->pos() - dragStartPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragItems.clear();
+    QTreeWidgetItem *row = itemAt(dragStartPos);
+    selectForAction(row);
+    if (!row)
+        return;
+    dragItems = selectedItems();
+    const auto *first = static_cast<EntryViewItem *>(dragItems.first());
+    const QString text = dragItems.size() == 1 && first->entry ? first->entry->title
+                                                               : tr("%1 items").arg(dragItems.size());
+    dragPixmap = dragImage(first->icon(0), text, QFont());
+
+    // The group tree takes the rows from dragItems, never from these bytes;
+    // they only name the format's owner inside this process.
+    const quint64 address = quint64(quintptr(&dragItems));
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("pwdmanager/entry"), QByteArray(reinterpret_cast<const char *>(&address), 8));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(dragPixmap);
+    drag->exec(Qt::CopyAction);
+}
+
+QPixmap PwdEntryView::dragImage(const QIcon &icon, const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int height = qMax(metrics.height(), 16);
+    QPixmap image(metrics.horizontalAdvance(text) + 19, height);
+    image.fill(QColor(255, 255, 255, 255));
+    QPainter painter(&image);
+    painter.drawPixmap(QRect(0, 0, 16, 16), icon.pixmap(16, 16, QIcon::Normal, QIcon::Off));
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 0, 255));
+    painter.drawText(QPointF(19.0, height - metrics.strikeOutPos()), text);
+    return image;
 }

@@ -1,16 +1,37 @@
 #include "PwdGroupView.h"
 
 #include "Database.h"
+#include "EntryViewItem.h"
 #include "GroupViewItem.h"
+#include "PwdEntryView.h"
+#include "PwdManagerDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QFont>
-#include <QMessageBox>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSet>
 
 #include <vector>
+
+namespace
+{
+const QString groupFormat = QStringLiteral("pwdmanager/group");
+const QString entryFormat = QStringLiteral("pwdmanager/entry");
+
+QObject *eventSource(const QDropEvent *event)
+{
+    return event->source();
+}
+} // namespace
+
+QObject *(*PwdGroupView::dragSourceOf)(const QDropEvent *event) = eventSource;
 
 PwdGroupView::PwdGroupView(QWidget *parent) : QTreeWidget(parent)
 {
@@ -26,6 +47,8 @@ PwdGroupView::~PwdGroupView() = default;
 
 void PwdGroupView::updateItems()
 {
+    // The rows go, and the dragged one with them.
+    draggedItem = nullptr;
     clear();
     groupItems.clear();
     if (database) {
@@ -89,4 +112,231 @@ void PwdGroupView::closeEvent(QCloseEvent *event)
     for (QMessageBox *box : findChildren<QMessageBox *>())
         box->reject();
     event->accept();
+}
+
+void PwdGroupView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragStartPos = event->pos();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void PwdGroupView::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves only start drags.
+    if (!(event->buttons() & Qt::LeftButton) ||
+        (event->pos() - dragStartPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    draggedItem = static_cast<GroupViewItem *>(itemAt(dragStartPos));
+    if (!draggedItem || !draggedItem->group || isSearchResultGroup(draggedItem))
+        return;
+    dragPixmap = PwdEntryView::dragImage(draggedItem->icon(0), draggedItem->text(0), draggedItem->font(0));
+
+    // The drop works on draggedItem; the bytes are never read.
+    const quint64 address = quint64(quintptr(draggedItem->group));
+    auto *mime = new QMimeData;
+    mime->setData(groupFormat, QByteArray(reinterpret_cast<const char *>(&address), 8));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(dragPixmap);
+    drag->exec(Qt::CopyAction);
+}
+
+int PwdGroupView::dragKindOf(bool offersGroup, bool offersEntries, DragOrigin origin)
+{
+    if (offersGroup)
+        return origin == OwnTree ? 0 : -1;
+    if (offersEntries)
+        return origin == OwnEntryList ? 1 : -1;
+    return -1;
+}
+
+bool PwdGroupView::acceptsMove(int kind, const DropSpot &spot)
+{
+    if (kind < 0 || spot.searchRow)
+        return false;
+    if (kind == 1)
+        return spot.row;
+    return spot.row ? !spot.insideDragged : spot.draggedLevel != 0;
+}
+
+PwdGroupView::DropPlan PwdGroupView::dropPlanOf(int kind, const DropSpot &spot)
+{
+    if (kind < 0)
+        return DropRefused;
+    if (spot.searchRow)
+        return DropNothing;
+    if (kind == 1)
+        return spot.row ? DropAccounts : DropNothing;
+    if (!spot.row)
+        return spot.draggedLevel == 0 ? DropNothing : DropTopLast;
+    if (spot.insideDragged)
+        return DropNothing;
+    if (spot.y < 5)
+        return DropTopFirst;
+    // The lowest 4 pixel lines of a row put the group first inside it.
+    return spot.rowBottom - spot.y < 5 ? DropFirstChild : DropLastChild;
+}
+
+int PwdGroupView::kindOf(const QDropEvent *event) const
+{
+    const QMimeData *mime = event->mimeData();
+    if (!mime)
+        return -1;
+    QObject *source = dragSourceOf(event);
+    DragOrigin origin = ForeignDrag;
+    if (source == this)
+        origin = OwnTree;
+    else if (auto *list = qobject_cast<PwdEntryView *>(source); list && list->window() == window())
+        origin = OwnEntryList;
+    return dragKindOf(mime->hasFormat(groupFormat), mime->hasFormat(entryFormat), origin);
+}
+
+PwdGroupView::DropSpot PwdGroupView::spotAt(const QPoint &pos) const
+{
+    DropSpot spot;
+    auto *row = static_cast<GroupViewItem *>(itemAt(pos));
+    CListGroup *dragged = draggedItem ? draggedItem->group : nullptr;
+    spot.row = row;
+    spot.searchRow = isSearchResultGroup(row);
+    spot.y = pos.y();
+    if (row) {
+        const QRect rect = visualItemRect(row);
+        spot.rowBottom = rect.top() + rect.height();
+    }
+    if (!dragged) {
+        // No group to move: every place refuses a group.
+        spot.insideDragged = true;
+        return spot;
+    }
+    spot.draggedLevel = dragged->level;
+    spot.insideDragged =
+        row && (row == draggedItem || (row->group && database && database->isParentGroup(row->group, dragged)));
+    return spot;
+}
+
+void PwdGroupView::dragEnterEvent(QDragEnterEvent *event)
+{
+    const int kind = kindOf(event);
+    if (kind < 0) {
+        event->ignore();
+        return;
+    }
+    dragKind = kind;
+    event->accept();
+}
+
+void PwdGroupView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const int kind = kindOf(event);
+    if (kind < 0) {
+        event->ignore();
+        return;
+    }
+    const DropSpot spot = spotAt(event->pos());
+    // The row under the pointer shows as the drop target.
+    setSelection(event->answerRect(), QItemSelectionModel::ClearAndSelect);
+    if (spot.searchRow) {
+        event->ignore();
+        return;
+    }
+    event->setAccepted(acceptsMove(kind, spot));
+    viewport()->update();
+}
+
+void PwdGroupView::dragLeaveEvent(QDragLeaveEvent *)
+{
+    viewport()->update();
+}
+
+void PwdGroupView::dropEvent(QDropEvent *event)
+{
+    const int kind = kindOf(event);
+    const DropPlan plan = database ? dropPlanOf(kind, spotAt(event->pos())) : DropRefused;
+    if (plan == DropRefused) {
+        event->ignore();
+        return;
+    }
+    dragKind = kind;
+    emit fileModified();
+    auto *row = static_cast<GroupViewItem *>(itemAt(event->pos()));
+    switch (plan) {
+    case DropNothing:
+        emit PwdStartTimeout();
+        break;
+    case DropAccounts:
+        dropAccounts(static_cast<PwdEntryView *>(dragSourceOf(event)), row->group);
+        break;
+    default:
+        dropGroup(row ? row->group : nullptr, plan);
+        break;
+    }
+}
+
+void PwdGroupView::dropAccounts(PwdEntryView *list, CListGroup *target)
+{
+    QSet<QString> titles;
+    const int count = database->numEntries();
+    for (int i = 0; i < count; ++i)
+        if (const CListEntry *entry = database->entry(i); entry->groupId == target->id)
+            titles.insert(entry->title);
+    // Rows the list has dropped since the drag started are gone.
+    const QSet<QTreeWidgetItem *> alive(list->items.cbegin(), list->items.cend());
+    for (QTreeWidgetItem *row : qAsConst(list->dragItems)) {
+        CListEntry *entry = alive.contains(row) ? static_cast<EntryViewItem *>(row)->entry : nullptr;
+        if (!entry)
+            continue;
+        // Exact titles: the accounts already in the group count, the dragged one too.
+        if (titles.contains(entry->title)) {
+            warn(tr("An account with this name already exists. Please choose another name."));
+            emit PwdStartTimeout();
+            return;
+        }
+        database->moveEntry(entry, target);
+        titles.insert(entry->title);
+    }
+    emit entryDropped();
+    emit PwdStartTimeout();
+}
+
+void PwdGroupView::dropGroup(CListGroup *target, DropPlan plan)
+{
+    CListGroup *dragged = draggedItem->group;
+    // The new siblings: the target's direct children, or the top-level groups.
+    // Only the dragged title is trimmed.
+    const QString name = dragged->title.trimmed().toLower();
+    const int level = target ? target->level + 1 : 0;
+    const QList<unsigned int> childIds = target ? database->getListChildId(target) : QList<unsigned int>();
+    const QSet<unsigned int> children(childIds.cbegin(), childIds.cend());
+    const int count = database->numGroups();
+    for (int i = 0; i < count; ++i) {
+        const CListGroup *group = database->group(i);
+        if (group->level == level && (!target || children.contains(group->id)) && group->title.toLower() == name) {
+            warn(tr("A Group with this name already exists. Please choose another name."));
+            emit PwdStartTimeout();
+            return;
+        }
+    }
+    switch (plan) {
+    case DropTopFirst:
+        database->moveGroupDirectly(dragged, nullptr);
+        break;
+    case DropFirstChild:
+        database->moveGroup(dragged, target, 0);
+        break;
+    case DropLastChild:
+        database->moveGroup(dragged, target, -1);
+        break;
+    default:
+        database->moveGroup(dragged, nullptr, -1);
+        break;
+    }
+    updateItems();
+}
+
+void PwdGroupView::warn(const QString &text)
+{
+    if (manager)
+        manager->showMessage(QMessageBox::Warning, windowTitle(), text,
+                             {QCoreApplication::translate("MainWindowClass", "OK")});
 }

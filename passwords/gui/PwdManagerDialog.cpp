@@ -8,6 +8,7 @@
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
+#include "PwdLegacyFile.h"
 #include "ZORMessageBox.h"
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDataStream>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,16 +61,6 @@ namespace
 {
 
 const QString favoriteGroupTitle = QStringLiteral("Favorite Web Sites");
-
-// The first string of a database in the old stream form.
-bool isLegacyStream(const QByteArray &bytes)
-{
-    QByteArray tag;
-    QDataStream stream(&tag, QIODevice::WriteOnly);
-    stream.setVersion(11);
-    stream << QStringLiteral("V1.0.0");
-    return bytes.startsWith(tag);
-}
 
 } // namespace
 
@@ -112,6 +102,7 @@ PwdManagerDialog::PwdManagerDialog(const QString &databasePath, char *key, const
 
 PwdManagerDialog::~PwdManagerDialog()
 {
+    releaseClipboardBlock();
     ui->EntryView->database = nullptr;
     ui->GroupView->database = nullptr;
     if (database)
@@ -187,13 +178,16 @@ bool PwdManagerDialog::openDatabase(QString path, char *key)
     try {
         QByteArray plain = FileCipher::readFile512(path, key);
         WipedBytes wipe(plain);
-        // The old stream form is not read here: it would need converting.
-        if (!isLegacyStream(plain)) {
-            QString error;
+        QString error;
+        // The old stream form is converted in memory; the drive keeps it until the first change.
+        if (PwdLegacyFile::isLegacy(plain))
+            ok = PwdLegacyFile::read(plain, *database);
+        else
             ok = database->readFromBytes(plain, error);
-            if (!ok)
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << error;
-        }
+        if (!ok && error.isEmpty())
+            error = QStringLiteral("the old form ends inside a record");
+        if (!ok)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << error;
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << e.message();
     }
@@ -514,8 +508,10 @@ void PwdManagerDialog::updateDetailView()
                             hasUser ? plain(entry->userName) : QString());
     if (!hidePasswords)
         html += QStringLiteral("<p><B>%8 </B>%9</p>").arg(QStringLiteral("Password:"), plain(entry->password));
-    QString href = plain(entry->url);
-    href.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    // A single-quoted attribute is taken as it stands (entities stay
+    // undecoded), so the address goes in raw; only a quote would end it.
+    QString href = entry->url;
+    href.replace(QLatin1Char('\''), QStringLiteral("%27"));
     html += QStringLiteral("<p><B>URL: </B><a href='") + href + QStringLiteral("'>") + plain(entry->url) +
             QStringLiteral("</a></p>");
     QString paragraphs;
@@ -923,6 +919,6 @@ void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *item)
 {
     emit stopTimeOut_action();
     if (CListEntry *entry = item ? static_cast<EntryViewItem *>(item)->entry : nullptr)
-        OnUrlClicked(QUrl(entry->url, QUrl::TolerantMode));
+        openAccountUrl(QUrl(entry->url, QUrl::TolerantMode), entry);
     emit user_action();
 }

@@ -176,6 +176,15 @@ private:
     // an accepted search found.
     void search(CListGroup *group);
     int runEntryEditor(CListEntry *entry, const QString &title);
+    // The first selected account, or null.
+    CListEntry *firstSelectedEntry() const;
+    // Opens url for entry: to the companion browser with the entry's
+    // credentials when it is registered, else with the desktop.
+    void openAccountUrl(const QUrl &url, const CListEntry *entry);
+    // The companion browser's enciphered copy of a password in shared memory,
+    // and its zeroing when the window goes.
+    void writeClipboardBlock(const QString &password);
+    void releaseClipboardBlock();
     static EntryEditor &entryEditorSeam();
 
     bool loaded = false;

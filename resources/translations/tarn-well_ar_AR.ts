@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>آخر وصول</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 عناصر</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>نتائج البحث</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>يوجد حساب بهذا الاسم بالفعل. يرجى اختيار اسم آخر.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>توجد مجموعة بهذا الاسم بالفعل. يُرجى اختيار اسم آخر.</translation>
     </message>
 </context>
 <context>

@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>Dernier accès</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Un compte portant ce nom existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Un groupe portant ce nom existe déjà. Veuillez choisir un autre nom.</translation>
     </message>
 </context>
 <context>

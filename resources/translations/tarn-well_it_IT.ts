@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>Ultimo accesso</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>Risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un account con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un gruppo con questo nome. Scegliere un altro nome.</translation>
     </message>
 </context>
 <context>

@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>最終アクセス</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個の項目</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>この名前のアカウントは既に存在します。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>この名前のグループは既に存在します。別の名前を選んでください。</translation>
     </message>
 </context>
 <context>

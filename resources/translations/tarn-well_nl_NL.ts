@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>Laatst geopend</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 onderdelen</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>Zoekresultaten</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een account met deze naam. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Er bestaat al een groep met deze naam. Kies een andere naam.</translation>
     </message>
 </context>
 <context>

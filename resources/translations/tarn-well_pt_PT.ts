@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>Último acesso</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>Resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>Já existe uma conta com este nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>Já existe um grupo com este nome. Escolha outro nome.</translation>
     </message>
 </context>
 <context>

@@ -1527,6 +1527,10 @@ p, li { white-space: pre-wrap; }
         <source>Last Access</source>
         <translation>最后访问</translation>
     </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
 </context>
 <context>
     <name>PwdGroupView</name>
@@ -1537,6 +1541,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Search Results</source>
         <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>An account with this name already exists. Please choose another name.</source>
+        <translation>已存在同名账户。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>A Group with this name already exists. Please choose another name.</source>
+        <translation>已存在同名分组。请选择其他名称。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DragEvents.h"
 #include "FileFixtures.h"
 #include "ModalDriver.h"
 #include "ZORFile.h"
@@ -8,19 +9,15 @@
 #include "ZORVault.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
-// Drag data and drag events for the drop tests, delivered to a view as its
-// viewport hands them on. Header-only.
+// Drag data for the drop tests; the events come from DragEvents.h. Header-only.
 
 inline QByteArray utf16(const QString &text)
 {
@@ -45,40 +42,6 @@ inline QMimeData *urlData(const QStringList &paths)
         urls.append(QUrl::fromLocalFile(path));
     mime->setUrls(urls);
     return mime;
-}
-
-// Delivers an event as the viewport's filter hands it to the view.
-struct ViewAccess : QAbstractItemView {
-    using QAbstractItemView::viewportEvent;
-};
-inline bool deliver(QAbstractItemView *view, QEvent *event)
-{
-    const auto handler = static_cast<bool (QAbstractItemView::*)(QEvent *)>(&ViewAccess::viewportEvent);
-    return (view->*handler)(event);
-}
-
-struct Outcome {
-    bool accepted = false;
-    Qt::DropAction action = Qt::IgnoreAction;
-};
-
-inline Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
-                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
-    move.setDropAction(Qt::CopyAction);
-    deliver(view, &move);
-    return {move.isAccepted(), move.dropAction()};
-}
-
-inline Outcome dropOn(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
-    drop.setDropAction(Qt::MoveAction);
-    drop.setAccepted(true);
-    deliver(view, &drop);
-    return {drop.isAccepted(), drop.dropAction()};
 }
 
 inline QString write(const QString &path, const QByteArray &bytes)

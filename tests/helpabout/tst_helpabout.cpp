@@ -7,13 +7,13 @@
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
 #include "StartUpEnvironment.h"
+#include "UrlCatcher.h"
 #include "ZORLogger.h"
 #include "ui_AboutDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,38 +27,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// Catches the addresses handed to QDesktopServices::openUrl, so no browser
-// starts, with the window's cursor at that moment.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UrlCatcher(QWidget *window) : m_window(window)
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-
-    QList<QUrl> urls;
-    QList<Qt::CursorShape> cursors;
-
-public slots:
-    void open(const QUrl &url)
-    {
-        urls << url;
-        cursors << m_window->cursor().shape();
-    }
-
-private:
-    QWidget *m_window;
-};
 
 namespace
 {

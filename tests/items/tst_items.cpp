@@ -141,6 +141,7 @@ void TestItems::setName_data()
     QTest::newRow("less than") << "a<b" << false;
     QTest::newRow("greater than") << "a>b" << false;
     QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b" << false;
     QTest::newRow("backslash") << "a\\b" << true;
     QTest::newRow("blanks around") << " x " << true;
     QTest::newRow("non-Latin") << QString::fromUtf8("Grüße ώ") << true;

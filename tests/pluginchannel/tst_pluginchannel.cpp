@@ -1,4 +1,6 @@
 #include "ErrorOf.h"
+#include "FileFixtures.h"
+#include "TestData.h"
 #include "PluginLink.h"
 #include "platform/ZORLogger.h"
 #include "vault/ZORMessageConnection.h"
@@ -350,13 +352,16 @@ void TestPluginChannel::bytesBeforeTheChannel()
 void TestPluginChannel::corruptBytesCloseTheChannel_data()
 {
     QTest::addColumn<bool>("goodFirst");
-    QTest::newRow("alone") << false;
-    QTest::newRow("after a whole message") << true;
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("alone") << false << QString();
+    QTest::newRow("after a whole message") << true << QString();
+    QTest::newRow("time in an unknown zone") << true << QString("pluginchannel/unknown-zone.bin");
 }
 
 void TestPluginChannel::corruptBytesCloseTheChannel()
 {
     QFETCH(bool, goodFirst);
+    QFETCH(QString, fixture);
     QStringList lines;
     ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << QString::fromLatin1(line); });
 
@@ -366,6 +371,9 @@ void TestPluginChannel::corruptBytesCloseTheChannel()
     // A text of an odd number of bytes can never be UTF-16.
     QByteArray corrupt = wireForm(makeMessage("ab", 4, "x"));
     corrupt[13 + 3] = 3;
+    if (!fixture.isEmpty())
+        corrupt = readAll(testDataPath(fixture));
+    QVERIFY(!corrupt.isEmpty());
     link.peerWrite((goodFirst ? wireForm(makeMessage("peer", 5, "good")) : QByteArray()) + corrupt +
                    wireForm(makeMessage("peer", 6, "after")));
     QTRY_VERIFY(!link.channel->isConnected());

@@ -126,7 +126,7 @@ private slots:
         QT_WARNING_POP
         const QString head = QStringLiteral("<p><B>Group: </B>A %2</p><B>Title: </B>a1<p><B>User Name: </B>%1 "
                                             "&lt;me&gt;</p>");
-        const QString url = QStringLiteral("<p><B>URL: </B><a href='http://x/&#39;y&#39;'>http://x/'y'</a></p>");
+        const QString url = QStringLiteral("<p><B>URL: </B><a href='http://x/%27y%27'>http://x/'y'</a></p>");
         const QString comment = QStringLiteral("<p>one</p><p></p><p>&lt;b&gt;three&lt;/b&gt;\r</p>");
         QTextBrowser expected;
         expected.setFont(ui->DetailView->font());

@@ -1,34 +1,15 @@
+#include "LegacyPwdStream.h"
 #include "passwords/PwdDatabase.h"
 #include "passwords/PwdLegacyFile.h"
 
-#include <QDataStream>
 #include <QtTest>
 
 namespace
 {
 
-struct Account {
-    QString title, url, user, password, comment;
-};
-struct Group {
-    QString name;
-    qint32 count;
-    QList<Account> accounts;
-};
-
-QByteArray stream(const QString &tag, const QList<Group> &groups)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(11);
-    out << tag;
-    for (const Group &g : groups) {
-        out << g.name << g.count;
-        for (const Account &a : g.accounts)
-            out << a.title << a.url << a.user << a.password << a.comment;
-    }
-    return bytes;
-}
+using LegacyPwd::Account;
+using LegacyPwd::Group;
+using LegacyPwd::stream;
 
 const QList<Group> sample{
     {QStringLiteral("Favorite Web Sites"),

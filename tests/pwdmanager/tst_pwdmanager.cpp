@@ -2,6 +2,7 @@
 #include "FileCipher.h"
 #include "FileSizeLimit.h"
 #include "GroupViewItem.h"
+#include "LegacyPwdStream.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
 #include "PwdBrowserExport.h"
@@ -92,6 +93,21 @@ QStringList groupTitles(PwdDatabase *db)
     return titles;
 }
 
+// The old stream form with per group its name, its count and that many
+// accounts: title "<group><n>", a URL, a null user name, a non-ASCII password
+// and an empty comment.
+QByteArray legacyStream(const QString &tag, const QList<QPair<QString, qint32>> &groups)
+{
+    QList<LegacyPwd::Group> made;
+    for (const auto &g : groups) {
+        made.append({g.first, g.second, {}});
+        for (qint32 i = 0; i < g.second; ++i)
+            made.last().accounts.append({g.first + QString::number(i), QStringLiteral("https://x.example/"), QString(),
+                                         QString::fromUtf8("pä§Ω"), QStringLiteral("")});
+    }
+    return LegacyPwd::stream(tag, made);
+}
+
 // A folder standing for the drive's "System Files", and the temporary folder.
 struct Folders {
     QTemporaryDir system;
@@ -121,6 +137,7 @@ private slots:
     void showMessage();
     void relays();
     void saveAndReopen();
+    void legacyDatabase();
     void badDatabase_data();
     void badDatabase();
     void failedSave();
@@ -409,10 +426,41 @@ void TstPwdManager::saveAndReopen()
     QCOMPARE(f.leftovers(), QStringList{"pwd.dat"});
 }
 
+// An old-form file opens converted; the drive keeps it until the first change.
+void TstPwdManager::legacyDatabase()
+{
+    Folders f;
+    FileCipher::writeFile512(legacyStream("V1.0.0", {{"Work", 2}, {"Favorite Web Sites", 1}, {"Old", -1}, {"Nil", 0}}),
+                             f.database(), driveKey().constData());
+    const QByteArray before = readAll(f.database());
+    auto w = f.open();
+    QVERIFY(w->isLoaded());
+    QCOMPARE(groupTitles(w->database), QStringList({"Work", "Favorite Web Sites", "Old", "Nil"}));
+    QCOMPARE(w->ui->GroupView->groupItems.size(), 4);
+    QStringList accounts;
+    for (int i = 0; i < w->database->numEntries(); ++i) {
+        const CListEntry *e = w->database->entry(i);
+        const CListGroup *g = w->database->group(w->database->getGroupIndex(e->groupId));
+        accounts << g->title + "/" + e->title;
+        QCOMPARE(e->password, QString::fromUtf8("pä§Ω"));
+        QVERIFY(e->userName.isNull() && !e->comment.isNull() && e->comment.isEmpty());
+    }
+    QCOMPARE(accounts, QStringList({"Work/Work0", "Work/Work1", "Favorite Web Sites/Favorite Web Sites0"}));
+    QCOMPARE(readAll(f.database()), before);
+
+    w->database->group(2)->title = QStringLiteral("Renamed");
+    w->ui->GroupView->updateItems(); // saves, as every rebuild does
+    auto again = f.open();
+    QCOMPARE(groupTitles(again->database), QStringList({"Work", "Favorite Web Sites", "Renamed", "Nil"}));
+    QCOMPARE(again->database->numEntries(), 3);
+    QCOMPARE(FileCipher::readFile512(f.database(), driveKey().constData()), again->database->toBytes());
+}
+
 void TstPwdManager::badDatabase_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"truncated", "foreign", "other key", "folder", "legacy", "empty"})
+    for (const char *kind :
+         {"truncated", "foreign", "other key", "folder", "legacy, odd name", "legacy, cut short", "v1.0.0", "empty"})
         QTest::newRow(kind) << kind;
 }
 
@@ -436,12 +484,18 @@ void TstPwdManager::badDatabase()
         writeStore(db, f.database(), driveKey(7));
     } else if (kind == "folder") {
         QVERIFY(QDir(f.system.path()).mkdir("pwd.dat"));
-    } else if (kind == "legacy") {
+    } else if (kind == "legacy, odd name") {
         QByteArray legacy;
         QDataStream out(&legacy, QIODevice::WriteOnly);
         out.setVersion(11);
         out << QStringLiteral("V1.0.0") << quint32(1) << QStringLiteral("Mail");
         FileCipher::writeFile512(legacy, f.database(), key.constData());
+    } else if (kind == "legacy, cut short") {
+        const QByteArray legacy = legacyStream("V1.0.0", {{"Mail", 2}});
+        FileCipher::writeFile512(legacy.left(legacy.size() - 5), f.database(), key.constData());
+    } else if (kind == "v1.0.0") {
+        // Not the old form's tag: read as the current form, which it is not.
+        FileCipher::writeFile512(legacyStream("v1.0.0", {{"Mail", 1}}), f.database(), key.constData());
     } else {
         QFile file(f.database());
         QVERIFY(file.open(QIODevice::WriteOnly));

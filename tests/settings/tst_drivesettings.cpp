@@ -1,5 +1,6 @@
 #include "FileCipherFixtures.h"
 #include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "platform/DriveSettings.h"
 #include "platform/ZORException.h"
 
@@ -24,6 +25,12 @@ int modeOf(const QString &path)
 QByteArray iniText()
 {
     return "[Settings]\npasswordhint=" + QByteArray(1500, 'h') + "\nencryptionMethod=3\n";
+}
+
+// Longer than the lock file QSettings writes beside it.
+QByteArray oldWorkCopy()
+{
+    return "[Settings]\nDoNotAsk=true\nnote=" + QByteArray(150, 'n') + "\n";
 }
 } // namespace
 
@@ -187,6 +194,45 @@ private slots:
         const auto settings = nowhere.open();
         settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
         QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+    }
+
+    // A write that fails part way (the drive full, or pulled) is reported, and
+    // no work copy cut short is left to be taken as newer at the next start.
+    void cutShortWrite_data()
+    {
+        QTest::addColumn<bool>("workCopyBefore");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("inside a line") << true << 100;
+        // The new key's line comes last.
+        QTest::newRow("after a whole line") << true << oldWorkCopy().size();
+        QTest::newRow("no work copy before") << false << 100;
+    }
+
+    void cutShortWrite()
+    {
+        QFETCH(bool, workCopyBefore);
+        QFETCH(int, limit);
+        const DriveSettings drive(systemFolder());
+        const QByteArray old = oldWorkCopy();
+        if (workCopyBefore)
+            QVERIFY(writeFile(drive.workCopyPath(), old));
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/passwordhint"), QString(300, QLatin1Char('h')));
+            const FileSizeLimit cut{rlim_t(limit)};
+            QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+        }
+        QCOMPARE(readAll(drive.workCopyPath(), "none"), workCopyBefore ? old : QByteArray("none"));
+        QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
+                 workCopyBefore ? QStringList{"tempconfig.zor"} : QStringList());
+        // The next writer starts from the kept copy.
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/passwordhint"), QStringLiteral("hint"));
+            DriveSettings::save(*settings);
+        }
+        QCOMPARE(readAll(drive.workCopyPath()),
+                 workCopyBefore ? old + "passwordhint=hint\n" : QByteArray("[Settings]\npasswordhint=hint\n"));
     }
 };
 

@@ -26,9 +26,17 @@ public:
         return true;
     }
 
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        started.append({program, arguments});
+        return startAnswer;
+    }
+
     Result answer = Result::Opened;
+    bool startAnswer = true;
     QStringList opened;
     QList<QPair<QString, QString>> openedWith;
+    QList<QPair<QString, QStringList>> started;
 
     class Scope
     {

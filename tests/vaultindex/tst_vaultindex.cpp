@@ -1,6 +1,7 @@
 #include "ErrorOf.h"
 #include "FileCipherFixtures.h"
 #include "FileFixtures.h"
+#include "TestData.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
@@ -528,6 +529,9 @@ void TestVaultIndex::badRecords_data()
         << start().record("ZORFile", "Work", "x", "../x.dat").bytes() << "Invalid archive.";
     QTest::newRow("invalid name") << start().record("ZORFile", "Work", "x:y").bytes()
                                   << "You have entered an invalid name. Please try again.";
+    // A NUL would cut the index file's name short where the next save writes it.
+    QTest::newRow("vault name with a NUL") << readAll(testDataPath("vaultindex/nul-in-vault-name.archive"))
+                                           << "You have entered an invalid name. Please try again.";
     // A text whose count is odd, or runs past the end, is no text.
     for (quint32 count : {3u, 4000u}) {
         QByteArray bytes = start().bytes();

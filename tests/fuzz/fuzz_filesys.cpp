@@ -1,0 +1,34 @@
+// The drive's list of vaults, "filesys.zor", appended to the tree's root.
+#include "FuzzHelper.h"
+#include "FuzzTree.h"
+#include "ZORException.h"
+#include "ZORFileSystem.h"
+
+static void setup()
+{
+    Fuzz::onReset([] { ZORFileSystem::getInstance()->removeItemsFrom(0); });
+}
+
+TW_FUZZ_TARGET(setup)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const QString index = Fuzz::path(QStringLiteral("drive/VennoxVeltrane Vault/System Files/filesys.zor"));
+    Fuzz::writeFile(index, input.mode == Fuzz::Plain ? Fuzz::archive256(input.bytes) : input.bytes);
+
+    const auto before = Fuzz::snapshot(Fuzz::dir());
+    try {
+        root->appendFromFile(index);
+    } catch (const ZORException &) {
+        Fuzz::require(root->getItemCount() == 0, "a refused list of vaults left vaults in the tree");
+        Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "a refused list of vaults was written");
+        return;
+    }
+    Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "reading the list of vaults wrote files");
+
+    // Written where it was read and read again, the list is the same.
+    const QStringList first = Fuzz::describe(root);
+    root->saveToFile(index, QString());
+    root->removeItemsFrom(0);
+    root->appendFromFile(index);
+    Fuzz::require(Fuzz::describe(root) == first, "the list of vaults changed on a round trip");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+// Drag events delivered to an item view as its viewport hands them on, for
+// tests that drag without a drag running. Header-only.
+
+// Delivers an event as the viewport's filter hands it to the view.
+struct ViewAccess : QAbstractItemView {
+    using QAbstractItemView::viewportEvent;
+};
+inline bool deliver(QAbstractItemView *view, QEvent *event)
+{
+    const auto handler = static_cast<bool (QAbstractItemView::*)(QEvent *)>(&ViewAccess::viewportEvent);
+    return (view->*handler)(event);
+}
+
+struct Outcome {
+    bool accepted = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+inline Outcome enter(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QDragEnterEvent event(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+    event.setDropAction(Qt::CopyAction);
+    event.ignore();
+    deliver(view, &event);
+    return {event.isAccepted(), event.dropAction()};
+}
+
+inline Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+    move.setDropAction(Qt::CopyAction);
+    deliver(view, &move);
+    return {move.isAccepted(), move.dropAction()};
+}
+
+inline Outcome dropOn(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, modifiers);
+    drop.setDropAction(Qt::MoveAction);
+    drop.setAccepted(true);
+    deliver(view, &drop);
+    return {drop.isAccepted(), drop.dropAction()};
+}
