@@ -137,7 +137,7 @@ int AesCbcPieces::piece(int lane, bool encipher, const unsigned char *in, int le
 
 AesCbcPieces::Run::Run(AesCbcPieces &cipher, bool encipher, const char *in, qint64 length, char *out)
     : m_cipher(cipher), m_encipher(encipher), m_in(in), m_length(length), m_out(out),
-      m_pieces(pieceCount(length, encipher)), m_tasks((m_pieces + PiecesPerTask - 1) / PiecesPerTask),
+      m_outStride(encipher ? CipherPiece : (out == in ? CipherPiece : Slot)), m_pieces(pieceCount(length, encipher)), m_tasks((m_pieces + PiecesPerTask - 1) / PiecesPerTask),
       m_produced(size_t(m_pieces), -1)
 {
     m_batch = std::make_unique<PiecePool::Batch>(cipher.m_pool, m_tasks,
@@ -158,9 +158,10 @@ void AesCbcPieces::Run::task(int index, int lane)
     for (int p = first; p < end; ++p) {
         const qint64 offset = p * inPiece;
         const int n = int(qMin(inPiece, m_length - offset));
-        // Enciphered pieces land where they belong; deciphered ones in slots,
-        // closed up by finish().
-        auto *out = reinterpret_cast<unsigned char *>(m_out + qint64(p) * (m_encipher ? CipherPiece : Slot));
+        // Enciphered pieces land where they belong; deciphered ones in slots
+        // (or in place: without padding the library writes no more than it
+        // reads), closed up by finish().
+        auto *out = reinterpret_cast<unsigned char *>(m_out + qint64(p) * m_outStride);
         m_produced[size_t(p)] =
             m_cipher.piece(lane, m_encipher, reinterpret_cast<const unsigned char *>(m_in + offset), n, out);
         if (m_produced[size_t(p)] < 0)
@@ -186,7 +187,7 @@ qint64 AesCbcPieces::Run::finish()
             return -1;
         }
         if (!m_encipher) {
-            const char *from = m_out + qint64(p) * Slot;
+            const char *from = m_out + qint64(p) * m_outStride;
             if (from != m_out + total)
                 std::memmove(m_out + total, from, size_t(n));
         }

@@ -43,6 +43,7 @@ public:
     // One batch: the input holds whole pieces from a piece boundary of the
     // file (1024 plain or 1040 enciphered bytes each; only the file's last
     // piece may be shorter). Started on the pool at once; finish() waits.
+    // Deciphering may work in place (out == in).
     class Run
     {
     public:
@@ -63,6 +64,8 @@ public:
         const char *const m_in;
         const qint64 m_length;
         char *const m_out;
+        // Distance between the pieces' outputs before finish() closes them up.
+        const qint64 m_outStride;
         const int m_pieces;
         const int m_tasks;
         std::vector<int> m_produced; // per piece; -1 when refused
@@ -70,7 +73,7 @@ public:
     };
 
     // A whole buffer at once, on the calling thread and the pool; -1 when a
-    // piece was refused.
+    // piece was refused. decrypt() may be given out == in.
     qint64 encrypt(const char *in, qint64 length, char *out);
     qint64 decrypt(const char *in, qint64 length, char *out);
 

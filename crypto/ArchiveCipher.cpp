@@ -109,29 +109,48 @@ void ArchiveCipher::encrypt256(const QByteArray &plain, QIODevice &destination, 
 bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char *key)
 {
     discard(plain);
-    QByteArray cipher;
-    if (!source.isSequential())
-        cipher.reserve(int(qMin<qint64>(source.size() - source.pos(), 1 << 30)));
-    for (;;) {
+    // The enciphered bytes are read into `plain` and deciphered in place: an
+    // index of 100 000 items is 20 MB, and every fresh megabyte costs.
+    const qint64 limit = std::numeric_limits<int>::max() / 2;
+    qint64 length = 0;
+    try {
+        if (!source.isSequential()) {
+            const qint64 size = qMin(source.size() - source.pos(), limit);
+            if (size > 0) {
+                plain.resize(int(size));
+                length = readPiece(source, plain.data(), size);
+            }
+        }
+        // What follows: all of a device of unknown size, or a file that grew.
         char chunk[1 << 16];
-        const qint64 n = readPiece(source, chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        cipher.append(chunk, int(n));
+        for (qint64 n; (n = readPiece(source, chunk, sizeof chunk)) > 0; length += n) {
+            if (length + n > limit) {
+                discard(plain);
+                return false;
+            }
+            if (plain.size() < length + n)
+                plain.resize(int(qMin(qMax<qint64>(2 * (length + n), sizeof chunk), limit)));
+            std::memcpy(plain.data() + length, chunk, size_t(n));
+        }
+    } catch (...) {
+        discard(plain);
+        throw;
     }
     // Archives are held in memory whole; one too big for that is not ours.
-    if (cipher.isEmpty() || AesCbcPieces::outputRoom(cipher.size()) > std::numeric_limits<int>::max() / 2)
-        return false;
-    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
-    plain.resize(int(AesCbcPieces::outputRoom(cipher.size())));
-    const qint64 length = aes.decrypt(cipher.constData(), cipher.size(), plain.data());
-    if (length <= 0) {
+    if (length == 0 || AesCbcPieces::outputRoom(length) > std::numeric_limits<int>::max() / 2) {
         discard(plain);
         return false;
     }
-    // The slack past the end held deciphered pieces before they closed up.
-    OPENSSL_cleanse(plain.data() + length, size_t(plain.size() - length));
-    plain.resize(int(length));
+    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
+    char *data = plain.data();
+    const qint64 deciphered = aes.decrypt(data, length, data);
+    if (deciphered <= 0) {
+        discard(plain);
+        return false;
+    }
+    // What lies past the end held deciphered pieces before they closed up.
+    OPENSSL_cleanse(plain.data() + deciphered, size_t(plain.size() - deciphered));
+    plain.resize(int(deciphered));
     return true;
 }
 

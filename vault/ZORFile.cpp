@@ -132,6 +132,13 @@ ZORFile::ZORFile(ZORItem *parent) : ZORItem(QStringLiteral("file"))
     m_parent = parent;
 }
 
+ZORFile::ZORFile(ZORItem *parent, const Record &record) : ZORItem(record)
+{
+    if (!parent)
+        throw ZORException(QStringLiteral("File without a container."));
+    m_parent = parent;
+}
+
 ZORFile::ZORFile(ZORItem *parent, const QString &sourcePath) : ZORItem(QStringLiteral("file"))
 {
     if (!parent)

@@ -17,6 +17,8 @@ class ZORFile : public ZORItem
 public:
     // An empty item named "file", filled from an index record afterwards.
     explicit ZORFile(ZORItem *parent);
+    // A file made from an index record (see ZORItem(const Record &)).
+    ZORFile(ZORItem *parent, const Record &record);
     // An item for the source file: its name, a new payload name and the source's
     // dates. Not appended to the parent's list: the parent's factory does that.
     ZORFile(ZORItem *parent, const QString &sourcePath);

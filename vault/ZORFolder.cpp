@@ -9,6 +9,11 @@ ZORFolder::ZORFolder(ZORItem *parent, const QString &name) : ZORItemContainer(na
     m_parent = parent;
 }
 
+ZORFolder::ZORFolder(ZORItem *parent, const Record &record) : ZORItemContainer(record)
+{
+    m_parent = parent;
+}
+
 QString ZORFolder::GetClassName() const
 {
     return QStringLiteral("ZORFolder");

@@ -9,6 +9,8 @@ class ZORFolder : public ZORItemContainer
 public:
     // Not appended to the parent's list: the parent's factory does that.
     ZORFolder(ZORItem *parent, const QString &name);
+    // A folder made from an index record (see ZORItem(const Record &)).
+    ZORFolder(ZORItem *parent, const Record &record);
 
     QString GetClassName() const override;
     bool canAddVault() const override;

@@ -16,6 +16,11 @@ QString storedText(const QString &text)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
+ZORException invalidName()
+{
+    return ZORException(ZORItem::tr("You have entered an invalid name. Please try again."));
+}
+
 } // namespace
 
 ZORItem::ZORItem(const QString &name) : QObject(nullptr)
@@ -23,6 +28,15 @@ ZORItem::ZORItem(const QString &name) : QObject(nullptr)
     SetName(name);
     m_created = QDateTime::currentDateTime();
     m_modified = m_created;
+}
+
+ZORItem::ZORItem(const Record &record)
+    : QObject(nullptr), m_physicalName(record.physicalName), m_originalSize(quint64(record.originalSize)),
+      m_currentSize(quint64(record.currentSize)), m_created(record.created), m_modified(record.modified),
+      m_stickSerial(record.serial), m_name(record.name)
+{
+    if (!ZORItemNameValidator::validate(m_name))
+        throw invalidName();
 }
 
 ZORItem::ZORItem(const ZORItem &other)
@@ -147,7 +161,7 @@ QMutex *ZORItem::GetMutex() const
 void ZORItem::SetName(const QString &name)
 {
     if (!ZORItemNameValidator::validate(name))
-        throw ZORException(tr("You have entered an invalid name. Please try again."));
+        throw invalidName();
     assignName(name);
 }
 

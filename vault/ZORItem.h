@@ -17,7 +17,23 @@ class ZORItem : public QObject
     Q_OBJECT
 
 public:
+    // Fields 3 to 10 of an item record as read from an index archive.
+    struct Record
+    {
+        QString name;
+        QString physicalName;
+        QString serial;
+        qint64 originalSize = 0;
+        qint64 currentSize = 0;
+        QDateTime created;
+        QDateTime modified;
+    };
+
     explicit ZORItem(const QString &name);
+    // An item with the record's fields; the name rule applies as in SetName.
+    // The dates are the item's own only: ancestors learn them when the item,
+    // once listed, calls SetCreatedDate and SetModifiedDate with them.
+    explicit ZORItem(const Record &record);
     // Copies the data fields and the parent link; the copy is listed nowhere,
     // has no display name and owns no mutex.
     ZORItem(const ZORItem &other);

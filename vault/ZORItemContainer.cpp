@@ -41,6 +41,8 @@ ZORItemContainer::SizeTotalsScope::~SizeTotalsScope()
 
 ZORItemContainer::ZORItemContainer(const QString &name) : ZORItem(name) {}
 
+ZORItemContainer::ZORItemContainer(const Record &record) : ZORItem(record) {}
+
 ZORItemContainer::~ZORItemContainer()
 {
     // Children still listed outlive the container; they must not report name
@@ -198,13 +200,11 @@ void ZORItemContainer::deleteItem(const QString &name)
 
 ZORItem *ZORItemContainer::getItem(const QString &text) const
 {
-    const auto it = m_index.constFind(lookupKey(text));
-    if (it == m_index.constEnd() || it->isEmpty())
-        return nullptr;
-    ZORItem *first = it->first();
-    for (ZORItem *candidate : *it) {
-        if (candidate->m_listOrder < first->m_listOrder)
-            first = candidate;
+    const QString key = lookupKey(text);
+    ZORItem *first = nullptr;
+    for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
+        if (!first || it.value()->m_listOrder < first->m_listOrder)
+            first = it.value();
     }
     return first;
 }
@@ -392,20 +392,16 @@ void ZORItemContainer::detachAt(int index)
 void ZORItemContainer::indexInsert(ZORItem *item)
 {
     item->m_indexedIn = this;
-    m_index[lookupKey(item->GetDisplayName())].append(item);
+    m_index.insert(lookupKey(item->GetDisplayName()), item);
 }
 
 void ZORItemContainer::indexRemove(ZORItem *item, const QString &key)
 {
-    const auto it = m_index.find(key);
+    const auto it = m_index.find(key, item);
     if (it == m_index.end())
         return;
-    const int at = it->indexOf(item);
-    if (at >= 0)
-        it->remove(at);
-    const bool stillListed = it->contains(item);
-    if (it->isEmpty())
-        m_index.erase(it);
+    m_index.erase(it);
+    const bool stillListed = m_index.contains(key, item);
     if (!stillListed && item->m_indexedIn == this)
         item->m_indexedIn = nullptr;
 }
@@ -416,15 +412,7 @@ void ZORItemContainer::childDisplayNameChanged(ZORItem *item, const QString &old
     const QString newKey = lookupKey(item->GetDisplayName());
     if (oldKey == newKey)
         return;
-    const auto it = m_index.find(oldKey);
-    if (it == m_index.end())
-        return;
-    const int entries = int(it->removeAll(item));
-    if (it->isEmpty())
-        m_index.erase(it);
-    if (entries == 0)
-        return;
-    QVector<ZORItem *> &bucket = m_index[newKey];
+    const int entries = m_index.remove(oldKey, item);
     for (int i = 0; i < entries; ++i)
-        bucket.append(item);
+        m_index.insert(newKey, item);
 }

@@ -43,6 +43,7 @@ public:
     };
 
     explicit ZORItemContainer(const QString &name);
+    explicit ZORItemContainer(const Record &record);
     ~ZORItemContainer() override;
 
     QString GetClassName() const override;
@@ -118,6 +119,7 @@ private:
     void indexRemove(ZORItem *item, const QString &key);
     void childDisplayNameChanged(ZORItem *item, const QString &oldDisplayName);
 
-    QHash<QString, QVector<ZORItem *>> m_index;
+    // One entry per listing (an item listed twice has two).
+    QMultiHash<QString, ZORItem *> m_index;
     quint64 m_nextOrder = 0;
 };

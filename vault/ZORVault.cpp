@@ -16,12 +16,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtEndian>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <typeinfo>
+
+#include <openssl/crypto.h>
 
 namespace
 {
@@ -172,6 +177,12 @@ private:
     qint64 m_pos;
 };
 
+// Absent texts are stored as empty ones, never as the null form.
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
 // A text in the archive's form: its count and its characters, big-endian.
 QByteArray rawText(const QString &text)
 {
@@ -187,6 +198,94 @@ bool sameRaw(const char *raw, int rawLength, const QByteArray &known)
     return known.size() == rawLength && std::memcmp(known.constData(), raw, size_t(rawLength)) == 0;
 }
 
+// Appends values in the archive's stream form (as QDataStream version 11
+// writes them, big-endian) straight to a byte array; records of the plain item
+// kinds are put together here, any other item writes its own.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(QByteArray &out) : m_out(out) {}
+
+    void text(const QString &text)
+    {
+        if (text.isNull()) {
+            appendUInt32(0xFFFFFFFFu);
+            return;
+        }
+        const int at = m_out.size();
+        m_out.resize(at + 4 + 2 * text.size());
+        char *to = m_out.data() + at;
+        qToBigEndian<quint32>(quint32(2 * text.size()), to);
+        qToBigEndian<quint16>(text.utf16(), text.size(), to + 4);
+    }
+
+    void int64(qint64 value)
+    {
+        char bytes[8];
+        qToBigEndian<qint64>(value, bytes);
+        m_out.append(bytes, sizeof bytes);
+    }
+
+    void dateTime(const QDateTime &value)
+    {
+        const Qt::TimeSpec spec = value.timeSpec();
+        if (value.isValid() && (spec == Qt::LocalTime || spec == Qt::UTC)) {
+            // The date and time as the value shows them, and the spec byte.
+            appendUInt32(quint32(value.date().toJulianDay()));
+            appendUInt32(quint32(value.time().msecsSinceStartOfDay()));
+            m_out.append(char(spec == Qt::UTC ? 2 : -1));
+        } else {
+            QDataStream out(&m_out, QIODevice::Append);
+            out.setVersion(StreamVersion);
+            out << value;
+        }
+    }
+
+    // The records of everything below the container, in pre-order.
+    void children(const ZORItemContainer *container)
+    {
+        static const QByteArray folderClass = rawText(QStringLiteral("ZORFolder"));
+        static const QByteArray fileClass = rawText(QStringLiteral("ZORFile"));
+        static const QByteArray emptyText = rawText(QString(QLatin1String("")));
+        // What every child listed here shares: the parent's path and serial.
+        const QByteArray parentPath = rawText(storedText(container->GetFullPath()));
+        const QByteArray serial = rawText(storedText(container->GetStickSerialNo()));
+        for (int i = 0; i < container->getItemCount(); ++i) {
+            const ZORItem *child = container->getItemAt(i);
+            const std::type_info &type = typeid(*child);
+            if ((type != typeid(ZORFile) && type != typeid(ZORFolder)) || child->GetParent() != container) {
+                QDataStream out(&m_out, QIODevice::Append);
+                out.setVersion(StreamVersion);
+                child->serialize(out);
+                continue;
+            }
+            const bool folder = type == typeid(ZORFolder);
+            m_out.append(folder ? folderClass : fileClass);
+            m_out.append(parentPath);
+            text(child->GetName());
+            text(storedText(child->GetPhysicalName()));
+            m_out.append(emptyText);
+            m_out.append(serial);
+            int64(qint64(child->GetOriginalSize()));
+            int64(qint64(child->GetCurrentSize()));
+            dateTime(child->GetCreatedDate());
+            dateTime(child->GetModifiedDate());
+            if (folder)
+                children(static_cast<const ZORFolder *>(child));
+        }
+    }
+
+private:
+    void appendUInt32(quint32 value)
+    {
+        char bytes[4];
+        qToBigEndian<quint32>(value, bytes);
+        m_out.append(bytes, sizeof bytes);
+    }
+
+    QByteArray &m_out;
+};
+
 // Reads index archives into one vault and can take back what it attached.
 class IndexReader
 {
@@ -194,7 +293,8 @@ public:
     explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
 
     // The archive's tag; throws on any failure, leaving what it attached.
-    QString read(const QString &path);
+    // The plain archive is read into `plain`.
+    QString read(const QString &path, QByteArray &plain);
     // The plain size of the archive last read.
     int plainSize() const { return m_plainSize; }
     // Whether the last read failed because the file could not be opened or
@@ -220,11 +320,9 @@ private:
     ZORItemContainer *m_lastParent = nullptr;
 };
 
-QString IndexReader::read(const QString &path)
+QString IndexReader::read(const QString &path, QByteArray &plain)
 {
     // Only the two oldest versions are plain.
-    QByteArray plain;
-    WipedBytes wiped(plain);
     m_ioFailed = true;
     const ArchiveCipher::FileRead found =
         ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
@@ -295,43 +393,40 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
         if (!parent)
             throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
 
-        ZORItem *item = nullptr;
-        if (sameRaw(className, classLength, folderClass)) {
-            willAttachTo(parent);
-            // Attached under a placeholder name that the record replaces; the
-            // duplicate test of the factory is not wanted here.
-            auto *folder = new ZORFolder(parent, QStringLiteral("folder"));
-            parent->addItem(folder);
-            m_created.insert(folder);
-            item = folder;
-        } else if (sameRaw(className, classLength, fileClass)) {
-            willAttachTo(parent);
-            item = parent->addFile();
-        } else {
+        const bool folder = sameRaw(className, classLength, folderClass);
+        if (!folder && !sameRaw(className, classLength, fileClass))
             throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
-        }
 
-        // Fields 3 to 10, as ZORItem::deserialize reads and applies them.
-        QString name;
-        QString physicalName;
-        QString serial;
-        qint64 originalSize = 0;
-        qint64 currentSize = 0;
-        QDateTime created;
-        QDateTime modified;
+        // Fields 3 to 10, applied as ZORItem::deserialize applies them; the
+        // item is made with them rather than made empty and renamed.
+        ZORItem::Record record;
         const char *reserved = nullptr;
         int reservedLength = 0;
-        if (!records.text(name) || !records.text(physicalName) || !records.rawText(reserved, reservedLength) ||
-            !records.text(serial, lastSerialRaw, lastSerial) || !records.int64(originalSize) ||
-            !records.int64(currentSize) || !records.dateTime(created) || !records.dateTime(modified))
+        if (!records.text(record.name) || !records.text(record.physicalName) ||
+            !records.rawText(reserved, reservedLength) || !records.text(record.serial, lastSerialRaw, lastSerial) ||
+            !records.int64(record.originalSize) || !records.int64(record.currentSize) ||
+            !records.dateTime(record.created) || !records.dateTime(record.modified))
             throw invalidArchive();
-        item->applyRecord(originalSize, currentSize, name, physicalName, serial, created, modified);
+        std::unique_ptr<ZORItem> item;
+        if (folder)
+            item = std::make_unique<ZORFolder>(parent, record);
+        else
+            item = std::make_unique<ZORFile>(parent, record);
 
         // Payloads lie directly in the vault's folder: a stored name must not
         // lead anywhere else.
-        if (physicalName.contains(QLatin1Char('/')) || physicalName == QLatin1String(".") ||
-            physicalName == QLatin1String(".."))
+        if (record.physicalName.contains(QLatin1Char('/')) || record.physicalName == QLatin1String(".") ||
+            record.physicalName == QLatin1String(".."))
             throw invalidArchive();
+
+        willAttachTo(parent);
+        ZORItem *attached = item.release();
+        parent->addItem(attached);
+        if (folder)
+            m_created.insert(attached);
+        // The ancestors' dates follow, as the setters make them.
+        attached->SetCreatedDate(record.created);
+        attached->SetModifiedDate(record.modified);
     }
 }
 
@@ -467,19 +562,26 @@ void ZORVault::save()
     if (tag.isEmpty())
         throw failed;
 
-    // The plain archive is built in memory only.
-    QByteArray plain;
-    WipedBytes wiped(plain);
-    plain.reserve(m_archiveSizeHint + m_archiveSizeHint / 8 + 4096);
+    // The plain archive is built in memory only; a load lends the buffer it
+    // read into, whose pages are already the process's.
+    QByteArray own;
+    WipedBytes wiped(own);
+    QByteArray &plain = m_loadBuffer ? *m_loadBuffer : own;
+    if (!plain.isEmpty())
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    // Kept, not freed, when emptied.
+    plain.reserve(qMax(plain.capacity(), m_archiveSizeHint + m_archiveSizeHint / 8 + 4096));
+    plain.resize(0);
     {
-        QDataStream out(&plain, QIODevice::WriteOnly);
-        out.setVersion(StreamVersion);
         SizeTotalsScope sizes;
-        out << tag << GetName() << GetStickSerialNo() << GetPhysicalName() << GetCreatedDate() << GetModifiedDate();
-        for (const ZORItem *child : qAsConst(m_children))
-            child->serialize(out);
-        if (out.status() != QDataStream::Ok)
-            throw failed;
+        RecordWriter out(plain);
+        out.text(tag);
+        out.text(GetName());
+        out.text(GetStickSerialNo());
+        out.text(GetPhysicalName());
+        out.dateTime(GetCreatedDate());
+        out.dateTime(GetModifiedDate());
+        out.children(this);
     }
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
@@ -535,13 +637,19 @@ void ZORVault::load()
 
     IndexReader reader(this);
     QString tag;
+    // The archive is read into this buffer, and the saves below write theirs
+    // into it again.
+    QByteArray buffer;
+    WipedBytes wiped(buffer);
+    m_loadBuffer = &buffer;
+    const auto lent = qScopeGuard([this] { m_loadBuffer = nullptr; });
     try {
         std::optional<ZORException> failure;
         if (source.isEmpty()) {
             failure = cannotLoad(legacy);
         } else {
             try {
-                tag = reader.read(source);
+                tag = reader.read(source, buffer);
             } catch (const ZORException &e) {
                 reader.rollback();
                 failure = e;
@@ -557,7 +665,7 @@ void ZORVault::load()
                 << "Vault index" << (source.isEmpty() ? idx : source) << "unreadable:" << failure->message()
                 << "- reading" << bak;
             try {
-                tag = reader.read(bak);
+                tag = reader.read(bak, buffer);
             } catch (const ZORException &) {
                 throw *failure;
             }

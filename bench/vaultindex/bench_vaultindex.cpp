@@ -18,15 +18,37 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace
 {
 
-void fill(ZORItemContainer *container, int files)
+// Pages the process has been given so far: on a virtual machine each first
+// touch of a page can cost more than the work done in it.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Local dates spread over ten years, across daylight-saving changes, as the
+// files of a real vault carry.
+QDateTime localDate(qint64 step)
+{
+    static const QDateTime start(QDate(2014, 1, 1), QTime(0, 0), Qt::LocalTime);
+    return start.addMSecs(step * 3299017 % (3650LL * 86400000));
+}
+
+void fill(ZORItemContainer *container, int files, int &serial)
 {
     for (int i = 0; i < files; ++i) {
         ZORFile *file = container->addFile(QStringLiteral("document %1.txt").arg(i));
         file->SetOriginalSize(quint64(i) * 7919 % 100003);
         file->SetCurrentSize(file->GetOriginalSize() + 16);
+        ++serial;
+        file->SetCreatedDate(localDate(serial));
+        file->SetModifiedDate(localDate(serial + 7));
     }
 }
 
@@ -37,12 +59,13 @@ void run(const QString &shape, int items, bool folders)
     QDir().mkpath(folder + QStringLiteral("/System Files"));
     ZORVault *vault = ZORFileSystem::getInstance()->addVault(QStringLiteral("Bench"), folder, QStringLiteral("S1"));
     vault->setVaultType(ZOREncryptionAES256);
+    int serial = 0;
     if (folders) {
         // Each folder and its 99 files make 100 items.
         for (int f = 0; f < items / 100; ++f)
-            fill(vault->addFolder(QStringLiteral("Folder %1").arg(f)), 99);
+            fill(vault->addFolder(QStringLiteral("Folder %1").arg(f)), 99, serial);
     } else {
-        fill(vault, items);
+        fill(vault, items, serial);
     }
 
     QElapsedTimer t;
@@ -52,9 +75,11 @@ void run(const QString &shape, int items, bool folders)
     const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
 
     vault->unload();
+    const long faultsBefore = pageFaults();
     t.restart();
     vault->load();
     const qint64 load = t.elapsed();
+    const double loadPagesMb = double(pageFaults() - faultsBefore) * 4096 / (1 << 20);
     const int loaded = vault->getVaultItemCount() + vault->getContainerItemCount();
 
     // The file cipher alone on a plain file of the same size.
@@ -75,9 +100,10 @@ void run(const QString &shape, int items, bool folders)
     const bool ok = FileCipher::decryptFile256(dir.filePath(QStringLiteral("cipher")), plain, key.constData());
     const qint64 decipher = t.elapsed();
 
-    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms, archive %6.2f MB; "
-                "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms%s%s\n",
-                qPrintable(shape), items, save, load, double(size) / (1 << 20), encipher, decipher,
+    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms (%5.1f MB paged in), archive %6.2f MB; "
+                "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
+                qPrintable(shape), items, save, load, loadPagesMb, double(size) / (1 << 20), encipher, decipher,
+                double(load) / double(qMax<qint64>(decipher, 1)),
                 loaded == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();

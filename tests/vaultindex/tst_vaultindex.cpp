@@ -16,8 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 #include <memory>
 
@@ -111,6 +114,8 @@ private slots:
     void archiveCipherMatchesFileCipher_data();
     void archiveCipherMatchesFileCipher();
     void recordsOfATree();
+    void savedAsTheItemsSerialize_data();
+    void savedAsTheItemsSerialize();
     void emptyVault();
     void roundTrip();
     void versionTags_data();
@@ -280,6 +285,78 @@ void TestVaultIndex::recordsOfATree()
     }
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
+}
+
+// The archive a save writes is, byte for byte, the header followed by each
+// child's own serialize(), for dates in every form and in a zone with
+// daylight-saving time; a load and its rewrite keep those bytes (except for an
+// offset from UTC, which the stream form cannot hold).
+void TestVaultIndex::savedAsTheItemsSerialize_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("created");
+    QTest::addColumn<QDateTime>("modified");
+    QTest::addColumn<bool>("keptByLoad");
+    const QDateTime summer(QDate(2021, 7, 8), QTime(9, 10, 11, 12));
+    // 02:30 is passed twice on that night in Berlin.
+    const QDateTime repeated(QDate(2021, 10, 31), QTime(2, 30));
+    QTest::newRow("local, utc zone") << QByteArray("UTC") << Created << Modified << true;
+    QTest::newRow("local, summer and winter") << QByteArray("Europe/Berlin") << Created << summer << true;
+    QTest::newRow("local, repeated hour") << QByteArray("Europe/Berlin") << repeated << repeated.addSecs(3600)
+                                          << true;
+    QTest::newRow("utc") << QByteArray("Europe/Berlin") << QDateTime(QDate(2020, 3, 29), QTime(1, 30), Qt::UTC)
+                         << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC) << true;
+    QTest::newRow("null") << QByteArray("Europe/Berlin") << QDateTime() << QDateTime() << true;
+    QTest::newRow("date without time") << QByteArray("UTC") << QDateTime(QDate(2020, 1, 1), QTime()) << Modified
+                                       << true;
+    QTest::newRow("offset from utc") << QByteArray("Europe/Berlin")
+                                     << QDateTime(QDate(2020, 5, 6), QTime(7, 8), Qt::OffsetFromUTC, 3600) << Modified
+                                     << false;
+}
+
+void TestVaultIndex::savedAsTheItemsSerialize()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, created);
+    QFETCH(QDateTime, modified);
+    QFETCH(bool, keptByLoad);
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TZ", zoneBefore);
+        tzset();
+    });
+
+    ZORVault *vault = addVault("Work");
+    ZORFolder *folder = vault->addFolder(QString::fromUtf8("Ordner ä 文件"));
+    ZORFile *inner = addFile(folder, "b.txt", 30);
+    ZORFile *top = addFile(vault, "c.txt", quint64(5) << 33);
+    for (ZORItem *item : {static_cast<ZORItem *>(folder), static_cast<ZORItem *>(inner),
+                          static_cast<ZORItem *>(top)}) {
+        item->SetCreatedDate(created);
+        item->SetModifiedDate(modified);
+    }
+    vault->save();
+
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QString("V1.0.3.AES256") << vault->GetName() << vault->GetStickSerialNo()
+            << vault->GetPhysicalName() << vault->GetCreatedDate() << vault->GetModifiedDate();
+        folder->serialize(out);
+        top->serialize(out);
+    }
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
+    if (!keptByLoad)
+        return;
+
+    const QStringList tree = describe(vault);
+    vault->unload();
+    vault->load();
+    QCOMPARE(describe(vault), tree);
+    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
 }
 
 void TestVaultIndex::emptyVault()
