@@ -196,9 +196,18 @@ void LoopbackHttpServer::readFrom(QTcpSocket *socket)
         else if (answer.contentLength >= 0)
             reply += "Content-Length: " + QByteArray::number(answer.contentLength) + "\r\n";
         reply += "\r\n";
-        reply += answer.sendBytes < 0 ? answer.body : answer.body.left(int(answer.sendBytes));
-        target->write(reply);
-        if (!answer.stall)
-            target->disconnectFromHost();
+        const QByteArray body = answer.sendBytes < 0 ? answer.body : answer.body.left(int(answer.sendBytes));
+        if (answer.stall) {
+            // A stalled reply stands for a slow server: its first bytes come
+            // apart from the head, as they would over a real network.
+            target->write(reply);
+            QTimer::singleShot(50, this, [target, body] {
+                if (target && target->state() == QAbstractSocket::ConnectedState)
+                    target->write(body);
+            });
+            return;
+        }
+        target->write(reply + body);
+        target->disconnectFromHost();
     });
 }
