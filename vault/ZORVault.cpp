@@ -230,7 +230,7 @@ public:
     {
         const Qt::TimeSpec spec = value.timeSpec();
         if (value.isValid() && (spec == Qt::LocalTime || spec == Qt::UTC)) {
-            // The date and time as the value shows them, and the spec byte.
+            // The date and time as the value shows them, then the byte naming UTC or local time.
             appendUInt32(quint32(value.date().toJulianDay()));
             appendUInt32(quint32(value.time().msecsSinceStartOfDay()));
             m_out.append(char(spec == Qt::UTC ? 2 : -1));

@@ -20,7 +20,7 @@ qint64 frameLength(const QByteArray &bytes, qint64 cap)
 {
     const qint64 size = bytes.size();
     const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
-    // The time: qint64 day, quint32 milliseconds, qint8 time spec.
+    // The time: qint64 day, quint32 milliseconds, qint8 Qt::TimeSpec.
     qint64 pos = 13;
     if (size < pos)
         return NeedMore;
