@@ -2,6 +2,7 @@
 
 #include "CipherKeys.h"
 #include "AesCbcPieces.h"
+#include "WipedBytes.h"
 #include "platform/ZORException.h"
 
 #include <QDataStream>
@@ -14,13 +15,16 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
 namespace
 {
-// Plain bytes enciphered as one block: a whole number of pieces.
-const qint64 BlockBytes = 2048 * AesCbcPieces::PlainPiece;
+// Archives are enciphered and deciphered a window of pieces at a time.
+const qint64 WindowPieces = 1024;
+const qint64 WindowPlain = WindowPieces * AesCbcPieces::PlainPiece;
+const qint64 WindowCipher = WindowPieces * AesCbcPieces::CipherPiece;
 
 int keyTextLength(const char *key)
 {
@@ -74,36 +78,160 @@ void discard(QByteArray &plain)
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     plain.clear();
 }
+
+// Whether the file's first QDataStream text is one of the plain tags; none
+// when the file cannot be read from its start again.
+std::optional<bool> probePlain(QFile &file, const QStringList &plainTags)
+{
+    if (plainTags.isEmpty())
+        return false;
+    // Text read from ciphertext means nothing, and the stream version does
+    // not change how a text is stored.
+    QDataStream probe(&file);
+    probe.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    probe >> tag;
+    const bool plainArchive = probe.status() == QDataStream::Ok && plainTags.contains(tag);
+    if (!file.seek(0))
+        return std::nullopt;
+    return plainArchive;
+}
+
+// Plain bytes on their way to a consumer: what it left unused stays in front
+// of the bytes that follow.
+class Pending
+{
+public:
+    explicit Pending(const ArchiveCipher::Consumer &consume) : m_consume(consume) {}
+    ~Pending() { discard(m_bytes); }
+    Pending(const Pending &) = delete;
+    Pending &operator=(const Pending &) = delete;
+
+    // Room for `length` more bytes; null when it would pass what an array holds.
+    char *room(qint64 length)
+    {
+        const qint64 needed = m_have + length;
+        if (needed > std::numeric_limits<int>::max() / 2)
+            return nullptr;
+        if (m_bytes.size() < needed) {
+            // Grown by hand, so the old bytes are wiped, not just freed.
+            QByteArray bigger(int(qMin<qint64>(qMax<qint64>(needed, 2 * qint64(m_bytes.size())),
+                                               std::numeric_limits<int>::max() / 2)),
+                              Qt::Uninitialized);
+            if (m_have > 0)
+                std::memcpy(bigger.data(), m_bytes.constData(), size_t(m_have));
+            discard(m_bytes);
+            m_bytes.swap(bigger);
+        }
+        return m_bytes.data() + m_have;
+    }
+
+    void give(qint64 length, bool atEnd)
+    {
+        m_have += length;
+        const qint64 used = qBound<qint64>(0, m_consume(m_bytes.constData(), m_have, atEnd), m_have);
+        if (used > 0 && used < m_have)
+            std::memmove(m_bytes.data(), m_bytes.constData() + used, size_t(m_have - used));
+        m_have -= used;
+    }
+
+private:
+    const ArchiveCipher::Consumer &m_consume;
+    QByteArray m_bytes;
+    qint64 m_have = 0;
+};
 } // namespace
 
 void ArchiveCipher::encrypt256(const QByteArray &plain, QIODevice &destination, const char *key)
 {
-    if (plain.isEmpty())
-        return;
-    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
-    // Blocks of pieces are enciphered on the piece pool while the block
-    // before is written.
-    QByteArray blocks[2];
-    const qint64 room = AesCbcPieces::outputRoom(qMin<qint64>(BlockBytes, plain.size()));
-    int written = -1;
-    qint64 writtenLength = 0;
-    auto writeBlock = [&]() {
-        if (written >= 0 && destination.write(blocks[written].constData(), writtenLength) != writtenLength)
-            throw ZORException(QStringLiteral("cannot write file ") + destination.errorString());
-    };
-    int slot = 0;
-    for (qint64 done = 0; done < plain.size(); done += BlockBytes) {
-        const qint64 n = qMin<qint64>(BlockBytes, plain.size() - done);
-        blocks[slot].resize(int(room));
-        AesCbcPieces::Run run(aes, true, plain.constData() + done, n, blocks[slot].data());
-        writeBlock();
-        writtenLength = run.finish();
-        written = slot;
-        if (writtenLength < 0)
-            throw ZORException(aes.errorString());
-        slot ^= 1;
+    Writer writer(destination, key);
+    writer.write(plain.constData(), plain.size());
+    writer.finish();
+}
+
+struct ArchiveCipher::Writer::Private
+{
+    Private(QIODevice &destination, const char *key)
+        : destination(destination), aes(true, key, keyTextLength(key), CipherKeys::aesSalt())
+    {
     }
-    writeBlock();
+
+    QIODevice &destination;
+    AesCbcPieces aes;
+    // One window is filled while the other one is enciphered.
+    QByteArray plain[2];
+    QByteArray cipher[2];
+    qint64 filled = 0;
+    int slot = 0;
+    bool finished = false;
+    // Last, so it is waited for before the buffers go.
+    std::optional<AesCbcPieces::Run> run;
+};
+
+ArchiveCipher::Writer::Writer(QIODevice &destination, const char *key) : d(new Private(destination, key)) {}
+
+ArchiveCipher::Writer::~Writer()
+{
+    d->run.reset();
+    for (QByteArray &window : d->plain)
+        discard(window);
+}
+
+void ArchiveCipher::Writer::write(const char *data, qint64 length)
+{
+    while (length > 0) {
+        QByteArray &window = d->plain[d->slot];
+        if (window.isEmpty())
+            window.resize(int(WindowPlain));
+        const qint64 n = qMin(length, WindowPlain - d->filled);
+        std::memcpy(window.data() + d->filled, data, size_t(n));
+        d->filled += n;
+        data += n;
+        length -= n;
+        if (d->filled == WindowPlain)
+            flush(false);
+    }
+}
+
+void ArchiveCipher::Writer::finish()
+{
+    if (d->finished)
+        return;
+    flush(true);
+    d->finished = true;
+}
+
+void ArchiveCipher::Writer::flush(bool last)
+{
+    // The window before is taken from the pool, this one is handed to it, and
+    // the one before is written while the pool works.
+    const auto take = [this](qint64 &length) {
+        length = d->run->finish();
+        d->run.reset();
+        if (length < 0)
+            throw ZORException(d->aes.errorString());
+    };
+    const auto put = [this](const QByteArray &window, qint64 length) {
+        if (d->destination.write(window.constData(), length) != length)
+            throw ZORException(QStringLiteral("cannot write file ") + d->destination.errorString());
+    };
+    qint64 done = -1;
+    const int doneSlot = d->slot ^ 1;
+    if (d->run)
+        take(done);
+    if (d->filled > 0) {
+        QByteArray &out = d->cipher[d->slot];
+        out.resize(int(AesCbcPieces::outputRoom(d->filled)));
+        d->run.emplace(d->aes, true, d->plain[d->slot].constData(), d->filled, out.data());
+        d->slot ^= 1;
+        d->filled = 0;
+    }
+    if (done >= 0)
+        put(d->cipher[doneSlot], done);
+    if (last && d->run) {
+        take(done);
+        put(d->cipher[d->slot ^ 1], done);
+    }
 }
 
 bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char *key)
@@ -157,12 +285,22 @@ bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char 
 void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key,
                               const std::function<void()> &beforeReplace, const QString &temporary)
 {
+    writeFile(
+        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key, beforeReplace,
+        temporary);
+}
+
+void ArchiveCipher::writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
+                              const std::function<void()> &beforeReplace, const QString &temporary)
+{
     const std::unique_ptr<QFile> next = createNew(target, temporary);
     if (!next)
         throw ZORException(QStringLiteral("cannot open file for write ") + target);
     try {
         try {
-            encrypt256(plain, *next, key);
+            Writer writer(*next, key);
+            produce(writer);
+            writer.finish();
         } catch (const ZORException &) {
             // A refused piece keeps the cipher's text; a failed write names the target.
             if (next->error() == QFileDevice::NoError)
@@ -191,24 +329,76 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
-    if (!plainTags.isEmpty()) {
-        // Text read from ciphertext means nothing, and the stream version does
-        // not change how a text is stored.
-        QDataStream probe(&file);
-        probe.setVersion(QDataStream::Qt_4_5);
-        QString tag;
-        probe >> tag;
-        const bool plainArchive = probe.status() == QDataStream::Ok && plainTags.contains(tag);
-        if (!file.seek(0))
-            return CannotOpen;
-        if (plainArchive) {
-            plain = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                discard(plain);
-                throw ZORException(QStringLiteral("cannot read file ") + file.errorString());
-            }
-            return Plain;
+    const std::optional<bool> plainArchive = probePlain(file, plainTags);
+    if (!plainArchive)
+        return CannotOpen;
+    if (*plainArchive) {
+        plain = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            discard(plain);
+            throw ZORException(QStringLiteral("cannot read file ") + file.errorString());
         }
+        return Plain;
     }
     return decrypt256(file, plain, key) ? Deciphered : Refused;
+}
+
+ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consumer &consume, const char *key,
+                                                const QStringList &plainTags)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotOpen;
+    const std::optional<bool> plainArchive = probePlain(file, plainTags);
+    if (!plainArchive)
+        return CannotOpen;
+    Pending pending(consume);
+    if (*plainArchive) {
+        for (bool atEnd = false; !atEnd;) {
+            char *room = pending.room(WindowPlain);
+            if (!room)
+                return Refused;
+            const qint64 n = readPiece(file, room, WindowPlain);
+            atEnd = n < WindowPlain;
+            pending.give(n, atEnd);
+        }
+        return Plain;
+    }
+
+    AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
+    // Deciphered in place: both windows hold plain bytes in turn.
+    QByteArray windows[2] = {QByteArray(int(WindowCipher), Qt::Uninitialized), QByteArray()};
+    const WipedBytes wipeFirst(windows[0]);
+    const WipedBytes wipeSecond(windows[1]);
+    qint64 length[2] = {readPiece(file, windows[0].data(), WindowCipher), 0};
+    if (length[0] == 0)
+        return Refused;
+    // Last, so it is waited for before the windows go.
+    std::optional<AesCbcPieces::Run> run;
+    run.emplace(aes, false, windows[0].constData(), length[0], windows[0].data());
+    qint64 total = 0;
+    for (int slot = 0;; slot ^= 1) {
+        const int next = slot ^ 1;
+        length[next] = 0;
+        if (length[slot] == WindowCipher) {
+            if (windows[next].isEmpty())
+                windows[next].resize(int(WindowCipher));
+            length[next] = readPiece(file, windows[next].data(), WindowCipher);
+        }
+        const qint64 deciphered = run->finish();
+        run.reset();
+        total += deciphered;
+        // A file holding no plain bytes is no archive either.
+        if (deciphered < 0 || (length[next] == 0 && total <= 0))
+            return Refused;
+        if (length[next] > 0)
+            run.emplace(aes, false, windows[next].constData(), length[next], windows[next].data());
+        char *room = pending.room(deciphered);
+        if (!room)
+            return Refused;
+        std::memcpy(room, windows[slot].constData(), size_t(deciphered));
+        pending.give(deciphered, length[next] == 0);
+        if (length[next] == 0)
+            return Deciphered;
+    }
 }

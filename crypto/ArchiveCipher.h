@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -36,6 +37,34 @@ public:
     static void writeFile(const QString &target, const QByteArray &plain, const char *key,
                           const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
 
+    // Enciphers plain bytes as they come, a window of pieces at a time on the
+    // piece pool, and writes them to the device behind the next window's
+    // work: the plain text never lies in memory whole.
+    class Writer
+    {
+    public:
+        Writer(QIODevice &destination, const char *key);
+        // Wipes what it holds; a writer not finished writes no more.
+        ~Writer();
+        Writer(const Writer &) = delete;
+        Writer &operator=(const Writer &) = delete;
+
+        // Throws ZORException as encrypt256() does.
+        void write(const char *data, qint64 length);
+        // Enciphers and writes what is left (the last, shorter piece).
+        void finish();
+
+    private:
+        void flush(bool last);
+
+        struct Private;
+        std::unique_ptr<Private> d;
+    };
+    // writeFile() with the plain text made by `produce`, which hands it to the
+    // writer as it goes; `produce` may throw, which fails the write alike.
+    static void writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
+                          const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
+
     // What readFile() found.
     enum FileRead {
         CannotOpen, // the file cannot be opened; plain is empty
@@ -47,5 +76,16 @@ public:
     // one of `plainTags` is taken as it stands; any other is deciphered.
     // Throws ZORException when reading fails part way.
     [[nodiscard]] static FileRead readFile(const QString &path, QByteArray &plain, const char *key,
+                                           const QStringList &plainTags = QStringList());
+
+    // Takes plain bytes a window at a time: `data` holds what the last call
+    // left unused, then the bytes that followed. Returns how many leading
+    // bytes it used; `atEnd` says no more will follow.
+    using Consumer = std::function<qint64(const char *data, qint64 length, bool atEnd)>;
+    // readFile() a window of about a megabyte at a time, the next window being
+    // deciphered on the piece pool while `consume` works on this one. Refused
+    // may come after windows were consumed. What `consume` throws passes
+    // through; every window is wiped.
+    [[nodiscard]] static FileRead readFile(const QString &path, const Consumer &consume, const char *key,
                                            const QStringList &plainTags = QStringList());
 };

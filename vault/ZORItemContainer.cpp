@@ -200,6 +200,7 @@ void ZORItemContainer::deleteItem(const QString &name)
 
 ZORItem *ZORItemContainer::getItem(const QString &text) const
 {
+    completeIndex();
     const QString key = lookupKey(text);
     ZORItem *first = nullptr;
     for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
@@ -220,10 +221,39 @@ void ZORItemContainer::addItem(ZORItem *item)
 {
     if (!item)
         return;
+    // Behind children still waiting, the item waits too.
+    if (m_indexed < m_children.size()) {
+        addLoadedItem(item);
+        return;
+    }
     item->m_parent = this;
     m_children.append(item);
     item->m_listOrder = m_nextOrder++;
     indexInsert(item);
+    m_indexed = m_children.size();
+}
+
+void ZORItemContainer::addLoadedItem(ZORItem *item)
+{
+    if (!item)
+        return;
+    item->m_parent = this;
+    m_children.append(item);
+    item->m_listOrder = m_nextOrder++;
+    item->m_indexedIn = this;
+}
+
+void ZORItemContainer::completeIndex() const
+{
+    if (m_indexed >= m_children.size())
+        return;
+    if (m_index.capacity() < m_children.size())
+        m_index.reserve(m_children.size());
+    for (int i = m_indexed; i < m_children.size(); ++i) {
+        ZORItem *item = m_children.at(i);
+        m_index.insert(lookupKey(item->GetDisplayName()), item);
+    }
+    m_indexed = m_children.size();
 }
 
 void ZORItemContainer::removeItem(ZORItem *item)
@@ -270,6 +300,8 @@ void ZORItemContainer::sort(int column, Qt::SortOrder order)
 {
     if (m_children.size() < 2)
         return;
+    // The children waiting for the lookup table are known by their place.
+    completeIndex();
 
     struct Key {
         ZORItem *item;
@@ -351,6 +383,7 @@ QList<ZORItem *> ZORItemContainer::takeAllChildren()
     QList<ZORItem *> items;
     items.swap(m_children);
     m_index.clear();
+    m_indexed = 0;
     for (ZORItem *item : qAsConst(items)) {
         if (item->m_indexedIn == this)
             item->m_indexedIn = nullptr;
@@ -385,7 +418,9 @@ int ZORItemContainer::indexOfName(const QString &name) const
 
 void ZORItemContainer::detachAt(int index)
 {
+    completeIndex();
     ZORItem *item = m_children.takeAt(index);
+    m_indexed = m_children.size();
     indexRemove(item, lookupKey(item->GetDisplayName()));
 }
 

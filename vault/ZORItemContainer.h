@@ -77,6 +77,10 @@ public:
 
     // Attach and detach without checks or deletion.
     void addItem(ZORItem *item);
+    // addItem() for the many items of a load: the lookup table takes them when
+    // it is next consulted, not one by one, and not at all for containers no
+    // one looks into.
+    void addLoadedItem(ZORItem *item);
     void removeItem(ZORItem *item);
     // Deletes the child named exactly so (and its subtree); payloads stay.
     void removeItem(const QString &name);
@@ -115,11 +119,15 @@ private:
     template <typename T> T *append(T *item);
     int indexOfName(const QString &name) const;
     void detachAt(int index);
+    // Takes the children that addLoadedItem() listed into the lookup table.
+    void completeIndex() const;
     void indexInsert(ZORItem *item);
     void indexRemove(ZORItem *item, const QString &key);
     void childDisplayNameChanged(ZORItem *item, const QString &oldDisplayName);
 
-    // One entry per listing (an item listed twice has two).
-    QMultiHash<QString, ZORItem *> m_index;
+    // One entry per listing (an item listed twice has two), for the first
+    // m_indexed children; the rest wait for completeIndex().
+    mutable QMultiHash<QString, ZORItem *> m_index;
+    mutable int m_indexed = 0;
     quint64 m_nextOrder = 0;
 };

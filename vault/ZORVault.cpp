@@ -74,25 +74,28 @@ QByteArray encodedPath(const QString &path)
 class RecordCursor
 {
 public:
-    RecordCursor(const QByteArray &bytes, qint64 position)
-        : m_data(bytes.constData()), m_end(bytes.size()), m_pos(position)
-    {
-    }
+    RecordCursor(const char *data, qint64 length) : m_data(data), m_end(length) {}
 
     bool atEnd() const { return m_pos >= m_end; }
+    qint64 pos() const { return m_pos; }
+    // Whether the last read failed only because the bytes ran out: more may
+    // follow in the next window.
+    bool cutShort() const { return m_cutShort; }
 
     // A text as it stands: `raw` points at its 32-bit count, `rawLength` covers
     // the count and the characters. False when cut short or of odd length.
     bool rawText(const char *&raw, int &rawLength)
     {
-        if (m_end - m_pos < 4)
+        if (!have(4))
             return false;
         raw = m_data + m_pos;
         const quint32 bytes = qFromBigEndian<quint32>(raw);
         if (bytes == 0xFFFFFFFFu) {
             rawLength = 4;
         } else {
-            if ((bytes & 1) || qint64(bytes) > m_end - m_pos - 4)
+            if (bytes & 1)
+                return false;
+            if (!have(4 + qint64(bytes)))
                 return false;
             rawLength = 4 + int(bytes);
         }
@@ -139,7 +142,7 @@ public:
 
     bool int64(qint64 &out)
     {
-        if (m_end - m_pos < 8)
+        if (!have(8))
             return false;
         out = qFromBigEndian<qint64>(m_data + m_pos);
         m_pos += 8;
@@ -149,7 +152,7 @@ public:
     // Date as a 32-bit Julian day, time as 32-bit milliseconds, a spec byte.
     bool dateTime(QDateTime &out)
     {
-        if (m_end - m_pos < 9)
+        if (!have(9))
             return false;
         const char *p = m_data + m_pos;
         const quint32 day = qFromBigEndian<quint32>(p);
@@ -172,9 +175,16 @@ public:
     }
 
 private:
+    bool have(qint64 bytes)
+    {
+        m_cutShort = m_end - m_pos < bytes;
+        return !m_cutShort;
+    }
+
     const char *m_data;
     const qint64 m_end;
-    qint64 m_pos;
+    qint64 m_pos = 0;
+    bool m_cutShort = false;
 };
 
 // Absent texts are stored as empty ones, never as the null form.
@@ -204,7 +214,21 @@ bool sameRaw(const char *raw, int rawLength, const QByteArray &known)
 class RecordWriter
 {
 public:
-    explicit RecordWriter(QByteArray &out) : m_out(out) {}
+    // Bytes gathered before they go to the cipher.
+    static const int Window = 1 << 20;
+
+    RecordWriter(QByteArray &out, ArchiveCipher::Writer &cipher) : m_out(out), m_cipher(cipher)
+    {
+        m_out.reserve(Window + (64 << 10));
+        m_out.resize(0);
+    }
+
+    // Hands what is gathered to the cipher.
+    void flush()
+    {
+        m_cipher.write(m_out.constData(), m_out.size());
+        m_out.resize(0);
+    }
 
     void text(const QString &text)
     {
@@ -257,6 +281,8 @@ public:
                 QDataStream out(&m_out, QIODevice::Append);
                 out.setVersion(StreamVersion);
                 child->serialize(out);
+                if (m_out.size() >= Window)
+                    flush();
                 continue;
             }
             const bool folder = type == typeid(ZORFolder);
@@ -270,6 +296,8 @@ public:
             int64(qint64(child->GetCurrentSize()));
             dateTime(child->GetCreatedDate());
             dateTime(child->GetModifiedDate());
+            if (m_out.size() >= Window)
+                flush();
             if (folder)
                 children(static_cast<const ZORFolder *>(child));
         }
@@ -284,6 +312,7 @@ private:
     }
 
     QByteArray &m_out;
+    ArchiveCipher::Writer &m_cipher;
 };
 
 // Reads index archives into one vault and can take back what it attached.
@@ -293,10 +322,7 @@ public:
     explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
 
     // The archive's tag; throws on any failure, leaving what it attached.
-    // The plain archive is read into `plain`.
-    QString read(const QString &path, QByteArray &plain);
-    // The plain size of the archive last read.
-    int plainSize() const { return m_plainSize; }
+    QString read(const QString &path);
     // Whether the last read failed because the file could not be opened or
     // read, rather than because of what it holds.
     bool ioFailed() const { return m_ioFailed; }
@@ -304,45 +330,99 @@ public:
     void rollback();
 
 private:
-    void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
+    // Takes the records the window holds whole; the bytes it used.
+    qint64 consume(const char *data, qint64 length, bool atEnd);
+    // False when the bytes ran out or do not hold a header.
+    bool readHeader(RecordCursor &records);
+    // False when the bytes ran out or do not hold a record.
+    bool readRecord(RecordCursor &records);
     // The container a parent path names below the vault; null when none.
     ZORItemContainer *parentOf(const QString &path);
     // Notes where a container's list stood before the first item was attached.
     void willAttachTo(ZORItemContainer *parent);
 
     ZORVault *m_vault;
-    int m_plainSize = 0;
     bool m_ioFailed = false;
     QHash<ZORItemContainer *, int> m_marks;
     QSet<const ZORItem *> m_created;
     // Records of one folder follow each other: their parent is found once.
     QString m_lastPath;
     ZORItemContainer *m_lastParent = nullptr;
+    ZORItemContainer *m_lastMarked = nullptr;
+    // Of the read under way.
+    bool m_plainArchive = false;
+    bool m_headerRead = false;
+    QString m_tag;
+    QByteArray m_lastParentRaw;
+    QByteArray m_lastSerialRaw;
+    QString m_lastSerial;
 };
 
-QString IndexReader::read(const QString &path, QByteArray &plain)
+QString IndexReader::read(const QString &path)
 {
+    m_plainArchive = false;
+    m_headerRead = false;
+    m_tag.clear();
+    m_lastParentRaw.clear();
+    m_lastSerialRaw.clear();
+    m_lastSerial.clear();
     // Only the two oldest versions are plain.
-    m_ioFailed = true;
-    const ArchiveCipher::FileRead found =
-        ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
-    if (found == ArchiveCipher::CannotOpen)
+    bool consuming = false;
+    const auto consume = [this, &consuming](const char *data, qint64 length, bool atEnd) {
+        consuming = true;
+        const qint64 used = this->consume(data, length, atEnd);
+        consuming = false;
+        return used;
+    };
+    ArchiveCipher::FileRead found = ArchiveCipher::CannotOpen;
+    try {
+        m_ioFailed = false;
+        found = ArchiveCipher::readFile(path, consume, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
+    } catch (...) {
+        // Reading the file failed, not what it holds.
+        m_ioFailed = !consuming;
+        throw;
+    }
+    if (found == ArchiveCipher::CannotOpen) {
+        m_ioFailed = true;
         throw cannotLoad(path);
-    m_ioFailed = false;
-    if (found == ArchiveCipher::Refused)
+    }
+    // A plain tag is taken only from a file that was not enciphered.
+    if (found == ArchiveCipher::Refused || !m_headerRead || (found == ArchiveCipher::Deciphered && m_plainArchive))
         throw invalidArchive();
-    QString tag;
-    m_plainSize = plain.size();
-    readArchive(plain, found == ArchiveCipher::Plain, tag);
-    return tag;
+    return m_tag;
 }
 
-void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QString &tag)
+qint64 IndexReader::consume(const char *data, qint64 length, bool atEnd)
 {
-    QDataStream in(plain);
-    in.setVersion(StreamVersion);
-    in >> tag;
-    if (in.status() != QDataStream::Ok || (!plainArchive && !tag.startsWith(Tag2) && !tag.startsWith(Tag3)))
+    RecordCursor records(data, length);
+    if (!m_headerRead) {
+        if (!readHeader(records)) {
+            if (records.cutShort() && !atEnd)
+                return 0;
+            throw invalidArchive();
+        }
+        m_headerRead = true;
+    }
+    qint64 used = records.pos();
+    while (!records.atEnd()) {
+        if (!readRecord(records)) {
+            if (records.cutShort() && !atEnd)
+                return used;
+            throw invalidArchive();
+        }
+        used = records.pos();
+    }
+    return used;
+}
+
+bool IndexReader::readHeader(RecordCursor &records)
+{
+    QString tag;
+    if (!records.text(tag))
+        return false;
+    m_plainArchive = tag == PlainTag0 || tag == PlainTag1;
+    if (!m_plainArchive && !tag.startsWith(Tag2) && !tag.startsWith(Tag3))
         throw invalidArchive();
 
     if (tag != PlainTag0) {
@@ -351,9 +431,9 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
         QString physicalName;
         QDateTime created;
         QDateTime modified;
-        in >> name >> serial >> physicalName >> created >> modified;
-        if (in.status() != QDataStream::Ok)
-            throw invalidArchive();
+        if (!records.text(name) || !records.text(serial) || !records.text(physicalName) ||
+            !records.dateTime(created) || !records.dateTime(modified))
+            return false;
         m_vault->SetName(name);
         m_vault->SetCreatedDate(created);
         m_vault->SetModifiedDate(modified);
@@ -369,65 +449,65 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
         m_vault->setVaultType(ZOREncryptionNone);
     else
         throw ZORException(QStringLiteral("Invalid vault type detected"));
+    m_tag = tag;
+    return true;
+}
 
+bool IndexReader::readRecord(RecordCursor &records)
+{
     static const QByteArray folderClass = rawText(QStringLiteral("ZORFolder"));
     static const QByteArray fileClass = rawText(QStringLiteral("ZORFile"));
-    RecordCursor records(plain, in.device()->pos());
-    QByteArray lastParentRaw;
-    QByteArray lastSerialRaw;
-    QString lastSerial;
-    while (!records.atEnd()) {
-        const char *className = nullptr;
-        int classLength = 0;
-        const char *parentPath = nullptr;
-        int parentLength = 0;
-        if (!records.rawText(className, classLength) || !records.rawText(parentPath, parentLength))
-            throw invalidArchive();
-        ZORItemContainer *parent = nullptr;
-        if (m_lastParent && sameRaw(parentPath, parentLength, lastParentRaw)) {
-            parent = m_lastParent;
-        } else {
-            parent = parentOf(RecordCursor::decode(parentPath, parentLength));
-            lastParentRaw = parent ? QByteArray(parentPath, parentLength) : QByteArray();
-        }
-        if (!parent)
-            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
-
-        const bool folder = sameRaw(className, classLength, folderClass);
-        if (!folder && !sameRaw(className, classLength, fileClass))
-            throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
-
-        // Fields 3 to 10, applied as ZORItem::deserialize applies them; the
-        // item is made with them rather than made empty and renamed.
-        ZORItem::Record record;
-        const char *reserved = nullptr;
-        int reservedLength = 0;
-        if (!records.text(record.name) || !records.text(record.physicalName) ||
-            !records.rawText(reserved, reservedLength) || !records.text(record.serial, lastSerialRaw, lastSerial) ||
-            !records.int64(record.originalSize) || !records.int64(record.currentSize) ||
-            !records.dateTime(record.created) || !records.dateTime(record.modified))
-            throw invalidArchive();
-        std::unique_ptr<ZORItem> item;
-        if (folder)
-            item = std::make_unique<ZORFolder>(parent, record);
-        else
-            item = std::make_unique<ZORFile>(parent, record);
-
-        // Payloads lie directly in the vault's folder: a stored name must not
-        // lead anywhere else.
-        if (record.physicalName.contains(QLatin1Char('/')) || record.physicalName == QLatin1String(".") ||
-            record.physicalName == QLatin1String(".."))
-            throw invalidArchive();
-
-        willAttachTo(parent);
-        ZORItem *attached = item.release();
-        parent->addItem(attached);
-        if (folder)
-            m_created.insert(attached);
-        // The ancestors' dates follow, as the setters make them.
-        attached->SetCreatedDate(record.created);
-        attached->SetModifiedDate(record.modified);
+    const char *className = nullptr;
+    int classLength = 0;
+    const char *parentPath = nullptr;
+    int parentLength = 0;
+    if (!records.rawText(className, classLength) || !records.rawText(parentPath, parentLength))
+        return false;
+    ZORItemContainer *parent = nullptr;
+    if (m_lastParent && sameRaw(parentPath, parentLength, m_lastParentRaw)) {
+        parent = m_lastParent;
+    } else {
+        parent = parentOf(RecordCursor::decode(parentPath, parentLength));
+        m_lastParentRaw = parent ? QByteArray(parentPath, parentLength) : QByteArray();
     }
+    if (!parent)
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
+
+    const bool folder = sameRaw(className, classLength, folderClass);
+    if (!folder && !sameRaw(className, classLength, fileClass))
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+
+    // Fields 3 to 10, applied as ZORItem::deserialize applies them; the item
+    // is made with them rather than made empty and renamed.
+    ZORItem::Record record;
+    const char *reserved = nullptr;
+    int reservedLength = 0;
+    if (!records.text(record.name) || !records.text(record.physicalName) ||
+        !records.rawText(reserved, reservedLength) || !records.text(record.serial, m_lastSerialRaw, m_lastSerial) ||
+        !records.int64(record.originalSize) || !records.int64(record.currentSize) ||
+        !records.dateTime(record.created) || !records.dateTime(record.modified))
+        return false;
+    std::unique_ptr<ZORItem> item;
+    if (folder)
+        item = std::make_unique<ZORFolder>(parent, record);
+    else
+        item = std::make_unique<ZORFile>(parent, record);
+
+    // Payloads lie directly in the vault's folder: a stored name must not
+    // lead anywhere else.
+    if (record.physicalName.contains(QLatin1Char('/')) || record.physicalName == QLatin1String(".") ||
+        record.physicalName == QLatin1String(".."))
+        throw invalidArchive();
+
+    willAttachTo(parent);
+    ZORItem *attached = item.release();
+    parent->addLoadedItem(attached);
+    if (folder)
+        m_created.insert(attached);
+    // The ancestors' dates follow, as the setters make them.
+    attached->SetCreatedDate(record.created);
+    attached->SetModifiedDate(record.modified);
+    return true;
 }
 
 ZORItemContainer *IndexReader::parentOf(const QString &path)
@@ -456,8 +536,11 @@ ZORItemContainer *IndexReader::parentOf(const QString &path)
 
 void IndexReader::willAttachTo(ZORItemContainer *parent)
 {
+    if (parent == m_lastMarked)
+        return;
     if (!m_created.contains(parent) && !m_marks.contains(parent))
         m_marks.insert(parent, parent->getItemCount());
+    m_lastMarked = parent;
 }
 
 void IndexReader::rollback()
@@ -468,6 +551,7 @@ void IndexReader::rollback()
     m_created.clear();
     m_lastPath.clear();
     m_lastParent = nullptr;
+    m_lastMarked = nullptr;
 }
 
 } // namespace
@@ -562,19 +646,16 @@ void ZORVault::save()
     if (tag.isEmpty())
         throw failed;
 
-    // The plain archive is built in memory only; a load lends the buffer it
-    // read into, whose pages are already the process's.
-    QByteArray own;
-    WipedBytes wiped(own);
-    QByteArray &plain = m_loadBuffer ? *m_loadBuffer : own;
-    if (!plain.isEmpty())
+    // The plain archive goes to the cipher a window at a time and never lies
+    // in memory whole; the window is wiped, all of it, however this ends.
+    QByteArray plain;
+    const auto wipe = qScopeGuard([&plain] {
+        plain.resize(plain.capacity());
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
-    // Kept, not freed, when emptied.
-    plain.reserve(qMax(plain.capacity(), m_archiveSizeHint + m_archiveSizeHint / 8 + 4096));
-    plain.resize(0);
-    {
+    });
+    const auto produce = [&](ArchiveCipher::Writer &cipher) {
         SizeTotalsScope sizes;
-        RecordWriter out(plain);
+        RecordWriter out(plain, cipher);
         out.text(tag);
         out.text(GetName());
         out.text(GetStickSerialNo());
@@ -582,14 +663,15 @@ void ZORVault::save()
         out.dateTime(GetCreatedDate());
         out.dateTime(GetModifiedDate());
         out.children(this);
-    }
+        out.flush();
+    };
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
     // the last good archive at every moment. An index the load could not
     // read is kept aside for the user or a later version, and ".bak" stays.
     const QString bak = idx + QStringLiteral(".bak");
     try {
-        ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), [&] {
+        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&] {
             if (!QFileInfo::exists(idx))
                 return;
             if (m_indexUnreadable) {
@@ -606,7 +688,6 @@ void ZORVault::save()
         throw failed;
     }
     m_indexUnreadable = false;
-    m_archiveSizeHint = plain.size();
 }
 
 void ZORVault::load()
@@ -637,19 +718,13 @@ void ZORVault::load()
 
     IndexReader reader(this);
     QString tag;
-    // The archive is read into this buffer, and the saves below write theirs
-    // into it again.
-    QByteArray buffer;
-    WipedBytes wiped(buffer);
-    m_loadBuffer = &buffer;
-    const auto lent = qScopeGuard([this] { m_loadBuffer = nullptr; });
     try {
         std::optional<ZORException> failure;
         if (source.isEmpty()) {
             failure = cannotLoad(legacy);
         } else {
             try {
-                tag = reader.read(source, buffer);
+                tag = reader.read(source);
             } catch (const ZORException &e) {
                 reader.rollback();
                 failure = e;
@@ -665,13 +740,12 @@ void ZORVault::load()
                 << "Vault index" << (source.isEmpty() ? idx : source) << "unreadable:" << failure->message()
                 << "- reading" << bak;
             try {
-                tag = reader.read(bak, buffer);
+                tag = reader.read(bak);
             } catch (const ZORException &) {
                 throw *failure;
             }
             m_indexUnreadable = true;
         }
-        m_archiveSizeHint = reader.plainSize();
         save();
         m_loaded = true;
         if (!tag.startsWith(Tag3))

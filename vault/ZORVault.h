@@ -89,12 +89,6 @@ private:
     // The index could not be read and the vault came from ".bak": the next save
     // replaces the index without moving it over the good ".bak".
     bool m_indexUnreadable = false;
-    // The plain size of the archive last read or written: the next save
-    // reserves about that much instead of growing its buffer step by step.
-    int m_archiveSizeHint = 0;
-    // While a load runs: the buffer it read the archive into, which its saves
-    // reuse.
-    QByteArray *m_loadBuffer = nullptr;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

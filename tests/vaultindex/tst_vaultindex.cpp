@@ -116,6 +116,10 @@ private slots:
     void recordsOfATree();
     void savedAsTheItemsSerialize_data();
     void savedAsTheItemsSerialize();
+    void indexOfManyWindows_data();
+    void indexOfManyWindows();
+    void lookupsAfterLoad_data();
+    void lookupsAfterLoad();
     void emptyVault();
     void roundTrip();
     void versionTags_data();
@@ -182,7 +186,8 @@ ZORFile *TestVaultIndex::addFile(ZORItemContainer *container, const QString &nam
 void TestVaultIndex::archiveCipherMatchesFileCipher_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {0, 1, 16, 1024, 1025, 5000})
+    // Archives are enciphered and read a megabyte at a time.
+    for (int size : {0, 1, 16, 1024, 1025, 5000, 1 << 20, (1 << 20) + 1, (5 << 19) + 7})
         QTest::addRow("%d bytes", size) << size;
 }
 
@@ -215,7 +220,22 @@ void TestVaultIndex::archiveCipherMatchesFileCipher()
     QCOMPARE(back, plain);
     buffer.close();
 
+    // Read a window at a time by a reader that leaves a tail unused each time.
+    const QString archive = dir.filePath("cipher");
+    QByteArray windowed;
+    const auto consume = [&windowed](const char *data, qint64 length, bool atEnd) {
+        const qint64 used = atEnd ? length : length - qMin<qint64>(length, 777);
+        windowed.append(data, int(used));
+        return used;
+    };
+    QCOMPARE(ArchiveCipher::readFile(archive, consume, key.constData()),
+             size > 0 ? ArchiveCipher::Deciphered : ArchiveCipher::Refused);
+    QCOMPARE(windowed, plain);
+
     if (size > 0) {
+        QCOMPARE(ArchiveCipher::readFile(archive, consume, "another key"), ArchiveCipher::Refused);
+        QVERIFY(writeFile(archive, enciphered.chopped(1)));
+        QCOMPARE(ArchiveCipher::readFile(archive, consume, key.constData()), ArchiveCipher::Refused);
         buffer.open(QIODevice::ReadOnly);
         QVERIFY(!ArchiveCipher::decrypt256(buffer, back, "another key"));
         QVERIFY(back.isEmpty());
@@ -357,6 +377,111 @@ void TestVaultIndex::savedAsTheItemsSerialize()
     vault->load();
     QCOMPARE(describe(vault), tree);
     QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
+}
+
+// An index of a few megabytes is read and written a window at a time: records
+// cross the windows' edges, and a last piece cut short undoes what the windows
+// before had attached.
+void TestVaultIndex::indexOfManyWindows_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("intact") << "";
+    QTest::newRow("cut short, no backup") << "no backup";
+    QTest::newRow("cut short, backup stands in") << "backup";
+}
+
+void TestVaultIndex::indexOfManyWindows()
+{
+    QFETCH(QString, damage);
+    ZORVault *vault = addVault("Work");
+    for (int f = 0; f < 3; ++f) {
+        ZORFolder *folder = vault->addFolder(QString("Folder %1").arg(f));
+        folder->SetCreatedDate(Created);
+        for (int i = 0; i < 2500; ++i)
+            addFile(folder, QString("a file name long enough to fill windows quickly %1.txt").arg(i), quint64(i));
+    }
+    vault->save();
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QString("V1.0.3.AES256") << vault->GetName() << vault->GetStickSerialNo()
+            << vault->GetPhysicalName() << vault->GetCreatedDate() << vault->GetModifiedDate();
+        for (int i = 0; i < vault->getItemCount(); ++i)
+            vault->getItemAt(i)->serialize(out);
+    }
+    QVERIFY(expected.size() > (2 << 20));
+    const QString index = vault->getVaultIdxFileName();
+    QCOMPARE(decipheredByFile(index), expected);
+    const QStringList tree = describe(vault);
+    vault->unload();
+
+    if (damage.isEmpty()) {
+        vault->load();
+        QCOMPARE(describe(vault), tree);
+        QCOMPARE(decipheredByFile(index), expected);
+        return;
+    }
+    vault->save();
+    const QByteArray damaged = readAll(index).chopped(1);
+    QVERIFY(writeFile(index, damaged));
+    if (damage == "no backup") {
+        QVERIFY(QFile::remove(index + ".bak"));
+        QCOMPARE(loadError(vault), QString("Invalid archive."));
+        QCOMPARE(vault->getItemCount(), 0);
+        QVERIFY(!vault->isLoaded());
+        QCOMPARE(readAll(index), damaged);
+    } else {
+        vault->load();
+        QCOMPARE(describe(vault), tree);
+        QCOMPARE(readAll(index + ".unreadable"), damaged);
+    }
+}
+
+// Items a load lists are found by the name they show, whatever comes first
+// after the load.
+void TestVaultIndex::lookupsAfterLoad_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("lookup") << "lookup";
+    QTest::newRow("shown name changed") << "shown name changed";
+    QTest::newRow("removed") << "removed";
+    QTest::newRow("sorted") << "sorted";
+    QTest::newRow("added") << "added";
+}
+
+void TestVaultIndex::lookupsAfterLoad()
+{
+    QFETCH(QString, first);
+    ZORVault *vault = addVault("Work");
+    addFile(vault->addFolder("A"), "b.txt", 1);
+    addFile(vault, "c.txt", 2);
+    addFile(vault, "D.txt", 3);
+    vault->save();
+    vault->unload();
+    vault->load();
+    ZORItem *c = vault->getItemAt(1);
+    ZORItem *d = vault->getItemAt(2);
+
+    if (first == "shown name changed")
+        c->SetDisplayName("shown");
+    else if (first == "removed")
+        vault->removeItem(d);
+    else if (first == "sorted")
+        vault->sort(0, Qt::DescendingOrder);
+    else if (first == "added")
+        addFile(vault, "e.txt", 4);
+
+    QCOMPARE(vault->ZORItemContainer::getItem("a"), vault->getItemAt(first == "sorted" ? 2 : 0));
+    QCOMPARE(vault->getItem("\\A\\B.TXT")->GetName(), QString("b.txt"));
+    QCOMPARE(vault->ZORItemContainer::getItem("C.TXT"), first == "shown name changed" ? nullptr : c);
+    QCOMPARE(vault->ZORItemContainer::getItem("shown"), first == "shown name changed" ? c : nullptr);
+    QCOMPARE(vault->ZORItemContainer::getItem("d.txt"), first == "removed" ? nullptr : d);
+    QCOMPARE(d->GetListingContainer(), first == "removed" ? nullptr : vault);
+    QCOMPARE(vault->ZORItemContainer::getItem("e.txt") != nullptr, first == "added");
+    QCOMPARE(errorOf([vault] { vault->addFolder("a"); }), QString("Duplicate item name."));
+    if (first == "removed")
+        delete d;
 }
 
 void TestVaultIndex::emptyVault()
