@@ -1,10 +1,8 @@
 #include "FuzzHelper.h"
 
 #include "CipherKeys.h"
-#include "ArchiveCipher.h"
 #include "ZOR512Stream.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -235,15 +233,6 @@ QByteArray zor512(const QByteArray &bytes, bool encipher)
     const ZOR512Stream::Direction direction = encipher ? ZOR512Stream::Encipher : ZOR512Stream::Decipher;
     for (int at = 0; at < out.size(); at += ZOR512Stream::PieceSize)
         engine.apply(direction, out.data() + at, qMin(int(ZOR512Stream::PieceSize), out.size() - at));
-    return out;
-}
-
-QByteArray archive256(const QByteArray &plain)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    ArchiveCipher::encrypt256(plain, buffer, archiveKey());
     return out;
 }
 
