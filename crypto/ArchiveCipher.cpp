@@ -79,22 +79,22 @@ void discard(QByteArray &plain)
     plain.clear();
 }
 
-// Whether the file's first QDataStream text is one of the plain tags; none
-// when the file cannot be read from its start again.
-std::optional<bool> probePlain(QFile &file, const QStringList &plainTags)
+// Whether the file starts with one of the plain tags.
+bool startsWithPlainTag(QFile &file, const QStringList &plainTags)
 {
-    if (plainTags.isEmpty())
-        return false;
-    // Text read from ciphertext means nothing, and the stream version does
-    // not change how a text is stored.
-    QDataStream probe(&file);
-    probe.setVersion(QDataStream::Qt_4_5);
-    QString tag;
-    probe >> tag;
-    const bool plainArchive = probe.status() == QDataStream::Ok && plainTags.contains(tag);
-    if (!file.seek(0))
-        return std::nullopt;
-    return plainArchive;
+    // The file starts with a tag's stored form exactly when reading its
+    // first text gives that tag; comparing bytes spares reading a text
+    // whose length is ciphertext (up to a megabyte allocated at once).
+    // The stream version does not change how a text is stored.
+    for (const QString &tag : plainTags) {
+        QByteArray stored;
+        QDataStream out(&stored, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << tag;
+        if (file.peek(stored.size()) == stored)
+            return true;
+    }
+    return false;
 }
 
 // Plain bytes on their way to a consumer: what it left unused stays in front
@@ -329,10 +329,7 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
-    const std::optional<bool> plainArchive = probePlain(file, plainTags);
-    if (!plainArchive)
-        return CannotOpen;
-    if (*plainArchive) {
+    if (startsWithPlainTag(file, plainTags)) {
         plain = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             discard(plain);
@@ -349,11 +346,8 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consu
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
-    const std::optional<bool> plainArchive = probePlain(file, plainTags);
-    if (!plainArchive)
-        return CannotOpen;
     Pending pending(consume);
-    if (*plainArchive) {
+    if (startsWithPlainTag(file, plainTags)) {
         for (bool atEnd = false; !atEnd;) {
             char *room = pending.room(WindowPlain);
             if (!room)

@@ -339,6 +339,8 @@ public:
     bool ioFailed() const { return m_ioFailed; }
     // Deletes the items the reads attached; payloads stay.
     void rollback();
+    // Reads a deciphered archive; `plainArchive` when it lay unenciphered.
+    void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
 
 private:
     // Where a record lies in the window.
@@ -366,6 +368,8 @@ private:
     ZORItemContainer *parentAndClass(const Span &span, bool &folder);
     // Makes the record's item and lists it.
     void attach(const Span &span, const ZORItem::Record &record);
+    // Clears what one read keeps.
+    void startRead(std::optional<bool> plainArchive, bool onPool);
     // The container a parent path names below the vault; null when none.
     ZORItemContainer *parentOf(const QString &path);
     // Notes where a container's list stood before the first item was attached.
@@ -379,7 +383,11 @@ private:
     QString m_lastPath;
     ZORItemContainer *m_lastParent = nullptr;
     ZORItemContainer *m_lastMarked = nullptr;
-    // Of the read under way.
+    // Of the read under way. Whether the archive lay unenciphered, when that
+    // is known before its tag is read.
+    std::optional<bool> m_knownPlain;
+    // Whether its records may be read on the piece pool.
+    bool m_onPool = false;
     bool m_plainArchive = false;
     bool m_headerRead = false;
     QString m_tag;
@@ -390,12 +398,34 @@ private:
     std::vector<char> m_decoded;
 };
 
-QString IndexReader::read(const QString &path)
+void IndexReader::startRead(std::optional<bool> plainArchive, bool onPool)
 {
+    m_knownPlain = plainArchive;
+    m_onPool = onPool;
     m_plainArchive = false;
     m_headerRead = false;
     m_tag.clear();
     m_lastParentRaw.clear();
+}
+
+void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QString &tag)
+{
+    startRead(plainArchive, false);
+    const auto release = qScopeGuard([this] {
+        m_spans.clear();
+        m_records.clear();
+    });
+    consume(plain.constData(), plain.size(), true);
+    if (!m_headerRead)
+        throw invalidArchive();
+    tag = m_tag;
+}
+
+QString IndexReader::read(const QString &path)
+{
+    // The file tells whether it was enciphered only at its end. Deciphering
+    // makes the piece pool, so an enciphered archive's records may use it.
+    startRead(std::nullopt, true);
     const auto release = qScopeGuard([this] {
         m_spans.clear();
         m_records.clear();
@@ -480,7 +510,7 @@ bool IndexReader::readHeader(RecordCursor &records)
     QString tag;
     if (!records.text(tag))
         return false;
-    m_plainArchive = tag == PlainTag0 || tag == PlainTag1;
+    m_plainArchive = m_knownPlain ? *m_knownPlain : tag == PlainTag0 || tag == PlainTag1;
     if (!m_plainArchive && !tag.startsWith(Tag2) && !tag.startsWith(Tag3))
         throw invalidArchive();
 
@@ -556,8 +586,7 @@ void IndexReader::decodeRecords(const char *data, qint64 length)
         }
     };
     const int tasks = (count + perTask - 1) / perTask;
-    // Deciphering has made the pool already; an old plain archive is read here alone.
-    if (tasks > 1 && !m_plainArchive) {
+    if (tasks > 1 && m_onPool && !m_plainArchive) {
         PiecePool::Batch batch(PiecePool::instance(), tasks, decode);
         batch.wait();
     } else {
@@ -866,6 +895,19 @@ void ZORVault::load()
     readSyncList(syncList);
     for (const QString &peer : qAsConst(m_syncPeers))
         qDebug() << "synclist" << peer;
+}
+
+QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
+{
+    IndexReader reader(this);
+    QString tag;
+    try {
+        reader.readArchive(plain, plainArchive, tag);
+    } catch (...) {
+        reader.rollback();
+        throw;
+    }
+    return tag;
 }
 
 QString ZORVault::getVaultIdxFileName() const
