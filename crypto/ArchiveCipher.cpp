@@ -22,7 +22,7 @@
 namespace
 {
 // Archives are enciphered and deciphered a window of pieces at a time.
-const qint64 WindowPieces = 256;
+const qint64 WindowPieces = 1024;
 const qint64 WindowPlain = WindowPieces * AesCbcPieces::PlainPiece;
 const qint64 WindowCipher = WindowPieces * AesCbcPieces::CipherPiece;
 
@@ -360,26 +360,39 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consu
     }
 
     AesCbcPieces aes(true, key, keyTextLength(key), CipherKeys::aesSalt());
-    // Deciphered in place, one window after the other: the piece pool is
-    // free again while the consumer works.
-    QByteArray window(int(WindowCipher), Qt::Uninitialized);
-    const WipedBytes wipe(window);
+    // Deciphered in place: both windows hold plain bytes in turn.
+    QByteArray windows[2] = {QByteArray(int(WindowCipher), Qt::Uninitialized), QByteArray()};
+    const WipedBytes wipeFirst(windows[0]);
+    const WipedBytes wipeSecond(windows[1]);
+    qint64 length[2] = {readPiece(file, windows[0].data(), WindowCipher), 0};
+    if (length[0] == 0)
+        return Refused;
+    // Last, so it is waited for before the windows go.
+    std::optional<AesCbcPieces::Run> run;
+    run.emplace(aes, false, windows[0].constData(), length[0], windows[0].data());
     qint64 total = 0;
-    for (bool atEnd = false; !atEnd;) {
-        const qint64 length = readPiece(file, window.data(), WindowCipher);
-        atEnd = length < WindowCipher;
-        const qint64 deciphered = length > 0 ? aes.decrypt(window.data(), length, window.data()) : 0;
-        if (deciphered < 0)
-            return Refused;
+    for (int slot = 0;; slot ^= 1) {
+        const int next = slot ^ 1;
+        length[next] = 0;
+        if (length[slot] == WindowCipher) {
+            if (windows[next].isEmpty())
+                windows[next].resize(int(WindowCipher));
+            length[next] = readPiece(file, windows[next].data(), WindowCipher);
+        }
+        const qint64 deciphered = run->finish();
+        run.reset();
         total += deciphered;
         // A file holding no plain bytes is no archive either.
-        if (atEnd && total == 0)
+        if (deciphered < 0 || (length[next] == 0 && total <= 0))
             return Refused;
+        if (length[next] > 0)
+            run.emplace(aes, false, windows[next].constData(), length[next], windows[next].data());
         char *room = pending.room(deciphered);
         if (!room)
             return Refused;
-        std::memcpy(room, window.constData(), size_t(deciphered));
-        pending.give(deciphered, atEnd);
+        std::memcpy(room, windows[slot].constData(), size_t(deciphered));
+        pending.give(deciphered, length[next] == 0);
+        if (length[next] == 0)
+            return Deciphered;
     }
-    return Deciphered;
 }

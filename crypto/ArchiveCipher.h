@@ -82,10 +82,10 @@ public:
     // left unused, then the bytes that followed. Returns how many leading
     // bytes it used; `atEnd` says no more will follow.
     using Consumer = std::function<qint64(const char *data, qint64 length, bool atEnd)>;
-    // readFile() a window of 256 KiB at a time, each deciphered on the
-    // piece pool before `consume` has it, so `consume` may use the pool too.
-    // Refused may come after windows were consumed. What `consume` throws
-    // passes through; every window is wiped.
+    // readFile() a window of about a megabyte at a time, the next window being
+    // deciphered on the piece pool while `consume` works on this one. Refused
+    // may come after windows were consumed. What `consume` throws passes
+    // through; every window is wiped.
     [[nodiscard]] static FileRead readFile(const QString &path, const Consumer &consume, const char *key,
                                            const QStringList &plainTags = QStringList());
 };

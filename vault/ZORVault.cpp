@@ -4,7 +4,6 @@
 #include "ZORFolder.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
-#include "crypto/PiecePool.h"
 #include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
@@ -19,7 +18,6 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSet>
-#include <QVector>
 #include <QtEndian>
 
 #include <cstdio>
@@ -27,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
-#include <vector>
 
 #include <openssl/crypto.h>
 
@@ -143,14 +140,6 @@ public:
         return true;
     }
 
-    bool skip(qint64 bytes)
-    {
-        if (!have(bytes))
-            return false;
-        m_pos += bytes;
-        return true;
-    }
-
     bool int64(qint64 &out)
     {
         if (!have(8))
@@ -226,11 +215,11 @@ class RecordWriter
 {
 public:
     // Bytes gathered before they go to the cipher.
-    static const int Window = 256 << 10;
+    static const int Window = 1 << 20;
 
     RecordWriter(QByteArray &out, ArchiveCipher::Writer &cipher) : m_out(out), m_cipher(cipher)
     {
-        m_out.reserve(Window + (16 << 10));
+        m_out.reserve(Window + (64 << 10));
         m_out.resize(0);
     }
 
@@ -343,33 +332,14 @@ public:
     void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
 
 private:
-    // Where a record lies in the window.
-    struct Span
-    {
-        const char *className = nullptr;
-        int classLength = 0;
-        const char *parentPath = nullptr;
-        int parentLength = 0;
-        qint64 fields = 0; // fields 3 to 10
-    };
-
+    // Clears what one read keeps.
+    void startRead(std::optional<bool> plainArchive);
     // Takes the records the window holds whole; the bytes it used.
     qint64 consume(const char *data, qint64 length, bool atEnd);
     // False when the bytes ran out or do not hold a header.
     bool readHeader(RecordCursor &records);
-    // Finds the next record's fields without reading them; false when the
-    // bytes ran out or do not hold a record (`headRead` tells whether class
-    // name and parent path were there).
-    static bool scanRecord(RecordCursor &records, Span &span, bool &headRead);
-    // Reads fields 3 to 10 of every span, on the piece pool when there are many.
-    void decodeRecords(const char *data, qint64 length);
-    // The container a record's parent path names; throws when none. Then the
-    // class name is checked.
-    ZORItemContainer *parentAndClass(const Span &span, bool &folder);
-    // Makes the record's item and lists it.
-    void attach(const Span &span, const ZORItem::Record &record);
-    // Clears what one read keeps.
-    void startRead(std::optional<bool> plainArchive, bool onPool);
+    // False when the bytes ran out or do not hold a record.
+    bool readRecord(RecordCursor &records);
     // The container a parent path names below the vault; null when none.
     ZORItemContainer *parentOf(const QString &path);
     // Notes where a container's list stood before the first item was attached.
@@ -386,50 +356,36 @@ private:
     // Of the read under way. Whether the archive lay unenciphered, when that
     // is known before its tag is read.
     std::optional<bool> m_knownPlain;
-    // Whether its records may be read on the piece pool.
-    bool m_onPool = false;
     bool m_plainArchive = false;
     bool m_headerRead = false;
     QString m_tag;
     QByteArray m_lastParentRaw;
-    // Of the window under way.
-    QVector<Span> m_spans;
-    QVector<ZORItem::Record> m_records;
-    std::vector<char> m_decoded;
+    QByteArray m_lastSerialRaw;
+    QString m_lastSerial;
 };
 
-void IndexReader::startRead(std::optional<bool> plainArchive, bool onPool)
+void IndexReader::startRead(std::optional<bool> plainArchive)
 {
     m_knownPlain = plainArchive;
-    m_onPool = onPool;
     m_plainArchive = false;
     m_headerRead = false;
     m_tag.clear();
     m_lastParentRaw.clear();
+    m_lastSerialRaw.clear();
+    m_lastSerial.clear();
 }
 
 void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QString &tag)
 {
-    startRead(plainArchive, false);
-    const auto release = qScopeGuard([this] {
-        m_spans.clear();
-        m_records.clear();
-    });
+    startRead(plainArchive);
     consume(plain.constData(), plain.size(), true);
-    if (!m_headerRead)
-        throw invalidArchive();
     tag = m_tag;
 }
 
 QString IndexReader::read(const QString &path)
 {
-    // The file tells whether it was enciphered only at its end. Deciphering
-    // makes the piece pool, so an enciphered archive's records may use it.
-    startRead(std::nullopt, true);
-    const auto release = qScopeGuard([this] {
-        m_spans.clear();
-        m_records.clear();
-    });
+    // Whether the file was enciphered is known at its end only.
+    startRead(std::nullopt);
     // Only the two oldest versions are plain.
     bool consuming = false;
     const auto consume = [this, &consuming](const char *data, qint64 length, bool atEnd) {
@@ -468,39 +424,14 @@ qint64 IndexReader::consume(const char *data, qint64 length, bool atEnd)
         }
         m_headerRead = true;
     }
-    // The window's whole records are found first, their fields read (on
-    // several threads), then their items made in order.
-    m_spans.resize(0);
     qint64 used = records.pos();
-    Span broken;
-    bool brokenHead = false;
-    bool isBroken = false;
     while (!records.atEnd()) {
-        Span span;
-        if (!scanRecord(records, span, brokenHead)) {
-            isBroken = !records.cutShort() || atEnd;
-            broken = span;
-            break;
-        }
-        m_spans.append(span);
-        used = records.pos();
-    }
-    decodeRecords(data, length);
-    for (int i = 0; i < m_spans.size(); ++i) {
-        if (!m_decoded[size_t(i)]) {
-            bool folder = false;
-            parentAndClass(m_spans.at(i), folder);
+        if (!readRecord(records)) {
+            if (records.cutShort() && !atEnd)
+                return used;
             throw invalidArchive();
         }
-        attach(m_spans.at(i), m_records.at(i));
-    }
-    if (isBroken) {
-        // As a record is read from its start: its parent and class first.
-        if (brokenHead) {
-            bool folder = false;
-            parentAndClass(broken, folder);
-        }
-        throw invalidArchive();
+        used = records.pos();
     }
     return used;
 }
@@ -542,85 +473,40 @@ bool IndexReader::readHeader(RecordCursor &records)
     return true;
 }
 
-bool IndexReader::scanRecord(RecordCursor &records, Span &span, bool &headRead)
-{
-    headRead = records.rawText(span.className, span.classLength) &&
-               records.rawText(span.parentPath, span.parentLength);
-    if (!headRead)
-        return false;
-    span.fields = records.pos();
-    const char *text = nullptr;
-    int textLength = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (!records.rawText(text, textLength))
-            return false;
-    }
-    // Two sizes and two dates.
-    return records.skip(8 + 8 + 9 + 9);
-}
-
-void IndexReader::decodeRecords(const char *data, qint64 length)
-{
-    const int count = m_spans.size();
-    m_records.resize(count);
-    m_decoded.assign(size_t(count), 0);
-    // Each task shares the drive serial among its own records.
-    const int perTask = 64;
-    ZORItem::Record *const records = m_records.data();
-    const Span *const spans = m_spans.constData();
-    const auto decode = [&](int task, int) {
-        QByteArray lastSerialRaw;
-        QString lastSerial;
-        const int end = qMin(count, (task + 1) * perTask);
-        for (int i = task * perTask; i < end; ++i) {
-            RecordCursor fields(data, length);
-            fields.skip(spans[i].fields);
-            ZORItem::Record &record = records[i];
-            const char *reserved = nullptr;
-            int reservedLength = 0;
-            m_decoded[size_t(i)] = fields.text(record.name) && fields.text(record.physicalName) &&
-                                   fields.rawText(reserved, reservedLength) &&
-                                   fields.text(record.serial, lastSerialRaw, lastSerial) &&
-                                   fields.int64(record.originalSize) && fields.int64(record.currentSize) &&
-                                   fields.dateTime(record.created) && fields.dateTime(record.modified);
-        }
-    };
-    const int tasks = (count + perTask - 1) / perTask;
-    if (tasks > 1 && m_onPool && !m_plainArchive) {
-        PiecePool::Batch batch(PiecePool::instance(), tasks, decode);
-        batch.wait();
-    } else {
-        for (int task = 0; task < tasks; ++task)
-            decode(task, 0);
-    }
-}
-
-ZORItemContainer *IndexReader::parentAndClass(const Span &span, bool &folder)
+bool IndexReader::readRecord(RecordCursor &records)
 {
     static const QByteArray folderClass = rawText(QStringLiteral("ZORFolder"));
     static const QByteArray fileClass = rawText(QStringLiteral("ZORFile"));
+    const char *className = nullptr;
+    int classLength = 0;
+    const char *parentPath = nullptr;
+    int parentLength = 0;
+    if (!records.rawText(className, classLength) || !records.rawText(parentPath, parentLength))
+        return false;
     ZORItemContainer *parent = nullptr;
-    if (m_lastParent && sameRaw(span.parentPath, span.parentLength, m_lastParentRaw)) {
+    if (m_lastParent && sameRaw(parentPath, parentLength, m_lastParentRaw)) {
         parent = m_lastParent;
     } else {
-        parent = parentOf(RecordCursor::decode(span.parentPath, span.parentLength));
-        m_lastParentRaw = parent ? QByteArray(span.parentPath, span.parentLength) : QByteArray();
+        parent = parentOf(RecordCursor::decode(parentPath, parentLength));
+        m_lastParentRaw = parent ? QByteArray(parentPath, parentLength) : QByteArray();
     }
     if (!parent)
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid parent path in archive."));
 
-    folder = sameRaw(span.className, span.classLength, folderClass);
-    if (!folder && !sameRaw(span.className, span.classLength, fileClass))
+    const bool folder = sameRaw(className, classLength, folderClass);
+    if (!folder && !sameRaw(className, classLength, fileClass))
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
-    return parent;
-}
 
-void IndexReader::attach(const Span &span, const ZORItem::Record &record)
-{
-    bool folder = false;
-    ZORItemContainer *parent = parentAndClass(span, folder);
     // Fields 3 to 10, applied as ZORItem::deserialize applies them; the item
     // is made with them rather than made empty and renamed.
+    ZORItem::Record record;
+    const char *reserved = nullptr;
+    int reservedLength = 0;
+    if (!records.text(record.name) || !records.text(record.physicalName) ||
+        !records.rawText(reserved, reservedLength) || !records.text(record.serial, m_lastSerialRaw, m_lastSerial) ||
+        !records.int64(record.originalSize) || !records.int64(record.currentSize) ||
+        !records.dateTime(record.created) || !records.dateTime(record.modified))
+        return false;
     std::unique_ptr<ZORItem> item;
     if (folder)
         item = std::make_unique<ZORFolder>(parent, record);
@@ -641,6 +527,7 @@ void IndexReader::attach(const Span &span, const ZORItem::Record &record)
     // The ancestors' dates follow, as the setters make them.
     attached->SetCreatedDate(record.created);
     attached->SetModifiedDate(record.modified);
+    return true;
 }
 
 ZORItemContainer *IndexReader::parentOf(const QString &path)

@@ -186,7 +186,7 @@ ZORFile *TestVaultIndex::addFile(ZORItemContainer *container, const QString &nam
 void TestVaultIndex::archiveCipherMatchesFileCipher_data()
 {
     QTest::addColumn<int>("size");
-    // Archives are enciphered and read 256 KiB at a time.
+    // Archives are enciphered and read a megabyte at a time.
     for (int size : {0, 1, 16, 1024, 1025, 5000, 1 << 20, (1 << 20) + 1, (5 << 19) + 7})
         QTest::addRow("%d bytes", size) << size;
 }
@@ -379,7 +379,7 @@ void TestVaultIndex::savedAsTheItemsSerialize()
     QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
 }
 
-// An index of several windows is read and written a window at a time: records
+// An index of a few megabytes is read and written a window at a time: records
 // cross the windows' edges, and a last piece cut short undoes what the windows
 // before had attached.
 void TestVaultIndex::indexOfManyWindows_data()
@@ -397,7 +397,7 @@ void TestVaultIndex::indexOfManyWindows()
     for (int f = 0; f < 3; ++f) {
         ZORFolder *folder = vault->addFolder(QString("Folder %1").arg(f));
         folder->SetCreatedDate(Created);
-        for (int i = 0; i < 1000; ++i)
+        for (int i = 0; i < 2500; ++i)
             addFile(folder, QString("a file name long enough to fill windows quickly %1.txt").arg(i), quint64(i));
     }
     vault->save();
@@ -410,7 +410,7 @@ void TestVaultIndex::indexOfManyWindows()
         for (int i = 0; i < vault->getItemCount(); ++i)
             vault->getItemAt(i)->serialize(out);
     }
-    QVERIFY(expected.size() > (3 << 18));
+    QVERIFY(expected.size() > (2 << 20));
     const QString index = vault->getVaultIdxFileName();
     QCOMPARE(decipheredByFile(index), expected);
     const QStringList tree = describe(vault);
