@@ -209,17 +209,30 @@ uint32_t routine(uint32_t n, kiss_context *c, uint32_t s, const uint8_t *K, uint
 }
 
 // The enciphering combiners in the engine's order (Combiner0, 1, 4, 6) and
-// their inverses (Combiner2, 3, 5, 7), picked without a branch.
+// their inverses (Combiner2, 3, 5, 7). sel is as good as random for every
+// word, so both forms are computed and one is picked by a mask: a branch on
+// it would be mispredicted every other word.
+inline uint32_t pickByMask(uint32_t mask, uint32_t ifSet, uint32_t ifClear)
+{
+    return ifClear ^ ((ifSet ^ ifClear) & mask);
+}
+
 inline uint32_t combineForward(uint32_t sel, uint32_t a, uint32_t b, uint32_t r)
 {
-    const uint32_t mixed = (sel & 1) ? a ^ b : a + (sel == 2 ? 0u - b : b);
-    return rotl(mixed, sel == 3 ? 32 - (r & 31) : r);
+    const uint32_t odd = signMask(sel, 0);
+    const uint32_t is2 = 0u - uint32_t(sel == 2);
+    const uint32_t is3 = 0u - uint32_t(sel == 3);
+    const uint32_t mixed = pickByMask(odd, a ^ b, a + negateIf(b, is2));
+    return rotl(mixed, pickByMask(is3, 32 - (r & 31), r));
 }
 
 inline uint32_t combineBack(uint32_t sel, uint32_t a, uint32_t b, uint32_t r)
 {
-    const uint32_t turned = rotl(a, sel == 3 ? r : 32 - (r & 31));
-    return (sel & 1) ? turned ^ b : turned + (sel == 0 ? 0u - b : b);
+    const uint32_t odd = signMask(sel, 0);
+    const uint32_t is0 = 0u - uint32_t(sel == 0);
+    const uint32_t is3 = 0u - uint32_t(sel == 3);
+    const uint32_t turned = rotl(a, pickByMask(is3, r, 32 - (r & 31)));
+    return pickByMask(odd, turned ^ b, turned + negateIf(b, is0));
 }
 
 } // namespace
