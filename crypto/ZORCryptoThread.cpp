@@ -695,7 +695,7 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
         qint64 n = 0;
         stream.s.next_in = reinterpret_cast<unsigned char *>(ring.take(n));
         stream.s.avail_in = uInt(n);
-        done += n;
+        done += n; // once the block is used up
         int ret = Z_OK;
         do {
             stream.s.next_out = out.data();
@@ -717,12 +717,14 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
             }
             if (!job.write(reinterpret_cast<const char *>(out.data()), qint64(out.size() - stream.s.avail_out)))
                 return Failed;
+            // One block of a well compressed file can hold a great deal: the
+            // progress and the cancel flag follow each output chunk.
+            job.advance(done - qint64(stream.s.avail_in));
+            if (cancelFlag.load(std::memory_order_relaxed))
+                return Cancelled;
         } while (stream.s.avail_out == 0 && ret != Z_STREAM_END);
         ring.release();
         ended = ret == Z_STREAM_END;
-        job.advance(done);
-        if (cancelFlag.load(std::memory_order_relaxed))
-            return Cancelled;
     }
     if (!ended) {
         debugLine("decompress Error: the stream ends early");
