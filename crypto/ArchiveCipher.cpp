@@ -192,15 +192,21 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
     if (!file.open(QIODevice::ReadOnly))
         return CannotOpen;
     if (!plainTags.isEmpty()) {
-        // Text read from ciphertext means nothing, and the stream version does
-        // not change how a text is stored.
-        QDataStream probe(&file);
-        probe.setVersion(QDataStream::Qt_4_5);
-        QString tag;
-        probe >> tag;
-        const bool plainArchive = probe.status() == QDataStream::Ok && plainTags.contains(tag);
-        if (!file.seek(0))
-            return CannotOpen;
+        // The file starts with a tag's stored form exactly when reading its
+        // first text gives that tag; comparing bytes spares reading a text
+        // whose length is ciphertext (up to a megabyte allocated at once).
+        // The stream version does not change how a text is stored.
+        bool plainArchive = false;
+        for (const QString &tag : plainTags) {
+            QByteArray stored;
+            QDataStream out(&stored, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_5);
+            out << tag;
+            if (file.peek(stored.size()) == stored) {
+                plainArchive = true;
+                break;
+            }
+        }
         if (plainArchive) {
             plain = file.readAll();
             if (file.error() != QFileDevice::NoError) {

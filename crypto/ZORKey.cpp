@@ -15,10 +15,31 @@ namespace
 const int kIterations = 1000;
 const int kDigest = 16;
 
-void md5(const void *data, size_t size, unsigned char *out)
+// One digest context for all the rounds of a derivation: a context and a
+// fetch of the algorithm per round cost more than the round.
+class Md5
 {
-    EVP_Digest(data, size, out, nullptr, EVP_md5(), nullptr);
-}
+public:
+    Md5() : m_md(EVP_MD_fetch(nullptr, "MD5", nullptr)), m_ctx(EVP_MD_CTX_new()) {}
+    ~Md5()
+    {
+        EVP_MD_CTX_free(m_ctx);
+        EVP_MD_free(m_md);
+    }
+    Md5(const Md5 &) = delete;
+    Md5 &operator=(const Md5 &) = delete;
+
+    void operator()(const void *data, size_t size, unsigned char *out)
+    {
+        if (!m_md || !m_ctx || !EVP_DigestInit_ex(m_ctx, m_md, nullptr) || !EVP_DigestUpdate(m_ctx, data, size) ||
+            !EVP_DigestFinal_ex(m_ctx, out, nullptr))
+            EVP_Digest(data, size, out, nullptr, EVP_md5(), nullptr);
+    }
+
+private:
+    EVP_MD *m_md;
+    EVP_MD_CTX *m_ctx;
+};
 
 } // namespace
 
@@ -53,6 +74,7 @@ QByteArray ZORKey::pbkdf2(const QByteArray &password, int length)
     QByteArray saltBlock = CipherKeys::passwordHashSalt().remove(QLatin1Char('-')).toLatin1();
     const int saltSize = saltBlock.size();
     saltBlock.resize(saltSize + 4);
+    Md5 md5;
     unsigned char u[kDigest];
     unsigned char d[kDigest];
     unsigned char next[kDigest];

@@ -98,29 +98,47 @@ Parsed *current(const QString &cachePath)
     return g_parsed.get();
 }
 
+QImage lookup(Parsed *parsed, const QString &address)
+{
+    if (!parsed || !parsed->readable)
+        return QImage();
+    const auto found = parsed->iconOfHost.find(hostOf(address));
+    if (found == parsed->iconOfHost.end()) {
+        if (parsed->cut)
+            qDebug("fail");
+        return QImage();
+    }
+    Parsed::Icon &icon = found.value();
+    if (!icon.decoded) {
+        icon.image.loadFromData(QByteArray::fromBase64(icon.base64.toLatin1()), "PNG");
+        icon.decoded = true;
+    }
+    return icon.image;
+}
 } // namespace
 
 QImage WebIconCache::icon(const QString &cachePath, const QString &address)
 {
     try {
-        Parsed *parsed = current(cachePath);
-        if (!parsed || !parsed->readable)
-            return QImage();
-        const auto found = parsed->iconOfHost.find(hostOf(address));
-        if (found == parsed->iconOfHost.end()) {
-            if (parsed->cut)
-                qDebug("fail");
-            return QImage();
-        }
-        Parsed::Icon &icon = found.value();
-        if (!icon.decoded) {
-            icon.image.loadFromData(QByteArray::fromBase64(icon.base64.toLatin1()), "PNG");
-            icon.decoded = true;
-        }
-        return icon.image;
+        return lookup(current(cachePath), address);
     } catch (const std::exception &) {
         return QImage();
     }
+}
+
+QVector<QImage> WebIconCache::icons(const QByteArray &plain, const QStringList &addresses)
+{
+    QVector<QImage> images;
+    try {
+        QByteArray copy = plain;
+        Parsed parsed;
+        parse(copy, parsed);
+        for (const QString &address : addresses)
+            images.append(lookup(&parsed, address));
+    } catch (const std::exception &) {
+        images.resize(addresses.size());
+    }
+    return images;
 }
 
 bool WebIconCache::appendPlain(const QString &path, const QString &name, const QString &icon)

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The cache of web-site icons shown beside the accounts ("favicons.zor"): an
 // XML document whose root holds one Item per site, each with a `name` (an
@@ -21,6 +23,9 @@ public:
     // that is not an Item comes before the match, or when the cache cannot be
     // read or deciphered. Never throws; the file is only read.
     static QImage icon(const QString &cachePath, const QString &address);
+    // The same lookups in a deciphered cache held in memory, one image per
+    // address; nothing is kept.
+    static QVector<QImage> icons(const QByteArray &plain, const QStringList &addresses);
 
     // Appends an Item with `name` and `icon` to the plain XML file at `path`
     // (created with an "Image" root when missing or unreadable) and writes it

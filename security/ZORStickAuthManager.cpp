@@ -43,6 +43,19 @@ Records readRecords(QDataStream &in)
     return records;
 }
 
+// An archive as it lies behind the cipher; the oldest, unenciphered one has no
+// tag check.
+Records readRecords(const QByteArray &archive, bool deciphered)
+{
+    QDataStream in(archive);
+    in.setVersion(StreamVersion);
+    QString tag;
+    in >> tag;
+    if (deciphered && (in.status() != QDataStream::Ok || (tag != WrittenTag && tag != EarlierTag)))
+        throw invalidStickArchive();
+    return readRecords(in);
+}
+
 Records readArchive(const QString &path)
 {
     QByteArray plain;
@@ -53,14 +66,7 @@ Records readArchive(const QString &path)
         throw ZORException(QStringLiteral("Can not load Stick Authetication from file ") + path);
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
-    QDataStream in(plain);
-    in.setVersion(StreamVersion);
-    QString tag;
-    in >> tag;
-    if (found == ArchiveCipher::Deciphered &&
-        (in.status() != QDataStream::Ok || (tag != WrittenTag && tag != EarlierTag)))
-        throw invalidStickArchive();
-    return readRecords(in);
+    return readRecords(plain, found == ArchiveCipher::Deciphered);
 }
 } // namespace
 
@@ -155,7 +161,16 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
 
 void ZORStickAuthManager::appendFromFile(const QString &path, const QString &ownSerial)
 {
-    const Records records = readArchive(path);
+    appendRecords(readArchive(path), ownSerial);
+}
+
+void ZORStickAuthManager::appendFromArchive(const QByteArray &archive, const QString &ownSerial)
+{
+    appendRecords(readRecords(archive, true), ownSerial);
+}
+
+void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &records, const QString &ownSerial)
+{
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         const bool own = !ownSerial.isEmpty() && it.key() == ownSerial;
         if (own ? !ownRecords.contains(it.key()) : !stickAuths.contains(it.key()))
@@ -167,7 +182,16 @@ void ZORStickAuthManager::appendFromFile(const QString &path, const QString &own
 
 void ZORStickAuthManager::loadFromFile(const QString &path)
 {
-    const Records records = readArchive(path);
+    loadRecords(readArchive(path));
+}
+
+void ZORStickAuthManager::loadFromArchive(const QByteArray &archive)
+{
+    loadRecords(readRecords(archive, true));
+}
+
+void ZORStickAuthManager::loadRecords(const QHash<QString, ZORStickAuth> &records)
+{
     Records store;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         if (!store.contains(it.key()))

@@ -2,6 +2,7 @@
 
 #include "ZORStickAuth.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QHashIterator>
 #include <QSet>
@@ -57,8 +58,14 @@ public:
     // Replaces the store by exactly the file's records. Throws ZORException
     // and then changes nothing.
     void loadFromFile(const QString &path);
+    // The same two readings of a deciphered archive held in memory.
+    void appendFromArchive(const QByteArray &archive, const QString &ownSerial = QString());
+    void loadFromArchive(const QByteArray &archive);
 
 private:
+    void appendRecords(const QHash<QString, ZORStickAuth> &records, const QString &ownSerial);
+    void loadRecords(const QHash<QString, ZORStickAuth> &records);
+
     ZORStickAuthManager();
     ZORStickAuthManager(const ZORStickAuthManager &) = delete;
     ZORStickAuthManager &operator=(const ZORStickAuthManager &) = delete;

@@ -325,7 +325,11 @@ void ZORCloudVault::load()
         throw cannotLoad;
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
+    loadFromArchive(plain);
+}
 
+void ZORCloudVault::loadFromArchive(const QByteArray &plain)
+{
     QDataStream in(plain);
     in.setVersion(IndexStreamVersion);
     QString tag;

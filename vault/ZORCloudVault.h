@@ -43,6 +43,8 @@ public:
     // there, then marks the vault loaded; writes nothing. Any failure throws and
     // leaves the tree as it was (payloads stay) and the vault unloaded.
     void load() override;
+    // The same reading of the deciphered index held in memory.
+    void loadFromArchive(const QByteArray &plain);
     // Every item below the vault, folders included.
     int getVaultItemCount() override;
     // Folder + "/System Files/CloudVault-" + drive serial + ".idx".

@@ -614,7 +614,6 @@ void ZORFileSystem::appendFromFile(const QString &path)
     WipedBytes wiped(plain);
     // Stays so when reading throws.
     ArchiveCipher::FileRead found = ArchiveCipher::Refused;
-    const int first = m_children.size();
     try {
         // Only the two oldest versions are plain.
         found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(),
@@ -623,8 +622,21 @@ void ZORFileSystem::appendFromFile(const QString &path)
             throw ZORException(QStringLiteral("Can not load FileSystem from file ") + path);
         if (found == ArchiveCipher::Refused)
             throw invalidIndex();
-        const bool plainIndex = found == ArchiveCipher::Plain;
+        appendFromArchive(plain, found == ArchiveCipher::Plain, path);
+    } catch (...) {
+        // The next save to an index that could not be read keeps the file
+        // aside; a file that would not open is no such index.
+        if (found != ArchiveCipher::CannotOpen)
+            m_unreadableIndexes.insert(indexKey(path));
+        throw;
+    }
+    m_unreadableIndexes.remove(indexKey(path));
+}
 
+void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path)
+{
+    const int first = m_children.size();
+    try {
         QDataStream in(plain);
         in.setVersion(IndexStreamVersion);
         QString tag;
@@ -662,14 +674,10 @@ void ZORFileSystem::appendFromFile(const QString &path)
             }
         }
     } catch (...) {
-        // Nothing of an index that could not be read stays, and the next save
-        // to it keeps the file aside; a file that would not open is no such index.
+        // Nothing of an index that could not be read stays.
         removeItemsFrom(first);
-        if (found != ArchiveCipher::CannotOpen)
-            m_unreadableIndexes.insert(indexKey(path));
         throw;
     }
-    m_unreadableIndexes.remove(indexKey(path));
     solveDuplicateVaultName();
 }
 

@@ -100,6 +100,9 @@ public:
     // afterwards. On any failure the vaults it appended are taken out again
     // and the exception goes to the caller.
     void appendFromFile(const QString &path);
+    // The same reading of a deciphered index held in memory that lay at
+    // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
+    void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
     // Vaults sharing a name (case counts) show "name [n]", n = 1, 2, ... in
     // list order; names and records keep the plain name.
     void solveDuplicateVaultName();

@@ -302,9 +302,10 @@ public:
     bool ioFailed() const { return m_ioFailed; }
     // Deletes the items the reads attached; payloads stay.
     void rollback();
+    // Reads a deciphered archive; `plainArchive` when it lay unenciphered.
+    void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
 
 private:
-    void readArchive(const QByteArray &plain, bool plainArchive, QString &tag);
     // The container a parent path names below the vault; null when none.
     ZORItemContainer *parentOf(const QString &path);
     // Notes where a container's list stood before the first item was attached.
@@ -688,6 +689,19 @@ void ZORVault::load()
     readSyncList(syncList);
     for (const QString &peer : qAsConst(m_syncPeers))
         qDebug() << "synclist" << peer;
+}
+
+QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
+{
+    IndexReader reader(this);
+    QString tag;
+    try {
+        reader.readArchive(plain, plainArchive, tag);
+    } catch (...) {
+        reader.rollback();
+        throw;
+    }
+    return tag;
 }
 
 QString ZORVault::getVaultIdxFileName() const

@@ -49,6 +49,11 @@ public:
     // Any failure throws and leaves the vault unloaded, without the items the
     // load had attached, and writes nothing.
     virtual void load();
+    // The reading of the deciphered index that load() runs, on an index held
+    // in memory: attaches its items and returns its tag, and nothing more (no
+    // backup, no save, the vault is not marked loaded). Any failure throws
+    // and attaches nothing.
+    QString readArchive(const QByteArray &plain, bool plainArchive = false);
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
     virtual bool isVaultIdxExisting() const;

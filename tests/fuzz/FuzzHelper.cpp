@@ -1,10 +1,8 @@
 #include "FuzzHelper.h"
 
 #include "CipherKeys.h"
-#include "ArchiveCipher.h"
 #include "ZOR512Stream.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -15,7 +13,9 @@
 #include <cstdlib>
 #include <memory>
 #include <cerrno>
+#include <dirent.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Fuzz {
@@ -45,6 +45,59 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtFatalMsg)
         fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// The entries of a folder, without "." and "..", each with whether it is a
+// folder (a link to a folder counts as one and is not entered, as with
+// QDirIterator). POSIX directly: Qt's directory classes cost more per input
+// than most readers.
+template <typename Visit>
+void forEachEntry(const QByteArray &folder, Visit visit)
+{
+    DIR *d = ::opendir(folder.constData());
+    if (!d)
+        return;
+    while (const dirent *e = ::readdir(d)) {
+        if ((e->d_name[0] == '.' && e->d_name[1] == 0) ||
+            (e->d_name[0] == '.' && e->d_name[1] == '.' && e->d_name[2] == 0))
+            continue;
+        const QByteArray entry = folder + '/' + e->d_name;
+        bool isFolder = e->d_type == DT_DIR;
+        bool isLink = e->d_type == DT_LNK;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (::lstat(entry.constData(), &st) == 0) {
+                isFolder = S_ISDIR(st.st_mode);
+                isLink = S_ISLNK(st.st_mode);
+            }
+        }
+        visit(entry, isFolder, isLink);
+    }
+    ::closedir(d);
+}
+
+// Removes everything below the folder, leaving the folder.
+void emptyFolder(const QByteArray &folder)
+{
+    forEachEntry(folder, [](const QByteArray &entry, bool isFolder, bool) {
+        if (isFolder) {
+            emptyFolder(entry);
+            ::rmdir(entry.constData());
+        } else {
+            ::unlink(entry.constData());
+        }
+    });
+}
+
+void collectFiles(const QByteArray &folder, QMap<QString, QByteArray> &files)
+{
+    forEachEntry(folder, [&](const QByteArray &entry, bool isFolder, bool isLink) {
+        struct stat st;
+        if (isFolder)
+            collectFiles(entry, files);
+        else if (!isLink || ::stat(entry.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            files.insert(QFile::decodeName(entry), readFile(QFile::decodeName(entry)));
+    });
 }
 
 void removeFolder()
@@ -114,9 +167,15 @@ void begin()
 {
     for (const auto &reset : qAsConst(state().resets))
         reset();
-    QDir work(dir());
-    work.removeRecursively();
-    require(QDir().mkpath(dir()), "cannot make the work folder");
+    const QByteArray work = QFile::encodeName(dir());
+    struct stat st;
+    if (::lstat(work.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        emptyFolder(work);
+        return;
+    }
+    // A reader removed or replaced the folder itself.
+    ::unlink(work.constData());
+    require(::mkdir(work.constData(), 0700) == 0, "cannot make the work folder");
 }
 
 QString dir()
@@ -148,12 +207,7 @@ QByteArray readFile(const QString &path)
 QMap<QString, QByteArray> snapshot(const QString &folder)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        files.insert(p, readFile(p));
-    }
+    collectFiles(QFile::encodeName(folder), files);
     return files;
 }
 
@@ -179,15 +233,6 @@ QByteArray zor512(const QByteArray &bytes, bool encipher)
     const ZOR512Stream::Direction direction = encipher ? ZOR512Stream::Encipher : ZOR512Stream::Decipher;
     for (int at = 0; at < out.size(); at += ZOR512Stream::PieceSize)
         engine.apply(direction, out.data() + at, qMin(int(ZOR512Stream::PieceSize), out.size() - at));
-    return out;
-}
-
-QByteArray archive256(const QByteArray &plain)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    ArchiveCipher::encrypt256(plain, buffer, archiveKey());
     return out;
 }
 

@@ -13,7 +13,8 @@
 // The first byte of an input picks how the rest is used: an even byte gives
 // the bytes of the file as it lies on the drive (enciphered where the format
 // is), an odd byte gives the plain content behind the cipher, which the target
-// feeds to the reader's in-memory step or enciphers itself under the test key.
+// feeds to the reader's in-memory step where there is one, else enciphers
+// itself under the test key.
 namespace Fuzz {
 
 enum Mode { Stored = 0, Plain = 1 };
@@ -55,9 +56,6 @@ void require(bool rule, const char *what);
 // under it, with an engine keyed once per process.
 const char *archiveKey();
 QByteArray zor512(const QByteArray &bytes, bool encipher);
-
-// Enciphers plain text as the AES-256 archives are stored.
-QByteArray archive256(const QByteArray &plain);
 
 } // namespace Fuzz
 

@@ -5,6 +5,9 @@
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 static void setup()
 {
     Fuzz::onReset([] { ZORFileSystem::getInstance()->removeItemsFrom(0); });
@@ -17,12 +20,14 @@ TW_FUZZ_TARGET(setup)
     ZORCloudVault *vault = root->addCloudVault(QStringLiteral("Cloud"), folder, QStringLiteral("SERIAL1"));
     vault->setLoaded(false);
     const QString index = vault->getVaultIdxFileName();
-    Fuzz::writeFile(index, input.mode == Fuzz::Plain ? Fuzz::archive256(input.bytes) : input.bytes);
+    const bool plain = input.mode == Fuzz::Plain;
+    if (!plain)
+        Fuzz::writeFile(index, input.bytes);
 
     const auto before = Fuzz::snapshot(Fuzz::dir());
     const QString name = vault->GetName();
     try {
-        vault->load();
+        plain ? vault->loadFromArchive(input.bytes) : vault->load();
     } catch (const ZORException &) {
         Fuzz::require(!vault->isLoaded() && vault->getItemCount() == 0 && vault->GetName() == name,
                       "a refused cloud index changed the vault");
@@ -32,6 +37,7 @@ TW_FUZZ_TARGET(setup)
     Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "loading the cloud index wrote files");
 
     const QStringList first = Fuzz::describe(vault);
+    QDir().mkpath(QFileInfo(index).absolutePath());
     vault->save();
     vault->removeItemsFrom(0);
     vault->setLoaded(false);

@@ -8,13 +8,13 @@ static void setup() {}
 
 TW_FUZZ_TARGET(setup)
 {
-    const QString file = Fuzz::path(QStringLiteral("exchange.csv"));
     ZorCSVData csv;
     if (input.mode == Fuzz::Plain) {
-        Fuzz::writeFile(file, input.bytes);
-        Fuzz::require(PwdCsvImport::readTextFile(file, csv), "a text file did not read");
+        // What the file readers run on the bytes they read or deciphered.
+        csv.readDataFromBuffer(input.bytes);
     } else {
         // The enciphered form; the rows are then the plain file's own.
+        const QString file = Fuzz::path(QStringLiteral("exchange.csv"));
         Fuzz::writeFile(file, input.bytes);
         Fuzz::require(PwdCsvImport::readExchangeFile(file, Fuzz::archiveKey(), csv), "an exchange file did not read");
     }

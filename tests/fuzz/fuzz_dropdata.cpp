@@ -20,8 +20,16 @@ TW_FUZZ_TARGET(setup)
     QMimeData mime;
     mime.setData(QStringLiteral("text/uri-list"), bytes);
     const QList<QUrl> urls = mime.urls();
+    // Each path must come from a file URL of the list, in order. Whether it
+    // names an existing file is the drop's business, not the reader's: Qt
+    // gives "file:////x" as "//x", which Linux takes for "/x".
     const QStringList paths = DropData::localPaths(urls);
-    Fuzz::require(paths.size() <= urls.size(), "more local paths than URLs");
-    for (const QString &path : paths)
-        Fuzz::require(!path.isEmpty() && QUrl::fromLocalFile(path).isLocalFile(), "a local path that is none");
+    int next = 0;
+    for (const QString &path : paths) {
+        Fuzz::require(!path.isEmpty(), "an empty local path");
+        while (next < urls.size() && !(urls.at(next).isLocalFile() && urls.at(next).toLocalFile() == path))
+            ++next;
+        Fuzz::require(next < urls.size(), "a local path that no file URL of the list gives");
+        ++next;
+    }
 }

@@ -4,6 +4,9 @@
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 static void setup()
 {
     Fuzz::onReset([] { ZORFileSystem::getInstance()->removeItemsFrom(0); });
@@ -13,11 +16,13 @@ TW_FUZZ_TARGET(setup)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
     const QString index = Fuzz::path(QStringLiteral("drive/VennoxVeltrane Vault/System Files/filesys.zor"));
-    Fuzz::writeFile(index, input.mode == Fuzz::Plain ? Fuzz::archive256(input.bytes) : input.bytes);
+    const bool plain = input.mode == Fuzz::Plain;
+    if (!plain)
+        Fuzz::writeFile(index, input.bytes);
 
     const auto before = Fuzz::snapshot(Fuzz::dir());
     try {
-        root->appendFromFile(index);
+        plain ? root->appendFromArchive(input.bytes, false, index) : root->appendFromFile(index);
     } catch (const ZORException &) {
         Fuzz::require(root->getItemCount() == 0, "a refused list of vaults left vaults in the tree");
         Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "a refused list of vaults was written");
@@ -27,6 +32,7 @@ TW_FUZZ_TARGET(setup)
 
     // Written where it was read and read again, the list is the same.
     const QStringList first = Fuzz::describe(root);
+    QDir().mkpath(QFileInfo(index).absolutePath());
     root->saveToFile(index, QString());
     root->removeItemsFrom(0);
     root->appendFromFile(index);

@@ -34,20 +34,27 @@ QMap<QString, QByteArray> records()
 TW_FUZZ_TARGET(setup)
 {
     ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+    const bool plain = input.mode == Fuzz::Plain;
     const QString file = Fuzz::path(QStringLiteral("drive/System Files/stickauth.zor"));
-    Fuzz::writeFile(file, input.mode == Fuzz::Plain ? Fuzz::archive256(input.bytes) : input.bytes);
+    if (!plain)
+        Fuzz::writeFile(file, input.bytes);
+    const auto append = [&] {
+        plain ? store->appendFromArchive(input.bytes, QStringLiteral("SERIAL1"))
+              : store->appendFromFile(file, QStringLiteral("SERIAL1"));
+    };
+    const auto load = [&] { plain ? store->loadFromArchive(input.bytes) : store->loadFromFile(file); };
 
     // A record the file must not replace, and one it may.
     store->addStickAuth(QStringLiteral("OTHER"));
     const auto storeBefore = records();
     const auto before = Fuzz::snapshot(Fuzz::dir());
     try {
-        store->appendFromFile(file, QStringLiteral("SERIAL1"));
+        append();
     } catch (const ZORException &) {
         Fuzz::require(records() == storeBefore, "a refused authorisation file changed the store");
         Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "a refused authorisation file was written");
         try {
-            store->loadFromFile(file);
+            load();
         } catch (const ZORException &) {
             Fuzz::require(records() == storeBefore, "a refused authorisation file replaced the store");
             return;
@@ -57,7 +64,7 @@ TW_FUZZ_TARGET(setup)
     Fuzz::require(records().value(QStringLiteral("OTHER")) == storeBefore.value(QStringLiteral("OTHER")),
                   "another drive's file replaced a record");
 
-    store->loadFromFile(file);
+    load();
     const auto first = records();
     const QString again = Fuzz::path(QStringLiteral("again.zor"));
     store->saveToFile(again, QString());

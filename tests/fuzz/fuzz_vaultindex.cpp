@@ -6,6 +6,9 @@
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 static void setup()
 {
     Fuzz::onReset([] { ZORFileSystem::getInstance()->removeItemsFrom(0); });
@@ -18,20 +21,28 @@ TW_FUZZ_TARGET(setup)
     ZORVault *vault = root->addVault(QStringLiteral("Vault"), folder, QStringLiteral("SERIAL1"));
     vault->setLoaded(false);
     const QString index = vault->getVaultIdxFileName();
-    Fuzz::writeFile(index, input.mode == Fuzz::Plain ? Fuzz::archive256(input.bytes) : input.bytes);
-
-    try {
-        VaultIndexFiles::cipherKindOfTag(VaultIndexFiles::readTag(index));
-    } catch (const ZORException &) {
+    const bool plain = input.mode == Fuzz::Plain;
+    if (!plain) {
+        Fuzz::writeFile(index, input.bytes);
+        try {
+            VaultIndexFiles::cipherKindOfTag(VaultIndexFiles::readTag(index));
+        } catch (const ZORException &) {
+        }
     }
 
     const auto before = Fuzz::snapshot(Fuzz::dir());
     try {
-        vault->load();
+        plain ? void(vault->readArchive(input.bytes)) : vault->load();
     } catch (const ZORException &) {
         Fuzz::require(!vault->isLoaded() && vault->getItemCount() == 0, "a refused index left items in the vault");
         Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "a refused index was written");
         return;
+    }
+    if (plain) {
+        Fuzz::require(Fuzz::snapshot(Fuzz::dir()) == before, "reading an index in memory wrote files");
+        QDir().mkpath(QFileInfo(index).absolutePath());
+        vault->setLoaded(true);
+        vault->save();
     }
     Fuzz::require(vault->isLoaded(), "a loaded vault is not marked loaded");
 
