@@ -37,6 +37,17 @@ void ZOR512Stream::apply(Direction direction, char *data, int length)
 {
     Q_ASSERT(length >= 0 && length <= PieceSize);
     const int count = length / 4;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The words are already in the engine's order: work on them where they are.
+    if (reinterpret_cast<quintptr>(data) % alignof(unsigned int) == 0) {
+        unsigned int *const inPlace = reinterpret_cast<unsigned int *>(data);
+        if (direction == Encipher)
+            m_engine.encrypt(inPlace, unsigned(count));
+        else
+            m_engine.decrypt(inPlace, unsigned(count));
+        return;
+    }
+#endif
     unsigned int words[PieceSize / 4];
     for (int i = 0; i < count; ++i)
         words[i] = qFromLittleEndian<quint32>(data + 4 * i);

@@ -16,8 +16,11 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,7 +34,7 @@ const int AesPiecesPerBatch = 512;
 const qint64 CtrPiece = 8;
 const qint64 ZlibChunk = 16384;
 // Bytes handed to the ZOR512 engine at a time: a multiple of its piece size.
-const qint64 ZorBlock = 4 * ZlibChunk;
+const qint64 ZorBlock = 8 * ZlibChunk;
 const int ZlibLevel = 6;
 const size_t MinKeyLength = 32;
 // Bytes written between two requests to the disk to start writing them.
@@ -41,6 +44,128 @@ void debugLine(const char *text)
 {
     ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).noquote() << text;
 }
+
+// Blocks of one file passing, in order, through a second thread that ciphers
+// each in place: the job's thread fills a free slot, the second thread
+// ciphers it, the job's thread takes it back and frees the slot. With several
+// slots the second thread finds the next block ready while the job's thread
+// reads, inflates or writes; only a thread that has nothing to do sleeps.
+// Without a cipher a block is ready as soon as it is filled.
+class CipherRing
+{
+public:
+    static const int Slots = 8;
+
+    CipherRing(qint64 blockLength, std::function<void(char *, qint64)> cipher) : m_cipher(std::move(cipher))
+    {
+        for (Slot &slot : m_slots)
+            slot.data.resize(size_t(blockLength));
+        if (m_cipher)
+            m_thread = std::thread([this] { cipherLoop(); });
+    }
+
+    // Stops the second thread after the block it is on; blocks not taken are dropped.
+    ~CipherRing()
+    {
+        if (m_thread.joinable()) {
+            m_stop.store(true);
+            wake();
+            m_thread.join();
+        }
+        for (Slot &slot : m_slots)
+            OPENSSL_cleanse(slot.data.data(), slot.data.size());
+    }
+
+    CipherRing(const CipherRing &) = delete;
+    CipherRing &operator=(const CipherRing &) = delete;
+
+    bool full() const { return m_filled - m_taken == Slots; }
+    bool empty() const { return m_filled == m_taken; }
+    qint64 blockLength() const { return qint64(m_slots[0].data.size()); }
+
+    // The slot to fill next; only when not full.
+    char *slotToFill() { return m_slots[m_filled % Slots].data.data(); }
+
+    // Hands the filled slot, holding length bytes, to the cipher.
+    void filled(qint64 length)
+    {
+        m_slots[m_filled % Slots].length = length;
+        ++m_filled;
+        if (m_cipher) {
+            m_published.store(m_filled, std::memory_order_release);
+            wake();
+        }
+    }
+
+    // Waits until the oldest block not taken is ciphered and gives its bytes;
+    // only when not empty. The slot stays in use until release().
+    char *take(qint64 &length)
+    {
+        if (m_cipher)
+            await([this] { return m_ciphered.load(std::memory_order_acquire) > m_taken; });
+        Slot &slot = m_slots[m_taken % Slots];
+        length = slot.length;
+        return slot.data.data();
+    }
+
+    void release() { ++m_taken; }
+
+private:
+    struct Slot {
+        std::vector<char> data;
+        qint64 length = 0;
+    };
+
+    void cipherLoop()
+    {
+        quint64 done = 0;
+        for (;;) {
+            quint64 published = 0;
+            await([&] {
+                published = m_published.load(std::memory_order_acquire);
+                return published > done || m_stop.load();
+            });
+            if (m_stop.load())
+                return;
+            for (; done < published && !m_stop.load(std::memory_order_relaxed); ++done) {
+                Slot &slot = m_slots[done % Slots];
+                m_cipher(slot.data.data(), slot.length);
+                m_ciphered.store(done + 1, std::memory_order_release);
+                wake();
+            }
+        }
+    }
+
+    template <class Ready> void await(Ready ready)
+    {
+        if (ready())
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, ready);
+    }
+
+    // Passing through the mutex orders the change before a waiter's look at it.
+    void wake()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+        }
+        m_changed.notify_all();
+    }
+
+    Slot m_slots[Slots];
+    std::function<void(char *, qint64)> m_cipher;
+    // Counted in blocks since the start. m_filled and m_taken belong to the
+    // job's thread; the second thread sees the first through m_published.
+    quint64 m_filled = 0;
+    quint64 m_taken = 0;
+    std::atomic<quint64> m_published{0};
+    std::atomic<quint64> m_ciphered{0};
+    std::atomic_bool m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread m_thread;
+};
 } // namespace
 
 // One job's files and progress. The destination is a QSaveFile: dropping the
@@ -445,7 +570,7 @@ ZORCryptoThread::Status ZORCryptoThread::ctrStage(const QString &source, const Q
 // input chunks, same flush modes), so the stream is byte for byte the same;
 // with `cipher` its output is enciphered with ZOR512 on the way to the
 // destination, so no compressed plain text ever reaches the disk. The engine
-// runs on a pool thread, one block behind the compressor.
+// runs on a second thread, a few blocks behind the compressor.
 ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, const QString &destination, bool cipher)
 {
     if (cipher && !keyIsLongEnough())
@@ -468,41 +593,22 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
 
     std::vector<unsigned char> in(ZlibChunk);
     std::vector<unsigned char> out(ZlibChunk);
-    // Compressed bytes gather in one block while the other is enciphered.
-    // Blocks start at multiples of the piece size, so pieces are cut at the
-    // same offsets as in a whole-file pass.
-    std::vector<char> blocks[2] = {std::vector<char>(ZorBlock), std::vector<char>(ZorBlock)};
-    int filling = 0;
+    // Compressed bytes gather in a block of the ring. Blocks start at
+    // multiples of the piece size, so pieces are cut at the same offsets as
+    // in a whole-file pass.
+    CipherRing ring(ZorBlock, cipher ? enginePass(ZOR512Stream::Encipher) : std::function<void(char *, qint64)>());
     qint64 pendingLength = 0;
-    std::unique_ptr<PiecePool::Batch> enciphering;
-    qint64 encipheringLength = 0;
-    // Writes the block being enciphered once it is ready.
-    auto settle = [&]() {
-        if (!enciphering)
-            return true;
-        enciphering->wait();
-        enciphering.reset();
-        return job.write(blocks[filling ^ 1].data(), encipheringLength);
+    auto writeOldest = [&]() {
+        qint64 length = 0;
+        const char *block = ring.take(length);
+        const bool written = job.write(block, length);
+        ring.release();
+        return written;
     };
     auto flushPending = [&]() {
-        if (!cipher) {
-            const bool written = job.write(blocks[filling].data(), pendingLength);
-            pendingLength = 0;
-            return written;
-        }
-        if (!settle())
-            return false;
-        char *const block = blocks[filling].data();
-        const qint64 length = pendingLength;
-        enciphering = std::make_unique<PiecePool::Batch>(PiecePool::instance(), 1, [this, block, length](int, int) {
-            for (qint64 offset = 0; offset < length; offset += ZOR512Stream::PieceSize)
-                engine->apply(ZOR512Stream::Encipher, block + offset,
-                              int(qMin<qint64>(ZOR512Stream::PieceSize, length - offset)));
-        });
-        encipheringLength = length;
-        filling ^= 1;
+        ring.filled(pendingLength);
         pendingLength = 0;
-        return true;
+        return !ring.full() || writeOldest();
     };
 
     for (qint64 done = 0; done < size;) {
@@ -524,7 +630,7 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
             qint64 left = ZlibChunk - qint64(stream.s.avail_out);
             while (left > 0) {
                 const qint64 take = qMin(left, ZorBlock - pendingLength);
-                std::memcpy(blocks[filling].data() + pendingLength, produced, size_t(take));
+                std::memcpy(ring.slotToFill() + pendingLength, produced, size_t(take));
                 pendingLength += take;
                 produced += take;
                 left -= take;
@@ -536,18 +642,19 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
         if (cancelFlag.load(std::memory_order_relaxed))
             return Cancelled;
     }
-    if (pendingLength > 0 && !flushPending())
-        return Failed;
-    if (!settle())
-        return Failed;
+    if (pendingLength > 0)
+        ring.filled(pendingLength);
+    while (!ring.empty())
+        if (!writeOldest())
+            return Failed;
     return job.commit();
 }
 
 // The reverse of deflateStage: with `cipher` each 512-byte piece is
-// deciphered in memory and fed to inflate; the engine deciphers the next block
-// on a pool thread while this one inflates and writes the block before it. A
-// stream that is damaged or ends before its end marker fails with ZlibFailed;
-// bytes after the marker are not read.
+// deciphered in memory and fed to inflate. The engine deciphers on a second
+// thread while this one reads the blocks ahead of it and inflates and writes
+// those behind it. A stream that is damaged or ends before its end marker
+// fails with ZlibFailed; bytes after the marker are not inflated.
 ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, const QString &destination, bool cipher)
 {
     if (cipher && !keyIsLongEnough())
@@ -568,50 +675,31 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
     }
     job.startProgress();
 
-    std::vector<char> blocks[2] = {std::vector<char>(ZorBlock), std::vector<char>(ZorBlock)};
-    std::vector<unsigned char> out(ZlibChunk);
+    CipherRing ring(ZorBlock, cipher ? enginePass(ZOR512Stream::Decipher) : std::function<void(char *, qint64)>());
+    std::vector<unsigned char> out(ZorBlock);
     qint64 read = 0;
-    // Reads the next block into the slot and starts deciphering it; its
-    // length, 0 at the end, -1 on failure.
-    std::unique_ptr<PiecePool::Batch> deciphering;
-    auto startBlock = [&](int slot) -> qint64 {
-        const qint64 n = qMin(ZorBlock, size - read);
-        if (n == 0)
-            return 0;
-        char *const block = blocks[slot].data();
-        if (!job.read(block, n))
-            return -1;
-        read += n;
-        if (cipher)
-            deciphering = std::make_unique<PiecePool::Batch>(PiecePool::instance(), 1, [this, block, n](int, int) {
-                for (qint64 offset = 0; offset < n; offset += ZOR512Stream::PieceSize)
-                    engine->apply(ZOR512Stream::Decipher, block + offset,
-                                  int(qMin<qint64>(ZOR512Stream::PieceSize, n - offset)));
-            });
-        return n;
-    };
-
-    int slot = 0;
-    qint64 n = startBlock(slot);
-    if (n < 0)
-        return Failed;
-    bool ended = false;
     qint64 done = 0;
-    while (n > 0 && !ended) {
-        if (deciphering) {
-            deciphering->wait();
-            deciphering.reset();
+    bool ended = false;
+    while (!ended) {
+        // Every free slot is filled first, so the engine has the next block
+        // at hand while this thread inflates.
+        while (!ring.full() && read < size) {
+            const qint64 n = qMin(ZorBlock, size - read);
+            if (!job.read(ring.slotToFill(), n))
+                return Failed;
+            read += n;
+            ring.filled(n);
         }
-        const qint64 next = startBlock(slot ^ 1);
-        if (next < 0)
-            return Failed;
-        done += n;
-        stream.s.next_in = reinterpret_cast<unsigned char *>(blocks[slot].data());
+        if (ring.empty())
+            break;
+        qint64 n = 0;
+        stream.s.next_in = reinterpret_cast<unsigned char *>(ring.take(n));
         stream.s.avail_in = uInt(n);
+        done += n; // once the block is used up
         int ret = Z_OK;
         do {
             stream.s.next_out = out.data();
-            stream.s.avail_out = uInt(ZlibChunk);
+            stream.s.avail_out = uInt(out.size());
             ret = inflate(&stream.s, Z_NO_FLUSH);
             switch (ret) {
             case Z_NEED_DICT:
@@ -627,19 +715,30 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
                 debugLine("decompress Error: Z_STREAM_ERROR");
                 return ZlibFailed;
             }
-            if (!job.write(reinterpret_cast<const char *>(out.data()), ZlibChunk - qint64(stream.s.avail_out)))
+            if (!job.write(reinterpret_cast<const char *>(out.data()), qint64(out.size() - stream.s.avail_out)))
                 return Failed;
+            // One block of a well compressed file can hold a great deal: the
+            // progress and the cancel flag follow each output chunk.
+            job.advance(done - qint64(stream.s.avail_in));
+            if (cancelFlag.load(std::memory_order_relaxed))
+                return Cancelled;
         } while (stream.s.avail_out == 0 && ret != Z_STREAM_END);
+        ring.release();
         ended = ret == Z_STREAM_END;
-        job.advance(done);
-        if (cancelFlag.load(std::memory_order_relaxed))
-            return Cancelled;
-        slot ^= 1;
-        n = next;
     }
     if (!ended) {
         debugLine("decompress Error: the stream ends early");
         return ZlibFailed;
     }
     return job.commit();
+}
+
+std::function<void(char *, qint64)> ZORCryptoThread::enginePass(int direction)
+{
+    ZOR512Stream *const stream = engine.get();
+    const auto way = ZOR512Stream::Direction(direction);
+    return [stream, way](char *block, qint64 length) {
+        for (qint64 offset = 0; offset < length; offset += ZOR512Stream::PieceSize)
+            stream->apply(way, block + offset, int(qMin<qint64>(ZOR512Stream::PieceSize, length - offset)));
+    };
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -102,6 +103,8 @@ private:
 
     bool keyIsLongEnough() const;
     void keyEngine();
+    // The engine over a block of whole pieces in place (direction: ZOR512Stream::Direction).
+    std::function<void(char *, qint64)> enginePass(int direction);
     void clearKey();
 
     char *key = nullptr;

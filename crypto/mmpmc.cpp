@@ -47,11 +47,17 @@ inline uint32_t negateIf(uint32_t x, uint32_t mask)
     return (x ^ mask) - mask;
 }
 
-inline uint32_t kiss(uint32_t n, kiss_context *c)
+inline kiss_draw drawOf(uint32_t member)
 {
-    const uint32_t z = 36969u * (c->z & 0xFFFFu) + negateIf(c->z >> 16, signMask(n, 3));
-    const uint32_t w = 18000u * (c->w & 0xFFFFu) + negateIf(c->w >> 16, signMask(n, 2));
-    const uint32_t jcong = 69069u * c->jcong + ((n & 16) ? c->inc1 : c->inc0);
+    return {signMask(member, 3), signMask(member, 2), signMask(member, 1), signMask(member, 0), (member >> 4) & 1};
+}
+
+// A draw from context c by the KISS member whose signs and increment d holds.
+inline uint32_t kissDrawn(const kiss_draw &d, kiss_context *c)
+{
+    const uint32_t z = 36969u * (c->z & 0xFFFFu) + negateIf(c->z >> 16, d.zSign);
+    const uint32_t w = 18000u * (c->w & 0xFFFFu) + negateIf(c->w >> 16, d.wSign);
+    const uint32_t jcong = 69069u * c->jcong + (d.inc ? c->inc1 : c->inc0);
     uint32_t jsr = c->jsr;
     jsr ^= jsr << 17;
     jsr ^= jsr >> 13;
@@ -60,8 +66,13 @@ inline uint32_t kiss(uint32_t n, kiss_context *c)
     c->w = w;
     c->jcong = jcong;
     c->jsr = jsr;
-    const uint32_t m = (z << 16) + negateIf(w, signMask(n, 1));
-    return (m ^ jcong) + negateIf(jsr, signMask(n, 0));
+    const uint32_t m = (z << 16) + negateIf(w, d.wOutSign);
+    return (m ^ jcong) + negateIf(jsr, d.jsrSign);
+}
+
+inline uint32_t kiss(uint32_t n, kiss_context *c)
+{
+    return kissDrawn(drawOf(n), c);
 }
 
 const uint32_t MwcMasks[16] = {0x7FFE, 0xBFFE, 0xDFFE, 0xEFFE, 0xF7FE, 0xFBFE, 0xFDFE, 0xFEFE,
@@ -209,17 +220,31 @@ uint32_t routine(uint32_t n, kiss_context *c, uint32_t s, const uint8_t *K, uint
 }
 
 // The enciphering combiners in the engine's order (Combiner0, 1, 4, 6) and
-// their inverses (Combiner2, 3, 5, 7), picked without a branch.
+// their inverses (Combiner2, 3, 5, 7). sel is as good as random for every
+// word, so each choice is a mask looked up by sel: a branch on it would be
+// mispredicted every other word. Odd ones XOR, the others add; Combiner4 and
+// Combiner2 (the inverse of Combiner0) subtract; sel 3 turns the other way.
+const uint32_t SelOdd[4] = {0, ~0u, 0, ~0u};
+const uint32_t SelSubtractForward[4] = {0, 0, ~0u, 0};
+const uint32_t SelSubtractBack[4] = {~0u, 0, 0, 0};
+const uint32_t SelTurnsRight[4] = {0, 0, 0, ~0u}; // enciphering; deciphering turns the other way
+
+// ifSet where mask is all ones, ifClear where it is 0.
+inline uint32_t pickByMask(uint32_t mask, uint32_t ifSet, uint32_t ifClear)
+{
+    return ifClear ^ ((ifSet ^ ifClear) & mask);
+}
+
 inline uint32_t combineForward(uint32_t sel, uint32_t a, uint32_t b, uint32_t r)
 {
-    const uint32_t mixed = (sel & 1) ? a ^ b : a + (sel == 2 ? 0u - b : b);
-    return rotl(mixed, sel == 3 ? 32 - (r & 31) : r);
+    const uint32_t mixed = pickByMask(SelOdd[sel], a ^ b, a + negateIf(b, SelSubtractForward[sel]));
+    return rotl(mixed, negateIf(r, SelTurnsRight[sel]));
 }
 
 inline uint32_t combineBack(uint32_t sel, uint32_t a, uint32_t b, uint32_t r)
 {
-    const uint32_t turned = rotl(a, sel == 3 ? r : 32 - (r & 31));
-    return (sel & 1) ? turned ^ b : turned + (sel == 0 ? 0u - b : b);
+    const uint32_t turned = rotl(a, negateIf(r, ~SelTurnsRight[sel]));
+    return pickByMask(SelOdd[sel], turned ^ b, turned + negateIf(b, SelSubtractBack[sel]));
 }
 
 } // namespace
@@ -462,6 +487,8 @@ void mmpmc::set_key(unsigned int *key, unsigned int tweak)
         acc += uint32_t(mwcGenerator(mwcCtx, g2, ctx(acc & 1)));
     stepDone(16);
 
+    for (int i = 0; i < 32; ++i)
+        st.draws[i] = drawOf(K[i]);
     st.saved[0] = st.work[0];
     st.saved[1] = st.work[1];
     st.spare = *ctx((acc >> 16) & 1);
@@ -563,36 +590,45 @@ template <bool Decipher> void mmpmc::run(unsigned int *words, unsigned int n)
 {
     requireKey();
     State &st = *m_state;
-    polyMWC_ctx *const mwcCtx = &st.mwc;
-    const uint8_t *const K = m_Kn;
-    kiss_context *const work = st.work;
-
-    uint32_t f = K[0];
+    const uint32_t f = m_Kn[0];
     const uint32_t t = kiss(f, &st.spare);
     const uint32_t gen = m_Gn[t & 15];
-    const uint64_t h = mwc(gen, mwcCtx, f, &work[t & 1]);
+    const uint64_t h = mwc(gen, &st.mwc, f, &st.work[t & 1]);
+    // The generator, and so the carry's sign, stays the same for the whole call.
+    if (gen & 1)
+        run<Decipher, true>(words, n, gen, h);
+    else
+        run<Decipher, false>(words, n, gen, h);
+}
+
+template <bool Decipher, bool Minus> void mmpmc::run(unsigned int *words, unsigned int n, uint32_t gen, uint64_t h)
+{
+    // Everything the loop reads is reached from one pointer.
+    State &st = *m_state;
     int32_t position = int32_t((h >> 32) & 255);
     uint32_t chain = uint32_t(h);
     uint32_t prev = 0;
 
-    // The generator stays the same for the whole call: its mask and sign, the
-    // index and the carry live in registers until the end.
+    // The generator's mask, index and carry live in registers until the end.
     const uint32_t mask = MwcMasks[gen];
-    const bool minus = gen & 1;
-    const uint64_t *const x = mwcCtx->x;
-    int32_t index = mwcCtx->index;
-    uint32_t carry = mwcCtx->carry;
+    uint32_t index = uint32_t(st.mwc.index);
+    uint32_t carry = st.mwc.carry;
+    // The draws below go by position in K: the member at position 0 first.
+    uint32_t drawAt = 0;
 
     for (unsigned int i = 0; i < n; ++i) {
         const uint32_t sel = chain & 3;
-        work[(chain >> 11) & 1].jsr ^= st.mixing[(chain >> 8) & 1023];
-        const uint64_t product = uint64_t((kiss(f, &work[(chain >> 9) & 1]) & mask) + 611373678u) * x[index];
-        const uint64_t drawn = minus ? product - carry : product + carry;
+        st.work[(chain >> 11) & 1].jsr ^= st.mixing[(chain >> 8) & 1023];
+        const uint64_t product =
+            uint64_t((kissDrawn(st.draws[drawAt], &st.work[(chain >> 9) & 1]) & mask) + 611373678u) *
+            st.mwc.x[index];
+        const uint64_t drawn = Minus ? product - carry : product + carry;
         carry = uint32_t(drawn >> 32);
-        index = index > 0 ? index - 1 : 511;
+        // 511 after 0
+        index = (index - 1) & 511;
         uint32_t k = uint32_t(drawn ^ prev) + chain;
-        f = K[(k >> 3) & 31];
-        const uint32_t r = kiss(f, &work[k & 1]) & 31;
+        drawAt = (k >> 3) & 31;
+        const uint32_t r = kissDrawn(st.draws[drawAt], &st.work[k & 1]) & 31;
         if (Decipher) {
             words[i] = combineBack(sel, words[i], k, r);
             prev = words[i];
@@ -602,12 +638,12 @@ template <bool Decipher> void mmpmc::run(unsigned int *words, unsigned int n)
         }
         if (i % 16 == 7) {
             position = position > 254 ? 0 : position + 1;
-            k = routine(m_Rn[m_route[position]], &work[k & 1], prev, K, st.routine);
+            k = routine(m_Rn[m_route[position]], &st.work[k & 1], prev, m_Kn, st.routine);
         }
         chain = k;
     }
-    mwcCtx->index = index;
-    mwcCtx->carry = carry;
+    st.mwc.index = int32_t(index);
+    st.mwc.carry = carry;
     m_routePosition = position;
 }
 

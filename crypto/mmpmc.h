@@ -10,6 +10,12 @@ struct tree_storage_type {
     int32_t right; // -1 for none
 };
 
+// What a KISS member needs for a draw: its signs as masks (0 or all ones) and
+// which increment it adds.
+struct kiss_draw {
+    uint32_t zSign, wSign, wOutSign, jsrSign, inc;
+};
+
 // The ZOR512 stream cipher engine: keyed once with 32 bytes and a tweak, restarted
 // at a point of its stream, then enciphering or deciphering 32-bit words in place.
 // Every call continues the stream of the one before it, so the division of the
@@ -49,12 +55,14 @@ private:
         polyMWC_ctx mwc;
         polyMWC_ctx savedMwc;
         uint32_t mixing[1024];
+        kiss_draw draws[32]; // for each position of K, built once K is final
         uint32_t routine[512]; // the mixing routines' T; its first 16 words also hold 8 64-bit words
         tree_storage_type tree[256];
     };
 
     kiss_context *ctx(uint32_t k) const;
     uint64_t tree_rng(tree_storage_type *nodes, int32_t index, uint64_t seed, int32_t depth);
+    template <bool Decipher, bool Minus> void run(unsigned int *words, unsigned int n, uint32_t gen, uint64_t h);
     template <bool Decipher> void run(unsigned int *words, unsigned int n);
     void requireKey() const;
     void stepDone(int step);

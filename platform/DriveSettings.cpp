@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "FileUtils.h"
+#include "IniText.h"
 #include "MainWindowState.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
@@ -102,7 +103,9 @@ bool DriveSettings::decryptInto(const QString &target) const
         }
         try {
             const QByteArray key = CipherKeys::archiveKey();
-            readable = FileCipher::decryptFile256(filePath(), next, key.constData()) && isIniText(next);
+            // Checked before QSettings parses any of it.
+            readable = FileCipher::decryptFile256(filePath(), next, key.constData()) &&
+                       IniText::fileStoresOnlyDates(next) && isIniText(next);
         } catch (...) {
             FileUtils::remove(next, true);
             throw;
@@ -151,8 +154,23 @@ void DriveSettings::removeStaleLock() const
         ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed stale lock" << lockPath;
 }
 
+void DriveSettings::setAsideOddWorkCopy() const
+{
+    if (!hasWorkCopy() || IniText::fileStoresOnlyDates(workCopyPath()))
+        return;
+    const QString aside = FileUtils::moveAside(workCopyPath(), QStringLiteral(".unreadable"));
+    if (aside.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "work copy" << workCopyPath() << "holds a value of an unknown type and cannot be moved aside";
+        throw ZORException(QStringLiteral("cannot move aside file ") + workCopyPath());
+    }
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "work copy" << workCopyPath() << "holds a value of an unknown type; kept as" << aside;
+}
+
 void DriveSettings::takeWorkCopy() const
 {
+    setAsideOddWorkCopy();
     if (!hasWorkCopy())
         decryptInto(workCopyPath());
 }
@@ -171,6 +189,7 @@ std::unique_ptr<QSettings> DriveSettings::open() const
 std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
 {
     removeStaleLock();
+    setAsideOddWorkCopy();
     return std::make_unique<QSettings>(workCopyPath(), QSettings::IniFormat);
 }
 

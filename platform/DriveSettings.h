@@ -21,12 +21,15 @@ class QSettings;
 //     }
 //     drive.encryptBack();                       // or left to a later user
 //
-// A work copy that exists is newer than the file and is used as it is. A file
-// that does not decrypt (empty, cut short, another key) or whose plain text is
-// no INI text is moved aside once, byte for byte, to
-// "tarnwellconfig.zor.unreadable" (or a numbered name), with a Warning in the
-// log; it then counts as missing, so a writer starts a fresh work copy with
-// defaults and nothing read from it can ever be encrypted back.
+// A work copy that exists is newer than the file and is used as it is, unless
+// it holds a value QSettings would read as anything but a date (IniText): such
+// a work copy is moved aside byte for byte to "tempconfig.zor.unreadable" (or
+// a numbered name), with a Warning in the log, and the file is taken instead.
+// A file that does not decrypt (empty, cut short, another key) or whose plain
+// text is no INI text or holds such a value is moved aside once, byte for
+// byte, to "tarnwellconfig.zor.unreadable" (or a numbered name), with a
+// Warning in the log; it then counts as missing, so a writer starts a fresh
+// work copy with defaults and nothing read from it can ever be encrypted back.
 class DriveSettings
 {
 public:
@@ -78,6 +81,7 @@ public:
 private:
     bool decryptInto(const QString &target) const;
     void setAside() const;
+    void setAsideOddWorkCopy() const;
     void removeStaleLock() const;
 
     QString m_folder;

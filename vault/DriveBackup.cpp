@@ -1,6 +1,7 @@
 #include "DriveBackup.h"
 
 #include "platform/FileUtils.h"
+#include "platform/IniText.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,17 @@ void DriveBackup::removeLeftovers(const QString &folder)
                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : names)
         FileUtils::removeDir(folder + QLatin1Char('/') + name);
+}
+
+QString DriveBackup::backupDate(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/backup.zor");
+    // A backup folder is outside input: checked before QSettings parses it.
+    if (!IniText::fileStoresOnlyDates(path))
+        return QString();
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Backup"));
+    return settings.value(QStringLiteral("BackupDate")).toString();
 }
 
 QString DriveBackup::write(const QString &folder, const QList<Entry> &plan, const QDate &date,

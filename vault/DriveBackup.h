@@ -29,6 +29,10 @@ public:
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                              const QStringList &vaultFolders);
 
+    // The date B's "backup.zor" gives, as written; "" when there is none or
+    // the file holds a value of another type than a date (see IniText).
+    static QString backupDate(const QString &folder);
+
     // Whether B holds a backup: "backup.zor" or a key file in its system folder.
     static bool isBackup(const QString &folder);
     // Whether B holds what a backup would replace without being one: a

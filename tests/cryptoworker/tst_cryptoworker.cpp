@@ -522,25 +522,41 @@ private slots:
         QCOMPARE(filesIn().size(), 2);
     }
 
-    // A cancel reaches a long AES job within a second, and leaves nothing.
+    // A cancel reaches a long job within a second, and leaves nothing. The
+    // ZOR512 payload is 256 MiB of zeros, a quarter of a megabyte on disk:
+    // its progress and cancel must follow the output, not the blocks read.
     void cancelLongJob_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("mode");
-        QTest::newRow("aes128 encipher") << 1 << 0;
-        QTest::newRow("aes256 encipher") << 2 << 0;
-        QTest::newRow("aes256 decipher") << 2 << 1;
+        QTest::addColumn<int>("lastPercentBelow");
+        QTest::newRow("aes128 encipher") << 1 << 0 << 100;
+        QTest::newRow("aes256 encipher") << 2 << 0 << 100;
+        QTest::newRow("aes256 decipher") << 2 << 1 << 100;
+        QTest::newRow("zor512 decipher") << 3 << 1 << 10;
     }
     void cancelLongJob()
     {
         QFETCH(int, kind);
         QFETCH(int, mode);
+        QFETCH(int, lastPercentBelow);
         const qint64 size = qint64(256) << 20;
         QString src;
         if (mode == 0) {
             src = path("src");
             QFile f(src);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
+        } else if (kind == 3) {
+            QFile zeros(path("zeros"));
+            QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(size));
+            zeros.close();
+            ZORCryptoThread maker;
+            maker.setKey(KeyText);
+            Receiver quiet;
+            src = path("src");
+            runJob(maker, quiet, kind, 0, path("zeros"), src);
+            QCOMPARE(maker.status, 0);
+            QFile::remove(path("zeros"));
         } else {
             // A payload of the right length whose pieces all decipher: the
             // enciphered form of zeros, piece after piece.
@@ -582,7 +598,7 @@ private slots:
         QVERIFY(sinceCancel.isValid());
         QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
         QCOMPARE(worker.status, int(ZORCryptoThread::Cancelled));
-        QVERIFY(receiver.percents.last() < 100);
+        QVERIFY2(receiver.percents.last() < lastPercentBelow, qPrintable(QString::number(receiver.percents.last())));
         QCOMPARE(filesIn(), QStringList{"src"});
     }
 

@@ -1,6 +1,7 @@
 // A drive's settings file (enciphered) or its work copy (plain INI), read key
 // by key with each key's type and default, then the update schedule's
 // decision; and a backup's "backup.zor".
+#include "DriveBackup.h"
 #include "DriveSettings.h"
 #include "FuzzHelper.h"
 #include "UpdateSchedule.h"
@@ -59,13 +60,9 @@ TW_FUZZ_TARGET(setup)
 {
     // The restore dialog's reading of a backup's date.
     static quint64 backups = 0;
-    const QString backup = Fuzz::path(QStringLiteral("backup%1/backup.zor").arg(++backups));
-    Fuzz::writeFile(backup, input.bytes);
-    {
-        QSettings settings(backup, QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("Backup"));
-        settings.value(QStringLiteral("BackupDate")).toString();
-    }
+    const QString backup = Fuzz::path(QStringLiteral("backup%1").arg(++backups));
+    Fuzz::writeFile(backup + QStringLiteral("/backup.zor"), input.bytes);
+    DriveBackup::backupDate(backup);
 
     // QSettings caches files by name, size and time: a fresh name per input
     // keeps the previous input's text from standing in for this one's.
@@ -92,6 +89,14 @@ TW_FUZZ_TARGET(setup)
         Fuzz::require(!drive.hasFile(), "an unreadable settings file stayed in place");
         Fuzz::require(Fuzz::readFile(drive.filePath() + QStringLiteral(".unreadable")) == input.bytes,
                       "an unreadable settings file was not kept as it was");
+        return;
+    }
+
+    if (!enciphered && !drive.hasWorkCopy()) {
+        // One holding a value of an unknown type: kept aside byte for byte.
+        Fuzz::require(Fuzz::readFile(drive.workCopyPath() + QStringLiteral(".unreadable")) == input.bytes,
+                      "an odd work copy was not kept as it was");
+        Fuzz::require(!drive.hasFile(), "a settings file appeared");
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "TestData.h"
 #include "platform/DriveSettings.h"
 #include "platform/ZORException.h"
 
@@ -104,6 +105,11 @@ private slots:
         QTest::newRow("deciphers into no INI text")
             << encipheredByFile("[Settings]\nDoNotAsk=true\n[Garbled\x01\nx=1\n") << false;
         QTest::newRow("an older one kept aside") << flipped << true;
+        // QSettings would reserve room for a list of the count in the bytes.
+        QTest::newRow("a list where a date belongs")
+            << encipheredByFile(readAll(testDataPath("settings/list-variant-of-huge-count.ini"))) << false;
+        QTest::newRow("a list spelt with escapes")
+            << encipheredByFile("[Update]\nDateCheckUpdate=\\x40Var\"iant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n") << false;
     }
 
     // A file that does not decrypt is moved aside once, byte for byte, before
@@ -143,6 +149,40 @@ private slots:
             QCOMPARE(readAll(drive.filePath() + ".unreadable"), QByteArray("earlier"));
         }
         QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden), expected);
+    }
+
+    // A work copy holding a value QSettings would read as another type than a
+    // date is moved aside byte for byte and the file is taken instead; dates as
+    // the program writes them, and texts that merely start with "@", stay.
+    void oddWorkCopy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a list where a date belongs")
+            << readAll(testDataPath("settings/list-variant-of-huge-count.ini")) << false;
+        QTest::newRow("a date") << QByteArray("[Update]\nDateCheckUpdate=@Variant(\\0\\0\\0\\xe\\0%\\x8d\\xea)\n")
+                                << true;
+        QTest::newRow("a text starting with @Variant(")
+            << QByteArray("[Settings]\npasswordhint=@@Variant(\\0\\0\\0\\t)\n") << true;
+    }
+
+    void oddWorkCopy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
+        const DriveSettings drive(systemFolder());
+        QVERIFY(writeFile(drive.filePath(), encipheredByFile("[Settings]\nDoNotAsk=true\n")));
+        QVERIFY(writeFile(drive.workCopyPath(), content));
+        const auto settings = drive.open();
+        if (kept) {
+            QCOMPARE(readAll(drive.workCopyPath()), content);
+            QVERIFY(!settings->allKeys().isEmpty());
+            QCOMPARE(settings->status(), QSettings::NoError);
+            return;
+        }
+        QCOMPARE(readAll(drive.workCopyPath() + ".unreadable"), content);
+        QCOMPARE(settings->allKeys(), QStringList{"Settings/DoNotAsk"});
+        QCOMPARE(settings->value("Settings/DoNotAsk").toBool(), true);
     }
 
     // A lock left by a crashed run (empty, or naming a process that is gone)

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,8 +97,30 @@ private slots:
         QCOMPARE(got.value("p1.dat"), QByteArray(3 << 20, 'p'));
         QCOMPARE(got.value("same.dat"), QByteArray("second"));
         QCOMPARE(got.value("System Files/S1.zok"), QByteArray("key"));
-        QSettings info(backup.path() + "/backup.zor", QSettings::IniFormat);
-        QCOMPARE(info.value("Backup/BackupDate").toString(), QDate(2024, 3, 7).toString("dd MMM yyyy"));
+        QCOMPARE(DriveBackup::backupDate(backup.path()), QDate(2024, 3, 7).toString("dd MMM yyyy"));
+    }
+
+    // The restore dialog's date of a backup found on the disk: a value QSettings
+    // would read as a list (room reserved for the count in its bytes) gives none.
+    void backupDate_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("as written") << QByteArray("[Backup]\nBackupDate=07 Mar 2024\n") << "07 Mar 2024";
+        QTest::newRow("no file") << QByteArray() << "";
+        QTest::newRow("a list of two thousand million")
+            << QByteArray("[Backup]\nBackupDate=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)\n") << "";
+    }
+
+    void backupDate()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, date);
+        QTemporaryDir backup;
+        if (!content.isEmpty())
+            QVERIFY(put(backup.path() + "/backup.zor", content));
+        QCOMPARE(DriveBackup::backupDate(backup.path()), date);
+        QVERIFY(content.isEmpty() || QFile::exists(backup.path() + "/backup.zor"));
     }
 
     // Over an earlier backup: what the drive no longer has goes, what is not

@@ -1,12 +1,12 @@
 #include "RestoreDialog.h"
 
+#include "DriveBackup.h"
 #include "FormMirror.h"
 #include "ui_RestoreDialog.h"
 
 #include <QDirIterator>
 #include <QEvent>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpacerItem>
 
 RestoreDialog::RestoreDialog(const QString &backupRoot, const QString &currentDriveId, QWidget *parent)
@@ -57,9 +57,7 @@ RestoreDialog::~RestoreDialog() = default;
 
 QString RestoreDialog::backupDate(const QString &name) const
 {
-    QSettings settings(backupRoot + QLatin1Char('/') + name + QStringLiteral("/backup.zor"), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Backup"));
-    return settings.value(QStringLiteral("BackupDate")).toString();
+    return DriveBackup::backupDate(backupRoot + QLatin1Char('/') + name);
 }
 
 void RestoreDialog::accept()
