@@ -51,6 +51,18 @@ bool isWholeIni(const QString &path, int keyCount)
             ++keyLines;
     return keyLines == keyCount;
 }
+// Kept byte for byte for the user or a later version: the next save would
+// otherwise write over it. Returns the name it now has.
+QString keepAside(const QString &path, const char *what, const char *problem)
+{
+    const QString aside = FileUtils::moveAside(path, QStringLiteral(".unreadable"));
+    if (aside.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << what << path << problem << "and cannot be moved aside";
+        throw ZORException(QStringLiteral("cannot move aside file ") + path);
+    }
+    return aside;
+}
 } // namespace
 
 const char *const DriveSettings::FileName = "tarnwellconfig.zor";
@@ -124,14 +136,7 @@ bool DriveSettings::decryptInto(const QString &target) const
 
 void DriveSettings::setAside() const
 {
-    // Kept byte for byte for the user or a later version: the next save would
-    // otherwise write defaults over it.
-    const QString aside = FileUtils::moveAside(filePath(), QStringLiteral(".unreadable"));
-    if (aside.isEmpty()) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "settings file" << filePath() << "does not decrypt and cannot be moved aside";
-        throw ZORException(QStringLiteral("cannot move aside file ") + filePath());
-    }
+    const QString aside = keepAside(filePath(), "settings file", "does not decrypt");
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "settings file" << filePath() << "does not decrypt; kept as" << aside << "and defaults used";
 }
@@ -158,12 +163,7 @@ void DriveSettings::setAsideOddWorkCopy() const
 {
     if (!hasWorkCopy() || IniText::fileStoresOnlyDates(workCopyPath()))
         return;
-    const QString aside = FileUtils::moveAside(workCopyPath(), QStringLiteral(".unreadable"));
-    if (aside.isEmpty()) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "work copy" << workCopyPath() << "holds a value of an unknown type and cannot be moved aside";
-        throw ZORException(QStringLiteral("cannot move aside file ") + workCopyPath());
-    }
+    const QString aside = keepAside(workCopyPath(), "work copy", "holds a value of an unknown type");
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "work copy" << workCopyPath() << "holds a value of an unknown type; kept as" << aside;
 }
