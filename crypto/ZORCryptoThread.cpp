@@ -56,10 +56,12 @@ class CipherRing
 public:
     static const int Slots = 8;
 
-    CipherRing(qint64 blockLength, std::function<void(char *, qint64)> cipher) : m_cipher(std::move(cipher))
+    CipherRing(qint64 blockLength, std::function<void(char *, qint64)> cipher)
+        : m_blockLength(blockLength), m_cipher(std::move(cipher))
     {
+        // Left unset: a small file touches only the pages of the slots it uses.
         for (Slot &slot : m_slots)
-            slot.data.resize(size_t(blockLength));
+            slot.data.reset(new char[size_t(blockLength)]);
         if (m_cipher)
             m_thread = std::thread([this] { cipherLoop(); });
     }
@@ -73,7 +75,8 @@ public:
             m_thread.join();
         }
         for (Slot &slot : m_slots)
-            OPENSSL_cleanse(slot.data.data(), slot.data.size());
+            if (slot.handedOut)
+                OPENSSL_cleanse(slot.data.get(), size_t(m_blockLength));
     }
 
     CipherRing(const CipherRing &) = delete;
@@ -81,10 +84,15 @@ public:
 
     bool full() const { return m_filled - m_taken == Slots; }
     bool empty() const { return m_filled == m_taken; }
-    qint64 blockLength() const { return qint64(m_slots[0].data.size()); }
+    qint64 blockLength() const { return m_blockLength; }
 
     // The slot to fill next; only when not full.
-    char *slotToFill() { return m_slots[m_filled % Slots].data.data(); }
+    char *slotToFill()
+    {
+        Slot &slot = m_slots[m_filled % Slots];
+        slot.handedOut = true;
+        return slot.data.get();
+    }
 
     // Hands the filled slot, holding length bytes, to the cipher.
     void filled(qint64 length)
@@ -105,15 +113,16 @@ public:
             await([this] { return m_ciphered.load(std::memory_order_acquire) > m_taken; });
         Slot &slot = m_slots[m_taken % Slots];
         length = slot.length;
-        return slot.data.data();
+        return slot.data.get();
     }
 
     void release() { ++m_taken; }
 
 private:
     struct Slot {
-        std::vector<char> data;
+        std::unique_ptr<char[]> data;
         qint64 length = 0;
+        bool handedOut = false;
     };
 
     void cipherLoop()
@@ -129,7 +138,7 @@ private:
                 return;
             for (; done < published && !m_stop.load(std::memory_order_relaxed); ++done) {
                 Slot &slot = m_slots[done % Slots];
-                m_cipher(slot.data.data(), slot.length);
+                m_cipher(slot.data.get(), slot.length);
                 m_ciphered.store(done + 1, std::memory_order_release);
                 wake();
             }
@@ -153,6 +162,7 @@ private:
         m_changed.notify_all();
     }
 
+    const qint64 m_blockLength;
     Slot m_slots[Slots];
     std::function<void(char *, qint64)> m_cipher;
     // Counted in blocks since the start. m_filled and m_taken belong to the
