@@ -6,6 +6,7 @@
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
+#include "platform/HeapWarmup.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -736,6 +737,9 @@ void ZORVault::load()
         }
     }
 
+    // A large index makes as many items: each takes about two and a half
+    // times its bytes in the archive.
+    const HeapWarmup warmup(source.isEmpty() ? 0 : QFileInfo(source).size() * 5 / 2);
     IndexReader reader(this);
     QString tag;
     try {
