@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <system_error>
 
 #include <malloc.h>
 #include <sched.h>
@@ -47,14 +48,18 @@ HeapWarmup::HeapWarmup(qint64 bytes)
     // Lowest first: the objects are carved from the low end of the free room
     // while the helpers are still working above it.
     std::sort(m_blocks.begin(), m_blocks.end(), std::less<char *>());
-    if (m_blocks.size() < 2) {
+    for (int i = 0; i < helpers && m_blocks.size() > 1; ++i) {
+        try {
+            m_helpers.emplace_back([this] { touchAndFree(); });
+        } catch (const std::system_error &) {
+            break; // no thread to be had: the load goes on without
+        }
+    }
+    if (m_helpers.empty()) {
         for (char *block : m_blocks)
             std::free(block);
         m_blocks.clear();
-        return;
     }
-    for (int i = 0; i < helpers; ++i)
-        m_helpers.emplace_back([this] { touchAndFree(); });
 #else
     Q_UNUSED(bytes)
 #endif

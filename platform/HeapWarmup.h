@@ -18,11 +18,11 @@
 // free lists and the objects made next are carved from pages already in.
 // The highest block is kept to the end: it holds the freed room off the top
 // of the heap, which the allocator would hand back to the system at once.
-// When the warm-up ends it goes too, and what the objects did not use is
-// returned to the system.
+// When the warm-up ends it goes too, and the free pages the objects did not
+// use are returned to the system.
 //
-// Only helps with the GNU C library's allocator; elsewhere, and for less than
-// a few megabytes, it does nothing.
+// Only helps with the GNU C library's allocator; elsewhere, with fewer than
+// three processors and for less than a few megabytes, it does nothing.
 class HeapWarmup
 {
 public:

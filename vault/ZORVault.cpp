@@ -737,8 +737,8 @@ void ZORVault::load()
         }
     }
 
-    // A large index makes as many items: each takes about two and a half
-    // times its bytes in the archive.
+    // The items of an index take about two and a half times its bytes in
+    // memory: other processors fault those pages in while it is read.
     const HeapWarmup warmup(source.isEmpty() ? 0 : QFileInfo(source).size() * 5 / 2);
     IndexReader reader(this);
     QString tag;
