@@ -11,10 +11,11 @@
 
 namespace
 {
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers bring allocators of their own, which keep freed blocks aside.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 const bool ownAllocator = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 const bool ownAllocator = true;
 #else
 const bool ownAllocator = false;
@@ -77,7 +78,7 @@ void TestHeapWarmup::smallRequestsDoNothing()
 void TestHeapWarmup::objectsMadeOnWarmPages()
 {
     if (ownAllocator)
-        QSKIP("The sanitizer's allocator keeps freed blocks aside.");
+        QSKIP("Not with a sanitizer's allocator.");
     if (processors() < 3)
         QSKIP("Needs three processors.");
     const int count = 100000;
@@ -104,7 +105,7 @@ void TestHeapWarmup::objectsMadeOnWarmPages()
 void TestHeapWarmup::unusedRoomGoesBack()
 {
     if (ownAllocator)
-        QSKIP("The sanitizer's allocator keeps freed blocks aside.");
+        QSKIP("Not with a sanitizer's allocator.");
     if (processors() < 3)
         QSKIP("Needs three processors.");
     const qint64 before = residentBytes();
