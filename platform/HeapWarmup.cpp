@@ -18,16 +18,17 @@ const qint64 Least = 4LL << 20;
 // A bound for a wrong estimate.
 const qint64 Most = 1LL << 30;
 const size_t Page = 4096;
-const int MaxHelpers = 15;
+const int MaxHelpers = 8;
 
-// The thread making the objects and the piece pool deciphering what it reads
-// keep two processors: with fewer than three the helpers only slow them down.
+// Half the processors: the others are for the thread making the objects and
+// the piece pool deciphering what it reads. With fewer than three the helpers
+// only slow those down.
 int helpersWanted()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
     const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return std::min(MaxHelpers, processors - 2);
+    return processors < 3 ? 0 : std::min(MaxHelpers, processors / 2);
 }
 } // namespace
 
