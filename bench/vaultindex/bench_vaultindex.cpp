@@ -1,6 +1,11 @@
 // Saves and loads vault indexes of 50 000 and 100 000 items, in folders and
 // flat, and compares the times with the AES-256 file cipher alone on a file of
 // the archive's size.
+//
+// The load compared is the first one in a process of its own, as at a login:
+// a load in the process that made and unloaded the items finds their freed
+// memory (faster) and the allocator's lists of what the making left (slower).
+// That second load is printed too.
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/LocalTimeZone.h"
@@ -10,6 +15,7 @@
 #include "vault/ZORVault.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +44,26 @@ QDateTime localDate(qint64 step)
 {
     static const QDateTime start(QDate(2014, 1, 1), QTime(0, 0), Qt::LocalTime);
     return start.addMSecs(step * 3299017 % (3650LL * 86400000));
+}
+
+struct Measure
+{
+    qint64 ms = 0;
+    double pagesMb = 0;
+    int items = 0;
+};
+
+Measure timedLoad(ZORVault *vault)
+{
+    const long faultsBefore = pageFaults();
+    QElapsedTimer t;
+    t.start();
+    vault->load();
+    Measure m;
+    m.ms = t.elapsed();
+    m.pagesMb = double(pageFaults() - faultsBefore) * 4096 / (1 << 20);
+    m.items = vault->getVaultItemCount() + vault->getContainerItemCount();
+    return m;
 }
 
 void fill(ZORItemContainer *container, int files, int &serial)
@@ -75,12 +101,18 @@ void run(const QString &shape, int items, bool folders)
     const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
 
     vault->unload();
-    const long faultsBefore = pageFaults();
-    t.restart();
-    vault->load();
-    const qint64 load = t.elapsed();
-    const double loadPagesMb = double(pageFaults() - faultsBefore) * 4096 / (1 << 20);
-    const int loaded = vault->getVaultItemCount() + vault->getContainerItemCount();
+    QProcess first;
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), folder});
+    first.waitForFinished(-1);
+    const QList<QByteArray> firstLoad = first.readAllStandardOutput().trimmed().split(' ');
+    if (first.exitCode() != 0 || firstLoad.size() != 3) {
+        std::printf("the load in a process of its own failed\n");
+        return;
+    }
+    const qint64 load = firstLoad.at(0).toLongLong();
+    const double loadPagesMb = firstLoad.at(1).toDouble();
+    const Measure again = timedLoad(vault);
+    const int loaded = firstLoad.at(2).toInt();
 
     // The file cipher alone on a plain file of the same size.
     const QString plain = dir.filePath(QStringLiteral("plain"));
@@ -100,11 +132,12 @@ void run(const QString &shape, int items, bool folders)
     const bool ok = FileCipher::decryptFile256(dir.filePath(QStringLiteral("cipher")), plain, key.constData());
     const qint64 decipher = t.elapsed();
 
-    std::printf("%-8s %7d items: save %5lld ms, load (with its rewrite) %5lld ms (%5.1f MB paged in), archive %6.2f MB; "
+    std::printf("%-8s %7d items: save %5lld ms, first load (with its rewrite) %5lld ms (%5.1f MB paged in), "
+                "again in this process %5lld ms (%5.1f MB), archive %6.2f MB; "
                 "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
-                qPrintable(shape), items, save, load, loadPagesMb, double(size) / (1 << 20), encipher, decipher,
-                double(load) / double(qMax<qint64>(decipher, 1)),
-                loaded == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
+                qPrintable(shape), items, save, load, loadPagesMb, again.ms, again.pagesMb, double(size) / (1 << 20),
+                encipher, decipher, double(load) / double(qMax<qint64>(decipher, 1)),
+                loaded == items && again.items == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();
 }
@@ -116,6 +149,14 @@ int main(int argc, char **argv)
     // As the program does at its start.
     LocalTimeZone::readOnce();
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--load") {
+        // The first load of a process: prints its time, pages and items.
+        ZORVault *vault = ZORFileSystem::getInstance()->addVault(QStringLiteral("Bench"),
+                                                                 QString::fromLocal8Bit(argv[2]), QStringLiteral("S1"));
+        const Measure m = timedLoad(vault);
+        std::printf("%lld %.1f %d\n", m.ms, m.pagesMb, m.items);
+        return 0;
+    }
     // Optional: one shape ("folders" or "flat") and one item count.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int count = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
