@@ -15,10 +15,10 @@
 #include "vault/ZORVault.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
