@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -725,15 +726,28 @@ private slots:
         const QString dst = write("dst", "the user's own file");
         auto *worker = new ZORCryptoThread;
         worker->setKey(KeyText);
-        Receiver receiver;
-        bool running = false;
-        connect(worker, &ZORCryptoThread::progress, &receiver, [&running](int) { running = true; });
+        // The job waits at its first report until the deletion starts: a fast
+        // build could otherwise end the whole job before it.
+        QSemaphore reported;
+        QSemaphore deleting;
+        std::atomic_bool held{false};
+        connect(
+            worker, &ZORCryptoThread::progress, worker,
+            [&](int) {
+                if (!held.exchange(true)) {
+                    reported.release();
+                    deleting.acquire();
+                }
+            },
+            Qt::DirectConnection);
         worker->cipherKind = 2;
         worker->sourcePath = src;
         worker->destinationPath = dst;
         worker->start();
-        QTRY_VERIFY(running);
+        const bool wasReported = reported.tryAcquire(1, 30000);
+        deleting.release();
         delete worker;
+        QVERIFY(wasReported);
         QCOMPARE(read(dst), QByteArray("the user's own file"));
         QCOMPARE(filesIn().size(), 2);
     }
