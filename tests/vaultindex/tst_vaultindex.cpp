@@ -45,6 +45,20 @@ QString tagOf(const QByteArray &plain)
     return tag;
 }
 
+// What the vault's index should hold: the header, then each top-level
+// item's own serialize(), which writes its subtree.
+QByteArray serializedByTheItems(ZORVault *vault)
+{
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_5);
+    out << QString("V1.0.3.AES256") << vault->GetName() << vault->GetStickSerialNo() << vault->GetPhysicalName()
+        << vault->GetCreatedDate() << vault->GetModifiedDate();
+    for (int i = 0; i < vault->getItemCount(); ++i)
+        vault->getItemAt(i)->serialize(out);
+    return expected;
+}
+
 // An archive written field by field, independently of the writer under test.
 class ArchiveWriter
 {
@@ -359,15 +373,11 @@ void TestVaultIndex::savedAsTheItemsSerialize()
     }
     vault->save();
 
-    QByteArray expected;
-    {
-        QDataStream out(&expected, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_5);
-        out << QString("V1.0.3.AES256") << vault->GetName() << vault->GetStickSerialNo()
-            << vault->GetPhysicalName() << vault->GetCreatedDate() << vault->GetModifiedDate();
-        folder->serialize(out);
-        top->serialize(out);
-    }
+    // The folder's record (with its file's) before the top file's.
+    QCOMPARE(vault->getItemCount(), 2);
+    QCOMPARE(vault->getItemAt(0), static_cast<ZORItem *>(folder));
+    QCOMPARE(vault->getItemAt(1), static_cast<ZORItem *>(top));
+    const QByteArray expected = serializedByTheItems(vault);
     QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
     if (!keptByLoad)
         return;
@@ -401,15 +411,7 @@ void TestVaultIndex::indexOfManyWindows()
             addFile(folder, QString("a file name long enough to fill windows quickly %1.txt").arg(i), quint64(i));
     }
     vault->save();
-    QByteArray expected;
-    {
-        QDataStream out(&expected, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_5);
-        out << QString("V1.0.3.AES256") << vault->GetName() << vault->GetStickSerialNo()
-            << vault->GetPhysicalName() << vault->GetCreatedDate() << vault->GetModifiedDate();
-        for (int i = 0; i < vault->getItemCount(); ++i)
-            vault->getItemAt(i)->serialize(out);
-    }
+    const QByteArray expected = serializedByTheItems(vault);
     QVERIFY(expected.size() > (2 << 20));
     const QString index = vault->getVaultIdxFileName();
     QCOMPARE(decipheredByFile(index), expected);
