@@ -31,6 +31,6 @@ void MainWindow::progress_canceled()
     if (!cryptoThread)
         return;
     // A file the worker finishes within the second stays complete.
-    cryptoThread->wait(cancelWaitMs);
+    cryptoThread->waitJob(cancelWaitMs);
     cryptoThread->cancelFlag = true;
 }

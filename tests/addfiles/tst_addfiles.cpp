@@ -645,7 +645,7 @@ private slots:
         // Room for one payload and not for the plain size of two.
         qint64 free = qint64(PayloadSize::expected(1024, 2)) * 2 - 1;
         MacUtils::setAvailableDiskQuery([&](const QString &) { return free; });
-        connect(worker(), &QThread::finished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
+        connect(worker(), &ZORCryptoThread::jobFinished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
