@@ -262,7 +262,7 @@ Run extractThroughCommand(LoginSession &s, ZORVault *vault, const Tree &tree, co
 QString row(const char *kind, const QString &tree, const char *command, const Tree &t, const Run &run, double worker,
             double cp, double gzip)
 {
-    const bool ok = run.seconds > 0 && worker != 0 && cp > 0 && gzip > 0;
+    const bool ok = run.seconds > 0 && worker >= 0 && cp > 0 && gzip > 0;
     const QString workerText =
         worker > 0 ? QString::asprintf("%9.2f %6.1f%%", worker, (run.seconds / worker - 1) * 100) : QString(17, ' ');
     return QString::asprintf("%-7s %-7s %-12s %9.2f %8.3f %6llu | %s | %7.2f %6.2fx | %7.2f %6.2fx%s\n", kind, command,
