@@ -346,6 +346,8 @@ private slots:
         QTest::newRow("refused sub-folder") << "subfolder" << QStringList{"OK"} << false;
         QTest::newRow("file in the folder's place") << "blocked" << QStringList{"OK"} << false;
         QTest::newRow("link cycle") << "cycle" << QStringList() << false;
+        // The cancelled file is the folder's last: no later entry stops the walk.
+        QTest::newRow("cancelled last file") << "cancel" << QStringList{"OK"} << false;
     }
     void encryptDirResult()
     {
@@ -381,8 +383,22 @@ private slots:
         ModalDriver driver;
         for (const QString &answer : boxes)
             driver.expectClass("QMessageBox").click(answer);
+        int starts = 0;
+        QMetaObject::Connection hook;
+        if (fault == "cancel") {
+            MainWindowTestAccess::setCancelWait(w(), 0);
+            hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+                if (percent == 0 && ++starts == 3)
+                    dialog()->cancel();
+            });
+        }
         QCOMPARE(w()->encryptDir(target, top, ask, QStringLiteral("Tree")), result);
+        disconnect(hook);
         QCOMPARE(driver.pending(), 0);
+        if (fault == "cancel") {
+            QCOMPARE(driver.texts(), QStringList("The copy operation was cancelled by the user"));
+            return;
+        }
         if (fault == "blocked") {
             QCOMPARE(driver.texts(), QStringList(QStringLiteral("The ") + Product +
                                                  QStringLiteral(" can not create a directory on your path.")));
