@@ -1,3 +1,4 @@
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
@@ -93,27 +94,6 @@ void listFiles(const ZORItemContainer *container, const QString &prefix, QMap<QS
         else if (const auto *folder = dynamic_cast<const ZORItemContainer *>(item))
             listFiles(folder, path + QLatin1Char('/'), files);
     }
-}
-
-// Chooses `paths` (files or folders of one folder) in the add command's file
-// dialog, as a user selecting rows and pressing "Encrypt".
-void pick(QWidget *window, const QStringList &paths)
-{
-    auto *dialog = qobject_cast<ZORFileDialog *>(window);
-    QVERIFY(dialog);
-    const QString folder = QFileInfo(paths.first()).absolutePath();
-    dialog->setDirectory(folder);
-    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!view || !view->isVisible())
-        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model);
-    for (const QString &path : paths) {
-        QTRY_VERIFY(model->index(path).isValid());
-        view->selectionModel()->select(model->index(path),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    dialog->accept();
 }
 } // namespace
 
@@ -305,7 +285,7 @@ private slots:
         if (expected.isEmpty()) {
             driver.expectClass("QMessageBox").click("OK");
         } else {
-            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {source}); });
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {source}); });
             driver.expectClass("QMessageBox").click(" No ");
         }
         w()->on_actionAdd_Files_triggered();
@@ -412,6 +392,8 @@ private slots:
         QTest::newRow("refused sub-folder") << "subfolder" << QStringList{"OK"} << false;
         QTest::newRow("file in the folder's place") << "blocked" << QStringList{"OK"} << false;
         QTest::newRow("link cycle") << "cycle" << QStringList() << false;
+        // The cancelled file is the folder's last: no later entry stops the walk.
+        QTest::newRow("cancelled last file") << "cancel" << QStringList{"OK"} << false;
     }
     void encryptDirResult()
     {
@@ -447,8 +429,22 @@ private slots:
         ModalDriver driver;
         for (const QString &answer : boxes)
             driver.expectClass("QMessageBox").click(answer);
+        int starts = 0;
+        QMetaObject::Connection hook;
+        if (fault == "cancel") {
+            MainWindowTestAccess::setCancelWait(w(), 0);
+            hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+                if (percent == 0 && ++starts == 3)
+                    dialog()->cancel();
+            });
+        }
         QCOMPARE(w()->encryptDir(target, top, ask, QStringLiteral("Tree")), result);
+        disconnect(hook);
         QCOMPARE(driver.pending(), 0);
+        if (fault == "cancel") {
+            QCOMPARE(driver.texts(), QStringList("The copy operation was cancelled by the user"));
+            return;
+        }
         if (fault == "blocked") {
             QCOMPARE(driver.texts(), QStringList(QStringLiteral("The ") + Product +
                                                  QStringLiteral(" can not create a directory on your path.")));
@@ -542,7 +538,7 @@ private slots:
         });
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, files); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, files); });
         driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
         disconnect(hook);
@@ -587,7 +583,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {whole, partial, declined, plain}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {whole, partial, declined, plain}); });
         driver.expectClass("QMessageBox").click(" No ");
         driver.expectClass("QMessageBox").click(" Yes ");
         driver.expectClass("QMessageBox").click(" Yes ");
@@ -627,7 +623,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {gone, next}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {gone, next}); });
         driver.expectClass("QMessageBox").click(" Yes ");
         driver.expectClass("QMessageBox").run([&](QWidget *) { QVERIFY(QFile::remove(gone)); }).click(" Yes ");
         QString defaultButton, escapeButton;
@@ -677,7 +673,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("Yes to All");
         driver.expectClass("QMessageBox").click("OK"); // the worker cannot write a.txt's payload
         w()->on_actionAdd_Files_triggered();
@@ -715,7 +711,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
         QCOMPARE(driver.texts().value(1),
@@ -776,7 +772,7 @@ private slots:
         {
             ModalDriver driver;
             driver.ignoreClass("ZORProgressDialog");
-            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
             driver.expectClass("QMessageBox").click(" No ");
             w()->on_actionAdd_Files_triggered();
         }
@@ -799,7 +795,7 @@ private slots:
         showContainer(vault());
         ModalDriver again;
         again.ignoreClass("ZORProgressDialog");
-        again.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        again.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         if (killAfter == 0)
             again.expectClass("QMessageBox").click("Yes to All");
         again.expectClass("QMessageBox").click(" No ");
@@ -840,7 +836,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         // Every file went in: the removal is offered before the save.
         if (syncFails)
             driver.expectClass("QMessageBox").click(" No ");
@@ -875,7 +871,7 @@ private slots:
             const quint64 before = SyncBatch::syncCount();
             ModalDriver driver;
             driver.ignoreClass("ZORProgressDialog");
-            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
             driver.expectClass("QMessageBox").click(" No ");
             ui()->actionAdd_Files->trigger();
             syncs << SyncBatch::syncCount() - before;
@@ -903,7 +899,7 @@ private slots:
         });
         ModalDriver driver(false);
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {file}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {file}); });
         w()->on_actionAdd_Files_triggered();
         disconnect(hook);
         QVERIFY(lockedAtOnce);
