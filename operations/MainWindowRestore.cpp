@@ -8,6 +8,7 @@
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
+#include "SyncBatch.h"
 #include "ZORException.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
@@ -332,15 +333,23 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         for (int i = 0; i < copies.size(); ++i) {
             const Copy &copy = copies.at(i);
             progress.step(i);
-            const bool copied = FileUtils::copy(copy.source, copy.target) &&
-                                QFileInfo(copy.target).size() == QFileInfo(copy.source).size() &&
-                                (!copy.compareBytes || FileUtils::sameContents(copy.source, copy.target));
-            if (!copied) {
+            // The payloads come first, each without a sync of its own: they
+            // reach the disk together before the first index that names them.
+            const bool payload = !copy.compareBytes;
+            QString failed;
+            if (!payload && !SyncBatch::syncAll())
+                failed = folder;
+            else if (!FileUtils::copy(copy.source, copy.target,
+                                      payload ? FileUtils::Sync::WithBatch : FileUtils::Sync::BeforeRename) ||
+                     QFileInfo(copy.target).size() != QFileInfo(copy.source).size() ||
+                     (copy.compareBytes && !FileUtils::sameContents(copy.source, copy.target)))
+                failed = copy.source;
+            if (!failed.isEmpty()) {
                 progress.finish();
                 showMessage(QMessageBox::Warning, windowTitle(),
                             tr("The restore could not be completed: '%1' could not be copied. Nothing was removed "
                                "from your USB flash drive.")
-                                .arg(FormMirror::ownOrder(copy.source)),
+                                .arg(FormMirror::ownOrder(failed)),
                             {okCaption()});
                 startTimeOut();
                 return false;

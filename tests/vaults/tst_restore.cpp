@@ -1,6 +1,7 @@
 #include "DriveBackup.h"
 #include "FileSizeLimit.h"
 #include "MacUtils.h"
+#include "SyncBatch.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
 #include "ZORStickManager.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace VaultTests;
 
@@ -164,6 +167,10 @@ private slots:
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         const QString folder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
         QVERIFY(backUp(s, folder));
+        // Payloads the drive does not hold: they go in without a sync each.
+        const int added = 30;
+        for (int i = 0; i < added; ++i)
+            QVERIFY(put(QStringLiteral("%1/new%2.dat").arg(folder).arg(i), QByteArray::number(i)));
         const QByteArray key = bytes(s.stick()->getKeyFileName());
         // Changed since the backup.
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "changed"));
@@ -178,11 +185,16 @@ private slots:
         driver.expectClass("QInputDialog").run(typePassword(s.options.password));
         driver.expectTitle(Title).click(" Yes ");
         bool result = false;
+        const quint64 syncs = SyncBatch::syncCount();
         QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         QVERIFY(result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QVERIFY(s.w->isScreenLocked());
+        QVERIFY2(SyncBatch::syncCount() - syncs < quint64(added),
+                 qPrintable(QString::number(SyncBatch::syncCount() - syncs)));
+        for (int i = 0; i < added; ++i)
+            QCOMPARE(bytes(QStringLiteral("%1/new%2.dat").arg(s.vaultArea()).arg(i)), QByteArray::number(i));
         QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload"));
         QVERIFY(!QFileInfo::exists(s.vaultArea() + "/extra.dat"));
         QCOMPARE(bytes(s.vaultArea() + "/notes.txt"), QByteArray("other kind"));
@@ -331,6 +343,10 @@ private slots:
         QTest::newRow("copyFails") << "copyFails"
                                    << "The restore could not be completed: '%1/zzzz.dat' could not be "
                                       "copied. Nothing was removed from your USB flash drive.";
+        // The payloads copied cannot be brought to disk: no index or key follows them.
+        QTest::newRow("syncFails") << "syncFails"
+                                   << "The restore could not be completed: '%1' could not be copied. Nothing was "
+                                      "removed from your USB flash drive.";
     }
 
     void failures()
@@ -348,7 +364,14 @@ private slots:
             QVERIFY(QDir().mkpath(backup.path() + "/x.dat"));
         if (row == "copyFails")
             QVERIFY(put(backup.path() + "/zzzz.dat", QByteArray(256 * 1024, 'z')));
-        const auto drive = snapshot(s.mount);
+        if (row == "syncFails") {
+            QVERIFY(put(backup.path() + "/bbbb.dat", "new payload"));
+            SyncBatch::setSyncCall([](int, bool) {
+                errno = EIO;
+                return -1;
+            });
+        }
+        auto drive = snapshot(s.mount);
         QString askedFor;
         if (row == "noSpace")
             MacUtils::setAvailableDiskQuery([&askedFor](const QString &path) {
@@ -371,12 +394,16 @@ private slots:
                 QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         }
         MacUtils::setAvailableDiskQuery({});
+        SyncBatch::setSyncCall({});
         QVERIFY(!result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QCOMPARE(driver.texts().last(), message.arg(backup.path()));
         if (row == "noSpace")
             QCOMPARE(askedFor, s.vaultArea());
+        // A payload no index names is all it leaves.
+        if (row == "syncFails")
+            drive.insert(QDir(s.mount).relativeFilePath(s.vaultArea() + "/bbbb.dat"), "new payload");
         QCOMPARE(snapshot(s.mount), drive);
         QVERIFY(!s.w->isScreenLocked());
         QVERIFY(s.stick()->isActive());
