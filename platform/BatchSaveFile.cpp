@@ -2,7 +2,6 @@
 
 #include "SyncBatch.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -34,7 +33,7 @@ BatchSaveFile::~BatchSaveFile()
 bool BatchSaveFile::open()
 {
     if (m_file.isOpen() || m_target.isEmpty()) {
-        fail(QCoreApplication::translate("QSaveFile", "No file name specified"));
+        fail(qt_error_string(m_target.isEmpty() ? ENOENT : EBUSY));
         return false;
     }
     QFileInfo info(m_target);
@@ -43,7 +42,7 @@ bool BatchSaveFile::open()
     if (!info.isSymLink())
         m_final = info.filePath();
     if (info.isDir()) {
-        fail(QCoreApplication::translate("QSaveFile", "Filename refers to a directory"));
+        fail(qt_error_string(EISDIR));
         return false;
     }
 
