@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>تعذرت كتابة النسخة الاحتياطية في &apos;%1&apos;. يرجى التحقق من إمكانية الكتابة في المجلد ومن وجود مساحة فارغة كافية. تم الاحتفاظ بالنسخة الاحتياطية السابقة.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>لم يُستخرج أي شيء إلى [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>Die Sicherung konnte nicht in &apos;%1&apos; geschrieben werden. Bitte prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicherplatz hat. Ihre vorherige Sicherung wurde beibehalten.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Es wurde nichts nach [%1] entpackt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>No se pudo escribir la copia de seguridad en &apos;%1&apos;. Compruebe que se puede escribir en la carpeta y que tiene suficiente espacio libre. Se ha conservado la copia anterior.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>No se ha extraído nada en [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

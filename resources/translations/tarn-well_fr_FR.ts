@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>La sauvegarde n&apos;a pas pu être écrite dans &apos;%1&apos;. Vérifiez que le dossier est accessible en écriture et dispose d&apos;assez d&apos;espace libre. Votre sauvegarde précédente a été conservée.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Rien n&apos;a été extrait vers [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>Impossibile scrivere il backup in &apos;%1&apos;. Verificare che la cartella sia scrivibile e abbia spazio libero sufficiente. Il backup precedente è stato mantenuto.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Non è stato estratto nulla in [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>バックアップを &apos;%1&apos; に書き込めませんでした。フォルダーに書き込みができ、十分な空き容量があることを確認してください。以前のバックアップはそのまま残っています。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>[%1] には何も展開されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>&apos;%1&apos;에 백업을 쓸 수 없습니다. 폴더에 쓸 수 있고 여유 공간이 충분한지 확인하십시오. 이전 백업은 그대로 유지되었습니다.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>[%1]에 추출된 항목이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

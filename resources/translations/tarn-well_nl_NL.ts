@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>De back-up kon niet naar &apos;%1&apos; worden geschreven. Controleer of er in de map geschreven kan worden en of er genoeg vrije ruimte is. Uw vorige back-up is behouden.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Er is niets uitgepakt naar [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

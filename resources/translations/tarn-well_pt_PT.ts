@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>Não foi possível escrever a cópia de segurança em &apos;%1&apos;. Verifique se é possível escrever na pasta e se tem espaço livre suficiente. A cópia anterior foi mantida.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Nada foi extraído para [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

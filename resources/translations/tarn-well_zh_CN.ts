@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>无法将备份写入“%1”。请检查该文件夹是否可写以及是否有足够的可用空间。已保留您之前的备份。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>没有任何内容解压到 [%1]。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -976,6 +976,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
         <translation>無法將備份寫入「%1」。請檢查該資料夾是否可寫入以及是否有足夠的可用空間。已保留您先前的備份。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>沒有任何內容解壓縮到 [%1]。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
