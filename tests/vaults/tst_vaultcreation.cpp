@@ -366,6 +366,38 @@ private slots:
         QCOMPARE(names, QStringList({"Old", "Older", "Oldest"}));
     }
 
+    // Another loaded vault whose index cannot be written is told about, but
+    // the new vault, its index and the list of vaults written, stays.
+    void newVaultOtherSaveFails()
+    {
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        const QString area = temp.path() + "/VennoxVeltrane Vault";
+        QVERIFY(QDir().mkpath(area + "/System Files"));
+        ZORVault *other = ZORFileSystem::getInstance()->addVault("Elsewhere", area, s.serial);
+        other->setVaultType(ZOREncryptionAES256);
+        other->save();
+        // A change its index does not hold yet, and a folder that takes no new file.
+        other->addFolder("Unsaved");
+        ReadOnlyFolder readOnly(area + "/System Files");
+        if (!readOnly.isValid())
+            QSKIP("no read-only folder can be made here");
+        s.showRoot();
+
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName("Fresh"));
+        driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+        driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionNew_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().last(), "Can not save Vault to file " + other->getVaultIdxFileName());
+        QVERIFY(LoginSession::vault("Fresh"));
+        QVERIFY(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"));
+        QVERIFY(listsVault(s.fileSystemIndex(), "Fresh"));
+    }
+
     // A failing save takes the new vault out again and says why.
     void newVaultSaveFails()
     {

@@ -251,26 +251,33 @@ void MainWindow::newVault(ZOREncryptionTypes type)
     }
 
     ZORVault *vault = nullptr;
+    QString failure;
+    bool own = true;
     try {
         vault = root->addVault(name, vaultFolder, serial);
         iconVaultDir(vaultFolder);
         vault->setVaultType(type);
         vault->setLoaded(true);
-        vault->save();
-        onFileSystemChanged(root);
+        // Its own index first, then the list of vaults and the other vaults.
+        onFileSystemChanged(QList<ZORItemContainer *>{vault, root});
     } catch (const ZORException &e) {
-        // No vault stays listed that the drive's list of vaults may not hold.
-        if (vault) {
-            ZORFileSystem::getInstance()->detachVault(vault);
-            try {
-                onFileSystemChanged(root);
-            } catch (const ZORException &) {
-                // The first failure is the one the user is told about.
-            }
+        failure = e.message();
+        // Only a vault whose index could not be written fails; another
+        // vault's index, or the list, that could not be written is told
+        // about and the new vault stays.
+        own = !vault || !vault->isVaultIdxExisting();
+    }
+    if (!failure.isEmpty() && own && vault) {
+        ZORFileSystem::getInstance()->detachVault(vault);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &) {
+            // The first failure is the one the user is told about.
         }
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
     }
     updateView(root);
+    if (!failure.isEmpty())
+        showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
     startTimeOut();
 }
 
@@ -280,33 +287,46 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const QString name = getVaultName(indexFile);
     const QString serial = getVaultSerial(indexFile);
     QString failure;
+    ZORVault *vault = nullptr;
     if (root->getItem(name)) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
-        ZORVault *vault = nullptr;
         try {
             vault = root->addVault(name, vaultFolder, serial);
             iconVaultDir(vaultFolder);
             vault->load();
             vault->setStickSerialNo(workingDeviceID);
-            vault->save();
-            // Compared resolved: one file may be reached under two spellings.
-            const QString written = QFileInfo(vault->getVaultIdxFileName()).canonicalFilePath();
-            if (QFileInfo(indexFile).canonicalFilePath() != written) {
-                FileUtils::remove(indexFile, false);
-                FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
-            }
         } catch (const ZORException &e) {
             failure = e.message();
             // Never erased: its index and payloads stay as they were.
             root->detachVault(vault);
+            vault = nullptr;
         }
     }
+    // The index under the name that carries this drive's serial, then the
+    // list of vaults, by the one road.
+    const QString written = vault ? vault->getVaultIdxFileName() : QString();
+    QList<ZORItemContainer *> changed{root};
+    if (vault)
+        changed.prepend(vault);
     try {
-        onFileSystemChanged(root);
+        onFileSystemChanged(changed);
     } catch (const ZORException &e) {
         if (failure.isEmpty())
             failure = e.message();
+    }
+    if (vault && !QFileInfo::exists(written)) {
+        // Not written: the vault goes again, its old index as it was.
+        root->detachVault(vault);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &) {
+            // The first failure is the one the user is told about.
+        }
+    } else if (vault && QFileInfo(indexFile).canonicalFilePath() != QFileInfo(written).canonicalFilePath()) {
+        // Compared resolved: one file may be reached under two spellings.
+        FileUtils::remove(indexFile, false);
+        FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
     }
     updateView(root);
     syncDirView();
