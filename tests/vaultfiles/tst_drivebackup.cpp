@@ -93,6 +93,41 @@ bool putUserFiles(const QString &folder)
 }
 
 const char ChildVariable[] = "TW_BACKUP_CHILD";
+
+// A backup folder "S1" that holds the drive's backup and the user's own
+// files, the drive changed since, and the two backups' entries to compare
+// with: the old one as it lies there, the new one as a write makes it now.
+struct Replacement {
+    Drive d;
+    QTemporaryDir root;
+    QString backup;
+    QMap<QString, QByteArray> oldBackup;
+    QMap<QString, QByteArray> newBackup;
+
+    bool prepare()
+    {
+        backup = root.path() + "/S1";
+        QTemporaryDir reference;
+        if (!d.make() || !DriveBackup::write(backup, d.plan(), QDate(2020, 1, 1)).isEmpty() || !putUserFiles(backup))
+            return false;
+        oldBackup = backupPart(snapshot(backup));
+        if (!d.change() || !DriveBackup::write(reference.path(), d.plan(), QDate(2024, 3, 7)).isEmpty())
+            return false;
+        newBackup = backupPart(snapshot(reference.path()));
+        return true;
+    }
+};
+
+// Runs backupChild() of this test in `child`: it writes the backup of `d`
+// into `backup` and is killed at `step` (or, without one, writes until it is
+// killed from outside).
+void startChild(QProcess &child, const Drive &d, const QString &backup, const QString &step, bool exchange)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVariable, QStringList{d.dir.path(), backup, step, exchange ? "1" : "0"}.join('|'));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"backupChild"});
+}
 } // namespace
 
 class TstDriveBackup : public QObject
@@ -326,28 +361,20 @@ private slots:
         QFETCH(QString, step);
         QFETCH(bool, exchange);
         QFETCH(bool, newOne);
-        Drive d;
-        QVERIFY(d.make());
-        QTemporaryDir root;
-        const QString backup = root.path() + "/S1";
-        QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2020, 1, 1)), QString());
-        QVERIFY(putUserFiles(backup));
-        const auto oldBackup = backupPart(snapshot(backup));
-        QVERIFY(d.change());
-        QTemporaryDir reference;
-        QCOMPARE(DriveBackup::write(reference.path(), d.plan(), QDate(2024, 3, 7)), QString());
-        const auto newBackup = backupPart(snapshot(reference.path()));
+        Replacement r;
+        QVERIFY(r.prepare());
+        const Drive &d = r.d;
+        const QString backup = r.backup;
+        const auto &oldBackup = r.oldBackup;
+        const auto &newBackup = r.newBackup;
 
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(ChildVariable, QStringList{d.dir.path(), backup, step, exchange ? "1" : "0"}.join('|'));
-        child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"backupChild"});
+        startChild(child, d, backup, step, exchange);
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
 
-        DriveBackup::recoverInterrupted(root.path());
+        DriveBackup::recoverInterrupted(r.root.path());
         QCOMPARE(backupPart(snapshot(backup)), newOne ? newBackup : oldBackup);
 
         QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2024, 3, 7)), QString());
@@ -358,7 +385,7 @@ private slots:
         got.remove("System Files");
         got.remove("sub");
         QCOMPARE(got, expected);
-        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(r.root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"S1"});
     }
 
@@ -366,23 +393,15 @@ private slots:
     // the same holds.
     void killedAtRandom()
     {
-        Drive d;
-        QVERIFY(d.make());
-        QTemporaryDir root;
-        const QString backup = root.path() + "/S1";
-        QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2020, 1, 1)), QString());
-        QVERIFY(putUserFiles(backup));
-        const auto oldBackup = backupPart(snapshot(backup));
-        QVERIFY(d.change());
-        QTemporaryDir reference;
-        QCOMPARE(DriveBackup::write(reference.path(), d.plan(), QDate(2024, 3, 7)), QString());
-        const auto newBackup = backupPart(snapshot(reference.path()));
+        Replacement r;
+        QVERIFY(r.prepare());
+        const Drive &d = r.d;
+        const QString backup = r.backup;
+        const auto &oldBackup = r.oldBackup;
+        const auto &newBackup = r.newBackup;
         for (int round = 0; round < 12; ++round) {
             QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(ChildVariable, QStringList{d.dir.path(), backup, "", round % 2 ? "1" : "0"}.join('|'));
-            child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {"backupChild"});
+            startChild(child, d, backup, QString(), round % 2);
             QByteArray output;
             while (!output.contains("writing") && child.waitForReadyRead(60000))
                 output += child.readAllStandardOutput();
@@ -390,7 +409,7 @@ private slots:
             QThread::usleep(QRandomGenerator::global()->bounded(60000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
-            DriveBackup::recoverInterrupted(root.path());
+            DriveBackup::recoverInterrupted(r.root.path());
             const auto got = backupPart(snapshot(backup));
             QVERIFY(got == newBackup || got == oldBackup);
         }
@@ -399,7 +418,7 @@ private slots:
         QCOMPARE(backupPart(got), newBackup);
         for (auto it = UserFiles.cbegin(); it != UserFiles.cend(); ++it)
             QCOMPARE(got.value(it.key()), it.value());
-        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(r.root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"S1"});
     }
 

@@ -23,34 +23,6 @@ const QString Title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
 const QString Wrong = "The application can not load the backup vault with your password. Please try again and make "
                       "sure that you enter your password correctly.";
 
-ModalDriver::Action typePassword(const QString &password)
-{
-    return [password](QWidget *window) {
-        auto *dialog = qobject_cast<QInputDialog *>(window);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->labelText(), QString("Please enter your password of the backup vault:") + QString(15, ' '));
-        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
-        dialog->setTextValue(password);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
-
-// The index of a vault `name` of the drive `serial` holding one folder
-// `inside`, as that drive's save writes it.
-QByteArray indexOf(const QString &name, const QString &serial, const QString &inside)
-{
-    QTemporaryDir made;
-    const QString area = made.path() + "/VennoxVeltrane Vault";
-    QDir().mkpath(area + "/System Files");
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    ZORVault *vault = root->addVault(name, area, serial);
-    vault->setVaultType(ZOREncryptionAES256);
-    vault->addFolder(inside);
-    vault->save();
-    root->detachVault(vault);
-    return bytes(area + "/System Files/" + name + "-" + serial + ".idx");
-}
-
 // The drive's own backup, written by the backup's writer, in `folder`.
 bool backUp(const VaultSession &s, const QString &folder)
 {
@@ -254,7 +226,7 @@ private slots:
             QVERIFY(QFile::copy(area + "/System Files/Travel-AAAA1111.idx", system + "/Travel-AAAA1111.idx"));
         }
         // A third drive's index of a vault folder it shared: back as it is, not loaded.
-        const QByteArray shared = indexOf("Shared", "CCCC3333", "Theirs");
+        const QByteArray shared = indexFileOf("Shared", "CCCC3333", "Theirs");
         QVERIFY(put(system + "/Shared-CCCC3333.idx", shared));
         QVERIFY(put(system + "/stickauth.zor", "the backup's, not used"));
         QVERIFY(put(system + "/pwdbrowser.zor", "the backup's accounts for the browser"));
@@ -320,8 +292,8 @@ private slots:
         const QString made = sameDrive ? s.serial : QString("BBBB2222");
         QVERIFY(QDir().mkpath(system));
         QVERIFY(QFile::copy(s.stick()->getKeyFileName(), system + "/" + made + ".zok"));
-        QVERIFY(put(system + "/Work-" + made + ".idx", indexOf("Work", made, "Mine")));
-        const QByteArray theirs = indexOf("Work", third, "Theirs");
+        QVERIFY(put(system + "/Work-" + made + ".idx", indexFileOf("Work", made, "Mine")));
+        const QByteArray theirs = indexFileOf("Work", third, "Theirs");
         QVERIFY(put(system + "/Work-" + third + ".idx", theirs));
         QVERIFY(put(backup.path() + "/backup.zor", "[Backup]\nBackupDate=07 Mar 2024\n"));
 

@@ -37,31 +37,6 @@ void select(VaultSession &s, const ZORItem *item)
     QCOMPARE(s.w->getCurrentItem(), item);
 }
 
-ModalDriver::Action typePassword(const QString &password)
-{
-    return [password](QWidget *window) {
-        auto *dialog = qobject_cast<QInputDialog *>(window);
-        QVERIFY(dialog);
-        dialog->setTextValue(password);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
-
-// The index of a vault `name` of the drive `serial` holding one folder `inside`.
-QByteArray indexOf(const QString &name, const QString &serial, const QString &inside)
-{
-    QTemporaryDir made;
-    const QString area = made.path() + "/VennoxVeltrane Vault";
-    QDir().mkpath(area + "/System Files");
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    ZORVault *vault = root->addVault(name, area, serial);
-    vault->setVaultType(ZOREncryptionAES256);
-    vault->addFolder(inside);
-    vault->save();
-    root->detachVault(vault);
-    return bytes(area + "/System Files/" + name + "-" + serial + ".idx");
-}
-
 // Each vault of the tree with its top-level folders, in name order.
 QStringList describeTree()
 {
@@ -224,7 +199,7 @@ private slots:
             const QString system = other.path() + "/System Files";
             QVERIFY(QDir().mkpath(system));
             QVERIFY(QFile::copy(s.stick()->getKeyFileName(), system + "/BBBB2222.zok"));
-            QVERIFY(put(system + "/Travel-BBBB2222.idx", indexOf("Travel", "BBBB2222", "Maps")));
+            QVERIFY(put(system + "/Travel-BBBB2222.idx", indexFileOf("Travel", "BBBB2222", "Maps")));
             QVERIFY(put(other.path() + "/tttt.dat", "travel payload"));
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");
