@@ -329,12 +329,7 @@ FileUtils::FreshCopy FileUtils::copyFresh(const QString &source, const QString &
 
 bool FileUtils::syncFileSystem(const QString &folder)
 {
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
-    return ok;
+    return SyncBatch::syncFileSystemOf(folder);
 }
 
 bool FileUtils::commitSaveFile(QSaveFile &file)

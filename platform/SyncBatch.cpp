@@ -153,6 +153,16 @@ bool SyncBatch::syncAll()
     return ok;
 }
 
+bool SyncBatch::syncFileSystemOf(const QString &folder)
+{
+    const int fd = openPath(folder, O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool ok = syncCall(fd, true) == 0;
+    ::close(fd);
+    return ok;
+}
+
 quint64 SyncBatch::syncCount()
 {
     return g_syncs.load(std::memory_order_relaxed);

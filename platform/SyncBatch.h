@@ -28,6 +28,10 @@ public:
     // must not be named by anything saved.
     static bool syncAll();
 
+    // Flushes everything written to the file system that holds `folder`
+    // (one syncfs()); false when the folder cannot be opened or the call fails.
+    static bool syncFileSystemOf(const QString &folder);
+
     // Syncs this process asked for, of every kind: whole file systems here,
     // single files through countSync(). For benchmarks and tests.
     static quint64 syncCount();
