@@ -353,6 +353,15 @@ private slots:
         QCOMPARE(f.listed(), found);
         // The tree's refill wrote the store.
         QVERIFY(QFile::exists(f.file()));
+
+        // A group renamed to sort after it leaves the row last on screen.
+        f.clickGroup(f.groupRow("C"));
+        ModalDriver driver;
+        driver.expectClass("EditGroupDialog").type("edtTitle", "Zeta").click("&OK");
+        f.ui()->actionRenameGroup->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0), QStringLiteral("Search Results"));
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 2)->text(0), QStringLiteral("Zeta"));
     }
 
     // A dialog ended without a search changes nothing; the earlier results
