@@ -59,13 +59,16 @@ Pwd1PasswordImport::Result Pwd1PasswordImport::run(PwdDatabase &db, const ZorCSV
     }
 
     const Columns col = columns(csv);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
     const int rows = csv.numRows();
     for (int r = 0; r < rows; ++r) {
         if (step && !step(int((qint64(r) + 1) * 100 / rows))) {
             result.cancelled = true;
             break;
         }
-        CListEntry account;
+        CListEntry account = blank;
         account.groupId = groupId;
         // The title and the address lose outer blanks, as the editor leaves
         // them; the user name, password and notes stay exactly as written.

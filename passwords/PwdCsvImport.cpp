@@ -180,6 +180,9 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
     const int icons = db.numIcons();
 
     Index index(db);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
     // Export number → id of the group standing for it, since the last top-level row.
     QHash<int, quint32> numbers;
 
@@ -263,7 +266,7 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
                                                   "or cancel to stop importing.")
                                                    .arg(name, product));
                 } else {
-                    CListEntry account;
+                    CListEntry account = blank;
                     account.groupId = group->id;
                     account.title = name;
                     account.url = csv.value(r, col.url);

@@ -74,6 +74,9 @@ PwdLastPassImport::Result PwdLastPassImport::run(PwdDatabase &db, const ZorCSVDa
     Result result;
     TitleIndex index(db);
     const Columns col = columns(csv);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
     // Names and addresses lose outer blanks, as the editors leave them; the
     // user name, password and notes stay exactly as written.
     const auto grouping = [&](int r) { return csv.value(r, col.grouping).trimmed(); };
@@ -91,7 +94,7 @@ PwdLastPassImport::Result PwdLastPassImport::run(PwdDatabase &db, const ZorCSVDa
             break;
         }
         CListGroup *group = resolve(db, index, grouping(r), result.groupsAdded);
-        CListEntry account;
+        CListEntry account = blank;
         account.groupId = group->id;
         account.url = csv.value(r, col.url).trimmed();
         account.userName = csv.value(r, col.userName);

@@ -70,8 +70,8 @@ int main(int argc, char **argv)
                 added = PwdLastPassImport::run(db, csv, [](int) { return true; }).accountsAdded;
             } else {
                 CListGroup *target = Pwd1PasswordImport::targetGroup(db);
-                added = Pwd1PasswordImport::run(db, csv, target, [](int) { return true; },
-                                                [](const QString &) { return true; })
+                added = Pwd1PasswordImport::run(
+                            db, csv, target, [](int) { return true; }, [](const QString &) { return true; })
                             .accountsAdded;
             }
             const double importMs = double(timer.nsecsElapsed()) / 1e6;

@@ -47,7 +47,8 @@ private slots:
         // A cell without quotes is taken as written: a writer need not quote
         // a password that begins or ends with a blank.
         QTest::newRow("unquoted keeps blanks") << QByteArray("  a b  ,c") << Rows{{"  a b  ", "c"}};
-        QTest::newRow("unquoted secret with blanks") << QByteArray("u, secret ,\tx\t") << Rows{{"u", " secret ", "\tx\t"}};
+        QTest::newRow("unquoted secret with blanks")
+            << QByteArray("u, secret ,\tx\t") << Rows{{"u", " secret ", "\tx\t"}};
         QTest::newRow("blank cell") << QByteArray("a,  ,b") << Rows{{"a", "  ", "b"}};
         QTest::newRow("blanks before a quote") << QByteArray("  \"a\"  ,b") << Rows{{"a", "b"}};
         QTest::newRow("blank line") << QByteArray("x\n \t \ny") << Rows{{"x"}, {N}, {"y"}};
@@ -63,7 +64,8 @@ private slots:
         QTest::newRow("final line end") << QByteArray("a\n") << Rows{{"a"}};
         QTest::newRow("unclosed quote") << QByteArray("\"ab\nc") << Rows{{"ab\nc"}};
         QTest::newRow("quoted empty") << QByteArray("\"\",x") << Rows{{E, "x"}};
-        QTest::newRow("tab and nbsp kept") << QByteArray("\ta,\xc2\xa0 b") << Rows{{"\ta", QString::fromUtf8("\xc2\xa0 b")}};
+        QTest::newRow("tab and nbsp kept")
+            << QByteArray("\ta,\xc2\xa0 b") << Rows{{"\ta", QString::fromUtf8("\xc2\xa0 b")}};
         QTest::newRow("inner blanks stay") << QByteArray("a \t b,c") << Rows{{"a \t b", "c"}};
         QTest::newRow("blank last line") << QByteArray("a\n   ") << Rows{{"a"}};
         QTest::newRow("quote last char") << QByteArray("a,\"b\"") << Rows{{"a", "b"}};
@@ -153,13 +155,13 @@ private slots:
         QTest::addColumn<bool>("text");
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("utf-8") << QByteArray("a,\xc3\xbc\n") << true;
-        QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf" "a") << true;
-        QTest::newRow("utf-16 mark") << QByteArray("\xff\xfe" "a\0,\0b\0", 8) << true;
+        QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf") + "a" << true;
+        QTest::newRow("utf-16 mark") << QByteArray("\xff\xfe") + QByteArray("a\0,\0b\0", 6) << true;
         QTest::newRow("nul") << QByteArray("a\0b", 3) << false;
-        QTest::newRow("utf-16 nul") << QByteArray("\xff\xfe" "a\0\0\0", 6) << false;
-        QTest::newRow("latin-1") << QByteArray("Gr\xfc\xdf" "e") << false;
+        QTest::newRow("utf-16 nul") << QByteArray("\xff\xfe") + QByteArray("a\0\0\0", 4) << false;
+        QTest::newRow("latin-1") << QByteArray("Gr\xfc\xdf") + "e" << false;
         QTest::newRow("cut sequence") << QByteArray("ab\xc3") << false;
-        QTest::newRow("utf-16 odd length") << QByteArray("\xff\xfe" "a\0b", 5) << false;
+        QTest::newRow("utf-16 odd length") << QByteArray("\xff\xfe") + QByteArray("a\0b", 3) << false;
     }
     void isText()
     {

@@ -140,15 +140,20 @@ void TstPwdBrowser::desktop_data()
     QTest::newRow("long credentials") << "https://b.example/login" << true << QString(130, 'p')
                                       << "https://b.example/login";
     // A bare host opens as a web address, as written.
-    QTest::newRow("bare host and path") << "www.b.example/login" << false << "pb2" << "http://www.b.example/login";
-    QTest::newRow("bare address") << "192.168.1.1" << false << "pb2" << "http://192.168.1.1";
+    QTest::newRow("bare host and path") << "www.b.example/login" << false << "pb2"
+                                        << "http://www.b.example/login";
+    QTest::newRow("bare address") << "192.168.1.1" << false << "pb2"
+                                  << "http://192.168.1.1";
     QTest::newRow("address and port") << "192.168.1.1:8080/admin" << false << "pb2"
                                       << "http://192.168.1.1:8080/admin";
     // Anything else is refused with a message naming it: no program starts,
     // neither the desktop's nor the companion's.
-    QTest::newRow("file") << "file:///tmp/run-me.desktop" << false << "pb2" << "";
-    QTest::newRow("ssh") << "ssh://b.example/" << false << "pb2" << "";
-    QTest::newRow("ssh, companion") << "ssh://b.example/" << true << "pb2" << "";
+    QTest::newRow("file") << "file:///tmp/run-me.desktop" << false << "pb2"
+                          << "";
+    QTest::newRow("ssh") << "ssh://b.example/" << false << "pb2"
+                         << "";
+    QTest::newRow("ssh, companion") << "ssh://b.example/" << true << "pb2"
+                                    << "";
 }
 
 void TstPwdBrowser::desktop()

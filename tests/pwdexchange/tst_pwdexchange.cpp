@@ -402,8 +402,8 @@ private slots:
     void roundTripTexts()
     {
         QFETCH(bool, encrypted);
-        const QStringList texts{" lead",      "trail ",    "\tboth\t", "q\"uote\"", "com,ma",    "line\nbreak",
-                                "cr\r\nlf\r", "  ",        "\"",        ",",         "\u00a0nb", "x\\y"};
+        const QStringList texts{" lead",      "trail ", "\tboth\t", "q\"uote\"", "com,ma",   "line\nbreak",
+                                "cr\r\nlf\r", "  ",     "\"",       ",",         "\u00a0nb", "x\\y"};
         CListGroup *group = db()->addGroup(nullptr);
         group->title = QStringLiteral(" Odd, \"group\" ");
         for (int i = 0; i < texts.size(); ++i) {
@@ -463,9 +463,11 @@ private slots:
         }
         const QString cannotOpen = QStringLiteral("Cannot open file, Please select the other files.");
         QTest::newRow("LastPass, random") << "LastPass" << random << cannotOpen;
-        QTest::newRow("LastPass, NUL") << "LastPass" << QByteArray("url,username,password\nh,u,p") + '\0' + QByteArray("w\n") << cannotOpen;
+        QTest::newRow("LastPass, NUL") << "LastPass"
+                                       << QByteArray("url,username,password\nh,u,p") + '\0' + QByteArray("w\n")
+                                       << cannotOpen;
         QTest::newRow("1Password, random") << "1Password" << random << cannotOpen;
-        QTest::newRow("1Password, Latin-1") << "1Password" << QByteArray("title\nGr\xfc\xdf" "e,n,u,p,h\n")
+        QTest::newRow("1Password, Latin-1") << "1Password" << QByteArray("title\nGr\xfc\xdf") + "e,n,u,p,h\n"
                                             << cannotOpen;
         QTest::newRow("own format, random") << "CSV" << random
                                             << QStringLiteral("The File is invalid format, Please update this file "
@@ -546,7 +548,8 @@ private slots:
             if (i % 3 == 2)
                 file += (lastPass ? "http://h" : "T") + n + "\n";
             else if (lastPass)
-                file += "http://h" + n + ",u" + n + ",p" + n + ",,note,T" + n + ",G" + QByteArray::number(i % 7) + ",0\n";
+                file +=
+                    "http://h" + n + ",u" + n + ",p" + n + ",,note,T" + n + ",G" + QByteArray::number(i % 7) + ",0\n";
             else
                 file += "T" + n + ",http://h" + n + ",u" + n + ",p" + n + ",,false,false,,note\n";
         }

@@ -54,15 +54,24 @@ private slots:
         QTest::newRow("encoded slash") << "http://h/a%2Fb" << "http://h/a%2Fb";
         QTest::newRow("encoded colon") << "http://h/a%3Ab" << "http://h/a%3Ab";
         // A bare host is completed as written, never as "http:///".
-        QTest::newRow("bare host with path") << "www.example.com/login" << "http://www.example.com/login";
-        QTest::newRow("bare domain with path") << "example.com/login?a=1" << "http://example.com/login?a=1";
-        QTest::newRow("bare address") << "192.168.1.1" << "http://192.168.1.1";
-        QTest::newRow("host and port") << "localhost:8080" << "http://localhost:8080";
-        QTest::newRow("domain, port and path") << "example.com:8443/x" << "http://example.com:8443/x";
-        QTest::newRow("outer blanks") << "  www.example.com  " << "http://www.example.com";
-        QTest::newRow("other scheme") << "ssh://host/" << "ssh://host/";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blanks") << "   " << "";
+        QTest::newRow("bare host with path") << "www.example.com/login"
+                                             << "http://www.example.com/login";
+        QTest::newRow("bare domain with path") << "example.com/login?a=1"
+                                               << "http://example.com/login?a=1";
+        QTest::newRow("bare address") << "192.168.1.1"
+                                      << "http://192.168.1.1";
+        QTest::newRow("host and port") << "localhost:8080"
+                                       << "http://localhost:8080";
+        QTest::newRow("domain, port and path") << "example.com:8443/x"
+                                               << "http://example.com:8443/x";
+        QTest::newRow("outer blanks") << "  www.example.com  "
+                                      << "http://www.example.com";
+        QTest::newRow("other scheme") << "ssh://host/"
+                                      << "ssh://host/";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks") << "   "
+                                << "";
     }
 
     void urlText()

@@ -459,9 +459,8 @@ void TstPwdManager::legacyDatabase()
 void TstPwdManager::badDatabase_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind :
-         {"truncated", "flipped byte", "foreign", "other key", "folder", "legacy, odd name", "legacy, cut short",
-          "v1.0.0", "empty"})
+    for (const char *kind : {"truncated", "flipped byte", "foreign", "other key", "folder", "legacy, odd name",
+                             "legacy, cut short", "v1.0.0", "empty"})
         QTest::newRow(kind) << kind;
 }
 

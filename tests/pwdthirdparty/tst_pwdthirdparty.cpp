@@ -129,10 +129,11 @@ private slots:
                                                          "http://a,ann, pw1 ,JBSWY3DP,note,Alpha,Mail,0\n"
                                                          "http://b,bob,\"p,2\",,\"two\nlines\",Beta,,1\n")
                                            << both;
-        QTest::newRow("mark, capitals, CRLF") << QByteArray("\xef\xbb\xbfURL,User Name,Password,TOTP,Extra,Name,Grouping,Fav\r\n"
-                                                            "http://a,ann, pw1 ,JBSWY3DP,note,Alpha,Mail,0\r\n"
-                                                            "http://b,bob,\"p,2\",,\"two\nlines\",Beta,,1\r\n")
-                                              << both;
+        QTest::newRow("mark, capitals, CRLF")
+            << QByteArray("\xef\xbb\xbfURL,User Name,Password,TOTP,Extra,Name,Grouping,Fav\r\n"
+                          "http://a,ann, pw1 ,JBSWY3DP,note,Alpha,Mail,0\r\n"
+                          "http://b,bob,\"p,2\",,\"two\nlines\",Beta,,1\r\n")
+            << both;
         QTest::newRow("other order") << QByteArray("name,grouping,fav,password,username,url,extra\n"
                                                    "Alpha,Mail,0, pw1 ,ann,http://a,note\n"
                                                    "Beta,,1,\"p,2\",bob,http://b,\"two\nlines\"\n")
@@ -165,14 +166,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("expected");
-        const QString both = "1Password/Bank|https://bank|ann| pw1 |note;1Password/Shop|https://shop|bob|p,2|two\nlines";
+        const QString both =
+            "1Password/Bank|https://bank|ann| pw1 |note;1Password/Shop|https://shop|bob|p,2|two\nlines";
         QTest::newRow("fixed order, named") << QByteArray("title,notes,username,password,url\n"
                                                           "Bank,note,ann, pw1 ,https://bank\n"
                                                           "Shop,\"two\nlines\",bob,\"p,2\",https://shop\n")
                                             << both;
-        QTest::newRow("current order") << QByteArray("Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes\n"
-                                                     "Bank,https://bank,ann, pw1 ,otpauth://totp/x,false,false,,note\n"
-                                                     "Shop,https://shop,bob,\"p,2\",,true,false,a;b,\"two\nlines\"\n")
+        QTest::newRow("current order") << QByteArray(
+                                              "Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes\n"
+                                              "Bank,https://bank,ann, pw1 ,otpauth://totp/x,false,false,,note\n"
+                                              "Shop,https://shop,bob,\"p,2\",,true,false,a;b,\"two\nlines\"\n")
                                        << both;
         QTest::newRow("wide") << QByteArray(",Type,Created,Modified,Title,Tags,Website,Extra,URL,Username,Password,"
                                             "OTP,Vault,Notes\n"
@@ -220,7 +223,8 @@ private slots:
             random += char(x >> 24);
         }
         QTest::newRow("random bytes") << random;
-        QTest::newRow("nul in a cell") << QByteArray("url,username,password\nhttp://a,ann,p") + '\0' + QByteArray("w\n");
+        QTest::newRow("nul in a cell") << QByteArray("url,username,password\nhttp://a,ann,p") + '\0' +
+                                              QByteArray("w\n");
         QTest::newRow("latin-1") << QByteArray("url,username,password\nhttp://a,J\xfcrgen,pw\n");
     }
     void notText()
