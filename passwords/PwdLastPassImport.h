@@ -27,7 +27,7 @@ public:
         int accountsAdded = 0;
     };
 
-    // Where each field stands; -1 for none.
+    // Where each field stands.
     struct Columns {
         int url = 0, userName = 1, password = 2, extra = 3, name = 4, grouping = 5;
     };
