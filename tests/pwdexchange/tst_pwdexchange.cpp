@@ -455,12 +455,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QByteArray random;
-        quint32 x = 7;
-        for (int i = 0; i < 4096; ++i) {
-            x = x * 1664525 + 1013904223;
-            random += char(x >> 24);
-        }
+        const QByteArray random = randomBytes(4096, 7);
         const QString cannotOpen = QStringLiteral("Cannot open file, Please select the other files.");
         QTest::newRow("LastPass, random") << "LastPass" << random << cannotOpen;
         QTest::newRow("LastPass, NUL") << "LastPass"

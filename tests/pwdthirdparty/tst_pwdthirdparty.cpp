@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "FixtureFolder.h"
 #include "Pwd1PasswordImport.h"
 #include "PwdCsvImport.h"
@@ -30,7 +31,6 @@ QString shape(PwdDatabase &db)
     return items.join(QLatin1Char('|'));
 }
 
-// Every account as "group/title".
 // Every field of every account: "group/title|url|user|password|comment", in
 // list order.
 QString fields(PwdDatabase &db)
@@ -46,6 +46,7 @@ QString fields(PwdDatabase &db)
     return items.join(QLatin1Char(';'));
 }
 
+// Every account as "group/title".
 QString accounts(PwdDatabase &db)
 {
     QStringList items;
@@ -216,13 +217,7 @@ private slots:
     void notText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray random;
-        quint32 x = 99;
-        for (int i = 0; i < 20000; ++i) {
-            x = x * 1664525 + 1013904223;
-            random += char(x >> 24);
-        }
-        QTest::newRow("random bytes") << random;
+        QTest::newRow("random bytes") << randomBytes(20000, 99);
         QTest::newRow("nul in a cell") << QByteArray("url,username,password\nhttp://a,ann,p") + '\0' +
                                               QByteArray("w\n");
         QTest::newRow("latin-1") << QByteArray("url,username,password\nhttp://a,J\xfcrgen,pw\n");
