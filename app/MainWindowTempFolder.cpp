@@ -4,8 +4,11 @@
 #include "AppPaths.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "UpdateDownload.h"
 #include "ZORFileSystem.h"
 #include "ZORStickAuthManager.h"
+
+#include <QDir>
 
 void MainWindow::setTempPath()
 {
@@ -21,6 +24,13 @@ void MainWindow::setTempPath()
     // Private to the user (mode 0700, owner checked, no link), never a fixed
     // name in the shared temporary directory.
     tempPath = AppPaths::privateFolder();
+
+    // An update's folder held the updater an earlier run started; it has
+    // done its work by the time the program starts again.
+    const QDir folder(tempPath);
+    const QString prefix = QLatin1String(UpdateDownload::FolderPrefix);
+    for (const QString &name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        FileUtils::remove(folder.filePath(name), false);
 }
 
 // The authorisation store and the vault tree take their copy of the path here;
@@ -29,4 +39,15 @@ void MainWindow::handOverTempPath()
 {
     ZORStickAuthManager::getInstance()->setTempPath(tempPath);
     ZORFileSystem::getInstance()->setTempPath(tempPath);
+}
+
+void MainWindow::removeWorkingCopyFolders() const
+{
+    if (tempPath.isEmpty())
+        return;
+    // Each opened item had a folder of its own; only empty ones go, so a copy
+    // that could not be wiped is never lost with its folder.
+    QDir folder(tempPath);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
+        folder.rmdir(name);
 }

@@ -1912,6 +1912,10 @@ p, li { white-space: pre-wrap; }
         <source> - New Version Available</source>
         <translation> - Nuova versione disponibile</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>Impossibile raggiungere il servizio di aggiornamento. Controllare la connessione di rete e riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>
