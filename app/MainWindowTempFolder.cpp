@@ -4,19 +4,29 @@
 #include "AppPaths.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "SingleInstance.h"
 #include "UpdateDownload.h"
 #include "ZORFileSystem.h"
 #include "ZORStickAuthManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void MainWindow::setTempPath()
 {
     // A later call clears what the earlier one chose; the first one removes
     // nothing, so a normal start keeps files an earlier run left. What it
     // clears may be plain working copies: they are wiped, not just unlinked.
-    if (!tempPath.isEmpty())
-        FileUtils::remove(tempPath, true);
+    // The lock of this run stays: without its file a second copy could start.
+    if (!tempPath.isEmpty()) {
+        const QFileInfo lock(SingleInstance::lockPath());
+        const QFileInfoList entries =
+            QDir(tempPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            if (!(entry == lock))
+                FileUtils::remove(entry.absoluteFilePath(), true);
+        }
+    }
 
     if (writeLog)
         FileCipher::writeLogs(QStringLiteral("Application path: %1\n").arg(AppPaths::bundleFolder()));
