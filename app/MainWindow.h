@@ -69,8 +69,8 @@ public:
     // idle timer is stopped on return.
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions);
 
-    // Chooses the temporary folder, removing what an earlier call chose; the
-    // first call removes the update folders an earlier run left.
+    // Chooses the temporary folder, removing what an earlier call chose, and
+    // removes the update folders an earlier run left.
     void setTempPath();
     // Hands tempPath to the parts that keep their own copy and creates the
     // folder (private to the user).

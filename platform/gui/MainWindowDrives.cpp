@@ -160,10 +160,12 @@ void MainWindow::checkVolChange()
 
 void MainWindow::endSessionForLostDrive(const QString &systemFolder)
 {
-    // Only into the drive's own folder as it still stands: nothing is made
-    // where the drive was.
-    if (sessionSettingsRead && ui && !systemFolder.isEmpty() && QFileInfo(systemFolder).isDir() &&
-        !QFileInfo(systemFolder).isSymLink()) {
+    // Only into the drive's own folder as it still stands, told by the key
+    // file named after its serial: nothing is made where the drive was, and
+    // another drive now mounted there keeps its own settings.
+    const QString keyFile = systemFolder + QLatin1Char('/') + workingDeviceID + QStringLiteral(".zok");
+    if (sessionSettingsRead && ui && !systemFolder.isEmpty() && !workingDeviceID.isEmpty() &&
+        QFileInfo(systemFolder).isDir() && !QFileInfo(systemFolder).isSymLink() && QFileInfo(keyFile).isFile()) {
         try {
             const DriveSettings drive(systemFolder);
             writeSettings(drive);

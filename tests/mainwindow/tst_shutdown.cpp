@@ -480,17 +480,20 @@ private slots:
 
     // A session whose working drive went away: its settings still reach the
     // drive's files when they are there to be written, and nothing is made
-    // where the drive was when they are not.
+    // where the drive was when they are not, nor written into another
+    // drive's files found there.
     void lostDrive_data()
     {
-        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("drive");
         // The USB device went; its files are still there.
-        QTest::newRow("writable") << true;
-        QTest::newRow("removed") << false;
+        QTest::newRow("writable") << "writable";
+        QTest::newRow("removed") << "removed";
+        // The files there hold another drive's key.
+        QTest::newRow("otherDrive") << "otherDrive";
     }
     void lostDrive()
     {
-        QFETCH(bool, writable);
+        QFETCH(QString, drive);
         LoginSession s;
         s.options.settings = {{QStringLiteral("doNotShowHowTo"), true}};
         QVERIFY(s.start());
@@ -498,10 +501,14 @@ private slots:
         s.login(s.options.password);
         QVERIFY(!s.w->isScreenLocked());
         const QString system = s.systemFolder();
-        if (writable)
-            DeviceSource::setCurrent(std::make_shared<DevicesWithout>(s.drives.rootPath(), s.serial));
-        else
+        const QByteArray settingsBefore = bytesOf(system + "/tarnwellconfig.zor");
+        if (drive == "removed") {
             QVERIFY(s.drives.removeDrive(s.serial));
+        } else {
+            DeviceSource::setCurrent(std::make_shared<DevicesWithout>(s.drives.rootPath(), s.serial));
+            if (drive == "otherDrive")
+                QVERIFY(QFile::rename(system + "/" + s.serial + ".zok", system + "/OTHER0001.zok"));
+        }
         MainWindow::isUnmount = true;
         {
             ModalDriver driver;
@@ -512,8 +519,11 @@ private slots:
             QCOMPARE(trap.run([&] { MainWindowTestAccess::MountUnmountUSB(s.w.get()); }), std::optional<int>(0));
         }
         DeviceSource::setCurrent(nullptr);
-        if (writable) {
+        if (drive == "writable") {
             QCOMPARE(languageIn(system), QString("de_DE"));
+            QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
+        } else if (drive == "otherDrive") {
+            QCOMPARE(bytesOf(system + "/tarnwellconfig.zor"), settingsBefore);
             QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
         } else {
             QVERIFY(!QFileInfo::exists(s.mount));
