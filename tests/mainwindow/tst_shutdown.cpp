@@ -76,12 +76,11 @@ QByteArray settingsText(const QString &systemFolder)
 // The language the settings file holds; empty when it does not decrypt.
 QString languageIn(const QString &systemFolder)
 {
-    QTemporaryDir tmp;
-    const QString plain = tmp.filePath("plain");
-    const QByteArray key = CipherKeys::archiveKey();
-    if (!FileCipher::decryptFile256(systemFolder + "/tarnwellconfig.zor", plain, key.constData()))
-        return QString();
-    return QSettings(plain, QSettings::IniFormat).value("Settings/Language").toString();
+    for (const QByteArray &line : settingsText(systemFolder).split('\n')) {
+        if (line.startsWith("Language="))
+            return QString::fromUtf8(line.mid(9).trimmed());
+    }
+    return QString();
 }
 
 // Everything in the private folder: files, folders, links.
