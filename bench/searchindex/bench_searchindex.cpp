@@ -1,5 +1,7 @@
-// Builds the search index over 50 000 and 100 000 items and times queries of a
-// whole name, a 3-letter prefix and a 1-letter prefix. Build in Release for figures.
+// Builds the search index over 50 000 and 100 000 items, as after a command
+// (cleared and refilled from the same tree), times the first search after the
+// refill (which puts the entries in order) and then queries of a whole name, a
+// 3-letter prefix and a 1-letter prefix. Build in Release for figures.
 
 #include "../BenchHost.h"
 #include "vault/ZORItem.h"
@@ -29,7 +31,6 @@ public:
     bool canAddCloudFolder() const override { return false; }
     bool canAddCloudFile() const override { return false; }
 };
-
 
 qint64 heapInUse()
 {
@@ -74,7 +75,7 @@ int main()
     QRandomGenerator random(20240611);
     std::vector<std::unique_ptr<Item>> items;
     ZORSearchIndex *index = ZORSearchIndex::getInstance();
-    out << "  items  build ms  rebuild ms    entries  heap MB  B/entry  whole name us  3-letter us (hits)  1-letter "
+    out << "  items  build ms  rebuild ms  1st search ms  heap MB  B/item  whole name us  3-letter us (hits)  1-letter "
            "us (hits)\n";
     for (int count : {50000, 100000}) {
         while (int(items.size()) < count)
@@ -89,16 +90,17 @@ int main()
         // The usual case: cleared and refilled from the same tree.
         index->clear();
         const qint64 rebuildMs = build(items, count);
-        qint64 entries = 0;
-        for (int i = 0; i < count; ++i)
-            entries += items[size_t(i)]->GetDisplayName().size();
-
         const QString sample = items[size_t(count / 2)]->GetDisplayName();
+        QElapsedTimer first;
+        first.start();
+        index->searchItems(sample);
+        const double firstMs = first.nsecsElapsed() / 1e6;
+
         const auto whole = timeQuery(sample);
         const auto three = timeQuery(sample.left(3));
         const auto one = timeQuery(sample.left(1));
-        out << fixed(count, 7) << fixed(buildMs, 10) << fixed(rebuildMs, 12) << fixed(entries, 11)
-            << fixed(growth / 1048576.0, 9, 1) << fixed(double(growth) / entries, 9, 1) << fixed(whole.first, 15, 2)
+        out << fixed(count, 7) << fixed(buildMs, 10) << fixed(rebuildMs, 12) << fixed(firstMs, 15, 1)
+            << fixed(growth / 1048576.0, 9, 1) << fixed(double(growth) / count, 8, 1) << fixed(whole.first, 15, 2)
             << fixed(three.first, 13, 2) << " (" << three.second << ")" << fixed(one.first, 13, 2) << " (" << one.second
             << ")\n";
         out.flush();
