@@ -1,5 +1,6 @@
 #include "FormMirror.h"
 
+#include <QAbstractSpinBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QString>
@@ -15,6 +16,9 @@ void mirrorChildren(QWidget *parent)
         auto *child = qobject_cast<QWidget *>(object);
         if (!child || child->isWindow())
             continue;
+        // A number has no direction of its own: Qt would leave it at the left.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(child))
+            spin->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
         if (!placedByLayout) {
             const QRect g = child->geometry();
             child->move(width - g.x() - g.width(), g.y());

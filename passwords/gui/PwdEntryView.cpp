@@ -59,10 +59,8 @@ PwdEntryView::PwdEntryView(QWidget *parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(2, QHeaderView::Stretch);
     header()->hideSection(3);
     connect(header(), &QHeaderView::sectionResized, this, &PwdEntryView::OnColumnResized);
+    // The list and its menu show in the window's font (the menu through the window's sheet).
     contextMenu = new QMenu(this);
-    const QFont font(QStringLiteral("Lucida Grande"), 12);
-    setFont(font);
-    contextMenu->setFont(font);
     setAlternatingRowColors(true);
 }
 
@@ -170,9 +168,9 @@ void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
                               entry->url,
                               masked ? maskedPassword : entry->password,
                               entry->comment.section(QLatin1Char('\n'), 0, 0),
-                              entry->creation.dateToString(Qt::SystemLocaleDate),
-                              entry->lastMod.dateToString(Qt::SystemLocaleDate),
-                              entry->lastAccess.dateToString(Qt::SystemLocaleDate)};
+                              entry->creation.dateToString(Qt::DefaultLocaleShortDate),
+                              entry->lastMod.dateToString(Qt::DefaultLocaleShortDate),
+                              entry->lastAccess.dateToString(Qt::DefaultLocaleShortDate)};
     QT_WARNING_POP
     int position = 0;
     for (int i = 0; i < 8; ++i)

@@ -23,6 +23,8 @@ struct GreyPixels {
     int count = 0;
     int left = INT_MAX;
     int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
 };
 
 GreyPixels greyPixels(const QImage &rendering)
@@ -36,6 +38,8 @@ GreyPixels greyPixels(const QImage &rendering)
                 ++found.count;
                 found.left = qMin(found.left, x);
                 found.top = qMin(found.top, y);
+                found.right = qMax(found.right, x);
+                found.bottom = qMax(found.bottom, y);
             }
         }
     }
@@ -147,6 +151,23 @@ private slots:
         QCOMPARE(again.count, hint.count);
         QCOMPARE(again.left, hint.left);
         QCOMPARE(again.top, hint.top);
+    }
+
+    // Right to left, the hint stands at the right edge, whole, in the middle
+    // of a field too low for the script's letters at the left-to-right place.
+    void lineEditHintRightToLeft()
+    {
+        ZORLineEdit field(nullptr);
+        field.setLayoutDirection(Qt::RightToLeft);
+        field.setFixedSize(150, 20);
+        field.setHintText(QStringLiteral(" بحث..."));
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const GreyPixels hint = greyPixels(&field);
+        QVERIFY(hint.count > 0);
+        QVERIFY2(hint.right <= 150 - 5 && hint.right > 150 - 15, qPrintable(QString::number(hint.right)));
+        QVERIFY(hint.left > 75);
+        QVERIFY(hint.top > 0 && hint.bottom < 19);
     }
 
     void lineEditSettingsWaitForThePaint()

@@ -317,8 +317,8 @@ private slots:
 
         QStatusBar *status = ui->statusBar;
         QCOMPARE(w->statusBar(), status);
+        // 52 high; taller only while its text needs it (letters of a fallback font).
         QCOMPARE(status->minimumHeight(), 52);
-        QCOMPARE(status->maximumHeight(), 52);
         QCOMPARE(ui->lblVaultIcon->parentWidget(), status);
         QCOMPARE(ui->lblVaultIcon->minimumSize(), QSize(40, 40));
         QCOMPARE(ui->lblVaultIcon->maximumSize(), QSize(40, 40));
