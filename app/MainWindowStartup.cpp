@@ -1,6 +1,7 @@
 // The start-up phases that other concerns fill in: the final wiring.
 #include "MainWindow.h"
 
+#include "ToolButtonHover.h"
 #include "WindowLook.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
@@ -21,6 +22,7 @@ void MainWindow::startPlatformEventsAndWiring()
     // results' tint among them.
     setStyleSheet(styleSheet() + QLatin1Char('\n') + WindowLook::toolButtonRule() + QLatin1Char('\n') +
                   WindowLook::menuFontRule(font()));
+    ToolButtonHover::watch(this);
     startLoginPage();
     connect(ui->treeView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));
     connect(ui->listView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));

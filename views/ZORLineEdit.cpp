@@ -7,7 +7,25 @@
 #include <QPainter>
 #include <QTextOption>
 
-ZORLineEdit::ZORLineEdit(QWidget *parent) : QLineEdit(parent) {}
+ZORLineEdit::ZORLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    alignToDirection();
+}
+
+void ZORLineEdit::alignToDirection()
+{
+    // Right to left, what is typed starts at the right as the hint does; Qt
+    // would put text without letters of its own (a password's dots) at the left.
+    setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ZORLineEdit::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange)
+        alignToDirection();
+}
 
 ZORLineEdit::~ZORLineEdit() = default;
 

@@ -9,6 +9,7 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdLegacyFile.h"
+#include "ToolButtonHover.h"
 #include "WindowLook.h"
 #include "ZORMessageBox.h"
 #include "crypto/FileCipher.h"
@@ -310,6 +311,7 @@ void PwdManagerDialog::setLook()
     setStyleSheet(QStringLiteral("QToolBar{background-image: url(:/res/top_bar.png);border: none; "
                                  "border-top-color:black; border-left-color: black}\n") +
                   WindowLook::toolButtonRule() + QLatin1Char('\n') + WindowLook::menuFontRule(font()));
+    ToolButtonHover::watch(this);
     setWindowTitle(ProductInfo::title() + tr(" - Password Manager"));
 }
 

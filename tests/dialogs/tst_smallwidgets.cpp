@@ -1,9 +1,13 @@
 #include "PleaseWaitDialog.h"
 #include "PushButton.h"
+#include "ToolButtonHover.h"
 #include "ZORLineEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QToolBar>
+#include <QToolButton>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
@@ -168,6 +172,47 @@ private slots:
         QVERIFY2(hint.right <= 150 - 5 && hint.right > 150 - 15, qPrintable(QString::number(hint.right)));
         QVERIFY(hint.left > 75);
         QVERIFY(hint.top > 0 && hint.bottom < 19);
+        // What is typed starts there too, a password's dots included.
+        QVERIFY(field.alignment() & Qt::AlignRight);
+        field.setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(field.alignment() & Qt::AlignLeft);
+    }
+
+    // A tool-bar button that opened another window keeps no hover highlight
+    // once its window is active again with the pointer elsewhere. On some
+    // desktops the Leave never arrives while the other window has the pointer;
+    // the button is left as such a missed Leave leaves it.
+    void toolButtonDropsStaleHover()
+    {
+        QWidget window;
+        auto *bar = new QToolBar(&window);
+        QAction *action = bar->addAction(QStringLiteral("Password Manager"));
+        window.resize(400, 200);
+        ToolButtonHover::watch(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        QVERIFY(button);
+
+        QDialog other;
+        const auto visitOther = [&] {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        };
+        QCursor::setPos(window.mapToGlobal(QPoint(390, 190)));
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        visitOther();
+        QVERIFY(!button->underMouse());
+
+        // With the pointer still on it, it stays highlighted.
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        visitOther();
+        QVERIFY(button->underMouse());
     }
 
     void lineEditSettingsWaitForThePaint()
