@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -246,7 +247,7 @@ void PwdEntryView::mouseMoveEvent(QMouseEvent *event)
     dragItems = selectedItems();
     const auto *first = static_cast<EntryViewItem *>(dragItems.first());
     const QString text = dragItems.size() == 1 && first->entry ? first->entry->title
-                                                               : tr("%1 items").arg(dragItems.size());
+                                                               : tr("%1 items").arg(QLocale().toString(dragItems.size()));
     dragPixmap = dragImage(first->icon(0), text, QFont());
 
     // The group tree takes the rows from dragItems, never from these bytes;

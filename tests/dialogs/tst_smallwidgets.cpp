@@ -1,7 +1,9 @@
+#include "ElidingLabel.h"
 #include "PleaseWaitDialog.h"
 #include "PushButton.h"
 #include "ToolButtonHover.h"
 #include "ZORLineEdit.h"
+#include "ZORMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -213,6 +215,85 @@ private slots:
         button->setAttribute(Qt::WA_UnderMouse, true);
         visitOther();
         QVERIFY(button->underMouse());
+    }
+
+    // A label of changing text follows its width: whole when there is room,
+    // else its name shortened in the middle and the rest of the line whole.
+    void elidingLabelFollowsItsWidth()
+    {
+        const QString name = QStringLiteral("Quarterly report of the northern region, final version");
+        const QString text = name + QStringLiteral(", Vault Protection: AES256\nSize: 2.00 GB (123,456 items)");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new ElidingLabel(&window);
+        layout->addWidget(label);
+        label->setElidedText(text, 0, name.size());
+        window.resize(1600, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+        // Its room asked for is the whole text's; less is fine.
+        QCOMPARE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)));
+        QVERIFY(label->minimumSizeHint().width() < 100);
+
+        window.resize(360, 80);
+        QTRY_VERIFY(label->text() != text);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).endsWith(QStringLiteral(", Vault Protection: AES256")));
+        QVERIFY(lines.at(0).contains(QChar(0x2026)));
+        QVERIFY(lines.at(0).startsWith(name.left(3)));
+        QCOMPARE(lines.at(1), QStringLiteral("Size: 2.00 GB (123,456 items)"));
+        for (const QString &line : lines)
+            QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(label->fullText(), text);
+
+        window.resize(1600, 80);
+        QTRY_COMPARE(label->text(), text);
+        // A plain setText() shows its own text from then on.
+        label->setText(QStringLiteral("kept"));
+        window.resize(300, 80);
+        QTRY_COMPARE(label->width(), 300 - layout->contentsMargins().left() - layout->contentsMargins().right());
+        QCOMPARE(label->text(), QStringLiteral("kept"));
+        QCOMPARE(label->fullText(), QStringLiteral("kept"));
+    }
+
+    // A message box shows a word too wide for it shortened in the middle,
+    // a path's file name whole; the whole text is the tool tip.
+    void messageBoxShortensLongWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("kept");
+        const QString folders = QStringLiteral("/home/user/Documents/Projects/2026/Northern-region/Quarterly/Final/");
+        QTest::newRow("path") << folders + "report.pdf" << "/report.pdf";
+        QTest::newRow("right to left") << folders + QStringLiteral("تقرير.pdf") << QStringLiteral("/تقرير.pdf");
+        QTest::newRow("emoji") << folders + QStringLiteral("😀🔒.jpg") << QStringLiteral("/😀🔒.jpg");
+        QTest::newRow("255 characters") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf") << "xx.pdf";
+    }
+    void messageBoxShortensLongWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, kept);
+        const QString text = QStringLiteral("Selected files are extracted to: [") + word + QStringLiteral("]");
+        ZORMessageBox box(QMessageBox::Information, QStringLiteral("Title"), text);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QString shown = box.text();
+        QVERIFY(shown.startsWith(QStringLiteral("Selected files are extracted to: [")));
+        QVERIFY2(shown.endsWith(kept + QStringLiteral("]")), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        const QString shortened = shown.section(QLatin1Char(' '), -1);
+        QVERIFY(box.fontMetrics().horizontalAdvance(shortened) <= 400);
+        QCOMPARE(label->toolTip(), text);
+
+        // Short words, and rich text, stay as they are.
+        ZORMessageBox plain(QMessageBox::Information, QStringLiteral("Title"), QStringLiteral("Done: [/tmp/a.txt]"));
+        QCOMPARE(plain.text(), QStringLiteral("Done: [/tmp/a.txt]"));
+        const QString rich = QStringLiteral("<p>") + word + QStringLiteral("</p>");
+        ZORMessageBox html(QMessageBox::Information, QStringLiteral("Title"), rich);
+        QCOMPARE(html.text(), rich);
     }
 
     void lineEditSettingsWaitForThePaint()
