@@ -81,9 +81,12 @@ QString ElidingLabel::elidePath(const QString &path, const QFontMetrics &metrics
 {
     if (metrics.horizontalAdvance(path) <= width)
         return path;
-    // A path wrapped in a directional embedding keeps it whole around what is left of it.
+    // A path wrapped in a directional isolate or embedding keeps it whole
+    // around what is left of it.
     const QChar first = path.isEmpty() ? QChar() : path.front();
-    if (path.size() > 2 && (first == QChar(0x202A) || first == QChar(0x202B)) && path.back() == QChar(0x202C)) {
+    const bool isolate = first.unicode() >= 0x2066 && first.unicode() <= 0x2068 && path.back() == QChar(0x2069);
+    const bool embedding = (first == QChar(0x202A) || first == QChar(0x202B)) && path.back() == QChar(0x202C);
+    if (path.size() > 2 && (isolate || embedding)) {
         const QString inner = elidePath(path.mid(1, path.size() - 2), metrics, width);
         return inner.isEmpty() ? inner : first + inner + path.back();
     }

@@ -38,6 +38,8 @@ QString FormMirror::ownOrder(const QString &text)
 {
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty())
         return text;
-    // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING: both invisible.
-    return QChar(0x202A) + text + QChar(0x202C);
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE, both invisible: unlike
+    // an embedding, the isolate also keeps what follows it (" (42%)") from
+    // joining its run.
+    return QChar(0x2066) + text + QChar(0x2069);
 }

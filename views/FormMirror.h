@@ -15,7 +15,8 @@ void mirror(QWidget *form);
 
 // A path or a date put into a translated sentence keeps its own left-to-right
 // order when the program runs right to left: wrapped in a left-to-right
-// embedding, its slashes, digits and Latin names no longer move to the ends of
-// the sentence. Left-to-right texts are returned unchanged.
+// isolate, its slashes, digits and Latin names no longer move to the ends of
+// the sentence, nor does the text after it move into it. Left-to-right texts
+// are returned unchanged.
 QString ownOrder(const QString &text);
 }

@@ -148,7 +148,8 @@ private slots:
     }
 
     // A path or a date inside a right-to-left sentence is drawn in its own
-    // left-to-right order: each of its characters lies right of the one before.
+    // left-to-right order: each of its characters lies right of the one before,
+    // and all of it between the sentence's parts before and after it.
     void ownOrderInRightToLeftText_data()
     {
         QTest::addColumn<QString>("inserted");
@@ -167,7 +168,8 @@ private slots:
         const QString wrapped = FormMirror::ownOrder(inserted);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         const QString before = QStringLiteral("\u062A\u0645 \u0627\u0644\u062D\u0641\u0638 [");
-        const QString text = before + wrapped + QStringLiteral("] \u062A\u0645");
+        const QString after = QStringLiteral("] (42%)");
+        const QString text = before + wrapped + after;
 
         QTextLayout layout(text, QFont(QStringLiteral("Noto Sans")));
         QTextOption option;
@@ -186,6 +188,14 @@ private slots:
             QVERIFY2(left > previous, qPrintable(QStringLiteral("character %1 of \"%2\"").arg(i).arg(inserted)));
             previous = left;
         }
+        // Right to left, what follows lies left of it, what precedes right of it.
+        const auto x = [&](int position) { return line.cursorToX(&position, QTextLine::Leading); };
+        int firstLeft = first;
+        const qreal insertedLeft = x(firstLeft);
+        for (int i = 0; i < after.size(); ++i)
+            QVERIFY2(x(before.size() + wrapped.size() + i) <= insertedLeft,
+                     qPrintable(QStringLiteral("character %1 after \"%2\"").arg(i).arg(inserted)));
+        QVERIFY(x(before.size() - 1) >= previous);
     }
 
     void translatedInTheFormsContext()
