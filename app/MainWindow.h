@@ -213,12 +213,23 @@ public:
     // Puts the vault contents model back into the contents views when they
     // show search results.
     void showFileSystemView();
-    // Selects the current container in the folder tree.
+    // Selects the current container in the folder tree, found by the item
+    // itself (two vaults may share a name).
     void syncDirView();
-    // Writes the index files a change below `container` touched (the vault
-    // list and every loaded vault for the root), rebuilds the search index and
-    // the folder tree. Every step runs; the first failure is thrown afterwards.
+    // The road every change of the tree ends in. Writes the index files a
+    // change below `container` touched (for the root the vault list and every
+    // loaded vault; otherwise the vault above it, plain or cloud), rebuilds the
+    // search index and the folder tree from the tree as it now is (its
+    // expanded branches and current row kept where their items remain, the
+    // shown container selected) and refreshes the status bar. A vault whose
+    // index could not be written is read again from the drive, so that the
+    // tree shows what the drive holds. Every step runs; the first failure is
+    // thrown afterwards.
     void onFileSystemChanged(ZORItemContainer *container);
+    // The same for several changed containers, written in the order given.
+    // Once one fails the later ones are not written: a later index must not
+    // drop an item an earlier one failed to take up.
+    void onFileSystemChanged(const QList<ZORItemContainer *> &containers);
     // Shows the contents as icons, keeping the View menu's choice, and clears
     // the status bar's vault text and icon.
     void ChangeDefaultView();
@@ -509,17 +520,25 @@ private:
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
     int askReplace(const QString &text);
-    // Writes a change of the tree below the container: the index of the vault
-    // holding it ("filesys.zor" for the root), then the search index. Throws
-    // ZORException when an index cannot be written; the search index is
-    // rebuilt all the same.
-    void persistChange(ZORItemContainer *container);
+    // The end of every command that changed the tree: onFileSystemChanged for
+    // the changed containers in order, a failure shown in a warning box. False
+    // when an index could not be written; the items of a vault read again
+    // from the drive are then no longer in the tree, and the views show what
+    // is.
+    bool commitChanges(const QList<ZORItemContainer *> &changed);
     // Paste and move: " Yes " (0) or " No " to an item of the same name.
     int askReplaceItem();
-    // After moves: the target's vault, then each source's once, then the old
-    // payloads (kept when a save failed), then one search-index rebuild.
-    void saveAfterMoves(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
-                        const QStringList &leftPayloads);
+    // Whether putting `incoming` into the target frees a same-named child of
+    // it. Then no view may keep that child: the selections are cleared and
+    // `shown` becomes the target when it is, or lies in, that child; the
+    // caller shows `shown` again once the child is gone.
+    bool freesChild(ZORItemContainer *target, const ZORItem *incoming, QPointer<ZORItemContainer> &shown);
+    // The end of a paste, a move or a vault-to-vault drop: the target's vault
+    // first, so that a moved item is in a written index before the index it
+    // left stops naming it, then each source's; the payloads left behind (of
+    // moved items and of replaced ones) go only when all were written.
+    bool commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                            const QStringList &leftPayloads);
     // Wipes one source file, asking again while it fails; false when the user
     // stops the removal.
     bool removeSourceFile(const QString &path);
@@ -591,9 +610,11 @@ private:
     void applyLayoutDirection();
     // The vaults listed in the working drive's "filesys.zor", not loaded.
     void readVaultList();
-    // The folder tree's index of the container at `path`, searched depth
-    // first below `index`; invalid when none.
-    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path) const;
+    // The folder tree's index of the container; invalid when it has none.
+    QModelIndex findDirViewItem(const ZORItem *container) const;
+    // The container at the display path, or the nearest one above it that
+    // the tree still holds; the root at last.
+    ZORItemContainer *nearestContainer(const QString &displayPath) const;
     // Names break into lines only in the icon mode.
     void setNameWrapped(bool wrapped);
     // Appends a container the user entered to the navigation history, unless
@@ -642,6 +663,8 @@ private:
     std::function<bool(const QString &operation, const QString &source, bool &ask)> dropSeam;
     // Files the user chose to delete from their vault during an extraction.
     QList<QPointer<ZORItem>> invalidItems;
+    // The files and folders the running extraction has written.
+    int extractedCount = 0;
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

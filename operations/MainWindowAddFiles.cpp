@@ -34,7 +34,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -216,8 +215,9 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
         if (canceledNow)
             showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
                         {okCaption()});
-        // Not for every small file.
+        // Not for every small file; the end of the transfer draws them once more.
         if (!statsRefresh.isValid() || statsRefresh.hasExpired(250)) {
+            updateVaultStats(container);
             repaint();
             statsRefresh.start();
         }
@@ -387,7 +387,8 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
         complete = complete && result;
     }
     --encryptDirDepth;
-    return complete;
+    // A cancel during the folder's last file ends no loop above, and that file reports true.
+    return complete && !progressDialog->isCanceled();
 }
 
 void MainWindow::on_actionAdd_Files_triggered()
@@ -486,13 +487,10 @@ void MainWindow::on_actionAdd_Files_triggered()
                                         noYes) == 1;
     }
 
-    try {
-        onFileSystemChanged(target);
-    } catch (const ZORException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    if (commitChanges({target})) {
+        updateView(target);
+        syncDirView();
     }
-    updateView(target);
-    syncDirView();
     progressDialog->close();
 
     if (removeSources) {
@@ -578,24 +576,4 @@ void MainWindow::removeAddedSources(const QStringList &paths)
         for (const QString &folder : qAsConst(folders))
             QDir().rmdir(folder);
     }
-}
-
-void MainWindow::persistChange(ZORItemContainer *container)
-{
-    std::unique_ptr<ZORException> failed;
-    try {
-        if (container && container->GetClassName() == QLatin1String("ZORFileSystem")) {
-            if (ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID))
-                ZORFileSystem::getInstance()->saveToFile(
-                    stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
-        } else if (ZORVault *vault = getItemVault(container)) {
-            vault->save();
-        }
-    } catch (const ZORException &e) {
-        failed = std::make_unique<ZORException>(e);
-    }
-    clearSearchIndex();
-    buildSearchIndex(ZORFileSystem::getInstance());
-    if (failed)
-        throw *failed;
 }

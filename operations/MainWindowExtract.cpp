@@ -102,7 +102,10 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         const unsigned long long remain = progressDialog->getRemainSize();
         progressDialog->setRemainSize(remain > size ? remain - size : 0);
         const bool signalled = !errorBefore && (cryptoErrorShown || accessDenyShown);
-        return cryptoThread->status == ZORCryptoThread::Done && !signalled;
+        const bool written = cryptoThread->status == ZORCryptoThread::Done && !signalled;
+        if (written)
+            ++extractedCount;
+        return written;
     }
 
     // A file of that name is in the way, or the folder cannot be made.
@@ -111,6 +114,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
                     tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
         return false;
     }
+    ++extractedCount;
     bool complete = true;
     try {
         const auto *folder = static_cast<const ZORItemContainer *>(item);
@@ -139,7 +143,7 @@ void MainWindow::deleteInvalidItems()
 {
     QList<QPointer<ZORItem>> items;
     items.swap(invalidItems);
-    QList<ZORItemContainer *> changed;
+    QList<QPointer<ZORItemContainer>> changed;
     for (const QPointer<ZORItem> &item : qAsConst(items)) {
         if (!item)
             continue;
@@ -158,13 +162,10 @@ void MainWindow::deleteInvalidItems()
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
-    for (ZORItemContainer *container : qAsConst(changed)) {
-        try {
-            persistChange(container);
-        } catch (const ZORException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        }
-    }
+    // Each vault on its own: its payloads are gone whether or not another could be written.
+    for (const QPointer<ZORItemContainer> &container : qAsConst(changed))
+        if (container)
+            commitChanges({container});
     if (!changed.isEmpty())
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
 }
@@ -219,6 +220,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     transferRunning = true;
     cryptoThread->cancelFlag = false;
     invalidItems.clear();
+    extractedCount = 0;
     progressDialog->reset();
     progressDialog->show();
     progressDialog->setMainProgressVisible(
@@ -251,8 +253,14 @@ void MainWindow::on_actionDecrypt_File_triggered()
     transferRunning = false;
     onCrytoWorkerCompleted();
     progressDialog->close();
-    if (!locked && !progressDialog->isCanceled() && cryptoThread->status == ZORCryptoThread::Done)
-        showMessage(QMessageBox::Information, windowTitle(), tr("Selected files are extracted to: [%1]").arg(FormMirror::ownOrder(target)),
-                    {okCaption()});
+    // Told by what was written: the worker's last run may be an earlier command's.
+    if (!locked && !progressDialog->isCanceled()) {
+        if (extractedCount == 0)
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)), {okCaption()});
+        else if (cryptoThread->status == ZORCryptoThread::Done)
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("Selected files are extracted to: [%1]").arg(FormMirror::ownOrder(target)), {okCaption()});
+    }
     startTimeOut();
 }

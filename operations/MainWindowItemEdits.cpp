@@ -27,8 +27,6 @@
 #include <QSettings>
 #include <QStackedWidget>
 
-#include <memory>
-
 namespace
 {
 QString okCaption()
@@ -118,9 +116,10 @@ void MainWindow::on_actionNew_Folder_triggered()
                     target->addFolder(name);
                 else
                     target->addCloudFolder(name);
-                persistChange(target);
-                updateView(target);
-                syncDirView();
+                if (commitChanges({target})) {
+                    updateView(target);
+                    syncDirView();
+                }
             }
         }
     } catch (const ZORException &e) {
@@ -156,11 +155,13 @@ void MainWindow::on_actionRemove_Folder_triggered()
                 if (shown == item || isInside(shown, item))
                     shown = parent;
                 parent->deleteItem(item->GetName());
-                persistChange(parent);
             } catch (const ZORException &e) {
                 showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
             }
+            // No view may list the freed folder while the index is written.
             updateView(shown);
+            if (commitChanges({parent}))
+                updateView(shown);
         } else {
             showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."),
                         {okCaption()});
@@ -201,7 +202,9 @@ void MainWindow::on_actionRenameItem_triggered()
     const QString oldName = item->GetDisplayName();
     const QString newName =
         promptName(tr("Please enter its new name:") + QString(40, QLatin1Char(' ')), oldName);
-    if (newName.isEmpty() || !guard) {
+    // Accepting the prompt as it came changes nothing: for a vault shown as
+    // "Work [2]" it would otherwise become the name "Work [2]".
+    if (newName.isEmpty() || newName == oldName || !guard) {
         startTimeOut();
         return;
     }
@@ -237,17 +240,43 @@ void MainWindow::on_actionRenameItem_triggered()
         startTimeOut();
         return;
     }
+    auto *root = dynamic_cast<ZORFileSystem *>(container);
+    auto *vault = root && item->GetClassName() == QLatin1String("ZORVault") ? static_cast<ZORVault *>(item) : nullptr;
+    // An index not read yet would bring the old name back at its load: the
+    // index holds the name besides being named after it.
+    if (vault && !vault->isLoaded()) {
+        try {
+            vault->load();
+        } catch (const ZORException &) {
+            // Then only the list and the file's name change.
+        }
+    }
+    const QString previousName = item->GetName();
     try {
         container->renameItem(oldName, newName);
-        if (auto *root = dynamic_cast<ZORFileSystem *>(container))
+        if (root)
             root->solveDuplicateVaultName();
-        persistChange(container);
+    } catch (const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        startTimeOut();
+        return;
+    }
+    if (commitChanges({container})) {
         const bool searching = ui->treeView->model() &&
                                ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);
         syncDirView();
-    } catch (const ZORException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+    } else if (root && guard) {
+        // The drive's list of vaults still names the old name: the vault and
+        // its index file take it back, as far as the drive lets them.
+        try {
+            root->renameItem(item->GetDisplayName(), previousName);
+            root->solveDuplicateVaultName();
+            onFileSystemChanged(root);
+        } catch (const ZORException &) {
+            // The user has been told of the first failure.
+        }
+        updateView(root);
     }
     startTimeOut();
 }
@@ -264,6 +293,7 @@ void MainWindow::on_actionDeleteItem_triggered()
 
     // Each changed vault is saved once after the loop (the root for vaults).
     QList<QPointer<ZORItemContainer>> changed;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool asked = false;
     for (int i = 0; i < items.size(); ++i) {
@@ -302,24 +332,24 @@ void MainWindow::on_actionDeleteItem_triggered()
             clearVaultSelections();
             if (shown == item || isInside(shown, item))
                 shown = container;
-            container->deleteItem(item->GetName());
+            // A vault by the name it shows: vaults of one name differ only there.
+            container->deleteItem(container == root ? item->GetDisplayName() : item->GetName());
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
+        // The next vault's questions run event loops: no row may show the freed one.
+        if (container == root)
+            updateView(shown);
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
-    for (const QPointer<ZORItemContainer> &container : qAsConst(changed)) {
-        if (!container)
-            continue;
-        try {
-            persistChange(container);
-        } catch (const ZORException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        }
-    }
+    // Each on its own: the payloads are gone whether or not another index could be written.
+    bool saved = true;
+    for (const QPointer<ZORItemContainer> &container : qAsConst(changed))
+        if (container && !commitChanges({container}))
+            saved = false;
     if (!changed.isEmpty())
-        updateView(shown);
+        updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
     startTimeOut();
 }
 

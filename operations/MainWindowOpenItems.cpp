@@ -199,8 +199,8 @@ void MainWindow::openFileInEditor(ZORFile *file)
         if (answer != 0 || !parent || isScreenLocked())
             return;
         parent->deleteItem(file->GetDisplayName());
-        onFileSystemChanged(parent);
-        updateView(parent);
+        if (commitChanges({parent}))
+            updateView(parent);
     }
     setCursor(Qt::ArrowCursor);
 }

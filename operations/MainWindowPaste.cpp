@@ -10,7 +10,6 @@
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
-#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -55,37 +54,29 @@ int MainWindow::askReplaceItem()
                         QCoreApplication::translate("MainWindowClass", " No ")});
 }
 
-void MainWindow::saveAfterMoves(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
-                                const QStringList &leftPayloads)
+bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, QPointer<ZORItemContainer> &shown)
 {
-    // The target first: a moved item is then in a saved index before the
-    // index it left stops naming it; old payloads go only after both.
-    bool saved = true;
-    QList<ZORItem *> done;
-    const auto save = [&](ZORItemContainer *container) {
-        ZORItem *at = container;
-        while (at && at->GetClassName() != QLatin1String("ZORVault") &&
-               at->GetClassName() != QLatin1String("ZORCloudVault"))
-            at = at->GetParent();
-        if (!at || done.contains(at))
-            return;
-        done.append(at);
-        try {
-            static_cast<ZORVault *>(at)->save();
-        } catch (const ZORException &e) {
-            saved = false;
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        }
-    };
-    save(target);
+    const ZORItem *replaced = static_cast<const ZORItemContainer *>(target)->getItem(incoming->GetDisplayName());
+    if (!replaced || replaced == incoming)
+        return false;
+    clearVaultSelections();
+    if (!shown || shown == replaced || isInside(shown, replaced))
+        shown = target;
+    return true;
+}
+
+bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                                    const QStringList &leftPayloads)
+{
+    QList<ZORItemContainer *> changed{target};
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
-            save(source);
-    if (saved)
-        FileUtils::remove(leftPayloads, false);
-    // One rebuild of the search index for the whole command.
-    clearSearchIndex();
-    buildSearchIndex(ZORFileSystem::getInstance());
+            changed.append(source);
+    // Kept when an index could not be written: the index read again names them.
+    if (!commitChanges(changed))
+        return false;
+    FileUtils::remove(leftPayloads, false);
+    return true;
 }
 
 void MainWindow::on_actionPasteItem_triggered()
@@ -118,6 +109,7 @@ void MainWindow::on_actionPasteItem_triggered()
                            QCoreApplication::translate("MainWindowClass", "Cancel"), paths.size());
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
+    QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool replaceAll = false;
     for (int i = 0; i < paths.size(); ++i) {
         progress->setValue(i);
@@ -141,35 +133,29 @@ void MainWindow::on_actionPasteItem_triggered()
                 continue;
             replaceAll = true;
         }
+        const bool replaces = freesChild(target, item, shown);
         try {
             if (cut) {
                 auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
                 if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
                     sources.append(from);
             } else {
-                root->copyItem(item, target);
+                root->copyItem(item, target, leftPayloads);
             }
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
+        // No row may stay for the child replaced, which is freed.
+        if (replaces)
+            updateView(shown);
     }
-    if (targetGuard) {
-        if (cut) {
-            saveAfterMoves(target, sources, leftPayloads);
-        } else {
-            try {
-                persistChange(target);
-            } catch (const ZORException &e) {
-                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-            }
-        }
-    }
+    if (targetGuard)
+        commitItemTransfer(target, sources, leftPayloads);
     progress->setValue(paths.size());
     QCoreApplication::processEvents();
     progress->close();
     QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
-    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
-    updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
+    updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();
     QApplication::restoreOverrideCursor();
     transferRunning = false;
@@ -182,6 +168,9 @@ void MainWindow::on_actionMoveItem_triggered()
         return;
     QString chosen;
     {
+        // The folders as they are now, whatever changed since the tree was last read.
+        resetDirView();
+        syncDirView();
         // The main window is its parent: the dialog shows its refusal through it.
         ZORBrowseFolderDialog dialog(this);
         dialog.setWindowTitle(windowTitle());
@@ -207,6 +196,7 @@ void MainWindow::on_actionMoveItem_triggered()
     transferRunning = true;
     const auto progress =
         itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), items.size());
+    QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
     bool replaceAll = false;
@@ -249,6 +239,7 @@ void MainWindow::on_actionMoveItem_triggered()
                 continue;
             replaceAll = true;
         }
+        const bool replaces = freesChild(target, item, shown);
         try {
             auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
             if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
@@ -256,15 +247,16 @@ void MainWindow::on_actionMoveItem_triggered()
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
+        if (replaces)
+            updateView(shown);
     }
     progress->setValue(items.size());
     QCoreApplication::processEvents();
     progress->close();
     // Nothing moved, nothing to write.
     if (targetGuard && !sources.isEmpty())
-        saveAfterMoves(target, sources, leftPayloads);
-    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
-    updateView(shown ? shown : (targetGuard ? target : ZORFileSystem::getInstance()));
+        commitItemTransfer(target, sources, leftPayloads);
+    updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();
     QApplication::restoreOverrideCursor();
     transferRunning = false;

@@ -287,6 +287,16 @@ bool ZORFileSystem::copyItem(const QString &sourcePath, const QString &destinati
 
 bool ZORFileSystem::copyItem(ZORItem *item, ZORItemContainer *destination)
 {
+    return copyInto(item, destination, nullptr);
+}
+
+bool ZORFileSystem::copyItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads)
+{
+    return copyInto(item, destination, &leftPayloads);
+}
+
+bool ZORFileSystem::copyInto(ZORItem *item, ZORItemContainer *destination, QStringList *leftPayloads)
+{
     if (!item || !destination)
         return false;
     const QString kind = item->GetClassName();
@@ -304,8 +314,11 @@ bool ZORFileSystem::copyItem(ZORItem *item, ZORItemContainer *destination)
     ZORItem *copy = buildCopy(item, destination, files);
     if (!copy)
         return false;
-    if (existing)
+    if (existing && leftPayloads) {
+        setAside(destination, existing, *leftPayloads);
+    } else if (existing) {
         replaceChild(destination, existing);
+    }
     destination->addItem(copy);
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -425,11 +438,8 @@ bool ZORFileSystem::moveItem(ZORItem *item, ZORItemContainer *destination, QStri
     if (payloadsMove && !copyPayloads(item, oldFolder, newFolder, made))
         return false;
     // The replaced child's payloads wait for the saves too.
-    if (existing) {
-        listPayloads(existing, newFolder, leftPayloads);
-        destination->removeItem(existing);
-        destroyItems({existing}, false);
-    }
+    if (existing)
+        setAside(destination, existing, leftPayloads);
     oldParent->removeItem(item);
     destination->addItem(item);
     if (payloadsMove)
@@ -483,6 +493,13 @@ bool ZORFileSystem::isVaultItem(const ZORItem *item)
         return false;
     const QString kind = item->GetClassName();
     return kind == QLatin1String("ZORVault") || kind == QLatin1String("ZORCloudVault");
+}
+
+void ZORFileSystem::setAside(ZORItemContainer *container, ZORItem *child, QStringList &leftPayloads)
+{
+    listPayloads(child, container->GetFullPhysicalPath(), leftPayloads);
+    container->removeItem(child);
+    destroyItems({child}, false);
 }
 
 void ZORFileSystem::replaceChild(ZORItemContainer *container, ZORItem *child)

@@ -65,6 +65,10 @@ public:
     // another cipher kind or drive (payloads are not re-enciphered). May throw
     // for a name the container refuses; nothing is left behind then.
     bool copyItem(ZORItem *item, ZORItemContainer *destination);
+    // The same, leaving the payloads of a replaced same-named child where they
+    // are, their paths appended to `leftPayloads`, for the caller to remove
+    // once the destination's index no longer names them.
+    bool copyItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads);
     // Moves the item at the source path into the container at the destination
     // path, replacing a same-named child. Payloads change folder only between
     // vaults; then the vault the item left is saved (its failure throws, and the
@@ -130,8 +134,12 @@ private:
     // A detached copy of the item hung under parent, payloads copied; null
     // (nothing left behind) when a payload cannot be copied.
     ZORItem *buildCopy(const ZORItem *item, ZORItemContainer *parent, QVector<NewFile> &files);
+    // copyItem(); with `leftPayloads` a replaced child's payloads stay and are listed there.
+    bool copyInto(ZORItem *item, ZORItemContainer *destination, QStringList *leftPayloads);
     // Takes a child out and erases its payloads.
     void replaceChild(ZORItemContainer *container, ZORItem *child);
+    // Takes a child out and frees it; its payloads stay, listed in `leftPayloads`.
+    void setAside(ZORItemContainer *container, ZORItem *child, QStringList &leftPayloads);
     static bool mayTake(const ZORItemContainer *container, const ZORItem *item);
     static bool sameCipherAndDrive(const ZORItem *a, const ZORItem *b);
     static bool isWithin(const ZORItem *item, const ZORItem *ancestor);

@@ -788,6 +788,20 @@ void ZORVault::load()
         qDebug() << "synclist" << peer;
 }
 
+void ZORVault::reread()
+{
+    unload();
+    const QString idx = getVaultIdxFileName();
+    IndexReader reader(this);
+    try {
+        reader.read(QFileInfo::exists(idx) ? idx : idx + QStringLiteral(".bak"));
+    } catch (...) {
+        reader.rollback();
+        throw;
+    }
+    m_loaded = true;
+}
+
 QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
 {
     IndexReader reader(this);

@@ -49,6 +49,12 @@ public:
     // Any failure throws and leaves the vault unloaded, without the items the
     // load had attached, and writes nothing.
     virtual void load();
+    // Reads the index again as the drive holds it (or its ".bak" when the
+    // index is missing), in place of the items in memory, and writes
+    // nothing: after a save that failed the vault holds what the drive
+    // does. The items it had are kept as by unload(), since views may still
+    // point at them. Any failure throws and leaves the vault unloaded.
+    void reread();
     // The reading of the deciphered index that load() runs, on an index held
     // in memory: attaches its items and returns its tag, and nothing more (no
     // backup, no save, the vault is not marked loaded). Any failure throws

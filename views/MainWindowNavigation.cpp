@@ -95,35 +95,18 @@ void MainWindow::showFileSystemView()
 
 void MainWindow::syncDirView()
 {
-    const QAbstractItemModel *model = ui->dirView->model();
-    if (!model)
+    const QModelIndex found = findDirViewItem(ZORFileSystemModel::getInstance(this)->getRootItem());
+    if (!found.isValid())
         return;
-    const QString path = ZORFileSystemModel::getInstance(this)->getRootItem()->GetFullPath();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex found = findDirViewItem(model->index(row, 0), path);
-        if (found.isValid()) {
-            ui->dirView->expand(found);
-            ui->dirView->scrollTo(found, QAbstractItemView::EnsureVisible);
-            ui->dirView->setCurrentIndex(found);
-            return;
-        }
-    }
+    ui->dirView->expand(found);
+    ui->dirView->scrollTo(found, QAbstractItemView::EnsureVisible);
+    ui->dirView->setCurrentIndex(found);
 }
 
-QModelIndex MainWindow::findDirViewItem(const QModelIndex &index, const QString &path) const
+QModelIndex MainWindow::findDirViewItem(const ZORItem *container) const
 {
-    const ZORItem *item = ZORFileSystemModel::itemOf(index);
-    if (!index.isValid() || !item || ZORFileSystem::isFileItem(item))
-        return QModelIndex();
-    if (item->GetFullPath() == path)
-        return index;
-    const QAbstractItemModel *model = index.model();
-    for (int row = 0; row < model->rowCount(index); ++row) {
-        const QModelIndex found = findDirViewItem(model->index(row, 0, index), path);
-        if (found.isValid())
-            return found;
-    }
-    return QModelIndex();
+    const auto *model = qobject_cast<const ZORFileSystemTreeModel *>(ui->dirView->model());
+    return model ? model->indexOf(container) : QModelIndex();
 }
 
 void MainWindow::showAddFileScreen()
@@ -319,59 +302,123 @@ void MainWindow::onModelSorted()
 
 void MainWindow::onFileSystemChanged(ZORItemContainer *container)
 {
-    if (!container)
-        return;
+    onFileSystemChanged(QList<ZORItemContainer *>{container});
+}
+
+void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers)
+{
     // Every save, the search index and the folder tree run whatever failed
     // before them; the first failure reaches the caller afterwards.
     std::exception_ptr firstFailure;
     const auto attempt = [&firstFailure](const std::function<void()> &step) {
         try {
             step();
+            return true;
         } catch (const ZORException &) {
             if (!firstFailure)
                 firstFailure = std::current_exception();
+            return false;
         }
     };
 
     ZORFileSystem *root = ZORFileSystem::getInstance();
-    if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
-        attempt([root] {
-            const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
-            if (stick)
-                root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
-        });
-        for (int i = 0; i < root->getItemCount(); ++i) {
-            ZORItem *child = root->getItemAt(i);
-            if (child->GetClassName() != QLatin1String("ZORVault"))
-                continue;
-            auto *vault = static_cast<ZORVault *>(child);
-            if (vault->isLoaded() && QFileInfo::exists(vault->GetFullPhysicalPath()))
-                attempt([vault] { vault->save(); });
+    QList<const ZORItem *> saved;
+    QList<ZORVault *> unwritten;
+    bool rootChanged = false;
+    for (ZORItemContainer *container : containers) {
+        if (!container)
+            continue;
+        if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
+            if (firstFailure)
+                break;
+            rootChanged = true;
+            attempt([root] {
+                const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+                if (stick)
+                    root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
+            });
+            // Also the index of a vault renamed: its file holds the name too.
+            for (int i = 0; i < root->getItemCount(); ++i) {
+                ZORItem *child = root->getItemAt(i);
+                if (child->GetClassName() != QLatin1String("ZORVault") || saved.contains(child))
+                    continue;
+                auto *vault = static_cast<ZORVault *>(child);
+                if (vault->isLoaded() && QFileInfo::exists(vault->GetFullPhysicalPath())) {
+                    saved.append(vault);
+                    attempt([vault] { vault->save(); });
+                }
+            }
+            ChangeDefaultView();
+            continue;
         }
-        ChangeDefaultView();
-    } else {
         // The first vault above, of either kind; the root saves nothing.
         ZORItem *item = container;
         while (item && item->GetClassName() != QLatin1String("ZORVault") &&
                item->GetClassName() != QLatin1String("ZORCloudVault") &&
                item->GetClassName() != QLatin1String("ZORFileSystem"))
             item = item->GetParent();
-        if (item && item->GetClassName() != QLatin1String("ZORFileSystem")) {
-            auto *vault = static_cast<ZORVault *>(item);
-            attempt([vault] { vault->save(); });
-        }
+        if (!item || item->GetClassName() == QLatin1String("ZORFileSystem") || saved.contains(item))
+            continue;
+        saved.append(item);
+        auto *vault = static_cast<ZORVault *>(item);
+        // An index written after one that failed could drop an item the
+        // failed one was to take up: the rest are read again instead.
+        const bool written = !firstFailure && attempt([vault] { vault->save(); });
+        if (!written && vault->GetClassName() == QLatin1String("ZORVault"))
+            unwritten.append(vault);
     }
+
+    // The tree as the drive holds it: what its index does not name is not shown.
+    ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    bool shownGone = false;
+    for (ZORVault *vault : qAsConst(unwritten)) {
+        shownGone = shownGone || isInside(shown, vault);
+        attempt([vault] { vault->reread(); });
+    }
+    if (shownGone) {
+        clearVaultSelections();
+        updateView(nearestContainer(shown->GetFullDisplayPath()));
+    }
+
     attempt([this, root] {
         clearSearchIndex();
         buildSearchIndex(root);
     });
-    // The folder tree keeps each container's rows until its next reset: rows
-    // of deleted items would point at freed memory.
+    // The folder tree keeps each container's rows until its next reset.
     resetDirView();
     syncDirView();
+    // A change of the vault list leaves the status bar cleared.
+    shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    if (!rootChanged && shown->GetClassName() != QLatin1String("ZORFileSystem"))
+        updateVaultStats(shown);
 
     if (firstFailure)
         std::rethrow_exception(firstFailure);
+}
+
+bool MainWindow::commitChanges(const QList<ZORItemContainer *> &changed)
+{
+    try {
+        onFileSystemChanged(changed);
+    } catch (const ZORException &e) {
+        // The box runs an event loop: no row may show an item the command freed.
+        updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        return false;
+    }
+    return true;
+}
+
+ZORItemContainer *MainWindow::nearestContainer(const QString &displayPath) const
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QStringList parts = displayPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (; !parts.isEmpty(); parts.removeLast()) {
+        if (auto *container = asContainer(root->findItemByPath(parts.join(QLatin1Char('/')))))
+            return container;
+    }
+    return root;
 }
 
 void MainWindow::on_dirView_clicked(const QModelIndex &index)

@@ -126,9 +126,20 @@ QStringList ZORDrop::localPaths(const QMimeData *mime)
     return DropData::localPaths(urls);
 }
 
+bool ZORDrop::dropsInPlace(const QStringList &paths, const ZORItemContainer *target, const ZORItemContainer *shown)
+{
+    const QString targetPath = target->GetFullDisplayPath();
+    const QString first = paths.value(0);
+    return (shown && targetPath == shown->GetFullDisplayPath()) || targetPath == first ||
+           targetPath.startsWith(first + QLatin1Char('/'));
+}
+
 bool ZORDrop::vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target)
 {
     if (!target)
+        return false;
+    // Such a drop would copy or move nothing, and say nothing.
+    if (dropsInPlace(paths, target, ZORFileSystemModel::getInstance(nullptr)->getRootItem()))
         return false;
     // Display paths throughout: the tree resolves them so.
     const QString targetPath = target->GetFullDisplayPath();
@@ -218,6 +229,8 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
     }
     const QList<QUrl> urls = mime->urls();
     const QPointer<ZORItemContainer> targetGuard(target);
+    QList<QPointer<ZORItemContainer>> sources;
+    QStringList leftPayloads;
 
     const auto attempt = [window](const std::function<void()> &step) {
         try {
@@ -230,15 +243,13 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         window,
         [&] {
             if (items)
-                vaultToVault(view, window, target, paths, move);
+                vaultToVault(view, window, target, paths, move, sources, leftPayloads);
             else
                 localToVault(window, target, paths, move);
         },
         [&] {
-            attempt([window, &targetGuard] {
-                if (targetGuard)
-                    window->onFileSystemChanged(targetGuard);
-            });
+            if (targetGuard)
+                window->commitItemTransfer(targetGuard, sources, leftPayloads);
             attempt([window, &targetGuard] {
                 ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
@@ -364,13 +375,12 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
 }
 
 void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
-                           bool move)
+                           bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullDisplayPath();
-    const QString first = paths.value(0);
     const int count = paths.size();
 
     QProgressDialog dialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
@@ -382,8 +392,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     dialog.setAutoReset(false);
     QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
 
-    const bool samePlace = (shown && targetPath == shown->GetFullDisplayPath()) || targetPath == first ||
-                           targetPath.startsWith(first + QLatin1Char('/'));
+    const bool samePlace = dropsInPlace(paths, target, shown);
     if (!samePlace)
         dialog.show();
 
@@ -437,30 +446,25 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         // A same-named child of the target is freed by the transfer: no view
         // may still show or select it.
         window->clearVaultSelections();
-        const ZORItem *replaced = static_cast<const ZORItemContainer *>(target)->getItem(name);
-        if (replaced && replaced != item && shown && (shown == replaced || MainWindow::isInside(shown, replaced))) {
-            window->updateView(target);
-            shown = target;
-        }
+        if (window->freesChild(target, item, shown))
+            window->updateView(shown);
+        // Nothing is written here: the drop's finish writes the target's index
+        // first, then those the items left, and only then removes their old
+        // payloads, so that no item is ever missing from both.
         bool done = false;
+        bool reported = false;
         try {
-            done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
+            done = move ? root->moveItem(item, target, leftPayloads) : root->copyItem(item, target, leftPayloads);
         } catch (const ZORException &e) {
-            // The move is complete in the tree; only saving the vault it left failed.
-            done = true;
+            reported = true;
             window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                                 {QCoreApplication::translate("MainWindowClass", "OK")});
         }
+        if (done && move && source && !sources.contains(source))
+            sources.append(source);
         if (done) {
-            try {
-                if (source)
-                    window->onFileSystemChanged(source);
-            } catch (const ZORException &e) {
-                window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
-                                    {QCoreApplication::translate("MainWindowClass", "OK")});
-            }
             window->updateView(shown ? shown.data() : target);
-        } else {
+        } else if (!reported) {
             warn(window, view,
                  QStringLiteral("%1 '%2' to '%3'!")
                      .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
@@ -639,23 +643,15 @@ void ZORDrop::deleteExtracted(MainWindow *window, ZORItem *item)
     ZORItemContainer *shown = contents->getRootItem();
     if (shown && (shown == item || MainWindow::isInside(shown, item)))
         shown = parent;
-    QString failure;
     try {
         // From its own parent by its own name: search results span containers.
         parent->deleteItem(item->GetName());
     } catch (const ZORException &e) {
-        failure = e.message();
-    }
-    window->updateView(shown ? shown : parent);
-    try {
-        window->onFileSystemChanged(parent);
-    } catch (const ZORException &e) {
-        if (failure.isEmpty())
-            failure = e.message();
-    }
-    if (!failure.isEmpty())
-        window->showMessage(QMessageBox::Warning, window->windowTitle(), failure,
+        window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                             {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
+    if (window->commitChanges({parent}))
+        window->updateView(shown ? shown : parent);
 }
 
 void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -34,10 +36,14 @@ public:
     // The local paths of the file URLs, in order; other URLs are left out.
     static QStringList localPaths(const QMimeData *mime);
 
-    // Whether the dragged vault items may go into the container: none of
-    // them holds it, is it, lies in it already or sits in a vault of another
-    // cipher kind or drive.
+    // Whether the dragged vault items may go into the container: it is not
+    // the container the vault pane shows, and none of them holds it, is it,
+    // lies in it already or sits in a vault of another cipher kind or drive.
     static bool vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target);
+    // Whether a drop of the dragged paths on the target would copy or move
+    // nothing: the target is the shown container, the first path or lies
+    // below it.
+    static bool dropsInPlace(const QStringList &paths, const ZORItemContainer *target, const ZORItemContainer *shown);
     // Whether the local paths may be encrypted into a vault: none is, holds
     // or lies inside a drive's vault area or a vault's folder.
     static bool localPathsMayGo(const QStringList &paths);
@@ -91,6 +97,8 @@ private:
     // Deletes an extracted item from its own parent and saves its vault.
     static void deleteExtracted(MainWindow *window, ZORItem *item);
     static void localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &paths, bool move);
+    // Copies or moves the items, noting the containers moved items left and
+    // the payloads left behind, for the finish to write and remove.
     static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
-                             bool move);
+                             bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads);
 };

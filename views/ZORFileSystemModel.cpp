@@ -82,9 +82,11 @@ ZORItem *ZORFileSystemModel::itemOf(const QModelIndex &index)
     const QAbstractItemModel *model = index.model();
     if (!model || index.row() < 0 || index.column() < 0)
         return nullptr;
+    // The folder tree keeps its rows until its next reset and answers for them itself.
+    if (const auto *folderTree = qobject_cast<const ZORFileSystemTreeModel *>(model))
+        return folderTree->itemFromIndex(index);
     // Only the vault pane's models carry items; any other pointer must not be cast.
-    if (!qobject_cast<const ZORFileSystemModel *>(model) && !qobject_cast<const ZORSearchModel *>(model) &&
-        !qobject_cast<const ZORFileSystemTreeModel *>(model))
+    if (!qobject_cast<const ZORFileSystemModel *>(model) && !qobject_cast<const ZORSearchModel *>(model))
         return nullptr;
     return static_cast<ZORItem *>(index.internalPointer());
 }

@@ -35,6 +35,7 @@ void ZORFileSystemTreeModel::setRootItem(ZORItemContainer *)
     beginResetModel();
     // The tree may have changed anywhere: forget every row worked out so far.
     rowCache.clear();
+    rowItems.clear();
     rootItem = ZORFileSystem::getInstance();
     endResetModel();
 }
@@ -51,13 +52,27 @@ QTreeView *ZORFileSystemTreeModel::getTreeView() const
 
 ZORItem *ZORFileSystemTreeModel::itemFromIndex(const QModelIndex &index) const
 {
-    return ZORFileSystemModel::itemOf(index);
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    // Looked up, never cast: the index may outlive its item.
+    return rowItems.value(index.internalPointer()).data();
+}
+
+QModelIndex ZORFileSystemTreeModel::indexOf(const ZORItem *item) const
+{
+    if (!item || item == rootItem || ZORFileSystem::isFileItem(item))
+        return QModelIndex();
+    const auto *parent = dynamic_cast<const ZORItemContainer *>(item->GetParent());
+    if (!parent || (parent != rootItem && !indexOf(parent).isValid()))
+        return QModelIndex();
+    const int row = rowsOf(parent).rowOf.value(item, -1);
+    return row < 0 ? QModelIndex() : createIndex(row, 0, const_cast<ZORItem *>(item));
 }
 
 const ZORFileSystemTreeModel::Rows &ZORFileSystemTreeModel::rowsOf(const ZORItemContainer *container) const
 {
     auto it = rowCache.find(container);
-    if (it != rowCache.end())
+    if (it != rowCache.end() && it->owner == container)
         return *it;
 
     struct Entry {
@@ -76,11 +91,13 @@ const ZORFileSystemTreeModel::Rows &ZORFileSystemTreeModel::rowsOf(const ZORItem
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
 
     Rows rows;
+    rows.owner = container;
     rows.items.reserve(entries.size());
     rows.rowOf.reserve(entries.size());
     for (const Entry &e : qAsConst(entries)) {
         rows.rowOf.insert(e.item, rows.items.size());
         rows.items.append(e.item);
+        rowItems.insert(e.item, rows.items.last());
     }
     return *rowCache.insert(container, std::move(rows));
 }
@@ -99,7 +116,7 @@ ZORItem *ZORFileSystemTreeModel::getItemAtRow(ZORItemContainer *container, int r
     if (!container || row < 0)
         return nullptr;
     const Rows &rows = rowsOf(container);
-    return row < rows.items.size() ? rows.items.at(row) : nullptr;
+    return row < rows.items.size() ? rows.items.at(row).data() : nullptr;
 }
 
 int ZORFileSystemTreeModel::getItemRow(ZORItem *item) const

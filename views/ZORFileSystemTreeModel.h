@@ -16,7 +16,9 @@ class ZORItemContainer;
 // its container children ordered by lower-cased display name, ties in list
 // order, so each child has a row of its own even when names differ only in
 // case. The rows of each container are worked out once and kept until the
-// next reset: whoever changes the tree calls setRootItem() afterwards.
+// next reset: whoever changes the tree calls setRootItem() afterwards. Until
+// then a row whose item was freed meanwhile shows nothing: the model never
+// reads an item it handed out once that item is gone.
 class ZORFileSystemTreeModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -31,7 +33,12 @@ public:
     // The view whose current folder shows the open-folder icon, whichever view draws it.
     void setTreeView(QTreeView *view);
     QTreeView *getTreeView() const;
+    // The item of an index of this model; null for any other index and for an
+    // item freed since the index was made.
     ZORItem *itemFromIndex(const QModelIndex &index) const;
+    // The item's index, found by the item itself: invalid for the root, a
+    // file, and an item that is not listed all the way up to the root.
+    QModelIndex indexOf(const ZORItem *item) const;
     // The shown child at a row; null for a null container or a row outside.
     ZORItem *getItemAtRow(ZORItemContainer *container, int row) const;
     // The item's row among its parent's shown children; 0 when it has none.
@@ -52,7 +59,10 @@ private:
     explicit ZORFileSystemTreeModel(QObject *parent);
 
     struct Rows {
-        QVector<ZORItem *> items;
+        // The container the rows were worked out for: an address may be
+        // taken by another container once the first is freed.
+        QPointer<const ZORItemContainer> owner;
+        QVector<QPointer<ZORItem>> items;
         QHash<const ZORItem *, int> rowOf;
     };
     // The shown children of a container, built on first use.
@@ -66,4 +76,6 @@ private:
     QPointer<QTreeView> treeView;
     ZORItemIcons icons;
     mutable QHash<const ZORItemContainer *, Rows> rowCache;
+    // Every item that has a row, by the address its indexes carry.
+    mutable QHash<const void *, QPointer<ZORItem>> rowItems;
 };

@@ -39,13 +39,35 @@ ZORTreeView::ZORTreeView(QWidget *parent) : QTreeView(parent)
     QFont small;
     small.setPixelSize(11);
     setFont(small);
+
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        const QPointer<ZORItem> item = folderTreeItem(index);
+        if (item && !expandedItems.contains(item))
+            expandedItems.append(item);
+    });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex &index) { expandedItems.removeAll(QPointer<ZORItem>(folderTreeItem(index))); });
 }
 
 ZORTreeView::~ZORTreeView() = default;
 
 void ZORTreeView::setModel(QAbstractItemModel *model)
 {
+    disconnect(folderTreeReset);
+    disconnect(folderTreeCurrent);
+    expandedItems.clear();
+    currentItem.clear();
     QTreeView::setModel(model);
+    // Connected after the view's own handling of a reset, which collapses everything.
+    if (auto *folderTree = qobject_cast<ZORFileSystemTreeModel *>(model)) {
+        folderTreeReset =
+            connect(folderTree, &QAbstractItemModel::modelReset, this, &ZORTreeView::restoreFolderTreeState);
+        folderTreeCurrent =
+            connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+                if (ZORItem *item = folderTreeItem(current))
+                    currentItem = item;
+            });
+    }
     resizeColumnToContents(0);
 
     QPalette pal = palette();
@@ -56,6 +78,30 @@ void ZORTreeView::setModel(QAbstractItemModel *model)
     header()->setStretchLastSection(true);
     header()->setFixedHeight(header()->sizeHint().height());
     emit modelReplaced();
+}
+
+ZORItem *ZORTreeView::folderTreeItem(const QModelIndex &index) const
+{
+    const auto *folderTree = qobject_cast<const ZORFileSystemTreeModel *>(model());
+    return folderTree ? folderTree->itemFromIndex(index) : nullptr;
+}
+
+void ZORTreeView::restoreFolderTreeState()
+{
+    const auto *folderTree = qobject_cast<const ZORFileSystemTreeModel *>(model());
+    if (!folderTree)
+        return;
+    // Expanding a row lists it again.
+    const QVector<QPointer<ZORItem>> expanded = expandedItems;
+    expandedItems.clear();
+    for (const QPointer<ZORItem> &item : expanded) {
+        const QModelIndex index = folderTree->indexOf(item);
+        if (index.isValid())
+            expand(index);
+    }
+    const QModelIndex current = folderTree->indexOf(currentItem);
+    if (current.isValid())
+        setCurrentIndex(current);
 }
 
 QList<ZORItem *> ZORTreeView::getSelectedZORItems() const

@@ -3,9 +3,11 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeView>
 #include <QUrl>
+#include <QVector>
 
 class MainWindow;
 class ZORItem;
@@ -13,7 +15,9 @@ class ZORItemContainer;
 
 // The explorer's tree and details view: the vault pane's folder tree "dirView"
 // and details "treeView", and the computer pane's details "fsTreeView". Each
-// instance learns its role from its own object name and its model's.
+// instance learns its role from its own object name and its model's. On a
+// folder tree model the view keeps its expanded branches and its current row
+// across the model's resets, for the items that are still in the tree.
 class ZORTreeView : public QTreeView
 {
     Q_OBJECT
@@ -68,10 +72,20 @@ private:
     ZORItemContainer *vaultTarget(const QModelIndex &index) const;
     // The computer pane's folder that takes a drop at the index; "" for none.
     QString localTarget(const QModelIndex &index) const;
+    // The folder tree model's item at the index; null on other models.
+    ZORItem *folderTreeItem(const QModelIndex &index) const;
+    // After a reset of the folder tree model: the branches expanded and the
+    // row current before it, where their items are still in the tree.
+    void restoreFolderTreeState();
 
     MainWindow *mainWindow = nullptr;
     // Shift was held at the last drop: its transfer moves.
     bool moveFlag = false;
     // Viewport position of the last left-button press.
     QPoint dragStartPoint;
+    // Of a folder tree: held by the items, which a reset does not forget.
+    QVector<QPointer<ZORItem>> expandedItems;
+    QPointer<ZORItem> currentItem;
+    QMetaObject::Connection folderTreeReset;
+    QMetaObject::Connection folderTreeCurrent;
 };

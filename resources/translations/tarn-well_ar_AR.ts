@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>تعذّر تشغيل برنامج التحديث.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>لم يُستخرج أي شيء إلى [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Es wurde nichts nach [%1] entpackt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>No se pudo iniciar el programa de actualización.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>No se ha extraído nada en [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Rien n&apos;a été extrait vers [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>Impossibile avviare il programma di aggiornamento.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Non è stato estratto nulla in [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>更新プログラムを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>[%1] には何も展開されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>[%1]에 추출된 항목이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>Het updateprogramma kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Er is niets uitgepakt naar [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

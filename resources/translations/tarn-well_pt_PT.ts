@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>Não foi possível iniciar o programa de atualização.</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>Nada foi extraído para [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>无法启动更新程序。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>没有任何内容解压到 [%1]。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -948,6 +948,10 @@ p, li { white-space: pre-wrap; }
         <source>The updater application failed to start.</source>
         <translation>無法啟動更新程式。</translation>
     </message>
+    <message>
+        <source>Nothing was extracted to [%1].</source>
+        <translation>沒有任何內容解壓縮到 [%1]。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -305,6 +305,30 @@ private slots:
         QCOMPARE(MainWindow::vaultType, 2);
     }
 
+    // The status bar follows a transfer, not oftener than every 250 ms, and the
+    // end of the transfer draws it once more.
+    void statistics()
+    {
+        QVERIFY(vault());
+        QLabel *stats = w()->form()->lblVaultStats;
+        w()->updateView(f2());
+        const auto files = [this] { return QString::number(vault()->getVaultItemCount()); };
+        stats->setText(QString());
+        beginTransfer();
+        QVERIFY(encrypt(f2(), source(QStringLiteral("s1.txt"), "1")));
+        const QString first = stats->text();
+        QVERIFY2(first.contains(files()), qPrintable(first));
+        QVERIFY(encrypt(f2(), source(QStringLiteral("s2.txt"), "2")));
+        QCOMPARE(stats->text(), first);
+        QTest::qWait(260);
+        QVERIFY(encrypt(f2(), source(QStringLiteral("s3.txt"), "3")));
+        QVERIFY2(stats->text() != first && stats->text().contains(files()), qPrintable(stats->text()));
+        QVERIFY(encrypt(f2(), source(QStringLiteral("s4.txt"), "4")));
+        const QString before = stats->text();
+        w()->onFileSystemChanged(f2());
+        QVERIFY2(stats->text() != before && stats->text().contains(files()), qPrintable(stats->text()));
+    }
+
     // The free space must hold the whole payload, also beside the old one of a
     // replaced item.
     void freeSpace_data()

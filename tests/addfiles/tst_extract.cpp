@@ -403,7 +403,7 @@ private slots:
         add(inner, QStringLiteral("lost.txt"), "lost");
         auto *lost = static_cast<ZORFile *>(child(inner, "lost.txt"));
         QVERIFY(QFile::remove(lost->GetFullPhysicalPath()));
-        MainWindowTestAccess::persistChange(w(), inner);
+        w()->onFileSystemChanged(inner);
         select(vault(), {QStringLiteral("Sel")});
         const QString out = target();
         ModalDriver driver;
@@ -427,6 +427,27 @@ private slots:
         auto *sel = static_cast<ZORItemContainer *>(r.getItem("Sel"));
         QVERIFY(sel);
         QCOMPARE(child(static_cast<ZORItemContainer *>(child(sel, "Inner")), "lost.txt") == nullptr, yes);
+    }
+
+    // An extraction that wrote nothing says so, though the worker's last run,
+    // an earlier command's, succeeded.
+    void nothingWritten()
+    {
+        QVERIFY(vault());
+        add(vault(), QStringLiteral("lost.txt"), "lost");
+        QVERIFY(QFile::remove(child(vault(), "lost.txt")->GetFullPhysicalPath()));
+        select(vault(), {QStringLiteral("lost.txt")});
+        const QString out = target();
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click(" No ");
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionDecrypt_File_triggered();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().value(2), QStringLiteral("Nothing was extracted to [%1].").arg(out));
+        QCOMPARE(tree(out), QStringList());
+        QVERIFY(child(vault(), "lost.txt"));
     }
 
     // Names from a crafted index never write outside the target.

@@ -249,9 +249,22 @@ private slots:
         QTest::newRow("list free") << "listView"
                                    << "A"
                                    << "" << local << false << copy;
+        // A drop on the shown container would copy or move nothing: refused.
         QTest::newRow("list file") << "listView"
                                    << "A"
-                                   << "A/f2.txt" << QStringList{"A/Docs/d.txt"} << false << copy;
+                                   << "A/f2.txt" << QStringList{"A/Docs/d.txt"} << false << 0;
+        QTest::newRow("folder-tree item, free area") << "treeView"
+                                                     << "A"
+                                                     << "" << QStringList{"A/Docs/Sub"} << true << 0;
+        QTest::newRow("folder-tree item, file row") << "treeView"
+                                                    << "A"
+                                                    << "A/f1.txt" << QStringList{"A/Docs/Sub"} << false << 0;
+        QTest::newRow("folder-tree item, shown vault's row") << "dirView"
+                                                             << "A"
+                                                             << "A" << QStringList{"A/Docs/Sub"} << false << 0;
+        QTest::newRow("folder-tree item, another folder") << "treeView"
+                                                          << "A"
+                                                          << "A/Docs2" << QStringList{"A/Docs/Sub"} << false << copy;
         QTest::newRow("list folder") << "listView"
                                      << "A"
                                      << "A/Docs2" << QStringList{"A/f1.txt"} << false << copy;

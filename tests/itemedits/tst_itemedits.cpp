@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -94,7 +95,7 @@ private:
             for (const char *name : {"a.txt", "b.txt", "c.txt"})
                 add(docs, name);
             add(docs->addFolder(QStringLiteral("Sub")), QStringLiteral("d.txt"));
-            MainWindowTestAccess::persistChange(w(), docs);
+            w()->onFileSystemChanged(docs);
         }
         return LoginSession::vault(name);
     }
@@ -169,6 +170,7 @@ private slots:
         QVERIFY(vault());
         ZORFileSystem *root = ZORFileSystem::getInstance();
         if (!root->getItem("Remote")) {
+            QDir().mkpath(m_dir.filePath(QStringLiteral("System Files")));
             auto *cloud = root->addCloudVault(QStringLiteral("Remote"), m_dir.path(), m_session->serial);
             cloud->setLoaded(true);
             cloud->addCloudFolder(QStringLiteral("Inbox"));
@@ -192,7 +194,12 @@ private slots:
         ZORItem *made = root->findItemByPath(expected + "/" + name);
         QVERIFY(made);
         QCOMPARE(made->GetClassName(), QString(expected.startsWith("Remote") ? "ZORCloudFolder" : "ZORFolder"));
-        if (!expected.startsWith("Remote")) {
+        if (expected.startsWith("Remote")) {
+            // A cloud vault's index is written as a vault's is.
+            ZORCloudVault copy(nullptr, QStringLiteral("Remote"), m_dir.path(), m_session->serial);
+            copy.load();
+            QVERIFY(child(static_cast<const ZORItemContainer *>(child(&copy, "Inbox")), name));
+        } else {
             const auto copy = reread(expected.section('/', 0, 0));
             const ZORItemContainer *at = copy.get();
             if (expected.contains('/'))
@@ -345,6 +352,58 @@ private slots:
         QVERIFY(renamed);
         QCOMPARE(renamed->GetDisplayName(), QStringLiteral("Office"));
         QCOMPARE(renamed->GetPhysicalName(), folder);
+    }
+
+    // Of two vaults of one name, shown as "Work [1]" and "Work [2]", the one
+    // selected is the one renamed or deleted; accepting the name it shows
+    // changes nothing.
+    void sameNameVaults()
+    {
+        QVERIFY(vault());
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        const QPointer<ZORVault> first = vault();
+        const QString folder = m_dir.filePath(QStringLiteral("second"));
+        QDir().mkpath(folder + QStringLiteral("/System Files"));
+        const QPointer<ZORVault> second = root->addVault(QStringLiteral("Second"), folder, m_session->serial);
+        second->setVaultType(ZOREncryptionAES256);
+        second->setLoaded(true);
+        // The tree refuses a second name; a drive's list of vaults may still hold one.
+        second->SetName(QStringLiteral("Work"));
+        root->solveDuplicateVaultName();
+        w()->onFileSystemChanged(root);
+        QCOMPARE(second->GetDisplayName(), QStringLiteral("Work [2]"));
+        const QString firstIndex = first->getVaultIdxFileName();
+        const QString secondIndex = second->getVaultIdxFileName();
+        const QByteArray secondBytes = readAll(secondIndex);
+        QVERIFY(!secondBytes.isEmpty() && QFile::exists(firstIndex));
+
+        show(root, {"Work [2]"});
+        {
+            ModalDriver driver;
+            QString initial;
+            driver.expectClass("QInputDialog").run(answerPrompt(QStringLiteral("Work [2]"), nullptr, &initial));
+            ui()->actionRenameItem->trigger();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(initial, QStringLiteral("Work [2]"));
+        }
+        QCOMPARE(second->GetName(), QStringLiteral("Work"));
+        QCOMPARE(readAll(secondIndex), secondBytes);
+        QCOMPARE(QDir(folder + QStringLiteral("/System Files")).entryList({"*.idx"}),
+                 QStringList(QFileInfo(secondIndex).fileName()));
+
+        show(root, {"Work [2]"});
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        ui()->actionDeleteItem->trigger();
+        QCOMPARE(driver.texts().value(0), QStringLiteral("You have choosen to delete the vault titled [Work [2]]. All "
+                                                         "files within this vault will also be deleted. Do you wish "
+                                                         "to continue?"));
+        QVERIFY(!second);
+        QVERIFY(first);
+        QVERIFY(!QFile::exists(secondIndex));
+        QVERIFY(QFile::exists(firstIndex));
+        QCOMPARE(first->getItemCount(), 1);
     }
 
     // Delete of files: one question for all; " No " or a closed box: nothing.

@@ -279,6 +279,44 @@ private slots:
         QCOMPARE(history(), QStringList{"V"});
     }
 
+    // Loading a vault from the folder tree rebuilds the tree, which keeps
+    // its expanded branches and its current row.
+    void folderTreeKeepsBranches()
+    {
+        ui()->dirView->expand(dirIndex(v));
+        ui()->dirView->expand(dirIndex(a));
+        ui()->dirView->setCurrentIndex(dirIndex(a));
+        w->unload();
+        emit ui()->dirView->clicked(dirIndex(w));
+        QVERIFY(w->isLoaded());
+        QVERIFY(ui()->dirView->isExpanded(dirIndex(v)));
+        QVERIFY(ui()->dirView->isExpanded(dirIndex(a)));
+        QCOMPARE(ZORFileSystemModel::itemOf(ui()->dirView->currentIndex()), a);
+        // A branch whose folder is gone is forgotten; the others stay.
+        v->deleteItem(QStringLiteral("A"));
+        window()->onFileSystemChanged(v);
+        QVERIFY(ui()->dirView->isExpanded(dirIndex(v)));
+        QCOMPARE(ui()->dirView->model()->rowCount(dirIndex(v)), 0);
+    }
+
+    // Of two vaults of one name, the folder tree selects the one shown.
+    void folderTreeFindsTheShownVault()
+    {
+        w->SetName(QStringLiteral("V"));
+        root()->solveDuplicateVaultName();
+        window()->resetDirView();
+        QCOMPARE(w->GetDisplayName(), QStringLiteral("V [2]"));
+        for (ZORVault *vault : {w, v, w}) {
+            window()->updateView(vault);
+            window()->syncDirView();
+            QCOMPARE(ZORFileSystemModel::itemOf(ui()->dirView->currentIndex()), static_cast<ZORItem *>(vault));
+        }
+        window()->updateView(b);
+        window()->syncDirView();
+        QCOMPARE(ZORFileSystemModel::itemOf(ui()->dirView->currentIndex()), static_cast<ZORItem *>(b));
+        QVERIFY(ui()->dirView->isExpanded(dirIndex(a)));
+    }
+
     void fileSystemChangedAtTheRoot()
     {
         const QString list = s->systemFolder() + QStringLiteral("/filesys.zor");

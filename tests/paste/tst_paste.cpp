@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
@@ -567,6 +568,46 @@ private slots:
         QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!"));
         QCOMPARE(childNames(container("Zor")), QStringList());
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
+    }
+
+    // Move to Folder offers the folders as they are now: one made and renamed
+    // by the commands, and one the folder tree was never told of.
+    void moveToNewFolder()
+    {
+        QVERIFY(session());
+        QVERIFY(addFile("Private", "a.txt", "a"));
+        MainWindowTestAccess::setActiveModel(w(), ZORFileSystemModel::getInstance(w()));
+        const auto answer = [](const QString &text) {
+            return [text](QWidget *window) {
+                auto *prompt = qobject_cast<QInputDialog *>(window);
+                QVERIFY(prompt);
+                prompt->setTextValue(text);
+                prompt->accept();
+            };
+        };
+        show("Private/Docs");
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(answer("Made"));
+            ui()->actionNew_Folder->trigger();
+        }
+        select("Private/Docs", {"Made"});
+        ui()->treeView->selectionModel()->setCurrentIndex(ui()->treeView->selectionModel()->selectedRows().value(0),
+                                                          QItemSelectionModel::NoUpdate);
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(answer("Renamed"));
+            w()->on_actionRenameItem_triggered();
+        }
+        container("Private/Docs")->addFolder("Quiet");
+
+        select("Private", {"a.txt"});
+        QCOMPARE(moveTo("Private/Docs/Renamed"), QStringList());
+        QCOMPARE(childNames(container("Private/Docs/Renamed")), QStringList("a.txt"));
+        QCOMPARE(savedNames("Private", "Docs/Renamed"), QStringList("a.txt"));
+        select("Private/Docs/Renamed", {"a.txt"});
+        QCOMPARE(moveTo("Private/Docs/Quiet"), QStringList());
+        QCOMPARE(childNames(container("Private/Docs/Quiet")), QStringList("a.txt"));
     }
 
     // A lock while the folder dialog is open rejects it; nothing moves.

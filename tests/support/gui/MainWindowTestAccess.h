@@ -80,7 +80,6 @@ public:
     // Item transfers.
     static void setCancelWait(MainWindow *w, unsigned long ms) { w->cancelWaitMs = ms; }
     static void beginTransfer(MainWindow *w) { w->beginTransfer(); }
-    static void persistChange(MainWindow *w, ZORItemContainer *container) { w->persistChange(container); }
     static void setClipboardVaultType(MainWindow *w, int kind) { w->clipboardVaultType = kind; }
     static bool cryptoErrorShown(const MainWindow *w) { return w->cryptoErrorShown; }
     static bool accessDenyShown(const MainWindow *w) { return w->accessDenyShown; }
