@@ -81,12 +81,11 @@ QString ElidingLabel::elidePath(const QString &path, const QFontMetrics &metrics
 {
     if (metrics.horizontalAdvance(path) <= width)
         return path;
-    // A path wrapped in a directional isolate or embedding keeps it whole
-    // around what is left of it.
+    // A path wrapped in a directional isolate keeps it whole around what is
+    // left of it.
     const QChar first = path.isEmpty() ? QChar() : path.front();
     const bool isolate = first.unicode() >= 0x2066 && first.unicode() <= 0x2068 && path.back() == QChar(0x2069);
-    const bool embedding = (first == QChar(0x202A) || first == QChar(0x202B)) && path.back() == QChar(0x202C);
-    if (path.size() > 2 && (isolate || embedding)) {
+    if (path.size() > 2 && isolate) {
         const QString inner = elidePath(path.mid(1, path.size() - 2), metrics, width);
         return inner.isEmpty() ? inner : first + inner + path.back();
     }

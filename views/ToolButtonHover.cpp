@@ -16,8 +16,7 @@ bool ToolButtonHover::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::WindowActivate) {
         const QPoint pointer = QCursor::pos();
         for (QToolButton *button : watched->findChildren<QToolButton *>()) {
-            if (button->testAttribute(Qt::WA_UnderMouse) &&
-                !button->rect().contains(button->mapFromGlobal(pointer))) {
+            if (button->testAttribute(Qt::WA_UnderMouse) && !button->rect().contains(button->mapFromGlobal(pointer))) {
                 button->setAttribute(Qt::WA_UnderMouse, false);
                 button->update();
             }

@@ -11,7 +11,5 @@ QString WindowLook::menuFontRule(const QFont &windowFont)
 {
     QString family = windowFont.family();
     family.remove(QLatin1Char('"'));
-    return QStringLiteral("QMenu {font-family: \"%1\"; font-size: %2pt;}")
-        .arg(family)
-        .arg(windowFont.pointSizeF());
+    return QStringLiteral("QMenu {font-family: \"%1\"; font-size: %2pt;}").arg(family).arg(windowFont.pointSizeF());
 }

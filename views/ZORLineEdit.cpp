@@ -61,8 +61,7 @@ void ZORLineEdit::paintEvent(QPaintEvent *e)
         // left and stands in the middle of the field, whatever the height of
         // the script's letters.
         painter.setLayoutDirection(Qt::RightToLeft);
-        painter.drawText(rect().adjusted(0, 0, -5, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
-                         hintText);
+        painter.drawText(rect().adjusted(0, 0, -5, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, hintText);
         return;
     }
     QRect rect = e->rect();

@@ -246,8 +246,9 @@ void PwdEntryView::mouseMoveEvent(QMouseEvent *event)
         return;
     dragItems = selectedItems();
     const auto *first = static_cast<EntryViewItem *>(dragItems.first());
-    const QString text = dragItems.size() == 1 && first->entry ? first->entry->title
-                                                               : tr("%1 items").arg(QLocale().toString(dragItems.size()));
+    const QString text = dragItems.size() == 1 && first->entry
+                             ? first->entry->title
+                             : tr("%1 items").arg(QLocale().toString(dragItems.size()));
     dragPixmap = dragImage(first->icon(0), text, QFont());
 
     // The group tree takes the rows from dragItems, never from these bytes;

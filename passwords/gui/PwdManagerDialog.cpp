@@ -22,7 +22,6 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QSpacerItem>
 #include <QToolButton>

@@ -1,3 +1,5 @@
+#include "ElidingLabel.h"
+#include "ItemsProgressDialog.h"
 #include "MapTranslator.h"
 #include "ZORProgressDialog.h"
 #include "ui_ZORProgressDialog.h"
@@ -183,6 +185,34 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("qqqq")) && text.endsWith(QStringLiteral("q.pdf (42%)")),
                      qPrintable(text));
         QCOMPARE(line->toolTip(), QStringLiteral("Encrypting... ") + folders + file + QStringLiteral(" (42%)"));
+    }
+
+    // The dialog of items copied between vaults: its line too keeps the
+    // action and the item's name whole, and stays inside the dialog.
+    void itemsLine_data() { longTaskLine_data(); }
+    void itemsLine()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, file);
+        ItemsProgressDialog items(3, nullptr);
+        items.setItem(QStringLiteral("Copying Item..."), folders + file);
+        items.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&items));
+        auto *line = items.findChild<ElidingLabel *>();
+        QVERIFY(line);
+        const QString text = line->text();
+        QVERIFY2(line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width(), qPrintable(text));
+        QVERIFY(QRect(QPoint(), items.size()).contains(line->geometry()));
+        QVERIFY(text.startsWith(QStringLiteral("Copying Item.../")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        if (file.size() < 100)
+            QVERIFY2(text.endsWith(file), qPrintable(text));
+        QCOMPARE(items.itemText(), QStringLiteral("Copying Item...") + folders + file);
+        QCOMPARE(line->toolTip(), items.itemText());
+        // A short one shows whole.
+        items.setItem(QStringLiteral("Moving Item..."), QStringLiteral("A/f1.txt"));
+        QCOMPARE(line->text(), QStringLiteral("Moving Item...A/f1.txt"));
+        QVERIFY(line->toolTip().isEmpty());
     }
 
     void knownAnswer()

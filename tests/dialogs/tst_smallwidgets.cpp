@@ -8,12 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QToolBar>
-#include <QToolButton>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -260,6 +261,20 @@ private slots:
         QCOMPARE(label->fullText(), QStringLiteral("kept"));
     }
 
+    // A path kept in its own order inside right-to-left text is shortened
+    // within its isolate marks, which stay around what is left of it.
+    void elidePathInsideIsolate()
+    {
+        const QString path = QStringLiteral("/home/user/Documents/Projects/2026/Northern-region/report.pdf");
+        const QFontMetrics metrics(QApplication::font());
+        const int width = metrics.horizontalAdvance(path) / 2;
+        const QString shown = ElidingLabel::elidePath(QChar(0x2066) + path + QChar(0x2069), metrics, width);
+        QVERIFY2(shown.startsWith(QChar(0x2066)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("/report.pdf") + QChar(0x2069)), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(shown) <= width);
+    }
+
     // A message box shows a word too wide for it shortened in the middle,
     // a path's file name whole; the whole text is the tool tip.
     void messageBoxShortensLongWords_data()
@@ -267,7 +282,8 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("kept");
         const QString folders = QStringLiteral("/home/user/Documents/Projects/2026/Northern-region/Quarterly/Final/");
-        QTest::newRow("path") << folders + "report.pdf" << "/report.pdf";
+        QTest::newRow("path") << folders + "report.pdf"
+                              << "/report.pdf";
         QTest::newRow("right to left") << folders + QStringLiteral("تقرير.pdf") << QStringLiteral("/تقرير.pdf");
         QTest::newRow("emoji") << folders + QStringLiteral("😀🔒.jpg") << QStringLiteral("/😀🔒.jpg");
         QTest::newRow("255 characters") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf") << "xx.pdf";

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -389,9 +389,10 @@ QStringList TextFit::check(QWidget *top, const QString &form, const QString &lan
                 glyphs(w, hint, edit->font());
                 const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(hint);
                 if (needed > edit->width() - 10 + Slack)
-                    report(w, hint, QStringLiteral("does not fit: the hint needs %1 px wide, has %2")
-                                        .arg(std::ceil(needed - 0.01))
-                                        .arg(edit->width() - 10));
+                    report(w, hint,
+                           QStringLiteral("does not fit: the hint needs %1 px wide, has %2")
+                               .arg(std::ceil(needed - 0.01))
+                               .arg(edit->width() - 10));
             }
         }
     }
@@ -455,8 +456,8 @@ QStringList TextFit::checkMenus(QWidget *top, const QString &form, const QString
             for (const QAction *action : menu->actions()) {
                 if (!action->isVisible() || action->isSeparator())
                     continue;
-                const QString text = shown(action->text()) + QLatin1Char(' ') +
-                                     action->shortcut().toString(QKeySequence::NativeText);
+                const QString text =
+                    shown(action->text()) + QLatin1Char(' ') + action->shortcut().toString(QKeySequence::NativeText);
                 const QString missing = missingGlyphs(text, menu->font());
                 if (!missing.isEmpty())
                     report(QStringLiteral("item %1 has characters no installed font draws: %2")
@@ -488,8 +489,8 @@ QStringList TextFit::checkMenus(QWidget *top, const QString &form, const QString
         QMenu *menu = barMenus.at(i).first;
         for (QAction *action : menu->actions())
             if (action->menu() && action->isVisible())
-                barMenus << qMakePair(action->menu(), barMenus.at(i).second + QStringLiteral(" > ") +
-                                                          shown(action->text()));
+                barMenus << qMakePair(action->menu(),
+                                      barMenus.at(i).second + QStringLiteral(" > ") + shown(action->text()));
         menu->popup(top->mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
         take(menu, barMenus.at(i).second);

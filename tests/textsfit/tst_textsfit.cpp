@@ -7,6 +7,7 @@
 #include "EjectStickDialog.h"
 #include "FileCipher.h"
 #include "FontSubstitutes.h"
+#include "ItemsProgressDialog.h"
 #include "LoginSession.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
@@ -186,6 +187,16 @@ const QList<Form> &forms()
                                       Folders + odd.second);
                  d.setItemValue(100);
                  d.setItemValue(1);
+                 check(&d, QStringLiteral("running-") + odd.first);
+             }
+         }},
+        {"ItemsProgressDialog", [](const QString &, const Check &check) {
+             // Vault items dropped on another folder: the line names each item.
+             ItemsProgressDialog d(123456, nullptr);
+             check(&d, {});
+             d.setValue(12345);
+             for (const auto &odd : oddNames()) {
+                 d.setItem(QCoreApplication::translate("MainWindowClass", "Copying Item..."), Folders + odd.second);
                  check(&d, QStringLiteral("running-") + odd.first);
              }
          }},

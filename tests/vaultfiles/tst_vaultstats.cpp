@@ -90,11 +90,13 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("de") << "de_DE" << "Work, Vault Protection: AES256\nSize: 2,00 GB / 8,00 GB (25,00% used) (123.456 items)"
+        QTest::newRow("de") << "de_DE"
+                            << "Work, Vault Protection: AES256\nSize: 2,00 GB / 8,00 GB (25,00% used) (123.456 items)"
                             << "1.000 bytes";
         QTest::newRow("ar") << "ar_EG"
-                            << QString::fromUtf8("Work, Vault Protection: AES256\nSize: ٢٫٠٠ GB / ٨٫٠٠ GB (٢٥٫٠٠% used) "
-                                                 "(١٢٣٬٤٥٦ items)")
+                            << QString::fromUtf8(
+                                   "Work, Vault Protection: AES256\nSize: ٢٫٠٠ GB / ٨٫٠٠ GB (٢٥٫٠٠% used) "
+                                   "(١٢٣٬٤٥٦ items)")
                             << QString::fromUtf8("١٬٠٠٠ bytes");
     }
     void localeWay()
