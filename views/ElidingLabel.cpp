@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -133,11 +134,15 @@ void ElidingLabel::refit()
     if (indent() > 0)
         room.setWidth(room.width() - indent());
     QStringList lines = full.split(QLatin1Char('\n'));
+    const QFontMetricsF exact(font());
     int lineStart = 0;
     for (QString &line : lines) {
         const int next = lineStart + line.size() + 1;
-        line = fitLine(line, partFrom - lineStart, partFrom + partLength - std::max(partFrom, lineStart), fontMetrics(),
-                       room.width());
+        // Whole-pixel advances are rounded: a shortened line keeps a pixel
+        // spare, so that its exact width never passes the room.
+        if (exact.horizontalAdvance(line) > room.width())
+            line = fitLine(line, partFrom - lineStart, partFrom + partLength - std::max(partFrom, lineStart),
+                           fontMetrics(), room.width() - 1);
         lineStart = next;
     }
     shown = lines.join(QLatin1Char('\n'));

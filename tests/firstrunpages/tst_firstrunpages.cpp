@@ -147,6 +147,25 @@ private slots:
         QCOMPARE(plain->findChild<QWidget *>(name)->geometry(), leftToRight);
     }
 
+    // Right to left, the tips page's arrows point the other way, to their texts.
+    void tipsArrowsTurn()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        vennox_howto mirrored(nullptr);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        vennox_howto plain(nullptr);
+        const auto image = [](const QWidget *page, const char *name) {
+            const auto *label = page->findChild<QLabel *>(QLatin1String(name));
+            return label ? label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32)
+                         : QImage();
+        };
+        for (const char *name : {"iconArrow1", "iconArrow1_2", "iconArrow1_4", "iconArrow1_5", "label_12"}) {
+            const QImage drawn = image(&plain, name);
+            QVERIFY2(!drawn.isNull() && drawn != drawn.mirrored(true, false), name);
+            QCOMPARE(image(&mirrored, name), drawn.mirrored(true, false));
+        }
+    }
+
     // A path or a date inside a right-to-left sentence is drawn in its own
     // left-to-right order: each of its characters lies right of the one before,
     // and all of it between the sentence's parts before and after it.

@@ -136,8 +136,9 @@ private slots:
 
         ZORLineEdit *password = ui->ledPassword;
         QCOMPARE(password->echoMode(), QLineEdit::Password);
-        QCOMPARE(password->minimumWidth(), 200);
-        QCOMPARE(password->maximumWidth(), 200);
+        // Wide enough for the hint in every language.
+        QCOMPARE(password->minimumWidth(), 280);
+        QCOMPARE(password->maximumWidth(), 280);
         QCOMPARE(password->maxLength(), QLineEdit().maxLength());
         QCOMPARE(password->getHintText(), QStringLiteral("Enter Your Password"));
         QVERIFY(password->getSelectionSquare());
