@@ -400,9 +400,9 @@ private slots:
         QCOMPARE(QLocale(), QLocale(language));
         for (const auto &arrow : {qMakePair(w->form()->actionMoveBack, QStringLiteral(":/res/back.png")),
                                   qMakePair(w->form()->actionMoveForward, QStringLiteral(":/res/forward.png"))}) {
-            const QImage drawn = QImage(arrow.second).convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = QImage(arrow.second).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage shown =
-                arrow.first->icon().pixmap(drawn.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+                arrow.first->icon().pixmap(drawn.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QVERIFY(drawn != drawn.mirrored(true, false));
             QCOMPARE(shown, drawn.mirrored(rightToLeft, false));
         }

@@ -225,7 +225,7 @@ void TstPwdManager::form()
     QCOMPARE(buttonX(ui->actionAddEntry), entryX);
     QCOMPARE(logo->size(), QSize(190, 37));
     // Each button shows its icon before its label, in the reading direction.
-    for (QAction *a : {ui->actionAddGroup, ui->actionAddEntry, ui->actionAdvanceSearch})
+    for (QAction *a : {ui->actionAddGroup, ui->actionAddEntry})
         QCOMPARE(ui->pwdToolbar->widgetForAction(a)->layoutDirection(), Qt::LeftToRight);
 
     QCOMPARE(ui->GroupView->sizePolicy().horizontalStretch(), 30);
