@@ -49,9 +49,12 @@ QSize ElidingLabel::sizeHint() const
     const QSize base = QLabel::sizeHint();
     if (text() != shown)
         return base;
+    // Measured as refit() measures, with the pixel it keeps spare: a label
+    // given exactly this room shows its text whole.
+    const QFontMetricsF exact(font());
     int widest = 0;
     for (const QString &line : full.split(QLatin1Char('\n')))
-        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        widest = std::max(widest, int(std::ceil(exact.horizontalAdvance(line))) + 1);
     const QMargins m = contentsMargins();
     return QSize(widest + m.left() + m.right() + 2 * margin() + std::max(indent(), 0), textHeight(base.height()));
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
@@ -235,7 +236,8 @@ private slots:
         QTRY_COMPARE(label->text(), text);
         QVERIFY(label->toolTip().isEmpty());
         // Its room asked for is the whole text's; less is fine.
-        QCOMPARE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)));
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)));
+        QVERIFY(label->sizeHint().width() <= label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)) + 2);
         QVERIFY(label->minimumSizeHint().width() < 100);
 
         window.resize(360, 80);
@@ -259,6 +261,42 @@ private slots:
         QTRY_COMPARE(label->width(), 300 - layout->contentsMargins().left() - layout->contentsMargins().right());
         QCOMPARE(label->text(), QStringLiteral("kept"));
         QCOMPARE(label->fullText(), QStringLiteral("kept"));
+    }
+
+    // A label given just the room it asks for, beside a stretch as in the
+    // status bar, shows its text whole in either direction: the room asked
+    // for is measured as exactly as the fit that may shorten it.
+    void elidingLabelWholeInItsOwnRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("en") << QStringLiteral("USB Flash Drive, Vault Protection: AES128\nSize: 0 Bytes / 251.97 GB "
+                                              "(0.00 % used) (0 items)")
+                            << false;
+        QTest::newRow("de") << QStringLiteral("USB-Flash-Laufwerk, Tresorschutz: AES128\nGröße: 0 Bytes / 251,97 GB "
+                                              "(0,00 % belegt) (0 Elemente)")
+                            << false;
+        QTest::newRow("ar") << QStringLiteral("USB-Flash-Laufwerk، حماية الخزنة: AES128\nالحجم: ٠ بايت / ٢٥١٫٩٧ "
+                                              "غيغابايت (٠٫٠٠% مستخدم) (٠ عنصر)")
+                            << true;
+    }
+    void elidingLabelWholeInItsOwnRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        QWidget window;
+        window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *layout = new QHBoxLayout(&window);
+        auto *label = new ElidingLabel(&window);
+        layout->addWidget(label);
+        layout->addStretch(1);
+        label->setElidedText(text);
+        window.resize(1200, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label->width(), label->sizeHint().width());
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
     }
 
     // A path kept in its own order inside right-to-left text is shortened
