@@ -202,10 +202,10 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
             return false;
         }
 
-        // The folders above and the vault take the source's dates; the file
-        // took them from the encryption.
-        const QDateTime modified = FileUtils::modified(sourcePath);
-        const QDateTime created = FileUtils::created(sourcePath);
+        // The folders above and the vault take the source's dates, which the
+        // encryption has just read into the file.
+        const QDateTime modified = item->GetModifiedDate();
+        const QDateTime created = item->GetCreatedDate();
         QList<ZORItem *> chain;
         for (ZORItem *at = item; at && at->GetClassName() != QLatin1String("ZORFileSystem"); at = at->GetParent())
             chain.prepend(at);

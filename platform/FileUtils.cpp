@@ -380,9 +380,13 @@ qint64 FileUtils::size(const QString &path)
 
 QDateTime FileUtils::created(const QString &path)
 {
+    return created(QFileInfo(path));
+}
+
+QDateTime FileUtils::created(const QFileInfo &info)
+{
     // Not every file system keeps a birth time; the status change time is
     // the nearest it offers.
-    const QFileInfo info(path);
     const QDateTime birth = info.birthTime();
     return birth.isValid() ? birth : info.metadataChangeTime();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class QSaveFile;
 
 // The kind of file system a volume carries.
@@ -83,6 +84,8 @@ public:
 
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);
+    // The same from a file's status read once (one stat for several questions).
+    static QDateTime created(const QFileInfo &info);
     static QDateTime modified(const QString &path);
     static QDateTime accessed(const QString &path);
     // Everything after the first dot of the file name ("a.tar.gz" -> "tar.gz").

@@ -284,10 +284,13 @@ void ZORFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
     // status alone tells whether it was written.
     if (worker->status != ZORCryptoThread::Done)
         return;
-    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    // One status of the source for its size and dates: many small files
+    // come this way one after the other.
+    const QFileInfo source(sourcePath);
+    SetOriginalSize(quint64(source.size()));
     SetCurrentSize(quint64(FileUtils::size(payload)));
-    m_created = FileUtils::created(sourcePath);
-    m_modified = FileUtils::modified(sourcePath);
+    m_created = FileUtils::created(source);
+    m_modified = source.lastModified();
 }
 
 void ZORFile::decrypt(const QString &targetPath, ZOREncryptionTypes kind) const
