@@ -3,6 +3,7 @@
 
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -215,6 +216,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     QList<QPointer<ZORItem>> items;
     for (ZORItem *item : selection)
         items.append(QPointer<ZORItem>(item));
+    const LongWork work;
     startTimeOut();
     bool ask = true;
     transferRunning = true;

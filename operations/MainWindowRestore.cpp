@@ -5,6 +5,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "KeyFactory.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -326,6 +328,11 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         return false;
     }
 
+    // From here the restore runs to its end whatever comes (see LongWork);
+    // its own lock ends it.
+    std::optional<LongWork> work;
+    work.emplace();
+
     // 2. Copy into place, each checked; nothing of the drive is removed yet.
     {
         PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."), copies.size());
@@ -393,6 +400,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         }
         progress.finish();
     }
+    work.reset();
     on_actionLock_triggered();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "MountWatcher.h"
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
+#include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -39,6 +40,10 @@ public:
 private:
     int &m_depth;
 };
+
+// How long the end of the program waits for the worker to stop at its next
+// piece; a drive that hangs does not keep the program from ending.
+const unsigned long WorkerStopWaitMs = 5000;
 
 QString exceptionText(const std::exception &e)
 {
@@ -125,6 +130,9 @@ void MainWindow::MountUnmountUSB()
                 isUnmount = false;
                 return;
             }
+            // Work that runs stops after its current step; the program ends
+            // inside its loop, with no file of the worker open.
+            stopRunningWork();
             ui->centralStackedWidget->setCurrentIndex(0);
             statusBar()->clearMessage();
             removeWatchingFiles();
@@ -133,6 +141,10 @@ void MainWindow::MountUnmountUSB()
                 nullptr, title,
                 tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.").arg(title),
                 QMessageBox::Ok);
+            if (cryptoThread && cryptoThread->isRunning()) {
+                cryptoThread->cancelFlag = true;
+                cryptoThread->wait(WorkerStopWaitMs);
+            }
             AppExit::exit(0);
         }
     } catch (const std::exception &e) {
