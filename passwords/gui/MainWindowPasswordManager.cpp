@@ -11,6 +11,7 @@
 #include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
 #include "PwdManagerDialog.h"
+#include "pwdprogressDialog.h"
 #include "WipedBytes.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
@@ -88,6 +89,8 @@ void MainWindow::on_actionPassword_Manager_triggered()
         if (pwdManager == manager)
             pwdManager = nullptr;
         manager->closedForLock = true;
+        if (manager->progressDialog->isVisible())
+            manager->progressDialog->cancel();
         manager->close();
         LongWork::whenIdle(manager, [manager] {
             manager->releaseKey();

@@ -12,6 +12,7 @@
 #include "PwdManagerDialog.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
+#include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
@@ -167,8 +168,9 @@ QString accountTitle(int n)
     return QStringLiteral("acc%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-// Accounts acc000 ... in group "Favorite Web Sites".
-void fillAccounts(PwdDatabase &db, int count)
+// Accounts acc000 ... in group "Favorite Web Sites", or spread over that
+// and groups G1 ... when there are more groups.
+void fillAccounts(PwdDatabase &db, int count, int groups = 1)
 {
     CListGroup *favorites = nullptr;
     for (int i = 0; i < db.numGroups(); ++i)
@@ -178,9 +180,14 @@ void fillAccounts(PwdDatabase &db, int count)
         favorites = db.addGroup(nullptr);
         favorites->title = QStringLiteral("Favorite Web Sites");
     }
+    QList<CListGroup *> all{favorites};
+    for (int g = 1; g < groups; ++g) {
+        all << db.addGroup(nullptr);
+        all.last()->title = QStringLiteral("G%1").arg(g);
+    }
     for (int n = 0; n < count; ++n) {
         CListEntry entry;
-        entry.groupId = favorites->id;
+        entry.groupId = all.at(n * groups / count)->id;
         entry.title = accountTitle(n);
         entry.userName = QStringLiteral("user");
         entry.password = QStringLiteral("pw%1").arg(n);
@@ -199,6 +206,7 @@ private:
     Cause cause = Cause::Lock;
     // The work's middle, as the row's poll sees it.
     std::function<bool()> middle;
+    QTimer poll;
     bool fired = false;
     bool heldBackBroken = false;
     QString pulled;
@@ -210,9 +218,17 @@ private:
     ZORVault *vault() const { return LoginSession::vault(Vault); }
     ZORItemContainer *folder(const QString &name) const
     {
-        return dynamic_cast<ZORItemContainer *>(vault() ? vault()->getItem(name) : nullptr);
+        // By display name: the vault's own getItem walks a path.
+        const ZORItemContainer *top = vault();
+        return dynamic_cast<ZORItemContainer *>(top ? top->getItem(name) : nullptr);
     }
-    QString local(const QString &relative) const { return temp.filePath(relative); }
+    // A path in the test's folder, its folder made.
+    QString local(const QString &relative) const
+    {
+        const QString path = temp.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return path;
+    }
 
     // A folder of Files local files f1 ...
     QString localPack(const QString &name)
@@ -248,6 +264,13 @@ private:
         pack->addFile(source)->encrypt(source, ZOREncryptionAES128);
         w()->onFileSystemChanged(vault());
     }
+    // The idle rows' file that was there before the work and stays.
+    QMap<QString, QByteArray> kept(int n) const
+    {
+        if (cause != Cause::Idle)
+            return {};
+        return {{fileName(n), "old"}};
+    }
     // What a stopped transfer of f1 ... f`count` left: f1 whole, the last
     // never begun, nothing read wrong; with the idle time-out f2 ... stayed
     // as they were from the question on.
@@ -281,7 +304,8 @@ private:
     {
         PwdDatabase db;
         db.newDatabase();
-        fillAccounts(db, count);
+        // The export steps by group.
+        fillAccounts(db, count, 10);
         char *key = s->stick()->getKey();
         FileCipher::writeFile512(db.toBytes(), s->systemFolder() + QStringLiteral("/pwd.dat"), key);
         KeyFactory::releaseKey(key);
@@ -345,7 +369,7 @@ private:
     }
     // Polls the work's middle from inside its loops, and checks meanwhile
     // that work running without the user holds the idle time-out back.
-    void watch(QTimer &poll)
+    void watch()
     {
         poll.setInterval(1);
         connect(&poll, &QTimer::timeout, this, [this] {
@@ -375,6 +399,9 @@ private:
                 problem = QStringLiteral("no removal message");
             else if (driver.unexpectedCount() > 0)
                 problem = QStringLiteral("unexpected window");
+            for (const ModalDriver::Seen &seen : driver.seen())
+                std::fprintf(stderr, "seen %s%s: %s\n", qPrintable(seen.className), seen.expected ? "" : " (unexpected)",
+                             qPrintable(seen.text));
             std::fprintf(stderr, "ended with the drive removed: %s\n",
                          problem.isEmpty() ? "files whole" : qPrintable(problem));
             std::fflush(stderr);
@@ -385,6 +412,7 @@ private:
     // files whole; then a new login, told of the work when it ran under the lock.
     void loginAgain(ModalDriver &driver, bool told)
     {
+        poll.stop();
         QTRY_VERIFY(!LongWork::running());
         QVERIFY(w()->isScreenLocked());
         QVERIFY(!heldBackBroken);
@@ -394,15 +422,14 @@ private:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        ModalDriver after;
         if (told)
-            after.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
         s->login(s->options.password);
         QVERIFY(!w()->isScreenLocked());
-        QCOMPARE(after.pending(), 0);
-        QCOMPARE(after.unexpectedCount(), 0);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
         if (told)
-            QCOMPARE(after.texts().value(0), Note);
+            QCOMPARE(driver.texts().last(), Note);
         // No progress window is left over the explorer.
         QVERIFY(!shown("ZORProgressDialog") && !shown("pwdprogressDialog") && !shown("QProgressDialog"));
     }
@@ -497,7 +524,8 @@ private slots:
         FakeDocumentLauncher::Scope launcher;
         launcher->answer = DocumentLauncher::Result::NoDefault;
         show(vault());
-        idle()->setInterval(300);
+        // Long enough for the driver to see the window first.
+        idle()->setInterval(2000);
         ModalDriver driver;
         bool counting = false;
         driver.expectClass(window).run([&](QWidget *) { counting = idle()->isActive(); });
@@ -534,13 +562,14 @@ private slots:
         ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
+        // The user's Cancel after the login, then the word on the lock.
+        driver.expectClass("QMessageBox").click("OK");
         driver.expectClass("QMessageBox").click("OK");
         bool hiddenWhileLocked = false;
         bool shownAgain = false;
         middle = [this] { return worker()->isRunning(); };
         cause = Cause::Lock;
-        QTimer poll;
-        watch(poll);
+        watch();
         QTimer after;
         after.setInterval(5);
         connect(&after, &QTimer::timeout, this, [&] {
@@ -567,7 +596,7 @@ private slots:
         QVERIFY(!progress->isVisible());
         QVERIFY(!w()->isScreenLocked());
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts().value(0), Note);
+        QCOMPARE(driver.texts(), QStringList({QStringLiteral("The copy operation was cancelled by the user"), Note}));
         // Logged in again before it ended: the vaults and the key stay.
         QVERIFY(s->stick()->isActive());
         QVERIFY(vault()->isLoaded());
@@ -593,11 +622,10 @@ public slots:
             driver.expectClass("QMessageBox").run(leaveAlone);
         middle = [this] { return workerOn(fileName(2)); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionAdd_Files_triggered"));
         loginAgain(driver, true);
-        checkStopped(vaultFiles(QStringLiteral("pack"), {{fileName(2), "old"}}));
+        checkStopped(vaultFiles(QStringLiteral("pack"), kept(2)));
         for (int n = 1; n <= Files; ++n)
             QCOMPARE(readAll(pack + QLatin1Char('/') + fileName(n)), content(n));
     }
@@ -609,7 +637,7 @@ public slots:
         const QString out = local(QStringLiteral("out"));
         QDir().mkpath(out);
         if (cause == Cause::Idle)
-            writeFixture(out + QStringLiteral("/pack/") + fileName(2), "mine");
+            writeFixture(local(QStringLiteral("out/pack/") + fileName(2)), "mine");
         show(vault(), {QStringLiteral("pack")});
         ModalDriver driver(cause != Cause::Removed);
         driver.ignoreClass("ZORProgressDialog");
@@ -621,8 +649,7 @@ public slots:
             driver.expectClass("QMessageBox").run(leaveAlone);
         middle = [this] { return workerOn(fileName(2)); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDecrypt_File_triggered"));
         loginAgain(driver, true);
         QStringList names;
@@ -661,11 +688,10 @@ public slots:
             return progress && progress->value() >= 2;
         };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionPasteItem_triggered"));
         loginAgain(driver, true);
-        const QStringList names = vaultFiles(QStringLiteral("dest"), {{fileName(3), "old"}});
+        const QStringList names = vaultFiles(QStringLiteral("dest"), kept(3));
         checkStopped(names, 6);
     }
 
@@ -691,14 +717,13 @@ public slots:
         }
         middle = [this] { return workerOn(fileName(2)); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QAbstractItemView *view = ui()->treeView;
         const QPoint free(view->viewport()->width() - 5, view->viewport()->height() - 5);
         QVERIFY(!view->indexAt(free).isValid());
         dropOn(view, free, &mime);
         loginAgain(driver, true);
-        checkStopped(vaultFiles(QStringLiteral("dest"), {{fileName(2), "old"}}));
+        checkStopped(vaultFiles(QStringLiteral("dest"), kept(2)));
         for (int n = 1; n <= Files; ++n)
             QCOMPARE(readAll(pack + QLatin1Char('/') + fileName(n)), content(n));
     }
@@ -714,10 +739,10 @@ public slots:
         ModalDriver driver(cause != Cause::Removed);
         driver.expectClass("QMessageBox").run(leaveAlone);
         shortIdle();
-        middle = [] { return shown("QMessageBox"); };
+        // Once the driver has met the question.
+        middle = [&driver] { return driver.seen().size() == 1 && shown("QMessageBox"); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDeleteItem_triggered"));
         loginAgain(driver, true);
         QCOMPARE(vaultFiles(QStringLiteral("pack")), all);
@@ -740,10 +765,10 @@ public slots:
         });
         if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this] { return progressAt(30); };
+        // The first half of the bar makes the groups, the second the accounts.
+        middle = [this] { return progressAt(70); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         manager->ui->actionImportLastPass->trigger();
         // Closed by the lock, freed once its import had returned.
         QTRY_VERIFY(!manager);
@@ -778,6 +803,7 @@ public slots:
         if (cause == Cause::Idle) {
             PwdDatabase db;
             db.newDatabase();
+            fillAccounts(db, 0);
             CListEntry entry;
             entry.groupId = db.group(0)->id;
             entry.title = accountTitle(150);
@@ -798,8 +824,7 @@ public slots:
             driver.expectClass("QMessageBox").run(leaveAlone);
         middle = [this] { return progressAt(30); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         manager->ui->actionImportCSV->trigger();
         QTRY_VERIFY(!manager);
         loginAgain(driver, true);
@@ -832,8 +857,7 @@ public slots:
             driver.expectClass("QMessageBox").run(leaveAlone);
         middle = [this] { return progressAt(30); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         manager->ui->actionExportCSV->trigger();
         QTRY_VERIFY(!manager);
         loginAgain(driver, true);
@@ -867,8 +891,7 @@ public slots:
             driver.expectClass("QMessageBox").run(leaveAlone);
         middle = [] { return shown("PleaseWaitDialog"); };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionBackup_Vault_triggered"));
         if (cause == Cause::Idle)
             QTRY_VERIFY(w()->isScreenLocked());
@@ -906,8 +929,7 @@ public slots:
             return progress && progress->isVisible() && progress->value() >= 1;
         };
         endOnExit(driver);
-        QTimer poll;
-        watch(poll);
+        watch();
         bool restored = false;
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, restored)));
         QVERIFY(restored);
