@@ -4,6 +4,7 @@
 #include "DriveSettings.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
+#include "UserActivity.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileWatcher.h"
@@ -11,8 +12,6 @@
 #include "ZORLineEdit.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
-#include "UserActivity.h"
-#include "ZORCryptoThread.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 

@@ -2,6 +2,7 @@
 #include "DriveBackup.h"
 #include "FileCipher.h"
 #include "FakeDocumentLauncher.h"
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "KeyFactory.h"
 #include "LocalFileSystemModel.h"
@@ -34,7 +35,6 @@
 #include <QFile>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -132,24 +132,6 @@ QString driveProblem(const QString &mount, const QString &serial, const QString 
     }
     KeyFactory::releaseKey(key);
     return problem;
-}
-
-// Chooses paths of one folder in the add command's dialog and presses "Encrypt".
-void pick(QWidget *window, const QStringList &paths)
-{
-    auto *dialog = qobject_cast<ZORFileDialog *>(window);
-    QVERIFY(dialog);
-    dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
-    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!view || !view->isVisible())
-        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model);
-    for (const QString &path : paths) {
-        QTRY_VERIFY(model->index(path).isValid());
-        view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    dialog->accept();
 }
 
 // Types a path into a file dialog's name field and accepts it.
@@ -616,7 +598,7 @@ public slots:
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
             shortIdle();
-            pick(d, {pack});
+            chooseFiles(d, {pack});
         });
         if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
