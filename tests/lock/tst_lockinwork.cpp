@@ -50,6 +50,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -563,10 +564,14 @@ private slots:
             auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("btnCancel"));
             QVERIFY(cancel && cancel->isEnabled());
             QTest::mouseClick(cancel, Qt::LeftButton);
+            // The worker may close its end at the Cancel before the write
+            // reaches it: no SIGPIPE then.
+            const auto previous = std::signal(SIGPIPE, SIG_IGN);
             QFile writer(pipe);
             QVERIFY(writer.open(QIODevice::WriteOnly));
             writer.write(QByteArray(100, 'x'));
             writer.close();
+            std::signal(SIGPIPE, previous);
         });
         after.start();
         QMimeData mime;
