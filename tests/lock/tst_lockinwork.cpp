@@ -426,6 +426,30 @@ private:
     // A box of the work left alone: the idle time-out closes it.
     static void leaveAlone(QWidget *) {}
 
+    // A command of the password manager whose file dialog is answered with
+    // `path`, met by the lock once its progress is at `percent`; the manager,
+    // closed by the lock, is freed once the command has returned. Then a new
+    // login, told of the work.
+    void runInManager(QAction *Ui_PwdManagerDialog::*action, const QString &path, int percent)
+    {
+        const QPointer<PwdManagerDialog> manager = openManager();
+        QVERIFY(manager);
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            shortIdle();
+            typePath(d, path);
+        });
+        if (cause == Cause::Idle)
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        middle = [this, percent] { return progressAt(percent); };
+        endOnExit(driver);
+        watch();
+        (manager->ui->*action)->trigger();
+        QTRY_VERIFY(!manager);
+        loginAgain(driver, true);
+    }
+
     // The files of vault folder `name` each read as their source; the names present.
     QStringList vaultFiles(const QString &name, const QMap<QString, QByteArray> &expected = {})
     {
@@ -742,24 +766,10 @@ public slots:
         for (int n = 0; n < Accounts; ++n)
             rows += QStringLiteral("http://h%1,u,p%1,,%2,,0\n").arg(n).arg(accountTitle(n)).toUtf8();
         const QString source = writeFixture(local(QStringLiteral("lastpass.csv")), rows);
-        const QPointer<PwdManagerDialog> manager = openManager();
-        QVERIFY(manager);
-        ModalDriver driver(cause != Cause::Removed);
-        driver.ignoreClass("pwdprogressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
-            shortIdle();
-            typePath(d, source);
-        });
-        if (cause == Cause::Idle)
-            driver.expectClass("QMessageBox").run(leaveAlone);
         // The first half of the bar makes the groups, the second the accounts.
-        middle = [this] { return progressAt(70); };
-        endOnExit(driver);
-        watch();
-        manager->ui->actionImportLastPass->trigger();
-        // Closed by the lock, freed once its import had returned.
-        QTRY_VERIFY(!manager);
-        loginAgain(driver, true);
+        runInManager(&Ui_PwdManagerDialog::actionImportLastPass, source, 70);
+        if (QTest::currentTestFailed())
+            return;
         QStringList titles;
         QVERIFY(storeTitles(titles));
         const int imported = titles.filter(QStringLiteral("acc")).size();
@@ -799,22 +809,9 @@ public slots:
             FileCipher::writeFile512(db.toBytes(), s->systemFolder() + QStringLiteral("/pwd.dat"), driveKey);
             KeyFactory::releaseKey(driveKey);
         }
-        const QPointer<PwdManagerDialog> manager = openManager();
-        QVERIFY(manager);
-        ModalDriver driver(cause != Cause::Removed);
-        driver.ignoreClass("pwdprogressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
-            shortIdle();
-            typePath(d, source);
-        });
-        if (cause == Cause::Idle)
-            driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this] { return progressAt(30); };
-        endOnExit(driver);
-        watch();
-        manager->ui->actionImportCSV->trigger();
-        QTRY_VERIFY(!manager);
-        loginAgain(driver, true);
+        runInManager(&Ui_PwdManagerDialog::actionImportCSV, source, 30);
+        if (QTest::currentTestFailed())
+            return;
         QStringList titles;
         QVERIFY(storeTitles(titles));
         titles = titles.filter(QStringLiteral("acc"));
@@ -832,22 +829,9 @@ public slots:
     {
         writeStore(Accounts);
         const QString target = local(QStringLiteral("out.csv"));
-        const QPointer<PwdManagerDialog> manager = openManager();
-        QVERIFY(manager);
-        ModalDriver driver(cause != Cause::Removed);
-        driver.ignoreClass("pwdprogressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
-            shortIdle();
-            typePath(d, target);
-        });
-        if (cause == Cause::Idle)
-            driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this] { return progressAt(30); };
-        endOnExit(driver);
-        watch();
-        manager->ui->actionExportCSV->trigger();
-        QTRY_VERIFY(!manager);
-        loginAgain(driver, true);
+        runInManager(&Ui_PwdManagerDialog::actionExportCSV, target, 30);
+        if (QTest::currentTestFailed())
+            return;
         QStringList titles;
         QVERIFY(storeTitles(titles));
         QCOMPARE(titles.size(), Accounts);
