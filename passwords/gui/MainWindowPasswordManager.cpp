@@ -11,7 +11,6 @@
 #include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
 #include "PwdManagerDialog.h"
-#include "pwdprogressDialog.h"
 #include "WipedBytes.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
@@ -19,6 +18,7 @@
 #include "ZORPluginManager.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "pwdprogressDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 #include "AppExit.h"
+#include "DragEvents.h"
 #include "DriveBackup.h"
-#include "FileCipher.h"
 #include "FakeDocumentLauncher.h"
+#include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "KeyFactory.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "LongWork.h"
-#include "DragEvents.h"
 #include "ModalDriver.h"
 #include "PwdManagerDialog.h"
 #include "ZLibInterface.h"
@@ -32,8 +32,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QItemSelectionModel>
@@ -383,8 +383,8 @@ private:
             else if (driver.unexpectedCount() > 0)
                 problem = QStringLiteral("unexpected window");
             for (const ModalDriver::Seen &seen : driver.seen())
-                std::fprintf(stderr, "seen %s%s: %s\n", qPrintable(seen.className), seen.expected ? "" : " (unexpected)",
-                             qPrintable(seen.text));
+                std::fprintf(stderr, "seen %s%s: %s\n", qPrintable(seen.className),
+                             seen.expected ? "" : " (unexpected)", qPrintable(seen.text));
             std::fprintf(stderr, "ended with the drive removed: %s\n",
                          problem.isEmpty() ? "files whole" : qPrintable(problem));
             std::fflush(stderr);
@@ -462,7 +462,8 @@ private:
             names << file->GetDisplayName();
             QTemporaryDir out;
             file->decrypt(out.filePath("p"), ZOREncryptionAES128);
-            const QByteArray wanted = expected.value(file->GetDisplayName(), content(file->GetDisplayName().mid(1).toInt()));
+            const QByteArray wanted =
+                expected.value(file->GetDisplayName(), content(file->GetDisplayName().mid(1).toInt()));
             if (readAll(out.filePath("p")) != wanted)
                 names.last() += QStringLiteral("(wrong)");
         }
@@ -520,9 +521,12 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("addFiles") << "on_actionAdd_Files_triggered" << "ZORFileDialog";
-        QTest::newRow("options") << "on_actionOptions_triggered" << "OptionsDialog";
-        QTest::newRow("noDefaultApplication") << "" << "QMessageBox";
+        QTest::newRow("addFiles") << "on_actionAdd_Files_triggered"
+                                  << "ZORFileDialog";
+        QTest::newRow("options") << "on_actionOptions_triggered"
+                                 << "OptionsDialog";
+        QTest::newRow("noDefaultApplication") << ""
+                                              << "QMessageBox";
     }
     void untouchedWindow()
     {
@@ -664,11 +668,12 @@ public slots:
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDecrypt_File_triggered"));
         loginAgain(driver, true);
         QStringList names;
-        const auto entries = QDir(out + QStringLiteral("/pack")).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                                              QDir::NoDotAndDotDot, QDir::Name);
+        const auto entries = QDir(out + QStringLiteral("/pack"))
+                                 .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &entry : entries) {
-            const QByteArray wanted =
-                cause == Cause::Idle && entry.fileName() == fileName(2) ? "mine" : content(entry.fileName().mid(1).toInt());
+            const QByteArray wanted = cause == Cause::Idle && entry.fileName() == fileName(2)
+                                          ? "mine"
+                                          : content(entry.fileName().mid(1).toInt());
             names << entry.fileName() + (readAll(entry.filePath()) == wanted ? QString() : QStringLiteral("(wrong)"));
         }
         checkStopped(names);
@@ -869,7 +874,8 @@ public slots:
         const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
         QVERIFY(DriveBackup::isBackup(folder));
         loginAgain(driver, cause == Cause::Lock);
-        QCOMPARE(driver.texts().value(1), QStringLiteral("The backup of your Flash Data was completed. Click OK to continue."));
+        QCOMPARE(driver.texts().value(1),
+                 QStringLiteral("The backup of your Flash Data was completed. Click OK to continue."));
     }
 
     // Restore Data of a backup of this drive: it runs to its end, and locks.

@@ -397,8 +397,8 @@ private slots:
         // says, with the account now in its new group.
         f.clickAccounts(1);
         CListEntry *moved = static_cast<EntryViewItem *>(f.ui()->EntryView->selectedItems().first())->entry;
-        moveTo = f.w->database->group(0)->id == moved->groupId ? f.w->database->group(3)->id
-                                                                 : f.w->database->group(0)->id;
+        moveTo =
+            f.w->database->group(0)->id == moved->groupId ? f.w->database->group(3)->id : f.w->database->group(0)->id;
         result = 2;
         f.ui()->actionEditEntry->trigger();
         QCoreApplication::processEvents();
