@@ -72,10 +72,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     } else if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
         const auto *window = static_cast<const QWidget *>(watched);
         if (waitsForUser(window)) {
-            if (type == QEvent::Show)
-                startTimeOut();
-            else if (LongWork::running() && !userWindowWaiting(window))
+            if (type == QEvent::Show) {
+                // A count that runs goes on: only input restarts it.
+                if (idleTimer && !idleTimer->isActive())
+                    startTimeOut();
+            } else if (LongWork::running() && !userWindowWaiting(window)) {
                 stopTimeOut();
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
