@@ -513,6 +513,9 @@ private:
     // The working drive's file-system type (ZORFileSystemType), read once per
     // transfer; FileSystemTypeNotChecked when it cannot be told.
     int workingFileSystemType();
+    // Whether the progress dialog may show the transfer's file and progress
+    // now: at most every 100 ms, not for every small file.
+    bool progressDue();
     quint64 dirSize(const QString &path, QSet<QString> &entered);
     // Copy and Cut: the selection's display paths under the format.
     void putItemsOnClipboard(const char *format);
@@ -684,6 +687,8 @@ private:
     int transferFileSystemType = FileSystemTypeUnknown;
     // Since the vault statistics were last drawn during a transfer.
     QElapsedTimer statsRefresh;
+    // Since the progress dialog last showed the transfer's file or progress.
+    QElapsedTimer progressShown;
     // The local files that went into a vault in the running transfer.
     QStringList addedSources;
     // The folders the running folder walk entered (canonical paths), and how
