@@ -170,9 +170,9 @@ void MainWindow::endSessionForLostDrive(const QString &systemFolder)
 {
     // The worker stops at its next piece, so that no file of it is open when
     // the program ends.
-    if (cryptoThread && cryptoThread->isRunning()) {
+    if (cryptoThread && (cryptoThread->isRunning() || cryptoThread->isJobRunning())) {
         cryptoThread->cancelFlag = true;
-        cryptoThread->wait(WorkerStopWaitMs);
+        cryptoThread->waitJob(WorkerStopWaitMs);
     }
     // Only into the drive's own folder as it still stands, told by the key
     // file named after its serial: nothing is made where the drive was, and

@@ -320,10 +320,12 @@ private:
         const auto *bar = dialog ? dialog->findChild<QProgressBar *>(QStringLiteral("progBarMain")) : nullptr;
         return dialog && dialog->isVisible() && bar && bar->value() >= percent;
     }
+    // A file job runs, on the worker's own thread or the one it keeps.
+    bool busy() const { return worker()->isRunning() || worker()->isJobRunning(); }
     bool workerOn(const QString &name) const
     {
-        return worker()->isRunning() && (worker()->sourcePath.endsWith(QLatin1Char('/') + name) ||
-                                         worker()->destinationPath.endsWith(QLatin1Char('/') + name));
+        return busy() && (worker()->sourcePath.endsWith(QLatin1Char('/') + name) ||
+                          worker()->destinationPath.endsWith(QLatin1Char('/') + name));
     }
     static bool shown(const char *className)
     {
@@ -578,7 +580,7 @@ private slots:
         driver.expectClass("QMessageBox").click("OK");
         bool hiddenWhileLocked = false;
         bool shownAgain = false;
-        middle = [this] { return worker()->isRunning(); };
+        middle = [this] { return busy(); };
         cause = Cause::Lock;
         watch();
         QTimer after;
