@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
 
@@ -56,9 +57,11 @@ void MainWindow::on_actionExit_triggered()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (pwdManager) {
-        pwdManager->close();
-        pwdManager->deleteLater();
+        PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;
+        manager->close();
+        // Not under its own running loop.
+        LongWork::whenIdle(manager, [manager] { manager->deleteLater(); });
     }
     event->accept();
 }

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>لم يُستخرج أي شيء إلى [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>تم قفل التطبيق أثناء تشغيل مهمة. انتهت المهمة بعد الخطوة التي كانت فيها؛ ويُحتفظ بما أكملته.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

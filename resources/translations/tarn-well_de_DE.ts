@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>Es wurde nichts nach [%1] entpackt.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>Die Anwendung wurde gesperrt, während eine Aufgabe lief. Die Aufgabe endete nach dem Schritt, in dem sie war; was sie bis dahin abgeschlossen hatte, bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

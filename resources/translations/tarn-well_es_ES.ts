@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>No se ha extraído nada en [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>La aplicación se bloqueó mientras se ejecutaba una tarea. La tarea terminó tras el paso en el que estaba; lo que había completado se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>Rien n&apos;a été extrait vers [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>L&apos;application a été verrouillée pendant qu&apos;une tâche était en cours. La tâche s&apos;est arrêtée après l&apos;étape en cours ; ce qu&apos;elle avait terminé est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>Non è stato estratto nulla in [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>L&apos;applicazione è stata bloccata mentre un&apos;operazione era in corso. L&apos;operazione è terminata dopo il passo in cui si trovava; ciò che aveva completato viene conservato.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

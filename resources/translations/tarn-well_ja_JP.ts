@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>[%1] には何も展開されませんでした。</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>タスクの実行中にアプリケーションがロックされました。タスクは実行中のステップの後で終了しました。完了していた内容は保持されています。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>[%1]에 추출된 항목이 없습니다.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>작업이 실행되는 동안 응용 프로그램이 잠겼습니다. 작업은 진행 중이던 단계 후에 끝났으며, 완료된 내용은 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>Er is niets uitgepakt naar [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>De toepassing is vergrendeld terwijl een taak liep. De taak is gestopt na de stap waarin ze was; wat ze had voltooid, blijft bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>Nada foi extraído para [%1].</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>A aplicação foi bloqueada enquanto uma tarefa estava em curso. A tarefa terminou após o passo em que estava; o que tinha concluído é mantido.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

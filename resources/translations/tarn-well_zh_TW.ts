@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>Nothing was extracted to [%1].</source>
         <translation>沒有任何內容解壓縮到 [%1]。</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>任務執行期間應用程式已鎖定。任務在目前步驟完成後結束；已完成的內容均已保留。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
