@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "ItemClipboard.h"
 #include "ZORBrowseFolderDialog.h"
+#include "ZORDrop.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -87,6 +88,15 @@ void MainWindow::on_actionPasteItem_triggered()
     auto *target = dynamic_cast<ZORItemContainer *>(current);
     if (!target)
         return;
+    const QStringList files = clipboardFilePaths();
+    if (!files.isEmpty()) {
+        stopTimeOut();
+        checkVolChange();
+        if (driveTakesWrites())
+            ZORDrop::pasteFiles(this, target, files);
+        startTimeOut();
+        return;
+    }
     bool cut = false;
     const QStringList paths = clipboardItemPaths(&cut);
     if (paths.isEmpty())

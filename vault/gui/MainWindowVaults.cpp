@@ -162,6 +162,10 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         startTimeOut();
         return;
     }
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
     const QString serial = workingDeviceID;
 
     QString name;
@@ -330,6 +334,10 @@ void MainWindow::on_actionRemove_Vault_triggered()
     if (isScreenLocked())
         return;
     checkVolChange();
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    tr("Do you really want to remove the selected vault?"),
                                    {QCoreApplication::translate("MainWindowClass", " No "),
@@ -358,6 +366,10 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         return;
     stopTimeOut();
     checkVolChange();
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
 
     QString folder;
     {
@@ -582,6 +594,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
     stopTimeOut();
     const QList<DriveBackup::Entry> plan =
         DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
+    // What the failure message may promise to have kept.
+    const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
     {
         PleaseWaitDialog wait(this);
@@ -592,12 +606,19 @@ void MainWindow::on_actionBackup_Vault_triggered()
     }
     if (failed.isEmpty())
         QMessageBox::information(this, windowTitle(),
-                                 tr("The backup of your Flash Data was completed. Click OK to continue."),
+                                 tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
+                                    "to continue.")
+                                     .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))),
                                  QMessageBox::Ok);
-    else
+    else if (hadBackup)
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
                         .arg(FormMirror::ownOrder(failed)),
                     {okCaption()});
+    else
+        showMessage(
+            QMessageBox::Warning, windowTitle(),
+            tr("The backup could not be completed: '%1' could not be copied.").arg(FormMirror::ownOrder(failed)),
+            {okCaption()});
     startTimeOut();
 }
