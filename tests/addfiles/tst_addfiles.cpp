@@ -1,3 +1,4 @@
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
@@ -61,26 +62,6 @@ QStringList childNames(const ZORItemContainer *container)
     return names;
 }
 
-// Chooses `paths` (files or folders of one folder) in the add command's file
-// dialog, as a user selecting rows and pressing "Encrypt".
-void pick(QWidget *window, const QStringList &paths)
-{
-    auto *dialog = qobject_cast<ZORFileDialog *>(window);
-    QVERIFY(dialog);
-    const QString folder = QFileInfo(paths.first()).absolutePath();
-    dialog->setDirectory(folder);
-    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!view || !view->isVisible())
-        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model);
-    for (const QString &path : paths) {
-        QTRY_VERIFY(model->index(path).isValid());
-        view->selectionModel()->select(model->index(path),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    dialog->accept();
-}
 } // namespace
 
 class TstAddFiles : public QObject
@@ -239,7 +220,7 @@ private slots:
         if (expected.isEmpty()) {
             driver.expectClass("QMessageBox").click("OK");
         } else {
-            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {source}); });
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {source}); });
             driver.expectClass("QMessageBox").click(" No ");
         }
         w()->on_actionAdd_Files_triggered();
@@ -492,7 +473,7 @@ private slots:
         });
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, files); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, files); });
         driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
         disconnect(hook);
@@ -537,7 +518,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {whole, partial, declined, plain}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {whole, partial, declined, plain}); });
         driver.expectClass("QMessageBox").click(" No ");
         driver.expectClass("QMessageBox").click(" Yes ");
         driver.expectClass("QMessageBox").click(" Yes ");
@@ -577,7 +558,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {gone, next}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {gone, next}); });
         driver.expectClass("QMessageBox").click(" Yes ");
         driver.expectClass("QMessageBox").run([&](QWidget *) { QVERIFY(QFile::remove(gone)); }).click(" Yes ");
         QString defaultButton, escapeButton;
@@ -627,7 +608,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("Yes to All");
         driver.expectClass("QMessageBox").click("OK"); // the worker cannot write a.txt's payload
         w()->on_actionAdd_Files_triggered();
@@ -665,7 +646,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
         QCOMPARE(driver.texts().value(1),
@@ -691,7 +672,7 @@ private slots:
         });
         ModalDriver driver(false);
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { pick(d, {file}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {file}); });
         w()->on_actionAdd_Files_triggered();
         disconnect(hook);
         QVERIFY(lockedAtOnce);

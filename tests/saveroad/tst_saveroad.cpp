@@ -1,13 +1,9 @@
-#include "ArchiveCipher.h"
+#include "../drops/DropEvents.h"
+#include "../vaults/VaultTestSession.h"
 #include "BrowseFolderChoice.h"
-#include "CipherKeys.h"
-#include "DragEvents.h"
-#include "FileFixtures.h"
+#include "FileDialogChoice.h"
 #include "FileSizeLimit.h"
-#include "LoginSession.h"
-#include "ModalDriver.h"
 #include "ZORFile.h"
-#include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORProgressDialog.h"
@@ -16,11 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -42,16 +36,6 @@ namespace
 ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
-}
-
-ZORItem *at(const QString &displayPath)
-{
-    return root()->findItemByPath(displayPath);
-}
-
-ZORItemContainer *containerAt(const QString &displayPath)
-{
-    return dynamic_cast<ZORItemContainer *>(at(displayPath));
 }
 
 // Every item below the container by its names, containers ending in "/", sorted.
@@ -102,41 +86,9 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-// Whether the drive's list of vaults names `name`: the archive holds each name
-// as a QDataStream text.
-bool listsVault(const QString &indexPath, const QString &name)
-{
-    QByteArray plain;
-    if (ArchiveCipher::readFile(indexPath, plain, CipherKeys::archiveKey().constData()) != ArchiveCipher::Deciphered)
-        return false;
-    QByteArray needle;
-    QDataStream stream(&needle, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_7);
-    stream << name;
-    return plain.contains(needle);
-}
-
 QStringList payloadsIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files);
-}
-
-// Chooses `paths` (of one folder) in the add command's file dialog and presses "Encrypt".
-void pick(QWidget *window, const QStringList &paths)
-{
-    auto *dialog = qobject_cast<ZORFileDialog *>(window);
-    QVERIFY(dialog);
-    dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
-    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!view || !view->isVisible())
-        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model);
-    for (const QString &path : paths) {
-        QTRY_VERIFY(model->index(path).isValid());
-        view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    dialog->accept();
 }
 
 ModalDriver::Action typeName(const QString &text)
@@ -149,13 +101,6 @@ ModalDriver::Action typeName(const QString &text)
     };
 }
 
-QByteArray utf16(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text)
-        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    return bytes;
-}
 } // namespace
 
 class TstSaveRoad : public QObject
@@ -265,15 +210,14 @@ private:
     // Vault items dropped on a row of the folder tree.
     void dropOnDirView(const QStringList &paths, const QString &onto, bool shift)
     {
-        QMimeData mime;
-        mime.setData(QStringLiteral("application/x-zoritem"), utf16(paths.join(QLatin1Char('|'))));
+        const std::unique_ptr<QMimeData> mime(itemData(paths));
         const QModelIndex index = dirRow(onto);
         QVERIFY(index.isValid());
         ui()->dirView->scrollTo(index);
         const QPoint point = ui()->dirView->visualRect(index).center();
         const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-        QVERIFY(hover(ui()->dirView, point, &mime, modifiers).accepted);
-        dropOn(ui()->dirView, point, &mime, modifiers);
+        QVERIFY(hover(ui()->dirView, point, mime.get(), modifiers).accepted);
+        dropOn(ui()->dirView, point, mime.get(), modifiers);
     }
 
     // Runs one command as the user reaches it, answering its windows, and
@@ -293,7 +237,7 @@ private:
             writeFixture(QFileInfo(picked).absolutePath() + QStringLiteral("/p2.txt"), "p2");
             picked = command == QLatin1String("addFile") ? source(QStringLiteral("new.txt"), "new")
                                                          : QFileInfo(picked).absolutePath();
-            driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { pick(d, {picked}); });
+            driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
             box(QStringLiteral(" No "));
             act = [this] { ui()->actionAdd_Files->trigger(); };
         } else if (command == QLatin1String("newFolder")) {
@@ -401,7 +345,7 @@ private:
             fresh.load();
             QCOMPARE(fresh.GetName(), vault->GetName());
             QCOMPARE(outline(&fresh), outline(vault));
-            QVERIFY2(listsVault(list, vault->GetName()), qPrintable(vault->GetName()));
+            QVERIFY2(VaultTests::listsVault(list, vault->GetName()), qPrintable(vault->GetName()));
             // No index of another name beside it.
             QCOMPARE(QDir(vault->GetFullPhysicalPath() + QStringLiteral("/System Files"))
                          .entryList({QStringLiteral("*-") + m_session->serial + QStringLiteral(".idx")}, QDir::Files)
