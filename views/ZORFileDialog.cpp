@@ -34,6 +34,8 @@ ZORFileDialog::~ZORFileDialog() = default;
 void ZORFileDialog::setFoldersSelectable(bool selectable)
 {
     foldersSelectable = selectable;
+    // labelText() reads the button, which the base class renames later.
+    acceptCaption = labelText(QFileDialog::Accept);
     // Joined after the base class's own handlers, so these run after them.
     if (auto *list = findChild<QListView *>(QStringLiteral("listView")); list && list->selectionModel())
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ZORFileDialog::keepAcceptCaption,
@@ -51,7 +53,7 @@ void ZORFileDialog::keepAcceptCaption()
                                   : nullptr;
     // The base class names it "Open" whenever a folder is among the chosen.
     if (foldersSelectable && accept && !namesTypedFolder())
-        accept->setText(labelText(QFileDialog::Accept));
+        accept->setText(acceptCaption);
 }
 
 QStringList ZORFileDialog::chosenPaths() const

@@ -18,7 +18,8 @@ public:
 
     // With true, folders selected in the list are returned as they are on
     // accept, beside files (a double click, or a folder's name typed into the
-    // name field, still opens a folder).
+    // name field, still opens a folder). Called after the accept button's
+    // label is set, which it keeps while folders are selected.
     void setFoldersSelectable(bool selectable);
     // The paths chosen: selectedFiles(), or the rows taken on accept when
     // folders are selectable.
@@ -47,5 +48,6 @@ private:
     void keepAcceptCaption();
 
     bool foldersSelectable = false;
+    QString acceptCaption;
     QStringList rowsTaken;
 };

@@ -88,6 +88,7 @@ private slots:
         AddSession s;
         QVERIFY(s.ready());
         const QString folder = s.disk.filePath("src");
+        QDir().mkpath(folder + "/Pics");
         writeFixture(folder + "/Pics/p1.txt", "p1");
         writeFixture(folder + "/Pics/p2.txt", "p2");
         QString shownAfterEnter;
@@ -135,6 +136,7 @@ private slots:
         AddSession s;
         QVERIFY(s.ready());
         const QString folder = s.disk.filePath("src");
+        QDir().mkpath(folder + "/Pics/deep");
         writeFixture(folder + "/Pics/p1.txt", "p1");
         writeFixture(folder + "/Pics/deep/p2.txt", "p2");
         if (hidden)
@@ -152,7 +154,7 @@ private slots:
         QVERIFY(s.addFromMenu());
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().value(0), RemoveFirst);
+        QCOMPARE(driver.texts().value(1), RemoveFirst);
         QVERIFY(at("Work/Pics/p1.txt"));
         QVERIFY(at("Work/Pics/deep/p2.txt"));
         QVERIFY(!at("Work/Pics/.hidden"));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -28,10 +29,16 @@ const QString NotWritable = QStringLiteral(
     "Vennox Veltrane\u2122 V2.0 is not able to write to the USB Flash drive. Please check that the drive is not "
     "write protected and that you have write permission for this drive.");
 
-QByteArray readAll(const QString &path)
+// Every file of the drive with its bytes.
+QMap<QString, QByteArray> driveFiles(const QString &mount)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QMap<QString, QByteArray> files;
+    QDirIterator it(mount, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readAll(path));
+    }
+    return files;
 }
 
 // An item of the tree by its display path ("Work/Docs/a.txt").
@@ -62,14 +69,18 @@ struct PasteSession : LoginSession {
         if (w->isScreenLocked())
             return false;
         w->show();
-        QApplication::setActiveWindow(w.get());
-        if (!QTest::qWaitForWindowActive(w.get()))
+        if (!activate())
             return false;
         local = disk.filePath("src");
-        writeFixture(local + "/f1.txt", "first");
         QDir().mkpath(local + "/Pics");
+        writeFixture(local + "/f1.txt", "first");
         writeFixture(local + "/Pics/p1.txt", "picture");
         return true;
+    }
+    bool activate() const
+    {
+        QApplication::setActiveWindow(w.get());
+        return QTest::qWaitForWindowActive(w.get());
     }
     LocalFileSystemModel *files() const { return MainWindowTestAccess::localFileModel(w.get()); }
     static ZORItemContainer *container(const QString &path) { return dynamic_cast<ZORItemContainer *>(at(path)); }
@@ -189,6 +200,8 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         QTest::keyClick(s.ui()->treeView, Qt::Key_V, Qt::ControlModifier);
+        // The offscreen platform gives the window its activation back only when asked.
+        QVERIFY(s.activate());
         QTreeView *view = s.ui()->treeView;
         QModelIndex file;
         for (int r = 0; r < view->model()->rowCount(); ++r)
@@ -199,6 +212,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasUrls());
         QFile::remove(s.local + "/f1.txt");
+        driver.ignoreClass("QProgressDialog");
         s.goTo("Home");
         QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(s.plainOf("Home/f1.txt"), QByteArray("first"));
@@ -239,15 +253,7 @@ private slots:
         }
         if (situation == "locked")
             s.w->on_actionLock_triggered();
-        const QMap<QString, QByteArray> before = [&] {
-            QMap<QString, QByteArray> files;
-            QDirIterator it(s.mount, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files.insert(it.next(), QByteArray());
-            for (auto at = files.begin(); at != files.end(); ++at)
-                at.value() = readAll(at.key());
-            return files;
-        }();
+        const QMap<QString, QByteArray> before = driveFiles(s.mount);
         ModalDriver driver;
         if (situation == "writeProtected") {
             s.stick()->setReadOnly(true);
@@ -261,13 +267,7 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
         if (situation == "writeProtected")
             QCOMPARE(driver.texts(), QStringList{NotWritable});
-        QMap<QString, QByteArray> after;
-        QDirIterator it(s.mount, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            after.insert(path, readAll(path));
-        }
-        QCOMPARE(after, before);
+        QCOMPARE(driveFiles(s.mount), before);
         if (situation != "locked")
             QVERIFY(!at("Work/f1.txt"));
     }

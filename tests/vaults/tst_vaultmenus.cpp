@@ -186,19 +186,21 @@ private slots:
         MenuSession s;
         QVERIFY(s.ready());
         const auto drive = snapshot(s.mount);
-        ModalDriver driver;
-        driver.expectClass("QMessageBox").click(" Yes ");
-        if (contextMenu) {
-            QStringList shown;
-            QVERIFY(MenuChoice::fromContextMenu(s.view(), s.row("Work"), s.ui()->actionRemove_Vault, &shown));
-            // A vault of the list is disconnected here, not deleted.
-            QVERIFY(!shown.contains("actionDeleteItem"));
-        } else {
-            s.click("Work");
-            QVERIFY(s.fromMenu(s.ui()->menuFile, s.ui()->actionRemove_Vault));
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            if (contextMenu) {
+                QStringList shown;
+                QVERIFY(MenuChoice::fromContextMenu(s.view(), s.row("Work"), s.ui()->actionRemove_Vault, &shown));
+                // A vault of the list is disconnected here, not deleted.
+                QVERIFY(!shown.contains("actionDeleteItem"));
+            } else {
+                s.click("Work");
+                QVERIFY(s.fromMenu(s.ui()->menuFile, s.ui()->actionRemove_Vault));
+            }
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(), QStringList{"Do you really want to remove the selected vault?"});
         }
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(), QStringList{"Do you really want to remove the selected vault?"});
         QCOMPARE(topLevelNames(), QStringList{"Home"});
         QVERIFY(!listsVault(s.fileSystemIndex(), "Work"));
         // Its index and payloads stay as they were.

@@ -80,6 +80,9 @@ inline bool fromContextMenu(QAbstractItemView *view, const QModelIndex &row, QAc
     });
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &request);
+    // The offscreen platform gives the window its activation back only when asked.
+    QApplication::setActiveWindow(view->window());
+    view->setFocus();
     return opened && chosen;
 }
 } // namespace MenuChoice
