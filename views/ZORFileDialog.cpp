@@ -48,9 +48,9 @@ void ZORFileDialog::setFoldersSelectable(bool selectable)
 void ZORFileDialog::keepAcceptCaption()
 {
     auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QPushButton *accept = buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
-                                                                               : QDialogButtonBox::Save)
-                                  : nullptr;
+    QPushButton *accept =
+        buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save)
+                : nullptr;
     // The base class names it "Open" whenever a folder is among the chosen.
     if (foldersSelectable && accept && !namesTypedFolder())
         accept->setText(acceptCaption);
