@@ -185,9 +185,11 @@ private slots:
         } else {
             target = "https://example.org/a b";
             QVERIFY(launcher.openUrl(QUrl(target)));
-            QCOMPARE(waitFor(out()), argumentsOf({"https://example.org/a%20b"}));
         }
+        // Nothing is reported while the opener runs.
         QVERIFY(reports.targets.isEmpty());
+        if (how == "url")
+            QCOMPARE(waitFor(out()), argumentsOf({"https://example.org/a%20b"}));
         if (reason.isEmpty()) {
             waitFor(out());
             QTest::qWait(300);
