@@ -2,6 +2,9 @@
 // key file, password database, archives, indexes and payloads.
 #include "MainWindow.h"
 
+#include "DriveBackup.h"
+#include "DriveRestore.h"
+#include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "KeyFactory.h"
@@ -12,9 +15,9 @@
 #include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
 #include "ZORInputDialog.h"
-#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
@@ -24,6 +27,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <climits>
 
 #include <functional>
 
@@ -32,12 +38,6 @@ namespace
 QString okCaption()
 {
     return QCoreApplication::translate("MainWindowClass", "OK");
-}
-
-bool readable(const QString &path)
-{
-    QFile f(path);
-    return QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
 }
 
 // A question with " Yes " (default) and " No " (escape), without parent; the
@@ -56,13 +56,6 @@ bool askYesNo(QObject *window, const std::function<void()> &restartIdle, const Q
     box.exec();
     return box.clickedButton() == yes;
 }
-
-// One file of the backup and where it goes on the drive.
-struct Copy {
-    QString source;
-    QString target;
-    bool compareBytes;
-};
 
 // A window-modal progress over a list, as the passes show it.
 class PassProgress
@@ -87,6 +80,8 @@ public:
     }
     // Without processing events of its own (a window-modal dialog still does).
     void setValue(int value) { m_dialog.setValue(value); }
+    void setMaximum(int maximum) { m_dialog.setMaximum(maximum); }
+    int maximum() const { return m_dialog.maximum(); }
     void finish() { m_dialog.setValue(m_dialog.maximum()); }
 
 private:
@@ -102,17 +97,21 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     const QString root = dataFolder + QStringLiteral("/Backup");
     QDir().mkpath(root);
     const QString title = QStringLiteral("%1 - %2").arg(ProductInfo::title(), tr("Restore Data"));
+    // A backup whose replacement was cut short between its two renames is
+    // found again under its own name.
+    DriveBackup::recoverInterrupted(root);
 
     const auto restartIdle = [this] { startTimeOut(); };
+    // However the command ends, the idle timer runs again (unless the lock
+    // at its end shows the login page).
+    const auto idleAtEnd = qScopeGuard([this] { startTimeOut(); });
     if (!askYesNo(this, restartIdle, title,
                   tr("Restore will replace current vault data in your USB flash drive.") + QLatin1Char('\n') +
                       tr("Please make sure your vault is empty or you have saved its contents.") + QLatin1Char('\n') +
                       tr("Would you like continue?"),
                   Qt::AutoText, SLOT(close())) ||
-        isScreenLocked()) {
-        startTimeOut();
+        isScreenLocked())
         return false;
-    }
 
     qDebug() << "scan all vault backup";
     const bool anyBackup = !QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot).isEmpty();
@@ -147,10 +146,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
         connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
         startTimeOut();
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            startTimeOut();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
-        }
         folder = dialog.selectedFiles().first();
     }
     if (folder.isEmpty() || isScreenLocked())
@@ -266,110 +263,128 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     }
     stopTimeOut();
 
-    // What goes where. Indexes of another drive take the working serial.
-    QList<Copy> copies;
-    QStringList restoredIndexes;
+    // What goes where. The vaults come back from the indexes of the drive the
+    // backup was made from, renamed after this drive; indexes of other drives
+    // that shared a vault folder come back as they are, and are not loaded.
+    const QString backupSerial = keyName.left(keyName.size() - 4);
+    DriveRestore::removeLeftovers(vaultArea);
+    DriveRestore restore(vaultArea);
     const QStringList payloads = QDir(folder).entryList({QStringLiteral("*.dat")});
     for (const QString &name : payloads)
-        copies.append({folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false});
-    for (const QString &name : QDir(system).entryList({QStringLiteral("*.idx")})) {
-        QString target = name;
-        if (!sameDrive) {
-            const int dash = name.lastIndexOf(QLatin1Char('-'));
-            if (dash < 0) {
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "index without a drive serial skipped:" << name;
+        restore.copy(folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false);
+    QStringList restoredIndexes;
+    QStringList loadedIndexes;
+    const QStringList backupIndexes = QDir(system).entryList({QStringLiteral("*.idx")});
+    for (const bool own : {true, false}) {
+        for (const QString &name : backupIndexes) {
+            const bool ofBackupDrive = getVaultSerial(name) == backupSerial;
+            if (ofBackupDrive != own)
                 continue;
-            }
-            target = name.left(dash) + QLatin1Char('-') + serial + QStringLiteral(".idx");
-        }
-        // The first of two indexes that come to one name stays.
-        if (restoredIndexes.contains(target))
-            continue;
-        restoredIndexes << target;
-        copies.append({system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + target, true});
-    }
-    const bool hasPasswords = QFileInfo(system + QStringLiteral("/pwd.dat")).exists();
-    if (hasPasswords)
-        copies.append({system + QStringLiteral("/pwd.dat"), driveSystem + QStringLiteral("/pwd.dat"), true});
-    QStringList archives;
-    if (sameDrive) {
-        archives = QDir(system).entryList({QStringLiteral("*.zor")});
-        for (const QString &name : qAsConst(archives))
-            copies.append({system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + name, true});
-    }
-    // The key file last: until it is in place the drive opens as before.
-    copies.append({backupKey, stick->getKeyFileName(), true});
-
-    // 1. Everything readable, and room for it.
-    qint64 needed = 0;
-    qint64 largest = 0;
-    for (const Copy &copy : qAsConst(copies)) {
-        if (!readable(copy.source)) {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The restore could not be completed: '%1' could not be copied. Nothing was removed from "
-                           "your USB flash drive.")
-                            .arg(FormMirror::ownOrder(copy.source)),
-                        {okCaption()});
-            startTimeOut();
-            return false;
-        }
-        const qint64 size = QFileInfo(copy.source).size();
-        needed += size - (QFileInfo(copy.target).isFile() ? QFileInfo(copy.target).size() : 0);
-        largest = qMax(largest, size);
-    }
-    if (qMax<qint64>(needed, 0) + largest > MacUtils::getAvailableDisk(vaultArea)) {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("There is not enough free space on your USB flash drive to restore this backup."),
-                    {okCaption()});
-        startTimeOut();
-        return false;
-    }
-
-    // 2. Copy into place, each checked; nothing of the drive is removed yet.
-    {
-        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."), copies.size());
-        for (int i = 0; i < copies.size(); ++i) {
-            const Copy &copy = copies.at(i);
-            progress.step(i);
-            const bool copied = FileUtils::copy(copy.source, copy.target) &&
-                                QFileInfo(copy.target).size() == QFileInfo(copy.source).size() &&
-                                (!copy.compareBytes || FileUtils::sameContents(copy.source, copy.target));
-            if (!copied) {
-                progress.finish();
+            const QString target = own ? getVaultName(name) + QLatin1Char('-') + serial + QStringLiteral(".idx") : name;
+            // The first of two indexes that come to one name stays.
+            if (restoredIndexes.contains(target))
+                continue;
+            // A damaged index is found before anything on the drive changes.
+            try {
+                ZORVault::checkIndexFile(system + QLatin1Char('/') + name);
+            } catch (const ZORException &) {
                 showMessage(QMessageBox::Warning, windowTitle(),
-                            tr("The restore could not be completed: '%1' could not be copied. Nothing was removed "
-                               "from your USB flash drive.")
-                                .arg(FormMirror::ownOrder(copy.source)),
+                            tr("The restore could not be completed: '%1' is damaged. Your USB flash drive was left as "
+                               "it was.")
+                                .arg(FormMirror::ownOrder(system + QLatin1Char('/') + name)),
                             {okCaption()});
-                startTimeOut();
                 return false;
             }
+            restoredIndexes << target;
+            if (own)
+                loadedIndexes << target;
+            restore.copy(system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + target, true);
         }
-        progress.finish();
     }
-
-    // 3. Only now the drive's files of those kinds that the backup did not supply.
-    QStringList obsolete;
-    for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}))
-        if (!payloads.contains(name))
-            obsolete << vaultArea + QLatin1Char('/') + name;
-    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx")}))
-        if (!restoredIndexes.contains(name))
-            obsolete << driveSystem + QLatin1Char('/') + name;
-    if (!hasPasswords && QFileInfo(driveSystem + QStringLiteral("/pwd.dat")).exists())
-        obsolete << driveSystem + QStringLiteral("/pwd.dat");
+    const auto restoreOrRemove = [&](const QString &name) {
+        if (QFileInfo::exists(system + QLatin1Char('/') + name))
+            restore.copy(system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + name, true);
+        else
+            restore.remove(driveSystem + QLatin1Char('/') + name);
+    };
+    restoreOrRemove(QStringLiteral("pwd.dat"));
+    // The drive's own archives: all of them from its own backup; from another
+    // drive's only those made from the password data restored, so that none
+    // of the replaced drive's accounts stays behind.
+    QStringList archives = sameDrive ? QDir(system).entryList({QStringLiteral("*.zor")})
+                                     : QStringList{QStringLiteral("pwdbrowser.zor"), QStringLiteral("favicons.zor")};
+    // A plain work copy, which an older backup may hold, is no archive.
+    archives.removeAll(QLatin1String(DriveSettings::WorkCopyName));
+    for (const QString &name : qAsConst(archives))
+        restoreOrRemove(name);
     if (sameDrive)
         for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.zor")}))
             if (!archives.contains(name))
-                obsolete << driveSystem + QLatin1Char('/') + name;
+                restore.remove(driveSystem + QLatin1Char('/') + name);
+    // The key file last: until it is in place the drive opens as before.
+    restore.copy(backupKey, stick->getKeyFileName(), true);
+    // What the backup does not hold goes: payloads, indexes and their
+    // earlier versions, which a load would otherwise take for the restored.
+    for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}))
+        if (!payloads.contains(name))
+            restore.remove(vaultArea + QLatin1Char('/') + name);
+    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx")}))
+        if (!restoredIndexes.contains(name))
+            restore.remove(driveSystem + QLatin1Char('/') + name);
+    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx.bak")}))
+        restore.remove(driveSystem + QLatin1Char('/') + name);
+
+    // 1. Room for the copies beside what they replace.
+    if (restore.bytesToStage() + restore.largestToStage() > MacUtils::getAvailableDisk(vaultArea)) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("There is not enough free space on your USB flash drive to restore this backup."),
+                    {okCaption()});
+        return false;
+    }
+
+    // 2. Every changed file copied into a staging folder on the drive and
+    // checked; nothing of the drive changes yet.
+    QString failed;
     {
-        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Removing file..."),
-                              obsolete.size());
-        for (int i = 0; i < obsolete.size(); ++i) {
-            progress.step(i);
-            FileUtils::remove(obsolete.at(i), false);
-        }
+        // One step per MiB and per file, as the copies report.
+        const int steps = int(qMin<qint64>(restore.bytesToStage() / (1 << 20) + 2 * restore.filesToStage(), INT_MAX));
+        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."), steps);
+        int done = 0;
+        failed = restore.stage([&progress, &done] { progress.step(qMin(++done, progress.maximum())); });
+        progress.finish();
+    }
+    if (!failed.isEmpty()) {
+        const bool backupSide = FileUtils::liesUnder(failed, folder);
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    (backupSide ? tr("The restore could not be completed: '%1' could not be read. Your USB flash drive "
+                                     "was left as it was.")
+                                : tr("The restore could not be completed: '%1' could not be written. Your USB flash "
+                                     "drive was left as it was."))
+                        .arg(FormMirror::ownOrder(failed)),
+                    {okCaption()});
+        return false;
+    }
+
+    // 3. Into place, each file replaced or made obsolete moved aside; a move
+    // that fails puts every one back.
+    bool putBack = true;
+    failed = restore.commit(&putBack);
+    if (!failed.isEmpty()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    (putBack ? tr("The restore could not be completed: '%1' could not be written. Your USB flash "
+                                  "drive was left as it was.")
+                             : tr("The restore could not be completed: '%1' could not be written, and some files could "
+                                  "not be put back as they were. Please restore the backup again."))
+                        .arg(FormMirror::ownOrder(failed)),
+                    {okCaption()});
+        return false;
+    }
+    {
+        PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Removing file..."), 0);
+        restore.finish([&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.step(done);
+        });
         progress.finish();
     }
 
@@ -386,10 +401,10 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     updateView(fileSystem);
     {
         PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."),
-                              restoredIndexes.size());
-        for (int i = 0; i < restoredIndexes.size(); ++i) {
+                              loadedIndexes.size());
+        for (int i = 0; i < loadedIndexes.size(); ++i) {
             progress.setValue(i);
-            loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + restoredIndexes.at(i));
+            loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + loadedIndexes.at(i));
         }
         progress.finish();
     }

@@ -8,12 +8,15 @@
 #include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
+#include "crypto/WipedBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -25,11 +28,42 @@ namespace
 {
 // QSettings reads sections lazily: every key is asked for, so that a garbled
 // line anywhere shows in the status.
-bool isIniText(const QString &path)
+bool isIniFile(const QString &path)
 {
     QSettings probe(path, QSettings::IniFormat);
     probe.allKeys();
     return probe.status() != QSettings::FormatError;
+}
+
+// QSettings reads only files: the plain text is checked in a file of the
+// private folder, wiped afterwards, never on the drive.
+bool isIniText(const QByteArray &plain)
+{
+    QTemporaryFile probe(AppPaths::privateFolder() + QStringLiteral("/settings-XXXXXX.ini"));
+    if (!probe.open() || probe.write(plain) != plain.size() || !probe.flush())
+        throw ZORException(QStringLiteral("cannot write file ") + probe.fileName());
+    probe.close();
+    const bool ini = isIniFile(probe.fileName());
+    FileUtils::wipe(probe.fileName());
+    return ini;
+}
+
+// The plain text goes to the target through a new file beside it that only
+// this user may read.
+void writePrivately(const QString &target, const QByteArray &plain)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ZORException(QStringLiteral("cannot write file ") + target);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(plain) != plain.size()) {
+        file.cancelWriting();
+        file.commit();
+        throw ZORException(QStringLiteral("cannot write file ") + target);
+    }
+    if (!FileUtils::commitSaveFile(file))
+        throw ZORException(QStringLiteral("cannot write file ") + target);
+    AppPaths::makePrivateFile(target);
 }
 
 // QSettings writes one line per key (keys and section names are escaped, so
@@ -103,31 +137,20 @@ bool DriveSettings::decryptInto(const QString &target) const
     bool readable = false;
     // An empty file would still leave an empty target behind.
     if (QFileInfo(filePath()).size() > 0) {
-        // Deciphered beside the target first: only plain text that QSettings
-        // can read replaces it, so an older work copy stays otherwise.
-        QString next;
-        {
-            QTemporaryFile reserve(target + QStringLiteral(".XXXXXX"));
-            if (!reserve.open())
-                throw ZORException(QStringLiteral("cannot write file ") + target);
-            reserve.setAutoRemove(false);
-            next = reserve.fileName();
-        }
-        try {
-            const QByteArray key = CipherKeys::archiveKey();
-            // Checked before QSettings parses any of it.
-            readable = FileCipher::decryptFile256(filePath(), next, key.constData()) &&
-                       IniText::fileStoresOnlyDates(next) && isIniText(next);
-        } catch (...) {
-            FileUtils::remove(next, true);
-            throw;
-        }
-        if (readable && !FileUtils::rename(next, target)) {
-            FileUtils::remove(next, true);
-            throw ZORException(QStringLiteral("cannot write file ") + target);
-        }
-        if (!readable)
-            FileUtils::remove(next, true);
+        // Deciphered in memory and checked there: only plain text that
+        // QSettings can read replaces the target, so an older work copy stays
+        // otherwise, and the only plain file written on the drive is the
+        // target's own new file, which the start-up clean-up knows.
+        QByteArray plain;
+        const WipedBytes wipe(plain);
+        const QByteArray key = CipherKeys::archiveKey();
+        const ArchiveCipher::FileRead found = ArchiveCipher::readFile(filePath(), plain, key.constData());
+        // A file that cannot even be opened is no damaged one: nothing moves.
+        if (found == ArchiveCipher::CannotOpen)
+            throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
+        readable = found == ArchiveCipher::Deciphered && IniText::storesOnlyDates(plain) && isIniText(plain);
+        if (readable)
+            writePrivately(target, plain);
     }
     if (!readable)
         setAside();

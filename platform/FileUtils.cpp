@@ -30,6 +30,8 @@ QString g_tempPath;
 
 constexpr int kWipeBlock = 4096;
 constexpr qint64 kCopyChunk = 64 * 1024;
+// The pieces of copyFresh(), between which its caller may process events.
+constexpr qint64 kFreshPiece = 1 << 20;
 // How often a copy with progress reports it.
 constexpr qint64 kProgressPiece = 1024 * 1024;
 
@@ -284,6 +286,44 @@ QString FileUtils::moveAside(const QString &path, const QString &suffix)
         return QString();
     }
     return QString();
+}
+
+FileUtils::FreshCopy FileUtils::copyFresh(const QString &source, const QString &target,
+                                          const std::function<void()> &between)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly))
+        return FreshCopy::SourceFailed;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FreshCopy::TargetFailed;
+    const qint64 size = in.size();
+    qint64 done = 0;
+    while (done < size) {
+        const QByteArray piece = in.read(kFreshPiece);
+        if (piece.isEmpty())
+            return FreshCopy::SourceFailed;
+        if (out.write(piece) != piece.size())
+            return FreshCopy::TargetFailed;
+        done += piece.size();
+        if (between)
+            between();
+    }
+    if (!out.flush())
+        return FreshCopy::TargetFailed;
+    out.close();
+    return out.error() == QFileDevice::NoError && QFileInfo(target).size() == size ? FreshCopy::Whole
+                                                                                   : FreshCopy::TargetFailed;
+}
+
+bool FileUtils::syncFileSystem(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool FileUtils::commitSaveFile(QSaveFile &file)

@@ -44,6 +44,14 @@ public:
     using CopyProgress = std::function<void(qint64 done, qint64 total)>;
     static bool copy(const QString &source, const QString &target, const CopyProgress &piece);
     static bool rename(const QString &source, const QString &target);
+    // Copies into a new file that must not exist yet, in pieces of 1 MiB,
+    // calling `between` after each, without syncing: for the many files of
+    // one command, synced together once with syncFileSystem(). Tells which
+    // side failed; a failed target may be left cut short.
+    enum class FreshCopy { Whole, SourceFailed, TargetFailed };
+    static FreshCopy copyFresh(const QString &source, const QString &target, const std::function<void()> &between = {});
+    // Flushes everything written to the file system that holds `folder`.
+    static bool syncFileSystem(const QString &folder);
     // Whether both files can be read and hold the same bytes; read in pieces.
     static bool sameContents(const QString &a, const QString &b);
 

@@ -18,9 +18,15 @@ const QString OwnNames = QStringLiteral(
 bool SystemLeftovers::isLeftover(const QString &fileName)
 {
     // QTemporaryFile fills "XXXXXX" with six letters and digits.
-    static const QRegularExpression pattern(QStringLiteral("^(?:\\.?%1\\.[A-Za-z0-9]{6}|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$")
-                                                .arg(OwnNames));
-    return pattern.match(fileName).hasMatch();
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:\\.?%1\\.[A-Za-z0-9]{6}|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$").arg(OwnNames));
+    // Every other name the plain settings text may lie under after a kill,
+    // whatever its suffixes: new files of new files, the copy a save keeps
+    // until it is done. Only what a reader moved aside on purpose for the
+    // user and the lock of a live run stay.
+    static const QRegularExpression workCopy(
+        QStringLiteral("^\\.?tempconfig\\.zor\\.(?!(?:unreadable(?:\\.[0-9]+)?|lock)$).+$"));
+    return pattern.match(fileName).hasMatch() || workCopy.match(fileName).hasMatch();
 }
 
 int SystemLeftovers::clean(const QString &folder)

@@ -3,9 +3,11 @@
 #include <QString>
 
 // Temporary files a crashed run leaves in a drive's "System Files" folder: the
-// new files of QSaveFile and of the archive cipher ("tempconfig.zor.a1B2c3",
-// some holding plain settings text), the copies of the file helpers
-// (".stickauth.zor.a1B2c3") and the cloud index's "{uuid}.tmp".
+// new files of QSaveFile and of the archive cipher ("tarnwellconfig.zor.a1B2c3"),
+// every name with a suffix after the plain settings work copy's
+// ("tempconfig.zor.a1B2c3", "tempconfig.zor.a1B2c3.d4E5f6", "tempconfig.zor.old")
+// but those kept aside for the user and the lock, the copies of the file
+// helpers (".stickauth.zor.a1B2c3") and the cloud index's "{uuid}.tmp".
 class SystemLeftovers
 {
 public:

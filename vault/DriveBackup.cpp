@@ -1,62 +1,79 @@
 #include "DriveBackup.h"
 
+#include "platform/DriveSettings.h"
 #include "platform/FileUtils.h"
 #include "platform/IniText.h"
+#include "platform/SystemLeftovers.h"
+#include "platform/ZORLogger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace
 {
 const QString SystemFiles = QStringLiteral("System Files");
-// Our own working folders inside a backup folder, found again by prefix.
-const QString WorkPrefix = QStringLiteral(".tarnwell-backup-");
-const QString AsidePrefix = QStringLiteral(".tarnwell-aside-");
-const qint64 Piece = 1 << 20;
+// Working folders an earlier writer made inside the backup folder.
+const QString InsidePrefixes[] = {QStringLiteral(".tarnwell-backup-"), QStringLiteral(".tarnwell-aside-")};
+// Beside the backup folder B: the new backup being written (once swapped in,
+// the name holds the old one), and the old B set aside where the file
+// system cannot exchange two folders.
+const QString NewInfix = QStringLiteral(".tarnwell-new-");
+const QString OldInfix = QStringLiteral(".tarnwell-old-");
+// Made in a new backup first: it goes wherever the new backup goes, so a
+// folder beside B that holds it was never swapped in and is ours alone (even
+// its temporaries), while one without it is an old B with the user's files.
+const QString NewMark = QStringLiteral(".tarnwell-new");
+
+std::function<void(const char *)> &stepHook()
+{
+    static std::function<void(const char *)> hook;
+    return hook;
+}
+
+bool &exchangeAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
+void step(const char *name)
+{
+    if (stepHook())
+        stepHook()(name);
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool present(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
 
 QStringList namesIn(const QString &folder, const QString &pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-// A fresh file only: nothing in the working folder is replaced.
-bool streamCopy(const QString &source, const QString &target, const std::function<void()> &between)
+// The plain work copy of the settings and what a crashed run left beside the
+// drive's files hold nothing a backup needs, and may hold plain text.
+bool leftOut(const QString &name)
 {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const qint64 size = in.size();
-    qint64 done = 0;
-    while (done < size) {
-        const QByteArray piece = in.read(Piece);
-        if (piece.isEmpty() || out.write(piece) != piece.size())
-            return false;
-        done += piece.size();
-        if (between)
-            between();
-    }
-    if (!out.flush())
-        return false;
-    out.close();
-    return out.error() == QFileDevice::NoError && QFileInfo(target).size() == size;
-}
-
-bool syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
-    return ok;
+    return name == QLatin1String(DriveSettings::WorkCopyName) || SystemLeftovers::isLeftover(name) ||
+           name.endsWith(QLatin1String(".lock"));
 }
 
 // The entries of a backup folder that a new backup replaces, relative to it.
@@ -76,28 +93,91 @@ QStringList replacedEntries(const QString &folder)
     return entries;
 }
 
-// Renames done so far, undone in reverse on failure.
-class Moves
+// Whether an entry of a backup folder is the backup's (a new backup replaces
+// it) rather than the user's: the same names replacedEntries() takes.
+bool isBackupEntry(const QFileInfo &entry, bool inSystemFiles)
 {
-public:
-    bool move(const QString &from, const QString &to)
-    {
-        if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-            return false;
-        m_done.append({from, to});
-        return true;
-    }
-    void undo()
-    {
-        for (int i = m_done.size() - 1; i >= 0; --i)
-            ::rename(QFile::encodeName(m_done.at(i).second).constData(),
-                     QFile::encodeName(m_done.at(i).first).constData());
-        m_done.clear();
-    }
+    if (!entry.isFile())
+        return false;
+    const QString name = entry.fileName();
+    if (inSystemFiles)
+        return name.contains(QLatin1Char('.'));
+    return name == QLatin1String("backup.zor") || name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
 
-private:
-    QList<QPair<QString, QString>> m_done;
-};
+QFileInfoList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+// Never over an existing name.
+bool moveTo(const QString &from, const QString &to)
+{
+    return !present(to) && ::rename(encoded(from).constData(), encoded(to).constData()) == 0;
+}
+
+// Moves the user's entries of an old backup folder into the backup folder
+// `to`, each where its name is free. False when one had to stay.
+bool carryOver(const QString &from, const QString &to)
+{
+    bool allMoved = true;
+    for (const QFileInfo &entry : entriesOf(from)) {
+        if (entry.fileName() == SystemFiles && entry.isDir() && !entry.isSymLink()) {
+            const QString system = to + QLatin1Char('/') + SystemFiles;
+            for (const QFileInfo &inner : entriesOf(entry.filePath()))
+                if (!isBackupEntry(inner, true) &&
+                    !(QDir().mkpath(system) && moveTo(inner.filePath(), system + QLatin1Char('/') + inner.fileName())))
+                    allMoved = false;
+        } else if (!isBackupEntry(entry, false) &&
+                   !moveTo(entry.filePath(), to + QLatin1Char('/') + entry.fileName())) {
+            allMoved = false;
+        }
+    }
+    return allMoved;
+}
+
+// Removes what is left of an old backup folder or an unfinished new one. An
+// entry of the user's that could not move over keeps the folder, without the
+// backup's own files.
+void discard(const QString &folder, bool allMoved)
+{
+    if (allMoved) {
+        FileUtils::removeDir(folder);
+        return;
+    }
+    for (const QString &entry : replacedEntries(folder))
+        FileUtils::removeFile(folder + QLatin1Char('/') + entry);
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "kept, holding entries whose names the backup folder has:" << folder;
+}
+
+// An empty folder with a fresh name beside `folder`, or "".
+QString makeBeside(const QString &parent, const QString &name, const QString &infix)
+{
+    QTemporaryDir dir(parent + QStringLiteral("/.") + name + infix + QStringLiteral("XXXXXX"));
+    if (!dir.isValid())
+        return QString();
+    dir.setAutoRemove(false);
+    return dir.path();
+}
+
+// The folders an interrupted run left beside `folder`, new ones first.
+QStringList besides(const QString &parent, const QString &name, const QString &infix)
+{
+    const QString prefix = QLatin1Char('.') + name + infix;
+    QStringList found;
+    for (const QString &entry : QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        if (entry.size() == prefix.size() + 6 && entry.startsWith(prefix))
+            found << parent + QLatin1Char('/') + entry;
+    return found;
+}
+
+QString absoluteFolder(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
 } // namespace
 
 QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile,
@@ -118,7 +198,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     if (QFileInfo(keyFile).isFile())
         add(keyFile, system + serial + QStringLiteral(".zok"), true);
     for (const QString &name : namesIn(systemFolder, QStringLiteral("*.zor")))
-        add(systemFolder + QLatin1Char('/') + name, system + name, true);
+        if (!leftOut(name))
+            add(systemFolder + QLatin1Char('/') + name, system + name, true);
     if (QFileInfo(systemFolder + QStringLiteral("/pwd.dat")).isFile())
         add(systemFolder + QStringLiteral("/pwd.dat"), system + QStringLiteral("pwd.dat"), true);
     // Folders are compared by their first character with the system folder's,
@@ -151,12 +232,55 @@ bool DriveBackup::holdsOtherFiles(const QString &folder)
     return false;
 }
 
-void DriveBackup::removeLeftovers(const QString &folder)
+bool DriveBackup::canReplace(const QString &folder)
 {
-    const QStringList names = QDir(folder).entryList({WorkPrefix + QLatin1Char('*'), AsidePrefix + QLatin1Char('*')},
-                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &name : names)
-        FileUtils::removeDir(folder + QLatin1Char('/') + name);
+    const QFileInfo where(absoluteFolder(folder));
+    struct stat parent;
+    struct stat self;
+    if (where.fileName().isEmpty() || ::stat(encoded(where.path()).constData(), &parent) != 0 ||
+        !S_ISDIR(parent.st_mode))
+        return false;
+    if (::lstat(encoded(where.filePath()).constData(), &self) != 0)
+        return true;
+    return S_ISDIR(self.st_mode) && self.st_dev == parent.st_dev;
+}
+
+void DriveBackup::recoverInterrupted(const QString &root)
+{
+    static const QRegularExpression aside(
+        QStringLiteral("^\\.(.+)%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(OldInfix)));
+    for (const QString &entry : QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QRegularExpressionMatch match = aside.match(entry);
+        const QString folder = root + QLatin1Char('/') + match.captured(1);
+        if (match.hasMatch() && !present(folder) &&
+            ::rename(encoded(root + QLatin1Char('/') + entry).constData(), encoded(folder).constData()) == 0)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "backup put back after an interrupted replacement:" << folder;
+    }
+}
+
+void DriveBackup::removeLeftovers(const QString &folderIn)
+{
+    const QString folder = absoluteFolder(folderIn);
+    const QFileInfo where(folder);
+    for (const QString &prefix : InsidePrefixes)
+        for (const QString &name :
+             QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            FileUtils::removeDir(folder + QLatin1Char('/') + name);
+    if (where.fileName().isEmpty())
+        return;
+    recoverInterrupted(where.path());
+    const QStringList left =
+        besides(where.path(), where.fileName(), NewInfix) + besides(where.path(), where.fileName(), OldInfix);
+    for (const QString &path : left) {
+        if (present(path + QLatin1Char('/') + NewMark))
+            FileUtils::removeDir(path);
+        else
+            discard(path, present(folder) && carryOver(path, folder));
+    }
+    // Left when a run ended before it took its mark away; B's own self is
+    // never set aside with it.
+    QFile::remove(folder + QLatin1Char('/') + NewMark);
 }
 
 QString DriveBackup::backupDate(const QString &folder)
@@ -170,50 +294,90 @@ QString DriveBackup::backupDate(const QString &folder)
     return settings.value(QStringLiteral("BackupDate")).toString();
 }
 
-QString DriveBackup::write(const QString &folder, const QList<Entry> &plan, const QDate &date,
+QString DriveBackup::write(const QString &folderIn, const QList<Entry> &plan, const QDate &date,
                            const std::function<void()> &between)
 {
+    if (!QDir().mkpath(folderIn))
+        return folderIn;
+    const QString folder = absoluteFolder(folderIn);
+    const QFileInfo where(folder);
+    const QString parent = where.path();
+    const QString name = where.fileName();
     removeLeftovers(folder);
-    QTemporaryDir work(folder + QLatin1Char('/') + WorkPrefix + QStringLiteral("XXXXXX"));
-    const QString failedFolder = folder + QLatin1Char('/') + SystemFiles;
-    if (!work.isValid() || !QDir().mkpath(work.path() + QLatin1Char('/') + SystemFiles))
-        return failedFolder;
+    if (!canReplace(folder))
+        return folder;
 
-    const QString dateFile = work.path() + QStringLiteral("/backup.zor");
+    const QString work = makeBeside(parent, name, NewInfix);
+    if (work.isEmpty())
+        return folder;
+    const auto abandon = [&work](const QString &failed) {
+        FileUtils::removeDir(work);
+        return failed;
+    };
+    struct stat mode;
+    if (::stat(encoded(folder).constData(), &mode) == 0)
+        ::chmod(encoded(work).constData(), mode.st_mode & 07777);
+    QFile mark(work + QLatin1Char('/') + NewMark);
+    if (!mark.open(QIODevice::WriteOnly) || !QDir().mkdir(work + QLatin1Char('/') + SystemFiles))
+        return abandon(folder);
+    mark.close();
     {
-        QSettings settings(dateFile, QSettings::IniFormat);
+        QSettings settings(work + QStringLiteral("/backup.zor"), QSettings::IniFormat);
         settings.beginGroup(QStringLiteral("Backup"));
         settings.setValue(QStringLiteral("BackupDate"), date.toString(QStringLiteral("dd MMM yyyy")));
         settings.endGroup();
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            return folder + QStringLiteral("/backup.zor");
+            return abandon(folder);
     }
     for (const Entry &entry : plan) {
-        const QString target = work.path() + QLatin1Char('/') + entry.target;
-        if (!streamCopy(entry.source, target, between) ||
+        const QString target = work + QLatin1Char('/') + entry.target;
+        const FileUtils::FreshCopy copied = FileUtils::copyFresh(entry.source, target, between);
+        if (copied == FileUtils::FreshCopy::SourceFailed)
+            return abandon(entry.source);
+        if (copied == FileUtils::FreshCopy::TargetFailed ||
             (entry.compareBytes && !FileUtils::sameContents(entry.source, target)))
-            return entry.source;
+            return abandon(folder);
     }
-    if (!syncFolder(work.path()))
-        return failedFolder;
+    if (!FileUtils::syncFileSystem(work))
+        return abandon(folder);
+    step("copied");
 
-    QTemporaryDir aside(folder + QLatin1Char('/') + AsidePrefix + QStringLiteral("XXXXXX"));
-    if (!aside.isValid() || !QDir().mkpath(aside.path() + QLatin1Char('/') + SystemFiles) ||
-        !QDir().mkpath(folder + QLatin1Char('/') + SystemFiles))
-        return failedFolder;
-    Moves moves;
-    for (const QString &entry : replacedEntries(folder)) {
-        if (!moves.move(folder + QLatin1Char('/') + entry, aside.path() + QLatin1Char('/') + entry)) {
-            moves.undo();
-            return folder + QLatin1Char('/') + entry;
+    // One step: the new backup takes B's place and B's old self the new one's.
+    QString old = work;
+    if (!exchangeAllowed() ||
+        ::renameat2(AT_FDCWD, encoded(folder).constData(), AT_FDCWD, encoded(work).constData(), RENAME_EXCHANGE) != 0) {
+        if (exchangeAllowed() && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return abandon(folder);
+        // Two renames; a run killed between them finds B missing and its old
+        // self aside, and puts it back (recoverInterrupted).
+        old = makeBeside(parent, name, OldInfix);
+        if (old.isEmpty() || ::rename(encoded(folder).constData(), encoded(old).constData()) != 0) {
+            if (!old.isEmpty())
+                QDir().rmdir(old);
+            return abandon(folder);
+        }
+        step("setAside");
+        if (::rename(encoded(work).constData(), encoded(folder).constData()) != 0) {
+            ::rename(encoded(old).constData(), encoded(folder).constData());
+            return abandon(folder);
         }
     }
-    for (const QString &entry : replacedEntries(work.path())) {
-        if (!moves.move(work.path() + QLatin1Char('/') + entry, folder + QLatin1Char('/') + entry)) {
-            moves.undo();
-            return folder + QLatin1Char('/') + entry;
-        }
-    }
+    step("swapped");
+    const bool allMoved = carryOver(old, folder);
+    step("carried");
+    discard(old, allMoved);
+    QFile::remove(folder + QLatin1Char('/') + NewMark);
+    FileUtils::syncFileSystem(parent);
     return QString();
+}
+
+void DriveBackup::setStepHook(const std::function<void(const char *)> &hook)
+{
+    stepHook() = hook;
+}
+
+void DriveBackup::setExchangeAllowed(bool allowed)
+{
+    exchangeAllowed() = allowed;
 }

@@ -23,9 +23,10 @@ public:
     };
 
     // Which file goes where, in copy order: key file (when it exists), the
-    // system folder's "*.zor", "pwd.dat" (when it exists), then per vault
-    // folder its indexes and payloads. Of two files with one target the later
-    // folder's stays. Each folder is listed once.
+    // system folder's enciphered "*.zor" (the plain settings work copy, lock
+    // files and temporaries left out by name), "pwd.dat" (when it exists),
+    // then per vault folder its indexes and payloads. Of two files with one
+    // target the later folder's stays. Each folder is listed once.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                              const QStringList &vaultFolders);
 
@@ -38,16 +39,34 @@ public:
     // Whether B holds what a backup would replace without being one: a
     // "*.dat" or a dotted entry in its "System Files".
     static bool holdsOtherFiles(const QString &folder);
+    // Whether B can take the place of the folder beside it in one step: its
+    // parent is a folder on the same file system (a mount point cannot).
+    static bool canReplace(const QString &folder);
 
-    // Copies the plan into a fresh hidden working folder inside B, checks
-    // every copy, syncs once, then swaps it in by renames: B's old
-    // "backup.zor", "*.dat" and dotted "System Files" entries go aside, the new
-    // ones move in, the aside folder goes. Anything else in B stays. `between`
-    // runs between pieces of 1 MiB. Returns "" when done; otherwise the file
-    // that failed, with B as it was.
+    // Writes the plan complete into a new hidden folder beside B (".<B's
+    // name>.tarnwell-new-XXXXXX"), checks every copy, syncs once, and then
+    // that folder takes B's place in one step (an exchange of the two
+    // folders; where the file system has none, two renames that the next run
+    // finishes). What in the old B is no backup entry (other files, other
+    // subfolders, undotted names in its "System Files") moves over into the
+    // new one; the rest of the old B goes. `between` runs between pieces of
+    // 1 MiB. Returns "" when done; otherwise, with B as it was, the drive's
+    // file that could not be read, or B when B could not take the backup
+    // (read-only, full, no room beside it).
     static QString write(const QString &folder, const QList<Entry> &plan, const QDate &date,
                          const std::function<void()> &between = {});
 
-    // Removes working folders an interrupted run left in B.
+    // Finishes what an interrupted write left beside B: an old B set aside
+    // when B is missing is put back; the other entries of a set-aside old B
+    // move into B; the rest of every folder an interrupted run left goes.
     static void removeLeftovers(const QString &folder);
+    // The part of removeLeftovers() that only renames, for every folder of a
+    // backup root: B missing while its old self lies aside comes back.
+    static void recoverInterrupted(const QString &root);
+
+    // For tests: runs before each step that changes where the backup lies
+    // ("copied", "setAside", "swapped", "carried"); and whether the swap may
+    // exchange the folders (false: the two renames of other file systems).
+    static void setStepHook(const std::function<void(const char *step)> &hook);
+    static void setExchangeAllowed(bool allowed);
 };

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 #include <QtEndian>
@@ -37,6 +38,17 @@ const QLatin1String PlainTag0("V1.0.0");
 const QLatin1String PlainTag1("V1.0.1");
 const QLatin1String Tag2("V1.0.2");
 const QLatin1String Tag3("V1.0.3");
+
+// Six letters and digits, as QTemporaryFile fills a name: the start-up
+// clean-up knows such a new file beside an index.
+QString freshSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
 
 QString versionTag(ZOREncryptionTypes type)
 {
@@ -661,6 +673,11 @@ int ZORVault::getVaultItemCount()
 
 void ZORVault::save()
 {
+    write(true);
+}
+
+void ZORVault::write(bool keepPrevious)
+{
     const QString idx = getVaultIdxFileName();
     const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
     const QString tag = versionTag(m_vaultType);
@@ -690,21 +707,35 @@ void ZORVault::save()
     // rename(2) replaces its target: the index, or failing that ".bak", holds
     // the last good archive at every moment. An index the load could not
     // read is kept aside for the user or a later version, and ".bak" stays.
+    // An archive the index already holds byte for byte replaces nothing (the
+    // cipher gives the same bytes for the same text): saving the vaults that
+    // a change of the vault list did not touch keeps their ".bak".
     const QString bak = idx + QStringLiteral(".bak");
+    const QString fresh = idx + QLatin1Char('.') + freshSuffix();
+    struct Unchanged {
+    };
     try {
-        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&] {
-            if (!QFileInfo::exists(idx))
-                return;
-            if (m_indexUnreadable) {
-                const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
-                if (aside.isEmpty())
+        ArchiveCipher::writeFile(
+            idx, produce, CipherKeys::archiveKey().constData(),
+            [&] {
+                if (!QFileInfo::exists(idx))
+                    return;
+                if (!m_indexUnreadable && QFileInfo(idx).size() == QFileInfo(fresh).size() &&
+                    FileUtils::sameContents(idx, fresh))
+                    throw Unchanged();
+                if (m_indexUnreadable) {
+                    const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
+                    if (aside.isEmpty())
+                        throw failed;
+                    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                        << "Vault index" << idx << "unreadable: kept as" << aside;
+                } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
                     throw failed;
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "Vault index" << idx << "unreadable: kept as" << aside;
-            } else if (::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
-                throw failed;
-            }
-        });
+                }
+            },
+            fresh);
+    } catch (const Unchanged &) {
+        return;
     } catch (const ZORException &) {
         throw failed;
     }
@@ -770,10 +801,11 @@ void ZORVault::load()
             }
             m_indexUnreadable = true;
         }
-        save();
+        // Written anew under the current tag, but nothing changed: ".bak"
+        // keeps the version before the last real change, which a damage the
+        // format cannot see would otherwise push out at a mere login.
+        write(false);
         m_loaded = true;
-        if (!tag.startsWith(Tag3))
-            save();
     } catch (...) {
         // Nothing half read stays, and an unloaded vault is never saved over
         // its index.
@@ -813,6 +845,19 @@ QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
         throw;
     }
     return tag;
+}
+
+void ZORVault::checkIndexFile(const QString &path)
+{
+    ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
+    IndexReader reader(&probe);
+    try {
+        reader.read(path);
+    } catch (...) {
+        reader.rollback();
+        throw;
+    }
+    reader.rollback();
 }
 
 QString ZORVault::getVaultIdxFileName() const

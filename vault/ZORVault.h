@@ -45,7 +45,8 @@ public:
     // index path; the index or its ".bak" always holds the last good archive.
     virtual void save();
     // Reads the index (or an older one, renamed to the current name; or, when
-    // neither can be read, its ".bak") and rewrites it under the current tag.
+    // neither can be read, its ".bak") and rewrites it under the current tag;
+    // ".bak" is not touched.
     // Any failure throws and leaves the vault unloaded, without the items the
     // load had attached, and writes nothing.
     virtual void load();
@@ -60,6 +61,10 @@ public:
     // backup, no save, the vault is not marked loaded). Any failure throws
     // and attaches nothing.
     QString readArchive(const QByteArray &plain, bool plainArchive = false);
+    // Reads an index file whole, as load() would, into a vault of its own
+    // that is then dropped; nothing is written. Throws what load() would
+    // throw for the file itself.
+    static void checkIndexFile(const QString &path);
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
     virtual bool isVaultIdxExisting() const;
@@ -91,6 +96,9 @@ public:
     bool saveSyncList(const QString &path);
 
 private:
+    // save() with `keepPrevious`; without it the index is replaced and ".bak"
+    // left as it is.
+    void write(bool keepPrevious);
     QString syncListPath() const;
 
     QStringList m_syncPeers;

@@ -455,7 +455,13 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
                         {QCoreApplication::translate("MainWindowClass", "OK")});
         } else {
             if (!cloud->isLoaded()) {
-                loadCloudVault(cloud);
+                // A request the channel could not send leaves the vault unloaded.
+                try {
+                    loadCloudVault(cloud);
+                } catch (const ZORException &e) {
+                    showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
+                }
                 if (cloud->isLoaded())
                     resetDirView();
             }

@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>تعذّر إكمال الاستعادة: تعذّر نسخ &apos;%1&apos;. لم يُحذف أي شيء من محرك أقراص USB المحمول.</translation>
+        <translation type="vanished">تعذّر إكمال الاستعادة: تعذّر نسخ &apos;%1&apos;. لم يُحذف أي شيء من محرك أقراص USB المحمول.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>تعذّر تشغيل برنامج التحديث.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>تعذّر إكمال الاستعادة: &apos;%1&apos; تالف. بقي محرك أقراص USB المحمول كما كان.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>تعذّر إكمال الاستعادة: تعذّرت قراءة &apos;%1&apos;. بقي محرك أقراص USB المحمول كما كان.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>تعذّر إكمال الاستعادة: تعذّرت كتابة &apos;%1&apos;. بقي محرك أقراص USB المحمول كما كان.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>تعذّر إكمال الاستعادة: تعذّرت كتابة &apos;%1&apos;، وتعذّرت إعادة بعض الملفات إلى ما كانت عليه. يرجى استعادة النسخة الاحتياطية مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>توجد خزنة بالاسم الذي حددته بالفعل في هذا الموقع. أعد إضافتها باستخدام البحث عن خزائن موجودة، أو حدد اسماً مختلفاً للخزنة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>لا يمكن للنسخة الاحتياطية أن تحل محل هذا المجلد نفسه. يرجى اختيار مجلد بداخله أو إنشاؤه.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>تعذرت كتابة النسخة الاحتياطية في &apos;%1&apos;. يرجى التحقق من إمكانية الكتابة في المجلد ومن وجود مساحة فارغة كافية. تم الاحتفاظ بالنسخة الاحتياطية السابقة.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

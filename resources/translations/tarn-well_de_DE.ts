@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden. Von Ihrem USB-Stick wurde nichts entfernt.</translation>
+        <translation type="vanished">Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden. Von Ihrem USB-Stick wurde nichts entfernt.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; ist beschädigt. Ihr USB-Stick blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht gelesen werden. Ihr USB-Stick blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht geschrieben werden. Ihr USB-Stick blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht geschrieben werden, und einige Dateien konnten nicht in ihren vorherigen Zustand zurückversetzt werden. Bitte stellen Sie die Sicherung erneut wieder her.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>An diesem Ort existiert bereits ein Tresor mit dem angegebenen Namen. Fügen Sie ihn mit „Vorhandene Tresore suchen“ wieder hinzu oder geben Sie einen anderen Tresornamen an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Eine Sicherung kann nicht diesen Ordner selbst ersetzen. Bitte wählen oder erstellen Sie einen Ordner darin.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>Die Sicherung konnte nicht in &apos;%1&apos; geschrieben werden. Bitte prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicherplatz hat. Ihre vorherige Sicherung wurde beibehalten.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>No se pudo completar la restauración: no se pudo copiar &apos;%1&apos;. No se ha eliminado nada de su unidad flash USB.</translation>
+        <translation type="vanished">No se pudo completar la restauración: no se pudo copiar &apos;%1&apos;. No se ha eliminado nada de su unidad flash USB.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>No se pudo iniciar el programa de actualización.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>No se pudo completar la restauración: &apos;%1&apos; está dañado. Su unidad flash USB se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>No se pudo completar la restauración: no se pudo leer &apos;%1&apos;. Su unidad flash USB se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>No se pudo completar la restauración: no se pudo escribir &apos;%1&apos;. Su unidad flash USB se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>No se pudo completar la restauración: no se pudo escribir &apos;%1&apos; y algunos archivos no se pudieron devolver a su estado anterior. Vuelva a restaurar la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>Ya existe una bóveda con el nombre especificado en esta ubicación. Vuelva a añadirla con Buscar cajas fuertes existentes, o especifique otro nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Una copia de seguridad no puede reemplazar esta misma carpeta. Elija o cree una carpeta dentro de ella.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>No se pudo escribir la copia de seguridad en &apos;%1&apos;. Compruebe que se puede escribir en la carpeta y que tiene suficiente espacio libre. Se ha conservado la copia anterior.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>La restauration n&apos;a pas pu aboutir : &apos;%1&apos; n&apos;a pas pu être copié. Rien n&apos;a été supprimé de votre clé USB.</translation>
+        <translation type="vanished">La restauration n&apos;a pas pu aboutir : &apos;%1&apos; n&apos;a pas pu être copié. Rien n&apos;a été supprimé de votre clé USB.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>La restauration n&apos;a pas pu aboutir : &apos;%1&apos; est endommagé. Votre clé USB est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>La restauration n&apos;a pas pu aboutir : &apos;%1&apos; n&apos;a pas pu être lu. Votre clé USB est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>La restauration n&apos;a pas pu aboutir : &apos;%1&apos; n&apos;a pas pu être écrit. Votre clé USB est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>La restauration n&apos;a pas pu aboutir : &apos;%1&apos; n&apos;a pas pu être écrit, et certains fichiers n&apos;ont pas pu être remis dans leur état précédent. Veuillez restaurer à nouveau la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>Un coffre portant ce nom existe déjà à cet emplacement. Rajoutez-le avec Rechercher des coffres existants, ou indiquez un autre nom de coffre et réessayez.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Une sauvegarde ne peut pas remplacer ce dossier lui-même. Veuillez choisir ou créer un dossier à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>La sauvegarde n&apos;a pas pu être écrite dans &apos;%1&apos;. Vérifiez que le dossier est accessible en écriture et dispose d&apos;assez d&apos;espace libre. Votre sauvegarde précédente a été conservée.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

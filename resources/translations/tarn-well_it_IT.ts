@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>Impossibile completare il ripristino: non è stato possibile copiare &apos;%1&apos;. Nulla è stato rimosso dalla chiavetta USB.</translation>
+        <translation type="vanished">Impossibile completare il ripristino: non è stato possibile copiare &apos;%1&apos;. Nulla è stato rimosso dalla chiavetta USB.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>Impossibile avviare il programma di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>Impossibile completare il ripristino: &apos;%1&apos; è danneggiato. La chiavetta USB è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>Impossibile completare il ripristino: non è stato possibile leggere &apos;%1&apos;. La chiavetta USB è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>Impossibile completare il ripristino: non è stato possibile scrivere &apos;%1&apos;. La chiavetta USB è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>Impossibile completare il ripristino: non è stato possibile scrivere &apos;%1&apos; e alcuni file non hanno potuto essere riportati allo stato precedente. Ripristinare di nuovo il backup.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>In questa posizione esiste già una cassaforte con il nome specificato. Aggiungerla di nuovo con Trova casseforti esistenti, oppure specificare un nome diverso e riprovare.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Un backup non può sostituire questa cartella stessa. Scegliere o creare una cartella al suo interno.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>Impossibile scrivere il backup in &apos;%1&apos;. Verificare che la cartella sia scrivibile e abbia spazio libero sufficiente. Il backup precedente è stato mantenuto.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

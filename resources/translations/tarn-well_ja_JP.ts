@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>復元を完了できませんでした: &apos;%1&apos; をコピーできませんでした。USBフラッシュドライブからは何も削除されていません。</translation>
+        <translation type="vanished">復元を完了できませんでした: &apos;%1&apos; をコピーできませんでした。USBフラッシュドライブからは何も削除されていません。</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>更新プログラムを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>復元を完了できませんでした: &apos;%1&apos; は破損しています。USBフラッシュドライブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>復元を完了できませんでした: &apos;%1&apos; を読み取れませんでした。USBフラッシュドライブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>復元を完了できませんでした: &apos;%1&apos; を書き込めませんでした。USBフラッシュドライブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>復元を完了できませんでした: &apos;%1&apos; を書き込めず、一部のファイルを元に戻せませんでした。もう一度バックアップを復元してください。</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>指定した名前の金庫はこの場所に既に存在します。「既存の保管庫を探す」で再び追加するか、別の金庫名を指定して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>バックアップでこのフォルダー自体を置き換えることはできません。このフォルダー内のフォルダーを選択するか作成してください。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>バックアップを &apos;%1&apos; に書き込めませんでした。フォルダーに書き込みができ、十分な空き容量があることを確認してください。以前のバックアップはそのまま残っています。</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

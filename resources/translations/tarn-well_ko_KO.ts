@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>복원을 완료할 수 없습니다: &apos;%1&apos;을(를) 복사할 수 없습니다. USB 플래시 드라이브에서 아무것도 제거되지 않았습니다.</translation>
+        <translation type="vanished">복원을 완료할 수 없습니다: &apos;%1&apos;을(를) 복사할 수 없습니다. USB 플래시 드라이브에서 아무것도 제거되지 않았습니다.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>복원을 완료할 수 없습니다: &apos;%1&apos;이(가) 손상되었습니다. USB 플래시 드라이브는 그대로 유지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>복원을 완료할 수 없습니다: &apos;%1&apos;을(를) 읽을 수 없습니다. USB 플래시 드라이브는 그대로 유지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>복원을 완료할 수 없습니다: &apos;%1&apos;을(를) 쓸 수 없습니다. USB 플래시 드라이브는 그대로 유지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>복원을 완료할 수 없습니다: &apos;%1&apos;을(를) 쓸 수 없으며 일부 파일을 이전 상태로 되돌릴 수 없습니다. 백업을 다시 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>지정한 이름의 금고가 이 위치에 이미 있습니다. 기존 보관함 찾기로 다시 추가하거나 다른 금고 이름을 지정하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>백업으로 이 폴더 자체를 바꿀 수는 없습니다. 이 폴더 안의 폴더를 선택하거나 만드십시오.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>&apos;%1&apos;에 백업을 쓸 수 없습니다. 폴더에 쓸 수 있고 여유 공간이 충분한지 확인하십시오. 이전 백업은 그대로 유지되었습니다.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>Het herstellen kon niet worden voltooid: &apos;%1&apos; kon niet worden gekopieerd. Er is niets van uw USB-stick verwijderd.</translation>
+        <translation type="vanished">Het herstellen kon niet worden voltooid: &apos;%1&apos; kon niet worden gekopieerd. Er is niets van uw USB-stick verwijderd.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>Het updateprogramma kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>Het herstellen kon niet worden voltooid: &apos;%1&apos; is beschadigd. Uw USB-stick is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>Het herstellen kon niet worden voltooid: &apos;%1&apos; kon niet worden gelezen. Uw USB-stick is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>Het herstellen kon niet worden voltooid: &apos;%1&apos; kon niet worden geschreven. Uw USB-stick is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>Het herstellen kon niet worden voltooid: &apos;%1&apos; kon niet worden geschreven en sommige bestanden konden niet worden teruggezet zoals ze waren. Herstel de back-up opnieuw.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>Er bestaat op deze locatie al een kluis met de opgegeven naam. Voeg hem opnieuw toe met Bestaande kluizen zoeken, of geef een andere kluisnaam op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Een back-up kan deze map zelf niet vervangen. Kies of maak een map daarbinnen.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>De back-up kon niet naar &apos;%1&apos; worden geschreven. Controleer of er in de map geschreven kan worden en of er genoeg vrije ruimte is. Uw vorige back-up is behouden.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>Não foi possível concluir o restauro: não foi possível copiar &apos;%1&apos;. Nada foi removido da sua pen USB.</translation>
+        <translation type="vanished">Não foi possível concluir o restauro: não foi possível copiar &apos;%1&apos;. Nada foi removido da sua pen USB.</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>Não foi possível iniciar o programa de atualização.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>Não foi possível concluir o restauro: &apos;%1&apos; está danificado. A sua pen USB ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>Não foi possível concluir o restauro: não foi possível ler &apos;%1&apos;. A sua pen USB ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>Não foi possível concluir o restauro: não foi possível escrever &apos;%1&apos;. A sua pen USB ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>Não foi possível concluir o restauro: não foi possível escrever &apos;%1&apos; e alguns ficheiros não puderam ser repostos como estavam. Restaure novamente a cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>Já existe um cofre com o nome especificado nesta localização. Volte a adicioná-lo com Localizar cofres existentes, ou especifique outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>Uma cópia de segurança não pode substituir esta própria pasta. Escolha ou crie uma pasta dentro dela.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>Não foi possível escrever a cópia de segurança em &apos;%1&apos;. Verifique se é possível escrever na pasta e se tem espaço livre suficiente. A cópia anterior foi mantida.</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

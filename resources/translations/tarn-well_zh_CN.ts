@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>无法完成恢复：无法复制“%1”。您的 USB 闪存盘上没有删除任何内容。</translation>
+        <translation type="vanished">无法完成恢复：无法复制“%1”。您的 USB 闪存盘上没有删除任何内容。</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>无法启动更新程序。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>无法完成恢复：“%1”已损坏。您的 USB 闪存盘保持原样。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>无法完成恢复：无法读取“%1”。您的 USB 闪存盘保持原样。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>无法完成恢复：无法写入“%1”。您的 USB 闪存盘保持原样。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>无法完成恢复：无法写入“%1”，并且某些文件无法恢复原状。请重新恢复备份。</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>此位置已存在同名的保险库。请使用“查找现有保险库”将其重新添加，或指定其他保险库名称后重试。</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>备份不能替换此文件夹本身。请选择或创建其中的一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>无法将备份写入“%1”。请检查该文件夹是否可写以及是否有足够的可用空间。已保留您之前的备份。</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

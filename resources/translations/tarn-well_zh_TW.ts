@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The restore could not be completed: &apos;%1&apos; could not be copied. Nothing was removed from your USB flash drive.</source>
-        <translation>無法完成還原：無法複製「%1」。您的 USB 隨身碟上沒有移除任何內容。</translation>
+        <translation type="vanished">無法完成還原：無法複製「%1」。您的 USB 隨身碟上沒有移除任何內容。</translation>
     </message>
     <message>
         <source>There is not enough free space on your USB flash drive to restore this backup.</source>
@@ -978,6 +978,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The updater application failed to start.</source>
         <translation>無法啟動更新程式。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; is damaged. Your USB flash drive was left as it was.</source>
+        <translation>無法完成還原：「%1」已損毀。您的 USB 隨身碟保持原樣。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be read. Your USB flash drive was left as it was.</source>
+        <translation>無法完成還原：無法讀取「%1」。您的 USB 隨身碟保持原樣。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written. Your USB flash drive was left as it was.</source>
+        <translation>無法完成還原：無法寫入「%1」。您的 USB 隨身碟保持原樣。</translation>
+    </message>
+    <message>
+        <source>The restore could not be completed: &apos;%1&apos; could not be written, and some files could not be put back as they were. Please restore the backup again.</source>
+        <translation>無法完成還原：無法寫入「%1」，且部分檔案無法還原為原本的狀態。請重新還原備份。</translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists in this location. Add it back with Locate Existing Vault(s), or specify a different vault name and try again.</source>
+        <translation>此位置已存在同名的保險庫。請使用「尋找現有保險庫」將其重新新增，或指定其他保險庫名稱後重試。</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace this folder itself. Please choose or make a folder inside it.</source>
+        <translation>備份無法取代此資料夾本身。請選擇或建立其中的一個資料夾。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space. Your previous backup was kept.</source>
+        <translation>無法將備份寫入「%1」。請檢查該資料夾是否可寫入以及是否有足夠的可用空間。已保留您先前的備份。</translation>
     </message>
     <message>
         <source>Nothing was extracted to [%1].</source>

@@ -505,6 +505,7 @@ void TestFileSystem::renameVault()
     vault->SetDisplayName("Work [1]");
     addFile(vault, "a.txt", "a");
     vault->save();
+    addFile(vault, "b.txt", "b");
     vault->save();
     const QString system = vault->GetFullPhysicalPath() + "/System Files/";
     const QByteArray index = readAll(system + "Work-S1.idx");

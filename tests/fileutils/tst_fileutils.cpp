@@ -341,12 +341,24 @@ private slots:
         const QString folder = tmp.filePath(QStringLiteral("System Files"));
         const QString outside = tmp.filePath(QStringLiteral("outside"));
         QVERIFY(makeFile(outside, QByteArray(5, kOld)));
-        const QStringList ours{"tempconfig.zor.Ab12Cd", "tarnwellconfig.zor.xYz987", ".stickauth.zor.q1w2e3",
-                               "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp", "CloudVault-SER1.idx.a1B2c3",
-                               "SER1.zok.zZ9zZ9", "filesys.zor.bak.000000"};
-        const QStringList theirs{"notes.zor.abcdef",          "tarnwellconfig.zor",  "tempconfig.zor",
-                                 "tarnwellconfig.zor.unreadable", "tempconfig.zor.lock", "tempconfig.zor.abcdefg",
-                                 "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt", "pwd.dat.ab-cde"};
+        // The plain settings go under any suffix: those of a killed decipher
+        // (a new file of a new file), of a save's kept copy, of a longer name.
+        const QStringList ours{"tempconfig.zor.Ab12Cd",       "tarnwellconfig.zor.xYz987",
+                               ".stickauth.zor.q1w2e3",       "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp",
+                               "CloudVault-SER1.idx.a1B2c3",  "SER1.zok.zZ9zZ9",
+                               "filesys.zor.bak.000000",      "tempconfig.zor.Ab12Cd.eF34gH",
+                               "tempconfig.zor.old",          "tempconfig.zor.abcdefg",
+                               "tempconfig.zor.unreadable.x", ".tempconfig.zor.lock.Ab12Cd"};
+        const QStringList theirs{"notes.zor.abcdef",
+                                 "tarnwellconfig.zor",
+                                 "tempconfig.zor",
+                                 "tarnwellconfig.zor.unreadable",
+                                 "tempconfig.zor.unreadable",
+                                 "tempconfig.zor.unreadable.2",
+                                 "tempconfig.zor.lock",
+                                 "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt",
+                                 "pwd.dat.ab-cde",
+                                 "tempconfig.zorro.abcdef"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
         QVERIFY(QFile::link(outside, folder + "/favicons.zor.L1nk00"));

@@ -363,6 +363,7 @@ private slots:
         // A folder where V's index goes: its save fails.
         QVERIFY(QFile::remove(v->getVaultIdxFileName()));
         QVERIFY(QDir().mkpath(v->getVaultIdxFileName()));
+        QVERIFY(QDir().mkpath(v->getVaultIdxFileName() + QStringLiteral(".bak/x")));
         v->addFolder(QStringLiteral("Zed"));
         bool thrown = false;
         try {

@@ -3,15 +3,22 @@
 #include "FileSizeLimit.h"
 #include "TestData.h"
 #include "platform/DriveSettings.h"
+#include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace
@@ -273,6 +280,65 @@ private slots:
         }
         QCOMPARE(readAll(drive.workCopyPath()),
                  workCopyBefore ? old + "passwordhint=hint\n" : QByteArray("[Settings]\npasswordhint=hint\n"));
+    }
+
+    // A run killed at any moment while it deciphers, writes or encrypts the
+    // settings back leaves plain text only in the work copy: the start-up
+    // clean-up removes every other name it lies under, and what the next run
+    // does with the work copy (taken afresh, encrypted back at the lock)
+    // leaves none at all. The settings file stays whole throughout.
+    void killedAnywhere()
+    {
+        const DriveSettings drive(systemFolder());
+        QVERIFY(encipherInto(drive.filePath(), iniText()));
+        for (int round = 0; round < 25; ++round) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TW_SETTINGS_LOOP"), systemFolder());
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("settingsLoop")});
+            QVERIFY(child.waitForStarted());
+            QByteArray output;
+            while (!output.contains("looping") && child.waitForReadyRead(60000))
+                output += child.readAllStandardOutput();
+            QVERIFY2(output.contains("looping"), output.constData());
+            QThread::usleep(QRandomGenerator::global()->bounded(40000));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+
+            SystemLeftovers::clean(systemFolder());
+            const QStringList left = QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden);
+            for (const QString &name : left)
+                QVERIFY2(name == QLatin1String("tempconfig.zor") ||
+                             name.startsWith(QLatin1String("tarnwellconfig.zor")),
+                         qPrintable(left.join(QLatin1Char(' '))));
+            QVERIFY(decipheredByFile(drive.filePath()).startsWith("[Settings]\npasswordhint=hhhh"));
+            QVERIFY(drive.refreshWorkCopy());
+            drive.encryptBack();
+            for (const QString &name : QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY2(!readAll(systemFolder() + QLatin1Char('/') + name).contains("passwordhint"), qPrintable(name));
+        }
+    }
+
+    // Run by killedAnywhere(): takes, writes and encrypts back the settings
+    // until it is killed.
+    void settingsLoop()
+    {
+        const QString folder = qEnvironmentVariable("TW_SETTINGS_LOOP");
+        if (folder.isEmpty())
+            QSKIP("run by killedAnywhere");
+        const DriveSettings drive(folder);
+        std::fputs("looping\n", stdout);
+        std::fflush(stdout);
+        for (int n = 0;; ++n) {
+            drive.refreshWorkCopy();
+            {
+                const auto settings = drive.openWorkCopy();
+                settings->setValue(QStringLiteral("Settings/round"), n);
+                DriveSettings::save(*settings);
+            }
+            drive.encryptBack();
+        }
     }
 };
 

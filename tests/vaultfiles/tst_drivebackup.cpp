@@ -1,14 +1,21 @@
 #include "DriveBackup.h"
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+
 // The backup's plan (which file goes where) and its writer: copies into a
-// working folder, checked, then swapped in by renames.
+// new folder beside the backup folder, checked, then swapped in at once.
 namespace
 {
 bool put(const QString &path, const QByteArray &bytes)
@@ -50,7 +57,77 @@ struct Drive {
     {
         return DriveBackup::plan("S1", system() + "/S1.zok", system(), {vault1(), vault2()});
     }
+    // What the drive holds after a change: one payload edited, one added, one gone.
+    bool change()
+    {
+        return put(vault1() + "/p1.dat", QByteArray(3 << 20, 'q')) && put(vault1() + "/added.dat", "added") &&
+               QFile::remove(vault2() + "/same.dat") && put(system() + "/A-S1.idx", "index A changed");
+    }
 };
+
+// The backup's own entries of a snapshot: "backup.zor", the payloads, the
+// dotted files of "System Files".
+QMap<QString, QByteArray> backupPart(const QMap<QString, QByteArray> &files)
+{
+    QMap<QString, QByteArray> part;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString &key = it.key();
+        const bool top = !key.contains('/') && (key == "backup.zor" || key.endsWith(".dat"));
+        const bool system = key.startsWith("System Files/") && key.count('/') == 1 && key.mid(13).contains('.');
+        if ((top || system) && it.value() != "<dir>")
+            part.insert(key, it.value());
+    }
+    return part;
+}
+
+// The user's own entries an earlier backup folder holds.
+const QMap<QString, QByteArray> UserFiles{
+    {"mine.txt", "user file"}, {"sub/x.dat", "in a subfolder"}, {"System Files/keep", "undotted"}};
+
+bool putUserFiles(const QString &folder)
+{
+    for (auto it = UserFiles.cbegin(); it != UserFiles.cend(); ++it)
+        if (!put(folder + "/" + it.key(), it.value()))
+            return false;
+    return true;
+}
+
+const char ChildVariable[] = "TW_BACKUP_CHILD";
+
+// A backup folder "S1" that holds the drive's backup and the user's own
+// files, the drive changed since, and the two backups' entries to compare
+// with: the old one as it lies there, the new one as a write makes it now.
+struct Replacement {
+    Drive d;
+    QTemporaryDir root;
+    QString backup;
+    QMap<QString, QByteArray> oldBackup;
+    QMap<QString, QByteArray> newBackup;
+
+    bool prepare()
+    {
+        backup = root.path() + "/S1";
+        QTemporaryDir reference;
+        if (!d.make() || !DriveBackup::write(backup, d.plan(), QDate(2020, 1, 1)).isEmpty() || !putUserFiles(backup))
+            return false;
+        oldBackup = backupPart(snapshot(backup));
+        if (!d.change() || !DriveBackup::write(reference.path(), d.plan(), QDate(2024, 3, 7)).isEmpty())
+            return false;
+        newBackup = backupPart(snapshot(reference.path()));
+        return true;
+    }
+};
+
+// Runs backupChild() of this test in `child`: it writes the backup of `d`
+// into `backup` and is killed at `step` (or, without one, writes until it is
+// killed from outside).
+void startChild(QProcess &child, const Drive &d, const QString &backup, const QString &step, bool exchange)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVariable, QStringList{d.dir.path(), backup, step, exchange ? "1" : "0"}.join('|'));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"backupChild"});
+}
 } // namespace
 
 class TstDriveBackup : public QObject
@@ -98,6 +175,34 @@ private slots:
         QCOMPARE(got.value("same.dat"), QByteArray("second"));
         QCOMPARE(got.value("System Files/S1.zok"), QByteArray("key"));
         QCOMPARE(DriveBackup::backupDate(backup.path()), QDate(2024, 3, 7).toString("dd MMM yyyy"));
+        // Nothing of the writer is left beside it.
+        QCOMPARE(QDir(backup.path() + "/..")
+                     .entryList({"." + QFileInfo(backup.path()).fileName() + "*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // No plain text goes into a backup: the settings work copy, lock files and
+    // what a crashed run left are no enciphered files of the drive.
+    void planLeavesOutPlainText()
+    {
+        Drive d;
+        QVERIFY(d.make());
+        const QStringList before = [&] {
+            QStringList targets;
+            for (const DriveBackup::Entry &e : d.plan())
+                targets << e.target;
+            return targets;
+        }();
+        for (const char *name : {"tempconfig.zor", "tempconfig.zor.lock", "tempconfig.zor.Ab12Cd",
+                                 "tempconfig.zor.Ab12Cd.eF34gH", "tarnwellconfig.zor.xY12zW", "x.zor.lock"})
+            QVERIFY(put(d.system() + "/" + name, "[Settings]\npasswordhint=secret\n"));
+        QVERIFY(put(d.system() + "/tarnwellconfig.zor", "enciphered"));
+        QStringList targets;
+        for (const DriveBackup::Entry &e : d.plan())
+            targets << e.target;
+        QStringList expected = before;
+        expected.insert(expected.indexOf("System Files/stickauth.zor") + 1, "System Files/tarnwellconfig.zor");
+        QCOMPARE(targets, expected);
     }
 
     // The restore dialog's date of a backup found on the disk: a value QSettings
@@ -177,8 +282,168 @@ private slots:
                 limit = std::make_unique<FileSizeLimit>(1 << 20);
             failed = DriveBackup::write(backup.path(), plan, QDate(2024, 3, 7));
         }
+        // The backup folder full: the folder is named, not the drive's file.
+        if (fault == "limit")
+            expected = backup.path();
         QCOMPARE(failed, expected);
         QCOMPARE(snapshot(backup.path()), before);
+        QCOMPARE(QDir(backup.path() + "/..")
+                     .entryList({"." + QFileInfo(backup.path()).fileName() + "*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A folder that takes no new entries (a read-only disk, say): the backup
+    // fails before it copies anything and the earlier one stays as it was.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("parent");
+        QTest::newRow("backupFolder") << false;
+        QTest::newRow("backupRoot") << true;
+    }
+
+    void readOnlyFolder()
+    {
+        QFETCH(bool, parent);
+        Drive d;
+        QVERIFY(d.make());
+        QTemporaryDir root;
+        const QString backup = root.path() + "/S1";
+        QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2020, 1, 1)), QString());
+        QVERIFY(d.change());
+        const auto before = snapshot(root.path());
+        QString failed;
+        {
+            ReadOnlyFolder readOnly(parent ? root.path() : backup);
+            if (!readOnly.isValid())
+                QSKIP("no read-only folder can be made here");
+            failed = DriveBackup::write(backup, d.plan(), QDate(2024, 3, 7));
+        }
+        QCOMPARE(failed, backup);
+        QCOMPARE(snapshot(root.path()), before);
+    }
+
+    // A backup folder whose new self cannot take its place in one rename (a
+    // mount point, say) is refused before anything is written.
+    void canReplace()
+    {
+        QTemporaryDir root;
+        QVERIFY(DriveBackup::canReplace(root.path() + "/new"));
+        QVERIFY(QDir().mkpath(root.path() + "/made"));
+        QVERIFY(DriveBackup::canReplace(root.path() + "/made"));
+        QVERIFY(!DriveBackup::canReplace("/"));
+        QVERIFY(!DriveBackup::canReplace("/proc"));
+        QVERIFY(put(root.path() + "/file", "x"));
+        QVERIFY(!DriveBackup::canReplace(root.path() + "/file/below"));
+    }
+
+    // Killed at each step that changes where the backup lies, on a file system
+    // that exchanges two folders and on one that cannot: the backup folder
+    // holds the old backup or the new one, whole, never a mix (after the
+    // renaming a restore does first), and the next backup finishes the work:
+    // the user's own files back in the folder, nothing left beside it.
+    void killedAtEachStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("exchange");
+        QTest::addColumn<bool>("newOne");
+        for (bool exchange : {true, false}) {
+            const QString kind = exchange ? "exchange:" : "renames:";
+            QTest::newRow(qPrintable(kind + "copied")) << "copied" << exchange << false;
+            if (!exchange)
+                QTest::newRow(qPrintable(kind + "setAside")) << "setAside" << exchange << false;
+            QTest::newRow(qPrintable(kind + "swapped")) << "swapped" << exchange << true;
+            QTest::newRow(qPrintable(kind + "carried")) << "carried" << exchange << true;
+        }
+    }
+
+    void killedAtEachStep()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, exchange);
+        QFETCH(bool, newOne);
+        Replacement r;
+        QVERIFY(r.prepare());
+        const Drive &d = r.d;
+        const QString backup = r.backup;
+        const auto &oldBackup = r.oldBackup;
+        const auto &newBackup = r.newBackup;
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        startChild(child, d, backup, step, exchange);
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+
+        DriveBackup::recoverInterrupted(r.root.path());
+        QCOMPARE(backupPart(snapshot(backup)), newOne ? newBackup : oldBackup);
+
+        QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2024, 3, 7)), QString());
+        auto expected = newBackup;
+        for (auto it = UserFiles.cbegin(); it != UserFiles.cend(); ++it)
+            expected.insert(it.key(), it.value());
+        auto got = snapshot(backup);
+        got.remove("System Files");
+        got.remove("sub");
+        QCOMPARE(got, expected);
+        QCOMPARE(QDir(r.root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"S1"});
+    }
+
+    // Killed at random moments while it writes backups one after the other:
+    // the same holds.
+    void killedAtRandom()
+    {
+        Replacement r;
+        QVERIFY(r.prepare());
+        const Drive &d = r.d;
+        const QString backup = r.backup;
+        const auto &oldBackup = r.oldBackup;
+        const auto &newBackup = r.newBackup;
+        for (int round = 0; round < 12; ++round) {
+            QProcess child;
+            startChild(child, d, backup, QString(), round % 2);
+            QByteArray output;
+            while (!output.contains("writing") && child.waitForReadyRead(60000))
+                output += child.readAllStandardOutput();
+            QVERIFY2(output.contains("writing"), output.constData());
+            QThread::usleep(QRandomGenerator::global()->bounded(60000));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+            DriveBackup::recoverInterrupted(r.root.path());
+            const auto got = backupPart(snapshot(backup));
+            QVERIFY(got == newBackup || got == oldBackup);
+        }
+        QCOMPARE(DriveBackup::write(backup, d.plan(), QDate(2024, 3, 7)), QString());
+        const auto got = snapshot(backup);
+        QCOMPARE(backupPart(got), newBackup);
+        for (auto it = UserFiles.cbegin(); it != UserFiles.cend(); ++it)
+            QCOMPARE(got.value(it.key()), it.value());
+        QCOMPARE(QDir(r.root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"S1"});
+    }
+
+    // Run by the kill tests: writes the drive's backup and is killed at the
+    // step named, or writes it over and over until it is killed.
+    void backupChild()
+    {
+        const QStringList args = qEnvironmentVariable(ChildVariable).split('|');
+        if (args.size() != 4)
+            QSKIP("run by the kill tests");
+        const QString drive = args.at(0);
+        const QString step = args.at(2);
+        DriveBackup::setExchangeAllowed(args.at(3) == "1");
+        DriveBackup::setStepHook([step](const char *name) {
+            if (QLatin1String(name) == step)
+                ::raise(SIGKILL);
+        });
+        const auto plan = DriveBackup::plan("S1", drive + "/VennoxVeltrane Vault/System Files/S1.zok",
+                                            drive + "/VennoxVeltrane Vault/System Files",
+                                            {drive + "/VennoxVeltrane Vault", drive + "/other/VennoxVeltrane Vault"});
+        std::fputs("writing\n", stdout);
+        std::fflush(stdout);
+        do
+            QCOMPARE(DriveBackup::write(args.at(1), plan, QDate(2024, 3, 7)), QString());
+        while (step.isEmpty());
     }
 
     void kinds()

@@ -135,6 +135,7 @@ private slots:
     void lookupsAfterLoad_data();
     void lookupsAfterLoad();
     void emptyVault();
+    void loadKeepsBackup();
     void roundTrip();
     void versionTags_data();
     void versionTags();
@@ -501,7 +502,46 @@ void TestVaultIndex::emptyVault()
     QVERIFY(vault->isLoaded());
     QCOMPARE(vault->getItemCount(), 0);
     QCOMPARE(decipheredByFile(vault->getVaultIdxFileName()), expected);
-    QCOMPARE(decipheredByFile(vault->getVaultIdxFileName() + ".bak"), expected);
+    // A load is no change: no ".bak" appears.
+    QCOMPARE(systemFiles(), QStringList{"Work-S1.idx"});
+}
+
+// The last real change is what ".bak" holds: a login, however often, does not
+// push it out, even when the index it reads was damaged in a way the format
+// cannot see.
+void TestVaultIndex::loadKeepsBackup()
+{
+    ZORVault *vault = addVault("Work");
+    addFile(vault, "first.txt", 1);
+    vault->save();
+    addFile(vault, "second.txt", 2);
+    vault->save();
+    const QString index = vault->getVaultIdxFileName();
+    const QByteArray previous = readAll(index + ".bak");
+    // A name changed inside the archive (UTF-16 in the stream): still a valid archive.
+    QByteArray plain = decipheredByFile(index);
+    const int at = plain.indexOf(QByteArray("\0s\0e\0c\0o\0n\0d", 12));
+    QVERIFY(at > 0);
+    plain[at + 1] = 'S';
+    QVERIFY(encipherInto(index, plain));
+    for (int login = 0; login < 2; ++login) {
+        vault->unload();
+        vault->load();
+        QCOMPARE(readAll(index + ".bak"), previous);
+        // Nor does a save with nothing changed (a change of the vault list
+        // saves every loaded vault).
+        vault->save();
+        QCOMPARE(readAll(index + ".bak"), previous);
+    }
+    QStringList names;
+    for (int i = 0; i < vault->getItemCount(); ++i)
+        names << vault->getItemAt(i)->GetName();
+    QCOMPARE(names, QStringList({"first.txt", "Second.txt"}));
+    // The next real change rotates as usual.
+    const QByteArray current = readAll(index);
+    addFile(vault, "third.txt", 3);
+    vault->save();
+    QCOMPARE(readAll(index + ".bak"), current);
 }
 
 void TestVaultIndex::roundTrip()
@@ -625,9 +665,8 @@ void TestVaultIndex::olderIndexIsTakenOver()
     QCOMPARE(vault->GetVaultType(), ZOREncryptionZOR512);
     QCOMPARE(describe(vault).size(), 1);
     QVERIFY(!QFile::exists(older));
-    QCOMPARE(systemFiles(), QStringList({"Work-S1.idx", "Work-S1.idx.bak"}));
+    QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
     QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName())), QString("V1.0.3.ZOR512"));
-    QCOMPARE(tagOf(decipheredByFile(vault->getVaultIdxFileName() + ".bak")), QString("V1.0.3.ZOR512"));
 }
 
 void TestVaultIndex::badRecords_data()
@@ -769,6 +808,7 @@ void TestVaultIndex::unreadableIndex()
     for (int i = 0; i < 40; ++i)
         addFile(vault, QString("file %1").arg(i), quint64(i));
     vault->save();
+    addFile(vault, "file 40", 40);
     vault->save();
     const QString index = vault->getVaultIdxFileName();
     const QString backup = index + ".bak";
@@ -863,6 +903,7 @@ void TestVaultIndex::indexThatCannotBeRead()
     ZORVault *vault = addVault("Work");
     addFile(vault, "a.txt", 1);
     vault->save();
+    addFile(vault, "b.txt", 2);
     vault->save();
     const QString index = vault->getVaultIdxFileName();
     const QByteArray stored = readAll(index);

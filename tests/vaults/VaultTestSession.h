@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QDataStream>
@@ -14,7 +15,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // A logged-in window on a prepared drive, with the vault pane at the top level.
@@ -116,5 +119,34 @@ inline ModalDriver::Action typeName(const QString &name)
         dialog->setTextValue(name);
         QMetaObject::invokeMethod(dialog, "accept");
     };
+}
+
+// Answers the restore's question for the password of the backup.
+inline ModalDriver::Action typePassword(const QString &password)
+{
+    return [password](QWidget *window) {
+        auto *dialog = qobject_cast<QInputDialog *>(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->labelText(), QString("Please enter your password of the backup vault:") + QString(15, ' '));
+        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+        dialog->setTextValue(password);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// The index file of a vault `name` of the drive `serial` holding one folder
+// `inside`, as that drive's save writes it.
+inline QByteArray indexFileOf(const QString &name, const QString &serial, const QString &inside)
+{
+    QTemporaryDir made;
+    const QString area = made.path() + "/VennoxVeltrane Vault";
+    QDir().mkpath(area + "/System Files");
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    ZORVault *vault = root->addVault(name, area, serial);
+    vault->setVaultType(ZOREncryptionAES256);
+    vault->addFolder(inside);
+    vault->save();
+    root->detachVault(vault);
+    return bytes(area + "/System Files/" + name + "-" + serial + ".idx");
 }
 } // namespace VaultTests

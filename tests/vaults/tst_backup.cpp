@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
 #include "RestoreDialog.h"
 #include "VaultTestSession.h"
 #include "ZORLogger.h"
@@ -192,22 +193,28 @@ private slots:
         QVERIFY(!got.contains("zzzz.dat"));
     }
 
-    // A copy that fails names the file, promises the previous backup only when
-    // there was one, and leaves the backup folder as it was.
+    // A copy that fails names the file, a backup folder that takes no files
+    // names the folder; the previous backup is promised only when there was
+    // one, and the backup folder stays as it was.
     void backupFails_data()
     {
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("earlier");
-        QTest::newRow("firstBackup") << false;
-        QTest::newRow("replaceYes") << true;
+        QTest::newRow("firstBackup") << false << false;
+        QTest::newRow("replaceYes") << false << true;
+        QTest::newRow("readOnlyFirst") << true << false;
+        QTest::newRow("readOnlyEarlier") << true << true;
     }
     void backupFails()
     {
+        QFETCH(bool, readOnly);
         QFETCH(bool, earlier);
         VaultSession s;
         QVERIFY(s.loggedIn());
         const QString payload = s.vaultArea() + "/bbbb.dat";
         QVERIFY(put(payload, QByteArray(5000, 'b')));
         const QString defaultFolder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QVERIFY(QDir().mkpath(defaultFolder));
         if (earlier)
             QVERIFY(put(defaultFolder + "/System Files/" + s.serial + ".zok", "old key"));
         const auto before = snapshot(defaultFolder);
@@ -217,12 +224,21 @@ private slots:
         if (earlier)
             driver.expectClass("QMessageBox").click(" Yes ");
         driver.expectClass("QMessageBox").click("OK");
-        {
+        if (readOnly) {
+            const ReadOnlyFolder locked(defaultFolder);
+            if (!locked.isValid())
+                QSKIP("no way to make a folder read-only here");
+            s.run("on_actionBackup_Vault_triggered");
+        } else {
             const FileSizeLimit limit{4096};
             s.run("on_actionBackup_Vault_triggered");
         }
         QCOMPARE(driver.pending(), 0);
-        const QString failed = QString("The backup could not be completed: '%1' could not be copied.").arg(payload);
+        const QString failed =
+            readOnly ? QString("The backup could not be written to '%1'. Please check that the folder can be written "
+                               "and has enough free space.")
+                           .arg(defaultFolder)
+                     : QString("The backup could not be completed: '%1' could not be copied.").arg(payload);
         QCOMPARE(driver.texts().last(), earlier ? failed + " Your previous backup was kept." : failed);
         QCOMPARE(snapshot(defaultFolder), before);
     }

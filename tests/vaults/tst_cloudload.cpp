@@ -269,17 +269,40 @@ private slots:
     }
 
     // A send that fails reaches the caller.
+    // A send that fails reaches the caller; the folder tree's click, which
+    // calls it as the double click does, shows it and leaves the vault unloaded.
+    void sendThrows_data()
+    {
+        QTest::addColumn<bool>("folderTree");
+        QTest::newRow("direct") << false;
+        QTest::newRow("folderTree") << true;
+    }
+
     void sendThrows()
     {
+        QFETCH(bool, folderTree);
         Cloud c;
         QVERIFY(c.setUp(true, true));
         c.link.accepted->abort();
         ModalDriver driver(false);
+        const QString sendFailed = "Connection is invalid to send this message!";
         bool thrown = false;
-        try {
-            c.s.w->loadCloudVault(c.vault);
-        } catch (const ZORException &e) {
-            thrown = e.message() == "Connection is invalid to send this message!";
+        if (folderTree) {
+            c.s.w->resetDirView();
+            QAbstractItemModel *model = c.s.ui()->dirView->model();
+            const QModelIndexList found =
+                model->match(model->index(0, 0), Qt::DisplayRole, "Cloud", 1, Qt::MatchExactly | Qt::MatchRecursive);
+            QCOMPARE(found.size(), 1);
+            driver.expectTitle(c.s.w->windowTitle()).click("OK");
+            emit c.s.ui()->dirView->clicked(found.first());
+            QCOMPARE(driver.pending(), 0);
+            thrown = driver.texts() == QStringList{sendFailed};
+        } else {
+            try {
+                c.s.w->loadCloudVault(c.vault);
+            } catch (const ZORException &e) {
+                thrown = e.message() == sendFailed;
+            }
         }
         // An aborted socket may already read as disconnected: then the invalid-plug-in box.
         QVERIFY(thrown || driver.texts() == QStringList{Invalid});

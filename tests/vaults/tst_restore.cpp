@@ -1,6 +1,7 @@
 #include "DriveBackup.h"
 #include "FileSizeLimit.h"
 #include "MacUtils.h"
+#include "ReadOnlyFolder.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
 #include "ZORStickManager.h"
@@ -21,18 +22,6 @@ namespace
 const QString Title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
 const QString Wrong = "The application can not load the backup vault with your password. Please try again and make "
                       "sure that you enter your password correctly.";
-
-ModalDriver::Action typePassword(const QString &password)
-{
-    return [password](QWidget *window) {
-        auto *dialog = qobject_cast<QInputDialog *>(window);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->labelText(), QString("Please enter your password of the backup vault:") + QString(15, ' '));
-        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
-        dialog->setTextValue(password);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-}
 
 // The drive's own backup, written by the backup's writer, in `folder`.
 bool backUp(const VaultSession &s, const QString &folder)
@@ -74,6 +63,8 @@ private slots:
                                         "backup folder on your computer.";
         QTest::newRow("passDeclined") << "passDeclined"
                                       << "";
+        QTest::newRow("noDrive") << "noDrive"
+                                 << "";
     }
 
     // Every way the front ends changes nothing on the drive, and the drive
@@ -103,6 +94,8 @@ private slots:
         if (row == "vaultFolder")
             chosen = s.vaultArea();
         const auto drive = snapshot(s.mount);
+        // The drive's record goes while the folder dialog is open, and comes back afterwards.
+        std::unique_ptr<ZORStick> taken;
 
         ModalDriver driver;
         auto &first = driver.expectTitle(Title);
@@ -123,6 +116,8 @@ private slots:
                 QCOMPARE(w->windowTitle(), QString("Restore Data - Please choose a backup folder:"));
                 QCOMPARE(qobject_cast<QFileDialog *>(w)->directory().absolutePath(), root + "/" + s.serial);
             });
+            if (row == "noDrive")
+                folder.run([&](QWidget *) { taken.reset(ZORStickManager::getInstance()->removeStick(s.serial)); });
             if (row == "folderCancelled")
                 folder.reject();
             else
@@ -144,6 +139,14 @@ private slots:
         bool result = true;
         QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         QVERIFY(!result);
+        // Every way out leaves the idle timer running, unless locked.
+        QCOMPARE(MainWindowTestAccess::idleTimer(s.w.get())->isActive(), !s.w->isScreenLocked());
+        if (taken) {
+            QVERIFY(!s.stick());
+            ZORStickManager::getInstance()->addStick(s.serial, taken->getVolumeName(), taken->getBSDName(), 0, 0,
+                                                     QString(), QString(), QString(), QString(), QString());
+            *s.stick() = *taken;
+        }
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         if (!box.isEmpty())
@@ -170,6 +173,8 @@ private slots:
         QVERIFY(put(s.vaultArea() + "/extra.dat", "new since"));
         QVERIFY(put(s.vaultArea() + "/notes.txt", "other kind"));
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "changed"));
+        // An earlier version of an index, which a load could take for the restored one.
+        QVERIFY(put(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx.bak", "replaced version"));
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -188,6 +193,7 @@ private slots:
         QCOMPARE(bytes(s.vaultArea() + "/notes.txt"), QByteArray("other kind"));
         QCOMPARE(bytes(s.systemFolder() + "/pwd.dat"), QByteArray("passwords"));
         QCOMPARE(bytes(s.stick()->getKeyFileName()), key);
+        QVERIFY(bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx.bak") != "replaced version");
         QVERIFY(LoginSession::vault("USB Flash Drive"));
         QVERIFY(listsVault(s.fileSystemIndex(), "USB Flash Drive"));
 
@@ -219,9 +225,15 @@ private slots:
             root->detachVault(travel);
             QVERIFY(QFile::copy(area + "/System Files/Travel-AAAA1111.idx", system + "/Travel-AAAA1111.idx"));
         }
-        QVERIFY(put(system + "/noserial.idx", "untrusted name"));
+        // A third drive's index of a vault folder it shared: back as it is, not loaded.
+        const QByteArray shared = indexFileOf("Shared", "CCCC3333", "Theirs");
+        QVERIFY(put(system + "/Shared-CCCC3333.idx", shared));
         QVERIFY(put(system + "/stickauth.zor", "the backup's, not used"));
+        QVERIFY(put(system + "/pwdbrowser.zor", "the backup's accounts for the browser"));
         QVERIFY(put(backup.path() + "/tttt.dat", "travel payload"));
+        // Made from the replaced drive's accounts: none may stay.
+        QVERIFY(put(s.systemFolder() + "/pwdbrowser.zor", "the replaced drive's accounts"));
+        QVERIFY(put(s.systemFolder() + "/favicons.zor", "the replaced drive's sites"));
         const QByteArray ownAuth = bytes(s.systemFolder() + "/stickauth.zor");
 
         ModalDriver driver;
@@ -243,7 +255,9 @@ private slots:
         QVERIFY(QFileInfo::exists(s.systemFolder() + "/Travel-" + s.serial + ".idx"));
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Travel-AAAA1111.idx"));
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx"));
-        QVERIFY(!QFileInfo::exists(s.systemFolder() + "/noserial.idx"));
+        QCOMPARE(bytes(s.systemFolder() + "/Shared-CCCC3333.idx"), shared);
+        QCOMPARE(bytes(s.systemFolder() + "/pwdbrowser.zor"), QByteArray("the backup's accounts for the browser"));
+        QVERIFY(!QFileInfo::exists(s.systemFolder() + "/favicons.zor"));
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/pwd.dat"));
         QVERIFY(!QFileInfo::exists(s.vaultArea() + "/old.dat"));
         QCOMPARE(bytes(s.vaultArea() + "/tttt.dat"), QByteArray("travel payload"));
@@ -251,6 +265,61 @@ private slots:
         QCOMPARE(topLevelNames(), QStringList{"Travel"});
         QCOMPARE(LoginSession::vault("Travel")->GetStickSerialNo(), s.serial);
         QVERIFY(listsVault(s.fileSystemIndex(), "Travel"));
+    }
+
+    // A vault folder shared with another drive holds both drives' indexes of
+    // one vault name, and so does the backup: the vaults come back from the
+    // indexes of the drive the backup was made from, whichever sorts first,
+    // and nothing is saved over an index the restore wrote.
+    void sharedFolder_data()
+    {
+        QTest::addColumn<bool>("sameDrive");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("own:otherSortsFirst") << true << "AAAA0000";
+        QTest::newRow("own:otherSortsLast") << true << "ZZZZ9999";
+        QTest::newRow("another:otherSortsFirst") << false << "AAAA0000";
+        QTest::newRow("another:otherSortsLast") << false << "ZZZZ9999";
+    }
+
+    void sharedFolder()
+    {
+        QFETCH(bool, sameDrive);
+        QFETCH(QString, third);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir backup;
+        const QString system = backup.path() + "/System Files";
+        const QString made = sameDrive ? s.serial : QString("BBBB2222");
+        QVERIFY(QDir().mkpath(system));
+        QVERIFY(QFile::copy(s.stick()->getKeyFileName(), system + "/" + made + ".zok"));
+        QVERIFY(put(system + "/Work-" + made + ".idx", indexFileOf("Work", made, "Mine")));
+        const QByteArray theirs = indexFileOf("Work", third, "Theirs");
+        QVERIFY(put(system + "/Work-" + third + ".idx", theirs));
+        QVERIFY(put(backup.path() + "/backup.zor", "[Backup]\nBackupDate=07 Mar 2024\n"));
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(Title).click(" Yes ");
+        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle(Title).click(" Yes ");
+        bool result = false;
+        QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
+        QVERIFY(result);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(bytes(s.systemFolder() + "/Work-" + third + ".idx"), theirs);
+        QCOMPARE(topLevelNames(), QStringList{"Work"});
+
+        // The tree after a new login: this drive's "Work", its own content.
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        QCOMPARE(work->GetStickSerialNo(), s.serial);
+        QCOMPARE(work->getItemCount(), 1);
+        QCOMPARE(work->getItemAt(0)->GetName(), QString("Mine"));
+        QCOMPARE(bytes(s.systemFolder() + "/Work-" + third + ".idx"), theirs);
     }
 
     // Which key file counts when the backup holds several, or one under this
@@ -314,23 +383,31 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
     }
 
-    // Failures before or during the copies: their message, nothing deleted,
-    // the drive's key and indexes as they were, no lock. The copy that fails
-    // comes after a payload the backup shares with the drive, which by then
-    // was replaced by the same bytes.
+    // Failures before, during or after the copies: their message, the drive
+    // as it was (its key, indexes and payloads), no lock. The files that
+    // change are copied into a staging folder on the drive first and moved
+    // into place only when all are there; a move that fails puts back every
+    // file moved before it.
     void failures_data()
     {
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // %B the backup folder, %V the vault area, %Y the system folder
+        const QString leftAsItWas = " Your USB flash drive was left as it was.";
         QTest::newRow("unreadableFile") << "unreadableFile"
-                                        << "The restore could not be completed: '%1/x.dat' could "
-                                           "not be copied. Nothing was removed from your USB "
-                                           "flash drive.";
+                                        << "The restore could not be completed: '%B/x.dat' could not be read." +
+                                               leftAsItWas;
         QTest::newRow("noSpace") << "noSpace"
                                  << "There is not enough free space on your USB flash drive to restore this backup.";
         QTest::newRow("copyFails") << "copyFails"
-                                   << "The restore could not be completed: '%1/zzzz.dat' could not be "
-                                      "copied. Nothing was removed from your USB flash drive.";
+                                   << "The restore could not be completed: '%V/zzzz.dat' could not be written." +
+                                          leftAsItWas;
+        QTest::newRow("moveFails") << "moveFails"
+                                   << "The restore could not be completed: '%Y/pwd.dat' could not be written." +
+                                          leftAsItWas;
+        QTest::newRow("damagedIndex") << "damagedIndex"
+                                      << "The restore could not be completed: '%B/System Files/Broken-LOGIN0001.idx' "
+                                         "is damaged." +
+                                             leftAsItWas;
     }
 
     void failures()
@@ -340,20 +417,30 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         QTemporaryDir backup;
         QVERIFY(backUp(s, backup.path()));
-        // On the drive since the backup: must survive a failed restore.
+        // Changed and new on the drive since the backup: must survive a failed restore.
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "changed since"));
         QVERIFY(put(s.vaultArea() + "/extra.dat", "new since"));
+        QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords changed"));
         if (row == "unreadableFile")
             QVERIFY(QDir().mkpath(backup.path() + "/x.dat"));
         if (row == "copyFails")
             QVERIFY(put(backup.path() + "/zzzz.dat", QByteArray(256 * 1024, 'z')));
+        if (row == "damagedIndex") {
+            // A flipped byte in its head: the archive no longer reads.
+            QByteArray index = bytes(backup.path() + "/System Files/USB Flash Drive-" + s.serial + ".idx");
+            index[20] = char(index.at(20) ^ 0x01);
+            QVERIFY(put(backup.path() + "/System Files/Broken-" + s.serial + ".idx", index));
+        }
         const auto drive = snapshot(s.mount);
+        const auto backupBefore = snapshot(backup.path());
         QString askedFor;
         if (row == "noSpace")
             MacUtils::setAvailableDiskQuery([&askedFor](const QString &path) {
                 askedFor = path;
-                return qint64(100);
+                return qint64(10);
             });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -365,8 +452,14 @@ private slots:
         bool result = true;
         {
             std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<ReadOnlyFolder> readOnly;
             if (row == "copyFails")
                 limit = std::make_unique<FileSizeLimit>(128 * 1024);
+            if (row == "moveFails") {
+                readOnly = std::make_unique<ReadOnlyFolder>(s.systemFolder());
+                if (!readOnly->isValid())
+                    QSKIP("no read-only folder can be made here");
+            }
             QVERIFY(
                 QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         }
@@ -374,40 +467,15 @@ private slots:
         QVERIFY(!result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().last(), message.arg(backup.path()));
+        message.replace("%B", backup.path()).replace("%V", s.vaultArea()).replace("%Y", s.systemFolder());
+        QCOMPARE(driver.texts().last(), message);
         if (row == "noSpace")
             QCOMPARE(askedFor, s.vaultArea());
         QCOMPARE(snapshot(s.mount), drive);
+        QCOMPARE(snapshot(backup.path()), backupBefore);
         QVERIFY(!s.w->isScreenLocked());
         QVERIFY(s.stick()->isActive());
-    }
-
-    // A damaged index in the backup is told by the vault loader; the restore
-    // goes on with the other vaults and ends in the lock.
-    void damagedIndex()
-    {
-        VaultSession s;
-        QVERIFY(s.loggedIn());
-        QTemporaryDir backup;
-        QVERIFY(backUp(s, backup.path()));
-        const QString broken = backup.path() + "/System Files/Broken-" + s.serial + ".idx";
-        QVERIFY(put(broken, "not an index at all"));
-        ModalDriver driver;
-        driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path() + "/"));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        bool result = false;
-        QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
-        QVERIFY(result);
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        QVERIFY(s.w->isScreenLocked());
-        QCOMPARE(topLevelNames(), QStringList{"USB Flash Drive"});
-        QVERIFY(listsVault(s.fileSystemIndex(), "USB Flash Drive"));
-        QVERIFY(!listsVault(s.fileSystemIndex(), "Broken"));
+        QVERIFY(MainWindowTestAccess::idleTimer(s.w.get())->isActive());
     }
 
     void restoreLocked()

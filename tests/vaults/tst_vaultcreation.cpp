@@ -1,5 +1,6 @@
 #include "MacUtils.h"
 #include "ProductInfo.h"
+#include "ReadOnlyFolder.h"
 #include "SelectVaultDialog.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
@@ -299,17 +300,116 @@ private slots:
         QCOMPARE(topLevelNames(), before);
     }
 
+    // A vault disconnected from the list keeps its files, and a new vault of
+    // its name in its folder never takes them: New Vault says how to get it
+    // back, and Add Existing Vault brings back its tree.
+    void newVaultOverDisconnected()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Old"}}};
+        QVERIFY(s.loggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        work->addFolder("Older");
+        work->save();
+        work->addFolder("Oldest");
+        work->save();
+        const QString index = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        const QByteArray stored = bytes(index);
+        const QByteArray previous = bytes(index + ".bak");
+        QVERIFY(!stored.isEmpty() && !previous.isEmpty());
+
+        s.showRoot();
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(s.ui()->treeView), static_cast<QAbstractItemView *>(s.ui()->listView)}) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (ZORFileSystemModel::itemOf(model->index(row, 0)) == work)
+                    view->selectionModel()->select(model->index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        QCOMPARE(s.w->getCurrentItem(), work);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            s.ui()->actionRemove_Vault->trigger();
+            QCOMPARE(driver.pending(), 0);
+        }
+        QCOMPARE(topLevelNames(), QStringList{"USB Flash Drive"});
+
+        for (const char *name : {"Work", "work "}) {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName(name));
+            driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+            driver.expectClass("QMessageBox").click("OK");
+            s.ui()->actionNew_Vault->trigger();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts().last(),
+                     QString("A Vault with the name you specified already exists in this location. Add it back with "
+                             "Locate Existing Vault(s), or specify a different vault name and try again."));
+            QCOMPARE(topLevelNames(), QStringList{"USB Flash Drive"});
+            QCOMPARE(bytes(index), stored);
+            QCOMPARE(bytes(index + ".bak"), previous);
+        }
+
+        ModalDriver driver;
+        driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+        s.ui()->actionAdd_Existing_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        ZORVault *back = LoginSession::vault("Work");
+        QVERIFY(back && back->isLoaded());
+        QStringList names;
+        for (int i = 0; i < back->getItemCount(); ++i)
+            names << back->getItemAt(i)->GetName();
+        names.sort();
+        QCOMPARE(names, QStringList({"Old", "Older", "Oldest"}));
+    }
+
+    // Another loaded vault whose index cannot be written is told about, but
+    // the new vault, its index and the list of vaults written, stays.
+    void newVaultOtherSaveFails()
+    {
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        const QString area = temp.path() + "/VennoxVeltrane Vault";
+        QVERIFY(QDir().mkpath(area + "/System Files"));
+        ZORVault *other = ZORFileSystem::getInstance()->addVault("Elsewhere", area, s.serial);
+        other->setVaultType(ZOREncryptionAES256);
+        other->save();
+        // A change its index does not hold yet, and a folder that takes no new file.
+        other->addFolder("Unsaved");
+        ReadOnlyFolder readOnly(area + "/System Files");
+        if (!readOnly.isValid())
+            QSKIP("no read-only folder can be made here");
+        s.showRoot();
+
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName("Fresh"));
+        driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+        driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionNew_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().last(), "Can not save Vault to file " + other->getVaultIdxFileName());
+        QVERIFY(LoginSession::vault("Fresh"));
+        QVERIFY(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"));
+        QVERIFY(listsVault(s.fileSystemIndex(), "Fresh"));
+    }
+
     // A failing save takes the new vault out again and says why.
     void newVaultSaveFails()
     {
         VaultSession s;
         QVERIFY(s.loggedIn());
         QTemporaryDir temp;
-        // Folders where the index and its ".bak" must go: the save cannot replace them.
-        const QString index =
-            temp.path() + "/VennoxVeltrane Vault/System Files/Work-" + MainWindow::workingDeviceID + ".idx";
-        QVERIFY(QDir().mkpath(index + "/x"));
-        QVERIFY(QDir().mkpath(index + ".bak/x"));
+        const QString system = temp.path() + "/VennoxVeltrane Vault/System Files";
+        QVERIFY(QDir().mkpath(system));
+        // The folder where the index must go takes no new file.
+        ReadOnlyFolder readOnly(system);
+        if (!readOnly.isValid())
+            QSKIP("no read-only folder can be made here");
         const QByteArray listBefore = bytes(s.fileSystemIndex());
         ModalDriver driver;
         driver.expectClass("QInputDialog").run(typeName("Work"));

@@ -2,10 +2,11 @@
 #include "MainWindow.h"
 
 #include "DriveBackup.h"
+#include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
-#include "PleaseWaitDialog.h"
 #include "MacUtils.h"
+#include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
 #include "SelectVaultDialog.h"
 #include "VaultIndexFiles.h"
@@ -17,6 +18,7 @@
 #include "ZORFileSystemModel.h"
 #include "ZORInputDialog.h"
 #include "ZORItemNameValidator.h"
+#include "ZORLogger.h"
 #include "ZORMessageConnection.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
@@ -34,6 +36,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
+
+#include <algorithm>
 
 namespace
 {
@@ -224,6 +228,24 @@ void MainWindow::newVault(ZOREncryptionTypes type)
     }
 
     const QString vaultFolder = QDir::cleanPath(location + QLatin1Char('/') + VaultFolderName);
+    // A vault of this name and drive that was disconnected keeps its index
+    // here; a new vault would write over it and its ".bak" (names compare
+    // ignoring case, as the tree and a FAT drive compare them).
+    const QString index = name + QLatin1Char('-') + serial + QStringLiteral(".idx");
+    const QStringList present = QDir(vaultFolder + QStringLiteral("/System Files"))
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto taken = [&index](const QString &entry) {
+        return entry.compare(index, Qt::CaseInsensitive) == 0 ||
+               entry.compare(index + QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
+    };
+    if (std::any_of(present.cbegin(), present.cend(), taken)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("A Vault with the name you specified already exists in this location. Add it back with Locate "
+                       "Existing Vault(s), or specify a different vault name and try again."),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
     if (!QDir().mkpath(vaultFolder + QStringLiteral("/System Files"))) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()),
@@ -233,26 +255,33 @@ void MainWindow::newVault(ZOREncryptionTypes type)
     }
 
     ZORVault *vault = nullptr;
+    QString failure;
+    bool own = true;
     try {
         vault = root->addVault(name, vaultFolder, serial);
         iconVaultDir(vaultFolder);
         vault->setVaultType(type);
         vault->setLoaded(true);
-        vault->save();
-        onFileSystemChanged(root);
+        // Its own index first, then the list of vaults and the other vaults.
+        onFileSystemChanged(QList<ZORItemContainer *>{vault, root});
     } catch (const ZORException &e) {
-        // No vault stays listed that the drive's list of vaults may not hold.
-        if (vault) {
-            ZORFileSystem::getInstance()->detachVault(vault);
-            try {
-                onFileSystemChanged(root);
-            } catch (const ZORException &) {
-                // The first failure is the one the user is told about.
-            }
+        failure = e.message();
+        // Only a vault whose index could not be written fails; another
+        // vault's index, or the list, that could not be written is told
+        // about and the new vault stays.
+        own = !vault || !vault->isVaultIdxExisting();
+    }
+    if (!failure.isEmpty() && own && vault) {
+        ZORFileSystem::getInstance()->detachVault(vault);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &) {
+            // The first failure is the one the user is told about.
         }
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
     }
     updateView(root);
+    if (!failure.isEmpty())
+        showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
     startTimeOut();
 }
 
@@ -262,33 +291,46 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const QString name = getVaultName(indexFile);
     const QString serial = getVaultSerial(indexFile);
     QString failure;
+    ZORVault *vault = nullptr;
     if (root->getItem(name)) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
-        ZORVault *vault = nullptr;
         try {
             vault = root->addVault(name, vaultFolder, serial);
             iconVaultDir(vaultFolder);
             vault->load();
             vault->setStickSerialNo(workingDeviceID);
-            vault->save();
-            // Compared resolved: one file may be reached under two spellings.
-            const QString written = QFileInfo(vault->getVaultIdxFileName()).canonicalFilePath();
-            if (QFileInfo(indexFile).canonicalFilePath() != written) {
-                FileUtils::remove(indexFile, false);
-                FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
-            }
         } catch (const ZORException &e) {
             failure = e.message();
             // Never erased: its index and payloads stay as they were.
             root->detachVault(vault);
+            vault = nullptr;
         }
     }
+    // The index under the name that carries this drive's serial, then the
+    // list of vaults, by the one road.
+    const QString written = vault ? vault->getVaultIdxFileName() : QString();
+    QList<ZORItemContainer *> changed{root};
+    if (vault)
+        changed.prepend(vault);
     try {
-        onFileSystemChanged(root);
+        onFileSystemChanged(changed);
     } catch (const ZORException &e) {
         if (failure.isEmpty())
             failure = e.message();
+    }
+    if (vault && !QFileInfo::exists(written)) {
+        // Not written: the vault goes again, its old index as it was.
+        root->detachVault(vault);
+        try {
+            onFileSystemChanged(root);
+        } catch (const ZORException &) {
+            // The first failure is the one the user is told about.
+        }
+    } else if (vault && QFileInfo(indexFile).canonicalFilePath() != QFileInfo(written).canonicalFilePath()) {
+        // Compared resolved: one file may be reached under two spellings.
+        FileUtils::remove(indexFile, false);
+        FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
     }
     updateView(root);
     syncDirView();
@@ -520,6 +562,9 @@ QString MainWindow::backupFolderRefusal(const QString &folder) const
             return tr("This folder belongs to your USB flash drive or to a vault. Please choose another folder for "
                       "your backup.");
     }
+    // The new backup takes the folder's place in one step, beside it.
+    if (!DriveBackup::canReplace(chosen))
+        return tr("A backup cannot replace this folder itself. Please choose or make a folder inside it.");
     if (!DriveBackup::isBackup(chosen) && DriveBackup::holdsOtherFiles(chosen))
         return tr("This folder holds other files and is not a backup. Please choose an empty folder or an earlier "
                   "backup.");
@@ -553,7 +598,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
     if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
         const int answer = showMessage(
             QMessageBox::Question, windowTitle(),
-            tr("The location you have chosen already contains a vault or vault backup. Do you want to replace this vault "
+            tr("The location you have chosen already contains a vault or vault backup. Do you want to replace this "
+               "vault "
                "with a new backup? Click Yes to continue or click Cancel to select another location to store your "
                "Vault backup."),
             {QCoreApplication::translate("MainWindowClass", " Yes "),
@@ -592,6 +638,14 @@ void MainWindow::on_actionBackup_Vault_triggered()
 
     // No lock may come in the middle of the copies and the swap.
     stopTimeOut();
+    // The settings as they stand go in enciphered: a plain work copy (a hint
+    // just changed, say) is never part of a backup.
+    try {
+        DriveSettings(stick->getPhysicalSystemPath()).encryptBack();
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "settings not encrypted back before the backup:" << e.message();
+    }
     const QList<DriveBackup::Entry> plan =
         DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
     // What the failure message may promise to have kept.
@@ -610,15 +664,21 @@ void MainWindow::on_actionBackup_Vault_triggered()
                                     "to continue.")
                                      .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))),
                                  QMessageBox::Ok);
-    else if (hadBackup)
+    else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
+             FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath()))
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
-                        .arg(FormMirror::ownOrder(failed)),
+                    (hadBackup ? tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                    "written and has enough free space. Your previous backup was kept.")
+                               : tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                    "written and has enough free space."))
+                        .arg(FormMirror::ownOrder(folder)),
                     {okCaption()});
     else
-        showMessage(
-            QMessageBox::Warning, windowTitle(),
-            tr("The backup could not be completed: '%1' could not be copied.").arg(FormMirror::ownOrder(failed)),
-            {okCaption()});
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    (hadBackup ? tr("The backup could not be completed: '%1' could not be copied. Your previous "
+                                    "backup was kept.")
+                               : tr("The backup could not be completed: '%1' could not be copied."))
+                        .arg(FormMirror::ownOrder(failed)),
+                    {okCaption()});
     startTimeOut();
 }
