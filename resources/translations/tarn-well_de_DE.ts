@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>Die Sicherung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden.</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>Die Sicherung konnte nicht in &apos;%1&apos; geschrieben werden. Bitte prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicherplatz hat.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

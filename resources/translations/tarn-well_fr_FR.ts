@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>La sauvegarde n&apos;a pas pu être terminée : &apos;%1&apos; n&apos;a pas pu être copié.</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>La sauvegarde n&apos;a pas pu être écrite dans &apos;%1&apos;. Vérifiez que le dossier est accessible en écriture et dispose d&apos;assez d&apos;espace libre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

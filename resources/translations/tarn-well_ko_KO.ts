@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>백업을 완료할 수 없습니다. &apos;%1&apos;을(를) 복사할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>&apos;%1&apos;에 백업을 쓸 수 없습니다. 폴더에 쓸 수 있고 여유 공간이 충분한지 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>De back-up kon niet worden voltooid: &apos;%1&apos; kon niet worden gekopieerd.</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>De back-up kon niet naar &apos;%1&apos; worden geschreven. Controleer of er in de map geschreven kan worden en of er genoeg vrije ruimte is.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>Não foi possível concluir a cópia de segurança: não foi possível copiar &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>Não foi possível escrever a cópia de segurança em &apos;%1&apos;. Verifique se é possível escrever na pasta e se tem espaço livre suficiente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

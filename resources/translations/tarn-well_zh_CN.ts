@@ -1031,6 +1031,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
         <translation>备份未能完成：无法复制“%1”。</translation>
     </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>无法将备份写入“%1”。请检查该文件夹是否可写以及是否有足够的可用空间。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
