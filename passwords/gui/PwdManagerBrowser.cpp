@@ -18,7 +18,6 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <cstring>
@@ -55,7 +54,8 @@ void PwdManagerDialog::openAccountUrl(const QUrl &url, const CListEntry *entry)
     // Credentials too long to go enciphered whole are not handed over at all.
     const QString credentials = record ? PwdBrowserHandOff::credentials(entry->userName, entry->password) : QString();
     if (credentials.isEmpty()) {
-        QDesktopServices::openUrl(url.scheme().isEmpty() ? QUrl(text, QUrl::TolerantMode) : url);
+        // A browser that cannot be started is reported with the address.
+        DocumentLauncher::current()->openUrl(url.scheme().isEmpty() ? QUrl(text, QUrl::TolerantMode) : url);
         return;
     }
     ZORMessageConnection *channel = record->getConnection();

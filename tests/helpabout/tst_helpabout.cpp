@@ -60,14 +60,13 @@ public:
     explicit UrlLauncher(QWidget *window = nullptr) : m_window(window) {}
     bool openUrl(const QUrl &url) override
     {
-        urls << url;
+        FakeDocumentLauncher::openUrl(url);
         if (m_window)
             cursors << m_window->cursor().shape();
         if (!failure.isEmpty())
             reportFailure(url.toString(), failure);
         return failure.isEmpty();
     }
-    QList<QUrl> urls;
     QList<Qt::CursorShape> cursors;
     QString failure;
 

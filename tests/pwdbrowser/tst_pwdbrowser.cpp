@@ -6,7 +6,6 @@
 #include "PwdEntryView.h"
 #include "PwdManagerDialog.h"
 #include "PwdWindow.h"
-#include "UrlCatcher.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
 #include "ui_PwdManagerDialog.h"
@@ -149,14 +148,13 @@ void TstPwdBrowser::desktop()
     Window win(url, password);
     std::unique_ptr<Companion> companion(record ? new Companion(nullptr) : nullptr);
     FakeDocumentLauncher::Scope launcher;
-    UrlCatcher catcher;
     QSignalSpy stops(win.w.get(), &PwdManagerDialog::stopTimeOut_action);
     QSignalSpy actions(win.w.get(), &PwdManagerDialog::user_action);
     win.clickAccount(1);
     stops.clear();
     actions.clear();
     win.clickPaneAddress(url);
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(opened)});
+    QCOMPARE(launcher->urls, QList<QUrl>{QUrl(opened)});
     QVERIFY(launcher->started.isEmpty());
     QCOMPARE(stops.size(), 1);
     QCOMPARE(actions.size(), 1);
@@ -191,7 +189,6 @@ void TstPwdBrowser::handOff()
         link.accepted->abort();
     Companion companion(connection);
     FakeDocumentLauncher::Scope launcher;
-    UrlCatcher catcher;
 
     win.activateSecondOfTwo();
     const QString credentials = PwdBrowserHandOff::credentials(QStringLiteral("bob"), QStringLiteral("pb2"));
@@ -211,7 +208,7 @@ void TstPwdBrowser::handOff()
     }
     QVERIFY(!link.peer->waitForReadyRead(100));
     QCOMPARE(link.peerNext().getType(), -1);
-    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(launcher->urls.isEmpty());
 }
 
 // No shell between the window and the companion: every value arrives as it
