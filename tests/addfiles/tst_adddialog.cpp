@@ -59,15 +59,7 @@ struct AddSession : LoginSession {
     bool ready()
     {
         options.vaults = {{"Work", {}, 2}};
-        if (!start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-        login(options.password);
-        if (w->isScreenLocked())
-            return false;
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        if (!QTest::qWaitForWindowActive(w.get()))
+        if (!shownLoggedIn())
             return false;
         w->updateView(dynamic_cast<ZORItemContainer *>(at("Work")));
         return true;

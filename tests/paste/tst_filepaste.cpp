@@ -62,25 +62,13 @@ struct PasteSession : LoginSession {
     bool ready()
     {
         options.vaults = {{"Work", {"Docs"}, 2}, {"Home", {}, 2}};
-        if (!start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-        login(options.password);
-        if (w->isScreenLocked())
-            return false;
-        w->show();
-        if (!activate())
+        if (!shownLoggedIn())
             return false;
         local = disk.filePath("src");
         QDir().mkpath(local + "/Pics");
         writeFixture(local + "/f1.txt", "first");
         writeFixture(local + "/Pics/p1.txt", "picture");
         return true;
-    }
-    bool activate() const
-    {
-        QApplication::setActiveWindow(w.get());
-        return QTest::qWaitForWindowActive(w.get());
     }
     LocalFileSystemModel *files() const { return MainWindowTestAccess::localFileModel(w.get()); }
     static ZORItemContainer *container(const QString &path) { return dynamic_cast<ZORItemContainer *>(at(path)); }
@@ -200,7 +188,6 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         QTest::keyClick(s.ui()->treeView, Qt::Key_V, Qt::ControlModifier);
-        // The offscreen platform gives the window its activation back only when asked.
         QVERIFY(s.activate());
         QTreeView *view = s.ui()->treeView;
         QModelIndex file;

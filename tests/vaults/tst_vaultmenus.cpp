@@ -44,11 +44,7 @@ struct MenuSession : VaultSession {
     bool ready()
     {
         options.vaults = {{"Work", {"Docs"}, 2}, {"Home", {}, 2}};
-        if (!loggedIn())
-            return false;
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        if (!QTest::qWaitForWindowActive(w.get()))
+        if (!shownLoggedIn())
             return false;
         auto *docs = dynamic_cast<ZORItemContainer *>(at(QStringLiteral("Work/Docs")));
         if (!docs)
