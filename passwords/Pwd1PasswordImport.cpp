@@ -29,6 +29,23 @@ CListGroup *Pwd1PasswordImport::targetGroup(PwdDatabase &db, bool *created)
     return g;
 }
 
+Pwd1PasswordImport::Columns Pwd1PasswordImport::columns(const ZorCSVData &csv)
+{
+    Columns named;
+    named.title = csv.headerColumn(QStringLiteral("title"));
+    named.notes = csv.headerColumn(QStringLiteral("notes"));
+    named.userName = csv.headerColumn(QStringLiteral("username"));
+    named.password = csv.headerColumn(QStringLiteral("password"));
+    named.url = csv.headerColumn(QStringLiteral("url"));
+    if (named.url < 0)
+        named.url = csv.headerColumn(QStringLiteral("website"));
+    for (int column : {named.title, named.notes, named.userName, named.password, named.url}) {
+        if (column < 0)
+            return Columns();
+    }
+    return named;
+}
+
 Pwd1PasswordImport::Result Pwd1PasswordImport::run(PwdDatabase &db, const ZorCSVData &csv, CListGroup *target,
                                                    const Step &step, const Replace &replace)
 {
@@ -41,19 +58,25 @@ Pwd1PasswordImport::Result Pwd1PasswordImport::run(PwdDatabase &db, const ZorCSV
             duplicates[db.entry(j)->title.toLower()].append(j);
     }
 
+    const Columns col = columns(csv);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
     const int rows = csv.numRows();
     for (int r = 0; r < rows; ++r) {
         if (step && !step(int((qint64(r) + 1) * 100 / rows))) {
             result.cancelled = true;
             break;
         }
-        CListEntry account;
+        CListEntry account = blank;
         account.groupId = groupId;
-        account.title = csv.value(r, 0);
-        account.comment = csv.value(r, 1);
-        account.userName = csv.value(r, 2);
-        account.password = csv.value(r, 3);
-        account.url = csv.value(r, 4);
+        // The title and the address lose outer blanks, as the editor leaves
+        // them; the user name, password and notes stay exactly as written.
+        account.title = csv.value(r, col.title).trimmed();
+        account.comment = csv.value(r, col.notes);
+        account.userName = csv.value(r, col.userName);
+        account.password = csv.value(r, col.password);
+        account.url = csv.value(r, col.url).trimmed();
         account.image = 0;
 
         const QString key = account.title.toLower();

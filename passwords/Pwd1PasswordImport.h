@@ -9,8 +9,11 @@ class CListGroup;
 class PwdDatabase;
 class ZorCSVData;
 
-// The rows of a 1Password delimited-text export (header row skipped unread):
-// columns title, notes, user name, password and URL, all into one target
+// The rows of a 1Password delimited-text export: title, notes, user name,
+// password and URL. The columns are those the header names ("title", "notes",
+// "username", "password", and "url" or else "website"), wherever they stand
+// among others; a header that does not name them all is skipped unread and
+// the columns are taken in that order. All rows go into one target
 // group, "1Password" (translated), found anywhere by lower-cased title or
 // made a top group. An account of the same lower-cased title in the target
 // group is offered for replacement instead of adding the row.
@@ -24,6 +27,13 @@ public:
         int accountsAdded = 0;
         int accountsReplaced = 0;
     };
+
+    // Where each field stands.
+    struct Columns {
+        int title = 0, notes = 1, userName = 2, password = 3, url = 4;
+    };
+    // The columns csv's header names (header row on), else the fixed order.
+    static Columns columns(const ZorCSVData &csv);
 
     // Called before each row with the bar's value; false cancels.
     using Step = std::function<bool(int percent)>;

@@ -5,6 +5,7 @@
 #include "crypto/KeyFactory.h"
 #include "crypto/mmpmc.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QtEndian>
 
@@ -12,11 +13,35 @@
 
 #include <cstring>
 
+QString PwdBrowserHandOff::urlText(const QString &written)
+{
+    const QString text = written.trimmed();
+    if (text.isEmpty())
+        return QString();
+    static const QRegularExpression schemeAhead(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    // "example.com:8080/x" and "localhost:8080" look like a scheme and a
+    // path: a host and a port all the same.
+    static const QRegularExpression hostAndPort(QStringLiteral("^[^:/?#]+:[0-9]+([/?#]|$)"));
+    const QUrl url(text, QUrl::TolerantMode);
+    if (schemeAhead.match(text).hasMatch() && !hostAndPort.match(text).hasMatch())
+        return url.isValid() ? url.toString() : text;
+    if (text.startsWith(QLatin1String("//")))
+        return url.host().isEmpty() ? QString()
+                                    : QStringLiteral("http://") + url.host(QUrl::FullyDecoded) + QLatin1Char('/');
+    return QStringLiteral("http://") + text;
+}
+
 QString PwdBrowserHandOff::urlText(const QUrl &url)
 {
-    if (!url.scheme().isEmpty())
-        return url.toString();
-    return QStringLiteral("http://") + url.host(QUrl::FullyDecoded) + QLatin1Char('/');
+    return url.isValid() ? urlText(url.toString()) : QString();
+}
+
+bool PwdBrowserHandOff::isWebAddress(const QString &urlText)
+{
+    const QUrl url(urlText, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"));
 }
 
 QString PwdBrowserHandOff::credentials(const QString &user, const QString &password)

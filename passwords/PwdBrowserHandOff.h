@@ -16,8 +16,16 @@ public:
     // The longest credential text the cipher carries whole.
     static const int MaxCredentialLength = 127;
 
-    // The URL's text form; without a scheme "http://" + host + "/".
+    // The address an account's URL text opens. With a scheme, the URL's text
+    // form; "//" and a host give "http://" + host + "/"; any other text (a
+    // bare host with or without a port or path) is completed as "http://" +
+    // the text as written. Empty when there is nothing to open.
+    static QString urlText(const QString &written);
+    // The same for a URL parsed from such a text; empty for an invalid one.
     static QString urlText(const QUrl &url);
+    // Whether an address (as urlText gives it) is a web address, the only kind
+    // an account hands on: http, https or ftp, with a host.
+    static bool isWebAddress(const QString &urlText);
     // user + "," + password, enciphered under the first 32 characters of the
     // archive key with tweak 0; empty when that text is too long to go whole.
     static QString credentials(const QString &user, const QString &password);

@@ -1,22 +1,27 @@
 #include "PwdChecker.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
+#include <cstring>
 
 namespace
 {
-
-// "." must cross line breaks too: each test is "holds such a character anywhere".
-QRegularExpression pattern(const char *text)
-{
-    return QRegularExpression(QString::fromLatin1(text), QRegularExpression::DotMatchesEverythingOption);
-}
 
 // A character's Latin-1 code as a signed byte; 0 outside Latin-1.
 int signedLatin1(QChar c)
 {
     return int(static_cast<signed char>(c.toLatin1()));
+}
+
+// Each class test looks at the UTF-16 units one by one: a text that is not
+// well-formed (an unpaired surrogate) is judged like any other, and a unit
+// outside ASCII belongs to no class.
+template <typename Test> bool containsAny(const QString &text, Test test)
+{
+    for (const QChar c : text) {
+        if (test(c.unicode()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -104,24 +109,21 @@ QString PwdChecker::checkRepetition(int blockLength, QString text)
 
 bool PwdChecker::containsLowCaseChar(QString text)
 {
-    static const QRegularExpression rx = pattern("(.*[a-z].*)");
-    return rx.match(text).hasMatch();
+    return containsAny(text, [](ushort u) { return u >= 'a' && u <= 'z'; });
 }
 
 bool PwdChecker::containsUpCaseChar(QString text)
 {
-    static const QRegularExpression rx = pattern("(.*[A-Z].*)");
-    return rx.match(text).hasMatch();
+    return containsAny(text, [](ushort u) { return u >= 'A' && u <= 'Z'; });
 }
 
 bool PwdChecker::containsDigit(QString text)
 {
-    static const QRegularExpression rx = pattern("(.*[0-9].*)");
-    return rx.match(text).hasMatch();
+    return containsAny(text, [](ushort u) { return u >= '0' && u <= '9'; });
 }
 
 bool PwdChecker::containsSpecialChar(QString text)
 {
-    static const QRegularExpression rx = pattern("(.*[;,:,-,_,=,+,\\,|,/,?,^,&,!,.,@,$,#,*,(,),%,~,<,>,{,}].*)");
-    return rx.match(text).hasMatch();
+    static const char special[] = ";,:_=+|/?^&!.@$#*()%~<>{}";
+    return containsAny(text, [](ushort u) { return u < 128 && u != 0 && std::strchr(special, char(u)); });
 }

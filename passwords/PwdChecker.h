@@ -27,8 +27,8 @@ public:
     static bool containsUpCaseChar(QString text);
     static bool containsDigit(QString text);
     // One of ; , : _ = + | / ? ^ & ! . @ $ # * ( ) % ~ < > { }. The hyphen, the
-    // backslash and the space are not special: the class below reads ",-," as
-    // the range from comma to comma and "\," as an escaped comma, and stays so
-    // because passwords were judged by it from the start.
+    // backslash and the space are not special: the pattern passwords were
+    // first judged by read ",-," as the range from comma to comma and "\," as
+    // an escaped comma, and the set stays so.
     static bool containsSpecialChar(QString text);
 };

@@ -132,10 +132,11 @@ bool PwdCsvImport::readExchangeFile(const QString &path, const char *key, ZorCSV
     if (!readAll(path, bytes))
         return false;
     QByteArray plain;
-    if (inflates(bytes, key, plain))
-        csv.readDataFromBuffer(plain);
-    else
-        csv.readDataFromBuffer(bytes);
+    const QByteArray &text = inflates(bytes, key, plain) ? plain : bytes;
+    // Bytes that are no text (another drive key's file, anything binary) give
+    // no rows, so no header: the file's format is refused.
+    if (ZorCSVData::isText(text))
+        csv.readDataFromBuffer(text);
     wipe(plain);
     wipe(bytes);
     return true;
@@ -146,9 +147,11 @@ bool PwdCsvImport::readTextFile(const QString &path, ZorCSVData &csv)
     QByteArray bytes;
     if (!readAll(path, bytes))
         return false;
-    csv.readDataFromBuffer(bytes);
+    const bool text = ZorCSVData::isText(bytes);
+    if (text)
+        csv.readDataFromBuffer(bytes);
     wipe(bytes);
-    return true;
+    return text;
 }
 
 quint32 PwdCsvImport::imageIndex(const QString &cell, int iconCount)
@@ -177,6 +180,9 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
     const int icons = db.numIcons();
 
     Index index(db);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
     // Export number → id of the group standing for it, since the last top-level row.
     QHash<int, quint32> numbers;
 
@@ -200,14 +206,16 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
     for (int r = 0; r < rows; ++r) {
         if (beforeRow && !beforeRow(r, rows))
             return result;
-        const QString type = csv.value(r, col.type);
+        // The cells that link rows are read without outer blanks, which an
+        // unquoted cell keeps; names and account fields stay as written.
+        const QString type = csv.value(r, col.type).trimmed();
         const QString name = csv.value(r, col.name);
-        const QString parentCell = csv.value(r, col.parent);
-        const quint32 image = imageIndex(csv.value(r, col.image), icons);
+        const QString parentCell = csv.value(r, col.parent).trimmed();
+        const quint32 image = imageIndex(csv.value(r, col.image).trimmed(), icons);
         bool stop = false;
 
         if (type == QLatin1String("Group")) {
-            const int number = csv.value(r, col.id).toInt();
+            const int number = csv.value(r, col.id).trimmed().toInt();
             auto take = [&](const CListGroup *g) {
                 if (!numbers.contains(number))
                     numbers.insert(number, g->id);
@@ -258,7 +266,7 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
                                                   "or cancel to stop importing.")
                                                    .arg(name, product));
                 } else {
-                    CListEntry account;
+                    CListEntry account = blank;
                     account.groupId = group->id;
                     account.title = name;
                     account.url = csv.value(r, col.url);

@@ -51,11 +51,13 @@ public:
     static bool isValidFile(const QString &path, const char *key);
     // Reads the file's rows into csv, deciphered and inflated in memory when
     // that succeeds with key, else as they are; UTF-8 unless a byte-order mark
-    // says otherwise. False when the file cannot be read.
+    // says otherwise. Bytes that are no text give no rows. False when the
+    // file cannot be read.
     static bool readExchangeFile(const QString &path, const char *key, ZorCSVData &csv);
 
     // Reads a text file's rows into csv as UTF-8 unless a byte-order mark
-    // says otherwise, whatever the locale; false when it cannot be read.
+    // says otherwise, whatever the locale; false, reading nothing, when it
+    // cannot be read or is no text (ZorCSVData::isText).
     static bool readTextFile(const QString &path, ZorCSVData &csv);
 
     // Merges the data rows of csv (header row on) into db.

@@ -53,31 +53,54 @@ CListGroup *resolve(PwdDatabase &db, TitleIndex &index, const QString &grouping,
 }
 } // namespace
 
+PwdLastPassImport::Columns PwdLastPassImport::columns(const ZorCSVData &csv)
+{
+    Columns named;
+    named.url = csv.headerColumn(QStringLiteral("url"));
+    named.userName = csv.headerColumn(QStringLiteral("username"));
+    named.password = csv.headerColumn(QStringLiteral("password"));
+    named.extra = csv.headerColumn(QStringLiteral("extra"));
+    named.name = csv.headerColumn(QStringLiteral("name"));
+    named.grouping = csv.headerColumn(QStringLiteral("grouping"));
+    for (int column : {named.url, named.userName, named.password, named.extra, named.name, named.grouping}) {
+        if (column < 0)
+            return Columns();
+    }
+    return named;
+}
+
 PwdLastPassImport::Result PwdLastPassImport::run(PwdDatabase &db, const ZorCSVData &csv, const Step &step)
 {
     Result result;
     TitleIndex index(db);
+    const Columns col = columns(csv);
+    // Every account carries the time of the import; reading the clock (and
+    // the time zone) once a row would cost more than the rest of the row.
+    const CListEntry blank;
+    // Names and addresses lose outer blanks, as the editors leave them; the
+    // user name, password and notes stay exactly as written.
+    const auto grouping = [&](int r) { return csv.value(r, col.grouping).trimmed(); };
     const int rows = csv.numRows();
     for (int r = 0; r < rows; ++r) {
         if (step && !step(int((qint64(r) + 1) * 50 / rows))) {
             result.cancelled = true;
             break;
         }
-        resolve(db, index, csv.value(r, 5), result.groupsAdded);
+        resolve(db, index, grouping(r), result.groupsAdded);
     }
     for (int r = 0; r < rows; ++r) {
         if (step && !step(int((qint64(r) + 1) * 100 / rows))) {
             result.cancelled = true;
             break;
         }
-        CListGroup *group = resolve(db, index, csv.value(r, 5), result.groupsAdded);
-        CListEntry account;
+        CListGroup *group = resolve(db, index, grouping(r), result.groupsAdded);
+        CListEntry account = blank;
         account.groupId = group->id;
-        account.url = csv.value(r, 0);
-        account.userName = csv.value(r, 1);
-        account.password = csv.value(r, 2);
-        account.comment = csv.value(r, 3);
-        const QString name = csv.value(r, 4);
+        account.url = csv.value(r, col.url).trimmed();
+        account.userName = csv.value(r, col.userName);
+        account.password = csv.value(r, col.password);
+        account.comment = csv.value(r, col.extra);
+        const QString name = csv.value(r, col.name).trimmed();
         account.title = name.isEmpty() ? QString::fromLatin1(DefaultTitle) : name;
         account.image = 0;
         db.addEntry(&account);

@@ -56,23 +56,57 @@ void ZorCSVData::readDataFromBuffer(const QByteArray &bytes)
     read(stream);
 }
 
+bool ZorCSVData::isText(const QByteArray &bytes)
+{
+    // The decoder readDataFromBuffer's stream picks: a byte-order mark, else UTF-8.
+    QTextCodec *codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
+    QTextCodec::ConverterState state;
+    const int chunk = 65536;
+    for (int at = 0; at < bytes.size(); at += chunk) {
+        const QString part = codec->toUnicode(bytes.constData() + at, qMin(chunk, bytes.size() - at), &state);
+        if (state.invalidChars > 0 || part.contains(QChar(0)))
+            return false;
+    }
+    return state.remainingChars == 0;
+}
+
 void ZorCSVData::read(QTextStream &stream)
 {
     CharSource source(stream);
     QString cell;
+    // White space before anything else of the cell: kept when the cell turns
+    // out to be unquoted, dropped when a quote opens it.
+    QString lead;
     QStringList row;
     bool inQuotes = false;
+    bool quoted = false;
     bool content = false;
+    // The row's cells so far are one unquoted cell of white space at most.
+    bool blankLine = true;
     QChar ahead;
     bool haveAhead = false;
 
     auto endCell = [&]() {
-        if (!cell.isNull() && content)
-            cell = cell.trimmed();
+        if (quoted) {
+            if (content)
+                cell = cell.trimmed();
+        } else if (!content && !lead.isEmpty()) {
+            cell = lead;
+        }
+        blankLine = row.isEmpty() && !quoted && !content;
         row << cell;
         cell = QString();
+        lead = QString();
         inQuotes = false;
+        quoted = false;
         content = false;
+    };
+    auto endRow = [&]() {
+        if (blankLine && row.size() == 1)
+            row[0] = QString();
+        m_rows << row;
+        row.clear();
+        blankLine = true;
     };
 
     QChar c;
@@ -111,28 +145,33 @@ void ZorCSVData::read(QTextStream &stream)
                     haveAhead = true;
                 }
             }
-            if (c != QLatin1Char(',')) {
-                m_rows << row;
-                row.clear();
-            }
+            if (c != QLatin1Char(','))
+                endRow();
         } else if (c == QLatin1Char('"')) {
             inQuotes = true;
+            quoted = true;
+            lead = QString();
             if (cell.isNull())
                 cell = QLatin1String("");
         } else if (c.isSpace()) {
             if (content)
                 cell += c;
+            else if (!quoted)
+                lead += c;
         } else {
+            if (!lead.isEmpty()) {
+                cell += lead;
+                lead = QString();
+            }
             cell += c;
             content = true;
         }
     }
 
-    if (!cell.isNull()) {
-        if (content)
-            cell = cell.trimmed();
-        row << cell;
-    }
+    // A last line of nothing but white space gives no row.
+    const bool blankTail = row.isEmpty() && !quoted && !content;
+    if (!blankTail && (!cell.isNull() || !lead.isEmpty()))
+        endCell();
     if (!row.isEmpty())
         m_rows << row;
 }
@@ -152,6 +191,28 @@ QString ZorCSVData::header(int column) const
     if (!m_firstRowHeaders || m_rows.isEmpty() || column < 0 || column >= m_rows.first().size())
         return QString();
     return m_rows.first().at(column);
+}
+
+int ZorCSVData::headerColumn(const QString &name) const
+{
+    const auto key = [](const QString &text) {
+        QString out;
+        out.reserve(text.size());
+        for (const QChar c : text) {
+            if (!c.isSpace() && c != QChar(0xFEFF))
+                out += c;
+        }
+        return out.toLower();
+    };
+    if (!m_firstRowHeaders || m_rows.isEmpty())
+        return -1;
+    const QString wanted = key(name);
+    const QStringList &header = m_rows.first();
+    for (int column = 0; column < header.size(); ++column) {
+        if (key(header.at(column)) == wanted)
+            return column;
+    }
+    return -1;
 }
 
 QString ZorCSVData::value(int row, int column) const

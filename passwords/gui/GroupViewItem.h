@@ -15,6 +15,10 @@ public:
     GroupViewItem(QTreeWidgetItem *parent, QTreeWidgetItem *preceding);
     ~GroupViewItem() override;
 
+    // Titles in the tree's default order; the "Search Results" row comes
+    // last among its siblings in either direction of the sort.
+    bool operator<(const QTreeWidgetItem &other) const override;
+
     // The store's record; not owned.
     CListGroup *group = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "CListEntry.h"
 #include "DocumentLauncher.h"
 #include "EntryViewItem.h"
+#include "FormMirror.h"
 #include "PwdBrowserHandOff.h"
 #include "PwdEntryView.h"
 #include "ZORException.h"
@@ -18,6 +19,7 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cstring>
@@ -41,21 +43,36 @@ CListEntry *PwdManagerDialog::firstSelectedEntry() const
 void PwdManagerDialog::OnUrlClicked(const QUrl &url)
 {
     emit stopTimeOut_action();
-    openAccountUrl(url, firstSelectedEntry());
+    const CListEntry *entry = firstSelectedEntry();
+    // The link is the selected account's address; one that QUrl cannot hold
+    // (a host and a port without a scheme) is taken as the account wrote it.
+    openAccountUrl(url.isValid() || !entry ? url.toString() : entry->url, entry);
     emit user_action();
 }
 
-void PwdManagerDialog::openAccountUrl(const QUrl &url, const CListEntry *entry)
+void PwdManagerDialog::openAccountUrl(const QString &written, const CListEntry *entry)
 {
     if (!entry)
         return;
-    const QString text = PwdBrowserHandOff::urlText(url);
+    const QString text = PwdBrowserHandOff::urlText(written);
+    if (text.isEmpty())
+        return;
+    // The address may come from an imported file: anything but a web address
+    // (a local file, a program's scheme) could start a program.
+    if (!PwdBrowserHandOff::isWebAddress(text)) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an "
+                       "account.")
+                        .arg(FormMirror::ownOrder(text)),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        return;
+    }
     ZORPlugin *record = browserRecord();
     // Credentials too long to go enciphered whole are not handed over at all.
     const QString credentials = record ? PwdBrowserHandOff::credentials(entry->userName, entry->password) : QString();
     if (credentials.isEmpty()) {
         // A browser that cannot be started is reported with the address.
-        DocumentLauncher::current()->openUrl(url.scheme().isEmpty() ? QUrl(text, QUrl::TolerantMode) : url);
+        DocumentLauncher::current()->openUrl(QUrl(text, QUrl::TolerantMode));
         return;
     }
     ZORMessageConnection *channel = record->getConnection();

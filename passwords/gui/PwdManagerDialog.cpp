@@ -162,7 +162,10 @@ void PwdManagerDialog::loadDatabase()
         ui->EntryView->database = nullptr;
         ui->GroupView->database = nullptr;
         database->closeDatabase();
-        showMessage(QMessageBox::Information, windowTitle(), tr("Cannot load password to file ") + file,
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The password database [%1] is damaged and cannot be read. It has been left as it is. "
+                       "Restore Data (in the Tools menu) can bring back the copy of your last backup.")
+                        .arg(FormMirror::ownOrder(file)),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
     }
@@ -919,6 +922,6 @@ void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *item)
 {
     emit stopTimeOut_action();
     if (CListEntry *entry = item ? static_cast<EntryViewItem *>(item)->entry : nullptr)
-        openAccountUrl(QUrl(entry->url, QUrl::TolerantMode), entry);
+        openAccountUrl(entry->url, entry);
     emit user_action();
 }

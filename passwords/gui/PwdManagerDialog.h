@@ -150,12 +150,14 @@ private:
     // One step of the progress window: events, the bar, and false once the
     // user cancelled.
     bool progressStep(int value);
-    // Shows "Cannot open file..." when the file cannot be read.
+    // Shows "Cannot open file..." when the file cannot be read, or when a
+    // LastPass or 1Password file is no text.
     bool readImportFile(const QString &path, ZorCSVData &csv, bool exchange);
     // Closes the progress window and, after a change, refills the views once
     // (the group tree's refill saves the store).
     void finishImport(bool changed);
-    void reportImported();
+    // The closing message: how many accounts were added and replaced.
+    void reportImported(int added, int replaced = 0);
 
     void buildToolbar();
     void loadDatabase();
@@ -178,9 +180,11 @@ private:
     int runEntryEditor(CListEntry *entry, const QString &title);
     // The first selected account, or null.
     CListEntry *firstSelectedEntry() const;
-    // Opens url for entry: to the companion browser with the entry's
-    // credentials when it is registered, else with the desktop.
-    void openAccountUrl(const QUrl &url, const CListEntry *entry);
+    // Opens entry's address, written as in an account (a bare host is
+    // completed with "http://"): to the companion browser with the entry's
+    // credentials when it is registered, else with the desktop. Anything but
+    // a web address is refused with a message.
+    void openAccountUrl(const QString &written, const CListEntry *entry);
     // The companion browser's enciphered copy of a password in shared memory,
     // and its zeroing when the window goes.
     void writeClipboardBlock(const QString &password);

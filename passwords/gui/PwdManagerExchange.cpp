@@ -175,12 +175,20 @@ void PwdManagerDialog::finishImport(bool changed)
     }
 }
 
-void PwdManagerDialog::reportImported()
+void PwdManagerDialog::reportImported(int added, int replaced)
 {
     emit updateCopyPwd();
     ui->actionExportCSV->setEnabled(true);
     ui->actionExportPlainTextCSV->setEnabled(true);
-    showMessage(QMessageBox::Information, windowTitle(), tr("All accounts were imported."), {okCaption()});
+    // Rows left out (Ignore, No, a cancel) are not imported: the counts say what was.
+    QString text;
+    if (added == 0 && replaced == 0)
+        text = tr("No account was imported.");
+    else if (replaced == 0)
+        text = tr("Accounts imported: %L1").arg(added);
+    else
+        text = tr("Accounts imported: %L1\nAccounts replaced: %L2").arg(added).arg(replaced);
+    showMessage(QMessageBox::Information, windowTitle(), text, {okCaption()});
 }
 
 bool PwdManagerDialog::readImportFile(const QString &path, ZorCSVData &csv, bool exchange)
@@ -248,7 +256,7 @@ void PwdManagerDialog::OnImportCSV()
         return;
     }
     finishImport(true);
-    reportImported();
+    reportImported(result.accountsAdded);
     emit user_action();
 }
 
@@ -263,8 +271,9 @@ void PwdManagerDialog::OnImportLastPass()
         return;
     }
     startProgress(tr("Importing Data..."));
+    PwdLastPassImport::Result result;
     try {
-        PwdLastPassImport::run(*database, csv, [this](int percent) { return progressStep(percent); });
+        result = PwdLastPassImport::run(*database, csv, [this](int percent) { return progressStep(percent); });
     } catch (const ZORException &e) {
         finishImport(true);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
@@ -272,7 +281,7 @@ void PwdManagerDialog::OnImportLastPass()
         return;
     }
     finishImport(true);
-    reportImported();
+    reportImported(result.accountsAdded);
     emit user_action();
 }
 
@@ -302,10 +311,11 @@ void PwdManagerDialog::OnImport1Password()
         emit user_action();
         return yes;
     };
+    Pwd1PasswordImport::Result result;
     try {
         CListGroup *target = Pwd1PasswordImport::targetGroup(*database);
-        Pwd1PasswordImport::run(*database, csv, target, [this](int percent) { return progressStep(percent); },
-                                replace);
+        result = Pwd1PasswordImport::run(
+            *database, csv, target, [this](int percent) { return progressStep(percent); }, replace);
     } catch (const ZORException &e) {
         finishImport(true);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
@@ -313,6 +323,6 @@ void PwdManagerDialog::OnImport1Password()
         return;
     }
     finishImport(true);
-    reportImported();
+    reportImported(result.accountsAdded, result.accountsReplaced);
     emit user_action();
 }

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>تعذّر تحميل كلمات المرور من الملف </translation>
+        <translation type="vanished">تعذّر تحميل كلمات المرور من الملف </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>تم استيراد كل الحسابات.</translation>
+        <translation type="vanished">تم استيراد كل الحسابات.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>يوجد حساب بالاسم [%1] بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>لم يُفتح العنوان [%1]: لا تُفتح من الحساب إلا عناوين الويب (http وhttps وftp).</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>قاعدة بيانات كلمات المرور [%1] تالفة ولا يمكن قراءتها. تُركت كما هي. يمكن لأمر &quot;استعادة البيانات&quot; (في قائمة أدوات) أن يعيد النسخة من آخر نسخة احتياطية لديك.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>لم يُستورد أي حساب.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>الحسابات المستوردة: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>الحسابات المستوردة: %L1
+الحسابات المستبدلة: %L2</translation>
     </message>
 </context>
 <context>

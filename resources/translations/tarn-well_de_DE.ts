@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>Passwörter konnten nicht geladen werden aus der Datei </translation>
+        <translation type="vanished">Passwörter konnten nicht geladen werden aus der Datei </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Alle Konten wurden importiert.</translation>
+        <translation type="vanished">Alle Konten wurden importiert.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Ein Konto mit dem Namen [%1] existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>Die Adresse [%1] wurde nicht geöffnet: Aus einem Konto werden nur Webadressen (http, https, ftp) geöffnet.</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>Die Passwortdatenbank [%1] ist beschädigt und kann nicht gelesen werden. Sie wurde unverändert gelassen. Mit „Daten wiederherstellen“ (im Menü „Extras“) können Sie die Kopie Ihrer letzten Sicherung zurückholen.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>Es wurde kein Konto importiert.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Importierte Konten: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Importierte Konten: %L1
+Ersetzte Konten: %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>No se pueden cargar las contraseñas del archivo </translation>
+        <translation type="vanished">No se pueden cargar las contraseñas del archivo </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Se importaron todas las cuentas.</translation>
+        <translation type="vanished">Se importaron todas las cuentas.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Ya existe una cuenta con el nombre [%1]. ¿Desea reemplazarla?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>La dirección [%1] no se abrió: desde una cuenta solo se abren direcciones web (http, https, ftp).</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>La base de datos de contraseñas [%1] está dañada y no se puede leer. Se ha dejado tal como estaba. «Restaurar datos» (en el menú Herramientas) puede recuperar la copia de su última copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>No se importó ninguna cuenta.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Cuentas importadas: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Cuentas importadas: %L1
+Cuentas reemplazadas: %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>Impossible de charger les mots de passe du fichier </translation>
+        <translation type="vanished">Impossible de charger les mots de passe du fichier </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Tous les comptes ont été importés.</translation>
+        <translation type="vanished">Tous les comptes ont été importés.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Un compte nommé [%1] existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>L’adresse [%1] n’a pas été ouverte : seules les adresses web (http, https, ftp) sont ouvertes depuis un compte.</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>La base de mots de passe [%1] est endommagée et ne peut pas être lue. Elle a été laissée telle quelle. « Restaurer les données » (menu Outils) peut rétablir la copie de votre dernière sauvegarde.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>Aucun compte n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Comptes importés : %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Comptes importés : %L1
+Comptes remplacés : %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>Impossibile caricare le password dal file </translation>
+        <translation type="vanished">Impossibile caricare le password dal file </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Tutti gli account sono stati importati.</translation>
+        <translation type="vanished">Tutti gli account sono stati importati.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Esiste già un account con il nome [%1]. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>L&apos;indirizzo [%1] non è stato aperto: da un account si aprono solo indirizzi web (http, https, ftp).</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>Il database delle password [%1] è danneggiato e non può essere letto. È stato lasciato com&apos;era. «Ripristina dati» (nel menu Strumenti) può recuperare la copia del tuo ultimo backup.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>Nessun account è stato importato.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Account importati: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Account importati: %L1
+Account sostituiti: %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>次のファイルからパスワードを読み込めません: </translation>
+        <translation type="vanished">次のファイルからパスワードを読み込めません: </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>すべてのアカウントをインポートしました。</translation>
+        <translation type="vanished">すべてのアカウントをインポートしました。</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>[%1] という名前のアカウントは既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>アドレス [%1] は開かれませんでした。アカウントから開けるのは Web アドレス (http、https、ftp) のみです。</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>パスワード データベース [%1] は破損しているため読み込めません。ファイルはそのまま残されています。「データの復元」([ツール] メニュー) で最後のバックアップのコピーを戻せます。</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>インポートされたアカウントはありません。</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>インポートしたアカウント: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>インポートしたアカウント: %L1
+置き換えたアカウント: %L2</translation>
     </message>
 </context>
 <context>

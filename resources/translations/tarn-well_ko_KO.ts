@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>다음 파일에서 비밀번호를 불러올 수 없습니다: </translation>
+        <translation type="vanished">다음 파일에서 비밀번호를 불러올 수 없습니다: </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>모든 계정을 가져왔습니다.</translation>
+        <translation type="vanished">모든 계정을 가져왔습니다.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>이름이 [%1]인 계정이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>주소 [%1]을(를) 열지 않았습니다. 계정에서는 웹 주소(http, https, ftp)만 열립니다.</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>비밀번호 데이터베이스 [%1]이(가) 손상되어 읽을 수 없습니다. 파일은 그대로 두었습니다. [도구] 메뉴의 &quot;데이터 복원&quot;으로 마지막 백업의 사본을 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>가져온 계정이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>가져온 계정: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>가져온 계정: %L1
+바꾼 계정: %L2</translation>
     </message>
 </context>
 <context>

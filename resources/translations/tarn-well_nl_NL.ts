@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>Kan de wachtwoorden niet laden uit het bestand </translation>
+        <translation type="vanished">Kan de wachtwoorden niet laden uit het bestand </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Alle accounts zijn geïmporteerd.</translation>
+        <translation type="vanished">Alle accounts zijn geïmporteerd.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Er bestaat al een account met de naam [%1]. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>Het adres [%1] is niet geopend: vanuit een account worden alleen webadressen (http, https, ftp) geopend.</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>De wachtwoorddatabase [%1] is beschadigd en kan niet worden gelezen. Het bestand is gelaten zoals het was. Met &quot;Gegevens herstellen&quot; (in het menu Extra) haalt u de kopie uit uw laatste back-up terug.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>Er is geen account geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Geïmporteerde accounts: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Geïmporteerde accounts: %L1
+Vervangen accounts: %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>Não é possível carregar as palavras-passe do ficheiro </translation>
+        <translation type="vanished">Não é possível carregar as palavras-passe do ficheiro </translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>Todas as contas foram importadas.</translation>
+        <translation type="vanished">Todas as contas foram importadas.</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>Já existe uma conta com o nome [%1]. Pretende substituí-la?</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>O endereço [%1] não foi aberto: a partir de uma conta só são abertos endereços web (http, https, ftp).</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>A base de dados de palavras-passe [%1] está danificada e não pode ser lida. Foi deixada como estava. «Restaurar dados» (no menu Ferramentas) pode repor a cópia da sua última cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>Nenhuma conta foi importada.</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>Contas importadas: %L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>Contas importadas: %L1
+Contas substituídas: %L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>无法从以下文件加载密码：</translation>
+        <translation type="vanished">无法从以下文件加载密码：</translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>所有账户已导入。</translation>
+        <translation type="vanished">所有账户已导入。</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>名为 [%1] 的账户已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>未打开地址 [%1]：从账户只能打开网址（http、https、ftp）。</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>密码数据库 [%1] 已损坏，无法读取。该文件保持原样。“恢复数据”（在“工具”菜单中）可以取回您上次备份中的副本。</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>未导入任何账户。</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>已导入的账户：%L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>已导入的账户：%L1
+已替换的账户：%L2</translation>
     </message>
 </context>
 <context>

@@ -1726,7 +1726,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot load password to file </source>
-        <translation>無法從以下檔案載入密碼：</translation>
+        <translation type="vanished">無法從以下檔案載入密碼：</translation>
     </message>
     <message>
         <source> - Password Manager</source>
@@ -1778,7 +1778,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>All accounts were imported.</source>
-        <translation>所有帳戶已匯入。</translation>
+        <translation type="vanished">所有帳戶已匯入。</translation>
     </message>
     <message>
         <source>Cannot open file, Please select the other files.</source>
@@ -1799,6 +1799,28 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An Account with the name [%1] already exists. Do you want to replace?</source>
         <translation>名稱為 [%1] 的帳戶已存在。是否取代？</translation>
+    </message>
+    <message>
+        <source>The address [%1] was not opened: only web addresses (http, https, ftp) are opened from an account.</source>
+        <translation>未開啟位址 [%1]：從帳戶只能開啟網址（http、https、ftp）。</translation>
+    </message>
+    <message>
+        <source>The password database [%1] is damaged and cannot be read. It has been left as it is. Restore Data (in the Tools menu) can bring back the copy of your last backup.</source>
+        <translation>密碼資料庫 [%1] 已損毀，無法讀取。該檔案保持原樣。「還原資料」（在「工具」選單中）可以取回您上次備份中的副本。</translation>
+    </message>
+    <message>
+        <source>No account was imported.</source>
+        <translation>未匯入任何帳戶。</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1</source>
+        <translation>已匯入的帳戶：%L1</translation>
+    </message>
+    <message>
+        <source>Accounts imported: %L1
+Accounts replaced: %L2</source>
+        <translation>已匯入的帳戶：%L1
+已取代的帳戶：%L2</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,15 @@ private slots:
         QTest::newRow("two cells") << QByteArray("a,b") << Rows{{"a", "b"}};
         QTest::newRow("leading comma") << QByteArray(",x\n") << Rows{{N, "x"}};
         QTest::newRow("trailing comma") << QByteArray("a,\n") << Rows{{"a", N}};
-        QTest::newRow("unquoted trimmed") << QByteArray("  a b  ,c") << Rows{{"a b", "c"}};
+        // A cell without quotes is taken as written: a writer need not quote
+        // a password that begins or ends with a blank.
+        QTest::newRow("unquoted keeps blanks") << QByteArray("  a b  ,c") << Rows{{"  a b  ", "c"}};
+        QTest::newRow("unquoted secret with blanks")
+            << QByteArray("u, secret ,\tx\t") << Rows{{"u", " secret ", "\tx\t"}};
+        QTest::newRow("blank cell") << QByteArray("a,  ,b") << Rows{{"a", "  ", "b"}};
+        QTest::newRow("blanks before a quote") << QByteArray("  \"a\"  ,b") << Rows{{"a", "b"}};
+        QTest::newRow("blank line") << QByteArray("x\n \t \ny") << Rows{{"x"}, {N}, {"y"}};
+        QTest::newRow("blank first cell") << QByteArray(" ,\"Group\"\n") << Rows{{" ", "Group"}};
         QTest::newRow("quoted keeps blanks") << QByteArray("\"  a  \",b") << Rows{{"  a  ", "b"}};
         QTest::newRow("blank after quote") << QByteArray("\"a\" ,b") << Rows{{"a", "b"}};
         QTest::newRow("doubled quote") << QByteArray("\"a\"\"b\"") << Rows{{"a\"b"}};
@@ -56,7 +64,8 @@ private slots:
         QTest::newRow("final line end") << QByteArray("a\n") << Rows{{"a"}};
         QTest::newRow("unclosed quote") << QByteArray("\"ab\nc") << Rows{{"ab\nc"}};
         QTest::newRow("quoted empty") << QByteArray("\"\",x") << Rows{{E, "x"}};
-        QTest::newRow("tab and nbsp skipped") << QByteArray("\ta,\xc2\xa0 b") << Rows{{"a", "b"}};
+        QTest::newRow("tab and nbsp kept")
+            << QByteArray("\ta,\xc2\xa0 b") << Rows{{"\ta", QString::fromUtf8("\xc2\xa0 b")}};
         QTest::newRow("inner blanks stay") << QByteArray("a \t b,c") << Rows{{"a \t b", "c"}};
         QTest::newRow("blank last line") << QByteArray("a\n   ") << Rows{{"a"}};
         QTest::newRow("quote last char") << QByteArray("a,\"b\"") << Rows{{"a", "b"}};
@@ -125,6 +134,43 @@ private slots:
         ZorCSVData fromBuffer;
         fromBuffer.readDataFromBuffer(read(testDataPath("csvreader/" + fixture)));
         compareRows(fromBuffer, expected);
+    }
+
+    void headerColumns()
+    {
+        ZorCSVData csv;
+        csv.readDataFromBuffer("\xef\xbb\xbfURL,\" User Name \",Pass\tword,url\r\nx,y,z\r\n");
+        QCOMPARE(csv.headerColumn("url"), -1); // the header flag is clear
+        csv.setFirstRowHeaders(true);
+        QCOMPARE(csv.headerColumn("url"), 0);
+        QCOMPARE(csv.headerColumn("User name"), 1);
+        QCOMPARE(csv.headerColumn("password"), 2);
+        QCOMPARE(csv.headerColumn("totp"), -1);
+        QCOMPARE(csv.value(0, 2), QStringLiteral("z"));
+    }
+
+    void isText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("utf-8") << QByteArray("a,\xc3\xbc\n") << true;
+        QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf") + "a" << true;
+        QTest::newRow("utf-16 mark") << QByteArray("\xff\xfe") + QByteArray("a\0,\0b\0", 6) << true;
+        QTest::newRow("nul") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("utf-16 nul") << QByteArray("\xff\xfe") + QByteArray("a\0\0\0", 4) << false;
+        QTest::newRow("latin-1") << QByteArray("Gr\xfc\xdf") + "e" << false;
+        QTest::newRow("cut sequence") << QByteArray("ab\xc3") << false;
+        QTest::newRow("utf-16 odd length") << QByteArray("\xff\xfe") + QByteArray("a\0b", 3) << false;
+    }
+    void isText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(ZorCSVData::isText(bytes), text);
+        // Far past the first chunk the same bytes count as well (a UTF-16
+        // mark there is no mark, and its bytes no UTF-8).
+        QCOMPARE(ZorCSVData::isText(QByteArray(200000, 'x') + bytes), text && !bytes.startsWith("\xff\xfe"));
     }
 
     void unreadable()

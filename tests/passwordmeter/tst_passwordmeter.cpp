@@ -159,6 +159,36 @@ private slots:
         QVERIFY(!PwdChecker::containsDigit(QString::fromUtf8("\u0663")));
     }
 
+    // A text that is not well-formed UTF-16 is judged by its characters: an
+    // unpaired surrogate changes no class and counts in the length only, as
+    // a letter outside ASCII does.
+    void unpairedSurrogate_data()
+    {
+        QTest::addColumn<QString>("odd");
+        QTest::newRow("high") << QString(QChar(0xD83D));
+        QTest::newRow("low") << QString(QChar(0xDE00));
+        QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D);
+    }
+    void unpairedSurrogate()
+    {
+        QFETCH(QString, odd);
+        for (const QString &text : {QStringLiteral("ab"), QStringLiteral("AB"), QStringLiteral("12"),
+                                    QStringLiteral(";!"), QStringLiteral("aZ9;")}) {
+            const QString mixed = text.left(1) + odd + text.mid(1);
+            QCOMPARE(PwdChecker::containsLowCaseChar(mixed), PwdChecker::containsLowCaseChar(text));
+            QCOMPARE(PwdChecker::containsUpCaseChar(mixed), PwdChecker::containsUpCaseChar(text));
+            QCOMPARE(PwdChecker::containsDigit(mixed), PwdChecker::containsDigit(text));
+            QCOMPARE(PwdChecker::containsSpecialChar(mixed), PwdChecker::containsSpecialChar(text));
+        }
+        const QString password = QStringLiteral("Kx7;qW2!");
+        QString accented = password;
+        accented.insert(4, QString(odd.size(), QChar(0xE9)));
+        QCOMPARE(PwdChecker::pwdcheck(password.left(4) + odd + password.mid(4), QString()),
+                 PwdChecker::pwdcheck(accented, QString()));
+        // 126 to the 9th is below 26 to the 14th, to the 10th above it.
+        QCOMPARE(PwdChecker::pwdcheck(password.left(4) + odd + password.mid(4), QString()), odd.size() == 1 ? 2 : 3);
+    }
+
     // With the special rule on, a text whose only extra character is not a
     // member earns no point and fails the rule.
     void specialRule_data()

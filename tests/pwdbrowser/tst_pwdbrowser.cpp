@@ -1,5 +1,6 @@
 #include "FakeDocumentLauncher.h"
 #include "LoginSession.h"
+#include "ModalDriver.h"
 #include "PluginLink.h"
 #include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
@@ -137,6 +138,21 @@ void TstPwdBrowser::desktop_data()
     // Too long to go enciphered whole: nothing is handed over.
     QTest::newRow("long credentials") << "https://b.example/login" << true << QString(130, 'p')
                                       << "https://b.example/login";
+    // A bare host opens as a web address, as written.
+    QTest::newRow("bare host and path") << "www.b.example/login" << false << "pb2"
+                                        << "http://www.b.example/login";
+    QTest::newRow("bare address") << "192.168.1.1" << false << "pb2"
+                                  << "http://192.168.1.1";
+    QTest::newRow("address and port") << "192.168.1.1:8080/admin" << false << "pb2"
+                                      << "http://192.168.1.1:8080/admin";
+    // Anything else is refused with a message naming it: no program starts,
+    // neither the desktop's nor the companion's.
+    QTest::newRow("file") << "file:///tmp/run-me.desktop" << false << "pb2"
+                          << "";
+    QTest::newRow("ssh") << "ssh://b.example/" << false << "pb2"
+                         << "";
+    QTest::newRow("ssh, companion") << "ssh://b.example/" << true << "pb2"
+                                    << "";
 }
 
 void TstPwdBrowser::desktop()
@@ -148,16 +164,40 @@ void TstPwdBrowser::desktop()
     Window win(url, password);
     std::unique_ptr<Companion> companion(record ? new Companion(nullptr) : nullptr);
     FakeDocumentLauncher::Scope launcher;
-    QSignalSpy stops(win.w.get(), &PwdManagerDialog::stopTimeOut_action);
-    QSignalSpy actions(win.w.get(), &PwdManagerDialog::user_action);
     win.clickAccount(1);
-    stops.clear();
-    actions.clear();
+    // The idle time-out stops first and runs again last (the message box,
+    // when there is one, does the same inside).
+    QStringList order;
+    QObject context;
+    connect(win.w.get(), &PwdManagerDialog::stopTimeOut_action, &context, [&] { order << "stop"; });
+    connect(win.w.get(), &PwdManagerDialog::user_action, &context, [&] { order << "user"; });
+    ModalDriver driver;
+    if (opened.isEmpty())
+        driver.expectClass("QMessageBox").click("OK");
     win.clickPaneAddress(url);
-    QCOMPARE(launcher->urls, QList<QUrl>{QUrl(opened)});
+    QCOMPARE(driver.pending(), 0);
+    if (opened.isEmpty()) {
+        QVERIFY(launcher->urls.isEmpty());
+        QCOMPARE(driver.texts().value(0), QStringLiteral("The address [%1] was not opened: only web addresses "
+                                                         "(http, https, ftp) are opened from an account.")
+                                              .arg(url));
+    } else {
+        QCOMPARE(launcher->urls, QList<QUrl>{QUrl(opened)});
+    }
     QVERIFY(launcher->started.isEmpty());
-    QCOMPARE(stops.size(), 1);
-    QCOMPARE(actions.size(), 1);
+    QCOMPARE(order.first(), QStringLiteral("stop"));
+    QCOMPARE(order.last(), QStringLiteral("user"));
+    if (!opened.isEmpty())
+        QCOMPARE(order.size(), 2);
+
+    // Activating the row opens the same.
+    launcher->urls.clear();
+    if (opened.isEmpty())
+        driver.expectClass("QMessageBox").click("OK");
+    QTest::keyClick(win.w->ui->EntryView, Qt::Key_Return);
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(launcher->urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    QVERIFY(launcher->started.isEmpty());
 }
 
 void TstPwdBrowser::handOff_data()

@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(answer.caption, QStringLiteral("Open File"));
         QCOMPARE(answer.filter, QStringLiteral("CSV Files (*.csv)"));
-        QCOMPARE(driver.texts().last(), QStringLiteral("All accounts were imported."));
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: 3"));
         QCOMPARE(PwdCsvExport::toBytes(*db()), exported);
         QVERIFY(manager->ui->actionExportCSV->isEnabled());
         // Saved: a window opened afterwards reads the same store.
@@ -384,11 +384,199 @@ private slots:
         driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, source); });
         driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
         manager->ui->actionImportCSV->trigger();
-        QCOMPARE(driver.texts().last(), QStringLiteral("All accounts were imported."));
+        QCOMPARE(driver.texts().last(), QStringLiteral("No account was imported."));
         // Six rows: 16, 33, ... the cancel comes before the second row; the
         // first merged into "Favorite Web Sites".
         QCOMPARE(db()->numGroups(), 1);
         QVERIFY(QFile::exists(path(QStringLiteral("pwd.dat"))));
+    }
+
+    // Every field with what a CSV writer must quote, or a reader may take
+    // for padding, comes back unchanged through the program's own file.
+    void roundTripTexts_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("plain") << false;
+        QTest::newRow("encrypted") << true;
+    }
+    void roundTripTexts()
+    {
+        QFETCH(bool, encrypted);
+        const QStringList texts{" lead",      "trail ", "\tboth\t", "q\"uote\"", "com,ma",   "line\nbreak",
+                                "cr\r\nlf\r", "  ",     "\"",       ",",         "\u00a0nb", "x\\y"};
+        CListGroup *group = db()->addGroup(nullptr);
+        group->title = QStringLiteral(" Odd, \"group\" ");
+        for (int i = 0; i < texts.size(); ++i) {
+            CListEntry e;
+            e.groupId = group->id;
+            e.title = QStringLiteral("t%1").arg(i) + texts.at(i);
+            e.userName = texts.at((i + 1) % texts.size());
+            e.url = texts.at((i + 2) % texts.size());
+            e.password = texts.at(i);
+            e.comment = texts.at((i + 3) % texts.size());
+            db()->addEntry(&e);
+        }
+        const auto snapshot = [this] {
+            QStringList all;
+            for (int g = 0; g < db()->numGroups(); ++g)
+                all << db()->group(g)->title;
+            for (int j = 0; j < db()->numEntries(); ++j) {
+                const CListEntry *e = db()->entry(j);
+                all << e->title << e->userName << e->url << e->password << e->comment;
+            }
+            return all;
+        };
+        const QStringList before = snapshot();
+        const QString target = path(QStringLiteral("texts.csv"));
+        {
+            ModalDriver driver;
+            driver.ignoreClass("pwdprogressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, target); });
+            driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+            (encrypted ? manager->ui->actionExportCSV : manager->ui->actionExportPlainTextCSV)->trigger();
+        }
+        manager.reset();
+        QFile::remove(path(QStringLiteral("pwd.dat")));
+        open();
+        ModalDriver driver;
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, target); });
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        manager->ui->actionImportCSV->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: %1").arg(texts.size()));
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Not text: the file is refused before the progress window, nothing is
+    // added (not even the 1Password group) and nothing is written.
+    void importNotText_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray random = randomBytes(4096, 7);
+        const QString cannotOpen = QStringLiteral("Cannot open file, Please select the other files.");
+        QTest::newRow("LastPass, random") << "LastPass" << random << cannotOpen;
+        QTest::newRow("LastPass, NUL") << "LastPass"
+                                       << QByteArray("url,username,password\nh,u,p") + '\0' + QByteArray("w\n")
+                                       << cannotOpen;
+        QTest::newRow("1Password, random") << "1Password" << random << cannotOpen;
+        QTest::newRow("1Password, Latin-1") << "1Password" << QByteArray("title\nGr\xfc\xdf") + "e,n,u,p,h\n"
+                                            << cannotOpen;
+        QTest::newRow("own format, random") << "CSV" << random
+                                            << QStringLiteral("The File is invalid format, Please update this file "
+                                                              "or select the other file.");
+    }
+    void importNotText()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        qputenv("HOME", path().toLocal8Bit());
+        const QString source = path(QStringLiteral("bad.csv"));
+        writeFixture(source, bytes);
+        const QByteArray before = PwdCsvExport::toBytes(*db());
+        bool progressSeen = false;
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, source); });
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) { progressSeen = manager->progressDialog->isVisible(); })
+            .click(QStringLiteral("OK"));
+        QAction *action = command == "LastPass"    ? manager->ui->actionImportLastPass
+                          : command == "1Password" ? manager->ui->actionImport1Password
+                                                   : manager->ui->actionImportCSV;
+        action->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), message);
+        QVERIFY(!progressSeen);
+        QCOMPARE(PwdCsvExport::toBytes(*db()), before);
+        QVERIFY(!QFile::exists(path(QStringLiteral("pwd.dat"))));
+        checkSignals();
+    }
+
+    // Ignore to every prompt: nothing was imported, and the message says so.
+    void importAllIgnored()
+    {
+        fill();
+        const QString source = path(QStringLiteral("twice.csv"));
+        writeFixture(source, PwdCsvExport::toBytes(*db()));
+        const int accounts = db()->numEntries();
+        ModalDriver driver;
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, source); });
+        // Mail (P2), Work (P3), Zürich Ω (P2), Deep (P4), Deep account (P2).
+        for (int i = 0; i < 5; ++i)
+            driver.expectClass("QMessageBox").click(QStringLiteral("Ignore"));
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        manager->ui->actionImportCSV->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), QStringLiteral("No account was imported."));
+        QCOMPARE(db()->numEntries(), accounts);
+    }
+
+    // Many rows, a header only, rows shorter than the header: the progress
+    // window shows, the store is written once, at the end, and the message
+    // counts what came in.
+    void importLarge_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("LastPass, 20 000 rows") << "LastPass" << 20000 << "Accounts imported: 20,000";
+        QTest::newRow("1Password, 20 000 rows") << "1Password" << 20000 << "Accounts imported: 20,000";
+        QTest::newRow("LastPass, header only") << "LastPass" << 0 << "No account was imported.";
+        QTest::newRow("1Password, header only") << "1Password" << 0 << "No account was imported.";
+    }
+    void importLarge()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        qputenv("HOME", path().toLocal8Bit());
+        const bool lastPass = command == "LastPass";
+        QByteArray file = lastPass ? "url,username,password,totp,extra,name,grouping,fav\n"
+                                   : "Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes\n";
+        for (int i = 0; i < rows; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            // Every third row stops short of the header's columns.
+            if (i % 3 == 2)
+                file += (lastPass ? "http://h" : "T") + n + "\n";
+            else if (lastPass)
+                file +=
+                    "http://h" + n + ",u" + n + ",p" + n + ",,note,T" + n + ",G" + QByteArray::number(i % 7) + ",0\n";
+            else
+                file += "T" + n + ",http://h" + n + ",u" + n + ",p" + n + ",,false,false,,note\n";
+        }
+        const QString source = path(QStringLiteral("many.csv"));
+        writeFixture(source, file);
+        const QString store = path(QStringLiteral("pwd.dat"));
+        bool visibleMidway = false;
+        bool unwrittenMidway = false;
+        auto *bar = manager->progressDialog->findChild<QProgressBar *>(QStringLiteral("progBarMain"));
+        connect(bar, &QProgressBar::valueChanged, manager->progressDialog, [&](int v) {
+            if (v == 50) {
+                visibleMidway = manager->progressDialog->isVisible();
+                unwrittenMidway = !QFile::exists(store);
+            }
+        });
+        ModalDriver driver;
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, source); });
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        (lastPass ? manager->ui->actionImportLastPass : manager->ui->actionImport1Password)->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), message);
+        if (rows > 0) {
+            QVERIFY(visibleMidway);
+            QVERIFY(unwrittenMidway);
+        }
+        QCOMPARE(db()->numEntries(), rows);
+        QVERIFY(QFile::exists(store));
+        // What was written is the store as it stands.
+        manager.reset();
+        open();
+        QCOMPARE(db()->numEntries(), rows);
     }
 
     void importLastPass()
@@ -410,7 +598,7 @@ private slots:
         QCOMPARE(answer.caption, QStringLiteral("Open File"));
         QCOMPARE(answer.filter, QStringLiteral("CSV Files (*.csv)"));
         QCOMPARE(answer.directory, QDir(path()).absolutePath() + QStringLiteral("/Documents"));
-        QCOMPARE(driver.texts().last(), QStringLiteral("All accounts were imported."));
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: 2"));
         QStringList titles;
         for (int i = 0; i < db()->numGroups(); ++i)
             titles << db()->group(i)->title;
@@ -458,7 +646,7 @@ private slots:
                  QStringLiteral("An Account with the name [bank] already exists. Do you want to replace?"));
         // After No the import stays modal and cancellable.
         QVERIFY(progressDuringSecond);
-        QCOMPARE(driver.texts().last(), QStringLiteral("All accounts were imported."));
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: 2\nAccounts replaced: 1"));
         QStringList titles;
         for (int i = 0; i < db()->numEntries(); ++i)
             titles << db()->entry(i)->title + QLatin1Char('/') + db()->entry(i)->password;

@@ -53,6 +53,25 @@ private slots:
         QTest::newRow("no scheme") << "//host.example/path/x" << "http://host.example/";
         QTest::newRow("encoded slash") << "http://h/a%2Fb" << "http://h/a%2Fb";
         QTest::newRow("encoded colon") << "http://h/a%3Ab" << "http://h/a%3Ab";
+        // A bare host is completed as written, never as "http:///".
+        QTest::newRow("bare host with path") << "www.example.com/login"
+                                             << "http://www.example.com/login";
+        QTest::newRow("bare domain with path") << "example.com/login?a=1"
+                                               << "http://example.com/login?a=1";
+        QTest::newRow("bare address") << "192.168.1.1"
+                                      << "http://192.168.1.1";
+        QTest::newRow("host and port") << "localhost:8080"
+                                       << "http://localhost:8080";
+        QTest::newRow("domain, port and path") << "example.com:8443/x"
+                                               << "http://example.com:8443/x";
+        QTest::newRow("outer blanks") << "  www.example.com  "
+                                      << "http://www.example.com";
+        QTest::newRow("other scheme") << "ssh://host/"
+                                      << "ssh://host/";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks") << "   "
+                                << "";
     }
 
     void urlText()
@@ -61,7 +80,30 @@ private slots:
         QFETCH(QString, text);
         const QString got = PwdBrowserHandOff::urlText(QUrl(url, QUrl::TolerantMode));
         QCOMPARE(got, text);
+        QCOMPARE(PwdBrowserHandOff::urlText(url), text);
+        QVERIFY(!got.startsWith(QLatin1String("http:///")));
         QVERIFY(PwdBrowserHandOff::messageText(got, QStringLiteral("c")).startsWith(text + QStringLiteral(",1,")));
+    }
+
+    void webAddress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("web");
+        QTest::newRow("http") << "http://a.example/x" << true;
+        QTest::newRow("https, capitals") << "HTTPS://A.EXAMPLE/" << true;
+        QTest::newRow("ftp") << "ftp://files.example/f" << true;
+        QTest::newRow("file") << "file:///home/u/run-me.desktop" << false;
+        QTest::newRow("ssh") << "ssh://host/" << false;
+        QTest::newRow("mailto") << "mailto:a@b.example" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "http:///" << false;
+        QTest::newRow("bad host") << "http://a b/" << false;
+    }
+    void webAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, web);
+        QCOMPARE(PwdBrowserHandOff::isWebAddress(PwdBrowserHandOff::urlText(text)), web);
     }
 
     void credentials()

@@ -459,8 +459,8 @@ void TstPwdManager::legacyDatabase()
 void TstPwdManager::badDatabase_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind :
-         {"truncated", "foreign", "other key", "folder", "legacy, odd name", "legacy, cut short", "v1.0.0", "empty"})
+    for (const char *kind : {"truncated", "flipped byte", "foreign", "other key", "folder", "legacy, odd name",
+                             "legacy, cut short", "v1.0.0", "empty"})
         QTest::newRow(kind) << kind;
 }
 
@@ -476,6 +476,14 @@ void TstPwdManager::badDatabase()
         writeStore(db, f.database(), key);
         QFile file(f.database());
         QVERIFY(file.resize(plain.size() / 3));
+    } else if (kind == "flipped byte") {
+        writeStore(db, f.database(), key);
+        QFile file(f.database());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
     } else if (kind == "foreign") {
         QFile file(f.database());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -513,7 +521,10 @@ void TstPwdManager::badDatabase()
     auto w = f.open(key);
     QVERIFY(!w->isLoaded());
     QCOMPARE(driver.seen().value(0).title, QStringLiteral("Password Manager"));
-    QCOMPARE(driver.seen().value(0).text, QStringLiteral("Cannot load password to file ") + f.database());
+    QCOMPARE(driver.seen().value(0).text,
+             QStringLiteral("The password database [%1] is damaged and cannot be read. It has been left as it is. "
+                            "Restore Data (in the Tools menu) can bring back the copy of your last backup.")
+                 .arg(f.database()));
     // Nothing read is ever written back.
     w->database->addGroup(nullptr);
     w->ui->GroupView->database = w->database;

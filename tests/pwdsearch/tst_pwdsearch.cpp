@@ -10,6 +10,7 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <functional>
@@ -353,6 +354,30 @@ private slots:
         QCOMPARE(f.listed(), found);
         // The tree's refill wrote the store.
         QVERIFY(QFile::exists(f.file()));
+
+        // A group renamed to sort after it leaves the row last on screen.
+        f.clickGroup(f.groupRow("C"));
+        ModalDriver driver;
+        driver.expectClass("EditGroupDialog").type("edtTitle", "Zeta").click("&OK");
+        f.ui()->actionRenameGroup->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0), QStringLiteral("Search Results"));
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 2)->text(0), QStringLiteral("Zeta"));
+
+        // So does an import that adds top groups sorting after it.
+        const QString source = write(QStringLiteral("lastpass.csv"),
+                                     "url,username,password,extra,name,grouping\nhttp://z,u,p,,Z1,Zz\n");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(source);
+            static_cast<QDialog *>(w)->QDialog::accept();
+        });
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("QMessageBox").click("OK");
+        f.ui()->actionImportLastPass->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: 1"));
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0), QStringLiteral("Search Results"));
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 2)->text(0), QStringLiteral("Zz"));
     }
 
     // A dialog ended without a search changes nothing; the earlier results

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "FixtureFolder.h"
 #include "Pwd1PasswordImport.h"
 #include "PwdCsvImport.h"
@@ -28,6 +29,21 @@ QString shape(PwdDatabase &db)
     for (int i = 0; i < db.numGroups(); ++i)
         items << db.group(i)->title + QString::number(db.group(i)->level);
     return items.join(QLatin1Char('|'));
+}
+
+// Every field of every account: "group/title|url|user|password|comment", in
+// list order.
+QString fields(PwdDatabase &db)
+{
+    QStringList items;
+    for (int j = 0; j < db.numEntries(); ++j) {
+        const CListEntry *e = db.entry(j);
+        const int g = db.getGroupIndex((unsigned long)e->groupId);
+        items << QStringList{(g < db.numGroups() ? db.group(g)->title : QStringLiteral("?")) + "/" + e->title, e->url,
+                             e->userName, e->password, e->comment}
+                     .join(QLatin1Char('|'));
+    }
+    return items.join(QLatin1Char(';'));
 }
 
 // Every account as "group/title".
@@ -99,6 +115,121 @@ private slots:
         QCOMPARE(::accounts(db), accounts);
     }
 
+    // The columns a header names, wherever they stand; without such a header
+    // the fixed order. Every field of every account is checked.
+    void lastPassColumns_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        const QString both = "Mail/Alpha|http://a|ann| pw1 |note;Lastpass/Beta|http://b|bob|p,2|two\nlines";
+        QTest::newRow("fixed order, named") << QByteArray("url,username,password,extra,name,grouping\n"
+                                                          "http://a,ann, pw1 ,note,Alpha,Mail\n"
+                                                          "http://b,bob,\"p,2\",\"two\nlines\",Beta,\n")
+                                            << both;
+        QTest::newRow("with totp and fav") << QByteArray("url,username,password,totp,extra,name,grouping,fav\n"
+                                                         "http://a,ann, pw1 ,JBSWY3DP,note,Alpha,Mail,0\n"
+                                                         "http://b,bob,\"p,2\",,\"two\nlines\",Beta,,1\n")
+                                           << both;
+        QTest::newRow("mark, capitals, CRLF")
+            << QByteArray("\xef\xbb\xbfURL,User Name,Password,TOTP,Extra,Name,Grouping,Fav\r\n"
+                          "http://a,ann, pw1 ,JBSWY3DP,note,Alpha,Mail,0\r\n"
+                          "http://b,bob,\"p,2\",,\"two\nlines\",Beta,,1\r\n")
+            << both;
+        QTest::newRow("other order") << QByteArray("name,grouping,fav,password,username,url,extra\n"
+                                                   "Alpha,Mail,0, pw1 ,ann,http://a,note\n"
+                                                   "Beta,,1,\"p,2\",bob,http://b,\"two\nlines\"\n")
+                                     << both;
+        QTest::newRow("short rows") << QByteArray("url,username,password,totp,extra,name,grouping,fav\n"
+                                                  "http://a,ann,pw1\n")
+                                    << "Lastpass/lasspassAccount|http://a|ann|pw1|";
+        // A header that does not name every column: the fixed order, as ever.
+        QTest::newRow("no header match") << QByteArray("a,b,c,d,e,f\n"
+                                                       "http://a,ann, pw1 ,note,Alpha,Mail\n"
+                                                       "http://b,bob,\"p,2\",\"two\nlines\",Beta,\n")
+                                         << both;
+        QTest::newRow("header names some") << QByteArray("url,username,password,totp,name,grouping\n"
+                                                         "http://a,ann,pw1,note,Alpha,Mail\n")
+                                           << "Mail/Alpha|http://a|ann|pw1|note";
+        QTest::newRow("blank name and address") << QByteArray("url,username,password,extra,name,grouping\n"
+                                                              " http://a , ann ,\tpw\t, note , Alpha , Mail \n")
+                                                << "Mail/Alpha|http://a| ann |\tpw\t| note ";
+    }
+    void lastPassColumns()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        PwdDatabase db;
+        PwdLastPassImport::run(db, *csvOf(file), {});
+        QCOMPARE(fields(db), expected);
+    }
+
+    void onePasswordColumns_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        const QString both =
+            "1Password/Bank|https://bank|ann| pw1 |note;1Password/Shop|https://shop|bob|p,2|two\nlines";
+        QTest::newRow("fixed order, named") << QByteArray("title,notes,username,password,url\n"
+                                                          "Bank,note,ann, pw1 ,https://bank\n"
+                                                          "Shop,\"two\nlines\",bob,\"p,2\",https://shop\n")
+                                            << both;
+        QTest::newRow("current order") << QByteArray(
+                                              "Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes\n"
+                                              "Bank,https://bank,ann, pw1 ,otpauth://totp/x,false,false,,note\n"
+                                              "Shop,https://shop,bob,\"p,2\",,true,false,a;b,\"two\nlines\"\n")
+                                       << both;
+        QTest::newRow("wide") << QByteArray(",Type,Created,Modified,Title,Tags,Website,Extra,URL,Username,Password,"
+                                            "OTP,Vault,Notes\n"
+                                            ",Login,1,2,Bank,,,,https://bank,ann, pw1 ,,Private,note\n"
+                                            ",Login,1,2,Shop,x,y,z,https://shop,bob,\"p,2\",,Private,"
+                                            "\"two\nlines\"\n")
+                              << both;
+        QTest::newRow("website, mark, CRLF") << QByteArray("\xef\xbb\xbf\"TITLE\",\"Website\",\"User Name\","
+                                                           "\"Password\",\"Notes\"\r\n"
+                                                           "Bank,https://bank,ann, pw1 ,note\r\n"
+                                                           "Shop,https://shop,bob,\"p,2\",\"two\nlines\"\r\n")
+                                             << both;
+        QTest::newRow("no header match") << QByteArray("a;b;c\n"
+                                                       "Bank,note,ann, pw1 ,https://bank\n"
+                                                       "Shop,\"two\nlines\",bob,\"p,2\",https://shop\n")
+                                         << both;
+        QTest::newRow("short row") << QByteArray("Title,Url,Username,Password,OTPAuth,Favorite,Archived,Tags,Notes\n"
+                                                 "Bank,https://bank\n")
+                                   << "1Password/Bank|https://bank|||";
+    }
+    void onePasswordColumns()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        PwdDatabase db;
+        CListGroup *target = Pwd1PasswordImport::targetGroup(db);
+        int asked = 0;
+        const auto result = Pwd1PasswordImport::run(db, *csvOf(file), target, {}, [&](const QString &) {
+            ++asked;
+            return true;
+        });
+        QCOMPARE(fields(db), expected);
+        QCOMPARE(asked, 0);
+        QCOMPARE(result.accountsAdded, db.numEntries());
+    }
+
+    // Not text: refused whole, before any row.
+    void notText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("random bytes") << randomBytes(20000, 99);
+        QTest::newRow("nul in a cell") << QByteArray("url,username,password\nhttp://a,ann,p") + '\0' +
+                                              QByteArray("w\n");
+        QTest::newRow("latin-1") << QByteArray("url,username,password\nhttp://a,J\xfcrgen,pw\n");
+    }
+    void notText()
+    {
+        QFETCH(QByteArray, bytes);
+        ZorCSVData csv;
+        QVERIFY(!PwdCsvImport::readTextFile(write("in.csv", bytes), csv));
+        QCOMPARE(csv.numRows(), 0);
+    }
+
     void lastPassFields()
     {
         PwdDatabase db;
@@ -141,7 +272,7 @@ private slots:
         }
     }
 
-    void lastPassGarbage()
+    void lastPassDeepPath()
     {
         PwdDatabase db;
         QByteArray deep = "h\nu,n,p,c,t,";
@@ -151,16 +282,6 @@ private slots:
         PwdLastPassImport::run(db, *csvOf(deep), {});
         QCOMPARE(db.numGroups(), 3001);
         QCOMPARE(db.numEntries(), 1);
-
-        QByteArray garbage = "h\n";
-        quint32 x = 99;
-        for (int i = 0; i < 200000; ++i) {
-            x = x * 1664525 + 1013904223;
-            garbage += char(x >> 24);
-        }
-        PwdDatabase other;
-        PwdLastPassImport::run(other, *csvOf(garbage), {});
-        QVERIFY(other.numEntries() > 0);
     }
 
     void onePasswordTarget()

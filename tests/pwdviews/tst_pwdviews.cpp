@@ -421,6 +421,16 @@ void TstPwdViews::searchRow()
     QVERIFY(!row->group && row->icon(0).isNull() && !row->parent());
     QVERIFY(row->font(0).italic() && row->font(0).weight() == 75);
     QVERIFY(tree->isSearchResultGroup(row) && !tree->isSearchResultGroup(tree->groupItems.first()));
+    // Last among the top-level rows, whatever the titles and the direction.
+    CListGroup *late = f.w->database->addGroup(nullptr);
+    late->title = QStringLiteral("Zz");
+    tree->updateItems();
+    row = tree->groupItems.last();
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        tree->sortByColumn(0, order);
+        QCOMPARE(tree->topLevelItem(tree->topLevelItemCount() - 1), row);
+    }
+    tree->sortByColumn(0, Qt::AscendingOrder);
 
     // It cannot be dragged, and takes no drop.
     tree->scrollToItem(row);
