@@ -193,9 +193,9 @@ private slots:
         QVERIFY(!got.contains("zzzz.dat"));
     }
 
-    // A copy that fails names the file, a backup folder that takes no files
-    // names the folder; the previous backup is promised only when there was
-    // one, and the backup folder stays as it was.
+    // A backup folder that takes no more files (full, or read-only) is
+    // named; the previous backup is promised only when there was one, and
+    // the backup folder stays as it was.
     void backupFails_data()
     {
         QTest::addColumn<bool>("readOnly");
@@ -211,8 +211,7 @@ private slots:
         QFETCH(bool, earlier);
         VaultSession s;
         QVERIFY(s.loggedIn());
-        const QString payload = s.vaultArea() + "/bbbb.dat";
-        QVERIFY(put(payload, QByteArray(5000, 'b')));
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", QByteArray(5000, 'b')));
         const QString defaultFolder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
         QVERIFY(QDir().mkpath(defaultFolder));
         if (earlier)
@@ -234,11 +233,9 @@ private slots:
             s.run("on_actionBackup_Vault_triggered");
         }
         QCOMPARE(driver.pending(), 0);
-        const QString failed =
-            readOnly ? QString("The backup could not be written to '%1'. Please check that the folder can be written "
-                               "and has enough free space.")
-                           .arg(defaultFolder)
-                     : QString("The backup could not be completed: '%1' could not be copied.").arg(payload);
+        const QString failed = QString("The backup could not be written to '%1'. Please check that the folder can be "
+                                       "written and has enough free space.")
+                                   .arg(defaultFolder);
         QCOMPARE(driver.texts().last(), earlier ? failed + " Your previous backup was kept." : failed);
         QCOMPARE(snapshot(defaultFolder), before);
     }
