@@ -1,7 +1,7 @@
 #include "ArchiveCipher.h"
 
-#include "AesCbcPieces.h"
 #include "CipherKeys.h"
+#include "AesCbcPieces.h"
 #include "WipedBytes.h"
 #include "platform/ZORException.h"
 

@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QtEndian>
 
 // Log lines name this source "foldercompressor", as the logger's own lines name theirs.

@@ -240,8 +240,7 @@ int main(int argc, char **argv)
             out.flush();
         }
         out << QString::asprintf("%-7s scaling %d -> %d files: %.3f -> %.3f ms per file (x%.2f)\n\n", KindNames[kind],
-                                 tenth, smallCount, perFile[0], perFile[1],
-                                 perFile[0] > 0 ? perFile[1] / perFile[0] : 0);
+                                 tenth, smallCount, perFile[0], perFile[1], perFile[0] > 0 ? perFile[1] / perFile[0] : 0);
         out.flush();
     }
     out << "cmd/wkr: what the command adds to the worker alone on the same files; cmd/cp: command time / cp -r time\n";

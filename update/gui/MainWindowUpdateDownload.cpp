@@ -70,9 +70,9 @@ void MainWindow::downloadAndInstallUpdate()
     downloadFile = new QFile(downloadFileName);
     // Unbuffered: a write that fails shows at once.
     if (!downloadFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("Unable to save the file %1: %2.")
-                                     .arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("Unable to save the file %1: %2.").arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
         delete downloadFile;
         downloadFile = nullptr;
         FileUtils::remove(downloadFolder, false);
