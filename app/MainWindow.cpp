@@ -79,10 +79,10 @@ MainWindow::~MainWindow()
     DocumentLauncher::setFailureReport({});
     const bool formSetUp = ui && ui->centralStackedWidget;
 
-    // The settings (read in phase F) into the work copy, then encrypted back;
-    // a work copy that could not be written or encrypted stays for the next start.
-    if (formSetUp && startUpReaches(StartUpPhase::F) &&
-        step("shutdown: settings not written:", [this] { writeSettings(); })) {
+    // The settings (read in phase F) into the work copy, then encrypted back,
+    // also when the end is a quit for an update; a work copy that could not
+    // be written or encrypted stays for the next start.
+    if (formSetUp && sessionSettingsRead && step("shutdown: settings not written:", [this] { writeSettings(); })) {
         const DriveSettings drive = DriveSettings::workingDrive();
         if (drive.isValid())
             step("shutdown: settings not encrypted back:", [&drive] { drive.encryptBack(); });
@@ -137,6 +137,7 @@ MainWindow::~MainWindow()
         localDirModel = nullptr;
         localFileModel.reset();
     });
+    step("shutdown: working copies' folders not removed:", [this] { removeWorkingCopyFolders(); });
 }
 
 void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const

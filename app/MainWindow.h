@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class DriveSettings;
 class LocalFileSystemModel;
 class QFile;
 class QFileInfo;
@@ -68,7 +69,8 @@ public:
     // idle timer is stopped on return.
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions);
 
-    // Chooses the temporary folder, removing what an earlier call chose.
+    // Chooses the temporary folder, removing what an earlier call chose, and
+    // removes the update folders an earlier run left.
     void setTempPath();
     // Hands tempPath to the parts that keep their own copy and creates the
     // folder (private to the user).
@@ -81,6 +83,8 @@ public:
     // throws ZORException when it cannot be written.
     void readSettings();
     void writeSettings();
+    // The same into the settings of the drive whose system folder `drive` is.
+    void writeSettings(const DriveSettings &drive);
 
     // The tips page, its "Do not show again" box bound to the how-to flag; a
     // flag changed there is written to the settings file at once.
@@ -106,8 +110,10 @@ public:
     void autoCheckUpdate();
     // Asks the update service whether a newer release is offered, showing a
     // small wait window meanwhile: 0 offered (updateReleaseNote, updateVer
-    // and updateLink then hold the reply's texts), 1 the proxy refused, 2 any
-    // other failure (logged). The texts stay as they were unless 0.
+    // and updateLink then hold the reply's texts), 1 the proxy refused, 2 the
+    // service answered with an error status (no offer), 3 no answer came (no
+    // network, refused, TLS, time-out); 2 and 3 are logged. The texts stay as
+    // they were unless 0.
     static int checkUpdate();
 
     // Drives. Gives every newly registered drive its system folder and an
@@ -496,6 +502,14 @@ private:
     // The drive handling's calls on the search index and the file watcher.
     void clearSearchIndex() const;
     void removeWatchingFiles();
+    // The end of a session whose working drive went away: the settings go to
+    // `systemFolder` while it can still be written, the private folder is
+    // tidied, and the program ends (status 0) without its destructor.
+    [[noreturn]] void endSessionForLostDrive(const QString &systemFolder);
+    // Removes the working copies' folders the watcher has emptied.
+    void removeWorkingCopyFolders() const;
+    // The start-up read the settings: every orderly end writes them back.
+    bool sessionSettingsRead = false;
 
     static bool startUpReaches(StartUpPhase phase);
 
@@ -505,6 +519,9 @@ private:
     // The working drive's file-system type (ZORFileSystemType), read once per
     // transfer; FileSystemTypeNotChecked when it cannot be told.
     int workingFileSystemType();
+    // Whether the progress dialog may show the transfer's file and progress
+    // now: at most every 100 ms, not for every small file.
+    bool progressDue();
     quint64 dirSize(const QString &path, QSet<QString> &entered);
     // Copy and Cut: the selection's display paths under the format.
     void putItemsOnClipboard(const char *format);
@@ -663,6 +680,8 @@ private:
     int transferFileSystemType = FileSystemTypeUnknown;
     // Since the vault statistics were last drawn during a transfer.
     QElapsedTimer statsRefresh;
+    // Since the progress dialog last showed the transfer's file or progress.
+    QElapsedTimer progressShown;
     // The local files that went into a vault in the running transfer.
     QStringList addedSources;
     // The folders the running folder walk entered (canonical paths), and how

@@ -36,6 +36,7 @@ void MainWindow::startCommonPath()
 
     setTempPath();
     readSettings();
+    sessionSettingsRead = true;
     setLanguage();
     setWindowTitle(ProductInfo::title());
     autoCheckUpdate();

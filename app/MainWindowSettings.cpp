@@ -86,7 +86,11 @@ void MainWindow::readSettings()
 
 void MainWindow::writeSettings()
 {
-    const DriveSettings drive = DriveSettings::workingDrive();
+    writeSettings(DriveSettings::workingDrive());
+}
+
+void MainWindow::writeSettings(const DriveSettings &drive)
+{
     if (!drive.isValid()) {
         qWarning() << "writeSettings"
                    << "no stick to write settings to";

@@ -4,16 +4,29 @@
 #include "AppPaths.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "SingleInstance.h"
+#include "UpdateDownload.h"
 #include "ZORFileSystem.h"
 #include "ZORStickAuthManager.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void MainWindow::setTempPath()
 {
     // A later call clears what the earlier one chose; the first one removes
     // nothing, so a normal start keeps files an earlier run left. What it
     // clears may be plain working copies: they are wiped, not just unlinked.
-    if (!tempPath.isEmpty())
-        FileUtils::remove(tempPath, true);
+    // The lock of this run stays: without its file a second copy could start.
+    if (!tempPath.isEmpty()) {
+        const QFileInfo lock(SingleInstance::lockPath());
+        const QFileInfoList entries =
+            QDir(tempPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            if (!(entry == lock))
+                FileUtils::remove(entry.absoluteFilePath(), true);
+        }
+    }
 
     if (writeLog)
         FileCipher::writeLogs(QStringLiteral("Application path: %1\n").arg(AppPaths::bundleFolder()));
@@ -21,6 +34,13 @@ void MainWindow::setTempPath()
     // Private to the user (mode 0700, owner checked, no link), never a fixed
     // name in the shared temporary directory.
     tempPath = AppPaths::privateFolder();
+
+    // An update's folder held the updater an earlier run started; it has
+    // done its work by the time the program starts again.
+    const QDir folder(tempPath);
+    const QString prefix = QLatin1String(UpdateDownload::FolderPrefix);
+    for (const QString &name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        FileUtils::remove(folder.filePath(name), false);
 }
 
 // The authorisation store and the vault tree take their copy of the path here;
@@ -29,4 +49,15 @@ void MainWindow::handOverTempPath()
 {
     ZORStickAuthManager::getInstance()->setTempPath(tempPath);
     ZORFileSystem::getInstance()->setTempPath(tempPath);
+}
+
+void MainWindow::removeWorkingCopyFolders() const
+{
+    if (tempPath.isEmpty())
+        return;
+    // Each opened item had a folder of its own; only empty ones go, so a copy
+    // that could not be wiped is never lost with its folder.
+    QDir folder(tempPath);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
+        folder.rmdir(name);
 }

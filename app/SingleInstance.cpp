@@ -8,7 +8,18 @@
 #include <QLockFile>
 #include <QMessageBox>
 
-QLockFile *SingleInstance::s_lock = nullptr;
+#include <memory>
+
+namespace
+{
+// A static object: its destructor, which removes the lock file, also runs
+// when the program ends through std::exit.
+std::unique_ptr<QLockFile> &heldLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
 
 QString SingleInstance::lockPath()
 {
@@ -17,17 +28,17 @@ QString SingleInstance::lockPath()
 
 bool SingleInstance::acquire()
 {
-    if (s_lock)
+    if (heldLock())
         return true;
-    auto *lock = new QLockFile(lockPath());
+    auto lock = std::make_unique<QLockFile>(lockPath());
     // Never stale by age: only a lock whose process is gone is taken over.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-        s_lock = lock; // held until the process ends
+        heldLock() = std::move(lock);
         return true;
     }
     const QLockFile::LockError error = lock->error();
-    delete lock;
+    lock.reset();
     if (error != QLockFile::LockFailedError) {
         // An unusable private folder must not keep the program from starting.
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -40,4 +51,9 @@ bool SingleInstance::acquire()
                     QMessageBox::Ok);
     box.exec();
     return false;
+}
+
+void SingleInstance::release()
+{
+    heldLock().reset();
 }

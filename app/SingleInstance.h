@@ -11,12 +11,12 @@ class SingleInstance
 {
 public:
     // True when this process is the only copy (it then holds the lock until it
-    // ends). Otherwise tells the user in an information box and gives false;
-    // the caller then ends with status 0.
+    // ends: on every orderly end, std::exit included, the lock file goes).
+    // Otherwise tells the user in an information box and gives false; the
+    // caller then ends with status 0.
     static bool acquire();
+    // Lets the lock go now and removes its file.
+    static void release();
     // The lock file's path.
     static QString lockPath();
-
-private:
-    static QLockFile *s_lock;
 };

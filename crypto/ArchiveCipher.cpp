@@ -3,6 +3,7 @@
 #include "CipherKeys.h"
 #include "AesCbcPieces.h"
 #include "WipedBytes.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 
 #include <QDataStream>
@@ -307,7 +308,10 @@ void ArchiveCipher::writeFile(const QString &target, const std::function<void(Wr
                 throw;
             throw cannotWrite(target);
         }
-        if (!next->flush() || ::fsync(next->handle()) != 0)
+        if (!next->flush())
+            throw cannotWrite(target);
+        SyncBatch::countSync();
+        if (::fsync(next->handle()) != 0)
             throw cannotWrite(target);
         next->close();
         if (beforeReplace)

@@ -2,11 +2,12 @@
 
 #include "FileUtils.h"
 #include "ZORLogger.h"
+#include "ZlibStream.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 // Log lines name this source "foldercompressor", as the logger's own lines name theirs.
@@ -16,25 +17,50 @@ namespace
 {
 
 // Deflate never shrinks data by more than this factor; a larger announced
-// length cannot come from qCompress and would only make us allocate it.
+// length cannot come from qCompress.
 const quint64 kMaxDeflateRatio = 1032;
+// Pieces in which a record is read and inflated.
+const int kChunk = 64 * 1024;
+// Longer than any path a file system takes: such a record is damaged.
+const quint32 kMaxPathBytes = 16 * 1024;
+// QDataStream's length of a null string or array.
+const quint32 kNullLength = 0xffffffffu;
 
-// The uncompressed contents of a record, or false when its data is not what
-// qCompress writes: shorter than the length field, or not inflating to the
-// length the field announces.
-bool uncompressRecord(const QByteArray &data, QByteArray *plain)
+bool readLength(QFile &file, quint32 *length)
 {
-    if (data.size() < 4)
+    char bytes[4];
+    if (file.read(bytes, 4) != 4)
         return false;
-    const quint32 announced = qFromBigEndian<quint32>(data.constData());
-    if (announced == 0) {
-        plain->clear();
+    *length = qFromBigEndian<quint32>(bytes);
+    return true;
+}
+
+// A record's path as QDataStream writes a QString: its length in bytes, then
+// UTF-16 big-endian. False when the record is cut, odd or too long.
+bool readPath(QFile &file, QString *path)
+{
+    quint32 bytes = 0;
+    if (!readLength(file, &bytes))
+        return false;
+    path->clear();
+    if (bytes == kNullLength || bytes == 0)
         return true;
-    }
-    if (announced > quint64(data.size() - 4) * kMaxDeflateRatio)
+    if (bytes % 2 != 0 || bytes > kMaxPathBytes)
         return false;
-    *plain = qUncompress(data);
-    return quint32(plain->size()) == announced;
+    const QByteArray raw = file.read(bytes);
+    if (raw.size() != int(bytes))
+        return false;
+    path->resize(int(bytes / 2));
+    for (int i = 0; i < path->size(); ++i)
+        (*path)[i] = QChar(qFromBigEndian<quint16>(raw.constData() + 2 * i));
+    return true;
+}
+
+// What a file of `size` bytes takes on the disk, at least one block.
+qint64 onDisk(qint64 size)
+{
+    const qint64 block = FolderCompressor::BlockSize;
+    return qMax<qint64>(1, (size + block - 1) / block) * block;
 }
 
 // The file a record's path names under `root`, or an empty string when the path
@@ -42,7 +68,7 @@ bool uncompressRecord(const QByteArray &data, QByteArray *plain)
 QString recordTarget(const QString &root, const QString &path)
 {
     const QString relative = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
-    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
+    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || relative.contains(QChar(0)))
         return QString();
     const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.contains(QStringLiteral("..")))
@@ -54,10 +80,13 @@ QString recordTarget(const QString &root, const QString &path)
     return target;
 }
 
-// Creates the folders between `root` and `target`. False when one of them, or
-// the target itself, is a symbolic link (one left behind in the destination
-// could lead outside it). Other failures show when the file is opened.
-bool makeParents(const QString &root, const QString &target)
+enum class Parents { Made, Link, TooMuch };
+
+// Creates the folders between `root` and `target`, each counted in `used`.
+// Link when one of them, or the target itself, is a symbolic link (one left
+// behind in the destination could lead outside it); TooMuch when a folder
+// would take `used` past `total`. Other failures show when the file is opened.
+Parents makeParents(const QString &root, const QString &target, qint64 *used, qint64 total)
 {
     const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     const QStringList parts = target.mid(inside.size()).split(QLatin1Char('/'));
@@ -66,16 +95,25 @@ bool makeParents(const QString &root, const QString &target)
         path += QLatin1Char('/') + parts.at(i);
         const QFileInfo info(path);
         if (info.isSymLink())
-            return false;
-        if (i + 1 < parts.size() && !info.exists())
+            return Parents::Link;
+        if (i + 1 < parts.size() && !info.exists()) {
+            if (*used + FolderCompressor::BlockSize > total)
+                return Parents::TooMuch;
+            *used += FolderCompressor::BlockSize;
             QDir().mkdir(path);
+        }
     }
-    return true;
+    return Parents::Made;
 }
 
 } // namespace
 
 FolderCompressor::FolderCompressor(QObject *parent) : QObject(parent) {}
+
+void FolderCompressor::setLimits(const Limits &limits)
+{
+    m_limits = limits;
+}
 
 bool FolderCompressor::compressFolder(const QString &sourceFolder, const QString &destinationFile)
 {
@@ -165,9 +203,7 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         FC_LOG(Error) << "cannot open sourcefile" << file.errorString();
         return false;
     }
-    dataStream.setDevice(&file);
     const bool result = unpackRecords(archiveFile, staging.path());
-    dataStream.setDevice(nullptr);
     file.close();
     if (!result)
         return false;
@@ -194,35 +230,112 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
 bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &destinationFolder)
 {
     const QString root = QDir::cleanPath(QDir(destinationFolder).absolutePath());
-    while (!dataStream.atEnd()) {
+    qint64 used = 0;
+    while (!file.atEnd()) {
         QString path;
-        QByteArray data;
-        dataStream >> path >> data;
-        if (dataStream.status() != QDataStream::Ok) {
+        quint32 size = 0;
+        if (!readPath(file, &path) || !readLength(file, &size) ||
+            (size != kNullLength && size > quint64(file.size() - file.pos()))) {
             FC_LOG(Error) << "damaged record in" << archiveFile;
             return false;
         }
-        QByteArray plain;
-        if (!uncompressRecord(data, &plain)) {
-            FC_LOG(Error) << "damaged data for" << path << "in" << archiveFile;
+        if (size == kNullLength)
+            size = 0;
+        if (!unpackData(path, root, size, &used))
             return false;
+    }
+    return true;
+}
+
+// One record's data, `size` bytes of qCompress output at the file's position:
+// its announced length (4 bytes, big-endian), then a zlib stream that must
+// inflate to exactly that length.
+bool FolderCompressor::unpackData(const QString &path, const QString &root, quint32 size, qint64 *used)
+{
+    const qint64 dataStart = file.pos();
+    quint32 announced = 0;
+    if (size < 4 || !readLength(file, &announced) ||
+        (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio)) {
+        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+        return false;
+    }
+    if (qint64(announced) > m_limits.recordBytes) {
+        FC_LOG(Error) << "record larger than the limit" << path << announced;
+        return false;
+    }
+    const QString target = recordTarget(root, path);
+    if (target.isEmpty()) {
+        FC_LOG(Error) << "refusing record outside the destination" << path;
+        return false;
+    }
+    const Parents parents = makeParents(root, target, used, m_limits.totalBytes);
+    if (parents == Parents::Link) {
+        FC_LOG(Error) << "refusing record outside the destination" << path;
+        return false;
+    }
+    const qint64 need = onDisk(announced);
+    if (parents == Parents::TooMuch || *used + need > m_limits.totalBytes) {
+        FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at" << path;
+        return false;
+    }
+    *used += need;
+
+    QFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        FC_LOG(Error) << "cannot open output file" << output.errorString();
+        return false;
+    }
+    FC_LOG(Debug) << "writing to" << path;
+    const qint64 dataEnd = dataStart + size;
+    // qCompress writes nothing after the length for an empty file.
+    if (announced == 0)
+        return file.seek(dataEnd);
+
+    ZlibStream zlib;
+    if (zlib.startInflate() != Z_OK) {
+        FC_LOG(Error) << "cannot start inflating" << path;
+        return false;
+    }
+    QByteArray in(kChunk, Qt::Uninitialized);
+    QByteArray out(kChunk, Qt::Uninitialized);
+    quint64 written = 0;
+    int code = Z_OK;
+    // A full output piece may leave more to come without further input.
+    bool outputFull = false;
+    while (code != Z_STREAM_END) {
+        if (zlib.s.avail_in == 0 && !outputFull) {
+            const qint64 want = qMin<qint64>(kChunk, dataEnd - file.pos());
+            const qint64 got = want > 0 ? file.read(in.data(), want) : 0;
+            if (got <= 0)
+                break; // the record's data ends before its stream does
+            zlib.s.next_in = reinterpret_cast<Bytef *>(in.data());
+            zlib.s.avail_in = uInt(got);
         }
-        const QString target = recordTarget(root, path);
-        if (target.isEmpty() || !makeParents(root, target)) {
-            FC_LOG(Error) << "refusing record outside the destination" << path;
-            return false;
-        }
-        QFile output(target);
-        if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            FC_LOG(Error) << "cannot open output file" << output.errorString();
-            return false;
-        }
-        FC_LOG(Debug) << "writing to" << path;
-        if (output.write(plain) != plain.size() || !output.flush()) {
+        zlib.s.next_out = reinterpret_cast<Bytef *>(out.data());
+        zlib.s.avail_out = uInt(out.size());
+        code = inflate(&zlib.s, Z_NO_FLUSH);
+        // No progress with input at hand and room to write: damaged.
+        if (code != Z_OK && code != Z_STREAM_END && (code != Z_BUF_ERROR || zlib.s.avail_in != 0))
+            break;
+        const qint64 produced = out.size() - qint64(zlib.s.avail_out);
+        // Never more than announced: that is what the limits were checked against.
+        if (written + quint64(produced) > announced)
+            break;
+        if (produced > 0 && output.write(out.constData(), produced) != produced) {
             FC_LOG(Error) << "writefailure during write to" << path << output.errorString();
             return false;
         }
-        output.close();
+        written += quint64(produced);
+        outputFull = zlib.s.avail_out == 0;
+    }
+    // The stream must end exactly where the record does.
+    if (code != Z_STREAM_END || written != announced || zlib.s.avail_in != 0 || file.pos() != dataEnd) {
+        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+        return false;
+    }
+    if (!output.flush()) {
+        FC_LOG(Error) << "writefailure during write to" << path << output.errorString();
+        return false;
     }
     return true;
 }

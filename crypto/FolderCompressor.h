@@ -15,7 +15,20 @@ class FolderCompressor : public QObject
     Q_OBJECT
 
 public:
+    // What one unpacking may write. Every file counts its size rounded up to
+    // whole blocks (at least one), every folder it makes one block: what they
+    // take on the disk, so that many small records are bounded as well as
+    // large ones.
+    struct Limits {
+        qint64 totalBytes = qint64(1024) * 1024 * 1024;
+        qint64 recordBytes = qint64(256) * 1024 * 1024;
+    };
+    static const qint64 BlockSize = 4096;
+
     explicit FolderCompressor(QObject *parent = nullptr);
+
+    // The limits of the next unpackings.
+    void setLimits(const Limits &limits);
 
     // Writes the archive of `sourceFolder` to `destinationFile`.
     bool compressFolder(const QString &sourceFolder, const QString &destinationFile);
@@ -23,13 +36,17 @@ public:
     // `prefix` + "/" + name; subfolders (recursively) before files, each sorted
     // by name ignoring case.
     bool compress(const QString &folder, const QString &prefix);
-    // Empties `destinationFolder` and unpacks `archiveFile` into it. Refuses
-    // records that are damaged or whose path would land outside the folder.
+    // Empties `destinationFolder` and unpacks `archiveFile` into it, each
+    // record inflated piece by piece as it is written. Refuses records that
+    // are damaged, whose path would land outside the folder, or that go
+    // beyond the limits; the destination is then left as it was.
     bool decompressFolder(const QString &archiveFile, const QString &destinationFolder);
 
 private:
     bool unpackRecords(const QString &archiveFile, const QString &destinationFolder);
+    bool unpackData(const QString &path, const QString &target, quint32 size, qint64 *used);
 
     QFile file;
     QDataStream dataStream;
+    Limits m_limits;
 };

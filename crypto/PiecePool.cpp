@@ -8,6 +8,9 @@ namespace
 {
 // More helpers than this only add waking costs for the batch sizes used.
 const int MaxHelpers = 15;
+// A batch of fewer tasks runs on its caller alone: waking the helpers would
+// take longer than the tasks (a small file's few pieces).
+const int MinSharedTasks = 8;
 
 int processorsAvailable()
 {
@@ -71,7 +74,7 @@ void PiecePool::helperLoop(int lane)
 PiecePool::Batch::Batch(PiecePool &pool, int count, std::function<void(int, int)> task)
     : m_pool(pool), m_task(std::move(task)), m_count(count)
 {
-    if (count > 0 && pool.helpers() > 0 && pool.m_owner.try_lock()) {
+    if (count >= MinSharedTasks && pool.helpers() > 0 && pool.m_owner.try_lock()) {
         m_shared = true;
         {
             std::lock_guard<std::mutex> lock(pool.m_mutex);

@@ -18,7 +18,8 @@
 // cipher context) can be kept in an array indexed by lane.
 //
 // The pool serves one batch at a time. A batch started while another one runs
-// does not wait for it: its tasks all run on its caller, in lane 0.
+// does not wait for it: its tasks all run on its caller, in lane 0, as do the
+// tasks of a batch too small to be worth waking the helpers for.
 class PiecePool
 {
 public:

@@ -6,16 +6,17 @@
 #include "ZOR512Stream.h"
 #include "ZOREncryptionTypes.h"
 #include "ZlibStream.h"
-#include "platform/FileUtils.h"
+#include "platform/BatchSaveFile.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QSaveFile>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -39,6 +40,9 @@ const int ZlibLevel = 6;
 const size_t MinKeyLength = 32;
 // Bytes written between two requests to the disk to start writing them.
 const qint64 WriteBackStep = 8 << 20;
+// ZOR512 files up to this size are ciphered on the job's own thread: a
+// second thread for them would cost more to start and to wake than it saves.
+const qint64 RingThreadFrom = 4 * ZorBlock;
 
 void debugLine(const char *text)
 {
@@ -50,19 +54,26 @@ void debugLine(const char *text)
 // ciphers it, the job's thread takes it back and frees the slot. With several
 // slots the second thread finds the next block ready while the job's thread
 // reads, inflates or writes; only a thread that has nothing to do sleeps.
-// Without a cipher a block is ready as soon as it is filled.
+// Without a cipher a block is ready as soon as it is filled; without the
+// second thread it is ciphered as it is filled.
 class CipherRing
 {
 public:
     static const int Slots = 8;
 
-    CipherRing(qint64 blockLength, std::function<void(char *, qint64)> cipher)
+    // `storage` holds the Slots blocks from one job to the next; missing ones
+    // are made here.
+    CipherRing(qint64 blockLength, std::unique_ptr<char[]> *storage, std::function<void(char *, qint64)> cipher,
+               bool threaded)
         : m_blockLength(blockLength), m_cipher(std::move(cipher))
     {
         // Left unset: a small file touches only the pages of the slots it uses.
-        for (Slot &slot : m_slots)
-            slot.data.reset(new char[size_t(blockLength)]);
-        if (m_cipher)
+        for (int i = 0; i < Slots; ++i) {
+            if (!storage[i])
+                storage[i].reset(new char[size_t(blockLength)]);
+            m_slots[i].data = storage[i].get();
+        }
+        if (m_cipher && threaded)
             m_thread = std::thread([this] { cipherLoop(); });
     }
 
@@ -76,7 +87,7 @@ public:
         }
         for (Slot &slot : m_slots)
             if (slot.handedOut)
-                OPENSSL_cleanse(slot.data.get(), size_t(m_blockLength));
+                OPENSSL_cleanse(slot.data, size_t(m_blockLength));
     }
 
     CipherRing(const CipherRing &) = delete;
@@ -91,15 +102,18 @@ public:
     {
         Slot &slot = m_slots[m_filled % Slots];
         slot.handedOut = true;
-        return slot.data.get();
+        return slot.data;
     }
 
     // Hands the filled slot, holding length bytes, to the cipher.
     void filled(qint64 length)
     {
-        m_slots[m_filled % Slots].length = length;
+        Slot &slot = m_slots[m_filled % Slots];
+        slot.length = length;
+        if (m_cipher && !m_thread.joinable())
+            m_cipher(slot.data, length);
         ++m_filled;
-        if (m_cipher) {
+        if (m_thread.joinable()) {
             m_published.store(m_filled, std::memory_order_release);
             wake();
         }
@@ -109,18 +123,18 @@ public:
     // only when not empty. The slot stays in use until release().
     char *take(qint64 &length)
     {
-        if (m_cipher)
+        if (m_thread.joinable())
             await([this] { return m_ciphered.load(std::memory_order_acquire) > m_taken; });
         Slot &slot = m_slots[m_taken % Slots];
         length = slot.length;
-        return slot.data.get();
+        return slot.data;
     }
 
     void release() { ++m_taken; }
 
 private:
     struct Slot {
-        std::unique_ptr<char[]> data;
+        char *data = nullptr;
         qint64 length = 0;
         bool handedOut = false;
     };
@@ -138,7 +152,7 @@ private:
                 return;
             for (; done < published && !m_stop.load(std::memory_order_relaxed); ++done) {
                 Slot &slot = m_slots[done % Slots];
-                m_cipher(slot.data.get(), slot.length);
+                m_cipher(slot.data, slot.length);
                 m_ciphered.store(done + 1, std::memory_order_release);
                 wake();
             }
@@ -176,10 +190,65 @@ private:
     std::condition_variable m_changed;
     std::thread m_thread;
 };
+// Grows `buffer` to hold at least `length` bytes; never shrinks it.
+template <class T> T *room(std::vector<T> &buffer, qint64 length)
+{
+    if (buffer.size() < size_t(length))
+        buffer.resize(size_t(length));
+    return buffer.data();
+}
+
+template <class T> void wipe(std::vector<T> &buffer)
+{
+    if (!buffer.empty())
+        OPENSSL_cleanse(buffer.data(), buffer.size() * sizeof(T));
+}
 } // namespace
 
-// One job's files and progress. The destination is a QSaveFile: dropping the
-// job without commit() leaves no trace of it.
+// What jobs keep for the next one: for many small files, making these anew
+// each time costs more than the ciphering.
+struct ZORCryptoThread::Kept {
+    // Keyed with the key text held, for the AES kind aes256 tells.
+    std::unique_ptr<AesCbcPieces> aes;
+    bool aes256 = false;
+    std::vector<char> in[2];
+    std::vector<char> out[2];
+    std::vector<char> copy;
+    std::vector<unsigned char> zlibIn;
+    std::vector<unsigned char> zlibOut;
+    std::unique_ptr<ZlibStream> deflate;
+    std::unique_ptr<ZlibStream> inflate;
+    std::unique_ptr<char[]> ringSlots[CipherRing::Slots];
+
+    // A deflate (or inflate) stream at its start, or null when zlib refuses.
+    ZlibStream *stream(bool deflating)
+    {
+        std::unique_ptr<ZlibStream> &kept = deflating ? deflate : inflate;
+        if (kept && kept->restart() == Z_OK)
+            return kept.get();
+        kept = std::make_unique<ZlibStream>();
+        const int code = deflating ? kept->startDeflate(ZlibLevel) : kept->startInflate();
+        if (code == Z_OK)
+            return kept.get();
+        kept.reset();
+        return nullptr;
+    }
+
+    // Plain bytes may have passed through the buffers.
+    ~Kept()
+    {
+        for (int i = 0; i < 2; ++i) {
+            wipe(in[i]);
+            wipe(out[i]);
+        }
+        wipe(copy);
+        wipe(zlibIn);
+        wipe(zlibOut);
+    }
+};
+
+// One job's files and progress. Dropping the job without commit() leaves no
+// trace of its destination.
 class ZORCryptoThread::Job
 {
 public:
@@ -197,7 +266,7 @@ public:
             readFailed();
             return false;
         }
-        if (!m_destination.open(QIODevice::WriteOnly)) {
+        if (!m_destination.open()) {
             emit m_worker->ZORCryptToError(ZORCryptoThread::tr("Cannot open file for write %1\nError: %2")
                                                .arg(m_destination.fileName(), m_destination.errorString()));
             return false;
@@ -235,7 +304,7 @@ public:
 
     Status commit()
     {
-        if (!FileUtils::commitSaveFile(m_destination)) {
+        if (!m_destination.commit()) {
             writeFailed();
             return Failed;
         }
@@ -290,7 +359,7 @@ private:
 
     ZORCryptoThread *m_worker;
     QFile m_source;
-    QSaveFile m_destination;
+    BatchSaveFile m_destination;
     qint64 m_size = 0;
     int m_lastPercent = -1;
     qint64 m_written = 0;
@@ -303,6 +372,7 @@ ZORCryptoThread::~ZORCryptoThread()
 {
     cancelFlag = true;
     wait();
+    releaseJobs();
     {
         std::lock_guard<std::mutex> ended(m_running);
     }
@@ -327,6 +397,8 @@ void ZORCryptoThread::clearKey()
         key = nullptr;
     }
     engine.reset();
+    if (m_kept)
+        m_kept->aes.reset();
 }
 
 bool ZORCryptoThread::keyIsLongEnough() const
@@ -342,6 +414,13 @@ void ZORCryptoThread::keyEngine()
         engine = std::make_unique<ZOR512Stream>(key);
 }
 
+ZORCryptoThread::Kept &ZORCryptoThread::kept()
+{
+    if (!m_kept)
+        m_kept = std::make_unique<Kept>();
+    return *m_kept;
+}
+
 int ZORCryptoThread::percentDone(qint64 done, qint64 total)
 {
     if (total <= 0)
@@ -350,6 +429,11 @@ int ZORCryptoThread::percentDone(qint64 done, qint64 total)
 }
 
 void ZORCryptoThread::run()
+{
+    runOnce();
+}
+
+void ZORCryptoThread::runOnce()
 {
     std::lock_guard<std::mutex> running(m_running);
     const int kind = cipherKind < 0 ? MainWindowState::vaultType : cipherKind;
@@ -366,6 +450,82 @@ void ZORCryptoThread::run()
     } catch (...) {
         status = Failed;
     }
+}
+
+void ZORCryptoThread::startJob()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_jobMutex);
+        if (!m_keptThread.joinable()) {
+            m_stopKept = false;
+            m_keptThread = std::thread([this] { keptLoop(); });
+        }
+        m_jobPending = true;
+        m_jobRunning = true;
+    }
+    m_jobChanged.notify_all();
+}
+
+void ZORCryptoThread::keptLoop()
+{
+    std::unique_lock<std::mutex> lock(m_jobMutex);
+    for (;;) {
+        m_jobChanged.wait(lock, [this] { return m_jobPending || m_stopKept; });
+        if (m_stopKept)
+            break;
+        m_jobPending = false;
+        lock.unlock();
+        runOnce();
+        // Emitted after the job's other signals and before the job counts as
+        // ended: a caller waiting for the end has this job's signal behind
+        // it, and no later job's wait can be reached by it.
+        emit jobFinished();
+        lock.lock();
+        m_jobRunning = false;
+        m_jobChanged.notify_all();
+    }
+    lock.unlock();
+    // What the cipher library keeps for this thread goes with it.
+    OPENSSL_thread_stop();
+}
+
+bool ZORCryptoThread::isJobRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_jobMutex);
+    return m_jobRunning;
+}
+
+bool ZORCryptoThread::waitJob(unsigned long ms)
+{
+    const QDeadlineTimer deadline =
+        ms == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(qint64(ms));
+    if (!wait(deadline))
+        return false;
+    std::unique_lock<std::mutex> lock(m_jobMutex);
+    const auto ended = [this] { return !m_jobRunning; };
+    if (deadline.isForever()) {
+        m_jobChanged.wait(lock, ended);
+        return true;
+    }
+    return m_jobChanged.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), ended);
+}
+
+void ZORCryptoThread::releaseJobs()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_jobMutex);
+        m_stopKept = true;
+        // A job still waiting to start is dropped.
+        if (m_jobPending) {
+            m_jobPending = false;
+            m_jobRunning = false;
+        }
+    }
+    m_jobChanged.notify_all();
+    if (m_keptThread.joinable())
+        m_keptThread.join();
+    std::lock_guard<std::mutex> ended(m_running);
+    m_kept.reset();
 }
 
 ZORCryptoThread::Status ZORCryptoThread::runJob(int kind, bool encipher)
@@ -399,22 +559,28 @@ ZORCryptoThread::Status ZORCryptoThread::aesStage(bool aes256, bool encipher, co
     if (size == 0)
         return job.commit();
 
-    const char *text = key ? key : "";
-    AesCbcPieces cipher(aes256, text, int(std::strlen(text)), CipherKeys::aesSalt());
+    // Key and vector are derived once for all the files of a command.
+    Kept &keep = kept();
+    if (!keep.aes || keep.aes256 != aes256) {
+        const char *text = key ? key : "";
+        keep.aes = std::make_unique<AesCbcPieces>(aes256, text, int(std::strlen(text)), CipherKeys::aesSalt());
+        keep.aes256 = aes256;
+    }
+    AesCbcPieces &cipher = *keep.aes;
     job.startProgress();
 
     const qint64 batchLength = (encipher ? AesCbcPieces::PlainPiece : AesCbcPieces::CipherPiece) * AesPiecesPerBatch;
-    std::vector<char> in[2];
-    std::vector<char> out[2];
+    char *in[2];
+    char *out[2];
     for (int i = 0; i < 2; ++i) {
-        in[i].resize(size_t(qMin(batchLength, size)));
-        out[i].resize(size_t(AesCbcPieces::outputRoom(qMin(batchLength, size))));
+        in[i] = room(keep.in[i], qMin(batchLength, size));
+        out[i] = room(keep.out[i], AesCbcPieces::outputRoom(qMin(batchLength, size)));
     }
     qint64 read = 0;
     // The length read into the slot, 0 at the end, -1 on failure.
     auto readBatch = [&](int slot) -> qint64 {
         const qint64 n = qMin(batchLength, size - read);
-        if (n > 0 && !job.read(in[slot].data(), n))
+        if (n > 0 && !job.read(in[slot], n))
             return -1;
         read += n;
         return n;
@@ -428,8 +594,8 @@ ZORCryptoThread::Status ZORCryptoThread::aesStage(bool aes256, bool encipher, co
     qint64 writtenLength = 0;
     qint64 done = 0;
     while (length > 0) {
-        AesCbcPieces::Run run(cipher, encipher, in[slot].data(), length, out[slot].data());
-        bool io = written < 0 || job.write(out[written].data(), writtenLength);
+        AesCbcPieces::Run run(cipher, encipher, in[slot], length, out[slot]);
+        bool io = written < 0 || job.write(out[written], writtenLength);
         const qint64 next = io ? readBatch(slot ^ 1) : 0;
         io = io && next >= 0;
         const qint64 produced = run.finish();
@@ -446,7 +612,7 @@ ZORCryptoThread::Status ZORCryptoThread::aesStage(bool aes256, bool encipher, co
         slot ^= 1;
         length = next;
     }
-    if (written >= 0 && !job.write(out[written].data(), writtenLength))
+    if (written >= 0 && !job.write(out[written], writtenLength))
         return Failed;
     return job.commit();
 }
@@ -513,11 +679,11 @@ ZORCryptoThread::Status ZORCryptoThread::copyStage(const QString &source, const 
         return job.commit();
 
     job.startProgress();
-    std::vector<char> buffer(size_t(qMin(CopyPiece, size)));
+    char *buffer = room(kept().copy, qMin(CopyPiece, size));
     // A plain copy has nothing to protect: it runs to its end.
     for (qint64 done = 0; done < size;) {
         const qint64 n = qMin(CopyPiece, size - done);
-        if (!job.read(buffer.data(), n) || !job.write(buffer.data(), n))
+        if (!job.read(buffer, n) || !job.write(buffer, n))
             return Failed;
         done += n;
         job.advance(done);
@@ -594,19 +760,23 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
 
     if (cipher)
         keyEngine();
-    ZlibStream stream;
-    if (stream.startDeflate(ZlibLevel) != Z_OK) {
+    Kept &keep = kept();
+    ZlibStream *deflating = keep.stream(true);
+    if (!deflating) {
         debugLine("Err compress: deflateInit.");
         return ZlibFailed;
     }
+    ZlibStream &stream = *deflating;
     job.startProgress();
 
-    std::vector<unsigned char> in(ZlibChunk);
-    std::vector<unsigned char> out(ZlibChunk);
+    unsigned char *in = room(keep.zlibIn, ZlibChunk);
+    unsigned char *out = room(keep.zlibOut, ZlibChunk);
     // Compressed bytes gather in a block of the ring. Blocks start at
     // multiples of the piece size, so pieces are cut at the same offsets as
     // in a whole-file pass.
-    CipherRing ring(ZorBlock, cipher ? enginePass(ZOR512Stream::Encipher) : std::function<void(char *, qint64)>());
+    CipherRing ring(ZorBlock, keep.ringSlots,
+                    cipher ? enginePass(ZOR512Stream::Encipher) : std::function<void(char *, qint64)>(),
+                    size >= RingThreadFrom);
     qint64 pendingLength = 0;
     auto writeOldest = [&]() {
         qint64 length = 0;
@@ -623,20 +793,20 @@ ZORCryptoThread::Status ZORCryptoThread::deflateStage(const QString &source, con
 
     for (qint64 done = 0; done < size;) {
         const qint64 n = qMin(ZlibChunk, size - done);
-        if (!job.read(reinterpret_cast<char *>(in.data()), n))
+        if (!job.read(reinterpret_cast<char *>(in), n))
             return Failed;
         done += n;
         const int flush = done == size ? Z_FINISH : Z_NO_FLUSH;
-        stream.s.next_in = in.data();
+        stream.s.next_in = in;
         stream.s.avail_in = uInt(n);
         do {
-            stream.s.next_out = out.data();
+            stream.s.next_out = out;
             stream.s.avail_out = uInt(ZlibChunk);
             if (deflate(&stream.s, flush) == Z_STREAM_ERROR) {
                 debugLine("Err compress: deflate.");
                 return ZlibFailed;
             }
-            const unsigned char *produced = out.data();
+            const unsigned char *produced = out;
             qint64 left = ZlibChunk - qint64(stream.s.avail_out);
             while (left > 0) {
                 const qint64 take = qMin(left, ZorBlock - pendingLength);
@@ -678,15 +848,20 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
 
     if (cipher)
         keyEngine();
-    ZlibStream stream;
-    if (stream.startInflate() != Z_OK) {
+    Kept &keep = kept();
+    ZlibStream *inflating = keep.stream(false);
+    if (!inflating) {
         debugLine("decompress Error: inflateInit");
         return ZlibFailed;
     }
+    ZlibStream &stream = *inflating;
     job.startProgress();
 
-    CipherRing ring(ZorBlock, cipher ? enginePass(ZOR512Stream::Decipher) : std::function<void(char *, qint64)>());
-    std::vector<unsigned char> out(ZorBlock);
+    CipherRing ring(ZorBlock, keep.ringSlots,
+                    cipher ? enginePass(ZOR512Stream::Decipher) : std::function<void(char *, qint64)>(),
+                    size >= RingThreadFrom);
+    unsigned char *out = room(keep.zlibOut, ZorBlock);
+    const qint64 outLength = ZorBlock;
     qint64 read = 0;
     qint64 done = 0;
     bool ended = false;
@@ -708,8 +883,8 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
         done += n; // once the block is used up
         int ret = Z_OK;
         do {
-            stream.s.next_out = out.data();
-            stream.s.avail_out = uInt(out.size());
+            stream.s.next_out = out;
+            stream.s.avail_out = uInt(outLength);
             ret = inflate(&stream.s, Z_NO_FLUSH);
             switch (ret) {
             case Z_NEED_DICT:
@@ -725,7 +900,7 @@ ZORCryptoThread::Status ZORCryptoThread::inflateStage(const QString &source, con
                 debugLine("decompress Error: Z_STREAM_ERROR");
                 return ZlibFailed;
             }
-            if (!job.write(reinterpret_cast<const char *>(out.data()), qint64(out.size() - stream.s.avail_out)))
+            if (!job.write(reinterpret_cast<const char *>(out), outLength - qint64(stream.s.avail_out)))
                 return Failed;
             // One block of a well compressed file can hold a great deal: the
             // progress and the cancel flag follow each output chunk.

@@ -4,13 +4,14 @@
 #include <QThread>
 
 #include <atomic>
+#include <climits>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class ZOR512Stream;
-class QFile;
-class QSaveFile;
 
 // The worker that enciphers or deciphers one file at a time, off the user
 // interface thread.
@@ -21,9 +22,14 @@ class QSaveFile;
 // written are byte for byte those of the whole-file ciphers: AES-CBC (kinds 1
 // and 2), zlib then ZOR512 (kind 3), a plain copy (kind 0).
 //
+// A command of many files runs them through startJob() instead: one thread
+// kept from job to job with the cipher contexts and buffers, until
+// releaseJobs().
+//
 // Destinations are written beside their final name and renamed into place
 // only when the job completes: a failed or cancelled job creates no
-// destination and leaves an existing one as it was.
+// destination and leaves an existing one as it was. A new destination is not
+// synced by the job: SyncBatch brings the command's files to disk together.
 class ZORCryptoThread : public QThread
 {
     Q_OBJECT
@@ -83,16 +89,36 @@ public:
     // done * 100 / total in 64 bits; 100 for an empty total.
     static int percentDone(qint64 done, qint64 total);
 
+    // Runs the job the fields describe, as start() does, on the thread the
+    // worker keeps; jobFinished() follows its end. Not while a job runs.
+    void startJob();
+    // Whether a job started by startJob() has not ended yet.
+    bool isJobRunning() const;
+    // Waits up to `ms` for the running job, however it was started; true when
+    // none runs any more.
+    bool waitJob(unsigned long ms = ULONG_MAX);
+    // Ends the kept thread and frees the contexts and buffers the jobs kept;
+    // for the end of a command. Not while a job runs.
+    void releaseJobs();
+
 signals:
     void progress(int percentDone);
     void ZORCryptToError(const QString &msg);
     void ZORFileAccessDeny(const QString &msg);
+    // Emitted on the kept thread when a job of startJob() has ended.
+    void jobFinished();
 
 protected:
     void run() override;
 
 private:
     class Job;
+    struct Kept;
+
+    // One job with the fields as they are: what run() does.
+    void runOnce();
+    void keptLoop();
+    Kept &kept();
 
     Status runJob(int kind, bool encipher);
     Status aesStage(bool aes256, bool encipher, const QString &source, const QString &destination);
@@ -112,8 +138,18 @@ private:
     // that needs it and dropped when the key changes: keying is costly, and a
     // job only restarts it, which gives the same stream as keying it afresh.
     std::unique_ptr<ZOR512Stream> engine;
-    // Held by run() throughout. Taking it after wait() orders the job's
+    // Cipher contexts, zlib streams and buffers, from one job to the next.
+    std::unique_ptr<Kept> m_kept;
+    // Held by every job throughout. Taking it after wait() orders the job's
     // writes before the destructor's frees for thread checkers too, which do
     // not see QThread's own synchronisation.
     std::mutex m_running;
+
+    // The kept thread and its one job at a time.
+    std::thread m_keptThread;
+    mutable std::mutex m_jobMutex;
+    std::condition_variable m_jobChanged;
+    bool m_jobPending = false;
+    bool m_jobRunning = false;
+    bool m_stopKept = false;
 };

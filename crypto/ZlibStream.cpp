@@ -23,3 +23,12 @@ int ZlibStream::startInflate()
         m_state = Inflating;
     return code;
 }
+
+int ZlibStream::restart()
+{
+    if (m_state == Deflating)
+        return deflateReset(&s);
+    if (m_state == Inflating)
+        return inflateReset(&s);
+    return Z_STREAM_ERROR;
+}

@@ -15,6 +15,9 @@ public:
     // deflateInit() and inflateInit(): zlib's code, Z_OK when the stream started.
     int startDeflate(int level);
     int startInflate();
+    // deflateReset() or inflateReset() of a started stream: a new stream with
+    // the same settings, whose output is that of a fresh start.
+    int restart();
 
     z_stream s = {};
 

@@ -70,6 +70,7 @@ void MainWindow::beginTransfer()
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
     statsRefresh.invalidate();
+    progressShown.invalidate();
 }
 
 int MainWindow::workingFileSystemType()
@@ -109,7 +110,9 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
         return false;
     }
-    progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."), sourcePath);
+    if (progressDue())
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."),
+                                           sourcePath);
 
     // By display name, case ignored: ZORVault's own getItem walks a path.
     ZORItem *existing = static_cast<const ZORItemContainer *>(container)->getItem(fileName);
@@ -308,7 +311,9 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
 {
     if (progressDialog->isCanceled())
         return false;
-    progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."), relativePath);
+    if (progressDue())
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."),
+                                           relativePath);
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     const QString name = FileUtils::getFileName(path);
@@ -497,13 +502,15 @@ void MainWindow::on_actionAdd_Files_triggered()
                                         noYes) == 1;
     }
 
-    if (commitChanges({target})) {
+    const bool saved = commitChanges({target});
+    if (saved) {
         updateView(target);
         syncDirView();
     }
     progressDialog->close();
 
-    if (removeSources) {
+    // Only files the saved index names: otherwise the originals would be the only copy, and gone.
+    if (removeSources && saved) {
         QStringList whole;
         for (int i = 0; i < picked.size(); ++i)
             if (wentIn.at(i))

@@ -10,8 +10,16 @@
 void MainWindow::crypto_progress(int percent)
 {
     // A dialog the user hid with Escape gets nothing until it shows again.
-    if (progressDialog && progressDialog->isVisible())
+    if (progressDialog && progressDialog->isVisible() && progressDue())
         progressDialog->setItemValue(percent);
+}
+
+bool MainWindow::progressDue()
+{
+    if (progressShown.isValid() && !progressShown.hasExpired(100))
+        return false;
+    progressShown.start();
+    return true;
 }
 
 void MainWindow::crypto_Message(const QString &msg)
@@ -31,6 +39,6 @@ void MainWindow::progress_canceled()
     if (!cryptoThread)
         return;
     // A file the worker finishes within the second stays complete.
-    cryptoThread->wait(cancelWaitMs);
+    cryptoThread->waitJob(cancelWaitMs);
     cryptoThread->cancelFlag = true;
 }

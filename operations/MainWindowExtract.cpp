@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "ProductInfo.h"
+#include "SyncBatch.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -80,8 +81,9 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         }
         const quint64 size = item->GetOriginalSize();
         progressDialog->setCurItemSize(size);
-        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Decrypting Item..."),
-                                           relativePath);
+        if (progressDue())
+            progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Decrypting Item..."),
+                                               relativePath);
         const bool errorBefore = cryptoErrorShown || accessDenyShown;
         try {
             static_cast<const ZORFile *>(item)->decrypt(output, cryptoThread.get());
@@ -221,6 +223,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     cryptoThread->cancelFlag = false;
     invalidItems.clear();
     extractedCount = 0;
+    progressShown.invalidate();
     progressDialog->reset();
     progressDialog->show();
     progressDialog->setMainProgressVisible(
@@ -245,6 +248,14 @@ void MainWindow::on_actionDecrypt_File_triggered()
         remaining = remaining > size ? remaining - size : 0;
     }
     progressDialog->setMainValue(100);
+    // The files written reach the disk together, once, before the extraction
+    // counts as done.
+    const bool synced = SyncBatch::syncAll();
+    if (!synced)
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("Unable to save file into folder [%1]. Please try another location or file name.")
+                        .arg(FormMirror::ownOrder(target)),
+                    {okCaption()});
     const bool locked = isScreenLocked();
     // Items the user chose to delete go only while the vaults are still open.
     if (!locked)
@@ -254,7 +265,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     onCrytoWorkerCompleted();
     progressDialog->close();
     // Told by what was written: the worker's last run may be an earlier command's.
-    if (!locked && !progressDialog->isCanceled()) {
+    if (!locked && synced && !progressDialog->isCanceled()) {
         if (extractedCount == 0)
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)), {okCaption()});

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "MountTable.h"
+#include "SyncBatch.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,6 +84,7 @@ bool overwrite(int fd)
         offset += n;
         left -= n;
     }
+    SyncBatch::countSync();
     return ::fsync(fd) == 0;
 }
 
@@ -192,12 +194,12 @@ bool FileUtils::sameContents(const QString &a, const QString &b)
     return true;
 }
 
-bool FileUtils::copy(const QString &source, const QString &target)
+bool FileUtils::copy(const QString &source, const QString &target, Sync sync)
 {
-    return copy(source, target, CopyProgress());
+    return copy(source, target, CopyProgress(), sync);
 }
 
-bool FileUtils::copy(const QString &source, const QString &target, const CopyProgress &piece)
+bool FileUtils::copy(const QString &source, const QString &target, const CopyProgress &piece, Sync sync)
 {
     if (target.isEmpty())
         return false;
@@ -231,8 +233,15 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
             piece(done, total);
         }
     }
-    if (!in.atEnd() || !out.flush() || ::fsync(out.handle()) != 0)
+    if (!in.atEnd() || !out.flush())
         return false;
+    // Bytes not yet on disk never take the place of a file that is.
+    const bool replaces = QFileInfo::exists(target);
+    if (sync == Sync::BeforeRename || replaces) {
+        SyncBatch::countSync();
+        if (::fsync(out.handle()) != 0)
+            return false;
+    }
 
     // Resources report read-only permissions; the copy stays writable for us.
     out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -240,6 +249,8 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     if (::rename(encoded(out.fileName()).constData(), encoded(target).constData()) != 0)
         return false;
     out.setAutoRemove(false);
+    if (sync == Sync::WithBatch)
+        SyncBatch::add(target);
     return true;
 }
 
@@ -318,18 +329,15 @@ FileUtils::FreshCopy FileUtils::copyFresh(const QString &source, const QString &
 
 bool FileUtils::syncFileSystem(const QString &folder)
 {
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
-    return ok;
+    return SyncBatch::syncFileSystemOf(folder);
 }
 
 bool FileUtils::commitSaveFile(QSaveFile &file)
 {
     if (!file.isOpen())
         return false;
+    // QSaveFile syncs the new file before its rename.
+    SyncBatch::countSync();
     if (!file.flush()) {
         file.cancelWriting();
         file.commit(); // closes the file and removes the new one; the target stays

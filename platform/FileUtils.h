@@ -35,14 +35,20 @@ public:
     static void removeDelayed(const QString &path, bool secure = false);
     static void removeDelayed(const QStringList &paths, bool secure = false);
 
+    // When a copy reaches the disk: before its rename, or with the batch of
+    // files its command writes (SyncBatch), which a copy replacing an existing
+    // target still does not wait for.
+    enum class Sync { BeforeRename, WithBatch };
+
     // Both replace an existing target only once the new contents are complete:
     // a failure leaves the target as it was. The source of copy() may be a
     // resource (":/...").
-    static bool copy(const QString &source, const QString &target);
+    static bool copy(const QString &source, const QString &target, Sync sync = Sync::BeforeRename);
     // The same, calling `piece` with the bytes copied and the source's size
     // after every piece of 1 MiB.
     using CopyProgress = std::function<void(qint64 done, qint64 total)>;
-    static bool copy(const QString &source, const QString &target, const CopyProgress &piece);
+    static bool copy(const QString &source, const QString &target, const CopyProgress &piece,
+                     Sync sync = Sync::BeforeRename);
     static bool rename(const QString &source, const QString &target);
     // Copies into a new file that must not exist yet, in pieces of 1 MiB,
     // calling `between` after each, without syncing: for the many files of

@@ -37,6 +37,7 @@ QNetworkRequest HttpHelper::prepare(const QUrl &url)
     errorString.clear();
     response.clear();
     error = 0;
+    httpStatus = 0;
 
     QNetworkRequest request(url);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -124,6 +125,7 @@ void HttpHelper::checkSize(QNetworkReply *running, qint64 received)
                           (announced.isValid() && announced.toLongLong() > maxReplySize);
     if (!tooLarge)
         return;
+    httpStatus = running->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     forget();
     error = ReplyTooLargeError;
     errorString = tr("The reply is too large");
@@ -145,6 +147,7 @@ void HttpHelper::requestFinished(QNetworkReply *finished)
     }
     m_timer.stop();
     error = int(finished->error());
+    httpStatus = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (error != 0) {
         errorString = finished->errorString();
     } else {

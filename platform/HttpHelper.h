@@ -51,6 +51,9 @@ public:
     // 0, a QNetworkReply::NetworkError, or 4 after the time-out.
     int error = 0;
     QString errorString;
+    // The HTTP status of the last request's reply; 0 when no reply came
+    // (no network, refused, a failed handshake, the time-out).
+    int httpStatus = 0;
     unsigned long long timeOut = 0;
     qint64 maxReplySize = 0;
 

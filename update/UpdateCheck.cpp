@@ -86,14 +86,14 @@ UpdateCheck::Reply UpdateCheck::readReply(const QByteArray &body)
     return reply;
 }
 
-int UpdateCheck::resultOf(int errorCode, const QString &errorText)
+int UpdateCheck::resultOf(int errorCode, const QString &errorText, bool answered)
 {
     if (errorCode == 0)
         return Offered;
     if (errorCode == 101)
         return Silent;
     ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << errorText;
-    return Failed;
+    return answered ? Failed : Unreachable;
 }
 
 namespace

@@ -31,8 +31,9 @@ public:
         QString url;
     };
 
-    // Results of the check.
-    enum Result { Offered = 0, Silent = 1, Failed = 2 };
+    // Results of the check: an offer; the proxy refused (nothing to tell);
+    // the service answered without an offer; no answer came at all.
+    enum Result { Offered = 0, Silent = 1, Failed = 2, Unreachable = 3 };
 
     // `base` followed by "/software/checkforupdates.php" and the query, every
     // value percent-encoded on its own.
@@ -47,9 +48,10 @@ public:
     // the reply; its XML declaration decides the encoding (UTF-8 if none).
     static Reply readReply(const QByteArray &body);
 
-    // 0 for error code 0, 1 for 101 (the proxy refused), else 2 with one
-    // Error line holding `errorText`.
-    static int resultOf(int errorCode, const QString &errorText);
+    // 0 for error code 0, 1 for 101 (the proxy refused), else one Error line
+    // holding `errorText` and 2 when the service `answered` (an HTTP error
+    // status), 3 when it did not.
+    static int resultOf(int errorCode, const QString &errorText, bool answered);
 
     // For tests: a function whose result the check returns at once, without
     // a request; an empty one restores the service.

@@ -1,6 +1,6 @@
 #include "UpdateDownload.h"
 
-#include <QFileInfo>
+#include <limits>
 
 bool UpdateDownload::isAllowedLink(const QUrl &link, const QUrl &serviceBase)
 {
@@ -8,7 +8,8 @@ bool UpdateDownload::isAllowedLink(const QUrl &link, const QUrl &serviceBase)
         return false;
     if (!link.userInfo().isEmpty() || link.host().isEmpty())
         return false;
-    return link.host().compare(serviceBase.host(), Qt::CaseInsensitive) == 0;
+    return link.scheme().compare(serviceBase.scheme(), Qt::CaseInsensitive) == 0 &&
+           link.host().compare(serviceBase.host(), Qt::CaseInsensitive) == 0 && link.port(443) == serviceBase.port(443);
 }
 
 QUrl UpdateDownload::resolveRedirect(const QUrl &current, const QUrl &target)
@@ -16,12 +17,11 @@ QUrl UpdateDownload::resolveRedirect(const QUrl &current, const QUrl &target)
     return current.resolved(target);
 }
 
-QString UpdateDownload::fileNameOf(const QUrl &link)
+const char *const UpdateDownload::FolderPrefix = "update-";
+
+QString UpdateDownload::archivePath(const QString &folder)
 {
-    const QString name = QFileInfo(link.path(QUrl::FullyDecoded)).fileName();
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name;
+    return folder + QStringLiteral("/update.archive");
 }
 
 QString UpdateDownload::unpackFolder(const QString &folder)
@@ -37,4 +37,14 @@ QString UpdateDownload::bundlePath(const QString &unpackFolder)
 QString UpdateDownload::updaterProgram(const QString &bundlePath)
 {
     return bundlePath + QStringLiteral("/Contents/MacOS/tarnwellliteupgrade");
+}
+
+qint64 UpdateDownload::unpackedLimit(qint64 maxArchiveSize)
+{
+    return qMin(maxArchiveSize, std::numeric_limits<qint64>::max() / 4) * 4;
+}
+
+qint64 UpdateDownload::fileLimit(qint64 maxArchiveSize)
+{
+    return maxArchiveSize;
 }

@@ -4,26 +4,36 @@
 #include <QUrl>
 
 // What the update download accepts, free of any window: which addresses it
-// fetches, how a link names the archive, and where the updater lies once the
-// archive is unpacked.
+// fetches, where the archive is kept, how far it may unpack, and where the
+// updater lies once the archive is unpacked.
 class UpdateDownload
 {
 public:
     // Redirects followed before the download fails.
     static const int MaxRedirects = 5;
 
-    // Only https on the update service's own host, without credentials.
+    // Only https on the update service's own origin (scheme, host and port),
+    // without credentials.
     static bool isAllowedLink(const QUrl &link, const QUrl &serviceBase);
     // A redirect's target (possibly relative) resolved against the link it
     // came from.
     static QUrl resolveRedirect(const QUrl &current, const QUrl &target);
-    // The last segment of the link's decoded path ("my update.zup"); empty
-    // when the path ends without a file name.
-    static QString fileNameOf(const QUrl &link);
+    // The archive in the download's own `folder`, under a name of its own:
+    // the link's file name plays no part, so it can never be the unpack
+    // folder's.
+    static QString archivePath(const QString &folder);
+    // Prefix of the download folders in the private folder; a start removes
+    // the ones an earlier run left.
+    static const char *const FolderPrefix;
 
     // "liteUpdater" in `folder`.
     static QString unpackFolder(const QString &folder);
     // The updater bundle in the unpack folder, and its program inside.
     static QString bundlePath(const QString &unpackFolder);
     static QString updaterProgram(const QString &bundlePath);
+
+    // What the unpacked update may take on the disk in all, and in one file:
+    // the same order as the largest archive taken.
+    static qint64 unpackedLimit(qint64 maxArchiveSize);
+    static qint64 fileLimit(qint64 maxArchiveSize);
 };

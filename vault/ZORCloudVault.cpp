@@ -6,6 +6,7 @@
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 
 #include <QCoreApplication>
@@ -306,6 +307,10 @@ void ZORCloudVault::save()
             throw failed;
     }
 
+    // As for a vault on the drive: the payloads written since the last save
+    // reach the disk before an index that names them.
+    if (!SyncBatch::syncAll())
+        throw failed;
     try {
         ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), {}, temporary);
     } catch (const ZORException &) {

@@ -380,14 +380,15 @@ QString ZORFile::existingPayload() const
 
 void ZORFile::runWorker(ZORCryptoThread *worker)
 {
-    // The loop wakes on the thread's end instead of spinning; a job that ends
-    // before exec() leaves its queued quit to die with the loop.
+    // On the worker's kept thread: a command of many files starts no thread
+    // per file. The loop wakes on the job's end instead of spinning, and runs
+    // even when the job has ended already: its quit comes after the job's
+    // other signals, so a failure has been reported when this returns.
     QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start(QThread::InheritPriority);
-    if (!worker->isFinished())
-        loop.exec();
-    worker->wait();
+    QObject::connect(worker, &ZORCryptoThread::jobFinished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->startJob();
+    loop.exec();
+    worker->waitJob();
 }
 
 int ZORFile::vaultKind() const

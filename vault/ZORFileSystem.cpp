@@ -9,6 +9,7 @@
 #include "crypto/WipedBytes.h"
 #include "platform/AppPaths.h"
 #include "platform/FileUtils.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 
@@ -337,7 +338,8 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
         ZORItem *raw = file.get();
         raw->m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
         // Still enciphered: both vaults share cipher and drive key.
-        if (!FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath()))
+        // Synced with the others before the index that names the copy is saved.
+        if (!FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath(), FileUtils::Sync::WithBatch))
             return nullptr;
         file->SetOriginalSize(item->GetOriginalSize());
         file->SetCurrentSize(item->GetCurrentSize());
@@ -458,6 +460,9 @@ bool ZORFileSystem::movePhysicalFiles(ZORItem *item, const QString &oldFolder)
     QStringList made;
     if (!copyPayloads(item, oldFolder, newFolder, made))
         return false;
+    // The old payloads go only once the new ones are on disk.
+    if (!SyncBatch::syncAll())
+        return false;
     removePayloads(item, oldFolder);
     return true;
 }
@@ -553,7 +558,9 @@ bool ZORFileSystem::copyPayloads(const ZORItem *item, const QString &from, const
     if (!isFileItem(item) || name.isEmpty())
         return true;
     const QString target = to + QLatin1Char('/') + name;
-    if (FileUtils::copy(from + QLatin1Char('/') + name, target)) {
+    // Synced with the batch: the old payloads go only after an index is
+    // saved, which syncs the batch first, or after movePhysicalFiles syncs it.
+    if (FileUtils::copy(from + QLatin1Char('/') + name, target, FileUtils::Sync::WithBatch)) {
         made.append(target);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/HeapWarmup.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -682,6 +683,10 @@ void ZORVault::write(bool keepPrevious)
     const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
     const QString tag = versionTag(m_vaultType);
     if (tag.isEmpty())
+        throw failed;
+    // The payloads written since the last save reach the disk before an
+    // index that names them; when they cannot, the index stays as it was.
+    if (!SyncBatch::syncAll())
         throw failed;
 
     // The plain archive goes to the cipher a window at a time and never lies

@@ -12,6 +12,7 @@
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "platform/FileUtils.h"
+#include "platform/SyncBatch.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -101,6 +102,19 @@ void warn(MainWindow *window, QWidget *parent, const QString &text)
     box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
     QObject::connect(window, &MainWindow::appLocked, &box, &QDialog::reject);
     box.exec();
+}
+
+// Brings what a drop extracted into `folder` to disk, together, before any
+// item it came from may go; says so when it cannot.
+bool syncExtracted(MainWindow *window, const QString &folder)
+{
+    if (SyncBatch::syncAll())
+        return true;
+    warn(window, window,
+         QCoreApplication::translate("MainWindow",
+                                     "Unable to save file into folder [%1]. Please try another location or file name.")
+             .arg(folder));
+    return false;
 }
 } // namespace
 
@@ -383,8 +397,10 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
 
     // Asked once, and only when the last path went in and nothing stopped the
     // drop; then only what went in goes, below folders file by file.
+    // The originals go only once the index that names their payloads is
+    // written, which brings the payloads to disk first.
     if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->confirmFileDelete() &&
-        !window->isScreenLocked())
+        !window->isScreenLocked() && window->commitChanges({target}))
         window->removeAddedSources(added);
     progress->close();
     QCoreApplication::processEvents();
@@ -624,7 +640,8 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStr
             continue;
         if (policy == LocalPolicy::Details) {
             FileUtils::setModificationTime(folder + QLatin1Char('/') + name, item->GetModifiedDate());
-            if (move && !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
+            if (move && !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked() &&
+                syncExtracted(window, folder))
                 deleteExtracted(window, item);
         } else {
             extracted.append(item);
@@ -634,8 +651,9 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStr
     progress->setMainValue(100);
     QCoreApplication::processEvents();
 
+    const bool synced = syncExtracted(window, folder);
     // Nothing is deleted once the lock came: the vaults it closes would be saved empty.
-    if (move && !extracted.isEmpty() && !window->isScreenLocked() && window->confirmFileDelete() &&
+    if (move && synced && !extracted.isEmpty() && !window->isScreenLocked() && window->confirmFileDelete() &&
         !window->isScreenLocked()) {
         for (const QPointer<ZORItem> &item : qAsConst(extracted))
             if (item)

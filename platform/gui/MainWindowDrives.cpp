@@ -4,6 +4,7 @@
 
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "DriveSettings.h"
 #include "FileUtils.h"
 #include "MacUtils.h"
 #include "MountWatcher.h"
@@ -12,6 +13,7 @@
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORLogger.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
@@ -119,6 +121,9 @@ void MainWindow::MountUnmountUSB()
             isMount = false;
         } else if (isUnmount) {
             emit appLocked();
+            // Where the settings go if the drive can still be written.
+            const ZORStick *working = manager->getStick(workingDeviceID);
+            const QString systemFolder = working ? working->getPhysicalSystemPath() : QString();
             manager->updateSticks(false);
             if (manager->hasStick(workingDeviceID)) {
                 showNormal();
@@ -133,7 +138,7 @@ void MainWindow::MountUnmountUSB()
                 nullptr, title,
                 tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1.").arg(title),
                 QMessageBox::Ok);
-            AppExit::exit(0);
+            endSessionForLostDrive(systemFolder);
         }
     } catch (const std::exception &e) {
         QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);
@@ -150,6 +155,27 @@ void MainWindow::checkVolChange()
     removeWatchingFiles();
     QMessageBox::information(this, windowTitle(), tr("Volume not found, Please Restart the application."),
                              QMessageBox::Ok);
+    endSessionForLostDrive(systemPath);
+}
+
+void MainWindow::endSessionForLostDrive(const QString &systemFolder)
+{
+    // Only into the drive's own folder as it still stands, told by the key
+    // file named after its serial: nothing is made where the drive was, and
+    // another drive now mounted there keeps its own settings.
+    const QString keyFile = systemFolder + QLatin1Char('/') + workingDeviceID + QStringLiteral(".zok");
+    if (sessionSettingsRead && ui && !systemFolder.isEmpty() && !workingDeviceID.isEmpty() &&
+        QFileInfo(systemFolder).isDir() && !QFileInfo(systemFolder).isSymLink() && QFileInfo(keyFile).isFile()) {
+        try {
+            const DriveSettings drive(systemFolder);
+            writeSettings(drive);
+            drive.encryptBack();
+        } catch (const std::exception &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "settings not written:" << exceptionText(e);
+        }
+    }
+    removeWorkingCopyFolders();
     AppExit::exit(0);
 }
 

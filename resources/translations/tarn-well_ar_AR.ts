@@ -2021,6 +2021,10 @@ Accounts replaced: %L2</source>
         <source> - New Version Available</source>
         <translation> - يتوفر إصدار جديد</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>تعذّر الوصول إلى خدمة التحديث. يرجى التحقق من الاتصال بالشبكة والمحاولة مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -2021,6 +2021,10 @@ Ersetzte Konten: %L2</translation>
         <source> - New Version Available</source>
         <translation> - Neue Version verfügbar</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>Der Aktualisierungsdienst konnte nicht erreicht werden. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -2021,6 +2021,10 @@ Cuentas reemplazadas: %L2</translation>
         <source> - New Version Available</source>
         <translation> - Nueva versión disponible</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>No se ha podido conectar con el servicio de actualizaciones. Compruebe la conexión de red e inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

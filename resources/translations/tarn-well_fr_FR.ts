@@ -2021,6 +2021,10 @@ Comptes remplacés : %L2</translation>
         <source> - New Version Available</source>
         <translation> - Nouvelle version disponible</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>Le service de mise à jour est injoignable. Vérifiez la connexion réseau et réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

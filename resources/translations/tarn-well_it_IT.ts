@@ -2021,6 +2021,10 @@ Account sostituiti: %L2</translation>
         <source> - New Version Available</source>
         <translation> - Nuova versione disponibile</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>Impossibile raggiungere il servizio di aggiornamento. Controllare la connessione di rete e riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

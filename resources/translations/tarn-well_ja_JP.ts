@@ -2021,6 +2021,10 @@ Accounts replaced: %L2</source>
         <source> - New Version Available</source>
         <translation> - 新しいバージョンがあります</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>アップデート サービスに接続できませんでした。ネットワーク接続を確認して、後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -2021,6 +2021,10 @@ Accounts replaced: %L2</source>
         <source> - New Version Available</source>
         <translation> - 새 버전 사용 가능</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>업데이트 서비스에 연결할 수 없습니다. 네트워크 연결을 확인한 후 나중에 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -2021,6 +2021,10 @@ Vervangen accounts: %L2</translation>
         <source> - New Version Available</source>
         <translation> - Nieuwe versie beschikbaar</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>De updateservice kon niet worden bereikt. Controleer de netwerkverbinding en probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

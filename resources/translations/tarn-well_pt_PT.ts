@@ -2021,6 +2021,10 @@ Contas substituídas: %L2</translation>
         <source> - New Version Available</source>
         <translation> - Nova versão disponível</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>Não foi possível contactar o serviço de atualizações. Verifique a ligação de rede e tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -2021,6 +2021,10 @@ Accounts replaced: %L2</source>
         <source> - New Version Available</source>
         <translation> - 有新版本可用</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>无法连接到更新服务。请检查网络连接，稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

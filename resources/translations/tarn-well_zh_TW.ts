@@ -2021,6 +2021,10 @@ Accounts replaced: %L2</source>
         <source> - New Version Available</source>
         <translation> - 有新版本可用</translation>
     </message>
+    <message>
+        <source>The update service could not be reached. Please check the network connection and try again later.</source>
+        <translation>無法連線到更新服務。請檢查網路連線，稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>VennoxRegisterDialog</name>

@@ -3,6 +3,7 @@
 
 #include "DriveSettings.h"
 #include "ProductInfo.h"
+#include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileWatcher.h"
@@ -187,6 +188,10 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
 
 void MainWindow::onCrytoWorkerCompleted()
 {
+    // The transfer is over: the worker lets go of its thread, cipher contexts
+    // and buffers until the next one.
+    if (cryptoThread)
+        cryptoThread->releaseJobs();
     // Logged in again meanwhile: the vaults stay.
     if (!isScreenLocked())
         return;

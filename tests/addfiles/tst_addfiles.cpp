@@ -1,10 +1,12 @@
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MacUtils.h"
 #include "ModalDriver.h"
 #include "PayloadSize.h"
+#include "SyncBatch.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORCryptoThread.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -32,7 +35,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // The Add File(s) command and the folder walk through the real window after a
@@ -62,6 +67,34 @@ QStringList childNames(const ZORItemContainer *container)
     return names;
 }
 
+// Copies a folder tree, files and empty folders, as it is at this moment.
+bool copyTree(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = to + path.mid(from.size());
+        if (it.fileInfo().isDir() ? !QDir().mkpath(copy) : !QFile::copy(path, copy))
+            return false;
+    }
+    return true;
+}
+
+// The vault's files by their path below it, as the index lists them.
+void listFiles(const ZORItemContainer *container, const QString &prefix, QMap<QString, const ZORFile *> &files)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        const ZORItem *item = container->getItemAt(i);
+        const QString path = prefix + item->GetDisplayName();
+        if (const auto *file = dynamic_cast<const ZORFile *>(item))
+            files.insert(path, file);
+        else if (const auto *folder = dynamic_cast<const ZORItemContainer *>(item))
+            listFiles(folder, path + QLatin1Char('/'), files);
+    }
+}
 } // namespace
 
 class TstAddFiles : public QObject
@@ -141,6 +174,34 @@ private:
         return readAll(target);
     }
 
+    // The vault read again from its index on the drive, as after a restart;
+    // its files by path.
+    QMap<QString, const ZORFile *> reloaded()
+    {
+        w()->updateView(ZORFileSystem::getInstance());
+        vault()->unload();
+        vault()->load();
+        QMap<QString, const ZORFile *> files;
+        listFiles(vault(), QString(), files);
+        return files;
+    }
+
+    // Every file listed below `name` in the vault deciphers to its source in
+    // `top`; the names listed there.
+    QStringList checkDeciphered(const QMap<QString, const ZORFile *> &files, const QString &name, const QString &top)
+    {
+        QStringList listed;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (!it.key().startsWith(name + QLatin1Char('/')))
+                continue;
+            const QString relative = it.key().mid(name.size() + 1);
+            listed << relative;
+            if (plainOf(it.value()) != readAll(top + QLatin1Char('/') + relative))
+                return {QStringLiteral("<%1 does not decipher>").arg(relative)};
+        }
+        return listed;
+    }
+
     // What every transfer does before its first file, for direct calls.
     void beginTransfer()
     {
@@ -149,7 +210,11 @@ private:
     }
 
 private slots:
-    void cleanup() { MacUtils::setAvailableDiskQuery({}); }
+    void cleanup()
+    {
+        MacUtils::setAvailableDiskQuery({});
+        SyncBatch::setSyncCall({});
+    }
 
     // Behind the login page the command opens nothing.
     void lockedDoesNothing()
@@ -643,7 +708,7 @@ private slots:
         // Room for one payload and not for the plain size of two.
         qint64 free = qint64(PayloadSize::expected(1024, 2)) * 2 - 1;
         MacUtils::setAvailableDiskQuery([&](const QString &) { return free; });
-        connect(worker(), &QThread::finished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
+        connect(worker(), &ZORCryptoThread::jobFinished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
@@ -653,6 +718,168 @@ private slots:
         QCOMPARE(driver.texts().value(1),
                  QStringLiteral("The application can not add more files because the vault's disk is full."));
         QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(target, "Tree"))), QStringList{"a.bin"});
+    }
+
+    // A kill (or a power loss, which also takes what was written but not yet
+    // synced) in the middle of adding a folder, after its last payload, or
+    // after the save: the vault reads as before the command or as after it,
+    // every file it lists deciphers, and the folder can be added again.
+    void killDuringFolderAdd_data()
+    {
+        QTest::addColumn<int>("killAfter"); // payloads written; 0: after the command
+        QTest::addColumn<bool>("powerLost");
+        QTest::newRow("kill in the middle") << 3 << false;
+        QTest::newRow("power lost in the middle") << 3 << true;
+        QTest::newRow("kill after the last payload") << 6 << false;
+        QTest::newRow("power lost after the last payload") << 6 << true;
+        QTest::newRow("power lost after the save") << 0 << true;
+    }
+    void killDuringFolderAdd()
+    {
+        QFETCH(int, killAfter);
+        QFETCH(bool, powerLost);
+        QVERIFY(vault());
+        showContainer(vault());
+        vault()->save();
+        const QString name = QStringLiteral("Tree %1").arg(m_folders);
+        const QString top = folder(name);
+        const QStringList names = {"a.txt", "b.bin", "c.txt", "sub/d.txt", "sub/e.bin", "sub/f.txt"};
+        for (int i = 0; i < names.size(); ++i)
+            write(top + QLatin1Char('/') + names.at(i), randomBytes(500 + 3000 * i, quint32(i)));
+
+        // The drive as the kill leaves it: the file system at that moment,
+        // less, after a power loss, every file not yet synced.
+        QTemporaryDir snapshot;
+        const QString drive = m_session->mount;
+        std::mutex mutex;
+        bool taken = false;
+        const auto takeSnapshot = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (taken || !copyTree(drive, snapshot.path()))
+                return;
+            taken = true;
+            if (powerLost)
+                for (const QString &file : SyncBatch::pending())
+                    QFile::remove(snapshot.path() + file.mid(drive.size()));
+        };
+        int jobs = 0;
+        const auto seam = connect(
+            worker(), &ZORCryptoThread::jobFinished, worker(),
+            [&] {
+                if (++jobs == killAfter)
+                    takeSnapshot();
+            },
+            Qt::DirectConnection);
+        {
+            ModalDriver driver;
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+            driver.expectClass("QMessageBox").click(" No ");
+            w()->on_actionAdd_Files_triggered();
+        }
+        disconnect(seam);
+        QCOMPARE(jobs, 6);
+        if (killAfter == 0) {
+            QVERIFY(SyncBatch::isEmpty());
+            takeSnapshot();
+        }
+        QVERIFY(taken);
+
+        // The restart finds the drive as the snapshot has it.
+        w()->updateView(ZORFileSystem::getInstance());
+        QVERIFY(QDir(drive).removeRecursively());
+        QVERIFY(copyTree(snapshot.path(), drive));
+        const QStringList listed = checkDeciphered(reloaded(), name, top);
+        QCOMPARE(listed, killAfter == 0 ? names : QStringList());
+
+        // The same folder again, through the menu.
+        showContainer(vault());
+        ModalDriver again;
+        again.ignoreClass("ZORProgressDialog");
+        again.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+        if (killAfter == 0)
+            again.expectClass("QMessageBox").click("Yes to All");
+        again.expectClass("QMessageBox").click(" No ");
+        ui()->actionAdd_Files->trigger();
+        QCOMPARE(checkDeciphered(reloaded(), name, top), names);
+    }
+
+    // The drive fills up in the middle of a folder, or the batch cannot be
+    // synced before the save: the command stops with its message, and the
+    // vault on the drive lists what was written whole and synced, or is as it
+    // was before the command.
+    void failureDuringBatch_data()
+    {
+        QTest::addColumn<bool>("syncFails");
+        QTest::newRow("drive full") << false;
+        QTest::newRow("sync fails") << true;
+    }
+    void failureDuringBatch()
+    {
+        QFETCH(bool, syncFails);
+        QVERIFY(vault());
+        showContainer(vault());
+        const QString name = QStringLiteral("Full %1").arg(m_folders);
+        const QString top = folder(name);
+        write(top + "/a.txt", randomBytes(300, 1));
+        write(top + "/b.txt", randomBytes(400, 2));
+        // Its payload is larger than the drive lets a file grow.
+        write(top + "/c.bin", randomBytes(20000, 3));
+        write(top + "/d.txt", randomBytes(500, 4));
+        std::unique_ptr<FileSizeLimit> full;
+        if (syncFails)
+            SyncBatch::setSyncCall([](int, bool) {
+                errno = EIO;
+                return -1;
+            });
+        else
+            full = std::make_unique<FileSizeLimit>(8192);
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+        // Every file went in: the removal is offered before the save.
+        if (syncFails)
+            driver.expectClass("QMessageBox").click(" No ");
+        // The index is larger than the limit too: the drive has room again
+        // once the failure was shown.
+        driver.expectClass("QMessageBox").run([&](QWidget *) { full.reset(); }).click("OK");
+        w()->on_actionAdd_Files_triggered();
+        const QString shown = driver.texts().last();
+        if (syncFails)
+            QCOMPARE(shown, QStringLiteral("Can not save Vault to file ") + vault()->getVaultIdxFileName());
+        else
+            QVERIFY2(shown.startsWith(QStringLiteral("Cannot write file ")), qPrintable(shown));
+        QCOMPARE(driver.seen().size(), syncFails ? 3 : 2); // no removal offered after the failed file
+        // In memory as on the drive.
+        QMap<QString, const ZORFile *> files;
+        listFiles(vault(), QString(), files);
+        QCOMPARE(checkDeciphered(files, name, top), syncFails ? QStringList() : QStringList({"a.txt", "b.txt"}));
+        QCOMPARE(checkDeciphered(reloaded(), name, top), syncFails ? QStringList() : QStringList({"a.txt", "b.txt"}));
+    }
+
+    // However many files a folder holds, the add syncs its payloads once,
+    // and the index as before.
+    void syncsPerCommand()
+    {
+        QVERIFY(vault());
+        QList<quint64> syncs;
+        for (int count : {5, 40}) {
+            showContainer(vault());
+            const QString top = folder(QStringLiteral("Count %1").arg(count));
+            for (int i = 0; i < count; ++i)
+                write(top + QStringLiteral("/%1/f%2.txt").arg(i % 4).arg(i), randomBytes(100 + i, quint32(i)));
+            const quint64 before = SyncBatch::syncCount();
+            ModalDriver driver;
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+            driver.expectClass("QMessageBox").click(" No ");
+            ui()->actionAdd_Files->trigger();
+            syncs << SyncBatch::syncCount() - before;
+            QCOMPARE(checkDeciphered(reloaded(), QFileInfo(top).fileName(), top).size(), count);
+        }
+        QCOMPARE(syncs.at(1), syncs.at(0));
+        QVERIFY2(syncs.at(0) <= 3, qPrintable(QString::number(syncs.at(0))));
     }
 
     // A lock during the transfer shows the login page at once; the vaults and

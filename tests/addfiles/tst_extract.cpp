@@ -2,6 +2,7 @@
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "SyncBatch.h"
 #include "ZORCloudFile.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
@@ -27,7 +28,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+
+#include <unistd.h>
 
 // "Save File(s) to..." and decryptItem through the real window after a login
 // on a prepared simulated drive. Each test function runs in a process of its
@@ -147,6 +151,49 @@ private:
     }
 
 private slots:
+    void cleanup() { SyncBatch::setSyncCall({}); }
+
+    // The files an extraction writes reach the disk together, once, at its
+    // end; when they cannot, it says so and does not report them extracted.
+    void syncsOnceAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("syncFails");
+        QTest::newRow("synced") << false;
+        QTest::newRow("sync fails") << true;
+    }
+    void syncsOnceAtTheEnd()
+    {
+        QFETCH(bool, syncFails);
+        QVERIFY(vault());
+        select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
+        const QString out = target();
+        int wholeFileSystem = 0;
+        SyncBatch::setSyncCall([&](int fd, bool whole) {
+            wholeFileSystem += whole ? 1 : 0;
+            if (syncFails) {
+                errno = EIO;
+                return -1;
+            }
+            return whole ? ::syncfs(fd) : ::fsync(fd);
+        });
+        const quint64 before = SyncBatch::syncCount();
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click("OK");
+        ui()->actionDecrypt_File->trigger();
+        QCOMPARE(driver.texts().value(1),
+                 syncFails ? QStringLiteral("Unable to save file into folder [%1]. Please try another location or file "
+                                            "name.")
+                                 .arg(out)
+                           : QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+        QCOMPARE(wholeFileSystem, 1);
+        QCOMPARE(SyncBatch::syncCount() - before, quint64(1));
+        QVERIFY(SyncBatch::isEmpty());
+        QCOMPARE(readAll(out + "/Sel/Inner/f.txt"), QByteArray("f content"));
+        QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
+    }
+
     // Add File(s) of a tree into an empty vault of each cipher kind, then
     // "Save File(s) to..." of the new folder: the same tree, byte for byte,
     // without the hidden file; again after a lock and a new login.

@@ -4,6 +4,7 @@
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/ZORCryptoThread.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/ZORCloudFile.h"
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <cerrno>
 
 namespace
 {
@@ -176,6 +179,7 @@ private slots:
     void badIndex_data();
     void badIndex();
     void failedSave();
+    void unsyncedPayloads();
 
 private:
     QStringList systemFiles() const
@@ -593,6 +597,35 @@ void TestCloudVault::failedSave()
         QVERIFY(e.message().endsWith("}.tmp"));
     }
     QVERIFY(!QFileInfo::exists(m_folder + "/System Files"));
+}
+
+// A payload the index would name that cannot be brought to disk: the save
+// fails and the index on disk stays as it was.
+void TestCloudVault::unsyncedPayloads()
+{
+    ZORCloudVault *vault = makeVault();
+    makeFile(vault, "old", false);
+    vault->save();
+    const QString idx = vault->getVaultIdxFileName();
+    const QByteArray before = readAll(idx);
+    makeFile(vault, "new", false);
+    const QString payload = m_folder + "/payload.dat";
+    QVERIFY(writeFile(payload, "enciphered bytes"));
+    SyncBatch::add(payload);
+    SyncBatch::setSyncCall([](int, bool) {
+        errno = EIO;
+        return -1;
+    });
+    QString message;
+    try {
+        vault->save();
+    } catch (const ZORException &e) {
+        message = e.message();
+    }
+    SyncBatch::setSyncCall({});
+    QVERIFY2(message.startsWith("Cannot save Vault to file "), qPrintable(message));
+    QCOMPARE(readAll(idx), before);
+    QVERIFY(SyncBatch::isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCloudVault)

@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "FixtureFolder.h"
 #include "MainWindowState.h"
+#include "SyncBatch.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
 
@@ -18,6 +19,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace
 {
@@ -68,10 +72,11 @@ public slots:
 };
 
 // Connects a receiver and drives the worker the way the callers do: fields,
-// start(), events processed while it runs. A cancelling receiver is called
-// directly on the worker's thread, so the worker cannot run ahead of it.
+// start(), events processed while it runs; with `kept`, startJob() and a loop
+// that jobFinished() quits, as the file items do. A cancelling receiver is
+// called directly on the worker's thread, so the worker cannot run ahead of it.
 void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, const QString &source,
-            const QString &destination)
+            const QString &destination, bool kept = false)
 {
     receiver.worker = &worker;
     const Qt::ConnectionType type = receiver.cancelAbove >= 0 ? Qt::DirectConnection : Qt::AutoConnection;
@@ -82,19 +87,27 @@ void runJob(ZORCryptoThread &worker, Receiver &receiver, int kind, int mode, con
     worker.mode = mode;
     worker.sourcePath = source;
     worker.destinationPath = destination;
-    // Handed over when run() has returned, so what the job wrote is seen
-    // as written before the caller reads it, also by ThreadSanitizer, to
-    // which QThread's own bookkeeping is invisible.
-    std::atomic_bool ended{false};
-    const QMetaObject::Connection handOver =
-        QObject::connect(&worker, &QThread::finished, [&ended] { ended.store(true, std::memory_order_release); });
-    worker.start(QThread::InheritPriority);
-    while (worker.isRunning())
-        QCoreApplication::processEvents();
-    worker.wait();
-    while (!ended.load(std::memory_order_acquire))
-        QThread::yieldCurrentThread();
-    QObject::disconnect(handOver);
+    if (kept) {
+        QEventLoop loop;
+        QObject::connect(&worker, &ZORCryptoThread::jobFinished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        worker.startJob();
+        loop.exec();
+        worker.waitJob();
+    } else {
+        // Handed over when run() has returned, so what the job wrote is seen
+        // as written before the caller reads it, also by ThreadSanitizer, to
+        // which QThread's own bookkeeping is invisible.
+        std::atomic_bool ended{false};
+        const QMetaObject::Connection handOver =
+            QObject::connect(&worker, &QThread::finished, [&ended] { ended.store(true, std::memory_order_release); });
+        worker.start(QThread::InheritPriority);
+        while (worker.isRunning())
+            QCoreApplication::processEvents();
+        worker.wait();
+        while (!ended.load(std::memory_order_acquire))
+            QThread::yieldCurrentThread();
+        QObject::disconnect(handOver);
+    }
     QCoreApplication::sendPostedEvents();
     QObject::disconnect(&worker, nullptr, &receiver, nullptr);
 }
@@ -372,15 +385,19 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("kept");
         for (int kind = 0; kind <= 3; ++kind)
             for (int mode = 0; mode <= 1; ++mode)
-                QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + (mode ? " decipher" : " encipher"))
-                    << kind << mode;
+                for (bool kept : {false, true})
+                    QTest::newRow(QByteArray("kind ") + QByteArray::number(kind) + (mode ? " decipher" : " encipher") +
+                                  (kept ? ", kept thread" : ""))
+                        << kind << mode << kept;
     }
     void cancel()
     {
         QFETCH(int, kind);
         QFETCH(int, mode);
+        QFETCH(bool, kept);
         const QByteArray plain = mixedBytes(1 << 20, 11);
         const QString src = mode == 0 ? write("src", plain) : payload(kind, plain);
         const QString dst = write("dst", "the user's own file");
@@ -388,7 +405,7 @@ private slots:
         worker.setKey(KeyText);
         Receiver receiver;
         receiver.cancelAbove = 30;
-        runJob(worker, receiver, kind, mode, src, dst);
+        runJob(worker, receiver, kind, mode, src, dst, kept);
         QVERIFY(receiver.errors.isEmpty() && receiver.denials.isEmpty());
         if (kind == 0) {
             // A plain copy never looks at the flag.
@@ -720,8 +737,85 @@ private slots:
         QVERIFY2(ticks * 100 >= elapsed, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
     }
 
+    // The jobs of a command on the kept thread write the files jobs of their
+    // own write, all on one thread, across sizes, directions and a change of
+    // key; none syncs: every destination waits for the batch's sync.
+    void keptThread_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind <= 3; ++kind)
+            QTest::newRow(QByteArray("kind ") + QByteArray::number(kind)) << kind;
+    }
+    void keptThread()
+    {
+        QFETCH(int, kind);
+        const QByteArray small = mixedBytes(5000, 21);
+        // Past one batch of AES pieces and past the size ZOR512 ciphers on a second thread.
+        const QByteArray large = mixedBytes(3 << 20, 22);
+        const QByteArray smallPayload = read(payload(kind, small));
+        const QByteArray largePayload = read(payload(kind, large));
+        const QByteArray otherPayload = read(payload(kind, small, OtherKey));
+        const QString smallSrc = write("small", small);
+        const QString largeSrc = write("large", large);
+
+        ZORCryptoThread worker;
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        connect(
+            &worker, &ZORCryptoThread::progress, &worker,
+            [&](int) {
+                std::lock_guard<std::mutex> lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            },
+            Qt::DirectConnection);
+        QVERIFY(SyncBatch::syncAll());
+        const quint64 syncs = SyncBatch::syncCount();
+        struct Step {
+            const char *key;
+            int mode;
+            QString source;
+            QString destination;
+        };
+        const QList<Step> steps = {{KeyText, 0, smallSrc, path("e1")},   {KeyText, 0, largeSrc, path("e2")},
+                                   {KeyText, 1, path("e1"), path("d1")}, {KeyText, 1, path("e2"), path("d2")},
+                                   {OtherKey, 0, smallSrc, path("e3")},  {KeyText, 1, path("e1"), path("d3")}};
+        QStringList written;
+        for (const Step &step : steps) {
+            worker.setKey(step.key);
+            Receiver receiver;
+            runJob(worker, receiver, kind, step.mode, step.source, step.destination, true);
+            QCOMPARE(worker.status, int(ZORCryptoThread::Done));
+            QVERIFY(risesTo100(receiver.percents));
+            written << step.destination;
+        }
+        QCOMPARE(read(path("e1")), smallPayload);
+        QCOMPARE(read(path("e2")), largePayload);
+        QCOMPARE(read(path("e3")), otherPayload);
+        QCOMPARE(read(path("d1")), small);
+        QCOMPARE(read(path("d2")), large);
+        QCOMPARE(read(path("d3")), small);
+        QCOMPARE(int(threads.size()), 1);
+        QCOMPARE(SyncBatch::syncCount(), syncs);
+        QCOMPARE(SyncBatch::pending(), written);
+        QVERIFY(SyncBatch::syncAll());
+
+        // Released at the end of a command, and taken up again by the next.
+        worker.releaseJobs();
+        QVERIFY(!worker.isJobRunning());
+        Receiver again;
+        runJob(worker, again, kind, 1, path("e2"), path("d4"), true);
+        QCOMPARE(read(path("d4")), large);
+    }
+
+    void destroyedWhileRunning_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("thread of its own") << false;
+        QTest::newRow("kept thread") << true;
+    }
     void destroyedWhileRunning()
     {
+        QFETCH(bool, kept);
         const QString src = write("plain", randomBytes(32 << 20, 20));
         const QString dst = write("dst", "the user's own file");
         auto *worker = new ZORCryptoThread;
@@ -743,7 +837,10 @@ private slots:
         worker->cipherKind = 2;
         worker->sourcePath = src;
         worker->destinationPath = dst;
-        worker->start();
+        if (kept)
+            worker->startJob();
+        else
+            worker->start();
         const bool wasReported = reported.tryAcquire(1, 30000);
         deleting.release();
         delete worker;

@@ -474,7 +474,7 @@ void TestFileItem::workerChecksAndOutcomes()
     // A cancel that arrives once the job has completed (the progress dialog
     // raises the flag after its wait) leaves a whole payload: it counts.
     const auto late = connect(
-        &worker, &QThread::finished, &worker, [&worker] { worker.cancelFlag = true; }, Qt::DirectConnection);
+        &worker, &ZORCryptoThread::jobFinished, &worker, [&worker] { worker.cancelFlag = true; }, Qt::DirectConnection);
     file->encrypt(src, &worker);
     disconnect(late);
     QCOMPARE(worker.status, int(ZORCryptoThread::Done));

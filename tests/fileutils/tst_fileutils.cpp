@@ -1,7 +1,9 @@
 #include "AppPaths.h"
+#include "BatchSaveFile.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "MountTable.h"
+#include "SyncBatch.h"
 #include "SystemLeftovers.h"
 
 #include <QtTest>
@@ -12,6 +14,7 @@
 
 #include <memory>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +73,12 @@ class TstFileUtils : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { MountTable::setPath(QString()); }
+    void cleanup()
+    {
+        MountTable::setPath(QString());
+        SyncBatch::setSyncCall({});
+        SyncBatch::syncAll();
+    }
 
     void remove_data()
     {
@@ -331,6 +339,149 @@ private slots:
         QCOMPARE(ok, !limited);
         QCOMPARE(readFile(target), limited ? QByteArray("old target") : fresh);
         QCOMPARE(listing(tmp.path()), QStringList{"target"});
+    }
+
+    // A file of a batch: renamed into place whole or not at all, with no sync
+    // of its own unless it replaces a file, and noted for the batch's sync.
+    void batchSaveFile_data()
+    {
+        QTest::addColumn<QString>("before"); // "", "file" or "folder"
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("new file") << "" << true << false;
+        QTest::newRow("replaces a file") << "file" << true << false;
+        QTest::newRow("flush fails") << "file" << true << true;
+        QTest::newRow("dropped") << "file" << false << false;
+        QTest::newRow("dropped, new") << "" << false << false;
+        QTest::newRow("folder in the way") << "folder" << true << false;
+    }
+
+    void batchSaveFile()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, commit);
+        QFETCH(bool, limited);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(QStringLiteral("target"));
+        if (before == QLatin1String("file")) {
+            QVERIFY(makeFile(target, "old target"));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else if (before == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(target));
+        }
+        const QByteArray fresh(1000, 'n');
+        const quint64 syncs = SyncBatch::syncCount();
+        const mode_t mask = ::umask(022);
+        bool opened = false;
+        bool ok = false;
+        QString error;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (limited)
+                limit = std::make_unique<FileSizeLimit>(100);
+            BatchSaveFile file(target);
+            opened = file.open();
+            if (opened) {
+                QCOMPARE(file.write(fresh.constData(), fresh.size()), qint64(fresh.size())); // still buffered
+                if (commit)
+                    ok = file.commit();
+            }
+            error = file.errorString();
+        }
+        ::umask(mask);
+        QCOMPARE(opened, before != QLatin1String("folder"));
+        QCOMPARE(ok, opened && commit && !limited);
+        QCOMPARE(error.isEmpty(), ok || (opened && !commit));
+        QCOMPARE(listing(tmp.path()), before.isEmpty() && !ok ? QStringList() : QStringList{"target"});
+        if (before == QLatin1String("folder"))
+            QVERIFY(QFileInfo(target).isDir());
+        else if (ok)
+            QCOMPARE(readFile(target), fresh);
+        else if (!before.isEmpty())
+            QCOMPARE(readFile(target), QByteArray("old target"));
+        // A new file as the process makes them; a replacement as the file it replaced.
+        if (ok)
+            QCOMPARE(modeOf(target), before.isEmpty() ? 0644 : 0600);
+        QCOMPARE(SyncBatch::pending(), ok ? QStringList{target} : QStringList());
+        QCOMPARE(SyncBatch::syncCount() - syncs, quint64(ok && !before.isEmpty() ? 1 : 0));
+    }
+
+    // One syncfs() per file system for the whole batch; where the system
+    // refuses it, each file and each of their folders; a failure is reported
+    // and the notes are dropped all the same.
+    void syncBatch_data()
+    {
+        QTest::addColumn<int>("fileSystemError"); // errno of syncfs(), 0 for success
+        QTest::addColumn<bool>("fileFails");      // fsync() of one file fails
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("fileSystemCalls");
+        QTest::addColumn<int>("fileCalls");
+        QTest::newRow("one syncfs") << 0 << false << true << 1 << 0;
+        QTest::newRow("syncfs refused") << int(ENOSYS) << false << true << 1 << 5;
+        QTest::newRow("syncfs refused, a file fails") << int(ENOSYS) << true << false << 1 << 5;
+        QTest::newRow("syncfs fails") << int(EIO) << false << false << 1 << 0;
+    }
+
+    void syncBatch()
+    {
+        QFETCH(int, fileSystemError);
+        QFETCH(bool, fileFails);
+        QFETCH(bool, result);
+        QFETCH(int, fileSystemCalls);
+        QFETCH(int, fileCalls);
+        QTemporaryDir tmp;
+        const QStringList files = {tmp.filePath("a/1"), tmp.filePath("a/2"), tmp.filePath("b/3")};
+        for (const QString &file : files)
+            QVERIFY(makeFile(file, "bytes"));
+        // Taken back after it was noted: nothing to sync.
+        const QString gone = tmp.filePath("b/gone");
+        for (const QString &file : files + QStringList{gone})
+            SyncBatch::add(file);
+        QCOMPARE(SyncBatch::pending().size(), 4);
+
+        int wholeCalls = 0;
+        QStringList synced;
+        SyncBatch::setSyncCall([&](int fd, bool wholeFileSystem) {
+            if (wholeFileSystem) {
+                ++wholeCalls;
+                errno = fileSystemError;
+                return fileSystemError ? -1 : 0;
+            }
+            synced << QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+            errno = EIO;
+            return fileFails && synced.last().endsWith(QLatin1String("/2")) ? -1 : 0;
+        });
+        const quint64 syncs = SyncBatch::syncCount();
+        QCOMPARE(SyncBatch::syncAll(), result);
+        QCOMPARE(wholeCalls, fileSystemCalls);
+        QCOMPARE(synced.size(), fileCalls);
+        if (fileCalls)
+            QCOMPARE(synced, files + QStringList({tmp.filePath("a"), tmp.filePath("b")}));
+        QCOMPARE(SyncBatch::syncCount() - syncs, quint64(fileSystemCalls + fileCalls));
+        QVERIFY(SyncBatch::isEmpty());
+        // Nothing noted: no sync at all.
+        QVERIFY(SyncBatch::syncAll());
+        QCOMPARE(wholeCalls, fileSystemCalls);
+    }
+
+    // A copy with the batch skips its own sync, unless it replaces a file.
+    void copyWithBatch()
+    {
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("source"));
+        const QString target = tmp.filePath(QStringLiteral("target"));
+        QVERIFY(makeFile(source, "copied bytes"));
+        quint64 syncs = SyncBatch::syncCount();
+        QVERIFY(FileUtils::copy(source, target, FileUtils::Sync::WithBatch));
+        QCOMPARE(SyncBatch::syncCount(), syncs);
+        QCOMPARE(SyncBatch::pending(), QStringList{target});
+        QVERIFY(FileUtils::copy(source, target, FileUtils::Sync::WithBatch));
+        QCOMPARE(SyncBatch::syncCount(), syncs + 1);
+        QVERIFY(FileUtils::copy(source, tmp.filePath(QStringLiteral("other"))));
+        QCOMPARE(SyncBatch::syncCount(), syncs + 2);
+        QCOMPARE(SyncBatch::pending(), QStringList({target, target}));
+        QCOMPARE(readFile(target), QByteArray("copied bytes"));
+        QCOMPARE(listing(tmp.path()), QStringList({"other", "source", "target"}));
     }
 
     // Only the program's own temporary names go; user files of similar names,

@@ -274,6 +274,84 @@ private slots:
         QCOMPARE(tree(base).keys(), QStringList({"archive.arc", "one/", "one/two/"}));
     }
 
+    // However small the archive, what it unpacks to stays within the limits:
+    // a record beyond the file limit, records beyond the total, many small
+    // records or deep folders. Nothing is written outside the staging folder,
+    // and the destination stays as it was.
+    void limits_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QByteArray>("error");
+        const QByteArray zeros(40 * 1024, '\0');
+        // 100 KiB of zeros: a few hundred bytes packed.
+        QTest::newRow("record beyond the file limit")
+            << record("/big.bin", qCompress(QByteArray(100 * 1024, '\0'))) << QByteArray("larger than the limit");
+        QByteArray several;
+        for (int i = 0; i < 4; ++i)
+            several += record(QStringLiteral("/part%1.bin").arg(i), qCompress(zeros));
+        QTest::newRow("records beyond the total") << several << QByteArray("more than the limit");
+        QByteArray many;
+        for (int i = 0; i < 40; ++i)
+            many += record(QStringLiteral("/e%1").arg(i), qCompress(QByteArray()));
+        QTest::newRow("many empty records") << many << QByteArray("more than the limit");
+        QString deep;
+        for (int i = 0; i < 40; ++i)
+            deep += QStringLiteral("/d");
+        QTest::newRow("deep folders") << record(deep + "/f", qCompress("x")) << QByteArray("more than the limit");
+        // The announced length is within the limit; the stream is not.
+        QByteArray understated = qCompress(QByteArray(100 * 1024, '\0'));
+        understated[0] = 0;
+        understated[1] = 0;
+        understated[2] = 0x10;
+        understated[3] = 0;
+        QTest::newRow("stream longer than announced")
+            << record("/under.bin", understated) << QByteArray("damaged data");
+        QTest::newRow("bytes after the stream")
+            << record("/tail.bin", qCompress("hello") + "xyz") << QByteArray("damaged data");
+    }
+    void limits()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QByteArray, error);
+        const QString base = path("limits");
+        QDir(base).removeRecursively();
+        const QString archiveFile = base + "/archive.arc";
+        writeFile(archiveFile, archive);
+        writeFile(base + "/out/kept.txt", "kept");
+        const auto before = tree(base);
+        FolderCompressor fc;
+        fc.setLimits({100 * 1024, 64 * 1024});
+        QVERIFY(!fc.decompressFolder(archiveFile, base + "/out"));
+        expectError(error);
+        QCOMPARE(tree(base), before);
+
+        // Within larger limits the same archive is damaged or unpacks whole.
+        m_lines.clear();
+        FolderCompressor roomy;
+        const bool unpacked = roomy.decompressFolder(archiveFile, base + "/out");
+        QCOMPARE(unpacked, error != "damaged data");
+    }
+
+    // A file of several inflation pieces, and limits met exactly.
+    void limitsMetExactly()
+    {
+        const QString source = path("exact");
+        writeFile(source + "/a/big.bin", QByteArray(3 * 64 * 1024 + 1, 'q'));
+        writeFile(source + "/b.txt", "b");
+        const QString archive = path("exact.arc");
+        FolderCompressor fc;
+        QVERIFY(fc.compressFolder(source, archive));
+        // Folder "a": one block; big.bin: 49 blocks; b.txt: one block.
+        fc.setLimits({51 * FolderCompressor::BlockSize, 3 * 64 * 1024 + 1});
+        QVERIFY(fc.decompressFolder(archive, path("exact-out")));
+        QCOMPARE(tree(path("exact-out")), tree(source));
+        fc.setLimits({51 * FolderCompressor::BlockSize - 1, 3 * 64 * 1024 + 1});
+        QVERIFY(!fc.decompressFolder(archive, path("exact-out2")));
+        fc.setLimits({51 * FolderCompressor::BlockSize, 3 * 64 * 1024});
+        QVERIFY(!fc.decompressFolder(archive, path("exact-out2")));
+        QVERIFY(!QFileInfo::exists(path("exact-out2")));
+    }
+
     // Links in a replaced destination are removed, never followed out of it.
     void linkLeftInDestination()
     {

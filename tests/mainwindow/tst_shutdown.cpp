@@ -1,11 +1,19 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "DeviceSource.h"
 #include "DriveSettings.h"
+#include "ExitTrap.h"
+#include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
+#include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "LoginSession.h"
+#include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
+#include "ServiceSettings.h"
+#include "SimulatedDeviceSource.h"
 #include "SlotRecorder.h"
+#include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
@@ -15,11 +23,15 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <cstdio>
@@ -61,13 +73,73 @@ QByteArray settingsText(const QString &systemFolder)
     return bytesOf(plain);
 }
 
-QStringList filesBelow(const QString &folder)
+// The language the settings file holds; empty when it does not decrypt.
+QString languageIn(const QString &systemFolder)
 {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    for (const QByteArray &line : settingsText(systemFolder).split('\n')) {
+        if (line.startsWith("Language="))
+            return QString::fromUtf8(line.mid(9).trimmed());
+    }
+    return QString();
+}
+
+// Everything in the private folder: files, folders, links.
+QStringList privateEntries()
+{
+    QStringList entries;
+    QDirIterator it(AppPaths::privateFolder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
-        files << it.next();
-    return files;
+        entries << QDir(AppPaths::privateFolder()).relativeFilePath(it.next());
+    return entries;
+}
+
+// Chooses German on the login page, as the session's language.
+bool chooseGerman(const LoginSession &s)
+{
+    const int german = s.ui()->cboLanguage->findText("Deutsch");
+    if (german <= 0)
+        return false;
+    s.ui()->cboLanguage->setCurrentIndex(german);
+    return MainWindow::curLanguage == "de_DE";
+}
+
+// Opens `menu` from the window's menu bar and clicks `action` in it.
+void chooseFromMenu(QMainWindow *w, QMenu *menu, QAction *action)
+{
+    QMenuBar *bar = w->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    for (int i = 0; i < 200 && !menu->isVisible(); ++i)
+        QTest::qWait(10);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// The drives of a folder of simulated drives, less one whose USB device went
+// while its files stay where they were.
+class DevicesWithout : public DeviceSource
+{
+public:
+    DevicesWithout(const QString &folder, const QString &gone) : m_source(folder), m_gone(gone) {}
+    bool usbSticks(QHash<QString, USBStick> *devices) const override
+    {
+        const bool listed = m_source.usbSticks(devices);
+        devices->remove(m_gone);
+        return listed;
+    }
+    QString mountPath(const QString &bsdName) const override { return m_source.mountPath(bsdName); }
+
+private:
+    SimulatedDeviceSource m_source;
+    QString m_gone;
+};
+
+// An update archive with an updater that does nothing.
+QByteArray updateArchive()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QString("/tarnwellliteupgrade.app/Contents/MacOS/tarnwellliteupgrade") << qCompress("#!/bin/sh\n");
+    return bytes;
 }
 
 void typePassword(const LoginSession &s)
@@ -77,8 +149,10 @@ void typePassword(const LoginSession &s)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// The child: a logged-in window on a prepared drive, quit as `how` says; the
-// status is that of the event loop.
+// The child: a logged-in window on a prepared drive, its language chosen on
+// the login page, ended as `how` says; the status is that of the event loop.
+// Prints the time the destruction took, the language the settings file
+// holds afterwards and what the private folder still holds.
 int runChild(const QString &how)
 {
     LoginSession s;
@@ -88,23 +162,58 @@ int runChild(const QString &how)
     if (!s.start())
         return 90;
     s.w->show();
+    if (!chooseGerman(s))
+        return 92;
     typePassword(s);
     if (s.w->isScreenLocked())
         return 91;
     std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<LoopbackHttpServer> service;
+    FakeDocumentLauncher::Scope launcher;
+    // Not a test function here: what it cannot answer shows in the output.
+    ModalDriver driver(false);
+    if (how == "update") {
+        // Help > Check for updates > Check now > Update > OK.
+        LoopbackHttpServer::trustCertificate();
+        service.reset(LoopbackHttpServer::trusted());
+        if (!service->start())
+            return 93;
+        const QByteArray base = service->baseUrl().toEncoded();
+        service->setReply("<r><ReleaseNote>n</ReleaseNote><version>6</version><url>" + base + "/u.zup</url></r>");
+        LoopbackHttpServer::Reply archive;
+        archive.body = updateArchive();
+        service->setReplyFor("/u.zup", archive);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane")
+            .setValue(ServiceSettings::UpdateServiceSetting, QString::fromLatin1(base));
+        const auto press = [](const char *button) {
+            return [button](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton); };
+        };
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("UpdateConfigDialog").run(press("btnCheckUpdateNow"));
+        driver.expectClass("UpdateAvailableDialog").run(press("btnUpdate"));
+        driver.expectClass("QMessageBox").run([](QWidget *w) {
+            qobject_cast<QMessageBox *>(w)->buttons().first()->click();
+        });
+    }
     QTimer::singleShot(0, s.w.get(), [&] {
         if (how == "writeFails")
             limit = std::make_unique<FileSizeLimit>(200);
         if (how == "close")
             s.w->close();
+        else if (how == "update")
+            chooseFromMenu(s.w.get(), s.ui()->menuHelps, s.ui()->actionCheckUpdate);
         else
-            s.ui()->actionExit->trigger();
+            chooseFromMenu(s.w.get(), s.ui()->menuFile, s.ui()->actionExit);
     });
     const int status = QApplication::exec();
     QElapsedTimer destruction;
     destruction.start();
     s.w.reset();
     std::printf("destroyed in %lld ms\n", static_cast<long long>(destruction.elapsed()));
+    limit.reset();
+    std::printf("language: %s\n", qPrintable(languageIn(s.systemFolder())));
+    std::printf("private: %s\n", qPrintable(privateEntries().join(QLatin1Char('|'))));
+    std::printf("unanswered: %d %d\n", driver.pending(), driver.unexpectedCount());
     std::fflush(stdout);
     return status;
 }
@@ -216,6 +325,7 @@ private slots:
         QTest::newRow("browsing") << "browsing";
         QTest::newRow("noWorkingDrive") << "noWorkingDrive";
         QTest::newRow("writeFails") << "writeFails";
+        QTest::newRow("workingCopy") << "workingCopy";
     }
 
     void quit()
@@ -246,6 +356,20 @@ private slots:
             settings->setValue("Settings/DoNotAsk", true);
             DriveSettings::save(*settings);
         }
+        FakeDocumentLauncher::Scope launcher;
+        if (row == "workingCopy") {
+            // A working copy open in its application at the quit.
+            auto *documents = dynamic_cast<ZORItemContainer *>(
+                ZORFileSystem::getInstance()->findItemByPath("USB Flash Drive/Documents"));
+            QVERIFY(documents);
+            QTemporaryDir source;
+            QVERIFY(writeFile(source.filePath("notes.txt"), "plain notes"));
+            ZORFile *file = documents->addFile(source.filePath("notes.txt"));
+            file->encrypt(source.filePath("notes.txt"), ZOREncryptionTypes(s.w->getItemVault(file)->GetVaultType()));
+            s.w->openFileInEditor(file);
+            QCOMPARE(launcher->opened.size(), 1);
+            QCOMPARE(readAll(launcher->opened.first()), QByteArray("plain notes"));
+        }
         if (row == "noWorkingDrive") {
             delete ZORStickManager::getInstance()->removeStick(s.serial);
             QTest::ignoreMessage(QtWarningMsg, "writeSettings no stick to write settings to");
@@ -260,9 +384,11 @@ private slots:
                 limit = std::make_unique<FileSizeLimit>(200);
             s.w.reset();
         }
-        QCOMPARE(vaultFiles(s.mount), vaults);
+        if (row != "workingCopy")
+            QCOMPARE(vaultFiles(s.mount), vaults);
         QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), 0);
-        QCOMPARE(filesBelow(AppPaths::privateFolder()), QStringList());
+        // Nothing the next start needs: no copies, nor their folders.
+        QCOMPARE(privateEntries(), QStringList());
         if (row == "noWorkingDrive" || row == "writeFails") {
             QCOMPARE(bytesOf(settingsFile), oldSettings);
             QCOMPARE(warnings.size(), row == "writeFails" ? 1 : 0);
@@ -305,15 +431,23 @@ private slots:
     void exitStatus_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("exit") << "exit";
-        QTest::newRow("close") << "close";
-        QTest::newRow("watcher") << "watcher";
-        QTest::newRow("writeFails") << "writeFails";
+        QTest::addColumn<QString>("language"); // in the settings file afterwards
+        QTest::newRow("exit") << "exit"
+                              << "de_DE";
+        QTest::newRow("close") << "close"
+                               << "de_DE";
+        QTest::newRow("watcher") << "watcher"
+                                 << "de_DE";
+        QTest::newRow("writeFails") << "writeFails"
+                                    << "";
+        QTest::newRow("update") << "update"
+                                << "de_DE";
     }
 
     void exitStatus()
     {
         QFETCH(QString, how);
+        QFETCH(QString, language);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -332,6 +466,72 @@ private slots:
         QVERIFY2(match.hasMatch(), out.constData());
         // The watcher polls every 10 s: its wait must end at once.
         QVERIFY2(match.captured(1).toInt() < 3000, out.constData());
+        QVERIFY2(out.contains("\nunanswered: 0 0\n"), out.constData());
+        QVERIFY2(out.contains("\nlanguage: " + language.toUtf8() + "\n"), out.constData());
+        // Only the updater's folder stays, for the updater that runs from it.
+        const QRegularExpression privateLine("\nprivate: ([^\n]*)\n");
+        const QString left = privateLine.match(QString::fromUtf8(out)).captured(1);
+        if (how == "update")
+            QVERIFY2(QRegularExpression("^update-\\w+(\\|update-\\w+/.*)*$").match(left).hasMatch(), out.constData());
+        else
+            QVERIFY2(left.isEmpty(), out.constData());
+    }
+
+    // A session whose working drive went away: its settings still reach the
+    // drive's files when they are there to be written, and nothing is made
+    // where the drive was when they are not, nor written into another
+    // drive's files found there.
+    void lostDrive_data()
+    {
+        QTest::addColumn<QString>("drive");
+        // The USB device went; its files are still there.
+        QTest::newRow("writable") << "writable";
+        QTest::newRow("removed") << "removed";
+        // The files there hold another drive's key.
+        QTest::newRow("otherDrive") << "otherDrive";
+    }
+    void lostDrive()
+    {
+        QFETCH(QString, drive);
+        LoginSession s;
+        s.options.settings = {{QStringLiteral("doNotShowHowTo"), true}};
+        QVERIFY(s.start());
+        QVERIFY(chooseGerman(s));
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        const QString system = s.systemFolder();
+        const QByteArray settingsBefore = bytesOf(system + "/tarnwellconfig.zor");
+        if (drive == "removed") {
+            QVERIFY(s.drives.removeDrive(s.serial));
+        } else {
+            DeviceSource::setCurrent(std::make_shared<DevicesWithout>(s.drives.rootPath(), s.serial));
+            if (drive == "otherDrive")
+                QVERIFY(QFile::rename(system + "/" + s.serial + ".zok", system + "/OTHER0001.zok"));
+        }
+        MainWindow::isUnmount = true;
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([](QWidget *w) {
+                qobject_cast<QMessageBox *>(w)->buttons().first()->click();
+            });
+            ExitTrap trap;
+            QCOMPARE(trap.run([&] { MainWindowTestAccess::MountUnmountUSB(s.w.get()); }), std::optional<int>(0));
+        }
+        DeviceSource::setCurrent(nullptr);
+        if (drive == "writable") {
+            QCOMPARE(languageIn(system), QString("de_DE"));
+            QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
+        } else if (drive == "otherDrive") {
+            QCOMPARE(bytesOf(system + "/tarnwellconfig.zor"), settingsBefore);
+            QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
+        } else {
+            QVERIFY(!QFileInfo::exists(s.mount));
+        }
+        QCOMPARE(privateEntries(), QStringList());
+        MainWindow::isUnmount = false;
+        // The drive is no longer registered: the destructor has nothing to write to.
+        QTest::ignoreMessage(QtWarningMsg, "writeSettings no stick to write settings to");
+        s.w.reset();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "MainWindowTestAccess.h"
 #include "MapTranslator.h"
 #include "ProductInfo.h"
+#include "SingleInstance.h"
 #include "SlotRecorder.h"
 #include "StartUpEnvironment.h"
 #include "ZORLogger.h"
@@ -223,9 +224,14 @@ private slots:
         w->handOverTempPath();
         QCOMPARE(modeOf(expected), 0700);
 
+        // The run's lock is not a leftover: a second copy must still find it.
+        QVERIFY(SingleInstance::acquire());
         w->setTempPath();
         QCOMPARE(MainWindow::tempPath, expected);
         QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(SingleInstance::lockPath()));
+        SingleInstance::release();
+        QVERIFY(!QFile::exists(SingleInstance::lockPath()));
         QVERIFY(!readAll(outside).contains(plain));
         w->handOverTempPath();
         QVERIFY(QFileInfo(expected).isDir());

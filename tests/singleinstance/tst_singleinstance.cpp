@@ -1,3 +1,4 @@
+#include "AppExit.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -15,8 +16,19 @@ namespace
 {
 // "--hold": takes the lock, says so and waits to be killed.
 // "--second": starts as the program would; answers the box and reports it.
+// "--return", "--exit": takes the lock and ends at once, by returning from
+// main or through AppExit::exit.
 int runChild(const char *role)
 {
+    if (std::strcmp(role, "--return") == 0 || std::strcmp(role, "--exit") == 0) {
+        if (!SingleInstance::acquire())
+            return 3;
+        std::printf("held\n");
+        std::fflush(stdout);
+        if (std::strcmp(role, "--exit") == 0)
+            AppExit::exit(0);
+        return 0;
+    }
     if (std::strcmp(role, "--hold") == 0) {
         if (!SingleInstance::acquire())
             return 3;
@@ -59,6 +71,27 @@ private slots:
         QVERIFY(holder.waitForFinished(10000));
         QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
         QVERIFY(SingleInstance::acquire());
+        SingleInstance::release();
+        QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
+    }
+
+    // An orderly end leaves no lock file behind.
+    void endRemovesTheLock_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("returned from main") << "--return";
+        QTest::newRow("AppExit::exit") << "--exit";
+    }
+    void endRemovesTheLock()
+    {
+        QFETCH(QString, role);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {role});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("held"));
+        QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
     }
 };
 
@@ -72,7 +105,8 @@ int main(int argc, char *argv[])
     }
     qputenv("XDG_CACHE_HOME", qgetenv("TW_SINGLE_INSTANCE_CACHE"));
     QApplication app(argc, argv);
-    if (argc > 1 && (std::strcmp(argv[1], "--hold") == 0 || std::strcmp(argv[1], "--second") == 0))
+    if (argc > 1 && (std::strcmp(argv[1], "--hold") == 0 || std::strcmp(argv[1], "--second") == 0 ||
+                     std::strcmp(argv[1], "--return") == 0 || std::strcmp(argv[1], "--exit") == 0))
         return runChild(argv[1]);
     TstSingleInstance test;
     const int status = QTest::qExec(&test, argc, argv);

@@ -159,10 +159,11 @@ private slots:
         QTest::newRow("offer") << 0 << 200 << 0 << 0 << QString();
         QTest::newRow("404") << 0 << 404 << 0 << 2 << QString();
         QTest::newRow("500") << 0 << 500 << 0 << 2 << QString();
-        QTest::newRow("refused port") << 2 << 0 << 0 << 2 << QString("Connection refused");
-        QTest::newRow("untrusted certificate") << 1 << 200 << 0 << 2 << QString();
+        // No answer at all is told apart from an answer without an offer.
+        QTest::newRow("refused port") << 2 << 0 << 0 << 3 << QString("Connection refused");
+        QTest::newRow("untrusted certificate") << 1 << 200 << 0 << 3 << QString();
         QTest::newRow("silent past the time-out")
-            << 0 << 200 << 8000 << 2 << QString("The connection to the remote server is timed out");
+            << 0 << 200 << 8000 << 3 << QString("The connection to the remote server is timed out");
     }
     void results()
     {
@@ -255,6 +256,7 @@ private slots:
         bool cancelButton = true;
         bool visibleThroughout = true;
         int maximum = -1;
+        int minimum = -1;
         QTimer timer;
         timer.setInterval(50);
         connect(&timer, &QTimer::timeout, [&] {
@@ -270,6 +272,7 @@ private slots:
                 size = d->size();
                 label = d->labelText();
                 maximum = d->maximum();
+                minimum = d->minimum();
                 cancelButton = !d->findChildren<QPushButton *>().isEmpty();
                 QVERIFY(!d->parentWidget());
             }
@@ -291,7 +294,9 @@ private slots:
         QCOMPARE(size, QSize(420, 80));
         QCOMPARE(label, QString("Checking for updates... please wait"));
         QVERIFY(!cancelButton);
-        QCOMPARE(maximum, 100);
+        // Busy: the time the answer takes is not known.
+        QCOMPARE(minimum, 0);
+        QCOMPARE(maximum, 0);
         // The wait sleeps between rounds instead of spinning.
         QVERIFY2(cpu < 0.5 * elapsed, qPrintable(QString("%1 s of CPU in %2 s").arg(cpu).arg(elapsed)));
 

@@ -307,8 +307,10 @@ private slots:
         QVERIFY(progressHiddenAtBox);
 
         const QString archivePath = MainWindowTestAccess::downloadFileName(m_window.get());
-        QCOMPARE(QFileInfo(archivePath).fileName(), QString("my update.zup"));
+        QCOMPARE(QFileInfo(archivePath).fileName(), QString("update.archive"));
         QVERIFY(!QFileInfo::exists(archivePath));
+        // The updater runs from its folder: it stays until the next start.
+        QCOMPARE(leftovers(), QStringList{QFileInfo(unpacked).fileName()});
         const QString bundle = unpacked + "/liteUpdater/tarnwellliteupgrade.app";
         QVERIFY(QFileInfo(unpacked + "/liteUpdater/readme.txt").isFile());
         QVERIFY(unpacked.startsWith(AppPaths::privateFolder() + "/update-"));
@@ -328,6 +330,51 @@ private slots:
         // Two requests; the redirect's body never reached the archive (it unpacked).
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_server->requests()[1].path, QByteArray("/files/real.zup"));
+    }
+
+    // The link's file name plays no part: one named like the unpack folder
+    // still gives the updater.
+    void linkNamedLikeTheUnpackFolder()
+    {
+        LoopbackHttpServer::Reply archive;
+        archive.body = updateArchive();
+        m_server->setReplyFor("/files/liteUpdater", archive);
+        MainWindow::updateLink = link("/files/liteUpdater");
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click("OK");
+        download();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{"The application will now apply the update and restart."});
+        const QString folder = QFileInfo(MainWindowTestAccess::downloadFileName(m_window.get())).path();
+        const QString program = folder + "/liteUpdater" + UpdaterPath;
+        QVERIFY(QFileInfo(program).isFile());
+        QVERIFY(QFileInfo(folder + "/liteUpdater/readme.txt").isFile());
+        QCOMPARE(m_launcher->calls, QStringList({"chmod " + program, "start " + program + " -dd|" + m_mount + "/"}));
+        QVERIFY(AppExit::quitRequested());
+    }
+
+    // The next start removes the update folders an earlier run left, and
+    // nothing else of the private folder.
+    void leftoversRemovedAtTheNextStart()
+    {
+        const QString privateFolder = AppPaths::privateFolder();
+        const QString outside = m_env->home() + "/outside";
+        for (const QString &folder : {privateFolder + "/update-AbC123/liteUpdater", privateFolder + "/other", outside})
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(privateFolder + "/update-AbC123/liteUpdater/run", "updater"));
+        QVERIFY(QDir().mkpath(privateFolder + "/update-empty"));
+        QVERIFY(writeFile(privateFolder + "/updates.txt", "not an update folder"));
+        QVERIFY(writeFile(privateFolder + "/other/update-x", "kept"));
+        QVERIFY(writeFile(outside + "/keep.txt", "kept"));
+        QVERIFY(QFile::link(outside, privateFolder + "/update-link"));
+        m_window->setTempPath();
+        QVERIFY(leftovers().isEmpty());
+        QCOMPARE(readAll(privateFolder + "/updates.txt"), QByteArray("not an update folder"));
+        QCOMPARE(readAll(privateFolder + "/other/update-x"), QByteArray("kept"));
+        QCOMPARE(readAll(outside + "/keep.txt"), QByteArray("kept"));
+        FileUtils::remove(privateFolder + "/updates.txt", false);
+        FileUtils::remove(privateFolder + "/other", false);
     }
 
     // The real launcher: the updater gets its execute permission and runs
@@ -452,12 +499,20 @@ private slots:
         QTest::newRow("qrc") << "qrc:/u.zup";
         QTest::newRow("empty") << "";
         QTest::newRow("another host") << "https://localhost:%1/u.zup";
+        QTest::newRow("another port") << "https://127.0.0.1:%2/u.zup";
+        QTest::newRow("default port") << "https://127.0.0.1/u.zup";
     }
     void refusedLinks()
     {
         QFETCH(QString, link);
         if (link.contains("%1"))
             link = link.arg(m_server->serverPort());
+        LoopbackHttpServer other;
+        if (link.contains("%2")) {
+            QVERIFY(other.start());
+            other.setReply(updateArchive());
+            link = link.arg(other.serverPort());
+        }
         MainWindow::updateLink = link;
         ModalDriver driver;
         expectFailure(driver, Product,
@@ -465,6 +520,7 @@ private slots:
         download();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(m_server->requests().size(), 0);
+        QCOMPARE(other.requests().size(), 0);
         QVERIFY(leftovers().isEmpty());
     }
 
@@ -473,6 +529,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("redirect to http") << "http";
         QTest::newRow("redirect elsewhere") << "host";
+        QTest::newRow("redirect to another port") << "port";
         QTest::newRow("sixth redirect") << "redirects";
         QTest::newRow("announced too large") << "announced";
         QTest::newRow("bytes too large") << "bytes";
@@ -487,12 +544,19 @@ private slots:
         LoopbackHttpServer::Reply answer;
         answer.body = updateArchive() + QByteArray(5000, 'p');
         std::unique_ptr<FileSizeLimit> limit;
+        LoopbackHttpServer other;
         if (reason == "http") {
             const QByteArray target = "http://127.0.0.1:" + QByteArray::number(port) + "/u.zup";
             m_server->setRedirect("/start.zup", target);
             expected = QString("The update address %1 is not allowed.").arg(QString::fromLatin1(target));
         } else if (reason == "host") {
             const QByteArray target = "https://localhost:" + QByteArray::number(port) + "/u.zup";
+            m_server->setRedirect("/start.zup", target);
+            expected = QString("The update address %1 is not allowed.").arg(QString::fromLatin1(target));
+        } else if (reason == "port") {
+            QVERIFY(other.start());
+            other.setReply(updateArchive());
+            const QByteArray target = "https://127.0.0.1:" + QByteArray::number(other.serverPort()) + "/u.zup";
             m_server->setRedirect("/start.zup", target);
             expected = QString("The update address %1 is not allowed.").arg(QString::fromLatin1(target));
         } else if (reason == "redirects") {
@@ -527,6 +591,7 @@ private slots:
         download();
         limit.reset();
         QCOMPARE(driver.pending(), 0);
+        QCOMPARE(other.requests().size(), 0);
         QVERIFY(leftovers().isEmpty());
         QVERIFY(m_launcher->calls.isEmpty());
         QVERIFY(!AppExit::quitRequested());
@@ -538,6 +603,18 @@ private slots:
         QTest::addColumn<QByteArray>("logged");
         const QByteArray good = updateArchive();
         QTest::newRow("truncated") << good.left(good.size() - 7) << QByteArray("decompressFolder failed");
+        // The largest archive taken is 64 KiB here: no file may unpack
+        // beyond that, nor everything beyond 256 KiB on the disk.
+        QTest::newRow("file beyond the limit")
+            << good + record("/big.bin", QByteArray(65 * 1024, '\0')) << QByteArray("larger than the limit");
+        QByteArray several = good;
+        for (int i = 0; i < 5; ++i)
+            several += record(QStringLiteral("/part%1.bin").arg(i), QByteArray(60 * 1024, 'z'));
+        QTest::newRow("files beyond the total") << several << QByteArray("more than the limit");
+        QByteArray many = good;
+        for (int i = 0; i < 100; ++i)
+            many += record(QStringLiteral("/many/%1").arg(i), QByteArray());
+        QTest::newRow("many small records") << many << QByteArray("more than the limit");
         QTest::newRow("escaping record") << record("/../x", "outside") + good << QByteArray("decompressFolder failed");
         QByteArray damaged = record("/a.txt", "some text to damage");
         damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x55);
@@ -549,6 +626,8 @@ private slots:
     {
         QFETCH(QByteArray, archive);
         QFETCH(QByteArray, logged);
+        QVERIFY(archive.size() < 64 * 1024);
+        setSetting(ServiceSettings::UpdateMaxSizeSetting, 64 * 1024);
         LoopbackHttpServer::Reply answer;
         answer.body = archive;
         m_server->setReplyFor("/u.zup", answer);
@@ -605,6 +684,8 @@ private slots:
         QCOMPARE(driver.texts().mid(1), boxes);
         QCOMPARE(m_launcher->calls.size(), drive ? 2 : 1);
         QVERIFY(AppExit::quitRequested());
+        // Kept only for an updater that runs.
+        QCOMPARE(leftovers().size(), start && drive ? 1 : 0);
         const QList<QByteArray> errors = logAt('E');
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors[0].contains(permission ? "failed to start" : "failed to set execute permissions on"));

@@ -68,22 +68,25 @@ private slots:
     void resultOf_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("answered");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("errorLines");
-        QTest::newRow("success") << 0 << 0 << 0;
-        QTest::newRow("proxy refused") << 101 << 1 << 0;
-        QTest::newRow("connection refused") << 1 << 2 << 1;
-        QTest::newRow("host not found") << 3 << 2 << 1;
-        QTest::newRow("time-out") << 4 << 2 << 1;
-        QTest::newRow("unknown network") << 99 << 2 << 1;
-        QTest::newRow("not found") << 203 << 2 << 1;
+        QTest::newRow("success") << 0 << true << 0 << 0;
+        QTest::newRow("proxy refused") << 101 << false << 1 << 0;
+        QTest::newRow("connection refused") << 1 << false << 3 << 1;
+        QTest::newRow("host not found") << 3 << false << 3 << 1;
+        QTest::newRow("time-out") << 4 << false << 3 << 1;
+        QTest::newRow("unknown network") << 99 << false << 3 << 1;
+        QTest::newRow("not found") << 203 << true << 2 << 1;
+        QTest::newRow("server error") << 401 << true << 2 << 1;
     }
     void resultOf()
     {
         QFETCH(int, code);
+        QFETCH(bool, answered);
         QFETCH(int, result);
         QFETCH(int, errorLines);
-        QCOMPARE(UpdateCheck::resultOf(code, code ? QStringLiteral("went wrong") : QString()), result);
+        QCOMPARE(UpdateCheck::resultOf(code, code ? QStringLiteral("went wrong") : QString(), answered), result);
         QCOMPARE(linesAt('E'), errorLines);
         QCOMPARE(m_lines.size(), errorLines);
         if (errorLines)

@@ -462,16 +462,22 @@ private slots:
 
     void checkNow_data()
     {
-        QTest::addColumn<int>("status"); // 0: the seam answers 1
+        QTest::addColumn<int>("status"); // 0: the seam answers 1; -1: nobody answers
         QTest::newRow("no update (404)") << 404;
         QTest::newRow("offer") << 200;
         QTest::newRow("silent") << 0;
+        QTest::newRow("service not reached") << -1;
     }
     void checkNow()
     {
         QFETCH(int, status);
         if (status == 0)
             UpdateCheck::setAnswer([] { return 1; });
+        if (status == -1) {
+            QUrl refused = m_service->baseUrl();
+            refused.setPort(LoopbackHttpServer::refusedPort());
+            setService(refused);
+        }
         m_service->setReply(Offer, 0, status);
         QVariantMap values = baseValues();
         values.insert("Update/CheckUpdate", 2);
@@ -483,7 +489,7 @@ private slots:
         connect(&dialog, &UpdateConfigDialog::confirmUpdate, [&] { ++confirms; });
         QWidget *offerParent = nullptr;
         ModalDriver driver;
-        if (status == 404) {
+        if (status == 404 || status == -1) {
             driver.expectClass("QMessageBox").run([](QWidget *w) {
                 auto *box = qobject_cast<QMessageBox *>(w);
                 QVERIFY(!box->parentWidget());
@@ -500,8 +506,12 @@ private slots:
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>("btnCheckUpdateNow"), Qt::LeftButton);
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(m_service->requests().size(), status == 0 ? 0 : 1);
-        if (status == 404) {
+        QCOMPARE(m_service->requests().size(), status <= 0 ? 0 : 1);
+        if (status == -1) {
+            QCOMPARE(driver.seen().first().title, Product);
+            QCOMPARE(driver.seen().first().text, QString("The update service could not be reached. Please check the "
+                                                         "network connection and try again later."));
+        } else if (status == 404) {
             QCOMPARE(driver.seen().first().title, Product);
             QCOMPARE(driver.seen().first().text,
                      QString::fromUtf8("<html><head/><body><p>Thank you for using Vennox Veltrane\u2122 V2.0</p><p>You "

@@ -138,6 +138,14 @@ private slots:
         QVERIFY(!MainWindowTestAccess::cryptoThread(s.w.get()));
         QVERIFY(!DriveSettings(s.systemFolder()).hasWorkCopy());
         QVERIFY(DriveSettings(s.systemFolder()).hasFile());
+        // The quit for the update still writes the session's settings.
+        const QString language = MainWindow::curLanguage;
+        QVERIFY(!language.isEmpty());
+        s.w.reset();
+        QVERIFY(!DriveSettings(s.systemFolder()).hasWorkCopy());
+        const QVariantMap values = settingsOf(s.systemFolder(), s.env.home() + "/plain.ini");
+        QCOMPARE(values.value("Settings/Language").toString(), language);
+        QVERIFY(values.contains("MainWindow/size"));
         AppExit::clearQuitRequest();
     }
 };

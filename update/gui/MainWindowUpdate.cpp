@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 
 namespace
@@ -130,31 +129,25 @@ int MainWindow::checkUpdate()
 
     {
         QProgressDialog wait(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-        // Otherwise Qt hides it when the rising value reaches the maximum.
         wait.setAutoReset(false);
         wait.setAutoClose(false);
         wait.setFixedSize(420, 80);
         wait.setLabelText(tr("Checking for updates... please wait"));
         wait.setCancelButton(nullptr);
-        wait.setRange(0, 100);
-        wait.setValue(0);
+        // How long the answer takes is not known: the bar shows it is busy.
+        wait.setRange(0, 0);
         wait.show();
 
         // Each round waits for events, for at most one tick of this timer,
-        // instead of spinning.
+        // instead of spinning; the tick also moves the busy bar.
         QTimer tick;
         tick.start(10);
-        for (int n = 1; helper.isRunning(); ++n) {
-            wait.setValue(n);
+        while (helper.isRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        }
-        wait.setValue(100);
-        wait.repaint();
-        QThread::usleep(100);
         wait.close();
     }
 
-    const int result = UpdateCheck::resultOf(helper.error, helper.errorString);
+    const int result = UpdateCheck::resultOf(helper.error, helper.errorString, helper.httpStatus > 0);
     if (result == UpdateCheck::Offered) {
         // The helper keeps the body as Latin-1 text: its bytes come back as
         // they arrived, and the XML declaration decides their encoding.

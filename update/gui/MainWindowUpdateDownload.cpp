@@ -58,21 +58,22 @@ void MainWindow::downloadAndInstallUpdate()
 
     // A fresh private folder per download: nobody else can place or swap
     // the archive or the updater.
-    QTemporaryDir folder(AppPaths::privateFolder() + QStringLiteral("/update-XXXXXX"));
+    QTemporaryDir folder(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(UpdateDownload::FolderPrefix) +
+                         QStringLiteral("XXXXXX"));
     if (!folder.isValid() || !AppPaths::makePrivateFolder(folder.path())) {
         endDownload(folder.errorString());
         return;
     }
     folder.setAutoRemove(false);
     downloadFolder = folder.path();
-    downloadFileName = downloadFolder + QLatin1Char('/') + UpdateDownload::fileNameOf(downloadUrl);
+    downloadFileName = UpdateDownload::archivePath(downloadFolder);
 
     downloadFile = new QFile(downloadFileName);
     // Unbuffered: a write that fails shows at once.
     if (!downloadFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        QMessageBox::information(
-            this, windowTitle(),
-            tr("Unable to save the file %1: %2.").arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Unable to save the file %1: %2.")
+                                     .arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
         delete downloadFile;
         downloadFile = nullptr;
         FileUtils::remove(downloadFolder, false);
@@ -254,6 +255,9 @@ void MainWindow::installUpdate()
     const QString program = UpdateDownload::updaterProgram(bundle);
 
     auto *compressor = new FolderCompressor(this);
+    // However small the archive, what it unpacks to stays within bounds.
+    const qint64 maxSize = ServiceSettings::updateMaxSize();
+    compressor->setLimits({UpdateDownload::unpackedLimit(maxSize), UpdateDownload::fileLimit(maxSize)});
     const bool unpacked = compressor->decompressFolder(downloadFileName, unpack);
     compressor->deleteLater();
     // Only a regular file at the updater's place is started.
@@ -289,11 +293,13 @@ void MainWindow::installUpdate()
     const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
     const QStringList arguments{QStringLiteral("-dd"), drive ? drive->getVolumeName() + QLatin1Char('/') : QString()};
     if (drive && launcher->startDetached(program, arguments)) {
+        // The updater runs from the folder: the next start removes it.
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, "downloadFinished")
             << "Application" << program << arguments << "started";
     } else {
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, "downloadFinished")
             << "Application" << program << arguments << "failed to start";
+        FileUtils::remove(downloadFolder, false);
         QMessageBox::information(this, title, tr("The updater application failed to start."));
     }
     downloadFolder.clear();

@@ -116,6 +116,11 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
                    "later.</body></html>")
                     .arg(title, ProductInfo::version()),
                 tr("Close"));
+        } else if (result == UpdateCheck::Unreachable) {
+            QMessageBox::information(nullptr, ProductInfo::title(),
+                                     tr("The update service could not be reached. Please check the network "
+                                        "connection and try again later."),
+                                     tr("Close"));
         } else if (result == UpdateCheck::Offered) {
             // Lives as this dialog's child until the dialog goes.
             auto *offer = new UpdateAvailableDialog(this);
