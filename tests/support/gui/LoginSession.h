@@ -51,15 +51,19 @@ public:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    // Starts, logs in with the tips page turned off, and shows the window
-    // active, as a user finds it; false when a step fails.
-    bool shownLoggedIn()
+    // Starts and logs in with the tips page turned off; false when a step fails.
+    bool startLoggedIn()
     {
         if (!start())
             return false;
         MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
         login(options.password);
-        if (w->isScreenLocked())
+        return !w->isScreenLocked();
+    }
+    // The same, with the window shown and active, as a user finds it.
+    bool shownLoggedIn()
+    {
+        if (!startLoggedIn())
             return false;
         w->show();
         return activate();
