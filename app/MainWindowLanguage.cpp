@@ -5,7 +5,9 @@
 #include "ui_MainWindow.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 namespace
@@ -29,6 +31,13 @@ QString mappedLocale(QString code)
     if (code.startsWith(QLatin1String("ar")))
         code = QStringLiteral("ar_AR");
     return code;
+}
+
+// An arrow points where the reading goes: right to left, Back points right.
+QIcon arrowIcon(const QString &resource, bool mirrored)
+{
+    const QImage image(resource);
+    return QIcon(QPixmap::fromImage(mirrored ? image.mirrored(true, false) : image));
 }
 
 // The position of the value after the first "-lang", or -1 when there is no
@@ -55,10 +64,18 @@ void MainWindow::installTranslator(const QString &file)
 void MainWindow::applyLayoutDirection()
 {
     // The views render dates in the window's locale: month names of the chosen
-    // language, and in right-to-left text an order of its own.
+    // language, and in right-to-left text an order of its own. Numbers, sizes
+    // and percentages follow the default locale, which every window and
+    // spin box built later takes too. Files keep their own formats: they are
+    // written with QString::number and the C locale.
     setLocale(QLocale(curLanguage));
-    QGuiApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                    : Qt::LeftToRight);
+    QLocale::setDefault(QLocale(curLanguage));
+    const bool rightToLeft = curLanguage.startsWith(QLatin1String("ar"));
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (ui && ui->actionMoveBack) {
+        ui->actionMoveBack->setIcon(arrowIcon(QStringLiteral(":/res/back.png"), rightToLeft));
+        ui->actionMoveForward->setIcon(arrowIcon(QStringLiteral(":/res/forward.png"), rightToLeft));
+    }
 }
 
 // Phase C2: "-lang" and a value choose the language for this run, unchanged;

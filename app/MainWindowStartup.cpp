@@ -1,6 +1,8 @@
 // The start-up phases that other concerns fill in: the final wiring.
 #include "MainWindow.h"
 
+#include "ToolButtonHover.h"
+#include "WindowLook.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
@@ -18,8 +20,9 @@ void MainWindow::startPlatformEventsAndWiring()
     // The form's rules stay (status bar and header images). No rule for the
     // views: they paint their backgrounds from their palettes, the search
     // results' tint among them.
-    setStyleSheet(styleSheet() +
-                  QStringLiteral("\nQToolButton {background-color: transparent; color:white; font: bold;}"));
+    setStyleSheet(styleSheet() + QLatin1Char('\n') + WindowLook::toolButtonRule() + QLatin1Char('\n') +
+                  WindowLook::menuFontRule(font()));
+    ToolButtonHover::watch(this);
     startLoginPage();
     connect(ui->treeView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));
     connect(ui->listView, SIGNAL(zorClearSelection()), this, SLOT(zorclearSelection()));

@@ -1,6 +1,7 @@
 #include "OptionsDialog.h"
 
 #include "DriveSettings.h"
+#include "FormMirror.h"
 #include "ZORException.h"
 
 #include "ui_OptionsDialog.h"
@@ -12,6 +13,7 @@
 OptionsDialog::OptionsDialog(QWidget *parent) : ZORDialog(parent), ui(new Ui_OptionsDialog), owner(parent)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnOk->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |

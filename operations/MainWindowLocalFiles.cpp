@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QUuid>
 
 #include <algorithm>
@@ -118,7 +119,8 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
         question = folder ? tr("Are you sure you want to permanently delete this folder?")
                           : tr("Are you sure you want to permanently delete this file?");
     else
-        question = tr("Are you sure you want to permanently delete these %1 items?").arg(paths.size());
+        question =
+            tr("Are you sure you want to permanently delete these %1 items?").arg(QLocale().toString(paths.size()));
     const int answer =
         showMessage(QMessageBox::Question, windowTitle(), question,
                     {QCoreApplication::translate("MainWindowClass", " Yes "),

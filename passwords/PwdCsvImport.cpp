@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QVector>
 
 #include <openssl/crypto.h>
@@ -175,7 +176,6 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
         result.outcome = InvalidFormat;
         return result;
     }
-    const QString parentColumn = QString::number(col.parent);
     const QString product = ProductInfo::title();
     const int icons = db.numIcons();
 
@@ -186,10 +186,11 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
     // Export number → id of the group standing for it, since the last top-level row.
     QHash<int, quint32> numbers;
 
-    auto cellNotUsable = [&](int row, const QString &column) {
+    // Row and column numbered the way of the chosen language.
+    auto cellNotUsable = [&](int row, int column) {
         return ask(CellNotUsable, tr("%3 was unable to import the data in [row(%1), column(%2)] of the CSV file. "
                                      "Press ignore to continue or cancel to stop importing.")
-                                      .arg(QString::number(row), column, product));
+                                      .arg(QLocale().toString(row), QLocale().toString(column), product));
     };
     // The group a parent cell names, or null after asking (stop says whether to stop).
     auto parentOf = [&](int row, const QString &cell, bool &stop) -> CListGroup * {
@@ -198,7 +199,7 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
         if (cell == QLatin1String("0") || number != 0)
             parent = numbers.contains(number) ? index.group(numbers.value(number)) : nullptr;
         if (!parent)
-            stop = !cellNotUsable(row, parentColumn);
+            stop = !cellNotUsable(row, col.parent);
         return parent;
     };
 
@@ -279,7 +280,7 @@ PwdCsvImport::Result PwdCsvImport::run(PwdDatabase &db, const ZorCSVData &csv, c
                 }
             }
         } else {
-            stop = !cellNotUsable(r, QStringLiteral("1"));
+            stop = !cellNotUsable(r, 1);
         }
 
         if (stop) {

@@ -1,6 +1,7 @@
 #include "VaultStats.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace
 {
@@ -9,17 +10,18 @@ const quint64 MB = 1048576;
 const quint64 GB = 1073741824;
 
 // Single precision, as the figures were always computed: 1536 bytes are 1.50 KB.
+// Written the way of the default locale, which follows the chosen language.
 QString scaled(quint64 value, quint64 unit)
 {
     const float result = float(value) * (1.0f / float(unit));
-    return QString::number(double(result), 'f', 2);
+    return QLocale().toString(double(result), 'f', 2);
 }
 
 // forms: the four phrases for bytes, KB, MB and GB, each holding "%1".
 QString sized(quint64 bytes, const char *context, const char *const forms[4])
 {
     if (bytes <= KB)
-        return QCoreApplication::translate(context, forms[0]).arg(bytes);
+        return QCoreApplication::translate(context, forms[0]).arg(QLocale().toString(bytes));
     if (bytes <= MB)
         return QCoreApplication::translate(context, forms[1]).arg(scaled(bytes, KB));
     if (bytes <= GB)
@@ -53,7 +55,7 @@ QString VaultStats::shareText(quint64 bytes, quint64 capacityKiB)
         return QString();
     const quint64 quotient = bytes / capacityKiB;
     const float share = float(quotient * 100) * (1.0f / 1024.0f);
-    return QCoreApplication::translate("MainWindow", " (%1% used)").arg(QString::number(double(share), 'f', 2));
+    return QCoreApplication::translate("MainWindow", " (%1% used)").arg(QLocale().toString(double(share), 'f', 2));
 }
 
 QString VaultStats::summary(const QString &displayName, int cipherKind, quint64 bytes, bool onFlashDrive,
@@ -70,6 +72,6 @@ QString VaultStats::summary(const QString &displayName, int cipherKind, quint64 
     text += sized(bytes, "MainWindow", forms);
     if (onFlashDrive)
         text += capacityText(capacityKiB) + shareText(bytes, capacityKiB);
-    text += QCoreApplication::translate("MainWindow", " (%1 items)").arg(files);
+    text += QCoreApplication::translate("MainWindow", " (%1 items)").arg(QLocale().toString(files));
     return text;
 }

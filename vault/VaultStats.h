@@ -5,6 +5,7 @@
 // The texts that describe a vault's size: sizes in powers of 1024 with two
 // decimals above 1024 bytes (single-precision, as the figures have always
 // been computed), the flash drive's capacity and the share of it in use.
+// Numbers are written the way of the default locale.
 class VaultStats
 {
 public:

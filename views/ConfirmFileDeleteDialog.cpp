@@ -1,5 +1,6 @@
 #include "ConfirmFileDeleteDialog.h"
 
+#include "FormMirror.h"
 #include "platform/DriveSettings.h"
 #include "ui_ConfirmFileDeleteDialog.h"
 
@@ -9,6 +10,7 @@ ConfirmFileDeleteDialog::ConfirmFileDeleteDialog(QWidget *parent)
     : ZORDialog(parent), ui(new Ui_ConfirmFileDeleteDialog)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 

@@ -1,5 +1,6 @@
 #include "FormMirror.h"
 
+#include <QAbstractSpinBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QString>
@@ -15,6 +16,9 @@ void mirrorChildren(QWidget *parent)
         auto *child = qobject_cast<QWidget *>(object);
         if (!child || child->isWindow())
             continue;
+        // A number has no direction of its own: Qt would leave it at the left.
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(child))
+            spin->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
         if (!placedByLayout) {
             const QRect g = child->geometry();
             child->move(width - g.x() - g.width(), g.y());
@@ -34,6 +38,8 @@ QString FormMirror::ownOrder(const QString &text)
 {
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty())
         return text;
-    // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING: both invisible.
-    return QChar(0x202A) + text + QChar(0x202C);
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE, both invisible: unlike
+    // an embedding, the isolate also keeps what follows it (" (42%)") from
+    // joining its run.
+    return QChar(0x2066) + text + QChar(0x2069);
 }

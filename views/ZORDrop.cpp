@@ -1,6 +1,7 @@
 #include "ZORDrop.h"
 #include "DropData.h"
 
+#include "ItemsProgressDialog.h"
 #include "MainWindow.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -415,13 +415,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     const QString targetPath = target->GetFullDisplayPath();
     const int count = paths.size();
 
-    QProgressDialog dialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
-                           QCoreApplication::translate("MainWindowClass", "Cancel"), 0, count, view,
-                           Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setFixedSize(400, 100);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
+    ItemsProgressDialog dialog(count, view);
     QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
 
     const bool samePlace = dropsInPlace(paths, target, shown);
@@ -434,9 +428,9 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
             break;
         const QString &path = paths.at(i);
-        dialog.setLabelText((move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
-                                  : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
-                            path);
+        dialog.setItem(move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                            : QCoreApplication::translate("MainWindowClass", "Copying Item..."),
+                       path);
         QCoreApplication::processEvents();
         if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
             break;

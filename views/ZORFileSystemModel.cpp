@@ -1,5 +1,6 @@
 #include "ZORFileSystemModel.h"
 
+#include "FormMirror.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORSearchModel.h"
 #include "platform/ZORStickManager.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 ZORFileSystemModel *ZORFileSystemModel::instance = nullptr;
 
@@ -141,9 +143,8 @@ int ZORFileSystemModel::columnCount(const QModelIndex &) const
 
 QString ZORFileSystemModel::sizeText(quint64 bytes)
 {
-    if (bytes == 0)
-        return QStringLiteral("0 kB");
-    return QString::number(bytes / 1024 + 1) + QStringLiteral(" kB");
+    // Number and unit keep their order in right-to-left views.
+    return FormMirror::ownOrder(QLocale().toString(bytes == 0 ? 0 : bytes / 1024 + 1) + QStringLiteral(" kB"));
 }
 
 QVariant ZORFileSystemModel::displayValue(const ZORItem *item, int column)
@@ -164,7 +165,7 @@ QVariant ZORFileSystemModel::displayValue(const ZORItem *item, int column)
         // empty plain size beside a stored payload still shows a started kB.
         if (item->GetCurrentSize() == 0)
             return sizeText(0);
-        return QString::number(item->GetOriginalSize() / 1024 + 1) + QStringLiteral(" kB");
+        return FormMirror::ownOrder(QLocale().toString(item->GetOriginalSize() / 1024 + 1) + QStringLiteral(" kB"));
     case 6:
         return QString();
     default:

@@ -47,7 +47,8 @@ public:
 
     // Shared with the search results, which show the same columns.
     static constexpr int ColumnCount = 7;
-    // Whole kB, counting every started kB: 0 -> "0 kB", 1..1023 -> "1 kB", 1024 -> "2 kB".
+    // Whole kB, counting every started kB: 0 -> "0 kB", 1..1023 -> "1 kB", 1024 -> "2 kB"; the
+    // number written the default locale's way.
     static QString sizeText(quint64 bytes);
     // The display value of a column: texts, and date-time values for the dates.
     static QVariant displayValue(const ZORItem *item, int column);

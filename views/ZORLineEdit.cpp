@@ -7,7 +7,25 @@
 #include <QPainter>
 #include <QTextOption>
 
-ZORLineEdit::ZORLineEdit(QWidget *parent) : QLineEdit(parent) {}
+ZORLineEdit::ZORLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    alignToDirection();
+}
+
+void ZORLineEdit::alignToDirection()
+{
+    // Right to left, what is typed starts at the right as the hint does; Qt
+    // would put text without letters of its own (a password's dots) at the left.
+    setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ZORLineEdit::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange)
+        alignToDirection();
+}
 
 ZORLineEdit::~ZORLineEdit() = default;
 
@@ -37,9 +55,17 @@ void ZORLineEdit::paintEvent(QPaintEvent *e)
         return;
     QPainter painter(this);
     painter.setPen(QPen(QColor(Qt::gray), 1.0, Qt::SolidLine));
+    painter.setFont(font());
+    if (layoutDirection() == Qt::RightToLeft) {
+        // Mirrored: the hint ends 5 pixels from the right edge, reads right to
+        // left and stands in the middle of the field, whatever the height of
+        // the script's letters.
+        painter.setLayoutDirection(Qt::RightToLeft);
+        painter.drawText(rect().adjusted(0, 0, -5, 0), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, hintText);
+        return;
+    }
     QRect rect = e->rect();
     rect.moveTopLeft(QPoint(5, height() / 2 - 7));
     painter.setClipRect(rect);
-    painter.setFont(font());
     painter.drawText(QRectF(rect), hintText, QTextOption());
 }

@@ -22,10 +22,13 @@ public:
     QString getHintText() const { return hintText; }
 
 protected:
+    void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void alignToDirection();
+
     bool selectionSquare = true;
     QString hintText;
 };

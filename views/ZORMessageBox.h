@@ -2,7 +2,10 @@
 
 #include <QMessageBox>
 
+class QFontMetrics;
+
 // A message box that reports the user's mouse and key input through userAction().
+// A path or name in its text too wide for a box is shown shortened in its middle.
 class ZORMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -13,6 +16,9 @@ public:
                   QMessageBox::StandardButtons buttons = QMessageBox::NoButton, QWidget *parent = nullptr,
                   Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     ~ZORMessageBox() override;
+
+    // Each word of `text` wider than `width` shortened in its middle; rich text as it is.
+    static QString elideLongWords(const QString &text, const QFontMetrics &metrics, int width);
 
 signals:
     void userAction();

@@ -1,14 +1,16 @@
 #include "ZORProgressDialog.h"
 
+#include "FormMirror.h"
+#include "PercentText.h"
 #include "ui_ZORProgressDialog.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 
 #include <climits>
 
 namespace
 {
-const int TaskNameChars = 36;
 const unsigned long long FirstRateUpdateMsecs = 20000;
 const unsigned long long RateUpdateStepMsecs = 5000;
 } // namespace
@@ -17,6 +19,7 @@ ZORProgressDialog::ZORProgressDialog(QWidget *parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), ui(new Ui_ZORProgressDialog)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
 }
 
 ZORProgressDialog::~ZORProgressDialog()
@@ -48,14 +51,18 @@ void ZORProgressDialog::reset()
     curItemSize = 0;
     nextRateUpdate = FirstRateUpdateMsecs;
     taskInformation.clear();
+    taskName.clear();
     mainProgressVisible = false;
     startTime.start();
 }
 
 void ZORProgressDialog::setTaskInformation(const QString &action, const QString &name)
 {
-    taskInformation = action + QLatin1Char(' ') + name.right(TaskNameChars);
-    ui->lblInformation->setText(taskInformation);
+    // The whole name, shortened in its middle only when the line has no room
+    // for it: the file name at its end stays readable.
+    taskName = FormMirror::ownOrder(name);
+    taskInformation = action + QLatin1Char(' ') + taskName;
+    ui->lblInformation->setElidedText(taskInformation, action.size() + 1, taskName.size());
 }
 
 void ZORProgressDialog::setMainMinimum(int value)
@@ -71,15 +78,17 @@ void ZORProgressDialog::setMainMaximum(int value)
 void ZORProgressDialog::setMainValue(int value)
 {
     ui->progBarMain->setValue(value);
-    ui->lbpercent->setText(QStringLiteral("%1%").arg(value));
+    ui->lbpercent->setText(PercentText::of(value));
 }
 
 void ZORProgressDialog::setItemValue(int percent)
 {
-    // The marker is filled in the appended part only: a name holding "%1"
-    // stays as it is.
+    // The percentage is appended, never put into the task text: a name
+    // holding "%1" stays as it is. It always shows whole; the name gives way.
     if (mainProgressVisible)
-        ui->lblInformation->setText(taskInformation + QStringLiteral(" (%1%)").arg(percent));
+        ui->lblInformation->setElidedText(taskInformation + QStringLiteral(" (") + PercentText::of(percent) +
+                                              QLatin1Char(')'),
+                                          taskInformation.size() - taskName.size(), taskName.size());
 
     unsigned long long remain = 0;
     unsigned long long overall = 100;
@@ -103,7 +112,7 @@ void ZORProgressDialog::setItemValue(int percent)
     secondRemain = remain > (unsigned long long)INT_MAX ? INT_MAX : int(remain);
     const int shown = overall > (unsigned long long)INT_MAX ? INT_MAX : int(overall);
     ui->progBarMain->setValue(shown);
-    ui->lbpercent->setText(QStringLiteral("%1%").arg(shown));
+    ui->lbpercent->setText(PercentText::of(shown));
     drawSecondRemain();
 }
 
@@ -119,7 +128,7 @@ void ZORProgressDialog::drawSecondRemain()
         unit = tr("minutes");
     }
     ui->lblEstimate->setText(
-        QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:"), QString::number(number), unit));
+        QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:"), QLocale().toString(number), unit));
 }
 
 void ZORProgressDialog::cancel()

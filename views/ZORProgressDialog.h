@@ -33,7 +33,7 @@ public:
     void setMainProgressVisible(bool visible) { mainProgressVisible = visible; }
     bool isMainProgressVisible() const { return mainProgressVisible; }
 
-    // "<action> <the last 36 characters of name>"
+    // "<action> <name>", the name shortened in its middle when the line has no room for it.
     void setTaskInformation(const QString &action, const QString &name);
     void setMainMinimum(int value);
     void setMainMaximum(int value);
@@ -82,6 +82,7 @@ private:
     QElapsedTimer startTime;
     unsigned long long nextRateUpdate = 20000;
     QString taskInformation;
+    QString taskName;
     bool mainProgressVisible = false;
     Clock clock;
 };

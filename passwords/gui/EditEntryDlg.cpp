@@ -56,7 +56,12 @@ EditEntryDlg::EditEntryDlg(Database *database, CListEntry *entry, QWidget *paren
     InitIconComboBox();
 
     lblCapsLock->hide();
-    lbStrength->setText(QString());
+    // Filling the password ran the meter: the stored password's strength
+    // shows from the start. An empty one has none to show.
+    if (entry->password.isEmpty()) {
+        lbStrength->setText(QString());
+        frame_20->hide();
+    }
 
     // Wired after loading, so that filling the form reports no activity.
     for (QLineEdit *field : {lneTitle, lneUserName, lneURL, lneRePassword}) {
@@ -90,9 +95,6 @@ EditEntryDlg::EditEntryDlg(Database *database, CListEntry *entry, QWidget *paren
     capsLockTimer->setSingleShot(false);
     capsLockTimer->setInterval(1000);
     capsLockTimer->start();
-
-    // The stored password's strength is not shown until the user changes it.
-    frame_20->hide();
 }
 
 EditEntryDlg::~EditEntryDlg() = default;

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -59,10 +60,8 @@ PwdEntryView::PwdEntryView(QWidget *parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(2, QHeaderView::Stretch);
     header()->hideSection(3);
     connect(header(), &QHeaderView::sectionResized, this, &PwdEntryView::OnColumnResized);
+    // The list and its menu show in the window's font (the menu through the window's sheet).
     contextMenu = new QMenu(this);
-    const QFont font(QStringLiteral("Lucida Grande"), 12);
-    setFont(font);
-    contextMenu->setFont(font);
     setAlternatingRowColors(true);
 }
 
@@ -170,9 +169,9 @@ void PwdEntryView::writeRow(EntryViewItem *row, bool masked, bool siteIcon)
                               entry->url,
                               masked ? maskedPassword : entry->password,
                               entry->comment.section(QLatin1Char('\n'), 0, 0),
-                              entry->creation.dateToString(Qt::SystemLocaleDate),
-                              entry->lastMod.dateToString(Qt::SystemLocaleDate),
-                              entry->lastAccess.dateToString(Qt::SystemLocaleDate)};
+                              entry->creation.dateToString(Qt::DefaultLocaleShortDate),
+                              entry->lastMod.dateToString(Qt::DefaultLocaleShortDate),
+                              entry->lastAccess.dateToString(Qt::DefaultLocaleShortDate)};
     QT_WARNING_POP
     int position = 0;
     for (int i = 0; i < 8; ++i)
@@ -247,8 +246,9 @@ void PwdEntryView::mouseMoveEvent(QMouseEvent *event)
         return;
     dragItems = selectedItems();
     const auto *first = static_cast<EntryViewItem *>(dragItems.first());
-    const QString text = dragItems.size() == 1 && first->entry ? first->entry->title
-                                                               : tr("%1 items").arg(dragItems.size());
+    const QString text = dragItems.size() == 1 && first->entry
+                             ? first->entry->title
+                             : tr("%1 items").arg(QLocale().toString(dragItems.size()));
     dragPixmap = dragImage(first->icon(0), text, QFont());
 
     // The group tree takes the rows from dragItems, never from these bytes;

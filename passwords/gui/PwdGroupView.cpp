@@ -36,11 +36,9 @@ QObject *(*PwdGroupView::dragSourceOf)(const QDropEvent *event) = eventSource;
 PwdGroupView::PwdGroupView(QWidget *parent) : QTreeWidget(parent)
 {
     setHeaderLabels({tr("Groups")});
-    const QFont menuFont(QStringLiteral("Lucida Grande"), 12);
+    // The menus show in the window's font, through the window's sheet.
     groupMenu = new QMenu(this);
-    groupMenu->setFont(menuFont);
     searchMenu = new QMenu(this);
-    searchMenu->setFont(menuFont);
 }
 
 PwdGroupView::~PwdGroupView() = default;

@@ -9,6 +9,8 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdLegacyFile.h"
+#include "ToolButtonHover.h"
+#include "WindowLook.h"
 #include "ZORMessageBox.h"
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
@@ -20,7 +22,6 @@
 #include "ui_PwdManagerDialog.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,8 +32,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QSpacerItem>
+#include <QToolButton>
 #include <QUrl>
 
 #include <openssl/crypto.h>
@@ -143,6 +146,15 @@ void PwdManagerDialog::buildToolbar()
     row->addItem(new QSpacerItem(8, 24, QSizePolicy::Fixed, QSizePolicy::Minimum));
     headerLayout->addLayout(row, 0, 0);
     bar->insertWidget(firstAction, header);
+
+    // The bar runs against the reading direction, so the logo ends it and the
+    // buttons start it; each button reads the usual way, its icon before its
+    // label, as on the main window's bar.
+    const Qt::LayoutDirection reading = layoutDirection();
+    bar->setLayoutDirection(reading == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    for (QAction *action : bar->actions())
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            button->setLayoutDirection(reading);
 }
 
 void PwdManagerDialog::loadDatabase()
@@ -297,8 +309,12 @@ void PwdManagerDialog::setLook()
         view->sortByColumn(0, Qt::AscendingOrder);
     }
 
+    // The tool bar and its buttons look as on the main window; menus, which
+    // are windows of their own, take the window's font.
     setStyleSheet(QStringLiteral("QToolBar{background-image: url(:/res/top_bar.png);border: none; "
-                                 "border-top-color:black; border-left-color: black}"));
+                                 "border-top-color:black; border-left-color: black}\n") +
+                  WindowLook::toolButtonRule() + QLatin1Char('\n') + WindowLook::menuFontRule(font()));
+    ToolButtonHover::watch(this);
     setWindowTitle(ProductInfo::title() + tr(" - Password Manager"));
 }
 
@@ -528,9 +544,9 @@ void PwdManagerDialog::updateDetailView()
     QT_WARNING_DISABLE_DEPRECATED
     html += QStringLiteral("<table><tr><td><B>Creation: </B></td><td>%1</td></tr><tr><td><B>Last Change: "
                            "</B></td><td>%2</td></tr><tr><td><B>Last Accessed: </B></td><td>%3</td></tr></table>")
-                .arg(FormMirror::ownOrder(entry->creation.toString(Qt::SystemLocaleDate)),
-                     FormMirror::ownOrder(entry->lastMod.toString(Qt::SystemLocaleDate)),
-                     FormMirror::ownOrder(entry->lastAccess.toString(Qt::SystemLocaleDate)));
+                .arg(FormMirror::ownOrder(entry->creation.toString(Qt::DefaultLocaleShortDate)),
+                     FormMirror::ownOrder(entry->lastMod.toString(Qt::DefaultLocaleShortDate)),
+                     FormMirror::ownOrder(entry->lastAccess.toString(Qt::DefaultLocaleShortDate)));
     QT_WARNING_POP
     ui->DetailView->setHtml(html);
 }

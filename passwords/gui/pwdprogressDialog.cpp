@@ -1,5 +1,7 @@
 #include "pwdprogressDialog.h"
 
+#include "FormMirror.h"
+#include "PercentText.h"
 #include "ui_pwdprogressDialog.h"
 
 #include <QEvent>
@@ -8,6 +10,7 @@ pwdprogressDialog::pwdprogressDialog(QWidget *parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), ui(new Ui_pwdprogressDialog)
 {
     ui->setupUi(this);
+    FormMirror::mirror(this);
     retranslate();
 }
 
@@ -26,7 +29,15 @@ void pwdprogressDialog::retranslate()
 
 void pwdprogressDialog::setTaskInformation(const QString &text)
 {
-    ui->lblInformation->setText(text);
+    // A task line names at most one path, at its end: that path gives way
+    // first, in its middle, when the line has no room.
+    const int path = text.indexOf(QLatin1Char('/'));
+    if (path < 0) {
+        ui->lblInformation->setElidedText(text);
+        return;
+    }
+    const QString shownPath = FormMirror::ownOrder(text.mid(path));
+    ui->lblInformation->setElidedText(text.left(path) + shownPath, path, shownPath.size());
 }
 
 void pwdprogressDialog::setMainMinimum(int minimum)
@@ -42,7 +53,7 @@ void pwdprogressDialog::setMainMaximum(int maximum)
 void pwdprogressDialog::setMainValue(int value)
 {
     ui->progBarMain->setValue(value);
-    ui->lbpercent->setText(QStringLiteral("%1%").arg(value));
+    ui->lbpercent->setText(PercentText::of(value));
 }
 
 void pwdprogressDialog::cancel()

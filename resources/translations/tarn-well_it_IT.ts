@@ -1543,6 +1543,14 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     </message>
 </context>
 <context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PleaseWaitDialog</name>
     <message>
         <source>Dialog</source>

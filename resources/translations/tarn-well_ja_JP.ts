@@ -1543,6 +1543,14 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
 </context>
 <context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PleaseWaitDialog</name>
     <message>
         <source>Dialog</source>

@@ -1543,6 +1543,14 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     </message>
 </context>
 <context>
+    <name>PercentText</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PleaseWaitDialog</name>
     <message>
         <source>Dialog</source>

@@ -1,3 +1,4 @@
+#include "ElidingLabel.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
@@ -310,23 +311,24 @@ private slots:
     void statistics()
     {
         QVERIFY(vault());
-        QLabel *stats = w()->form()->lblVaultStats;
+        // The whole text: how much of it shows depends on the window's width.
+        ElidingLabel *stats = w()->form()->lblVaultStats;
         w()->updateView(f2());
         const auto files = [this] { return QString::number(vault()->getVaultItemCount()); };
         stats->setText(QString());
         beginTransfer();
         QVERIFY(encrypt(f2(), source(QStringLiteral("s1.txt"), "1")));
-        const QString first = stats->text();
+        const QString first = stats->fullText();
         QVERIFY2(first.contains(files()), qPrintable(first));
         QVERIFY(encrypt(f2(), source(QStringLiteral("s2.txt"), "2")));
-        QCOMPARE(stats->text(), first);
+        QCOMPARE(stats->fullText(), first);
         QTest::qWait(260);
         QVERIFY(encrypt(f2(), source(QStringLiteral("s3.txt"), "3")));
-        QVERIFY2(stats->text() != first && stats->text().contains(files()), qPrintable(stats->text()));
+        QVERIFY2(stats->fullText() != first && stats->fullText().contains(files()), qPrintable(stats->fullText()));
         QVERIFY(encrypt(f2(), source(QStringLiteral("s4.txt"), "4")));
-        const QString before = stats->text();
+        const QString before = stats->fullText();
         w()->onFileSystemChanged(f2());
-        QVERIFY2(stats->text() != before && stats->text().contains(files()), qPrintable(stats->text()));
+        QVERIFY2(stats->fullText() != before && stats->fullText().contains(files()), qPrintable(stats->fullText()));
     }
 
     // The free space must hold the whole payload, also beside the old one of a

@@ -1,3 +1,6 @@
+#include "ElidingLabel.h"
+#include "ItemsProgressDialog.h"
+#include "MapTranslator.h"
 #include "ZORProgressDialog.h"
 #include "ui_ZORProgressDialog.h"
 
@@ -51,9 +54,9 @@ private slots:
     void formAsBuilt()
     {
         QCOMPARE(dialog->objectName(), QStringLiteral("ZORProgressDialog"));
-        QCOMPARE(dialog->size(), QSize(430, 135));
-        QCOMPARE(dialog->minimumSize(), QSize(430, 135));
-        QCOMPARE(dialog->maximumSize(), QSize(430, 135));
+        QCOMPARE(dialog->size(), QSize(460, 135));
+        QCOMPARE(dialog->minimumSize(), QSize(460, 135));
+        QCOMPARE(dialog->maximumSize(), QSize(460, 135));
         QVERIFY(dialog->isModal());
         QVERIFY(dialog->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!dialog->isVisible());
@@ -64,6 +67,8 @@ private slots:
         QCOMPARE(bar()->value(), 24);
         QCOMPARE(bar()->minimum(), 0);
         QCOMPARE(bar()->maximum(), 100);
+        // The percentage shows once, beside the bar.
+        QVERIFY(!bar()->isTextVisible());
         QCOMPARE(cancelButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(cancelButton()->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
         for (const char *name : {"lblInformation", "lblEstimate", "lbpercent"})
@@ -81,11 +86,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("lblInformation") << "lblInformation" << QRect(20, 12, 390, 24);
-        QTest::newRow("progBarMain") << "progBarMain" << QRect(20, 44, 360, 23);
-        QTest::newRow("lblEstimate") << "lblEstimate" << QRect(20, 72, 400, 24);
-        QTest::newRow("lbpercent") << "lbpercent" << QRect(390, 44, 30, 20);
-        QTest::newRow("horizontalLayoutWidget") << "horizontalLayoutWidget" << QRect(320, 100, 101, 32);
+        QTest::newRow("lblInformation") << "lblInformation" << QRect(20, 10, 420, 30);
+        QTest::newRow("progBarMain") << "progBarMain" << QRect(20, 44, 364, 23);
+        QTest::newRow("lblEstimate") << "lblEstimate" << QRect(20, 72, 420, 24);
+        QTest::newRow("lbpercent") << "lbpercent" << QRect(390, 44, 60, 23);
+        QTest::newRow("horizontalLayoutWidget") << "horizontalLayoutWidget" << QRect(340, 100, 101, 32);
     }
     void geometry()
     {
@@ -128,10 +133,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("itemPercent");
         QTest::addColumn<QString>("shown");
-        const QString longName = QStringLiteral("/home/user/Documents/reports/2024/quarterly-summary-final.pdf");
         QTest::newRow("short, one file") << "/tmp/a.txt" << false << "Encrypting... /tmp/a.txt";
-        QTest::newRow("long, one file") << longName << false << "Encrypting... " + longName.right(36);
-        QTest::newRow("long, several") << longName << true << "Encrypting... " + longName.right(36) + " (42%)";
+        QTest::newRow("short, several") << "/tmp/a.txt" << true << "Encrypting... /tmp/a.txt (42%)";
         QTest::newRow("place marker") << "/tmp/%1 %2.txt" << true << "Encrypting... /tmp/%1 %2.txt (42%)";
     }
     void taskLine()
@@ -142,9 +145,74 @@ private slots:
         dialog->reset();
         dialog->setMainProgressVisible(itemPercent);
         dialog->setTaskInformation(QStringLiteral("Encrypting..."), name);
-        QCOMPARE(label("lblInformation")->text(), QStringLiteral("Encrypting... ") + name.right(36));
+        QCOMPARE(label("lblInformation")->text(), QStringLiteral("Encrypting... ") + name);
         report(1000, 1000, 1000, 42);
         QCOMPARE(label("lblInformation")->text(), shown);
+        QVERIFY(label("lblInformation")->toolTip().isEmpty());
+    }
+
+    // A name too long for the line: its folders give way in their middle; the
+    // action, the file name and the item's percentage stay whole, and the
+    // whole line is the tool tip.
+    void longTaskLine_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<QString>("file");
+        const QString deep = QStringLiteral("/home/user/Documents/reports/2024/northern region/quarterly/");
+        QTest::newRow("long folders") << deep << "summary-final.pdf";
+        QTest::newRow("right to left") << deep << QStringLiteral("تقرير الربع الأول.pdf");
+        QTest::newRow("emoji") << deep << QStringLiteral("Holiday 😀 photos 🔒.jpg");
+        // 255 characters: the file name itself gives way in its middle.
+        QTest::newRow("255 characters") << deep << QString(251, QLatin1Char('q')) + QStringLiteral(".pdf");
+    }
+    void longTaskLine()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, file);
+        dialog->reset();
+        dialog->setMainProgressVisible(true);
+        dialog->setTaskInformation(QStringLiteral("Encrypting..."), folders + file);
+        report(1000, 1000, 1000, 42);
+        QLabel *line = label("lblInformation");
+        const QString text = line->text();
+        QVERIFY2(line->fontMetrics().horizontalAdvance(text) <= line->width(), qPrintable(text));
+        QVERIFY(text.startsWith(QStringLiteral("Encrypting... /")));
+        QVERIFY(text.endsWith(QStringLiteral(" (42%)")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        if (file.size() < 100)
+            QVERIFY2(text.endsWith(file + QStringLiteral(" (42%)")), qPrintable(text));
+        else
+            QVERIFY2(text.contains(QStringLiteral("qqqq")) && text.endsWith(QStringLiteral("q.pdf (42%)")),
+                     qPrintable(text));
+        QCOMPARE(line->toolTip(), QStringLiteral("Encrypting... ") + folders + file + QStringLiteral(" (42%)"));
+    }
+
+    // The dialog of items copied between vaults: its line too keeps the
+    // action and the item's name whole, and stays inside the dialog.
+    void itemsLine_data() { longTaskLine_data(); }
+    void itemsLine()
+    {
+        QFETCH(QString, folders);
+        QFETCH(QString, file);
+        ItemsProgressDialog items(3, nullptr);
+        items.setItem(QStringLiteral("Copying Item..."), folders + file);
+        items.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&items));
+        auto *line = items.findChild<ElidingLabel *>();
+        QVERIFY(line);
+        const QString text = line->text();
+        QVERIFY2(line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width(), qPrintable(text));
+        QVERIFY(QRect(QPoint(), items.size()).contains(line->geometry()));
+        QVERIFY(text.startsWith(QStringLiteral("Copying Item.../")));
+        QVERIFY(text.contains(QChar(0x2026)));
+        if (file.size() < 100)
+            QVERIFY2(text.endsWith(file), qPrintable(text));
+        QCOMPARE(items.itemText(), QStringLiteral("Copying Item...") + folders + file);
+        QCOMPARE(line->toolTip(), items.itemText());
+        // A short one shows whole.
+        items.setItem(QStringLiteral("Moving Item..."), QStringLiteral("A/f1.txt"));
+        QCOMPARE(line->text(), QStringLiteral("Moving Item...A/f1.txt"));
+        QVERIFY(line->toolTip().isEmpty());
     }
 
     void knownAnswer()
@@ -158,6 +226,28 @@ private slots:
         dialog->setMainValue(100);
         QCOMPARE(bar()->value(), 100);
         QCOMPARE(label("lbpercent")->text(), QStringLiteral("100%"));
+    }
+
+    // Percentages and numbers the way of the chosen language.
+    void localeWay()
+    {
+        MapTranslator german;
+        german.add("PercentText", "%1%", QStringLiteral("%1\u00a0%"));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        dialog->reset();
+        dialog->setMainProgressVisible(true);
+        dialog->setTaskInformation(QStringLiteral("Encrypting..."), QStringLiteral("/tmp/a.txt"));
+        // 1 500 000 000 000 000 bytes left: about 277 777 hours.
+        report(1500000000000001ULL, 1500000000000000ULL, 1500000000000000ULL, 0);
+        const QString task = label("lblInformation")->text();
+        const QString percent = label("lbpercent")->text();
+        const QString estimate = label("lblEstimate")->text();
+        QLocale::setDefault(QLocale::c());
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(task, QStringLiteral("Encrypting... /tmp/a.txt (0\u00a0%)"));
+        QCOMPARE(percent, QStringLiteral("0\u00a0%"));
+        QCOMPARE(estimate, QStringLiteral("Estimated Time to Complete:    277.777 hours"));
     }
 
     void rateMeasurement()

@@ -1,13 +1,21 @@
+#include "ElidingLabel.h"
 #include "PleaseWaitDialog.h"
 #include "PushButton.h"
+#include "ToolButtonHover.h"
 #include "ZORLineEdit.h"
+#include "ZORMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -23,6 +31,8 @@ struct GreyPixels {
     int count = 0;
     int left = INT_MAX;
     int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
 };
 
 GreyPixels greyPixels(const QImage &rendering)
@@ -36,6 +46,8 @@ GreyPixels greyPixels(const QImage &rendering)
                 ++found.count;
                 found.left = qMin(found.left, x);
                 found.top = qMin(found.top, y);
+                found.right = qMax(found.right, x);
+                found.bottom = qMax(found.bottom, y);
             }
         }
     }
@@ -147,6 +159,195 @@ private slots:
         QCOMPARE(again.count, hint.count);
         QCOMPARE(again.left, hint.left);
         QCOMPARE(again.top, hint.top);
+    }
+
+    // Right to left, the hint stands at the right edge, whole, in the middle
+    // of a field too low for the script's letters at the left-to-right place.
+    void lineEditHintRightToLeft()
+    {
+        ZORLineEdit field(nullptr);
+        field.setLayoutDirection(Qt::RightToLeft);
+        field.setFixedSize(150, 20);
+        field.setHintText(QStringLiteral(" بحث..."));
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const GreyPixels hint = greyPixels(&field);
+        QVERIFY(hint.count > 0);
+        QVERIFY2(hint.right <= 150 - 5 && hint.right > 150 - 15, qPrintable(QString::number(hint.right)));
+        QVERIFY(hint.left > 75);
+        QVERIFY(hint.top > 0 && hint.bottom < 19);
+        // What is typed starts there too, a password's dots included.
+        QVERIFY(field.alignment() & Qt::AlignRight);
+        field.setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(field.alignment() & Qt::AlignLeft);
+    }
+
+    // A tool-bar button that opened another window keeps no hover highlight
+    // once its window is active again with the pointer elsewhere. On some
+    // desktops the Leave never arrives while the other window has the pointer;
+    // the button is left as such a missed Leave leaves it.
+    void toolButtonDropsStaleHover()
+    {
+        QWidget window;
+        auto *bar = new QToolBar(&window);
+        QAction *action = bar->addAction(QStringLiteral("Password Manager"));
+        window.resize(400, 200);
+        ToolButtonHover::watch(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        QVERIFY(button);
+
+        QDialog other;
+        const auto visitOther = [&] {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.close();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        };
+        QCursor::setPos(window.mapToGlobal(QPoint(390, 190)));
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        visitOther();
+        QVERIFY(!button->underMouse());
+
+        // With the pointer still on it, it stays highlighted.
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        visitOther();
+        QVERIFY(button->underMouse());
+    }
+
+    // A label of changing text follows its width: whole when there is room,
+    // else its name shortened in the middle and the rest of the line whole.
+    void elidingLabelFollowsItsWidth()
+    {
+        const QString name = QStringLiteral("Quarterly report of the northern region, final version");
+        const QString text = name + QStringLiteral(", Vault Protection: AES256\nSize: 2.00 GB (123,456 items)");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new ElidingLabel(&window);
+        layout->addWidget(label);
+        label->setElidedText(text, 0, name.size());
+        window.resize(1600, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+        // Its room asked for is the whole text's; less is fine.
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)));
+        QVERIFY(label->sizeHint().width() <= label->fontMetrics().horizontalAdvance(text.section('\n', 0, 0)) + 2);
+        QVERIFY(label->minimumSizeHint().width() < 100);
+
+        window.resize(360, 80);
+        QTRY_VERIFY(label->text() != text);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).endsWith(QStringLiteral(", Vault Protection: AES256")));
+        QVERIFY(lines.at(0).contains(QChar(0x2026)));
+        QVERIFY(lines.at(0).startsWith(name.left(3)));
+        QCOMPARE(lines.at(1), QStringLiteral("Size: 2.00 GB (123,456 items)"));
+        for (const QString &line : lines)
+            QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(label->fullText(), text);
+
+        window.resize(1600, 80);
+        QTRY_COMPARE(label->text(), text);
+        // A plain setText() shows its own text from then on.
+        label->setText(QStringLiteral("kept"));
+        window.resize(300, 80);
+        QTRY_COMPARE(label->width(), 300 - layout->contentsMargins().left() - layout->contentsMargins().right());
+        QCOMPARE(label->text(), QStringLiteral("kept"));
+        QCOMPARE(label->fullText(), QStringLiteral("kept"));
+    }
+
+    // A label given just the room it asks for, beside a stretch as in the
+    // status bar, shows its text whole in either direction: the room asked
+    // for is measured as exactly as the fit that may shorten it.
+    void elidingLabelWholeInItsOwnRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("en") << QStringLiteral("USB Flash Drive, Vault Protection: AES128\nSize: 0 Bytes / 251.97 GB "
+                                              "(0.00 % used) (0 items)")
+                            << false;
+        QTest::newRow("de") << QStringLiteral("USB-Flash-Laufwerk, Tresorschutz: AES128\nGröße: 0 Bytes / 251,97 GB "
+                                              "(0,00 % belegt) (0 Elemente)")
+                            << false;
+        QTest::newRow("ar") << QStringLiteral("USB-Flash-Laufwerk، حماية الخزنة: AES128\nالحجم: ٠ بايت / ٢٥١٫٩٧ "
+                                              "غيغابايت (٠٫٠٠% مستخدم) (٠ عنصر)")
+                            << true;
+    }
+    void elidingLabelWholeInItsOwnRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        QWidget window;
+        window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *layout = new QHBoxLayout(&window);
+        auto *label = new ElidingLabel(&window);
+        layout->addWidget(label);
+        layout->addStretch(1);
+        label->setElidedText(text);
+        window.resize(1200, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label->width(), label->sizeHint().width());
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+    }
+
+    // A path kept in its own order inside right-to-left text is shortened
+    // within its isolate marks, which stay around what is left of it.
+    void elidePathInsideIsolate()
+    {
+        const QString path = QStringLiteral("/home/user/Documents/Projects/2026/Northern-region/report.pdf");
+        const QFontMetrics metrics(QApplication::font());
+        const int width = metrics.horizontalAdvance(path) / 2;
+        const QString shown = ElidingLabel::elidePath(QChar(0x2066) + path + QChar(0x2069), metrics, width);
+        QVERIFY2(shown.startsWith(QChar(0x2066)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("/report.pdf") + QChar(0x2069)), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(shown) <= width);
+    }
+
+    // A message box shows a word too wide for it shortened in the middle,
+    // a path's file name whole; the whole text is the tool tip.
+    void messageBoxShortensLongWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("kept");
+        const QString folders = QStringLiteral("/home/user/Documents/Projects/2026/Northern-region/Quarterly/Final/");
+        QTest::newRow("path") << folders + "report.pdf"
+                              << "/report.pdf";
+        QTest::newRow("right to left") << folders + QStringLiteral("تقرير.pdf") << QStringLiteral("/تقرير.pdf");
+        QTest::newRow("emoji") << folders + QStringLiteral("😀🔒.jpg") << QStringLiteral("/😀🔒.jpg");
+        QTest::newRow("255 characters") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf") << "xx.pdf";
+    }
+    void messageBoxShortensLongWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, kept);
+        const QString text = QStringLiteral("Selected files are extracted to: [") + word + QStringLiteral("]");
+        ZORMessageBox box(QMessageBox::Information, QStringLiteral("Title"), text);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QString shown = box.text();
+        QVERIFY(shown.startsWith(QStringLiteral("Selected files are extracted to: [")));
+        QVERIFY2(shown.endsWith(kept + QStringLiteral("]")), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        const QString shortened = shown.section(QLatin1Char(' '), -1);
+        QVERIFY(box.fontMetrics().horizontalAdvance(shortened) <= 400);
+        QCOMPARE(label->toolTip(), text);
+
+        // Short words, and rich text, stay as they are.
+        ZORMessageBox plain(QMessageBox::Information, QStringLiteral("Title"), QStringLiteral("Done: [/tmp/a.txt]"));
+        QCOMPARE(plain.text(), QStringLiteral("Done: [/tmp/a.txt]"));
+        const QString rich = QStringLiteral("<p>") + word + QStringLiteral("</p>");
+        ZORMessageBox html(QMessageBox::Information, QStringLiteral("Title"), rich);
+        QCOMPARE(html.text(), rich);
     }
 
     void lineEditSettingsWaitForThePaint()

@@ -1,4 +1,5 @@
 #include "DropEvents.h"
+#include "ElidingLabel.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -478,7 +479,7 @@ private slots:
         QVERIFY(waitForTreeRow(to));
         QStringList tasks;
         const auto record = [&](const QString &, const QString &, bool &) {
-            tasks << progress()->findChild<QLabel *>(QStringLiteral("lblInformation"))->text();
+            tasks << progress()->findChild<ElidingLabel *>(QStringLiteral("lblInformation"))->fullText();
             return false;
         };
         MainWindowTestAccess::setDropSeam(w(), record);
@@ -487,9 +488,9 @@ private slots:
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
         dropOn(ui()->fsDirView, treePoint(to), mime.get());
         dropOn(ui()->fsDirView, treePoint(to), mime.get(), Qt::ShiftModifier);
-        // The task line keeps the last 36 characters of the path.
-        QCOMPARE(tasks, QStringList({"Copying  files... " + one.right(36), "Copying  files... " + two.right(36),
-                                     "Moving file... " + one.right(36), "Moving file... " + two.right(36)}));
+        // The task line names the whole path (shortened only as it is shown).
+        QCOMPARE(tasks, QStringList({"Copying  files... " + one, "Copying  files... " + two, "Moving file... " + one,
+                                     "Moving file... " + two}));
         MainWindowTestAccess::setDropSeam(w(), {});
         driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("No"));
         driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));

@@ -1,5 +1,6 @@
 #include "DropEvents.h"
 #include "FileFixtures.h"
+#include "ItemsProgressDialog.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
@@ -542,9 +543,9 @@ private slots:
             driver.ignoreClass(QStringLiteral("QProgressDialog"));
             driver.expectClass(QStringLiteral("QMessageBox"))
                 .run([&](QWidget *) {
-                    auto *dialog = v->findChild<QProgressDialog *>();
+                    auto *dialog = v->findChild<ItemsProgressDialog *>();
                     QVERIFY(dialog);
-                    label = dialog->labelText();
+                    label = dialog->itemText();
                     size = dialog->size();
                     maximum = dialog->maximum();
                     windowModal = dialog->windowModality() == Qt::WindowModal && dialog->isVisible();

@@ -147,8 +147,28 @@ private slots:
         QCOMPARE(plain->findChild<QWidget *>(name)->geometry(), leftToRight);
     }
 
+    // Right to left, the tips page's arrows point the other way, to their texts.
+    void tipsArrowsTurn()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        vennox_howto mirrored(nullptr);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        vennox_howto plain(nullptr);
+        const auto image = [](const QWidget *page, const char *name) {
+            const auto *label = page->findChild<QLabel *>(QLatin1String(name));
+            return label ? label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32)
+                         : QImage();
+        };
+        for (const char *name : {"iconArrow1", "iconArrow1_2", "iconArrow1_4", "iconArrow1_5", "label_12"}) {
+            const QImage drawn = image(&plain, name);
+            QVERIFY2(!drawn.isNull() && drawn != drawn.mirrored(true, false), name);
+            QCOMPARE(image(&mirrored, name), drawn.mirrored(true, false));
+        }
+    }
+
     // A path or a date inside a right-to-left sentence is drawn in its own
-    // left-to-right order: each of its characters lies right of the one before.
+    // left-to-right order: each of its characters lies right of the one before,
+    // and all of it between the sentence's parts before and after it.
     void ownOrderInRightToLeftText_data()
     {
         QTest::addColumn<QString>("inserted");
@@ -167,7 +187,8 @@ private slots:
         const QString wrapped = FormMirror::ownOrder(inserted);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         const QString before = QStringLiteral("\u062A\u0645 \u0627\u0644\u062D\u0641\u0638 [");
-        const QString text = before + wrapped + QStringLiteral("] \u062A\u0645");
+        const QString after = QStringLiteral("] (42%)");
+        const QString text = before + wrapped + after;
 
         QTextLayout layout(text, QFont(QStringLiteral("Noto Sans")));
         QTextOption option;
@@ -186,6 +207,14 @@ private slots:
             QVERIFY2(left > previous, qPrintable(QStringLiteral("character %1 of \"%2\"").arg(i).arg(inserted)));
             previous = left;
         }
+        // Right to left, what follows lies left of it, what precedes right of it.
+        const auto x = [&](int position) { return line.cursorToX(&position, QTextLine::Leading); };
+        int firstLeft = first;
+        const qreal insertedLeft = x(firstLeft);
+        for (int i = 0; i < after.size(); ++i)
+            QVERIFY2(x(before.size() + wrapped.size() + i) <= insertedLeft,
+                     qPrintable(QStringLiteral("character %1 after \"%2\"").arg(i).arg(inserted)));
+        QVERIFY(x(before.size() - 1) >= previous);
     }
 
     void translatedInTheFormsContext()

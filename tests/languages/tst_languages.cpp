@@ -7,13 +7,14 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -394,6 +395,17 @@ private slots:
                  QStringLiteral("tarn-well_") + language + QStringLiteral(".qm"));
         QCOMPARE(installedCatalogue(w.get()), language == QLatin1String("en_US") ? QString() : cataloguePath(language));
         QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // Numbers are written the language's way; Back and Forward point
+        // where the reading goes.
+        QCOMPARE(QLocale(), QLocale(language));
+        for (const auto &arrow : {qMakePair(w->form()->actionMoveBack, QStringLiteral(":/res/back.png")),
+                                  qMakePair(w->form()->actionMoveForward, QStringLiteral(":/res/forward.png"))}) {
+            const QImage drawn = QImage(arrow.second).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage shown =
+                arrow.first->icon().pixmap(drawn.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(drawn != drawn.mirrored(true, false));
+            QCOMPARE(shown, drawn.mirrored(rightToLeft, false));
+        }
         QCOMPARE(w->form()->btnLogin->text(), inCatalogue(language, "MainWindowClass", "Login"));
         QCOMPARE(w->form()->lblVaultTitle->text(), inCatalogue(language, "MainWindowClass", "My Vault"));
         QCOMPARE(box->itemText(0), inCatalogue(language, "MainWindowClass", "[Select Language]"));

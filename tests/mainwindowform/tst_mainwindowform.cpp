@@ -136,8 +136,9 @@ private slots:
 
         ZORLineEdit *password = ui->ledPassword;
         QCOMPARE(password->echoMode(), QLineEdit::Password);
-        QCOMPARE(password->minimumWidth(), 200);
-        QCOMPARE(password->maximumWidth(), 200);
+        // Wide enough for the hint in every language.
+        QCOMPARE(password->minimumWidth(), 280);
+        QCOMPARE(password->maximumWidth(), 280);
         QCOMPARE(password->maxLength(), QLineEdit().maxLength());
         QCOMPARE(password->getHintText(), QStringLiteral("Enter Your Password"));
         QVERIFY(password->getSelectionSquare());
@@ -317,8 +318,8 @@ private slots:
 
         QStatusBar *status = ui->statusBar;
         QCOMPARE(w->statusBar(), status);
+        // 52 high; taller only while its text needs it (letters of a fallback font).
         QCOMPARE(status->minimumHeight(), 52);
-        QCOMPARE(status->maximumHeight(), 52);
         QCOMPARE(ui->lblVaultIcon->parentWidget(), status);
         QCOMPARE(ui->lblVaultIcon->minimumSize(), QSize(40, 40));
         QCOMPARE(ui->lblVaultIcon->maximumSize(), QSize(40, 40));

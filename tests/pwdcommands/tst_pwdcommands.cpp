@@ -118,8 +118,8 @@ private slots:
         const QString dates =
             QStringLiteral("<table><tr><td><B>Creation: </B></td><td>%1</td></tr><tr><td><B>Last Change: </B></td><td>"
                            "%2</td></tr><tr><td><B>Last Accessed: </B></td><td>%3</td></tr></table>")
-                .arg(e->creation.toString(Qt::SystemLocaleDate), e->lastMod.toString(Qt::SystemLocaleDate),
-                     e->lastAccess.toString(Qt::SystemLocaleDate));
+                .arg(e->creation.toString(Qt::DefaultLocaleShortDate), e->lastMod.toString(Qt::DefaultLocaleShortDate),
+                     e->lastAccess.toString(Qt::DefaultLocaleShortDate));
         QT_WARNING_POP
         const QString head = QStringLiteral("<p><B>Group: </B>A %2</p><B>Title: </B>a1<p><B>User Name: </B>%1 "
                                             "&lt;me&gt;</p>");

@@ -168,8 +168,19 @@ private slots:
         QCOMPARE(dlg->lneRePassword->echoMode(), QLineEdit::Password);
         QVERIFY(!dlg->chkShowPassword->isChecked());
         QVERIFY(dlg->lblCapsLock->isHidden());
-        QVERIFY(dlg->frame_20->isHidden());
-        QCOMPARE(dlg->lbStrength->text(), QString());
+        // The stored password's strength shows at once, as typing it again shows it.
+        QVERIFY(!dlg->frame_20->isHidden());
+        const QString stored = dlg->lbStrength->text();
+        QVERIFY(!stored.isEmpty());
+        dlg->lnePassword->clear();
+        QTest::keyClicks(dlg->lnePassword, QStringLiteral("Secret1"));
+        QCOMPARE(dlg->lbStrength->text(), stored);
+        // A new account has no password and no strength yet.
+        CListEntry empty;
+        empty.groupId = groups[0]->id;
+        EditEntryDlg create(db.get(), &empty, manager.get(), true);
+        QVERIFY(create.frame_20->isHidden());
+        QCOMPARE(create.lbStrength->text(), QString());
         QCOMPARE(dlg->lneTitle->text(), QStringLiteral("Mail"));
         QCOMPARE(dlg->edtComment->toPlainText(), QStringLiteral("line one\nline two"));
         QCOMPARE(dlg->cbIcon->count(), 256);
@@ -391,7 +402,6 @@ private slots:
         QFETCH(int, segments);
         QCOMPARE(EditEntryDlg::strengthPoints(text), points);
         dlg->show();
-        QVERIFY(!dlg->frame_20->isVisible());
         dlg->lnePassword->selectAll();
         QTest::keyClick(dlg->lnePassword, Qt::Key_Delete);
         // The test's key clicks reach ASCII only.
@@ -474,6 +484,7 @@ private slots:
         QFETCH(QString, end);
         QVERIFY(encipherInto(path(QStringLiteral("tarnwellconfig.zor")), "[MainWindow]\nVkey=0\n"));
         QSignalSpy activity(manager.get(), SIGNAL(user_action()));
+        const QString strengthBefore = dlg->lbStrength->text();
         QString title;
         int level = -1;
         int relayed = 0;
@@ -501,10 +512,12 @@ private slots:
         const bool first = button == QLatin1String("btnVK1");
         QCOMPARE(dlg->lnePassword->text(), entered && first ? QStringLiteral("1") : QStringLiteral("Secret1"));
         QCOMPARE(dlg->lneRePassword->text(), entered && !first ? QStringLiteral("1") : QStringLiteral("Secret1"));
-        // Only a new password reruns the meter.
-        QCOMPARE(dlg->frame_20->isHidden(), !(entered && first));
+        // Only a new password reruns the meter; the stored one's strength shows until then.
+        QVERIFY(!dlg->frame_20->isHidden());
         if (entered && first)
             QCOMPARE(dlg->lbStrength->text(), QStringLiteral("Weak"));
+        else
+            QCOMPARE(dlg->lbStrength->text(), strengthBefore);
     }
 
     void capsLock_data()

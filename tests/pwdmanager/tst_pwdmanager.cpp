@@ -10,6 +10,7 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "WindowLook.h"
 #include "ZORMessageBox.h"
 #include "pwdprogressDialog.h"
 #include "ui_MainWindow.h"
@@ -159,8 +160,11 @@ void TstPwdManager::form()
     QCOMPARE(w->minimumSize(), QSize(700, 480));
     QCOMPARE(w->maximumSize(), QSize(800, 600));
     QCOMPARE(w->windowTitle(), QString::fromUtf8("Vennox Veltrane\u2122 V2.0 - Password Manager"));
+    // The tool buttons and menus look as on the main window.
     QCOMPARE(w->styleSheet(), QStringLiteral("QToolBar{background-image: url(:/res/top_bar.png);border: none; "
-                                             "border-top-color:black; border-left-color: black}"));
+                                             "border-top-color:black; border-left-color: black}\n") +
+                                  WindowLook::toolButtonRule() + QLatin1Char('\n') +
+                                  WindowLook::menuFontRule(w->font()));
 
     struct Expected {
         QAction *action;
@@ -220,6 +224,9 @@ void TstPwdManager::form()
     QCOMPARE(buttonX(ui->actionAddGroup), groupX);
     QCOMPARE(buttonX(ui->actionAddEntry), entryX);
     QCOMPARE(logo->size(), QSize(190, 37));
+    // Each button shows its icon before its label, in the reading direction.
+    for (QAction *a : {ui->actionAddGroup, ui->actionAddEntry})
+        QCOMPARE(ui->pwdToolbar->widgetForAction(a)->layoutDirection(), Qt::LeftToRight);
 
     QCOMPARE(ui->GroupView->sizePolicy().horizontalStretch(), 30);
     QCOMPARE(ui->HSplitter->sizePolicy().horizontalStretch(), 70);

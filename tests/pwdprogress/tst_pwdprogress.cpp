@@ -26,10 +26,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("task") << "lblInformation" << QRect(20, 14, 361, 21);
-        QTest::newRow("bar") << "progBarMain" << QRect(20, 44, 351, 23);
+        QTest::newRow("task") << "lblInformation" << QRect(20, 10, 380, 30);
+        QTest::newRow("bar") << "progBarMain" << QRect(20, 44, 330, 23);
         QTest::newRow("cancel") << "btnCancel" << QRect(277, 88, 98, 26);
-        QTest::newRow("percent") << "lbpercent" << QRect(380, 44, 51, 20);
+        // Inside the window, wide enough for "100 %".
+        QTest::newRow("percent") << "lbpercent" << QRect(356, 44, 60, 23);
     }
     void form()
     {
@@ -60,6 +61,8 @@ private slots:
         auto *percent = child<QLabel>(dialog, "lbpercent");
         auto *task = child<QLabel>(dialog, "lblInformation");
         QCOMPARE(bar->value(), 24);
+        // The percentage shows once, beside the bar.
+        QVERIFY(!bar->isTextVisible());
         QVERIFY(percent->text().isEmpty());
         QVERIFY(task->text().isEmpty());
         QVERIFY(!dialog->cancelRequested);
@@ -71,6 +74,14 @@ private slots:
         }
         dialog->setTaskInformation(QStringLiteral("Importing Data..."));
         QCOMPARE(task->text(), QStringLiteral("Importing Data..."));
+        // A long target path gives way in its middle; the file name stays.
+        const QString target = QStringLiteral("/home/user/Documents/Exports/2026/Northern region/accounts.csv");
+        dialog->setTaskInformation(QStringLiteral("Exporting accounts to ") + target);
+        QVERIFY(task->text().startsWith(QStringLiteral("Exporting accounts to /")));
+        QVERIFY(task->text().endsWith(QStringLiteral("/accounts.csv")));
+        QVERIFY(task->text().contains(QChar(0x2026)));
+        QVERIFY(task->fontMetrics().horizontalAdvance(task->text()) <= task->width());
+        QCOMPARE(task->toolTip(), QStringLiteral("Exporting accounts to ") + target);
         dialog->cancel();
         QVERIFY(dialog->cancelRequested);
         dialog->reset();

@@ -220,9 +220,9 @@ void TstPwdViews::list()
     QVERIFY(header->isSectionHidden(3));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(header->sectionResizeMode(i), i == 2 ? QHeaderView::Stretch : QHeaderView::Interactive);
-    QCOMPARE(view.font().family() + QString::number(view.font().pointSize()), QStringLiteral("Lucida Grande12"));
-    QCOMPARE(view.contextMenu->font().family() + QString::number(view.contextMenu->font().pointSize()),
-             QStringLiteral("Lucida Grande12"));
+    // No font of its own: the list and its menu take the window's.
+    QVERIFY(!view.testAttribute(Qt::WA_SetFont));
+    QVERIFY(!view.contextMenu->testAttribute(Qt::WA_SetFont));
     QVERIFY(view.alternatingRowColors());
 
     // No store, or group 0: empty, and the last group is kept.
@@ -319,7 +319,10 @@ void TstPwdViews::columnWidths()
     const int leave = int(std::ceil(before.at(1) * w)) - 1;
     view->OnColumnResized(0, 100, 100 + leave);
     QCOMPARE(view->columnWidths, before);
-    // The last column takes from the one before it.
+    // The last column takes from the one before it (from shares that leave
+    // it room, whatever the showing made of them in this font).
+    view->columnWidths = {0.2f, 0.1f, 0.2f, 0.2f, 0.1f, 0.1f, 0.05f, 0.05f};
+    before = view->columnWidths;
     view->OnColumnResized(4, 50, 40);
     QVERIFY(qAbs(view->columnWidths.at(3) - (before.at(3) + 10 / w)) < 1e-5f);
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDataStream>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -451,6 +452,24 @@ private slots:
         QCOMPARE(readAll(s->systemFolder() + QStringLiteral("/tarnwellconfig.zor")), settingsBefore);
         QCOMPARE(MainWindowTestAccess::encryptionMethod(s->w.get()), 1);
         QVERIFY(!QFile::exists(workCopy()));
+    }
+
+    // Right to left the form is mirrored and the spin boxes' numbers stand
+    // at their right, where the reading starts.
+    void optionsRightToLeft()
+    {
+        OptionsDialog leftToRight;
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        OptionsDialog rightToLeft;
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        for (QSpinBox *box : {rightToLeft.form()->spinBoxTimeout, rightToLeft.form()->spinBoxPasswordExpire}) {
+            QVERIFY(box->alignment() & Qt::AlignRight);
+            QVERIFY(box->alignment() & Qt::AlignAbsolute);
+            auto *same = leftToRight.findChild<QSpinBox *>(box->objectName());
+            QVERIFY(!(same->alignment() & Qt::AlignRight));
+            const QRect g = same->geometry();
+            QCOMPARE(box->geometry().x(), same->parentWidget()->width() - g.x() - g.width());
+        }
     }
 
     void optionsForm()

@@ -2,22 +2,32 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <cmath>
 
@@ -373,7 +383,145 @@ QStringList TextFit::check(QWidget *top, const QString &form, const QString &lan
                 glyphs(w, combo->itemText(i), combo->font());
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
             glyphs(w, edit->placeholderText(), edit->font());
+            // A hint the field paints itself while empty, 5 px from its leading edge.
+            const QString hint = edit->property("hintText").toString();
+            if (!hint.isEmpty() && edit->text().isEmpty()) {
+                glyphs(w, hint, edit->font());
+                const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(hint);
+                if (needed > edit->width() - 10 + Slack)
+                    report(w, hint,
+                           QStringLiteral("does not fit: the hint needs %1 px wide, has %2")
+                               .arg(std::ceil(needed - 0.01))
+                               .arg(edit->width() - 10));
+            }
         }
+    }
+    return found;
+}
+
+namespace
+{
+
+// A menu is known by the texts of its items: the same menu popped up from
+// many widgets is checked once.
+QString menuKey(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (action->isVisible())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+// The name of the widget or, for a viewport, of the view around it.
+QString nameOf(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    return QStringLiteral("(unnamed)");
+}
+
+bool sameFont(const QFont &a, const QFont &b)
+{
+    const QFontInfo ia(a);
+    const QFontInfo ib(b);
+    return ia.family() == ib.family() && ia.pixelSize() == ib.pixelSize() && ia.bold() == ib.bold();
+}
+
+} // namespace
+
+QStringList TextFit::checkMenus(QWidget *top, const QString &form, const QString &language,
+                                const std::function<void(QMenu *, const QString &)> &seen)
+{
+    QStringList found;
+    QSet<QString> checked;
+    QSet<QString> names;
+    const QFont windowFont = top->font();
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+
+    // The menu that shows now: checked once, then closed.
+    const auto take = [&](QMenu *menu, QString name) {
+        const QString key = menuKey(menu);
+        if (!checked.contains(key)) {
+            checked.insert(key);
+            // Two menus of one widget (a view and its header) get two names.
+            const QString base = name;
+            for (int n = 2; names.contains(name); ++n)
+                name = base + QStringLiteral(" %1").arg(n);
+            names.insert(name);
+            const auto report = [&](const QString &what) {
+                found << QStringLiteral("form %1, %2, language %3: %4").arg(form, name, language, what);
+            };
+            for (const QAction *action : menu->actions()) {
+                if (!action->isVisible() || action->isSeparator())
+                    continue;
+                const QString text =
+                    shown(action->text()) + QLatin1Char(' ') + action->shortcut().toString(QKeySequence::NativeText);
+                const QString missing = missingGlyphs(text, menu->font());
+                if (!missing.isEmpty())
+                    report(QStringLiteral("item %1 has characters no installed font draws: %2")
+                               .arg(quoted(text), quoted(missing)));
+            }
+            if (menu->sizeHint().width() > screenWidth)
+                report(QStringLiteral("is %1 px wide, wider than the screen").arg(menu->sizeHint().width()));
+            if (!sameFont(menu->font(), windowFont))
+                report(QStringLiteral("uses the font %1 %2 px, its window %3 %4 px")
+                           .arg(QFontInfo(menu->font()).family())
+                           .arg(QFontInfo(menu->font()).pixelSize())
+                           .arg(QFontInfo(windowFont).family())
+                           .arg(QFontInfo(windowFont).pixelSize()));
+            if (seen)
+                seen(menu, name);
+        }
+        menu->close();
+    };
+
+    // The menu bar's menus and their submenus, each popped up as a click on its title does.
+    QList<QPair<QMenu *, QString>> barMenus;
+    for (QMenuBar *bar : top->findChildren<QMenuBar *>())
+        for (QAction *action : bar->actions())
+            if (action->menu() && action->isVisible())
+                barMenus << qMakePair(action->menu(), QStringLiteral("menu ") + (action->menu()->objectName().isEmpty()
+                                                                                     ? shown(action->text())
+                                                                                     : action->menu()->objectName()));
+    for (int i = 0; i < barMenus.size(); ++i) {
+        QMenu *menu = barMenus.at(i).first;
+        for (QAction *action : menu->actions())
+            if (action->menu() && action->isVisible())
+                barMenus << qMakePair(action->menu(),
+                                      barMenus.at(i).second + QStringLiteral(" > ") + shown(action->text()));
+        menu->popup(top->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        take(menu, barMenus.at(i).second);
+    }
+
+    // A right click in the middle of every visible widget. A menu that runs
+    // its own loop (exec) is taken from inside it by the probe; one that is
+    // only popped up is taken after the click.
+    QString clicked;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            take(menu, clicked);
+    });
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget *w : top->findChildren<QWidget *>())
+        widgets << w;
+    for (const QPointer<QWidget> &w : qAsConst(widgets)) {
+        if (!w || !w->isVisible() || w->window() != top || w->contextMenuPolicy() == Qt::NoContextMenu ||
+            w->contextMenuPolicy() == Qt::PreventContextMenu)
+            continue;
+        clicked = QStringLiteral("context menu of ") + nameOf(w);
+        const QPoint at = w->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        probe.start();
+        QApplication::sendEvent(w, &event);
+        probe.stop();
+        QApplication::processEvents();
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            take(menu, clicked);
     }
     return found;
 }

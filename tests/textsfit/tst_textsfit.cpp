@@ -5,12 +5,15 @@
 #include "EditEntryDlg.h"
 #include "EditGroupDialog.h"
 #include "EjectStickDialog.h"
+#include "FileCipher.h"
 #include "FontSubstitutes.h"
+#include "ItemsProgressDialog.h"
 #include "LoginSession.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
 #include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
 #include "SelectFolderDialog.h"
@@ -24,17 +27,24 @@
 #include "pwdprogressDialog.h"
 #include "Vir_KeyPad_Dialog.h"
 #include "ZORBrowseFolderDialog.h"
+#include "ZORFile.h"
 #include "ZORInputDialog.h"
+#include "ZORMessageBox.h"
 #include "ZORProgressDialog.h"
 #include "ZorVaultProperty.h"
 #include "vennox_eula.h"
 #include "vennox_howto.h"
 #include "ui_MainWindow.h"
+#include "ui_PwdManagerDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -46,8 +56,54 @@ namespace
 {
 
 // Runs the texts-fit check on a shown form, under the name of the form and,
-// when the form has several, of the page it shows.
-using Check = std::function<void(QWidget *form, const QString &page)>;
+// when the form has several, of the page it shows; with `menus`, on every
+// menu the window offers too.
+struct Check {
+    std::function<void(QWidget *form, const QString &page, bool menus)> run;
+    void operator()(QWidget *form, const QString &page, bool menus = false) const { run(form, page, menus); }
+};
+
+// Names that change while the program runs, as a user may give them: the
+// longest a file system takes (255 characters), right-to-left letters, emoji.
+QList<QPair<QString, QString>> oddNames()
+{
+    QString longName;
+    while (longName.size() < 251)
+        longName += QStringLiteral("Quarterly report of the northern region ");
+    longName = longName.left(251) + QStringLiteral(".pdf");
+    return {{QStringLiteral("long-name"), longName},
+            {QStringLiteral("rtl-name"), QStringLiteral("تقرير الربع الأول النهائي.pdf")},
+            {QStringLiteral("emoji-name"), QStringLiteral("Holiday 😀 photos 🔒 2026.jpg")}};
+}
+
+const QString Folders = QStringLiteral("/home/user/Documents/Projects/2026/Northern region/");
+
+// A store of groups and accounts such as a user keeps, odd titles among them.
+void writeStore(const QString &file)
+{
+    PwdDatabase db;
+    CListGroup *work = db.addGroup(nullptr);
+    work->title = QStringLiteral("Work");
+    CListGroup *travel = db.addGroup(work);
+    travel->title = QStringLiteral("Travel and expenses");
+    CListGroup *favorites = db.addGroup(nullptr);
+    favorites->title = QStringLiteral("Favorite Web Sites");
+    const auto add = [&](const QString &title, CListGroup *group, const QString &user, const QString &url) {
+        CListEntry e;
+        e.title = title;
+        e.groupId = group->id;
+        e.userName = user;
+        e.url = url;
+        e.password = QStringLiteral("Tr4vel!Pass");
+        db.addEntry(&e);
+    };
+    add(QStringLiteral("Mail"), work, QStringLiteral("j.doe@example.org"), QStringLiteral("https://mail.example.org"));
+    add(QStringLiteral("Intranet"), work, QStringLiteral("jdoe"), QStringLiteral("https://intranet.example.org"));
+    for (const auto &odd : oddNames())
+        add(odd.second, work, QStringLiteral("jdoe"), QStringLiteral("https://example.org/") + odd.first);
+    add(QStringLiteral("Airline"), travel, QStringLiteral("jdoe"), QStringLiteral("https://air.example.com"));
+    FileCipher::writeFile512(db.toBytes(), file, PwdWindow::driveKey().constData());
+}
 
 struct Form {
     const char *name;
@@ -73,7 +129,17 @@ const QList<Form> &forms()
              check(s.w.get(), QStringLiteral("login"));
              s.login(s.options.password);
              QCOMPARE(s.ui()->centralStackedWidget->currentIndex(), 1);
-             check(s.w.get(), QStringLiteral("explorer"));
+             check(s.w.get(), QStringLiteral("explorer"), true);
+             // The status bar with a six-digit count of files and each odd name.
+             ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+             QVERIFY(vault);
+             for (int i = 0; i < 123456; ++i)
+                 vault->addFile()->SetCurrentSize(1048576);
+             for (const auto &odd : oddNames()) {
+                 vault->SetName(odd.second);
+                 s.w->updateView(vault);
+                 check(s.w.get(), QStringLiteral("explorer-") + odd.first);
+             }
          }},
         {"VennoxRegisterDialog", [](const QString &, const Check &check) {
              VennoxRegisterDialog d(nullptr);
@@ -108,6 +174,46 @@ const QList<Form> &forms()
         {"ZORProgressDialog", [](const QString &, const Check &check) {
              ZORProgressDialog d(nullptr);
              check(&d, {});
+             // As a transfer of several items feeds it: the task line with the
+             // item's percentage, and an estimate of six digits (hours).
+             for (const auto &odd : oddNames()) {
+                 d.reset();
+                 d.setTotalSize(1000000000000000ULL);
+                 d.setMainProgressVisible(true);
+                 d.setRemainSize(1000000000000000ULL);
+                 d.setCurItemSize(1000000000000000ULL);
+                 d.setItemValue(0);
+                 d.setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."),
+                                      Folders + odd.second);
+                 d.setItemValue(100);
+                 d.setItemValue(1);
+                 check(&d, QStringLiteral("running-") + odd.first);
+             }
+         }},
+        {"ItemsProgressDialog", [](const QString &, const Check &check) {
+             // Vault items dropped on another folder: the line names each item.
+             ItemsProgressDialog d(123456, nullptr);
+             check(&d, {});
+             d.setValue(12345);
+             for (const auto &odd : oddNames()) {
+                 d.setItem(QCoreApplication::translate("MainWindowClass", "Copying Item..."), Folders + odd.second);
+                 check(&d, QStringLiteral("running-") + odd.first);
+             }
+         }},
+        {"ReplaceQuestion", [](const QString &, const Check &check) {
+             // The question a transfer asks for a name the target holds already.
+             for (const auto &odd : oddNames()) {
+                 ZORMessageBox box(QMessageBox::Question, ProductInfo::title(),
+                                   QCoreApplication::translate("MainWindow", "%1 already contains a file name '")
+                                           .arg(ProductInfo::title()) +
+                                       odd.second +
+                                       QCoreApplication::translate("MainWindow",
+                                                                   "'. Would you like to replace the existing file?"),
+                                   QMessageBox::NoButton, nullptr);
+                 for (const char *caption : {" Yes ", "Yes to All", " No "})
+                     box.addButton(QCoreApplication::translate("MainWindowClass", caption), QMessageBox::ActionRole);
+                 check(&box, odd.first);
+             }
          }},
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
@@ -158,11 +264,35 @@ const QList<Form> &forms()
         {"pwdprogressDialog", [](const QString &, const Check &check) {
              pwdprogressDialog d(nullptr);
              check(&d, {});
+             for (const auto &odd : oddNames()) {
+                 d.reset();
+                 d.setTaskInformation(QStringLiteral("Exporting accounts to ") + Folders + odd.second);
+                 d.setMainValue(100);
+                 check(&d, QStringLiteral("running-") + odd.first);
+             }
          }},
         {"PwdManagerDialog", [](const QString &, const Check &check) {
              QTemporaryDir folder;
              PwdManagerDialog d(folder.filePath(QStringLiteral("pwd.dat")), nullptr, folder.path(), nullptr);
              check(&d, {});
+         }},
+        {"PwdManagerDialog", [](const QString &, const Check &check) {
+             // A store in use: a group open, an account chosen, its details shown.
+             QTemporaryDir folder;
+             const QString file = folder.filePath(QStringLiteral("pwd.dat"));
+             writeStore(file);
+             PwdManagerDialog d(file, PwdWindow::keyCopy(), folder.path(), nullptr);
+             d.show();
+             QTreeWidget *groups = d.ui->GroupView;
+             QTreeWidgetItem *work = groups->findItems(QStringLiteral("Work"), Qt::MatchExactly).value(0);
+             QVERIFY(work);
+             groups->setCurrentItem(work);
+             work->setSelected(true);
+             QTreeWidget *accounts = d.ui->EntryView;
+             QVERIFY(accounts->topLevelItemCount() > 3);
+             accounts->setCurrentItem(accounts->topLevelItem(0));
+             accounts->topLevelItem(0)->setSelected(true);
+             check(&d, QStringLiteral("store"), true);
          }},
         {"EditGroupDialog", [](const QString &, const Check &check) {
              QTemporaryDir folder;
@@ -187,6 +317,18 @@ const QList<Form> &forms()
              d.lnePassword->setText(QStringLiteral("Abcdefg1!"));
              d.lblCapsLock->show();
              check(&d, QStringLiteral("aids"));
+         }},
+        {"EditEntryDlg", [](const QString &, const Check &check) {
+             // Edit Account: the stored password's strength shows at once.
+             PwdDatabase db;
+             CListGroup *group = db.addGroup(nullptr);
+             group->title = QStringLiteral("Favorite Web Sites");
+             CListEntry entry;
+             entry.groupId = group->id;
+             entry.title = QStringLiteral("Mail");
+             entry.password = QStringLiteral("Tr4vel!Pass");
+             EditEntryDlg d(&db, &entry, nullptr, true);
+             check(&d, QStringLiteral("stored"));
          }},
         {"CAdvanceSearchDlg", [](const QString &, const Check &check) {
              PwdDatabase db;
@@ -244,6 +386,9 @@ private slots:
     void initTestCase()
     {
         FontSubstitutes::install();
+        // A menu is a window of its own: unless its window gives it a font, it
+        // shows in the application's. Made odd here, such a menu stands out.
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 8), "QMenu");
         QDir().mkpath(QStringLiteral(TW_PICTURES_DIR));
     }
 
@@ -268,17 +413,25 @@ private slots:
             // Set for each form: a window that closes may have set it back.
             QGuiApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                      : Qt::LeftToRight);
-            form.open(code, [&](QWidget *w, const QString &page) {
-                const QString where = page.isEmpty() ? name : name + QLatin1Char('/') + page;
-                w->show();
-                QApplication::processEvents();
-                cuts << TextFit::check(w, where, code);
-                if (pictured.contains(code)) {
-                    QString file = where + QLatin1Char('_') + code + QStringLiteral(".png");
-                    file.replace(QLatin1Char('/'), QLatin1Char('-'));
-                    w->grab().save(QStringLiteral(TW_PICTURES_DIR "/") + file);
-                }
-            });
+            const auto picture = [&](QWidget *w, const QString &where) {
+                if (!pictured.contains(code))
+                    return;
+                QString file = where + QLatin1Char('_') + code + QStringLiteral(".png");
+                file.replace(QLatin1Char('/'), QLatin1Char('-'));
+                file.replace(QLatin1Char(' '), QLatin1Char('-'));
+                w->grab().save(QStringLiteral(TW_PICTURES_DIR "/") + file);
+            };
+            form.open(code, Check{[&](QWidget *w, const QString &page, bool menus) {
+                          const QString where = page.isEmpty() ? name : name + QLatin1Char('/') + page;
+                          w->show();
+                          QApplication::processEvents();
+                          cuts << TextFit::check(w, where, code);
+                          picture(w, where);
+                          if (menus)
+                              cuts << TextFit::checkMenus(w, where, code, [&](QMenu *menu, const QString &menuName) {
+                                  picture(menu, where + QLatin1Char('/') + menuName);
+                              });
+                      }});
             if (QTest::currentTestFailed())
                 return;
         }

@@ -9,6 +9,9 @@ class TstVaultStats : public QObject
     Q_OBJECT
 
 private slots:
+    // The figures below as a language without thousands separators writes them.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
     void size_data()
     {
         QTest::addColumn<quint64>("bytes");
@@ -78,6 +81,35 @@ private slots:
         QFETCH(quint64, kib);
         QFETCH(QString, text);
         QCOMPARE(VaultStats::summary("Work", kind, 2147483648, onDrive, kib, 12), text);
+    }
+
+    // Numbers the way of the chosen language: decimal comma and grouped
+    // thousands in German, Arabic digits in Arabic.
+    void localeWay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("de") << "de_DE"
+                            << "Work, Vault Protection: AES256\nSize: 2,00 GB / 8,00 GB (25,00% used) (123.456 items)"
+                            << "1.000 bytes";
+        QTest::newRow("ar") << "ar_EG"
+                            << QString::fromUtf8(
+                                   "Work, Vault Protection: AES256\nSize: ٢٫٠٠ GB / ٨٫٠٠ GB (٢٥٫٠٠% used) "
+                                   "(١٢٣٬٤٥٦ items)")
+                            << QString::fromUtf8("١٬٠٠٠ bytes");
+    }
+    void localeWay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, bytes);
+        QLocale::setDefault(QLocale(locale));
+        const QString summary = VaultStats::summary("Work", 2, 2147483648, true, 8388608, 123456);
+        const QString size = VaultStats::sizeText(1000);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(summary, text);
+        QCOMPARE(size, bytes);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -154,6 +155,8 @@ private:
 
 void tst_VaultModels::initTestCase()
 {
+    // Sizes are written the language's way; these are English figures.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(disk.isValid());
     contents = ZORFileSystemModel::getInstance(nullptr);
     tree = ZORFileSystemTreeModel::getInstance(nullptr);
@@ -220,16 +223,16 @@ void tst_VaultModels::sizeColumns_data()
                           << "1 kB";
     QTest::newRow("1024") << quint64(1024) << quint64(1024) << "2 kB"
                           << "2 kB";
-    QTest::newRow("1 MiB") << quint64(1048576) << quint64(1048576) << "1025 kB"
-                           << "1025 kB";
-    QTest::newRow("5 GiB") << quint64(5368709120) << quint64(5368709120) << "5242881 kB"
-                           << "5242881 kB";
+    QTest::newRow("1 MiB") << quint64(1048576) << quint64(1048576) << "1,025 kB"
+                           << "1,025 kB";
+    QTest::newRow("5 GiB") << quint64(5368709120) << quint64(5368709120) << "5,242,881 kB"
+                           << "5,242,881 kB";
     QTest::newRow("nothing stored") << quint64(0) << quint64(5000) << "0 kB"
                                     << "0 kB";
     QTest::newRow("empty plain") << quint64(10) << quint64(0) << "1 kB"
                                  << "1 kB";
     QTest::newRow("both differ") << quint64(2048) << quint64(1048576) << "3 kB"
-                                 << "1025 kB";
+                                 << "1,025 kB";
 }
 
 void tst_VaultModels::sizeColumns()
@@ -260,7 +263,7 @@ void tst_VaultModels::containerSizesAreSums()
     const int row = childNames(beta).indexOf(QStringLiteral("Docs"));
     for (QAbstractItemModel *model : flatModels()) {
         const int r = model == contents ? row : 0;
-        QCOMPARE(model->index(r, 2).data().toString(), QStringLiteral("1027 kB"));
+        QCOMPARE(model->index(r, 2).data().toString(), QStringLiteral("1,027 kB"));
         QCOMPARE(model->index(r, 5).data().toString(), QStringLiteral("8 kB"));
     }
 }

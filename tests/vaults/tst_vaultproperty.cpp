@@ -1,3 +1,4 @@
+#include "ElidingLabel.h"
 #include "VaultTestSession.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
@@ -47,18 +48,19 @@ private slots:
             addFile(vault, QString("f%1").arg(i), 178956970);
         ZORFile *last = addFile(b, "last", 2147483648ull - 11ull * 178956970ull);
         const QString expected = "Work, Vault Protection: AES256\nSize: 2.00 GB / 8.00 GB (25.00% used) (12 items)";
-        QLabel *text = s.ui()->lblVaultStats;
+        // The whole text; how much of it shows depends on the window's width.
+        ElidingLabel *text = s.ui()->lblVaultStats;
         QLabel *icon = s.ui()->lblVaultIcon;
 
         for (ZORItemContainer *shown : {static_cast<ZORItemContainer *>(vault), static_cast<ZORItemContainer *>(b)}) {
             s.showRoot();
             text->clear();
             s.w->updateView(shown);
-            QCOMPARE(text->text(), expected);
+            QCOMPARE(text->fullText(), expected);
             QVERIFY(text->isVisibleTo(s.w.get()) && icon->isVisibleTo(s.w.get()));
         }
         s.w->updateVaultStats(last);
-        QCOMPARE(text->text(), expected);
+        QCOMPARE(text->fullText(), expected);
 
         // Outside any vault, in a cloud vault and in an unloaded vault: hidden.
         ZORCloudVault *cloud = ZORFileSystem::getInstance()->addCloudVault("Cloud", s.vaultArea(), s.serial);
@@ -78,7 +80,7 @@ private slots:
         // A capacity the size query could not tell: no share, no crash.
         MainWindowTestAccess::setDiskSizeKB(s.w.get(), 0);
         s.w->updateVaultStats(vault);
-        QCOMPARE(text->text(), QString("Work, Vault Protection: AES256\nSize: 2.00 GB (12 items)"));
+        QCOMPARE(text->fullText(), QString("Work, Vault Protection: AES256\nSize: 2.00 GB (12 items)"));
 
         // The login page hides the summary and leaves its text.
         s.ui()->centralStackedWidget->setCurrentIndex(0);

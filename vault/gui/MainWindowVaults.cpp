@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QThread>
 
 #include <algorithm>
@@ -42,6 +43,8 @@
 namespace
 {
 const QString VaultFolderName = QStringLiteral("VennoxVeltrane Vault");
+// The status bar's height as the form gives it.
+const int StatusBarHeight = 52;
 
 QString okCaption()
 {
@@ -468,9 +471,17 @@ void MainWindow::updateVaultStats(ZORItem *item)
         ui->lblVaultIcon->setVisible(false);
         return;
     }
-    ui->lblVaultStats->setText(VaultStats::summary(vault->GetDisplayName(), vault->GetVaultType(),
-                                                   vault->GetCurrentSize(), isFlashDriveVault(vault), diskSizeKB,
-                                                   vault->getVaultItemCount()));
+    // A long name gives way, in its middle, to the figures after it.
+    const QString name = FormMirror::ownOrder(vault->GetDisplayName());
+    ui->lblVaultStats->setElidedText(VaultStats::summary(name, vault->GetVaultType(), vault->GetCurrentSize(),
+                                                         isFlashDriveVault(vault), diskSizeKB,
+                                                         vault->getVaultItemCount()),
+                                     0, name.size());
+    // Letters of a taller fallback font (emoji, another script) may need more
+    // than the bar's 52 pixels; the window gives its status bar no more than
+    // its minimum height, so that grows with them.
+    QCoreApplication::sendPostedEvents(ui->statusBar, QEvent::LayoutRequest);
+    ui->statusBar->setMinimumHeight(std::max(StatusBarHeight, ui->statusBar->sizeHint().height()));
     ui->lblVaultStats->setVisible(true);
     ui->lblVaultIcon->setVisible(true);
 }

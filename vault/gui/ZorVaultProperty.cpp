@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QLocale>
 
 namespace
 {
@@ -41,7 +42,7 @@ void ZorVaultProperty::setVault(ZORVault *vault)
                            : kind == 3 ? QStringLiteral("PMC 512")
                                        : QString();
     ui->lbencryption->setText(addValue(ui->lbencryption->text(), cipher));
-    ui->lbNumItem->setText(addValue(ui->lbNumItem->text(), QString::number(vault->getVaultItemCount())));
+    ui->lbNumItem->setText(addValue(ui->lbNumItem->text(), QLocale().toString(vault->getVaultItemCount())));
     ui->lbTotalSpace->setText(addValue(ui->lbTotalSpace->text(), VaultStats::sizeText(vault->GetCurrentSize())));
     QList<QTreeWidgetItem *> rows;
     const QStringList peers = vault->getSyncList();

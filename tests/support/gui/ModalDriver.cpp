@@ -155,8 +155,11 @@ void ModalDriver::rejectWindow(QWidget *window)
 
 QString ModalDriver::textOf(const QWidget *window)
 {
-    if (auto *box = qobject_cast<const QMessageBox *>(window))
-        return box->text();
+    if (auto *box = qobject_cast<const QMessageBox *>(window)) {
+        // A box that shows a long path shortened keeps the whole text as its tool tip.
+        const auto *label = box->findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
+        return label && !label->toolTip().isEmpty() ? label->toolTip() : box->text();
+    }
     QStringList parts;
     for (const QLabel *label : window->findChildren<QLabel *>())
         if (!label->text().isEmpty())

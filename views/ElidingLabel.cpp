@@ -1,0 +1,168 @@
+#include "ElidingLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Advances of shortened texts are measured again: shaping across the new
+// neighbours of the ellipsis may take a pixel more than the parts did.
+QString elideWithin(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QString result = metrics.elidedText(text, Qt::ElideMiddle, width);
+    for (int less = width - 1; !result.isEmpty() && metrics.horizontalAdvance(result) > width && less > 0; --less)
+        result = metrics.elidedText(text, Qt::ElideMiddle, less);
+    return result;
+}
+
+int lastSeparator(const QString &path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+} // namespace
+
+ElidingLabel::ElidingLabel(QWidget *parent) : QLabel(parent) {}
+
+void ElidingLabel::setElidedText(const QString &text, int from, int length)
+{
+    full = text;
+    partFrom = from;
+    partLength = length;
+    refit();
+    // The room asked for follows the whole text, not the shortened one.
+    updateGeometry();
+}
+
+QString ElidingLabel::fullText() const
+{
+    return text() == shown ? full : text();
+}
+
+QSize ElidingLabel::sizeHint() const
+{
+    const QSize base = QLabel::sizeHint();
+    if (text() != shown)
+        return base;
+    // Measured as refit() measures, with the pixel it keeps spare: a label
+    // given exactly this room shows its text whole.
+    const QFontMetricsF exact(font());
+    int widest = 0;
+    for (const QString &line : full.split(QLatin1Char('\n')))
+        widest = std::max(widest, int(std::ceil(exact.horizontalAdvance(line))) + 1);
+    const QMargins m = contentsMargins();
+    return QSize(widest + m.left() + m.right() + 2 * margin() + std::max(indent(), 0), textHeight(base.height()));
+}
+
+QSize ElidingLabel::minimumSizeHint() const
+{
+    if (text() != shown)
+        return QLabel::minimumSizeHint();
+    // Room for an ellipsis and a few letters.
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("xxxxxx…")),
+                 textHeight(QLabel::minimumSizeHint().height()));
+}
+
+int ElidingLabel::textHeight(int measured) const
+{
+    // Letters from fallback fonts (emoji, another script) make lines taller
+    // than the label's own font says; laid out, the lines show their height.
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font());
+    document.setPlainText(text());
+    const QMargins m = contentsMargins();
+    const int laidOut = int(std::ceil(document.size().height())) + m.top() + m.bottom() + 2 * margin();
+    return std::max(measured, laidOut);
+}
+
+QString ElidingLabel::elidePath(const QString &path, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    // A path wrapped in a directional isolate keeps it whole around what is
+    // left of it.
+    const QChar first = path.isEmpty() ? QChar() : path.front();
+    const bool isolate = first.unicode() >= 0x2066 && first.unicode() <= 0x2068 && path.back() == QChar(0x2069);
+    if (path.size() > 2 && isolate) {
+        const QString inner = elidePath(path.mid(1, path.size() - 2), metrics, width);
+        return inner.isEmpty() ? inner : first + inner + path.back();
+    }
+    const int separator = lastSeparator(path);
+    if (separator > 0 && separator < path.size() - 1) {
+        // The file name whole, its folders shortened in their middle.
+        const QString name = path.mid(separator);
+        const int nameWidth = metrics.horizontalAdvance(name);
+        const int ellipsis = metrics.horizontalAdvance(QChar(0x2026));
+        if (nameWidth + ellipsis <= width) {
+            const QString folders = elideWithin(path.left(separator), metrics, width - nameWidth);
+            const QString result = (folders.isEmpty() ? QString(QChar(0x2026)) : folders) + name;
+            if (metrics.horizontalAdvance(result) <= width)
+                return result;
+        }
+    }
+    return elideWithin(path, metrics, width);
+}
+
+QString ElidingLabel::fitLine(const QString &line, int from, int length, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    from = std::max(from, 0);
+    length = std::min(length, line.size() - from);
+    if (length > 0) {
+        const QString part = line.mid(from, length);
+        const QString before = line.left(from);
+        const QString after = line.mid(from + length);
+        const int room = width - metrics.horizontalAdvance(before + after);
+        const QString shortened = room > 0 ? elidePath(part, metrics, room) : QString();
+        if (!shortened.isEmpty()) {
+            const QString result = before + shortened + after;
+            if (metrics.horizontalAdvance(result) <= width)
+                return result;
+        }
+    }
+    return elideWithin(line, metrics, width);
+}
+
+void ElidingLabel::refit()
+{
+    QRect room = contentsRect();
+    room.adjust(margin(), 0, -margin(), 0);
+    if (indent() > 0)
+        room.setWidth(room.width() - indent());
+    QStringList lines = full.split(QLatin1Char('\n'));
+    const QFontMetricsF exact(font());
+    int lineStart = 0;
+    for (QString &line : lines) {
+        const int next = lineStart + line.size() + 1;
+        // Whole-pixel advances are rounded: a shortened line keeps a pixel
+        // spare, so that its exact width never passes the room.
+        if (exact.horizontalAdvance(line) > room.width())
+            line = fitLine(line, partFrom - lineStart, partFrom + partLength - std::max(partFrom, lineStart),
+                           fontMetrics(), room.width() - 1);
+        lineStart = next;
+    }
+    shown = lines.join(QLatin1Char('\n'));
+    setToolTip(shown == full ? QString() : full);
+    QLabel::setText(shown);
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (text() == shown)
+        refit();
+}
+
+void ElidingLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && text() == shown)
+        refit();
+}
