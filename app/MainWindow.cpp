@@ -20,6 +20,7 @@
 #include "vault/gui/ZORFileWatcher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileSystemModel>
 #include <QTimer>
 
@@ -63,6 +64,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // The idle time-out's watch reads the form, which goes before the window.
+    qApp->removeEventFilter(this);
     // Nothing leaves the destructor: a step that fails is logged and the next
     // one runs. Each step touches only what start-up made.
     const auto step = [](const char *what, const std::function<void()> &run) {

@@ -491,6 +491,9 @@ private slots:
 protected:
     // Closes the password manager first.
     void closeEvent(QCloseEvent *event) override;
+    // Installed on the application: windows that wait for the user and input
+    // anywhere drive the idle time-out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class MainWindowTestAccess;
@@ -589,8 +592,21 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
-    // Closes every window shown over the main window, parented or not.
+    // Closes every window shown over the main window, parented or not. The
+    // progress windows of running work are only hidden (stopRunningWork has
+    // pressed their Cancel); a login shows them again while the work runs.
     void closeWindowsForLock();
+    // The lock and a removed drive press Cancel on the progress windows of the
+    // running work (see LongWork).
+    void stopRunningWork();
+    // Once the work that ran under the lock has returned: the lock's release
+    // of vaults and keys, and a word for the user at the next login.
+    void finishLockAfterWork();
+    // After a login: the progress windows of work that still runs show again;
+    // work that ended under the lock is told of once it has returned.
+    void showWorkUnderLock();
+    // Whether a modal window other than `except` waits for the user's answer.
+    bool userWindowWaiting(const QWidget *except = nullptr) const;
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);
@@ -672,6 +688,10 @@ private:
     // True while an add or extract transfer runs: the lock then keeps the
     // vaults and keys until it ends.
     bool transferRunning = false;
+    // Progress windows of running work that the lock hid.
+    QList<QPointer<QWidget>> progressHiddenByLock;
+    // Work ran under the lock: the user hears of it at the next login.
+    bool workEndedUnderLock = false;
     // Set once the worker's failure to write, or to read, was shown in the
     // current transfer.
     bool cryptoErrorShown = false;

@@ -3,6 +3,7 @@
 
 #include "AboutDialog.h"
 #include "DocumentLauncher.h"
+#include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
 
@@ -57,9 +58,11 @@ void MainWindow::on_actionExit_triggered()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (pwdManager) {
-        pwdManager->close();
-        pwdManager->deleteLater();
+        PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;
+        manager->close();
+        // Not under its own running loop.
+        LongWork::whenIdle(manager, [manager] { manager->deleteLater(); });
     }
     event->accept();
 }

@@ -1,6 +1,7 @@
 // Message boxes with captions of their own.
 #include "MainWindow.h"
 
+#include "LongWork.h"
 #include "ZORMessageBox.h"
 #include "ui_MainWindow.h"
 
@@ -9,6 +10,10 @@
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions)
 {
+    // Work that the lock stopped asks nothing more: its questions count as
+    // closed by the lock.
+    if (captions.size() > 1 && LongWork::lockCame())
+        return -1;
     ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     // One role for all, so the buttons keep the order of the captions. With
     // two or more there is no escape button: only a caption or the lock ends

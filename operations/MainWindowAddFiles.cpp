@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "FileUtils.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "PayloadSize.h"
 #include "ProductInfo.h"
@@ -185,8 +186,10 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
             // The worker kept the old payload of a replaced item and wrote none for a new one.
             if (fresh)
                 discardNewItem(container, fresh);
-            showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
-                        {okCaption()});
+            // A cancel of the lock is told after the next login.
+            if (!isScreenLocked())
+                showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
+                            {okCaption()});
             return true;
         }
         const bool signalled = !errorBefore && (cryptoErrorShown || accessDenyShown);
@@ -215,7 +218,7 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
         }
 
         addedSources.append(sourcePath);
-        if (canceledNow)
+        if (canceledNow && !isScreenLocked())
             showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
                         {okCaption()});
         // Not for every small file; the end of the transfer draws them once more.
@@ -435,6 +438,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         return;
     }
 
+    const LongWork work;
     startTimeOut();
     bool ask = true;
     transferRunning = true;
@@ -545,7 +549,8 @@ bool MainWindow::removeSourceFile(const QString &path)
         box.exec();
         if (box.clickedButton() == box.button(QMessageBox::Ignore))
             return true;
-        if (box.clickedButton() == box.button(QMessageBox::Cancel))
+        // Cancel, or a box the lock closed, stops the removal.
+        if (box.clickedButton() != box.button(QMessageBox::Yes))
             return false;
     }
     return true;

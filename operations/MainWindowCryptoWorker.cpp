@@ -2,6 +2,7 @@
 // a cancel from the progress dialog.
 #include "MainWindow.h"
 
+#include "LongWork.h"
 #include "ZORCryptoThread.h"
 #include "ZORProgressDialog.h"
 
@@ -24,13 +25,17 @@ bool MainWindow::progressDue()
 
 void MainWindow::crypto_Message(const QString &msg)
 {
-    showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
+    // Behind the login page the transfer is ending for the lock or a removed
+    // drive; a file it could not finish is no news then.
+    if (!(LongWork::lockCame() && isScreenLocked()))
+        showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
     cryptoErrorShown = true;
 }
 
 void MainWindow::crypto_AccessDeny_Message(const QString &msg)
 {
-    showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
+    if (!(LongWork::lockCame() && isScreenLocked()))
+        showMessage(QMessageBox::Warning, windowTitle(), msg, {QCoreApplication::translate("MainWindowClass", "OK")});
     accessDenyShown = true;
 }
 

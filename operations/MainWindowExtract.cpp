@@ -3,6 +3,7 @@
 
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
 #include "SyncBatch.h"
 #include "ZORCryptoThread.h"
@@ -217,6 +218,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     QList<QPointer<ZORItem>> items;
     for (ZORItem *item : selection)
         items.append(QPointer<ZORItem>(item));
+    const LongWork work;
     startTimeOut();
     bool ask = true;
     transferRunning = true;

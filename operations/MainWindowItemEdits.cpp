@@ -6,6 +6,7 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "LocalFileSystemModel.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
@@ -295,12 +296,17 @@ void MainWindow::on_actionDeleteItem_triggered()
     for (ZORItem *item : getSelectedItems())
         items.append(QPointer<ZORItem>(item));
 
+    // The questions wait in event loops: a lock ends the walk there, and the
+    // vaults it releases stay until what was deleted is saved.
+    const LongWork work;
     // Each changed vault is saved once after the loop (the root for vaults).
     QList<QPointer<ZORItemContainer>> changed;
     ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool asked = false;
     for (int i = 0; i < items.size(); ++i) {
+        if (isScreenLocked())
+            break;
         ZORItem *item = items.at(i);
         // Gone with a folder deleted before it.
         if (!item)

@@ -89,17 +89,22 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         ZORInputDialog prompt(this, windowTitle(), tr("Please enter its new name:") + QString(40, QLatin1Char(' ')),
                               QInputDialog::TextInput);
         prompt.setTextValue(oldName);
-        if (prompt.exec() != QDialog::Accepted)
+        const int answer = prompt.exec();
+        // The lock closed the prompt: the other rows are not offered over the login page.
+        if (isScreenLocked())
+            break;
+        if (answer != QDialog::Accepted)
             continue;
         const QString target = row.absolutePath() + QLatin1Char('/') + prompt.textValue();
         if (QFile::exists(target)) {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("An item with the name you specified already exists. Please try again."), {okCaption()});
-            continue;
-        }
-        if (!QDir().rename(row.absoluteFilePath(), target))
+        } else if (!QDir().rename(row.absoluteFilePath(), target)) {
             showMessage(QMessageBox::Information, windowTitle(), tr("The application can not rename a file"),
                         {okCaption()});
+        }
+        if (isScreenLocked())
+            break;
     }
     localFileModel->setRootPath(localFileModel->rootPath());
 }

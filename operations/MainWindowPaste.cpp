@@ -3,6 +3,7 @@
 
 #include "FileUtils.h"
 #include "ItemClipboard.h"
+#include "LongWork.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -103,6 +104,7 @@ void MainWindow::on_actionPasteItem_triggered()
         return;
     const QPointer<ZORItemContainer> targetGuard(target);
     ZORFileSystem *root = ZORFileSystem::getInstance();
+    const LongWork work;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults stay until
     // the indexes are saved below, then go.
@@ -201,6 +203,7 @@ void MainWindow::on_actionMoveItem_triggered()
     QList<QPointer<ZORItem>> items;
     for (ZORItem *item : getSelectedItems())
         items.append(item);
+    const LongWork work;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults go after the saves.
     transferRunning = true;

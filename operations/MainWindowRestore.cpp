@@ -8,6 +8,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "KeyFactory.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
@@ -32,6 +33,7 @@
 #include <climits>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -342,6 +344,11 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         return false;
     }
 
+    // From here the restore runs to its end whatever comes (see LongWork);
+    // its own lock ends it.
+    std::optional<LongWork> work;
+    work.emplace();
+
     // 2. Every changed file copied into a staging folder on the drive and
     // checked; nothing of the drive changes yet.
     QString failed;
@@ -408,6 +415,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         }
         progress.finish();
     }
+    work.reset();
     on_actionLock_triggered();
     return true;
 }

@@ -6,8 +6,10 @@
 // start-up, a removed working drive): std::exit, so the main window's
 // destructor never runs and nothing is written back.
 //
-// Tests install a handler that records the status and throws; the exit paths
-// never run inside a nested event loop, so the throw unwinds to the test.
+// Tests install a handler that records the status and throws, so the throw
+// unwinds to the test. A removed drive ends the program also inside the event
+// loop of running work; tests of that install a handler that ends the process
+// itself, since no throw may cross an event loop.
 class AppExit
 {
 public:

@@ -1,5 +1,6 @@
 #include "ZORDrop.h"
 #include "DropData.h"
+#include "LongWork.h"
 
 #include "ItemsProgressDialog.h"
 #include "MainWindow.h"
@@ -305,6 +306,7 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
 {
     // The busy flag keeps a lock from unloading the vaults under the
     // transfer; the lock is finished once the transfer ends, however it ends.
+    const LongWork work;
     window->transferRunning = true;
     window->cryptoThread->cancelFlag = false;
     Finally unblock([window] {

@@ -153,6 +153,7 @@ void ZORProgressDialog::keyPressEvent(QKeyEvent *e)
 {
     if (e->matches(QKeySequence::Cancel) && isVisible()) {
         e->accept();
+        cancel();
         return;
     }
     QDialog::keyPressEvent(e);

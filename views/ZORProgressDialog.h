@@ -62,8 +62,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *e) override;
-    // Escape would hide the modal window while the transfer goes on in the
-    // caller's event loop, handing the user the window back mid-transfer.
+    // Escape is Cancel. The window stays until the transfer ends: hidden, it
+    // would hand the user the window back mid-transfer.
     void keyPressEvent(QKeyEvent *e) override;
 
 private slots:

@@ -6,6 +6,7 @@
 #include "CipherKeys.h"
 #include "DocumentLauncher.h"
 #include "FileCipher.h"
+#include "LongWork.h"
 #include "PwdBrowserExport.h"
 #include "PwdBrowserHandOff.h"
 #include "PwdDatabase.h"
@@ -17,6 +18,7 @@
 #include "ZORPluginManager.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "pwdprogressDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QFileInfo>
@@ -80,13 +82,20 @@ void MainWindow::on_actionPassword_Manager_triggered()
     connect(manager, &PwdManagerDialog::user_action, this, &MainWindow::startTimeOut);
     connect(manager, &PwdManagerDialog::stopTimeOut_action, this, &MainWindow::stopTimeOut);
     connect(manager, &PwdManagerDialog::updateCopyPwd, this, &MainWindow::pwdupdateCopyPwd);
-    // Locked means locked: the window, its boxes and its copy of the key go.
+    // Locked means locked: the window, its boxes and its copy of the key go;
+    // a running import or export first stops at its next row and saves what
+    // it took, and nothing of the window goes before its loop has returned.
     connect(this, &MainWindow::appLocked, manager, [this, manager] {
         if (pwdManager == manager)
             pwdManager = nullptr;
+        manager->closedForLock = true;
+        if (manager->progressDialog->isVisible())
+            manager->progressDialog->cancel();
         manager->close();
-        manager->releaseKey();
-        manager->deleteLater();
+        LongWork::whenIdle(manager, [manager] {
+            manager->releaseKey();
+            manager->deleteLater();
+        });
     });
     startTimeOut();
 }

@@ -280,18 +280,24 @@ void PwdGroupView::dropAccounts(PwdEntryView *list, CListGroup *target)
             titles.insert(entry->title);
     // Rows the list has dropped since the drag started are gone.
     const QSet<QTreeWidgetItem *> alive(list->items.cbegin(), list->items.cend());
+    bool moved = false;
     for (QTreeWidgetItem *row : qAsConst(list->dragItems)) {
         CListEntry *entry = alive.contains(row) ? static_cast<EntryViewItem *>(row)->entry : nullptr;
         if (!entry)
             continue;
         // Exact titles: the accounts already in the group count, the dragged one too.
         if (titles.contains(entry->title)) {
+            // The accounts moved before the clash stay moved: the list shows
+            // them gone before the warning waits.
+            if (moved)
+                emit entryDropped();
             warn(tr("An account with this name already exists. Please choose another name."));
             emit PwdStartTimeout();
             return;
         }
         database->moveEntry(entry, target);
         titles.insert(entry->title);
+        moved = true;
     }
     emit entryDropped();
     emit PwdStartTimeout();

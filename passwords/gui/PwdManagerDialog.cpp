@@ -321,6 +321,9 @@ void PwdManagerDialog::setLook()
 int PwdManagerDialog::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                                   QStringList buttons)
 {
+    // The window goes with the lock: its running work tells and asks nothing more.
+    if (closedForLock)
+        return -1;
     ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this);
     QList<QAbstractButton *> added;
     for (const QString &caption : qAsConst(buttons))
@@ -885,7 +888,14 @@ void PwdManagerDialog::editEntry(CListEntry *entry)
         save(file, pwkey);
         emit updateCopyPwd();
     } else if (result == 2) {
-        emit entryChanged();
+        // Moved to another group: search results stay on show, with the
+        // account now in its new group; a group's list loses it.
+        if (ui->EntryView->searchMode) {
+            ui->EntryView->showSearchResults(searchResults, hidePasswords);
+            updateDetailView();
+        } else {
+            emit entryChanged();
+        }
         setStateModified(true);
         save(file, pwkey);
         emit updateCopyPwd();

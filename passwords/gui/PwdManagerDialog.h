@@ -97,6 +97,9 @@ public:
     // The database file and the drive key every save uses.
     QString file;
     char *pwkey = nullptr;
+    // Set when the lock closes the window: its running work asks and tells
+    // nothing more.
+    bool closedForLock = false;
 
 public slots:
     // User activity in the window's dialogs and boxes.

@@ -3,6 +3,7 @@
 #include "PwdManagerDialog.h"
 
 #include "FormMirror.h"
+#include "LongWork.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "ZORFileDialog.h"
@@ -91,6 +92,7 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
         return;
     }
     target = PwdCsvExport::withSuffix(target);
+    const LongWork work;
     const QString unable = tr("Unable to save this file. Please try another location or file name.");
 
     // Written whole or not at all: a cut-short export never replaces a file.
@@ -147,6 +149,10 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
         return;
     }
 
+    if (closedForLock) {
+        emit user_action();
+        return;
+    }
     const QString text =
         result == PwdCsvExport::Cancelled
             ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.").arg(FormMirror::ownOrder(target))
@@ -211,6 +217,7 @@ void PwdManagerDialog::OnImportCSV()
         emit user_action();
         return;
     }
+    const LongWork work;
 
     bool shown = false;
     const auto beforeRow = [&](int row, int count) {
@@ -222,6 +229,9 @@ void PwdManagerDialog::OnImportCSV()
         return progressStep(int(unsigned(row + 1) * 100u / unsigned(count)));
     };
     const auto ask = [this](PwdCsvImport::Prompt, const QString &text) {
+        // Once the lock came nothing is asked: the import stops as with Cancel.
+        if (closedForLock)
+            return false;
         QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Yes | QMessageBox::Cancel,
                         nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
@@ -270,6 +280,7 @@ void PwdManagerDialog::OnImportLastPass()
         emit user_action();
         return;
     }
+    const LongWork work;
     startProgress(tr("Importing Data..."));
     PwdLastPassImport::Result result;
     try {
@@ -296,8 +307,11 @@ void PwdManagerDialog::OnImport1Password()
         emit user_action();
         return;
     }
+    const LongWork work;
     startProgress(tr("Importing Data..."));
     const auto replace = [this](const QString &title) {
+        if (closedForLock)
+            return false;
         QMessageBox box(QMessageBox::Information, windowTitle(),
                         tr("An Account with the name [%1] already exists. Do you want to replace?").arg(title),
                         QMessageBox::Yes | QMessageBox::Cancel, nullptr,

@@ -5,6 +5,7 @@
 #include "ui_pwdprogressDialog.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 pwdprogressDialog::pwdprogressDialog(QWidget *parent)
     : QDialog(parent, Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint), ui(new Ui_pwdprogressDialog)
@@ -72,6 +73,16 @@ void pwdprogressDialog::reset()
 void pwdprogressDialog::on_btnCancel_released()
 {
     cancel();
+}
+
+void pwdprogressDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) && isVisible()) {
+        event->accept();
+        cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void pwdprogressDialog::changeEvent(QEvent *event)

@@ -33,6 +33,9 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Escape is Cancel. The window stays until the run ends: hidden, it would
+    // hand the user the manager back in the middle of the run.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_btnCancel_released();

@@ -10,6 +10,7 @@
 #include "MountWatcher.h"
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
+#include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -41,6 +42,10 @@ public:
 private:
     int &m_depth;
 };
+
+// How long the end of the program waits for the worker to stop at its next
+// piece; a drive that hangs does not keep the program from ending.
+const unsigned long WorkerStopWaitMs = 5000;
 
 QString exceptionText(const std::exception &e)
 {
@@ -130,6 +135,9 @@ void MainWindow::MountUnmountUSB()
                 isUnmount = false;
                 return;
             }
+            // Work that runs stops after its current step; the program ends
+            // inside its loop, with no file of the worker open.
+            stopRunningWork();
             ui->centralStackedWidget->setCurrentIndex(0);
             statusBar()->clearMessage();
             removeWatchingFiles();
@@ -160,6 +168,12 @@ void MainWindow::checkVolChange()
 
 void MainWindow::endSessionForLostDrive(const QString &systemFolder)
 {
+    // The worker stops at its next piece, so that no file of it is open when
+    // the program ends.
+    if (cryptoThread && (cryptoThread->isRunning() || cryptoThread->isJobRunning())) {
+        cryptoThread->cancelFlag = true;
+        cryptoThread->waitJob(WorkerStopWaitMs);
+    }
     // Only into the drive's own folder as it still stands, told by the key
     // file named after its serial: nothing is made where the drive was, and
     // another drive now mounted there keeps its own settings.

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>تعذرت كتابة النسخة الاحتياطية في &apos;%1&apos;. يرجى التحقق من إمكانية الكتابة في المجلد ومن وجود مساحة فارغة كافية.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>تم قفل التطبيق أثناء تشغيل مهمة. انتهت المهمة بعد الخطوة التي كانت فيها؛ ويُحتفظ بما أكملته.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

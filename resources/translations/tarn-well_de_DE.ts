@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>Die Sicherung konnte nicht in &apos;%1&apos; geschrieben werden. Bitte prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicherplatz hat.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>Die Anwendung wurde gesperrt, während eine Aufgabe lief. Die Aufgabe endete nach dem Schritt, in dem sie war; was sie bis dahin abgeschlossen hatte, bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1547,7 +1551,7 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>No se pudo escribir la copia de seguridad en &apos;%1&apos;. Compruebe que se puede escribir en la carpeta y que tiene suficiente espacio libre.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>La aplicación se bloqueó mientras se ejecutaba una tarea. La tarea terminó tras el paso en el que estaba; lo que había completado se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1547,7 +1551,7 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

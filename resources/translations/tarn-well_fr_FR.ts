@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>La sauvegarde n&apos;a pas pu être écrite dans &apos;%1&apos;. Vérifiez que le dossier est accessible en écriture et dispose d&apos;assez d&apos;espace libre.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>L&apos;application a été verrouillée pendant qu&apos;une tâche était en cours. La tâche s&apos;est arrêtée après l&apos;étape en cours ; ce qu&apos;elle avait terminé est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1547,7 +1551,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>Impossibile scrivere il backup in &apos;%1&apos;. Verificare che la cartella sia scrivibile e abbia spazio libero sufficiente.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>L&apos;applicazione è stata bloccata mentre un&apos;operazione era in corso. L&apos;operazione è terminata dopo il passo in cui si trovava; ciò che aveva completato viene conservato.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>バックアップを &apos;%1&apos; に書き込めませんでした。フォルダーに書き込みができ、十分な空き容量があることを確認してください。</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>タスクの実行中にアプリケーションがロックされました。タスクは実行中のステップの後で終了しました。完了していた内容は保持されています。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>&apos;%1&apos;에 백업을 쓸 수 없습니다. 폴더에 쓸 수 있고 여유 공간이 충분한지 확인하십시오.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>작업이 실행되는 동안 응용 프로그램이 잠겼습니다. 작업은 진행 중이던 단계 후에 끝났으며, 완료된 내용은 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

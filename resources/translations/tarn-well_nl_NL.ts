@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>De back-up kon niet naar &apos;%1&apos; worden geschreven. Controleer of er in de map geschreven kan worden en of er genoeg vrije ruimte is.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>De toepassing is vergrendeld terwijl een taak liep. De taak is gestopt na de stap waarin ze was; wat ze had voltooid, blijft bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>Não foi possível escrever a cópia de segurança em &apos;%1&apos;. Verifique se é possível escrever na pasta e se tem espaço livre suficiente.</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>A aplicação foi bloqueada enquanto uma tarefa estava em curso. A tarefa terminou após o passo em que estava; o que tinha concluído é mantido.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

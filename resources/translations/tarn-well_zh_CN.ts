@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>无法将备份写入“%1”。请检查该文件夹是否可写以及是否有足够的可用空间。</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>任务运行期间应用程序已锁定。任务在当前步骤完成后结束；已完成的内容均已保留。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1035,6 +1035,10 @@ p, li { white-space: pre-wrap; }
         <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
         <translation>無法將備份寫入「%1」。請檢查該資料夾是否可寫入以及是否有足夠的可用空間。</translation>
     </message>
+    <message>
+        <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
+        <translation>任務執行期間應用程式已鎖定。任務在目前步驟完成後結束；已完成的內容均已保留。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -2,7 +2,9 @@
 #include "MainWindow.h"
 
 #include "DriveSettings.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
+#include "UserActivity.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
@@ -22,9 +24,25 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+
+namespace
+{
+// The windows that show long work going on; they do not wait for the user.
+bool isProgressWindow(const QWidget *window)
+{
+    return window->inherits("QProgressDialog") || window->inherits("ZORProgressDialog") ||
+           window->inherits("pwdprogressDialog") || window->inherits("PleaseWaitDialog");
+}
+
+bool waitsForUser(const QWidget *window)
+{
+    return window->isWindow() && window->isModal() && !isProgressWindow(window);
+}
+} // namespace
 
 void MainWindow::createIdleTimer()
 {
@@ -34,6 +52,46 @@ void MainWindow::createIdleTimer()
     idleTimer->setSingleShot(true);
     idleTimer->setInterval(300000);
     connect(idleTimer, SIGNAL(timeout()), this, SLOT(timeout_timer()));
+    // Windows that wait for the user count, parented or not, and so does
+    // input in any of them; work that runs without the user holds the count.
+    qApp->installEventFilter(this);
+    LongWork::setObserver([window = QPointer<MainWindow>(this)](bool running) {
+        if (!window)
+            return;
+        if (!running)
+            window->startTimeOut();
+        else if (!window->userWindowWaiting())
+            window->stopTimeOut();
+    });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (isUserActivity(type)) {
+        startTimeOut();
+    } else if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
+        const auto *window = static_cast<const QWidget *>(watched);
+        if (waitsForUser(window)) {
+            if (type == QEvent::Show) {
+                // A count that runs goes on: only input restarts it.
+                if (idleTimer && !idleTimer->isActive())
+                    startTimeOut();
+            } else if (LongWork::running() && !userWindowWaiting(window)) {
+                stopTimeOut();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::userWindowWaiting(const QWidget *except) const
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        if (window != except && window->isVisible() && waitsForUser(window))
+            return true;
+    return false;
 }
 
 void MainWindow::timeout_timer()
@@ -49,8 +107,9 @@ void MainWindow::startTimeOut()
         return;
     if (idleTimer->isActive())
         idleTimer->stop();
-    // The login page never counts towards a lock.
-    if (ui->centralStackedWidget->currentIndex() != 0)
+    // The login page never counts towards a lock, nor does work that runs
+    // without the user until it asks something.
+    if (ui->centralStackedWidget->currentIndex() != 0 && (!LongWork::running() || userWindowWaiting()))
         idleTimer->start();
 }
 
@@ -72,6 +131,7 @@ void MainWindow::on_actionLock_triggered()
     QStringList warnings;
 
     emit appLocked();
+    stopRunningWork();
     closeWindowsForLock();
 
     setWindowTitle(ProductInfo::title());
@@ -100,8 +160,10 @@ void MainWindow::on_actionLock_triggered()
     if (clipboard->supportsSelection())
         clipboard->setText(QString(), QClipboard::Selection);
 
-    // A running transfer still needs its vault and key; its end finishes this.
-    if (!transferRunning)
+    // Running work still needs its vaults and keys; its end finishes this.
+    if (LongWork::running())
+        LongWork::whenIdle(this, [this] { finishLockAfterWork(); });
+    else if (!transferRunning)
         releaseVaultsAndKeys(warnings);
 
     ui->mainToolBar->removeAction(ui->actionPassword_Manager);
@@ -126,8 +188,7 @@ void MainWindow::on_actionLock_triggered()
 
 void MainWindow::closeWindowsForLock()
 {
-    // Dialogs opened without a parent are found among the top-level widgets;
-    // the progress of a running transfer stays, its end finishes the lock.
+    // Dialogs opened without a parent are found among the top-level widgets.
     QList<QPointer<QWidget>> windows;
     const auto topLevels = QApplication::topLevelWidgets();
     for (QWidget *window : topLevels)
@@ -138,13 +199,68 @@ void MainWindow::closeWindowsForLock()
         if (dialog->isVisible() && !windows.contains(dialog))
             windows << dialog;
     for (const QPointer<QWidget> &window : qAsConst(windows)) {
-        if (!window || (transferRunning && qobject_cast<QProgressDialog *>(window)))
+        if (!window || !window->isVisible())
             continue;
-        if (auto *dialog = qobject_cast<QDialog *>(window))
+        // Hidden, not ended: its work is still on the stack, and shows it again
+        // after a login if it still runs then.
+        if (LongWork::running() && isProgressWindow(window)) {
+            window->hide();
+            if (!progressHiddenByLock.contains(window))
+                progressHiddenByLock << window;
+        } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
             dialog->reject();
-        else
+        } else {
             window->close();
+        }
     }
+}
+
+void MainWindow::stopRunningWork()
+{
+    LongWork::noteLock();
+    if (!LongWork::running())
+        return;
+    // Their cancel ends the work after the step it is in; a window without
+    // one belongs to work that runs to its end.
+    QList<QPointer<QWidget>> windows;
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (QWidget *window : topLevels)
+        if (window->isVisible() && isProgressWindow(window))
+            windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        if (!window || window->metaObject()->indexOfSlot("cancel()") < 0)
+            continue;
+        if (qobject_cast<QProgressDialog *>(window) && !window->findChild<QPushButton *>())
+            continue;
+        QMetaObject::invokeMethod(window, "cancel", Qt::DirectConnection);
+    }
+}
+
+void MainWindow::finishLockAfterWork()
+{
+    progressHiddenByLock.clear();
+    workEndedUnderLock = true;
+    onCrytoWorkerCompleted();
+    if (!isScreenLocked())
+        showWorkUnderLock();
+}
+
+void MainWindow::showWorkUnderLock()
+{
+    if (LongWork::running()) {
+        for (const QPointer<QWidget> &window : qAsConst(progressHiddenByLock))
+            if (window)
+                window->show();
+        progressHiddenByLock.clear();
+        return;
+    }
+    if (!workEndedUnderLock)
+        return;
+    workEndedUnderLock = false;
+    showMessage(QMessageBox::Information, windowTitle(),
+                tr("The application was locked while a task was running. The task ended after the step it was in; "
+                   "what it had completed is kept."),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
 }
 
 void MainWindow::releaseVaultsAndKeys(QStringList &warnings)

@@ -209,6 +209,7 @@ void MainWindow::openExplorerPage()
     showAddFileScreen();
     ui->treeView->setFocus(Qt::OtherFocusReason);
     startTimeOut();
+    showWorkUnderLock();
 }
 
 void MainWindow::addLoginToolEntries()

@@ -586,7 +586,12 @@ private slots:
         w()->on_actionDecrypt_File_triggered();
         disconnect(hook);
         QVERIFY(lockedAtOnce);
-        QCOMPARE(tree(out), QStringList({"a.bin", "b.bin"}));
+        // The lock ends the extraction after the file it is in, as Cancel
+        // does: a.bin whole or not at all, b.bin never begun.
+        const QStringList written = tree(out);
+        QVERIFY2(written.isEmpty() || written == QStringList({"a.bin"}), qPrintable(written.join(',')));
+        if (!written.isEmpty())
+            QCOMPARE(readAll(out + "/a.bin"), randomBytes(16 << 20, 4));
         QVERIFY(!vault()->isLoaded());
         QVERIFY(!m_session->stick()->isActive());
     }

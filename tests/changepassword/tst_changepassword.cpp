@@ -236,7 +236,8 @@ private slots:
         ModalDriver driver;
         driver.expectClass("ChangePasswordDialog")
             .run([&](QWidget *w) {
-                QVERIFY(!idle()->isActive());
+                // The idle time counts while the dialog waits for the user.
+                QVERIFY(idle()->isActive());
                 QVERIFY(!watcher()->isRunning());
                 QVERIFY(!QFile::exists(workCopy()));
                 QVERIFY(static_cast<ChangePasswordDialog *>(w)->form()->passwordHint->text().isEmpty());

@@ -324,6 +324,8 @@ private slots:
             parent = window->parentWidget();
             defaultCaption = seen->defaultButton()->text();
             escapeCaption = seen->escapeButton()->text();
+            // The idle time counts while the box waits for an answer.
+            QVERIFY(idle()->isActive());
             if (answer == "lock")
                 emit w()->appLocked();
         });

@@ -350,7 +350,9 @@ private slots:
         QVERIFY(dialog->isVisible());
     }
 
-    void escapeDoesNothing()
+    // Escape is Cancel; the window stays until the transfer closes it, so the
+    // transfer stays modal while it ends.
+    void escapeIsCancel()
     {
         dialog->reset();
         dialog->show();
@@ -360,8 +362,8 @@ private slots:
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         QTest::keyClick(cancelButton(), Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->isCanceled());
-        QCOMPARE(canceled.count(), 0);
+        QVERIFY(dialog->isCanceled());
+        QCOMPARE(canceled.count(), 2);
         QCOMPARE(rejected.count(), 0);
         // The transfer's own close() still ends it.
         dialog->close();

@@ -364,12 +364,14 @@ private slots:
         idle->start(60000);
         QTest::qWait(20);
 
-        bool stoppedWhileOpen = false;
+        // The idle time counts while the box waits for the user, except on
+        // the login page.
+        bool countingWhileOpen = false;
         ModalDriver driver;
         driver.expectClass(QStringLiteral("AboutDialog")).run([&](QWidget *window) {
             QVERIFY(!window->parentWidget());
             QCOMPARE(window->windowTitle(), QStringLiteral("Vennox Veltrane\u2122 V2.0 - About"));
-            stoppedWhileOpen = !idle->isActive();
+            countingWhileOpen = idle->isActive();
             if (ending == QLatin1String("ok"))
                 QTest::mouseClick(window->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
                                   Qt::LeftButton);
@@ -382,7 +384,7 @@ private slots:
         });
         w->on_actionAbout_triggered();
         QCOMPARE(driver.pending(), 0);
-        QVERIFY(stoppedWhileOpen);
+        QCOMPARE(countingWhileOpen, page == 1);
         QCOMPARE(idle->isActive(), page == 1);
         if (page == 1)
             QVERIFY(idle->remainingTime() > 59000);

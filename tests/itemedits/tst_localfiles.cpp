@@ -148,6 +148,27 @@ private slots:
         QCOMPARE(MainWindowTestAccess::localFileModel(w())->rowCount(), 3);
     }
 
+    // A lock during a prompt ends the command: no further prompt opens over
+    // the login page and nothing more is renamed.
+    void renameStopsAtLock()
+    {
+        QVERIFY(session());
+        const QString at = folder();
+        for (const char *name : {"a.txt", "b.txt"})
+            writeIn(at + "/" + name, name);
+        list(at, {"a.txt", "b.txt"});
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([&](QWidget *window) {
+            static_cast<QInputDialog *>(window)->setTextValue(QStringLiteral("renamed.txt"));
+            ui()->actionLock->trigger();
+        });
+        w()->on_actionLocalRenameItem_triggered();
+        QVERIFY(w()->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(tree(at), QStringList({"a.txt", "b.txt"}));
+    }
+
     // Names the rename refuses.
     void renameRefused_data()
     {

@@ -186,15 +186,16 @@ private slots:
         QCOMPARE(history(), before);
     }
 
-    // Empty space: nothing changes, not even the idle timer.
+    // Empty space: nothing changes; the command leaves the idle timer alone
+    // (the click itself is input, which restarts it).
     void emptySpace()
     {
         QVERIFY(session());
         show("Private");
         const QStringList before = history();
-        MainWindowTestAccess::idleTimer(w())->stop();
         QTest::mouseDClick(ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier,
                            QPoint(5, ui()->treeView->viewport()->height() - 3));
+        MainWindowTestAccess::idleTimer(w())->stop();
         w()->on_treeView_doubleClicked(QModelIndex());
         QVERIFY(!MainWindowTestAccess::idleTimer(w())->isActive());
         QCOMPARE(history(), before);

@@ -389,6 +389,20 @@ private slots:
         f.clickGroup(f.groupRow("C"));
         f.clickGroup(f.ui()->GroupView->groupItems.last());
         QCOMPARE(f.ui()->EntryView->topLevelItemCount(), 3);
+
+        // A move from "Search Results": the results stay on show, as the tree
+        // says, with the account now in its new group.
+        f.clickAccounts(1);
+        CListEntry *moved = static_cast<EntryViewItem *>(f.ui()->EntryView->selectedItems().first())->entry;
+        moveTo =
+            f.w->database->group(0)->id == moved->groupId ? f.w->database->group(3)->id : f.w->database->group(0)->id;
+        result = 2;
+        f.ui()->actionEditEntry->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(moved->groupId, moveTo);
+        QVERIFY(f.ui()->EntryView->searchMode);
+        QCOMPARE(f.ui()->EntryView->topLevelItemCount(), 3);
+        QCOMPARE(f.ui()->GroupView->currentItem(), f.ui()->GroupView->groupItems.last());
     }
 
     // Every group and account command stops the idle timer first and starts

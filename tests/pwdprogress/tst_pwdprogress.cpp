@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(percent->text(), QStringLiteral("100%"));
     }
 
-    void cancelByClickAndShortcut()
+    void cancelByClickShortcutAndEscape()
     {
         pwdprogressDialog dialog;
         QSignalSpy canceled(&dialog, &pwdprogressDialog::canceled);
@@ -109,6 +109,17 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE(canceled.count(), 3);
         QVERIFY(dialog.cancelRequested);
+
+        // Escape is Cancel too; the window stays until the run closes it, so
+        // the run stays modal while it ends.
+        dialog.reset();
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(cancel, Qt::Key_Escape);
+        QCOMPARE(canceled.count(), 5);
+        QVERIFY(dialog.cancelRequested);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(rejected.count(), 0);
 
         dialog.close();
         QVERIFY(dialog.cancelRequested);

@@ -571,8 +571,9 @@ void TstPwdViews::drops_data()
 
     QTest::newRow("accounts, all moved") << "accounts:x1,a3" << "Work" << "middle" << true << "" << "MET" << groups
                                          << QStringList{"x1@Work", "dup@A", "a3@Work", "dup@B"};
+    // The account moved before the clash leaves the list at once.
     QTest::newRow("accounts, the second's title taken")
-        << "accounts:x1,dup" << "B" << "middle" << true << accountClash << "MT" << groups
+        << "accounts:x1,dup" << "B" << "middle" << true << accountClash << "MET" << groups
         << QStringList{"x1@B", "dup@A", "a3@A", "dup@B"};
     QTest::newRow("accounts onto their own group") << "accounts:x1" << "A" << "middle" << true << accountClash << "MT"
                                                    << groups << accounts;
@@ -676,6 +677,17 @@ void TstPwdViews::drops()
     QCOMPARE(driver.titles(), warning.isEmpty() ? QStringList() : QStringList{QString()});
     QCOMPARE(f.groups(), groups);
     QCOMPARE(f.accounts(), accounts);
+    // The account list shows the store: group A's accounts as they are now.
+    if (dragged.startsWith("accounts")) {
+        QStringList inA;
+        for (const QString &account : accounts)
+            if (account.endsWith(QLatin1String("@A")))
+                inA << account.section(QLatin1Char('@'), 0, 0);
+        QStringList listed;
+        for (EntryViewItem *r : f.list->items)
+            listed << r->entry->title;
+        QCOMPARE(listed, inA);
+    }
 }
 
 void TstPwdViews::foreignDrags_data()

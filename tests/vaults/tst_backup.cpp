@@ -154,8 +154,9 @@ private slots:
             }
         }
         if (written)
+            // The idle time counts while the box waits for the user.
             driver.expectClass("QMessageBox").run([&](QWidget *) {
-                QVERIFY(!MainWindowTestAccess::idleTimer(s.w.get())->isActive());
+                QVERIFY(MainWindowTestAccess::idleTimer(s.w.get())->isActive());
             }).click("OK");
 
         s.run("on_actionBackup_Vault_triggered");

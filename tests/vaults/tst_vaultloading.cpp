@@ -396,7 +396,8 @@ private slots:
         auto &folder = driver.expectClass("QFileDialog");
         folder.run([&](QWidget *w) {
             QCOMPARE(w->windowTitle(), QString("Please choose the folder of your existing vault(s):"));
-            QVERIFY(!MainWindowTestAccess::idleTimer(s.w.get())->isActive());
+            // The idle time counts while the dialog waits for the user.
+            QVERIFY(MainWindowTestAccess::idleTimer(s.w.get())->isActive());
         });
         if (choice == "<cancel>")
             folder.reject();

@@ -5,6 +5,7 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
@@ -540,6 +541,9 @@ void MainWindow::loadCloudVault(ZORCloudVault *vault)
     progress.repaint();
     QThread::usleep(100);
     progress.close();
+    // Locked meanwhile: nothing of the vault comes into the tree.
+    if (isScreenLocked())
+        return;
 
     if (pluginReplyState == 4) {
         try {
@@ -663,6 +667,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
     const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
     {
+        // Runs to its end whatever comes; a lock is finished after it.
+        const LongWork work;
         PleaseWaitDialog wait(this);
         wait.setWindowModality(Qt::WindowModal);
         wait.show();

@@ -71,6 +71,7 @@ public:
     // Login and lock.
     static void setFailedLoginCount(MainWindow *w, int count) { w->failedLoginCount = count; }
     static void setTransferRunning(MainWindow *w, bool running) { w->transferRunning = running; }
+    static bool userWindowWaiting(const MainWindow *w) { return w->userWindowWaiting(); }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }

@@ -1,0 +1,924 @@
+#include "AppExit.h"
+#include "DragEvents.h"
+#include "DriveBackup.h"
+#include "FakeDocumentLauncher.h"
+#include "FileCipher.h"
+#include "FileDialogChoice.h"
+#include "FileFixtures.h"
+#include "KeyFactory.h"
+#include "LocalFileSystemModel.h"
+#include "LoginSession.h"
+#include "LongWork.h"
+#include "ModalDriver.h"
+#include "PwdManagerDialog.h"
+#include "ZLibInterface.h"
+#include "ZORCryptoThread.h"
+#include "ZORException.h"
+#include "ZORFile.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFolder.h"
+#include "ZORProgressDialog.h"
+#include "ZORStick.h"
+#include "passwords/PwdCsvExport.h"
+#include "passwords/PwdCsvImport.h"
+#include "passwords/PwdDatabase.h"
+#include "pwdprogressDialog.h"
+#include "ui_MainWindow.h"
+#include "ui_PwdManagerDialog.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+
+// Long work of every kind, met in its middle by each of the three causes of
+// the lock: the Lock command, the idle time-out and the removal of the working
+// drive. One process per row (see CMakeLists.txt); the sanitizers watch for
+// freed memory read while the work unwinds. Afterwards the drive's files
+// read whole, and a new login shows what the work completed.
+namespace
+{
+const QString Note = QStringLiteral("The application was locked while a task was running. The task ended after the "
+                                    "step it was in; what it had completed is kept.");
+const QString Removed = QStringLiteral("Vennox Veltrane\u2122 V2.0 cannot continue because the USB drive used has "
+                                       "been removed. Click OK to exit Vennox Veltrane\u2122 V2.0.");
+const QString Vault = QStringLiteral("USB Flash Drive");
+const int Files = 4;
+const int Accounts = 300;
+
+enum class Cause { Lock, Idle, Removed };
+
+QByteArray content(int n)
+{
+    return randomBytes(2 << 20, quint32(n));
+}
+
+QString fileName(int n)
+{
+    return QStringLiteral("f%1").arg(n);
+}
+
+// Every file item below the container, by its path below it.
+void filesOf(const ZORItemContainer *container, const QString &prefix, QMap<QString, const ZORFile *> &files)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        const ZORItem *item = container->getItemAt(i);
+        const QString path = prefix + item->GetDisplayName();
+        if (const auto *file = dynamic_cast<const ZORFile *>(item))
+            files.insert(path, file);
+        else if (const auto *folder = dynamic_cast<const ZORItemContainer *>(item))
+            filesOf(folder, path + QLatin1Char('/'), files);
+    }
+}
+
+// Why the drive's files do not read whole: the vault's index read afresh,
+// every payload it names deciphered with the key of the key file, and the
+// password database. Empty when all read.
+QString driveProblem(const QString &mount, const QString &serial, const QString &password)
+{
+    const QString system = PreparedDrive::systemFolder(mount);
+    char *key = nullptr;
+    try {
+        key = KeyFactory::loadKey(password, system + QLatin1Char('/') + serial + QStringLiteral(".zok"));
+    } catch (const ZORException &e) {
+        return QStringLiteral("key file: ") + e.message();
+    }
+    QString problem;
+    QTemporaryDir out;
+    try {
+        ZORVault copy(nullptr, Vault, mount + QStringLiteral("/VennoxVeltrane Vault"), serial);
+        copy.setVaultType(ZOREncryptionAES128);
+        copy.load();
+        QMap<QString, const ZORFile *> files;
+        filesOf(&copy, QString(), files);
+        for (auto it = files.cbegin(); it != files.cend() && problem.isEmpty(); ++it)
+            if (!FileCipher::decryptFile128(it.value()->GetFullPhysicalPath(), out.filePath(QStringLiteral("p")), key))
+                problem = QStringLiteral("payload of ") + it.key();
+        const QString passwords = system + QStringLiteral("/pwd.dat");
+        if (problem.isEmpty() && QFileInfo::exists(passwords)) {
+            PwdDatabase db;
+            QString error;
+            if (!db.readFromBytes(FileCipher::readFile512(passwords, key), error))
+                problem = QStringLiteral("pwd.dat: ") + error;
+        }
+    } catch (const ZORException &e) {
+        problem = e.message();
+    }
+    KeyFactory::releaseKey(key);
+    return problem;
+}
+
+// Types a path into a file dialog's name field and accepts it.
+void typePath(QWidget *window, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(window);
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog *>(dialog)->QDialog::accept();
+}
+
+QString accountTitle(int n)
+{
+    return QStringLiteral("acc%1").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+// Accounts acc000 ... in group "Favorite Web Sites", or spread over that
+// and groups G1 ... when there are more groups.
+void fillAccounts(PwdDatabase &db, int count, int groups = 1)
+{
+    CListGroup *favorites = nullptr;
+    for (int i = 0; i < db.numGroups(); ++i)
+        if (db.group(i)->title == QLatin1String("Favorite Web Sites"))
+            favorites = db.group(i);
+    if (!favorites) {
+        favorites = db.addGroup(nullptr);
+        favorites->title = QStringLiteral("Favorite Web Sites");
+    }
+    QList<CListGroup *> all{favorites};
+    for (int g = 1; g < groups; ++g) {
+        all << db.addGroup(nullptr);
+        all.last()->title = QStringLiteral("G%1").arg(g);
+    }
+    for (int n = 0; n < count; ++n) {
+        CListEntry entry;
+        entry.groupId = all.at(n * groups / count)->id;
+        entry.title = accountTitle(n);
+        entry.userName = QStringLiteral("user");
+        entry.password = QStringLiteral("pw%1").arg(n);
+        db.addEntry(&entry);
+    }
+}
+} // namespace
+
+class TstLockInWork : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> s;
+    QTemporaryDir temp;
+    Cause cause = Cause::Lock;
+    // The work's middle, as the row's poll sees it.
+    std::function<bool()> middle;
+    QTimer poll;
+    bool fired = false;
+    bool heldBackBroken = false;
+    QString pulled;
+
+    MainWindow *w() const { return s->w.get(); }
+    Ui_MainWindowClass *ui() const { return s->ui(); }
+    ZORCryptoThread *worker() const { return MainWindowTestAccess::cryptoThread(w()); }
+    QTimer *idle() const { return MainWindowTestAccess::idleTimer(w()); }
+    ZORVault *vault() const { return LoginSession::vault(Vault); }
+    ZORItemContainer *folder(const QString &name) const
+    {
+        // By display name: the vault's own getItem walks a path.
+        const ZORItemContainer *top = vault();
+        return dynamic_cast<ZORItemContainer *>(top ? top->getItem(name) : nullptr);
+    }
+    // A path in the test's folder, its folder made.
+    QString local(const QString &relative) const
+    {
+        const QString path = temp.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return path;
+    }
+
+    // A folder of Files local files f1 ...
+    QString localPack(const QString &name)
+    {
+        const QString path = local(name);
+        for (int n = 1; n <= Files; ++n) {
+            QDir().mkpath(path);
+            writeFixture(path + QLatin1Char('/') + fileName(n), content(n));
+        }
+        return path;
+    }
+    // Vault folder `name` holding f1 ... fcount, saved.
+    ZORItemContainer *vaultPack(const QString &name, int count, int first = 1)
+    {
+        ZORItemContainer *pack = folder(name);
+        if (!pack)
+            pack = vault()->addFolder(name);
+        for (int n = first; n < first + count; ++n) {
+            const QString source = writeFixture(local(QStringLiteral("scratch/") + fileName(n)), content(n));
+            ZORFile *file = pack->addFile(source);
+            file->encrypt(source, ZOREncryptionAES128);
+        }
+        w()->onFileSystemChanged(vault());
+        return pack;
+    }
+    // One file of given bytes in vault folder `name`, made when missing.
+    void vaultFile(const QString &name, const QString &file, const QByteArray &bytes)
+    {
+        ZORItemContainer *pack = folder(name);
+        if (!pack)
+            pack = vault()->addFolder(name);
+        const QString source = writeFixture(local(QStringLiteral("scratch/") + file), bytes);
+        pack->addFile(source)->encrypt(source, ZOREncryptionAES128);
+        w()->onFileSystemChanged(vault());
+    }
+    // The idle rows' file that was there before the work and stays.
+    QMap<QString, QByteArray> kept(int n) const
+    {
+        if (cause != Cause::Idle)
+            return {};
+        return {{fileName(n), "old"}};
+    }
+    // What a stopped transfer of f1 ... f`count` left: f1 whole, the last
+    // never begun, nothing read wrong; with the idle time-out f2 ... stayed
+    // as they were from the question on.
+    void checkStopped(const QStringList &names, int count = Files)
+    {
+        QVERIFY2(names.filter(QStringLiteral("(wrong)")).isEmpty(), qPrintable(names.join(',')));
+        QVERIFY2(names.contains(fileName(1)), qPrintable(names.join(',')));
+        QVERIFY2(!names.contains(fileName(count)), qPrintable(names.join(',')));
+    }
+    void show(ZORItemContainer *container, const QStringList &select = {})
+    {
+        w()->updateView(container);
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemModel *model = ui()->treeView->model();
+        ui()->treeView->selectionModel()->clearSelection();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const ZORItem *item = ZORFileSystemModel::itemOf(model->index(row, 0));
+            if (item && select.contains(item->GetDisplayName()))
+                ui()->treeView->selectionModel()->select(model->index(row, 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        ui()->treeView->setFocus();
+    }
+    PwdManagerDialog *openManager()
+    {
+        ui()->actionPassword_Manager->trigger();
+        return MainWindowTestAccess::pwdManager(w());
+    }
+    // The drive's password store, written by the program's own writer.
+    void writeStore(int count)
+    {
+        PwdDatabase db;
+        db.newDatabase();
+        // The export steps by group.
+        fillAccounts(db, count, 10);
+        char *key = s->stick()->getKey();
+        FileCipher::writeFile512(db.toBytes(), s->systemFolder() + QStringLiteral("/pwd.dat"), key);
+        KeyFactory::releaseKey(key);
+    }
+    // The drive's store as the drive holds it: titles, and false for an
+    // account whose group is missing.
+    bool storeTitles(QStringList &titles)
+    {
+        char *key = KeyFactory::loadKey(s->options.password, s->stick()->getKeyFileName());
+        PwdDatabase db;
+        QString error;
+        const bool read = db.readFromBytes(FileCipher::readFile512(s->systemFolder() + "/pwd.dat", key), error);
+        KeyFactory::releaseKey(key);
+        if (!read)
+            return false;
+        QSet<quint32> groups;
+        for (int i = 0; i < db.numGroups(); ++i)
+            groups.insert(db.group(i)->id);
+        for (int i = 0; i < db.numEntries(); ++i) {
+            if (!groups.contains(db.entry(i)->groupId))
+                return false;
+            titles << db.entry(i)->title;
+        }
+        return true;
+    }
+    bool progressAt(int percent) const
+    {
+        const auto *dialog = w()->findChild<pwdprogressDialog *>();
+        const auto *bar = dialog ? dialog->findChild<QProgressBar *>(QStringLiteral("progBarMain")) : nullptr;
+        return dialog && dialog->isVisible() && bar && bar->value() >= percent;
+    }
+    // A file job runs, on the worker's own thread or the one it keeps.
+    bool busy() const { return worker()->isRunning() || worker()->isJobRunning(); }
+    bool workerOn(const QString &name) const
+    {
+        return busy() && (worker()->sourcePath.endsWith(QLatin1Char('/') + name) ||
+                          worker()->destinationPath.endsWith(QLatin1Char('/') + name));
+    }
+    static bool shown(const char *className)
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        for (const QWidget *window : windows)
+            if (window->isVisible() && window->inherits(className))
+                return true;
+        return false;
+    }
+
+    // The removed drive: its folder goes under a hidden name, which the
+    // drive layer ignores, and the drive poll comes.
+    void pullDrive()
+    {
+        pulled = s->drives.rootPath() + QStringLiteral("/.pulled");
+        QVERIFY(QDir().rename(s->mount, pulled));
+        MainWindow::isUnmount = true;
+        MainWindowTestAccess::MountUnmountUSB(w());
+    }
+    void fire()
+    {
+        if (cause == Cause::Lock)
+            ui()->actionLock->trigger();
+        else if (cause == Cause::Removed)
+            pullDrive();
+    }
+    // Polls the work's middle from inside its loops, and checks meanwhile
+    // that work running without the user holds the idle time-out back.
+    void watch()
+    {
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (LongWork::running() && !MainWindowTestAccess::userWindowWaiting(w()) && idle()->isActive())
+                heldBackBroken = true;
+            if (!fired && middle && middle()) {
+                fired = true;
+                fire();
+            }
+        });
+        poll.start();
+    }
+    // With a removed drive the program ends inside the work: the drive's
+    // files must read whole when it does, and the user heard why.
+    void endOnExit(ModalDriver &driver)
+    {
+        if (cause != Cause::Removed)
+            return;
+        driver.expectClass("QMessageBox").click("OK");
+        AppExit::setHandler([this, &driver](int status) {
+            const QStringList texts = driver.texts();
+            QString problem = QDir().rename(pulled, s->mount) ? driveProblem(s->mount, s->serial, s->options.password)
+                                                              : QStringLiteral("drive folder not back");
+            if (status != 0)
+                problem = QStringLiteral("status %1").arg(status);
+            else if (texts.isEmpty() || texts.last() != Removed)
+                problem = QStringLiteral("no removal message");
+            else if (driver.unexpectedCount() > 0)
+                problem = QStringLiteral("unexpected window");
+            for (const ModalDriver::Seen &seen : driver.seen())
+                std::fprintf(stderr, "seen %s%s: %s\n", qPrintable(seen.className),
+                             seen.expected ? "" : " (unexpected)", qPrintable(seen.text));
+            std::fprintf(stderr, "ended with the drive removed: %s\n",
+                         problem.isEmpty() ? "files whole" : qPrintable(problem));
+            std::fflush(stderr);
+            std::exit(problem.isEmpty() ? 0 : 1);
+        });
+    }
+    // After the work: locked, nothing of the vaults in memory, the drive's
+    // files whole; then a new login, told of the work when it ran under the lock.
+    void loginAgain(ModalDriver &driver, bool told)
+    {
+        poll.stop();
+        QTRY_VERIFY(!LongWork::running());
+        QVERIFY(w()->isScreenLocked());
+        QVERIFY(!heldBackBroken);
+        QVERIFY(!s->stick()->isActive());
+        QVERIFY(!vault()->isLoaded());
+        const QString problem = driveProblem(s->mount, s->serial, s->options.password);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (told)
+            driver.expectClass("QMessageBox").click("OK");
+        s->login(s->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (told)
+            QCOMPARE(driver.texts().last(), Note);
+        // No progress window is left over the explorer.
+        QVERIFY(!shown("ZORProgressDialog") && !shown("pwdprogressDialog") && !shown("QProgressDialog"));
+    }
+    // The idle row: the time-out becomes short once the user has answered
+    // the work's first window, so that the next box left alone ends in the lock.
+    void shortIdle()
+    {
+        if (cause == Cause::Idle)
+            idle()->setInterval(300);
+    }
+    // A box of the work left alone: the idle time-out closes it.
+    static void leaveAlone(QWidget *) {}
+
+    // A command of the password manager whose file dialog is answered with
+    // `path`, met by the lock once its progress is at `percent`; the manager,
+    // closed by the lock, is freed once the command has returned. Then a new
+    // login, told of the work.
+    void runInManager(QAction *Ui_PwdManagerDialog::*action, const QString &path, int percent)
+    {
+        const QPointer<PwdManagerDialog> manager = openManager();
+        QVERIFY(manager);
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            shortIdle();
+            typePath(d, path);
+        });
+        if (cause == Cause::Idle)
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        middle = [this, percent] { return progressAt(percent); };
+        endOnExit(driver);
+        watch();
+        (manager->ui->*action)->trigger();
+        QTRY_VERIFY(!manager);
+        loginAgain(driver, true);
+    }
+
+    // The files of vault folder `name` each read as their source; the names present.
+    QStringList vaultFiles(const QString &name, const QMap<QString, QByteArray> &expected = {})
+    {
+        QStringList names;
+        const ZORItemContainer *pack = folder(name);
+        for (int i = 0; pack && i < pack->getItemCount(); ++i) {
+            const auto *file = dynamic_cast<const ZORFile *>(pack->getItemAt(i));
+            if (!file)
+                continue;
+            names << file->GetDisplayName();
+            QTemporaryDir out;
+            file->decrypt(out.filePath("p"), ZOREncryptionAES128);
+            const QByteArray wanted =
+                expected.value(file->GetDisplayName(), content(file->GetDisplayName().mid(1).toInt()));
+            if (readAll(out.filePath("p")) != wanted)
+                names.last() += QStringLiteral("(wrong)");
+        }
+        names.sort();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(temp.isValid()); }
+
+    void init()
+    {
+        s = std::make_unique<LoginSession>();
+        QVERIFY(s->start());
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        s->login(s->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        w()->resize(1100, 700);
+        w()->show();
+        QApplication::setActiveWindow(w());
+        fired = false;
+        heldBackBroken = false;
+        middle = nullptr;
+    }
+    void cleanup()
+    {
+        AppExit::setHandler({});
+        s.reset();
+    }
+
+    void work_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("cause");
+        const char *ops[] = {"addFolder", "extractFolder", "paste",     "drop",   "deleteMany",
+                             "lastPass",  "csvImport",     "csvExport", "backup", "restore"};
+        for (const char *op : ops) {
+            QTest::addRow("%s-lock", op) << op << int(Cause::Lock);
+            QTest::addRow("%s-idle", op) << op << int(Cause::Idle);
+            QTest::addRow("%s-removed", op) << op << int(Cause::Removed);
+        }
+    }
+
+    void work()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, cause);
+        this->cause = Cause(cause);
+        QVERIFY(QMetaObject::invokeMethod(this, op.toLatin1().constData(), Qt::DirectConnection));
+    }
+
+    // A window left alone ends in the lock: the idle time counts while it
+    // waits, whatever command opened it.
+    void untouchedWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("addFiles") << "on_actionAdd_Files_triggered"
+                                  << "ZORFileDialog";
+        QTest::newRow("options") << "on_actionOptions_triggered"
+                                 << "OptionsDialog";
+        QTest::newRow("noDefaultApplication") << ""
+                                              << "QMessageBox";
+    }
+    void untouchedWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        FakeDocumentLauncher::Scope launcher;
+        launcher->answer = DocumentLauncher::Result::NoDefault;
+        show(vault());
+        // Long enough for the driver to see the window first.
+        idle()->setInterval(2000);
+        ModalDriver driver;
+        bool counting = false;
+        driver.expectClass(window).run([&](QWidget *) { counting = idle()->isActive(); });
+        if (command.isEmpty()) {
+            // A double click on a file that no application opens.
+            const QString document = writeFixture(local(QStringLiteral("doc.xyz")), "text");
+            LocalFileSystemModel *files = MainWindowTestAccess::localFileModel(w());
+            files->setRootPath(temp.path());
+            QModelIndex row;
+            for (int i = 0; i < files->rowCount() && !row.isValid(); ++i)
+                if (files->fileInfo(files->index(i, 0)).absoluteFilePath() == document)
+                    row = files->index(i, 0);
+            QVERIFY(row.isValid());
+            emit ui()->fsTreeView->doubleClicked(row);
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(w(), command.toLatin1().constData()));
+        }
+        QVERIFY(counting);
+        QVERIFY(w()->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // The lock during a file that runs on: after a new login its progress
+    // window shows again and its Cancel ends it; then the user is told.
+    void loginWhileWorkRuns()
+    {
+        // The worker waits in the pipe's open until the test writes into it.
+        const QString pipe = local(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        vault()->addFolder(QStringLiteral("dest"));
+        show(folder(QStringLiteral("dest")));
+        MainWindowTestAccess::setCancelWait(w(), 0);
+        ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        // The user's Cancel after the login, then the word on the lock.
+        driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        bool hiddenWhileLocked = false;
+        bool shownAgain = false;
+        middle = [this] { return busy(); };
+        cause = Cause::Lock;
+        watch();
+        QTimer after;
+        after.setInterval(5);
+        connect(&after, &QTimer::timeout, this, [&] {
+            if (!fired || !w()->isScreenLocked() || shownAgain)
+                return;
+            hiddenWhileLocked = !progress->isVisible();
+            s->login(s->options.password);
+            shownAgain = !w()->isScreenLocked() && progress->isVisible();
+            auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+            QVERIFY(cancel && cancel->isEnabled());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            // The worker may close its end at the Cancel before the write
+            // reaches it: no SIGPIPE then.
+            const auto previous = std::signal(SIGPIPE, SIG_IGN);
+            QFile writer(pipe);
+            QVERIFY(writer.open(QIODevice::WriteOnly));
+            writer.write(QByteArray(100, 'x'));
+            writer.close();
+            std::signal(SIGPIPE, previous);
+        });
+        after.start();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(pipe)});
+        QAbstractItemView *view = ui()->treeView;
+        dropOn(view, QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5), &mime);
+        QVERIFY(hiddenWhileLocked);
+        QVERIFY(shownAgain);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!w()->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList({QStringLiteral("The copy operation was cancelled by the user"), Note}));
+        // Logged in again before it ended: the vaults and the key stay.
+        QVERIFY(s->stick()->isActive());
+        QVERIFY(vault()->isLoaded());
+    }
+
+public slots:
+    // The operations of the rows; QtTest runs only private slots.
+
+    // Add File(s) with a folder of four files.
+    void addFolder()
+    {
+        const QString pack = localPack(QStringLiteral("pack"));
+        if (cause == Cause::Idle)
+            vaultFile(QStringLiteral("pack"), fileName(2), "old");
+        show(vault());
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            shortIdle();
+            chooseFiles(d, {pack});
+        });
+        if (cause == Cause::Idle)
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        middle = [this] { return workerOn(fileName(2)); };
+        endOnExit(driver);
+        watch();
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionAdd_Files_triggered"));
+        loginAgain(driver, true);
+        checkStopped(vaultFiles(QStringLiteral("pack"), kept(2)));
+        for (int n = 1; n <= Files; ++n)
+            QCOMPARE(readAll(pack + QLatin1Char('/') + fileName(n)), content(n));
+    }
+
+    // Save File(s) to... of a vault folder of four files.
+    void extractFolder()
+    {
+        vaultPack(QStringLiteral("pack"), Files);
+        const QString out = local(QStringLiteral("out"));
+        QDir().mkpath(out);
+        if (cause == Cause::Idle)
+            writeFixture(local(QStringLiteral("out/pack/") + fileName(2)), "mine");
+        show(vault(), {QStringLiteral("pack")});
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            shortIdle();
+            typePath(d, out);
+        });
+        if (cause == Cause::Idle)
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        middle = [this] { return workerOn(fileName(2)); };
+        endOnExit(driver);
+        watch();
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDecrypt_File_triggered"));
+        loginAgain(driver, true);
+        QStringList names;
+        const auto entries = QDir(out + QStringLiteral("/pack"))
+                                 .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &entry : entries) {
+            const QByteArray wanted = cause == Cause::Idle && entry.fileName() == fileName(2)
+                                          ? "mine"
+                                          : content(entry.fileName().mid(1).toInt());
+            names << entry.fileName() + (readAll(entry.filePath()) == wanted ? QString() : QStringLiteral("(wrong)"));
+        }
+        checkStopped(names);
+    }
+
+    // Copy of six vault files, then Paste into another folder.
+    void paste()
+    {
+        ZORItemContainer *pack = vaultPack(QStringLiteral("pack"), 6);
+        vault()->addFolder(QStringLiteral("dest"));
+        if (cause == Cause::Idle)
+            vaultFile(QStringLiteral("dest"), fileName(3), "old");
+        w()->onFileSystemChanged(vault());
+        QStringList all;
+        for (int n = 1; n <= 6; ++n)
+            all << fileName(n);
+        show(pack, all);
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionCopyItem_triggered"));
+        show(folder(QStringLiteral("dest")));
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("QProgressDialog");
+        if (cause == Cause::Idle) {
+            shortIdle();
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        }
+        middle = [] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            return progress && progress->value() >= 2;
+        };
+        endOnExit(driver);
+        watch();
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionPasteItem_triggered"));
+        loginAgain(driver, true);
+        const QStringList names = vaultFiles(QStringLiteral("dest"), kept(3));
+        checkStopped(names, 6);
+    }
+
+    // Four local files dropped on a vault folder.
+    void drop()
+    {
+        const QString pack = localPack(QStringLiteral("pack"));
+        vault()->addFolder(QStringLiteral("dest"));
+        if (cause == Cause::Idle)
+            vaultFile(QStringLiteral("dest"), fileName(2), "old");
+        w()->onFileSystemChanged(vault());
+        show(folder(QStringLiteral("dest")));
+        QList<QUrl> urls;
+        for (int n = 1; n <= Files; ++n)
+            urls << QUrl::fromLocalFile(pack + QLatin1Char('/') + fileName(n));
+        QMimeData mime;
+        mime.setUrls(urls);
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("ZORProgressDialog");
+        if (cause == Cause::Idle) {
+            shortIdle();
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        }
+        middle = [this] { return workerOn(fileName(2)); };
+        endOnExit(driver);
+        watch();
+        QAbstractItemView *view = ui()->treeView;
+        const QPoint free(view->viewport()->width() - 5, view->viewport()->height() - 5);
+        QVERIFY(!view->indexAt(free).isValid());
+        dropOn(view, free, &mime);
+        loginAgain(driver, true);
+        checkStopped(vaultFiles(QStringLiteral("dest"), kept(2)));
+        for (int n = 1; n <= Files; ++n)
+            QCOMPARE(readAll(pack + QLatin1Char('/') + fileName(n)), content(n));
+    }
+
+    // Delete of five selected files: the question ends in the lock.
+    void deleteMany()
+    {
+        ZORItemContainer *pack = vaultPack(QStringLiteral("pack"), 5);
+        QStringList all;
+        for (int n = 1; n <= 5; ++n)
+            all << fileName(n);
+        show(pack, all);
+        ModalDriver driver(cause != Cause::Removed);
+        driver.expectClass("QMessageBox").run(leaveAlone);
+        shortIdle();
+        // Once the driver has met the question.
+        middle = [&driver] { return driver.seen().size() == 1 && shown("QMessageBox"); };
+        endOnExit(driver);
+        watch();
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDeleteItem_triggered"));
+        loginAgain(driver, true);
+        QCOMPARE(vaultFiles(QStringLiteral("pack")), all);
+    }
+
+    // Import Account(s) from LastPass of 300 rows.
+    void lastPass()
+    {
+        QByteArray rows("url,username,password,extra,name,grouping,fav\n");
+        for (int n = 0; n < Accounts; ++n)
+            rows += QStringLiteral("http://h%1,u,p%1,,%2,,0\n").arg(n).arg(accountTitle(n)).toUtf8();
+        const QString source = writeFixture(local(QStringLiteral("lastpass.csv")), rows);
+        // The first half of the bar makes the groups, the second the accounts.
+        runInManager(&Ui_PwdManagerDialog::actionImportLastPass, source, 70);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList titles;
+        QVERIFY(storeTitles(titles));
+        const int imported = titles.filter(QStringLiteral("acc")).size();
+        if (cause == Cause::Idle)
+            QCOMPARE(imported, Accounts);
+        else
+            QVERIFY2(imported > 0 && imported < Accounts, qPrintable(QString::number(imported)));
+    }
+
+    // Import Account(s) from CSV of an encrypted exchange file of 300 rows;
+    // for the idle row the store holds acc150, whose prompt is left alone.
+    void csvImport()
+    {
+        PwdDatabase exported;
+        exported.newDatabase();
+        fillAccounts(exported, Accounts);
+        QByteArray rows;
+        {
+            QBuffer buffer(&rows);
+            buffer.open(QIODevice::WriteOnly);
+            PwdCsvExport::write(exported, buffer);
+        }
+        char *key = s->stick()->getKey();
+        QByteArray packed;
+        QVERIFY(ZLibInterface::bufferCompress512(rows, packed, 6, key) >= 0);
+        KeyFactory::releaseKey(key);
+        const QString source = writeFixture(local(QStringLiteral("exchange.csv")), packed);
+        if (cause == Cause::Idle) {
+            PwdDatabase db;
+            db.newDatabase();
+            fillAccounts(db, 0);
+            CListEntry entry;
+            entry.groupId = db.group(0)->id;
+            entry.title = accountTitle(150);
+            db.addEntry(&entry);
+            char *driveKey = s->stick()->getKey();
+            FileCipher::writeFile512(db.toBytes(), s->systemFolder() + QStringLiteral("/pwd.dat"), driveKey);
+            KeyFactory::releaseKey(driveKey);
+        }
+        runInManager(&Ui_PwdManagerDialog::actionImportCSV, source, 30);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList titles;
+        QVERIFY(storeTitles(titles));
+        titles = titles.filter(QStringLiteral("acc"));
+        if (cause == Cause::Idle) {
+            // The rows before the prompt and the account that was there.
+            QCOMPARE(titles.size(), 151);
+            QVERIFY(titles.contains(accountTitle(149)));
+        } else {
+            QVERIFY2(!titles.isEmpty() && titles.size() < Accounts, qPrintable(QString::number(titles.size())));
+        }
+    }
+
+    // Export Account(s) to CSV (Encrypted) of a store of 300 accounts.
+    void csvExport()
+    {
+        writeStore(Accounts);
+        const QString target = local(QStringLiteral("out.csv"));
+        runInManager(&Ui_PwdManagerDialog::actionExportCSV, target, 30);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList titles;
+        QVERIFY(storeTitles(titles));
+        QCOMPARE(titles.size(), Accounts);
+        // Written whole, or not at all.
+        char *key = KeyFactory::loadKey(s->options.password, s->stick()->getKeyFileName());
+        const bool whole = !QFileInfo::exists(target) || PwdCsvImport::isValidFile(target, key);
+        KeyFactory::releaseKey(key);
+        QVERIFY(whole);
+        if (cause == Cause::Idle)
+            QVERIFY(QFileInfo::exists(target));
+    }
+
+    // Backup Data: its copies and swap run to their end; the lock follows.
+    void backup()
+    {
+        vaultPack(QStringLiteral("pack"), Files);
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("PleaseWaitDialog");
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) {
+                if (cause == Cause::Idle)
+                    shortIdle();
+            })
+            .click(QStringLiteral("  Backup Now  "));
+        if (cause == Cause::Lock)
+            driver.expectClass("QMessageBox").click("OK");
+        else if (cause == Cause::Idle)
+            driver.expectClass("QMessageBox").run(leaveAlone);
+        middle = [] { return shown("PleaseWaitDialog"); };
+        endOnExit(driver);
+        watch();
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionBackup_Vault_triggered"));
+        if (cause == Cause::Idle)
+            QTRY_VERIFY(w()->isScreenLocked());
+        const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
+        QVERIFY(DriveBackup::isBackup(folder));
+        loginAgain(driver, cause == Cause::Lock);
+        QCOMPARE(driver.texts().value(1),
+                 QStringLiteral("The backup of your Flash Data was completed. Click OK to continue."));
+    }
+
+    // Restore Data of a backup of this drive: it runs to its end, and locks.
+    void restore()
+    {
+        vaultPack(QStringLiteral("pack"), Files);
+        const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
+        QDir().mkpath(folder);
+        const ZORStick *stick = s->stick();
+        const auto plan =
+            DriveBackup::plan(s->serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), w()->getListVault());
+        QVERIFY(DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty());
+        // Changed since the backup.
+        vaultPack(QStringLiteral("pack"), 1, Files + 1);
+        const QString title = QStringLiteral("Vennox Veltrane\u2122 V2.0 - Restore Data");
+        ModalDriver driver(cause != Cause::Removed);
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(title).click(QStringLiteral(" Yes "));
+        driver.expectClass("RestoreDialog").click(QStringLiteral("Restore"));
+        driver.expectClass("QInputDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QInputDialog *>(window);
+            dialog->setTextValue(s->options.password);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        driver.expectTitle(title).run([&](QWidget *) { shortIdle(); }).click(QStringLiteral(" Yes "));
+        middle = [] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            return progress && progress->isVisible() && progress->value() >= 1;
+        };
+        endOnExit(driver);
+        watch();
+        bool restored = false;
+        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, restored)));
+        QVERIFY(restored);
+        loginAgain(driver, cause == Cause::Lock);
+        QStringList before;
+        for (int n = 1; n <= Files; ++n)
+            before << fileName(n);
+        QCOMPARE(vaultFiles(QStringLiteral("pack")), before);
+    }
+};
+
+QTEST_MAIN(TstLockInWork)
+#include "tst_lockinwork.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Long work is a loop that processes events while it runs: it waits for the
+// crypto worker, steps a progress window or asks about each of several items
+// (the transfers, paste and move, the drops, the deletion of many items, the
+// password imports and exports, backup and restore). The lock, the idle
+// time-out and a removed drive arrive as events inside such a loop, so every
+// one of them keeps this rule:
+//
+// 1. It holds a LongWork from its first step to its last. Meanwhile the idle
+//    time-out is held back, since the work runs without the user; a window of
+//    the work that waits for an answer lets it count again.
+// 2. The lock and a removed drive press Cancel on the progress window of the
+//    work. After every event pass the work looks at that cancel (or at
+//    MainWindow::isScreenLocked() where it has no cancel), finishes or cancels
+//    the step it is in as its Cancel would, keeps what is complete, saves it
+//    and returns. Once the lock came it asks nothing more (lockCame()): a
+//    question counts as Cancel. Work that must not stop half-way (a backup's
+//    copies and swap, a restore) does not look and runs to its end; the lock
+//    is finished after it.
+// 3. Nothing it uses is freed under it: the windows, stores, vaults and keys
+//    that the lock releases go through whenIdle(), which runs once the
+//    outermost work has returned. Items of the vault tree are held as
+//    QPointer and looked at again after every event pass.
+class LongWork
+{
+public:
+    LongWork();
+    ~LongWork();
+    LongWork(const LongWork &) = delete;
+    LongWork &operator=(const LongWork &) = delete;
+
+    static bool running();
+    // True from a lock or a drive removal that came while work ran until the
+    // outermost work has ended.
+    static bool lockCame();
+    // The lock and the drive removal report themselves here.
+    static void noteLock();
+    // Runs `action` now when no work runs, else once the outermost work has
+    // returned; dropped when `context` is gone by then.
+    static void whenIdle(QObject *context, std::function<void()> action);
+    // Told with true when the first work starts and with false when the last
+    // one has ended (after the actions of whenIdle). One observer; an empty
+    // one removes it.
+    static void setObserver(std::function<void(bool running)> observer);
+};
