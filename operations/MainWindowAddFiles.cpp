@@ -493,7 +493,8 @@ void MainWindow::on_actionAdd_Files_triggered()
     progressDialog->setMainValue(100);
 
     bool removeSources = false;
-    if (!progressDialog->isCanceled() && lastResult) {
+    // Once the lock or the end of the drive came, nothing more is asked.
+    if (!progressDialog->isCanceled() && lastResult && !LongWork::lockCame() && !isScreenLocked()) {
         const QStringList noYes = {QCoreApplication::translate("MainWindowClass", " No "),
                                    QCoreApplication::translate("MainWindowClass", " Yes ")};
         if (showMessage(QMessageBox::Question, windowTitle(),
