@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "DocumentLauncher.h"
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 
@@ -8,8 +9,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QUrl>
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui_AboutDialog)
 {
@@ -28,6 +31,9 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui_AboutDial
     const QString shown = site.toString(QUrl::RemoveScheme).mid(2);
     ui->lblURL->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                             .arg(site.toString(QUrl::FullyEncoded).toHtmlEscaped(), shown.toHtmlEscaped()));
+    // Through the program's opener, which reports a browser that cannot be started.
+    connect(ui->lblURL, &QLabel::linkActivated, this,
+            [](const QString &link) { DocumentLauncher::current()->openUrl(QUrl(link)); });
     ui->lblCopyright->setText(ServiceSettings::makerLine());
     ui->lblSLA->setText(QString());
     ui->lblVersion->setText(QStringLiteral("%1 %2").arg(QStringLiteral("Vennox VeltraneV2"), ProductInfo::version()));

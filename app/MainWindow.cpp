@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "DocumentLauncher.h"
 #include "DriveSettings.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
@@ -33,6 +34,9 @@ MainWindow::StartUpPhase g_lastStartUpPhase = MainWindow::StartUpPhase::H;
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
+    // An opener may fail after its call returned: the window tells the user then.
+    DocumentLauncher::setFailureReport(
+        [this](const QString &target, const QString &reason) { launchFailed(target, reason); });
     if (startUpReaches(StartUpPhase::A))
         startMembers();
     if (startUpReaches(StartUpPhase::B))
@@ -75,6 +79,7 @@ MainWindow::~MainWindow()
         }
         return false;
     };
+    DocumentLauncher::setFailureReport({});
     const bool formSetUp = ui && ui->centralStackedWidget;
 
     // The settings (read in phase F) into the work copy, then encrypted back,

@@ -127,6 +127,9 @@ public:
     void checkVolChange();
     // True when nothing can be written to the working drive (or there is none).
     bool checkDiskWriteProtected();
+    // Before a command writes to the working drive: false, after telling the
+    // user, when the drive takes no writes.
+    bool driveTakesWrites();
     // The serial of the drive to work on: the only one, the user's choice
     // among several, or empty (none attached, or the choice cancelled).
     QString selectAWorkingDevice();
@@ -160,6 +163,12 @@ public:
     // The item paths of the clipboard's Copy list, else of its Cut list (then
     // *cut is true); empty when it holds neither.
     QStringList clipboardItemPaths(bool *cut = nullptr);
+    // The local files on the clipboard (file URLs, from the computer pane or
+    // another file manager) when no vault items are there and the current
+    // item takes them as a drop would; else empty.
+    QStringList clipboardFilePaths();
+    // The files and folders selected in the computer pane's shown view.
+    QStringList selectedLocalPaths() const;
     // The vault ("ZORVault", not a cloud vault) that holds the item, the item
     // itself included; null for the root, null and cloud items.
     ZORVault *getItemVault(ZORItem *item) const;
@@ -536,6 +545,9 @@ private:
     // Opens a local file in the desktop's application for it, or in one the
     // user chooses; the question names the document `shownName`, else its path.
     void openLocalDocument(const QString &path, const QString &shownName = QString());
+    // A document or address could not be opened: tells the user why, unless
+    // the login page shows (a working copy's name is a vault's content).
+    void launchFailed(const QString &target, const QString &reason);
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
@@ -631,8 +643,9 @@ private:
     // Right after the form is set up: what the form cannot state itself.
     void completeForm();
     void retranslateFormTexts();
-    // New menus, owned by the caller.
-    QMenu *createContentsMenu();
+    // New menus, owned by the caller. The contents menu of a vault at the top
+    // of the tree offers Disconnect Vault in place of Delete.
+    QMenu *createContentsMenu(bool topLevelVault = false);
     QMenu *createLocalMenu();
     QMenu *createHeaderMenu();
     QMenu *createDirViewMenu();

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "DocumentLauncher.h"
 #include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
@@ -10,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -32,7 +32,8 @@ void MainWindow::on_actionSupport_Center_triggered()
     // A catalogue's address follows the same rule as the setting's.
     if (!ServiceSettings::isAllowedServiceUrl(fallback))
         fallback = QUrl(QLatin1String(DefaultSupportPage));
-    QDesktopServices::openUrl(ServiceSettings::supportPage(fallback));
+    // A browser that cannot be started is reported by launchFailed().
+    DocumentLauncher::current()->openUrl(ServiceSettings::supportPage(fallback));
     setCursor(Qt::ArrowCursor);
     startTimeOut();
 }

@@ -21,7 +21,9 @@
 #include "ZORView.h"
 #include "ui_MainWindow.h"
 
+#include <QClipboard>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
@@ -114,6 +116,11 @@ void MainWindow::startPanesModelsWorkerTimers()
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
 
     activeModel = listModel;
+    // Paste follows what the clipboard holds, also when another program filled it.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (!isScreenLocked() && activeModel != localFileModel.get())
+            ui->actionPasteItem->setEnabled(canPasteItems());
+    });
 
     // Plain copies of finished drags wait for file managers to read them, but
     // not past the lock or the window's end.

@@ -7,6 +7,7 @@
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
@@ -43,6 +44,8 @@ bool MainWindow::startDrives()
     dataFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
     if (!QFileInfo::exists(dataFolder))
         QDir().mkpath(dataFolder);
+    // Backups go here.
+    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "Data location:" << dataFolder;
 
     startSerials = registry->getAllStickSerialNumbers();
     if (startSerials.isEmpty())

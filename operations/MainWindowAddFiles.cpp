@@ -455,6 +455,15 @@ void MainWindow::on_actionAdd_Files_triggered()
     progressDialog->show();
     progressDialog->setMainProgressVisible(!(picked.size() == 1 && !QFileInfo(picked.first()).isDir()));
 
+    // A folder whose visible files went in counts as added, though hidden
+    // ones stayed out: its originals may go, the folder itself only if empty.
+    const auto partlyIn = [this](const QString &pick) {
+        if (!QFileInfo(pick).isDir() || cryptoErrorShown || accessDenyShown)
+            return false;
+        const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
+        return std::any_of(addedSources.cbegin(), addedSources.cend(),
+                           [&prefix](const QString &file) { return file.startsWith(prefix); });
+    };
     QVector<bool> wentIn(picked.size(), false);
     bool lastResult = false;
     quint64 remaining = total;
@@ -475,7 +484,8 @@ void MainWindow::on_actionAdd_Files_triggered()
                                                     "disk is full."),
                         {okCaption()});
         }
-        wentIn[i] = lastResult;
+        wentIn[i] = lastResult || partlyIn(path);
+        lastResult = wentIn.at(i);
         if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
             break;
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
@@ -483,7 +493,8 @@ void MainWindow::on_actionAdd_Files_triggered()
     progressDialog->setMainValue(100);
 
     bool removeSources = false;
-    if (!progressDialog->isCanceled() && lastResult) {
+    // Once the lock or the end of the drive came, nothing more is asked.
+    if (!progressDialog->isCanceled() && lastResult && !LongWork::lockCame() && !isScreenLocked()) {
         const QStringList noYes = {QCoreApplication::translate("MainWindowClass", " No "),
                                    QCoreApplication::translate("MainWindowClass", " Yes ")};
         if (showMessage(QMessageBox::Question, windowTitle(),

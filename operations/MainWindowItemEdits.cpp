@@ -140,6 +140,10 @@ void MainWindow::on_actionRemove_Folder_triggered()
     if (isScreenLocked())
         return;
     checkVolChange();
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
     if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
                     noYes()) != 1) {
         startTimeOut();

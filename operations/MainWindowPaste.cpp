@@ -5,6 +5,7 @@
 #include "ItemClipboard.h"
 #include "LongWork.h"
 #include "ZORBrowseFolderDialog.h"
+#include "ZORDrop.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -88,6 +89,15 @@ void MainWindow::on_actionPasteItem_triggered()
     auto *target = dynamic_cast<ZORItemContainer *>(current);
     if (!target)
         return;
+    const QStringList files = clipboardFilePaths();
+    if (!files.isEmpty()) {
+        stopTimeOut();
+        checkVolChange();
+        if (driveTakesWrites())
+            ZORDrop::pasteFiles(this, target, files);
+        startTimeOut();
+        return;
+    }
     bool cut = false;
     const QStringList paths = clipboardItemPaths(&cut);
     if (paths.isEmpty())

@@ -2,9 +2,12 @@
 #include "MainWindow.h"
 
 #include "ItemClipboard.h"
+#include "LocalFileSystemModel.h"
+#include "ZORDrop.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORItem.h"
+#include "ZORItemContainer.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
@@ -16,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QUrl>
 
 namespace
 {
@@ -200,6 +204,19 @@ void MainWindow::on_actionCopyItem_triggered()
 {
     if (isScreenLocked())
         return;
+    // After a click in the computer pane Copy takes its files, as a file manager's would.
+    if (activeModel && activeModel == localFileModel.get()) {
+        const QStringList paths = selectedLocalPaths();
+        if (paths.isEmpty())
+            return;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        auto *data = new QMimeData;
+        data->setUrls(urls);
+        QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+        return;
+    }
     putItemsOnClipboard(ItemClipboard::CopyFormat);
 }
 
@@ -244,11 +261,14 @@ bool MainWindow::sameStore(const ZORItem *a, const ZORItem *b)
 
 bool MainWindow::canPasteItems()
 {
-    if (clipboardVaultType != vaultType)
-        return false;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !(data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)) ||
-                   data->hasFormat(QLatin1String(ItemClipboard::CutFormat))))
+    if (!data)
+        return false;
+    // Vault items keep their own paste; local files go in as a drop of them would.
+    if (!data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)) &&
+        !data->hasFormat(QLatin1String(ItemClipboard::CutFormat)))
+        return !clipboardFilePaths().isEmpty();
+    if (clipboardVaultType != vaultType)
         return false;
     const ZORItem *target = getCurrentItem();
     if (!target)
@@ -270,4 +290,36 @@ bool MainWindow::canPasteItems()
             return false;
     }
     return true;
+}
+
+QStringList MainWindow::clipboardFilePaths()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)) ||
+        data->hasFormat(QLatin1String(ItemClipboard::CutFormat)))
+        return {};
+    const QStringList paths = ZORDrop::localPaths(data);
+    auto *target = dynamic_cast<ZORItemContainer *>(getCurrentItem());
+    if (paths.isEmpty() || !target || !target->canAddFile() || !getItemVault(target) ||
+        !ZORDrop::localPathsMayGo(paths))
+        return {};
+    return paths;
+}
+
+QStringList MainWindow::selectedLocalPaths() const
+{
+    QStringList paths;
+    // The drive list has no files to copy.
+    if (!localFileModel || localFileModel->rootPath().isEmpty())
+        return paths;
+    const QAbstractItemView *view = ui->computerViewStackedWidget->currentIndex() == 1
+                                        ? static_cast<const QAbstractItemView *>(ui->fsListView)
+                                        : static_cast<const QAbstractItemView *>(ui->fsTreeView);
+    if (!view->selectionModel())
+        return paths;
+    const QModelIndexList indexes = view->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : indexes)
+        if (index.column() == 0)
+            paths.append(localFileModel->fileInfo(index).absoluteFilePath());
+    return paths;
 }

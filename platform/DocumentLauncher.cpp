@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QUrl>
 
 namespace
 {
@@ -11,6 +12,12 @@ std::shared_ptr<DocumentLauncher> &chosenLauncher()
 {
     static std::shared_ptr<DocumentLauncher> launcher;
     return launcher;
+}
+
+DocumentLauncher::FailureReport &failureReport()
+{
+    static DocumentLauncher::FailureReport report;
+    return report;
 }
 } // namespace
 
@@ -38,4 +45,22 @@ bool DocumentLauncher::makeExecutable(const QString &path)
 bool DocumentLauncher::startDetached(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool DocumentLauncher::openUrl(const QUrl &url)
+{
+    return startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
+void DocumentLauncher::setFailureReport(FailureReport report)
+{
+    failureReport() = std::move(report);
+}
+
+void DocumentLauncher::reportFailure(const QString &target, const QString &reason)
+{
+    // A copy: the report may replace itself.
+    const FailureReport report = failureReport();
+    if (report)
+        report(target, reason);
 }

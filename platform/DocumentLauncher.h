@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class QUrl;
 
 // Opens a local document in an application of the desktop. The program asks
 // only through this, so tests can put a recorder in its place.
@@ -11,6 +14,8 @@ class DocumentLauncher
 {
 public:
     enum class Result { Opened, NoDefault, Failed };
+    // Told what could not be opened (a path or an address) and why.
+    using FailureReport = std::function<void(const QString &target, const QString &reason)>;
 
     virtual ~DocumentLauncher();
 
@@ -20,6 +25,8 @@ public:
     // Opens the document with a chosen application (a ".desktop" file or a
     // program). False when it could not be started.
     virtual bool openWith(const QString &application, const QString &path) = 0;
+    // Opens a web address in the desktop's browser; false when no opener started.
+    virtual bool openUrl(const QUrl &url);
 
     // Gives the file's owner execute permission; false when it cannot be set.
     virtual bool makeExecutable(const QString &path);
@@ -30,4 +37,12 @@ public:
     // The desktop's launcher unless setCurrent() chose another (null restores it).
     static std::shared_ptr<DocumentLauncher> current();
     static void setCurrent(std::shared_ptr<DocumentLauncher> launcher);
+
+    // Where the opens report their failures: an opener that cannot be started
+    // at once, one that started and then reports a failure when it ends. None
+    // by default; called on the thread that opened.
+    static void setFailureReport(FailureReport report);
+
+protected:
+    static void reportFailure(const QString &target, const QString &reason);
 };

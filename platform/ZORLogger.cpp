@@ -191,8 +191,6 @@ void ZORLogger::LogPlatformInfo()
     write(Info, file, __LINE__, function)
         << "Home folder:" << QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     write(Info, file, __LINE__, function)
-        << "Data location:" << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    write(Info, file, __LINE__, function)
         << "Document location:" << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 

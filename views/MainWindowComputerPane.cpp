@@ -3,14 +3,17 @@
 #include "MainWindow.h"
 
 #include "DocumentLauncher.h"
+#include "FileUtils.h"
 #include "FormMirror.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORFileDialog.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,6 +81,8 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
     ui->actionLocalDeleteItem->setVisible(!drives);
     ui->actionLocalRenameItem->setVisible(!drives);
     // The vault pair is disabled above, so F2 and Ctrl+D reach only these.
+    // Copy takes the computer pane's files, for a paste into the vault pane.
+    ui->actionCopyItem->setEnabled(!drives && !selected.isEmpty());
     if (selected.size() > 1) {
         addAction(ui->actionLocalDeleteItem);
         ui->actionLocalDeleteItem->setEnabled(true);
@@ -127,7 +132,7 @@ void MainWindow::on_fsListView_doubleClicked(const QModelIndex &index)
 void MainWindow::openLocalDocument(const QString &path, const QString &shownName)
 {
     const std::shared_ptr<DocumentLauncher> launcher = DocumentLauncher::current();
-    // Other failures go unreported, as a desktop's own launch does.
+    // Other failures reach launchFailed().
     if (launcher->openDefault(path) != DocumentLauncher::Result::NoDefault)
         return;
 
@@ -157,6 +162,21 @@ void MainWindow::openLocalDocument(const QString &path, const QString &shownName
     const QStringList chosen = dialog.selectedFiles();
     if (!chosen.isEmpty())
         launcher->openWith(chosen.first(), path);
+}
+
+void MainWindow::launchFailed(const QString &target, const QString &reason)
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not opened:" << reason;
+    if (!ui || !ui->centralStackedWidget || isScreenLocked())
+        return;
+    // A working copy is known to the user by its item's name, not by the private folder it lies in.
+    const QString shown = !tempPath.isEmpty() && FileUtils::liesUnder(target, tempPath)
+                              ? QFileInfo(target).fileName()
+                              : QDir::toNativeSeparators(target);
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("[%1] could not be opened.\n\n%2").arg(FormMirror::ownOrder(shown), reason),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    startTimeOut();
 }
 
 void MainWindow::on_actionBrowseDesktop_triggered()

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-QMenu *MainWindow::createContentsMenu()
+QMenu *MainWindow::createContentsMenu(bool topLevelVault)
 {
     auto *menu = new QMenu(this);
     menu->addAction(ui->actionCopyItem);
@@ -22,10 +22,13 @@ QMenu *MainWindow::createContentsMenu()
     menu->addAction(ui->actionDecrypt_File);
     menu->addSeparator();
     menu->addAction(ui->actionNew_Folder);
+    menu->addAction(ui->actionRemove_Folder);
     menu->addSeparator();
     menu->addAction(ui->actionRenameItem);
     menu->addAction(ui->actionVaultProperty);
-    menu->addAction(ui->actionDeleteItem);
+    // A vault at the top of the tree is offered Disconnect here, not Delete.
+    // The choice is this menu's own: the Edit menu keeps Delete and Ctrl+D.
+    menu->addAction(topLevelVault ? ui->actionRemove_Vault : ui->actionDeleteItem);
     return menu;
 }
 
@@ -42,15 +45,12 @@ QMenu *MainWindow::createLocalMenu()
 void MainWindow::showContextMenu(const QPoint &pos)
 {
     stopTimeOut();
-    // A vault at the top of the tree is removed with Disconnect, not deleted;
-    // the state stays on the shared action, so the Edit menu shows it too.
     const QList<ZORItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        ui->actionDeleteItem->setVisible(!selected.first()->GetParentPath().isEmpty());
+    const bool topLevelVault = !selected.isEmpty() && selected.first()->GetParentPath().isEmpty();
     QAbstractItemView *view = ui->zorViewStackedWidget->currentIndex() == 0
                                   ? static_cast<QAbstractItemView *>(ui->treeView)
                                   : static_cast<QAbstractItemView *>(ui->listView);
-    const std::unique_ptr<QMenu> menu(createContentsMenu());
+    const std::unique_ptr<QMenu> menu(createContentsMenu(topLevelVault));
     // The request comes in the coordinates of the view's viewport.
     menu->exec(view->viewport()->mapToGlobal(pos));
     startTimeOut();

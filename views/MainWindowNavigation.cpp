@@ -509,6 +509,10 @@ void MainWindow::zorclearSelection()
     ui->actionAdd_Files->setEnabled(files);
     ui->actionVaultProperty->setEnabled(files);
     ui->actionRenameItem->setEnabled(false);
+    // A click on the free area is a click in the vault pane: what the
+    // clipboard holds is pasted into the shown container.
+    activeModel = ZORFileSystemModel::getInstance(this);
+    ui->actionPasteItem->setEnabled(canPasteItems());
     if (isScreenLocked())
         setLockedCommandsEnabled(false);
 }

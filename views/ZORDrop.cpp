@@ -243,17 +243,42 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         return;
     }
     const QList<QUrl> urls = mime->urls();
+    transferInto(view, window, target, items, paths, move, sync);
+    for (const QUrl &url : urls)
+        window->onLocalFileSystemChanged(url.toString());
+    // The drag source never removes anything: the drop did what a move asks.
+    event->setDropAction(event->proposedAction());
+    event->accept();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    if (sync == SyncDirView::Last)
+        attempt(window, [window] { window->syncDirView(); });
+}
+
+void ZORDrop::pasteFiles(MainWindow *window, ZORItemContainer *target, const QStringList &paths)
+{
+    if (!window || window->isScreenLocked() || !target || !target->canAddFile() || paths.isEmpty() ||
+        !localPathsMayGo(paths))
+        return;
+    transferInto(window, window, target, false, paths, false, SyncDirView::Last);
+    attempt(window, [window] { window->syncDirView(); });
+}
+
+void ZORDrop::attempt(MainWindow *window, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const ZORException &e) {
+        warn(window, window, e.message());
+    }
+}
+
+void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *target, bool items,
+                           const QStringList &paths, bool move, SyncDirView sync)
+{
     const QPointer<ZORItemContainer> targetGuard(target);
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
-
-    const auto attempt = [window](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const ZORException &e) {
-            warn(window, window, e.message());
-        }
-    };
     runTransfer(
         window,
         [&] {
@@ -265,24 +290,15 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         [&] {
             if (targetGuard)
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
-            attempt([window, &targetGuard] {
+            attempt(window, [window, &targetGuard] {
                 ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
                     shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
                 window->updateView(shown);
             });
             if (sync == SyncDirView::BeforeUnblock)
-                attempt([window] { window->syncDirView(); });
+                attempt(window, [window] { window->syncDirView(); });
         });
-    for (const QUrl &url : urls)
-        window->onLocalFileSystemChanged(url.toString());
-    // The drag source never removes anything: the drop did what a move asks.
-    event->setDropAction(event->proposedAction());
-    event->accept();
-    event->setDropAction(Qt::CopyAction);
-    event->ignore();
-    if (sync == SyncDirView::Last)
-        attempt([window] { window->syncDirView(); });
 }
 
 void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &transfer,

@@ -61,6 +61,9 @@ public:
     // views are refreshed. The event ends ignored with the copy action.
     static void vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZORItemContainer *target, bool move,
                           SyncDirView sync);
+    // Paste of local files (copied in the computer pane or another file
+    // manager) into the target: what a drop of them there does, as a copy.
+    static void pasteFiles(MainWindow *window, ZORItemContainer *target, const QStringList &paths);
 
     // The computer pane. Whether the local paths may be copied into the
     // folder: none of them is it, holds it or lies directly in it.
@@ -90,6 +93,12 @@ private:
     static void runTransfer(MainWindow *window, const std::function<void()> &transfer,
                             const std::function<void()> &beforeUnblock = {});
     static void hover(QAbstractItemView *view, const QModelIndex &index);
+    // The transfer of a drop into the vault pane with its finish: the
+    // indexes written, the views refreshed.
+    static void transferInto(QWidget *view, MainWindow *window, ZORItemContainer *target, bool items,
+                             const QStringList &paths, bool move, SyncDirView sync);
+    // Runs a step of the finish; its failure is shown, and the finish goes on.
+    static void attempt(MainWindow *window, const std::function<void()> &step);
     static void vaultToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
                              LocalPolicy policy);
     static void localToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,

@@ -2,9 +2,14 @@
 
 #include "UserActivity.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTreeView>
 
 ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
@@ -25,6 +30,31 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDial
 }
 
 ZORFileDialog::~ZORFileDialog() = default;
+
+void ZORFileDialog::setFoldersSelectable(bool selectable)
+{
+    foldersSelectable = selectable;
+    // labelText() reads the button, which the base class renames later.
+    acceptCaption = labelText(QFileDialog::Accept);
+    // Joined after the base class's own handlers, so these run after them.
+    if (auto *list = findChild<QListView *>(QStringLiteral("listView")); list && list->selectionModel())
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ZORFileDialog::keepAcceptCaption,
+                Qt::UniqueConnection);
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, &ZORFileDialog::keepAcceptCaption, Qt::UniqueConnection);
+    keepAcceptCaption();
+}
+
+void ZORFileDialog::keepAcceptCaption()
+{
+    auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QPushButton *accept =
+        buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save)
+                : nullptr;
+    // The base class names it "Open" whenever a folder is among the chosen.
+    if (foldersSelectable && accept && !namesTypedFolder())
+        accept->setText(acceptCaption);
+}
 
 QStringList ZORFileDialog::chosenPaths() const
 {
@@ -51,11 +81,25 @@ QStringList ZORFileDialog::selectedRowPaths() const
     return paths;
 }
 
+bool ZORFileDialog::namesTypedFolder() const
+{
+    const auto *edit = findChild<const QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text().trimmed() : QString();
+    // Several quoted names are files picked in the list.
+    if (typed.isEmpty() || typed.startsWith(QLatin1Char('"')))
+        return false;
+    QString path = typed;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path.replace(0, 1, QDir::homePath());
+    return QFileInfo(directory().absoluteFilePath(path)).isDir();
+}
+
 void ZORFileDialog::accept()
 {
     rowsTaken.clear();
-    // The base class would open a selected folder instead of returning it.
-    if (foldersSelectable) {
+    // The base class would open a selected folder instead of returning it. A
+    // folder typed into the name field is still opened, as in every file dialog.
+    if (foldersSelectable && !namesTypedFolder()) {
         const QStringList rows = selectedRowPaths();
         if (!rows.isEmpty()) {
             rowsTaken = rows;

@@ -17,8 +17,10 @@ public:
     ~ZORFileDialog() override;
 
     // With true, folders selected in the list are returned as they are on
-    // accept, beside files (a double click still opens a folder).
-    void setFoldersSelectable(bool selectable) { foldersSelectable = selectable; }
+    // accept, beside files (a double click, or a folder's name typed into the
+    // name field, still opens a folder). Called after the accept button's
+    // label is set, which it keeps while folders are selected.
+    void setFoldersSelectable(bool selectable);
     // The paths chosen: selectedFiles(), or the rows taken on accept when
     // folders are selectable.
     QStringList chosenPaths() const;
@@ -39,7 +41,13 @@ protected:
 private:
     // The absolute paths of the selected rows of the shown file view.
     QStringList selectedRowPaths() const;
+    // Whether the name field holds the name or path of an existing folder.
+    bool namesTypedFolder() const;
+    // The accept button keeps its own caption while selected folders are
+    // what it takes; only a typed folder's name makes it "Open".
+    void keepAcceptCaption();
 
     bool foldersSelectable = false;
+    QString acceptCaption;
     QStringList rowsTaken;
 };

@@ -20,7 +20,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <cstring>
@@ -72,7 +71,8 @@ void PwdManagerDialog::openAccountUrl(const QString &written, const CListEntry *
     // Credentials too long to go enciphered whole are not handed over at all.
     const QString credentials = record ? PwdBrowserHandOff::credentials(entry->userName, entry->password) : QString();
     if (credentials.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
+        // A browser that cannot be started is reported with the address.
+        DocumentLauncher::current()->openUrl(QUrl(text, QUrl::TolerantMode));
         return;
     }
     ZORMessageConnection *channel = record->getConnection();

@@ -207,6 +207,18 @@ bool MainWindow::checkDiskWriteProtected()
     return false;
 }
 
+bool MainWindow::driveTakesWrites()
+{
+    if (!checkDiskWriteProtected())
+        return true;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "
+                   "protected and that you have write permission for this drive.")
+                    .arg(ProductInfo::title()),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    return false;
+}
+
 QString MainWindow::selectAWorkingDevice()
 {
     ZORStickManager *manager = ZORStickManager::getInstance();

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>هذا ليس عنوانًا صالحًا.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>تعذر تشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>توقف %1 بشكل غير متوقع.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>انتهى %1 برمز الخروج %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>إنه غير موجود.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>لا يوجد برنامج مثبت يمكنه فتحه.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>لم يتمكن أي تطبيق من فتحه.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>اكتمل النسخ الاحتياطي لبيانات محرك الأقراص المحمول. انقر موافق للمتابعة.</translation>
+        <translation type="vanished">اكتمل النسخ الاحتياطي لبيانات محرك الأقراص المحمول. انقر موافق للمتابعة.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>لم يُستخرج أي شيء إلى [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>تعذر فتح [%1].
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>لا يستطيع %1 الكتابة على محرك أقراص USB المحمول. يرجى التأكد من أن المحرك غير محمي ضد الكتابة ومن أن لديك إذن الكتابة على هذا المحرك.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>اكتمل النسخ الاحتياطي لبيانات محرك الأقراص المحمول. توجد النسخة في المجلد &apos;%1&apos;. انقر موافق للمتابعة.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>تعذر إكمال النسخ الاحتياطي: تعذر نسخ &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>تعذرت كتابة النسخة الاحتياطية في &apos;%1&apos;. يرجى التحقق من إمكانية الكتابة في المجلد ومن وجود مساحة فارغة كافية.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

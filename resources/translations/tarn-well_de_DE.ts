@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Dies ist keine gültige Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 wurde mit dem Exit-Code %2 beendet.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Es existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>Es ist kein Programm installiert, das es öffnen kann.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Keine Anwendung konnte es öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>Die Sicherung Ihrer Flash-Daten ist abgeschlossen. Klicken Sie auf OK, um fortzufahren.</translation>
+        <translation type="vanished">Die Sicherung Ihrer Flash-Daten ist abgeschlossen. Klicken Sie auf OK, um fortzufahren.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>Es wurde nichts nach [%1] entpackt.</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>[%1] konnte nicht geöffnet werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 kann nicht auf das USB-Flash-Laufwerk schreiben. Bitte prüfen Sie, ob das Laufwerk schreibgeschützt ist und ob Sie Schreibrechte für dieses Laufwerk haben.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>Die Sicherung Ihrer Flash-Daten ist abgeschlossen. Sie befindet sich im Ordner &apos;%1&apos;. Klicken Sie auf OK, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>Die Sicherung konnte nicht abgeschlossen werden: &apos;%1&apos; konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>Die Sicherung konnte nicht in &apos;%1&apos; geschrieben werden. Bitte prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicherplatz hat.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
@@ -1496,7 +1551,7 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Esta no es una dirección válida.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 se detuvo de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 terminó con el código de salida %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>No existe.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>No hay instalado ningún programa que pueda abrirlo.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Ninguna aplicación pudo abrirlo.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>La copia de seguridad de los datos de la unidad flash ha finalizado. Haga clic en Aceptar para continuar.</translation>
+        <translation type="vanished">La copia de seguridad de los datos de la unidad flash ha finalizado. Haga clic en Aceptar para continuar.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>No se ha extraído nada en [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>No se pudo abrir [%1].
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 no puede escribir en la unidad flash USB. Compruebe que la unidad no está protegida contra escritura y que tiene permiso de escritura en ella.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>La copia de seguridad de los datos de la unidad flash ha finalizado. Se encuentra en la carpeta &apos;%1&apos;. Haga clic en Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>No se pudo completar la copia de seguridad: no se pudo copiar &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>No se pudo escribir la copia de seguridad en &apos;%1&apos;. Compruebe que se puede escribir en la carpeta y que tiene suficiente espacio libre.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
@@ -1496,7 +1551,7 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Ce n&apos;est pas une adresse valide.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n&apos;a pas pu être démarré : %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de manière inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 s&apos;est terminé avec le code de sortie %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>Aucun programme capable de l&apos;ouvrir n&apos;est installé.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Aucune application n&apos;a pu l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>La sauvegarde de vos données de la clé est terminée. Cliquez sur OK pour continuer.</translation>
+        <translation type="vanished">La sauvegarde de vos données de la clé est terminée. Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>Rien n&apos;a été extrait vers [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>[%1] n&apos;a pas pu être ouvert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 ne peut pas écrire sur la clé USB. Vérifiez que la clé n&apos;est pas protégée en écriture et que vous disposez des droits d&apos;écriture sur cette clé.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>La sauvegarde de vos données de la clé est terminée. Elle se trouve dans le dossier &apos;%1&apos;. Cliquez sur OK pour continuer.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>La sauvegarde n&apos;a pas pu être terminée : &apos;%1&apos; n&apos;a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>La sauvegarde n&apos;a pas pu être écrite dans &apos;%1&apos;. Vérifiez que le dossier est accessible en écriture et dispose d&apos;assez d&apos;espace libre.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
@@ -1496,7 +1551,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>%1%</source>
         <extracomment>A percentage; %1 is the number, already in the language&apos;s digits. Keep the space before the sign non-breaking where the language puts one.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

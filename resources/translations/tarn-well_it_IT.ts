@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Questo non è un indirizzo valido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 si è interrotto in modo imprevisto.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 è terminato con il codice di uscita %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Non esiste.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>Non è installato alcun programma in grado di aprirlo.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Nessuna applicazione è riuscita ad aprirlo.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>Il backup dei dati dell&apos;unità flash è stato completato. Fare clic su OK per continuare.</translation>
+        <translation type="vanished">Il backup dei dati dell&apos;unità flash è stato completato. Fare clic su OK per continuare.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>Non è stato estratto nulla in [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>Impossibile aprire [%1].
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 non riesce a scrivere sull&apos;unità flash USB. Verificare che l&apos;unità non sia protetta da scrittura e di disporre dell&apos;autorizzazione di scrittura per questa unità.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>Il backup dei dati dell&apos;unità flash è stato completato. Si trova nella cartella &apos;%1&apos;. Fare clic su OK per continuare.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>Impossibile completare il backup: impossibile copiare &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>Impossibile scrivere il backup in &apos;%1&apos;. Verificare che la cartella sia scrivibile e abbia spazio libero sufficiente.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

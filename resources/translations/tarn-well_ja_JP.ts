@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>有効なアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 が予期せず停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 は終了コード %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>存在しません。</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>これを開くことのできるプログラムがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>これを開くことのできるアプリケーションがありませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>フラッシュ データのバックアップが完了しました。続行するには [OK] をクリックしてください。</translation>
+        <translation type="vanished">フラッシュ データのバックアップが完了しました。続行するには [OK] をクリックしてください。</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>[%1] には何も展開されませんでした。</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>[%1] を開けませんでした。
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 は USB フラッシュドライブに書き込めません。ドライブが書き込み禁止になっていないこと、このドライブへの書き込み権限があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>フラッシュ データのバックアップが完了しました。バックアップはフォルダー &apos;%1&apos; にあります。続行するには [OK] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>バックアップを完了できませんでした: &apos;%1&apos; をコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>バックアップを &apos;%1&apos; に書き込めませんでした。フォルダーに書き込みができ、十分な空き容量があることを確認してください。</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>올바른 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1을(를) 시작할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1이(가) 예기치 않게 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1이(가) 종료 코드 %2(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>이를 열 수 있는 프로그램이 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>이를 열 수 있는 애플리케이션이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>플래시 데이터 백업이 완료되었습니다. 계속하려면 확인을 클릭하십시오.</translation>
+        <translation type="vanished">플래시 데이터 백업이 완료되었습니다. 계속하려면 확인을 클릭하십시오.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>[%1]에 추출된 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>[%1]을(를) 열 수 없습니다.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1이(가) USB 플래시 드라이브에 쓸 수 없습니다. 드라이브가 쓰기 금지되어 있지 않은지, 이 드라이브에 대한 쓰기 권한이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>플래시 데이터 백업이 완료되었습니다. 백업은 &apos;%1&apos; 폴더에 있습니다. 계속하려면 확인을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>백업을 완료할 수 없습니다. &apos;%1&apos;을(를) 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>&apos;%1&apos;에 백업을 쓸 수 없습니다. 폴더에 쓸 수 있고 여유 공간이 충분한지 확인하십시오.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

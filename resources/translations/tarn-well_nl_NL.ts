@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Dit is geen geldig adres.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 kon niet worden gestart: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 is onverwacht gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 is beëindigd met afsluitcode %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Het bestaat niet.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>Er is geen programma geïnstalleerd dat het kan openen.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Geen enkele toepassing kon het openen.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>De back-up van uw flashgegevens is voltooid. Klik op OK om door te gaan.</translation>
+        <translation type="vanished">De back-up van uw flashgegevens is voltooid. Klik op OK om door te gaan.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>Er is niets uitgepakt naar [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>[%1] kon niet worden geopend.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 kan niet naar de USB-stick schrijven. Controleer of de stick niet tegen schrijven is beveiligd en of u schrijfrechten hebt voor deze stick.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>De back-up van uw flashgegevens is voltooid. Deze staat in de map &apos;%1&apos;. Klik op OK om door te gaan.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>De back-up kon niet worden voltooid: &apos;%1&apos; kon niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>De back-up kon niet naar &apos;%1&apos; worden geschreven. Controleer of er in de map geschreven kan worden en of er genoeg vrije ruimte is.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>Este não é um endereço válido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Não foi possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 parou inesperadamente.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 terminou com o código de saída %2.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Não existe.</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>Não está instalado nenhum programa capaz de o abrir.</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>Nenhuma aplicação conseguiu abri-lo.</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>A cópia de segurança dos dados da unidade flash foi concluída. Clique em OK para continuar.</translation>
+        <translation type="vanished">A cópia de segurança dos dados da unidade flash foi concluída. Clique em OK para continuar.</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>Nada foi extraído para [%1].</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>Não foi possível abrir [%1].
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>O %1 não consegue gravar na pen USB. Verifique se a pen não está protegida contra escrita e se tem permissão de escrita nesta unidade.</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>A cópia de segurança dos dados da unidade flash foi concluída. Encontra-se na pasta &apos;%1&apos;. Clique em OK para continuar.</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>Não foi possível concluir a cópia de segurança: não foi possível copiar &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>Não foi possível escrever a cópia de segurança em &apos;%1&apos;. Verifique se é possível escrever na pasta e se tem espaço livre suficiente.</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

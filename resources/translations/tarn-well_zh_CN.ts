@@ -194,6 +194,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentLauncher</name>
+    <message>
+        <source>This is not a valid address.</source>
+        <translation>这不是有效的地址。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 意外停止。</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 已退出，退出代码为 %2。</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>它不存在。</translation>
+    </message>
+    <message>
+        <source>No program that can open it is installed.</source>
+        <translation>未安装可以打开它的程序。</translation>
+    </message>
+    <message>
+        <source>No application could open it.</source>
+        <translation>没有应用程序能够打开它。</translation>
+    </message>
+</context>
+<context>
     <name>EditEntryDialog</name>
     <message>
         <source>Edit Entry</source>
@@ -544,7 +575,7 @@
     </message>
     <message>
         <source>The backup of your Flash Data was completed. Click OK to continue.</source>
-        <translation>闪存数据备份已完成。单击“确定”继续。</translation>
+        <translation type="vanished">闪存数据备份已完成。单击“确定”继续。</translation>
     </message>
     <message>
         <source>The backup could not be completed: &apos;%1&apos; could not be copied. Your previous backup was kept.</source>
@@ -979,6 +1010,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing was extracted to [%1].</source>
         <translation>没有任何内容解压到 [%1]。</translation>
+    </message>
+    <message>
+        <source>[%1] could not be opened.
+
+%2</source>
+        <translation>无法打开 [%1]。
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not able to write to the USB Flash drive. Please check that the drive is not write protected and that you have write permission for this drive.</source>
+        <translation>%1 无法写入 USB 闪存盘。请检查闪存盘是否处于写保护状态,并确认您对此闪存盘有写入权限。</translation>
+    </message>
+    <message>
+        <source>The backup of your Flash Data was completed. It is in the folder &apos;%1&apos;. Click OK to continue.</source>
+        <translation>闪存数据备份已完成。备份位于文件夹“%1”中。单击“确定”继续。</translation>
+    </message>
+    <message>
+        <source>The backup could not be completed: &apos;%1&apos; could not be copied.</source>
+        <translation>备份未能完成：无法复制“%1”。</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to &apos;%1&apos;. Please check that the folder can be written and has enough free space.</source>
+        <translation>无法将备份写入“%1”。请检查该文件夹是否可写以及是否有足够的可用空间。</translation>
     </message>
     <message>
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>

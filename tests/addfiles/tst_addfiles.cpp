@@ -558,7 +558,8 @@ private slots:
         QCOMPARE(childNames(saved), QStringList{"1.bin"});
     }
 
-    // Removal after " Yes ", " Yes ": only what went in whole is wiped.
+    // Removal after " Yes ", " Yes ": only files that went in are wiped, and
+    // a folder only once nothing is left in it.
     void removal()
     {
         QVERIFY(vault());
@@ -593,7 +594,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(whole));
         QVERIFY(!QFileInfo::exists(plain));
         QCOMPARE(readAll(outside + "/kept.txt"), QByteArray("reached through a link"));
-        QCOMPARE(readAll(partial + "/c.txt"), QByteArray("c"));
+        QVERIFY(!QFileInfo::exists(partial + "/c.txt"));
         QCOMPARE(readAll(partial + "/.hidden"), QByteArray("h"));
         QCOMPARE(readAll(declined), QByteArray("new"));
         QCOMPARE(plainOf(child(target, "declined.txt")), QByteArray("old"));

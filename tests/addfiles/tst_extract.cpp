@@ -266,11 +266,11 @@ private slots:
                                                                          QItemSelectionModel::Rows);
                 fd->accept();
             });
-            // The hidden file stays out, so the tree did not go in whole and
-            // no removal is offered.
+            // The hidden file stays out; the removal offer, declined, keeps the tree.
+            driver.expectClass("QMessageBox").click(" No ");
             s.w->on_actionAdd_Files_triggered();
             QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.seen().size(), 1);
+            QCOMPARE(driver.seen().size(), 2);
         }
         QVERIFY(QFileInfo::exists(source + "/.hidden"));
         extractAll("first ");

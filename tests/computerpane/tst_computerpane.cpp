@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +28,15 @@ public:
     Result openDefault(const QString &path) override
     {
         opened << path;
+        if (!failure.isEmpty()) {
+            // As an opener that cannot start, or (later) one that ends reporting a failure.
+            const QString reason = failure;
+            if (failLater)
+                QTimer::singleShot(50, [path, reason] { reportFailure(path, reason); });
+            else
+                reportFailure(path, reason);
+            return failLater ? Result::Opened : Result::Failed;
+        }
         return noDefault ? Result::NoDefault : Result::Opened;
     }
     bool openWith(const QString &application, const QString &path) override
@@ -35,6 +45,8 @@ public:
         return true;
     }
     bool noDefault = false;
+    QString failure;
+    bool failLater = false;
     QStringList opened;
     QList<QStringList> openedWith;
 };
@@ -210,8 +222,9 @@ private slots:
                               QApplication::doubleClickInterval() + 50);
             settle();
         }
+        // Copy takes the computer pane's selected files, for a paste into a vault.
         for (QAction *a : vaultActions)
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            QVERIFY2(a->isEnabled() == (a == ui()->actionCopyItem && !newFolder), qPrintable(a->objectName()));
         QVERIFY(!vaultPaneSelected());
         QCOMPARE(ui()->actionLocalRenameItem->isEnabled(), rename);
         QCOMPARE(ui()->actionLocalDeleteItem->isEnabled(), remove);
@@ -347,6 +360,41 @@ private slots:
             QCOMPARE(launcher->openedWith, (QList<QStringList>{{application, document}}));
         else
             QVERIFY(launcher->openedWith.isEmpty());
+    }
+
+    // A document that cannot be opened is named with the reason, whether the
+    // opener fails at once or reports it later; behind the login page nothing shows.
+    void launchFails_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("atOnce") << false << false;
+        QTest::newRow("later") << true << false;
+        QTest::newRow("laterLocked") << true << true;
+    }
+    void launchFails()
+    {
+        QFETCH(bool, later);
+        QFETCH(bool, locked);
+        launcher->failure = QStringLiteral("No application could open it.");
+        launcher->failLater = later;
+        ModalDriver driver;
+        if (!locked)
+            driver.expectClass("QMessageBox").click("OK");
+        doubleClick(ui()->fsTreeView->viewport(), at("a.txt"));
+        // The login page is what the window's lock shows.
+        if (locked)
+            ui()->centralStackedWidget->setCurrentIndex(0);
+        QTest::qWait(300);
+        if (locked)
+            ui()->centralStackedWidget->setCurrentIndex(1);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), locked ? 0 : 1);
+        if (!locked)
+            QCOMPARE(driver.texts().value(0), QStringLiteral("[%1/a.txt] could not be opened.\n\nNo application could "
+                                                             "open it.")
+                                                  .arg(root()));
+        QVERIFY(launcher->openedWith.isEmpty());
     }
 
     void userFolders_data()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 namespace
@@ -30,6 +31,20 @@ QByteArray waitFor(const QString &path)
         return "(nothing ran)";
     return file.readAll();
 }
+
+// Collects what the launchers report while it lives.
+struct Reports {
+    Reports()
+    {
+        DocumentLauncher::setFailureReport([this](const QString &target, const QString &reason) {
+            targets << target;
+            reasons << reason;
+        });
+    }
+    ~Reports() { DocumentLauncher::setFailureReport({}); }
+    QStringList targets;
+    QStringList reasons;
+};
 
 QByteArray argumentsOf(const QStringList &arguments)
 {
@@ -117,9 +132,83 @@ private slots:
 
     void openerMissing()
     {
+        Reports reports;
         programs.xdgOpen = dir.filePath("no-such-program");
         XdgDocumentLauncher launcher(programs);
         QCOMPARE(launcher.openDefault(dir.filePath("doc.txt")), DocumentLauncher::Result::Failed);
+        QCOMPARE(reports.targets, QStringList{dir.filePath("doc.txt")});
+        QVERIFY2(reports.reasons.value(0).startsWith("no-such-program could not be started: "),
+                 qPrintable(reports.reasons.value(0)));
+        QVERIFY(!launcher.openUrl(QUrl("https://example.org/")));
+        QCOMPARE(reports.targets.value(1), QString("https://example.org/"));
+    }
+
+    // An opener that starts and then ends with a failure is reported with the
+    // reason its exit code gives; one that succeeds is not.
+    void openerEnds_data()
+    {
+        QTest::addColumn<QString>("how"); // "default", "program", "desktop", "url"
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason"); // "" for no report
+        QTest::newRow("opened") << "default" << QByteArray("exit 0\n") << "";
+        QTest::newRow("missing") << "default" << QByteArray("exit 2\n")
+                                 << "It does not exist. xdg-open ended with exit code 2.";
+        QTest::newRow("noTool") << "default" << QByteArray("exit 3\n")
+                                << "No program that can open it is installed. xdg-open ended with exit code 3.";
+        QTest::newRow("failed") << "default" << QByteArray("exit 4\n")
+                                << "No application could open it. xdg-open ended with exit code 4.";
+        QTest::newRow("crashed") << "default" << QByteArray("kill -SEGV $$\n") << "xdg-open stopped unexpectedly.";
+        QTest::newRow("program") << "program" << QByteArray("exit 1\n") << "my editor ended with exit code 1.";
+        QTest::newRow("desktop") << "desktop" << QByteArray("exit 1\n") << "gio ended with exit code 1.";
+        QTest::newRow("noBrowser") << "url" << QByteArray("exit 3\n")
+                                   << "No program that can open it is installed. xdg-open ended with exit code 3.";
+    }
+    void openerEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        Reports reports;
+        programs.xdgOpen = recorder(dir.path(), "xdg-open", out(), script);
+        programs.gio = recorder(dir.path(), "gio", out(), script);
+        const QString editor = recorder(dir.path(), "my editor", out(), script);
+        const QString document = dir.filePath("doc.txt");
+        QFile(document).open(QIODevice::WriteOnly);
+        XdgDocumentLauncher launcher(programs);
+        QString target = document;
+        if (how == "default") {
+            QCOMPARE(launcher.openDefault(document), DocumentLauncher::Result::Opened);
+        } else if (how == "program") {
+            QVERIFY(launcher.openWith(editor, document));
+        } else if (how == "desktop") {
+            QVERIFY(launcher.openWith(dir.filePath("editor.desktop"), document));
+        } else {
+            target = "https://example.org/a b";
+            QVERIFY(launcher.openUrl(QUrl(target)));
+        }
+        // Nothing is reported while the opener runs.
+        QVERIFY(reports.targets.isEmpty());
+        if (how == "url")
+            QCOMPARE(waitFor(out()), argumentsOf({"https://example.org/a%20b"}));
+        if (reason.isEmpty()) {
+            waitFor(out());
+            QTest::qWait(300);
+            QVERIFY(reports.targets.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(reports.targets, QStringList{target});
+        QCOMPARE(reports.reasons, QStringList{reason});
+    }
+
+    // An address without a scheme would reach the opener as a file or an option.
+    void addressWithoutScheme()
+    {
+        Reports reports;
+        XdgDocumentLauncher launcher(programs);
+        QVERIFY(!launcher.openUrl(QUrl("-rf")));
+        QCOMPARE(reports.reasons, QStringList{"This is not a valid address."});
+        QTest::qWait(200);
+        QVERIFY(!QFileInfo::exists(out()));
     }
 };
 

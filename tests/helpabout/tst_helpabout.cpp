@@ -1,4 +1,5 @@
 #include "AboutDialog.h"
+#include "FakeDocumentLauncher.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "MapTranslator.h"
@@ -7,7 +8,6 @@
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
 #include "StartUpEnvironment.h"
-#include "UrlCatcher.h"
 #include "ZORLogger.h"
 #include "ui_AboutDialog.h"
 #include "ui_MainWindow.h"
@@ -51,6 +51,39 @@ QRect geometryOf(const QWidget *w)
 {
     return w->geometry();
 }
+
+// Records the addresses the program opens and the window's cursor then;
+// with a failure text, the browser fails to start as the desktop's would.
+class UrlLauncher : public FakeDocumentLauncher
+{
+public:
+    explicit UrlLauncher(QWidget *window = nullptr) : m_window(window) {}
+    bool openUrl(const QUrl &url) override
+    {
+        FakeDocumentLauncher::openUrl(url);
+        if (m_window)
+            cursors << m_window->cursor().shape();
+        if (!failure.isEmpty())
+            reportFailure(url.toString(), failure);
+        return failure.isEmpty();
+    }
+    QList<Qt::CursorShape> cursors;
+    QString failure;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// Installs a launcher for its lifetime.
+template <typename T> struct LauncherScope {
+    explicit LauncherScope(std::shared_ptr<T> launcher) : m_launcher(std::move(launcher))
+    {
+        DocumentLauncher::setCurrent(m_launcher);
+    }
+    ~LauncherScope() { DocumentLauncher::setCurrent(nullptr); }
+    T *operator->() const { return m_launcher.get(); }
+    std::shared_ptr<T> m_launcher;
+};
 } // namespace
 
 // Online support, About, Exit and the window's close.
@@ -117,10 +150,10 @@ private slots:
         QTimer *idle = MainWindowTestAccess::idleTimer(w.get());
         idle->start(1000);
         {
-            UrlCatcher catcher(w.get());
+            LauncherScope<UrlLauncher> launcher(std::make_shared<UrlLauncher>(w.get()));
             w->on_actionSupport_Center_triggered();
-            QCOMPARE(catcher.urls, QList<QUrl>{QUrl(expected)});
-            QCOMPARE(catcher.cursors, QList<Qt::CursorShape>{Qt::WaitCursor});
+            QCOMPARE(launcher->urls, QList<QUrl>{QUrl(expected)});
+            QCOMPARE(launcher->cursors, QList<Qt::CursorShape>{Qt::WaitCursor});
         }
         ZORLogger::setOutputSink({});
         setService(ServiceSettings::SupportPageSetting, QString());
@@ -130,17 +163,22 @@ private slots:
         QCOMPARE(warnings.size(), warned ? 1 : 0);
     }
 
-    // Without a handler, openUrl goes to the desktop, which is absent here:
-    // nothing is reported and the state is restored all the same.
+    // A browser that cannot be started is named with the address and the
+    // reason; the state is restored all the same.
     void supportWithoutBrowser()
     {
-        qputenv("BROWSER", "/nonexistent");
         auto w = window(1);
+        LauncherScope<UrlLauncher> launcher(std::make_shared<UrlLauncher>());
+        launcher->failure = QStringLiteral("No program that can open it is installed.");
         ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
         w->on_actionSupport_Center_triggered();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("[%1] could not be opened.\n\nNo program that can open "
+                                                            "it is installed.")
+                                                 .arg(SupportDefault)});
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(MainWindowTestAccess::idleTimer(w.get())->isActive());
-        QVERIFY(driver.seen().isEmpty());
     }
 
     void exitEndsTheEventLoop()
@@ -267,9 +305,14 @@ private slots:
         QCOMPARE(label("lblSLA")->text(), QString());
         QCOMPARE(label("lblSLA")->textInteractionFlags(), Qt::TextBrowserInteraction);
         QVERIFY(label("lblSLA")->openExternalLinks());
-        QVERIFY(label("lblURL")->openExternalLinks());
         QCOMPARE(label("lblURL")->text(),
                  QStringLiteral("<a href=\"https://www.maker.example/\">www.maker.example/</a>"));
+        // The link goes through the program's opener, which reports a browser that fails.
+        {
+            LauncherScope<UrlLauncher> launcher(std::make_shared<UrlLauncher>());
+            emit label("lblURL")->linkActivated(QStringLiteral("https://www.maker.example/"));
+            QCOMPARE(launcher->urls, QList<QUrl>{QUrl("https://www.maker.example/")});
+        }
         QVERIFY(!label("lblCopyright")->text().isEmpty());
         QVERIFY(!label("lblImage")->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(label("lblImage")->pixmap(Qt::ReturnByValue).size(), QSize(300, 380));

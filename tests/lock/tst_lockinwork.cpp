@@ -75,9 +75,11 @@ const int Accounts = 300;
 
 enum class Cause { Lock, Idle, Removed };
 
+// The second file is the one the work is stopped on: large enough that the
+// poll sees the worker on it even on a busy machine.
 QByteArray content(int n)
 {
-    return randomBytes(2 << 20, quint32(n));
+    return randomBytes((n == 2 ? 24 : 2) << 20, quint32(n));
 }
 
 QString fileName(int n)
@@ -420,10 +422,11 @@ private:
     }
     // The idle row: the time-out becomes short once the user has answered
     // the work's first window, so that the next box left alone ends in the lock.
+    // Long enough that a busy machine starts the work within it.
     void shortIdle()
     {
         if (cause == Cause::Idle)
-            idle()->setInterval(300);
+            idle()->setInterval(1500);
     }
     // A box of the work left alone: the idle time-out closes it.
     static void leaveAlone(QWidget *) {}
@@ -876,8 +879,9 @@ public slots:
         const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
         QVERIFY(DriveBackup::isBackup(folder));
         loginAgain(driver, cause == Cause::Lock);
-        QCOMPARE(driver.texts().value(1),
-                 QStringLiteral("The backup of your Flash Data was completed. Click OK to continue."));
+        QCOMPARE(driver.texts().value(1), QStringLiteral("The backup of your Flash Data was completed. It is in the "
+                                                         "folder '%1'. Click OK to continue.")
+                                              .arg(folder));
     }
 
     // Restore Data of a backup of this drive: it runs to its end, and locks.

@@ -261,13 +261,14 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("tstorg"));
         ZORLogger::LogPlatformInfo();
         const QByteArrayList lines = stripped();
-        QCOMPARE(lines.size(), 6);
+        // The data folder is named where the program chooses it, not here.
+        QCOMPARE(lines.size(), 5);
         for (const QByteArray &l : lines)
             QVERIFY2(l.startsWith("I zorlogging "), l.constData());
         QVERIFY(lines[1].endsWith(" Application name: \"tstapp\" "));
         QVERIFY(lines[2].endsWith(" Organisation : \"tstorg\" "));
-        const QByteArrayList labels{"Home folder: \"", "Data location: \"", "Document location: \""};
-        for (int i = 0; i < 3; ++i)
+        const QByteArrayList labels{"Home folder: \"", "Document location: \""};
+        for (int i = 0; i < 2; ++i)
             QVERIFY2(lines[3 + i].contains(labels[i]), lines[3 + i].constData());
     }
 };

@@ -444,10 +444,11 @@ private slots:
                  QStringList({"menuFile=File", "menuEdit=Edit", "menuTool=Tools", "menuView=View", "menuHelps=Help"}));
 
         QCOMPARE(entries(ui->menuFile),
-                 QStringList({"actionAdd_Files", "actionDecrypt_File", "actionExit", "actionLock"}));
-        QCOMPARE(entries(ui->menuEdit),
-                 QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "|", "actionNew_Folder",
-                              "actionRenameItem", "actionDeleteItem", "actionMoveItem", "actionSelectAll"}));
+                 QStringList({"actionNew_Vault", "actionAdd_Existing_Vault", "actionRemove_Vault", "|",
+                              "actionAdd_Files", "actionDecrypt_File", "|", "actionExit", "actionLock"}));
+        QCOMPARE(entries(ui->menuEdit), QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "|",
+                                                     "actionNew_Folder", "actionRemove_Folder", "actionRenameItem",
+                                                     "actionDeleteItem", "actionMoveItem", "actionSelectAll"}));
         QCOMPARE(entries(ui->menuTool), QStringList({"|", "actionOptions"}));
         QCOMPARE(entries(ui->menuView),
                  QStringList({"actionDetails", "actionList", "actionThumbnail", "actionVaultProperty"}));
@@ -612,6 +613,7 @@ private slots:
                                    "actionDecrypt_File",
                                    "|",
                                    "actionNew_Folder",
+                                   "actionRemove_Folder",
                                    "|",
                                    "actionRenameItem",
                                    "actionVaultProperty",

@@ -7,7 +7,6 @@
 #include "PwdEntryView.h"
 #include "PwdManagerDialog.h"
 #include "PwdWindow.h"
-#include "UrlCatcher.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
 #include "ui_PwdManagerDialog.h"
@@ -165,7 +164,6 @@ void TstPwdBrowser::desktop()
     Window win(url, password);
     std::unique_ptr<Companion> companion(record ? new Companion(nullptr) : nullptr);
     FakeDocumentLauncher::Scope launcher;
-    UrlCatcher catcher(nullptr, {"http", "https", "file", "ssh"});
     win.clickAccount(1);
     // The idle time-out stops first and runs again last (the message box,
     // when there is one, does the same inside).
@@ -179,12 +177,12 @@ void TstPwdBrowser::desktop()
     win.clickPaneAddress(url);
     QCOMPARE(driver.pending(), 0);
     if (opened.isEmpty()) {
-        QVERIFY(catcher.urls.isEmpty());
+        QVERIFY(launcher->urls.isEmpty());
         QCOMPARE(driver.texts().value(0), QStringLiteral("The address [%1] was not opened: only web addresses "
                                                          "(http, https, ftp) are opened from an account.")
                                               .arg(url));
     } else {
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(opened)});
+        QCOMPARE(launcher->urls, QList<QUrl>{QUrl(opened)});
     }
     QVERIFY(launcher->started.isEmpty());
     QCOMPARE(order.first(), QStringLiteral("stop"));
@@ -193,12 +191,12 @@ void TstPwdBrowser::desktop()
         QCOMPARE(order.size(), 2);
 
     // Activating the row opens the same.
-    catcher.urls.clear();
+    launcher->urls.clear();
     if (opened.isEmpty())
         driver.expectClass("QMessageBox").click("OK");
     QTest::keyClick(win.w->ui->EntryView, Qt::Key_Return);
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(catcher.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(launcher->urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
     QVERIFY(launcher->started.isEmpty());
 }
 
@@ -231,7 +229,6 @@ void TstPwdBrowser::handOff()
         link.accepted->abort();
     Companion companion(connection);
     FakeDocumentLauncher::Scope launcher;
-    UrlCatcher catcher;
 
     win.activateSecondOfTwo();
     const QString credentials = PwdBrowserHandOff::credentials(QStringLiteral("bob"), QStringLiteral("pb2"));
@@ -251,7 +248,7 @@ void TstPwdBrowser::handOff()
     }
     QVERIFY(!link.peer->waitForReadyRead(100));
     QCOMPARE(link.peerNext().getType(), -1);
-    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(launcher->urls.isEmpty());
 }
 
 // No shell between the window and the companion: every value arrives as it

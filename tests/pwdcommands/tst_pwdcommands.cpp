@@ -1,5 +1,6 @@
 #include "EditGroupDialog.h"
 #include "EntryViewItem.h"
+#include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
 #include "GroupViewItem.h"
 #include "ModalDriver.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -45,9 +45,6 @@ QString states(const Ui_PwdManagerDialog *ui)
 class TstPwdCommands : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void openedUrl(const QUrl &) {}
 
 private slots:
     void cleanup() { PwdManagerDialog::setEntryEditor({}); }
@@ -474,9 +471,7 @@ private slots:
             return result;
         });
         // An activated account row opens its address: keep it in the test.
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openedUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openedUrl");
+        FakeDocumentLauncher::Scope launcher;
         f.w->database->entry(3)->url = QStringLiteral("http://example.org");
         if (command == QLatin1String("expand"))
             f.groupRow("A")->setExpanded(false);

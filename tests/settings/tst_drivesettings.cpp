@@ -308,11 +308,18 @@ private slots:
 
             SystemLeftovers::clean(systemFolder());
             const QStringList left = QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden);
+            // A stale lock of the settings' writer may stay: it holds no
+            // setting, and the next writer takes it over.
             for (const QString &name : left)
-                QVERIFY2(name == QLatin1String("tempconfig.zor") ||
+                QVERIFY2(name == QLatin1String("tempconfig.zor") || name == QLatin1String("tempconfig.zor.lock") ||
                              name.startsWith(QLatin1String("tarnwellconfig.zor")),
                          qPrintable(left.join(QLatin1Char(' '))));
-            QVERIFY(decipheredByFile(drive.filePath()).startsWith("[Settings]\npasswordhint=hhhh"));
+            // Whole: the settings as written first, or as a completed save
+            // wrote them (its keys in their sorted order, a round counter added).
+            const QByteArray settings = decipheredByFile(drive.filePath());
+            QVERIFY2(settings.startsWith("[Settings]\n") && settings.contains("\nencryptionMethod=3\n") &&
+                         settings.contains("\npasswordhint=" + QByteArray(1500, 'h') + '\n'),
+                     settings.left(80).constData());
             QVERIFY(drive.refreshWorkCopy());
             drive.encryptBack();
             for (const QString &name : QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden))

@@ -4,6 +4,7 @@
 
 #include <QPair>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -26,6 +27,12 @@ public:
         return true;
     }
 
+    bool openUrl(const QUrl &url) override
+    {
+        urls.append(url);
+        return true;
+    }
+
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
         started.append({program, arguments});
@@ -36,6 +43,7 @@ public:
     bool startAnswer = true;
     QStringList opened;
     QList<QPair<QString, QString>> openedWith;
+    QList<QUrl> urls;
     QList<QPair<QString, QStringList>> started;
 
     class Scope

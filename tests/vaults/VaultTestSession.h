@@ -24,11 +24,7 @@
 struct VaultSession : LoginSession {
     bool loggedIn()
     {
-        if (!start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-        login(options.password);
-        if (w->isScreenLocked())
+        if (!startLoggedIn())
             return false;
         showRoot();
         return true;

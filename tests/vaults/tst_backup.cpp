@@ -1,5 +1,8 @@
+#include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
 #include "RestoreDialog.h"
 #include "VaultTestSession.h"
+#include "ZORLogger.h"
 #include "ZORStickManager.h"
 
 #include <QCheckBox>
@@ -21,7 +24,12 @@ namespace
 
 const QString AskText = "Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
                         "process or click Cancel to return to the main screen.";
-const QString Done = "The backup of your Flash Data was completed. Click OK to continue.";
+// The completion names the folder the backup went to.
+QString done(const QString &folder)
+{
+    return QString("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK to continue.")
+        .arg(folder);
+}
 
 // What the drive's backup must hold, relative to the backup folder.
 QMap<QString, QByteArray> expectedBackup(const VaultSession &s)
@@ -172,7 +180,8 @@ private slots:
         for (const ModalDriver::Seen &seen : driver.seen())
             if (seen.expected)
                 boxes << seen.text;
-        QCOMPARE(boxes.last(), Done);
+        // A folder chosen in the dialog is named as the file system resolves it.
+        QCOMPARE(boxes.last(), done(choose.isEmpty() ? target : QFileInfo(target).canonicalFilePath()));
         const auto got = snapshot(target);
         auto expected = expectedBackup(s);
         if (earlier && target == defaultFolder) {
@@ -183,6 +192,72 @@ private slots:
         QSettings info(target + "/backup.zor", QSettings::IniFormat);
         QCOMPARE(info.value("Backup/BackupDate").toString(), QDate::currentDate().toString("dd MMM yyyy"));
         QVERIFY(!got.contains("zzzz.dat"));
+    }
+
+    // A backup folder that takes no more files (full, or read-only) is
+    // named; the previous backup is promised only when there was one, and
+    // the backup folder stays as it was.
+    void backupFails_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("firstBackup") << false << false;
+        QTest::newRow("replaceYes") << false << true;
+        QTest::newRow("readOnlyFirst") << true << false;
+        QTest::newRow("readOnlyEarlier") << true << true;
+    }
+    void backupFails()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, earlier);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", QByteArray(5000, 'b')));
+        const QString defaultFolder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QVERIFY(QDir().mkpath(defaultFolder));
+        if (earlier)
+            QVERIFY(put(defaultFolder + "/System Files/" + s.serial + ".zok", "old key"));
+        const auto before = snapshot(defaultFolder);
+
+        ModalDriver driver(false);
+        driver.expectClass("QMessageBox").click("  Backup Now  ");
+        if (earlier)
+            driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        if (readOnly) {
+            const ReadOnlyFolder locked(defaultFolder);
+            if (!locked.isValid())
+                QSKIP("no way to make a folder read-only here");
+            s.run("on_actionBackup_Vault_triggered");
+        } else {
+            const FileSizeLimit limit{4096};
+            s.run("on_actionBackup_Vault_triggered");
+        }
+        QCOMPARE(driver.pending(), 0);
+        const QString failed = QString("The backup could not be written to '%1'. Please check that the folder can be "
+                                       "written and has enough free space.")
+                                   .arg(defaultFolder);
+        QCOMPARE(driver.texts().last(), earlier ? failed + " Your previous backup was kept." : failed);
+        QCOMPARE(snapshot(defaultFolder), before);
+    }
+
+    // The log names the data folder that the backups go into.
+    void logNamesDataFolder()
+    {
+        QList<QByteArray> lines;
+        ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines.append(line); });
+        VaultSession s;
+        const bool started = s.loggedIn();
+        ZORLogger::setOutputSink({});
+        QVERIFY(started);
+        QList<QByteArray> named;
+        for (const QByteArray &line : qAsConst(lines))
+            if (line.contains("Data location:"))
+                named.append(line.trimmed());
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(
+            named.first().endsWith("Data location: \"" + MainWindowTestAccess::dataFolder(s.w.get()).toUtf8() + '"'),
+            named.first().constData());
     }
 
     // A locked window asks and writes nothing.

@@ -83,6 +83,13 @@ private:
     QString password;
 
     QString backupRoot() const { return MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup"; }
+    // The completion of a backup into the default folder.
+    QString backupDone() const
+    {
+        return QString("The backup of your Flash Data was completed. It is in the folder '%1/%2'. Click OK to "
+                       "continue.")
+            .arg(backupRoot(), s.serial);
+    }
 
     void newVault(const QString &name)
     {
@@ -115,7 +122,7 @@ private:
         driver.expectClass("QMessageBox").click("OK");
         s.ui()->actionBackup_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts().last(), QString("The backup of your Flash Data was completed. Click OK to continue."));
+        QCOMPARE(driver.texts().last(), backupDone());
     }
 
     // Restore Data from the backup the backup list offers first: this drive's own.
@@ -230,8 +237,7 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             s.ui()->actionChange_Password->trigger();
             QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts().last(),
-                     QString("The backup of your Flash Data was completed. Click OK to continue."));
+            QCOMPARE(driver.texts().last(), backupDone());
             password = NewPassword;
         }
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -204,31 +205,48 @@ private slots:
         QVERIFY(!idle()->isActive());
     }
 
+    // The contents menu of a vault at the top of the tree offers Disconnect
+    // Vault in place of Delete; the shared action, and with it the Edit menu,
+    // stays as it was.
     void deleteInTheContentsMenu()
     {
         ui()->actionDetails->trigger();
         window()->updateView(ZORFileSystem::getInstance());
         // The root shows as icons: the vaults are in the list view.
         QCOMPARE(ui()->zorViewStackedWidget->currentIndex(), 1);
-        ui()->actionDeleteItem->setVisible(true);
+        const auto nextMenu = [] {
+            auto seen = std::make_shared<QStringList>();
+            QTimer::singleShot(0, [seen] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    *seen = entries(menu);
+                    menu->close();
+                }
+            });
+            return seen;
+        };
         ui()->listView->setFocus();
         ui()->listView->selectionModel()->select(contents()->index(0, 0), QItemSelectionModel::Select);
-        ModalDriver::closeNextPopUp();
+        auto seen = nextMenu();
         emit ui()->listView->customContextMenuRequested(QPoint(5, 5));
-        QVERIFY(!ui()->actionDeleteItem->isVisible());
-        // Nothing selected: it stays as it was.
+        QVERIFY(seen->contains("actionRemove_Vault"));
+        QVERIFY(!seen->contains("actionDeleteItem"));
+        QVERIFY(ui()->actionDeleteItem->isVisible());
+        // Nothing selected: Delete.
         ui()->listView->clearSelection();
-        ModalDriver::closeNextPopUp();
+        seen = nextMenu();
         emit ui()->listView->customContextMenuRequested(QPoint(5, 5));
-        QVERIFY(!ui()->actionDeleteItem->isVisible());
-        // An item inside a vault shows it again.
+        QVERIFY(seen->contains("actionDeleteItem"));
+        QVERIFY(!seen->contains("actionRemove_Vault"));
+        // An item inside a vault: Delete.
         window()->updateView(v);
         ui()->listView->selectionModel()->clearSelection();
         ui()->treeView->setFocus();
         ui()->treeView->selectionModel()->select(contents()->index(0, 0),
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        ModalDriver::closeNextPopUp();
+        seen = nextMenu();
         emit ui()->treeView->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(seen->contains("actionDeleteItem"));
+        QVERIFY(!seen->contains("actionRemove_Vault"));
         QVERIFY(ui()->actionDeleteItem->isVisible());
         QVERIFY(idle()->isActive());
     }

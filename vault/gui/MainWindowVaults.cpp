@@ -170,6 +170,10 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         startTimeOut();
         return;
     }
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
     const QString serial = workingDeviceID;
 
     QString name;
@@ -376,6 +380,10 @@ void MainWindow::on_actionRemove_Vault_triggered()
     if (isScreenLocked())
         return;
     checkVolChange();
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    tr("Do you really want to remove the selected vault?"),
                                    {QCoreApplication::translate("MainWindowClass", " No "),
@@ -404,6 +412,10 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         return;
     stopTimeOut();
     checkVolChange();
+    if (!driveTakesWrites()) {
+        startTimeOut();
+        return;
+    }
 
     QString folder;
     {
@@ -651,6 +663,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
     }
     const QList<DriveBackup::Entry> plan =
         DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
+    // What the failure message may promise to have kept.
+    const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
     {
         // Runs to its end whatever comes; a lock is finished after it.
@@ -663,18 +677,24 @@ void MainWindow::on_actionBackup_Vault_triggered()
     }
     if (failed.isEmpty())
         QMessageBox::information(this, windowTitle(),
-                                 tr("The backup of your Flash Data was completed. Click OK to continue."),
+                                 tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
+                                    "to continue.")
+                                     .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))),
                                  QMessageBox::Ok);
     else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
              FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath()))
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The backup could not be written to '%1'. Please check that the folder can be written and has "
-                       "enough free space. Your previous backup was kept.")
+                    (hadBackup ? tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                    "written and has enough free space. Your previous backup was kept.")
+                               : tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                    "written and has enough free space."))
                         .arg(FormMirror::ownOrder(folder)),
                     {okCaption()});
     else
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The backup could not be completed: '%1' could not be copied. Your previous backup was kept.")
+                    (hadBackup ? tr("The backup could not be completed: '%1' could not be copied. Your previous "
+                                    "backup was kept.")
+                               : tr("The backup could not be completed: '%1' could not be copied."))
                         .arg(FormMirror::ownOrder(failed)),
                     {okCaption()});
     startTimeOut();

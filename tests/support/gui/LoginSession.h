@@ -9,6 +9,7 @@
 #include "ZORStickManager.h"
 #include "ZORVault.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -48,6 +49,31 @@ public:
         QVERIFY(field);
         field->setText(password);
         QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Starts and logs in with the tips page turned off; false when a step fails.
+    bool startLoggedIn()
+    {
+        if (!start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+        login(options.password);
+        return !w->isScreenLocked();
+    }
+    // The same, with the window shown and active, as a user finds it.
+    bool shownLoggedIn()
+    {
+        if (!startLoggedIn())
+            return false;
+        w->show();
+        return activate();
+    }
+    // The offscreen platform gives the window its activation back (after a
+    // modal window or a menu closed) only when asked.
+    bool activate() const
+    {
+        QApplication::setActiveWindow(w.get());
+        return QTest::qWaitForWindowActive(w.get());
     }
 
     static ZORVault *vault(const QString &name)

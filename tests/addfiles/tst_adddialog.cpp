@@ -1,0 +1,163 @@
+#include "FileFixtures.h"
+#include "LoginSession.h"
+#include "MenuChoice.h"
+#include "ModalDriver.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystemModel.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// File > Add File(s) as a user works its dialog: a folder's name typed and
+// Enter open the folder; the "Encrypt" button adds the selected rows, folders
+// too; after a folder as after a file the removal of the originals is
+// offered. One process per test function and row, on the real window after a
+// login on a prepared simulated drive.
+namespace
+{
+const QString RemoveFirst =
+    QStringLiteral("Would you like to completely remove the original file(s) from your computer?");
+
+ZORItem *at(const QString &path)
+{
+    return ZORFileSystem::getInstance()->findItemByPath(path);
+}
+
+// Selects the named rows of the dialog's shown folder and presses "Encrypt".
+void encryptRows(QFileDialog *dialog, const QStringList &names)
+{
+    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->isVisible())
+        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+    QVERIFY(model);
+    view->selectionModel()->clear();
+    for (const QString &name : names) {
+        const QString path = dialog->directory().absoluteFilePath(name);
+        QTRY_VERIFY(model->index(path).isValid());
+        view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QAbstractButton *encrypt = nullptr;
+    for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+        if (button->text() == QLatin1String("Encrypt"))
+            encrypt = button;
+    QVERIFY(encrypt && encrypt->isEnabled());
+    QTest::mouseClick(encrypt, Qt::LeftButton);
+}
+
+struct AddSession : LoginSession {
+    QTemporaryDir disk;
+
+    bool ready()
+    {
+        options.vaults = {{"Work", {}, 2}};
+        if (!shownLoggedIn())
+            return false;
+        w->updateView(dynamic_cast<ZORItemContainer *>(at("Work")));
+        return true;
+    }
+    bool addFromMenu() const { return MenuChoice::fromMenuBar(w.get(), ui()->menuFile, ui()->actionAdd_Files); }
+};
+} // namespace
+
+class TstAddDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A folder's name typed into the name field and Enter open the folder, as
+    // in every file dialog; nothing is added until "Encrypt".
+    void typedFolderOpens()
+    {
+        AddSession s;
+        QVERIFY(s.ready());
+        const QString folder = s.disk.filePath("src");
+        QDir().mkpath(folder + "/Pics");
+        writeFixture(folder + "/Pics/p1.txt", "p1");
+        writeFixture(folder + "/Pics/p2.txt", "p2");
+        QString shownAfterEnter;
+        bool openAfterEnter = false;
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(folder);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            QTest::keyClicks(name, "Pics");
+            QTest::keyClick(name, Qt::Key_Return);
+            QTRY_COMPARE(dialog->directory().absolutePath(), folder + "/Pics");
+            shownAfterEnter = dialog->directory().absolutePath();
+            openAfterEnter = dialog->isVisible();
+            encryptRows(dialog, {"p1.txt"});
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox").click(" No ");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(openAfterEnter);
+        QCOMPARE(shownAfterEnter, folder + "/Pics");
+        QVERIFY(at("Work/p1.txt"));
+        QVERIFY(!at("Work/Pics"));
+        QVERIFY(!at("Work/p2.txt"));
+    }
+
+    // A folder selected and "Encrypt": the folder goes in, and the removal of
+    // the originals is offered as after a file. Only what went in is wiped;
+    // a folder goes only when everything in it went in.
+    void folderRemoval_data()
+    {
+        QTest::addColumn<bool>("hidden");    // a hidden file stays out of the add
+        QTest::addColumn<QString>("answer"); // to the first removal question
+        QTest::newRow("wholeRemoved") << false << " Yes ";
+        QTest::newRow("wholeKept") << false << " No ";
+        QTest::newRow("partRemoved") << true << " Yes ";
+    }
+    void folderRemoval()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(QString, answer);
+        AddSession s;
+        QVERIFY(s.ready());
+        const QString folder = s.disk.filePath("src");
+        QDir().mkpath(folder + "/Pics/deep");
+        writeFixture(folder + "/Pics/p1.txt", "p1");
+        writeFixture(folder + "/Pics/deep/p2.txt", "p2");
+        if (hidden)
+            writeFixture(folder + "/Pics/.hidden", "h");
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(folder);
+            encryptRows(dialog, {"Pics"});
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox").click(answer);
+        if (answer == " Yes ")
+            driver.expectClass("QMessageBox").click(" Yes ");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().value(1), RemoveFirst);
+        QVERIFY(at("Work/Pics/p1.txt"));
+        QVERIFY(at("Work/Pics/deep/p2.txt"));
+        QVERIFY(!at("Work/Pics/.hidden"));
+        const bool removed = answer == " Yes ";
+        QCOMPARE(QFileInfo::exists(folder + "/Pics/p1.txt"), !removed);
+        QCOMPARE(QFileInfo::exists(folder + "/Pics/deep/p2.txt"), !removed);
+        // A folder with something left in it stays, with what is left.
+        QCOMPARE(QFileInfo::exists(folder + "/Pics"), !removed || hidden);
+        QCOMPARE(QFileInfo::exists(folder + "/Pics/.hidden"), hidden);
+    }
+};
+
+QTEST_MAIN(TstAddDialog)
+#include "tst_adddialog.moc"
