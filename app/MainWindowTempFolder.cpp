@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AppPaths.h"
+#include "DriveSettings.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
 #include "SingleInstance.h"
@@ -34,6 +35,10 @@ void MainWindow::setTempPath()
     // Private to the user (mode 0700, owner checked, no link), never a fixed
     // name in the shared temporary directory.
     tempPath = AppPaths::privateFolder();
+
+    // A run killed while it checked the drive's settings left them there in
+    // plain text; only this run can be checking now.
+    DriveSettings::removeLeftChecks();
 
     // An update's folder held the updater an earlier run started; it has
     // done its work by the time the program starts again.

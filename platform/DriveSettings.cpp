@@ -13,6 +13,7 @@
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -37,6 +38,8 @@ bool isIniFile(const QString &path)
 
 // QSettings reads only files: the plain text is checked in a file of the
 // private folder, wiped afterwards, never on the drive.
+const char *const CheckPattern = "settings-*.ini";
+
 bool isIniText(const QByteArray &plain)
 {
     QTemporaryFile probe(AppPaths::privateFolder() + QStringLiteral("/settings-XXXXXX.ini"));
@@ -264,4 +267,15 @@ bool DriveSettings::removeWorkCopy() const
     if (hasWorkCopy())
         FileUtils::remove(workCopyPath(), false);
     return !hasWorkCopy();
+}
+
+int DriveSettings::removeLeftChecks()
+{
+    const QDir folder(AppPaths::privateFolder());
+    int removed = 0;
+    for (const QString &name : folder.entryList({QLatin1String(CheckPattern)}, QDir::Files | QDir::Hidden)) {
+        if (FileUtils::removeFile(folder.filePath(name), true))
+            ++removed;
+    }
+    return removed;
 }

@@ -78,6 +78,11 @@ public:
     // Removes the work copy without wiping it; true when none is left.
     bool removeWorkCopy() const;
 
+    // Wipes the plain settings a killed run left in the private folder while
+    // it checked them ("settings-*.ini"); call it while no other run can be
+    // checking. The number removed.
+    static int removeLeftChecks();
+
 private:
     bool decryptInto(const QString &target) const;
     void setAside() const;

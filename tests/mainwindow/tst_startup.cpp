@@ -40,6 +40,12 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
     static int modeOf(const QString &path)
     {
         struct stat st;
@@ -215,12 +221,24 @@ private slots:
         // bytes were wiped or only unlinked.
         const QString outside = expected + QStringLiteral("-link.tmp");
         QVERIFY(::link(QFile::encodeName(leftover).constData(), QFile::encodeName(outside).constData()) == 0);
+        // The drive's settings as a run killed while it checked them left them:
+        // they go, wiped, already at the first start.
+        const QString check = expected + QStringLiteral("/settings-a1B2c3.ini");
+        const QByteArray settings = "[Settings]\npasswordhint=plain hint\n";
+        QVERIFY(writeFile(check, settings));
+        const QString checkOutside = expected + QStringLiteral("-check.tmp");
+        QVERIFY(::link(QFile::encodeName(check).constData(), QFile::encodeName(checkOutside).constData()) == 0);
+        QVERIFY(writeFile(expected + QStringLiteral("/settings-notes.txt"), "a working copy"));
 
         const auto w = start(MainWindow::StartUpPhase::C);
         QVERIFY(MainWindow::tempPath.isEmpty());
         w->setTempPath();
         QCOMPARE(MainWindow::tempPath, expected);
         QVERIFY(QFile::exists(leftover));
+        QVERIFY(!QFile::exists(check));
+        QVERIFY(!readAll(checkOutside).contains("plain hint"));
+        QVERIFY(QFile::remove(checkOutside));
+        QVERIFY(QFile::exists(expected + QStringLiteral("/settings-notes.txt")));
         w->handOverTempPath();
         QCOMPARE(modeOf(expected), 0700);
 

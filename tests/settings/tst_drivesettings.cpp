@@ -2,6 +2,7 @@
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "TestData.h"
+#include "platform/AppPaths.h"
 #include "platform/DriveSettings.h"
 #include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
@@ -48,10 +49,19 @@ class TstDriveSettings : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_cache;
 
     QString systemFolder() const { return m_dir.path() + QStringLiteral("/System Files"); }
 
 private slots:
+    // The settings are checked in the private folder: this run's own, so that
+    // the runs killed below leave nothing in the user's cache.
+    void initTestCase()
+    {
+        QVERIFY(m_cache.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+    }
+
     void init()
     {
         QDir(m_dir.path()).removeRecursively();
@@ -307,6 +317,10 @@ private slots:
             QVERIFY(child.waitForFinished());
 
             SystemLeftovers::clean(systemFolder());
+            // What the next start clears of the private folder.
+            DriveSettings::removeLeftChecks();
+            QCOMPARE(QDir(AppPaths::privateFolder()).entryList({QStringLiteral("settings-*")}, QDir::Files),
+                     QStringList());
             const QStringList left = QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden);
             // A stale lock of the settings' writer may stay: it holds no
             // setting, and the next writer takes it over.
