@@ -36,13 +36,16 @@ bool isIniFile(const QString &path)
     return probe.status() != QSettings::FormatError;
 }
 
+// The files the settings are checked in: "settings-XXXXXX.ini".
+const char *const CheckPrefix = "settings-";
+const char *const CheckSuffix = ".ini";
+
 // QSettings reads only files: the plain text is checked in a file of the
 // private folder, wiped afterwards, never on the drive.
-const char *const CheckPattern = "settings-*.ini";
-
 bool isIniText(const QByteArray &plain)
 {
-    QTemporaryFile probe(AppPaths::privateFolder() + QStringLiteral("/settings-XXXXXX.ini"));
+    QTemporaryFile probe(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(CheckPrefix) +
+                         QStringLiteral("XXXXXX") + QLatin1String(CheckSuffix));
     if (!probe.open() || probe.write(plain) != plain.size() || !probe.flush())
         throw ZORException(QStringLiteral("cannot write file ") + probe.fileName());
     probe.close();
@@ -273,7 +276,9 @@ int DriveSettings::removeLeftChecks()
 {
     const QDir folder(AppPaths::privateFolder());
     int removed = 0;
-    for (const QString &name : folder.entryList({QLatin1String(CheckPattern)}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name :
+         folder.entryList({QLatin1String(CheckPrefix) + QLatin1Char('*') + QLatin1String(CheckSuffix)},
+                          QDir::Files | QDir::Hidden)) {
         if (FileUtils::removeFile(folder.filePath(name), true))
             ++removed;
     }
