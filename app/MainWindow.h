@@ -28,6 +28,7 @@ class MountWatcher;
 class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
+class QEventLoop;
 class QFileSystemModel;
 class QLabel;
 class QMenu;
@@ -708,6 +709,44 @@ private:
     // deep it is.
     QSet<QString> enteredFolders;
     int encryptDirDepth = 0;
+    // A file of a folder walk whose job the worker runs while the walk
+    // prepares the next file; what its completion needs.
+    struct FileAdd {
+        ZORItemContainer *container = nullptr;
+        ZORFile *item = nullptr;
+        bool fresh = false;
+        QString source;
+        quint64 sourceSize = 0;
+        quint64 expected = 0;
+        int kind = 0;
+        bool errorBefore = false;
+        bool canceledBefore = false;
+        // Set when the worker's end of the job has been delivered.
+        bool ended = false;
+        QEventLoop *waiting = nullptr;
+        QMetaObject::Connection endSeen;
+        // Read once the job ended.
+        int status = 0;
+        bool canceledNow = false;
+        bool signalled = false;
+        bool shortPayload = false;
+        bool clean() const { return status == 0 && !canceledNow && !signalled && !shortPayload; }
+    };
+    std::unique_ptr<FileAdd> runningAdd;
+    // Files whose add failed after their job had started, in this transfer:
+    // a folder walk learns of its last files' failures only after it moved on.
+    int failedFileAdds = 0;
+    // The first half of encryptFile: checks, asks and starts the file's job;
+    // false when no job started (any message shown). The job running before
+    // is completed on the way, its messages first.
+    bool startFileAdd(ZORItemContainer *container, QString sourcePath, bool &ask);
+    // Waits for the running job and completes its file; what encryptFile
+    // returns for it (true when none runs).
+    bool finishFileAdd();
+    // Waits for the running job's end and takes its record; null when none runs.
+    std::unique_ptr<FileAdd> takeEndedFileAdd();
+    // Keeps or discards the ended file and says what there is to say.
+    bool completeFileAdd(FileAdd &add);
     // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
     int clipboardVaultType = -1;
     // Test seam: when set, a drop calls it in place of the transfer of one

@@ -28,6 +28,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -68,6 +69,7 @@ void MainWindow::beginTransfer()
 {
     cryptoErrorShown = false;
     accessDenyShown = false;
+    failedFileAdds = 0;
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
     statsRefresh.invalidate();
@@ -95,11 +97,30 @@ int MainWindow::workingFileSystemType()
 bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bool &ask, QString name)
 {
     Q_UNUSED(name)
+    // A walk leaves no job running; should one run, its file comes first.
+    if (!finishFileAdd() && (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown))
+        return false;
+    if (!startFileAdd(container, sourcePath, ask))
+        return false;
+    return finishFileAdd();
+}
+
+bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, bool &ask)
+{
+    // Before anything of this file is said or asked, the file before it ends
+    // and says its own; once that one stopped the transfer, this one does not
+    // start, as a walk would not have reached it.
+    const auto stopped = [this] {
+        finishFileAdd();
+        return progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown;
+    };
     if (progressDialog->isCanceled())
         return false;
 
     const QString fileName = FileUtils::getFileName(sourcePath);
     if (!FileUtils::isPortableFileName(fileName)) {
+        if (stopped())
+            return false;
         QMessageBox::information(this, windowTitle(),
                                  tr("The filename %1 contains characters that are not allowed on all platforms and "
                                     "cannot be copied.")
@@ -108,6 +129,8 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
     }
     ZORVault *vault = getItemVault(container);
     if (!container || !vault) {
+        if (stopped())
+            return false;
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
         return false;
     }
@@ -117,6 +140,12 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
 
     // By display name, case ignored: ZORVault's own getItem walks a path.
     ZORItem *existing = static_cast<const ZORItemContainer *>(container)->getItem(fileName);
+    if (existing) {
+        // It may be the running file's item, which a failure takes away.
+        if (stopped())
+            return false;
+        existing = static_cast<const ZORItemContainer *>(container)->getItem(fileName);
+    }
     if (existing && existing->GetClassName() != QLatin1String("ZORFile")) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     QCoreApplication::translate("MainWindowClass", "Duplicate item name."), {okCaption()});
@@ -141,6 +170,9 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
         sourcePath.prepend(QLatin1Char('/'));
     auto *replaced = static_cast<ZORFile *>(existing);
     ZORFile *fresh = nullptr;
+    // The file before this one, once its job ended without anything to say:
+    // its item is completed while this file's job runs.
+    std::unique_ptr<FileAdd> before;
     try {
         if (!replaced)
             fresh = container->addFile(sourcePath);
@@ -152,15 +184,28 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
         const quint64 expected = PayloadSize::expected(sourceSize, kind);
 
         if (workingFileSystemType() == ZORFileSystemFAT32 && expected > PayloadSize::Fat32Limit) {
+            const bool stop = stopped();
             if (fresh)
                 discardNewItem(container, fresh);
+            if (stop)
+                return false;
             QMessageBox::information(this, windowTitle(),
                                      tr("It is not possible to encrypt the selected file. This may be due to a "
                                         "restriction of the USB flash drive file system or the drive is full."));
             return false;
         }
-        // The new payload lies beside the old one until it is complete.
-        const qint64 available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
+        // The new payload lies beside the old one until it is complete; the
+        // running job's payload may not have all its room yet, so it counts
+        // whole until that job ended.
+        qint64 available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
+        if (runningAdd && (available < 0 || expected + runningAdd->expected > quint64(available))) {
+            if (stopped()) {
+                if (fresh)
+                    discardNewItem(container, fresh);
+                return false;
+            }
+            available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
+        }
         if (available < 0 || expected > quint64(available)) {
             if (fresh)
                 discardNewItem(container, fresh);
@@ -173,72 +218,147 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
             return false;
         }
 
-        progressDialog->setCurItemSize(sourceSize);
-        const bool errorBefore = cryptoErrorShown || accessDenyShown;
-        const bool canceledBefore = progressDialog->isCanceled();
-        item->encrypt(sourcePath, cryptoThread.get());
-        const unsigned long long remain = progressDialog->getRemainSize();
-        progressDialog->setRemainSize(remain > sourceSize ? remain - sourceSize : 0);
-
-        const int status = cryptoThread->status;
-        const bool canceledNow = !canceledBefore && progressDialog->isCanceled();
-        if (status == ZORCryptoThread::Cancelled) {
-            // The worker kept the old payload of a replaced item and wrote none for a new one.
-            if (fresh)
-                discardNewItem(container, fresh);
-            // A cancel of the lock is told after the next login.
-            if (!isScreenLocked())
-                showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
-                            {okCaption()});
-            return true;
+        // The worker runs one job at a time.
+        before = takeEndedFileAdd();
+        if (before && !before->clean()) {
+            completeFileAdd(*before);
+            before.reset();
         }
-        const bool signalled = !errorBefore && (cryptoErrorShown || accessDenyShown);
-        const bool shortPayload = status == ZORCryptoThread::Done && PayloadSize::isExact(kind) &&
-                                  quint64(FileUtils::size(item->GetFullPhysicalPath())) != expected;
-        if (status != ZORCryptoThread::Done || shortPayload) {
+        if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown) {
+            if (before)
+                completeFileAdd(*before);
             if (fresh)
                 discardNewItem(container, fresh);
-            if (!signalled)
-                QMessageBox::information(
-                    this, ProductInfo::title(),
-                    tr("File copy failed. This could be the result of a full drive or a file system limitation."));
             return false;
         }
 
-        // The folders above and the vault take the source's dates, which the
-        // encryption has just read into the file.
-        const QDateTime modified = item->GetModifiedDate();
-        const QDateTime created = item->GetCreatedDate();
-        QList<ZORItem *> chain;
-        for (ZORItem *at = item; at && at->GetClassName() != QLatin1String("ZORFileSystem"); at = at->GetParent())
-            chain.prepend(at);
-        for (ZORItem *at : qAsConst(chain)) {
-            at->SetModifiedDate(modified);
-            at->SetCreatedDate(created);
-        }
-
-        addedSources.append(sourcePath);
-        if (canceledNow && !isScreenLocked())
-            showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
-                        {okCaption()});
-        // Not for every small file; the end of the transfer draws them once more.
-        if (!statsRefresh.isValid() || statsRefresh.hasExpired(250)) {
-            updateVaultStats(container);
-            repaint();
-            statsRefresh.start();
-        }
+        progressDialog->setCurItemSize(sourceSize);
+        auto add = std::make_unique<FileAdd>();
+        add->container = container;
+        add->item = item;
+        add->fresh = fresh != nullptr;
+        add->source = sourcePath;
+        add->sourceSize = sourceSize;
+        add->expected = expected;
+        add->kind = kind;
+        add->errorBefore = cryptoErrorShown || accessDenyShown;
+        add->canceledBefore = progressDialog->isCanceled();
+        item->prepareEncrypt(sourcePath, cryptoThread.get());
+        // Delivered after the job's other signals, so its failures have been
+        // shown when the wait for it ends.
+        FileAdd *record = add.get();
+        record->endSeen = connect(
+            cryptoThread.get(), &ZORCryptoThread::jobFinished, this,
+            [record] {
+                record->ended = true;
+                if (record->waiting)
+                    record->waiting->quit();
+            },
+            Qt::QueuedConnection);
+        runningAdd = std::move(add);
+        cryptoThread->startJob();
+        if (before)
+            completeFileAdd(*before);
         return true;
     } catch (const ZORException &e) {
+        if (before)
+            completeFileAdd(*before);
         if (fresh)
             discardNewItem(container, fresh);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         return false;
     } catch (...) {
+        if (before)
+            completeFileAdd(*before);
         // The callers report anything else; the new item must not stay behind without its payload.
         if (fresh)
             discardNewItem(container, fresh);
         throw;
     }
+}
+
+std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
+{
+    if (!runningAdd)
+        return nullptr;
+    FileAdd &add = *runningAdd;
+    if (!add.ended) {
+        QEventLoop loop;
+        add.waiting = &loop;
+        while (!add.ended)
+            loop.exec();
+        add.waiting = nullptr;
+    }
+    // The end was delivered, so the connection has nothing more to bring.
+    disconnect(add.endSeen);
+    cryptoThread->waitJob();
+
+    const unsigned long long remain = progressDialog->getRemainSize();
+    progressDialog->setRemainSize(remain > add.sourceSize ? remain - add.sourceSize : 0);
+    add.status = cryptoThread->status;
+    add.canceledNow = !add.canceledBefore && progressDialog->isCanceled();
+    add.signalled = !add.errorBefore && (cryptoErrorShown || accessDenyShown);
+    add.shortPayload = add.status == ZORCryptoThread::Done && PayloadSize::isExact(add.kind) &&
+                       quint64(FileUtils::size(add.item->GetFullPhysicalPath())) != add.expected;
+    return std::move(runningAdd);
+}
+
+bool MainWindow::finishFileAdd()
+{
+    const std::unique_ptr<FileAdd> add = takeEndedFileAdd();
+    return !add || completeFileAdd(*add);
+}
+
+bool MainWindow::completeFileAdd(FileAdd &add)
+{
+    ZORItemContainer *container = add.container;
+    ZORFile *item = add.item;
+    ZORFile *fresh = add.fresh ? item : nullptr;
+    if (add.status == ZORCryptoThread::Cancelled) {
+        // The worker kept the old payload of a replaced item and wrote none for a new one.
+        if (fresh)
+            discardNewItem(container, fresh);
+        // A cancel of the lock is told after the next login.
+        if (!isScreenLocked())
+            showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
+                        {okCaption()});
+        return true;
+    }
+    if (add.status != ZORCryptoThread::Done || add.shortPayload) {
+        if (fresh)
+            discardNewItem(container, fresh);
+        if (!add.signalled)
+            QMessageBox::information(
+                this, ProductInfo::title(),
+                tr("File copy failed. This could be the result of a full drive or a file system limitation."));
+        ++failedFileAdds;
+        return false;
+    }
+
+    item->encrypted(add.source);
+    // The folders above and the vault take the source's dates, which the
+    // encryption has just read into the file.
+    const QDateTime modified = item->GetModifiedDate();
+    const QDateTime created = item->GetCreatedDate();
+    QList<ZORItem *> chain;
+    for (ZORItem *at = item; at && at->GetClassName() != QLatin1String("ZORFileSystem"); at = at->GetParent())
+        chain.prepend(at);
+    for (ZORItem *at : qAsConst(chain)) {
+        at->SetModifiedDate(modified);
+        at->SetCreatedDate(created);
+    }
+
+    addedSources.append(add.source);
+    if (add.canceledNow && !isScreenLocked())
+        showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
+                    {okCaption()});
+    // Not for every small file; the end of the transfer draws them once more.
+    if (!statsRefresh.isValid() || statsRefresh.hasExpired(250)) {
+        updateVaultStats(container);
+        repaint();
+        statsRefresh.start();
+    }
+    return true;
 }
 
 ZORItemContainer *MainWindow::getParentItem()
@@ -368,6 +488,23 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
         return a.fileName().toLower() < b.fileName().toLower();
     });
 
+    // Each file's job runs while the next file is prepared; the last one's
+    // end is waited for before the walk leaves the folder, and its failure
+    // makes the folder incomplete as a failure of any other file does.
+    const int failedBefore = failedFileAdds;
+    // Whatever leaves the walk, no job of it is left running.
+    struct Settle {
+        MainWindow *window;
+        ~Settle()
+        {
+            if (window->runningAdd) {
+                try {
+                    window->finishFileAdd();
+                } catch (...) {
+                }
+            }
+        }
+    } settle{this};
     ++encryptDirDepth;
     for (const QFileInfo &entry : qAsConst(entries)) {
         if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown) {
@@ -378,11 +515,18 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
         const QString relative = relativePath + QLatin1Char('/') + entry.fileName();
         bool result = false;
         if (entry.isDir()) {
+            // The sub-folder's messages come after this folder's files.
+            finishFileAdd();
+            if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown) {
+                complete = false;
+                break;
+            }
             result = encryptDir(folder, full, ask, relative);
         } else {
             try {
-                result = encryptFile(folder, full, ask, relative);
+                result = startFileAdd(folder, full, ask);
             } catch (...) {
+                finishFileAdd();
                 showMessage(QMessageBox::Information, windowTitle(),
                             QCoreApplication::translate("MainWindowClass",
                                                         "The application can not add more files because the "
@@ -394,6 +538,8 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
         }
         complete = complete && result;
     }
+    finishFileAdd();
+    complete = complete && failedFileAdds == failedBefore;
     --encryptDirDepth;
     // A cancel during the folder's last file ends no loop above, and that file reports true.
     return complete && !progressDialog->isCanceled();

@@ -264,6 +264,16 @@ void ZORFile::encrypt(const QString &sourcePath, ZOREncryptionTypes kind)
 
 void ZORFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
 {
+    prepareEncrypt(sourcePath, worker);
+    runWorker(worker);
+    // A cancel that came after the job completed left the payload whole: the
+    // status alone tells whether it was written.
+    if (worker->status == ZORCryptoThread::Done)
+        encrypted(sourcePath);
+}
+
+void ZORFile::prepareEncrypt(const QString &sourcePath, ZORCryptoThread *worker)
+{
     if (!QFile::exists(sourcePath))
         throw ZORException(QCoreApplication::translate("ZORFile", "File %1 does not exist").arg(sourcePath));
     const DriveKey key(GetStickSerialNo());
@@ -271,24 +281,21 @@ void ZORFile::encrypt(const QString &sourcePath, ZORCryptoThread *worker)
     if (!worker)
         throw ZORException(QStringLiteral("Invalid Crypto Worker."));
 
-    const QString payload = GetFullPhysicalPath();
     worker->setKey(key.text());
     worker->sourcePath = sourcePath;
-    worker->destinationPath = payload;
+    worker->destinationPath = GetFullPhysicalPath();
     worker->tempPath = FileUtils::getTempPath();
     worker->mode = 0;
     worker->cipherKind = vaultKind();
-    runWorker(worker);
+}
 
-    // A cancel that came after the job completed left the payload whole: the
-    // status alone tells whether it was written.
-    if (worker->status != ZORCryptoThread::Done)
-        return;
+void ZORFile::encrypted(const QString &sourcePath)
+{
     // One status of the source for its size and dates: many small files
     // come this way one after the other.
     const QFileInfo source(sourcePath);
     SetOriginalSize(quint64(source.size()));
-    SetCurrentSize(quint64(FileUtils::size(payload)));
+    SetCurrentSize(quint64(FileUtils::size(GetFullPhysicalPath())));
     m_created = FileUtils::created(source);
     m_modified = source.lastModified();
 }

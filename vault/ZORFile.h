@@ -44,6 +44,11 @@ public:
     // (status Done, whatever the cancel flag says afterwards) updates sizes and
     // the file's own dates; the caller reads the worker's status and signals.
     virtual void encrypt(const QString &sourcePath, ZORCryptoThread *worker);
+    // The two halves of the form above for a caller that runs the job itself:
+    // the worker's fields for the job (checks as above), then, once the job
+    // completed (status Done), the sizes and the file's own dates.
+    void prepareEncrypt(const QString &sourcePath, ZORCryptoThread *worker);
+    void encrypted(const QString &sourcePath);
     // Deciphers the payload into the target by cipher kind. The target is
     // replaced only when the whole file deciphered: a damaged payload leaves
     // it as it was. The item does not change.
