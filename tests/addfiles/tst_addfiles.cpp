@@ -394,6 +394,11 @@ private slots:
         QTest::newRow("link cycle") << "cycle" << QStringList() << false;
         // The cancelled file is the folder's last: no later entry stops the walk.
         QTest::newRow("cancelled last file") << "cancel" << QStringList{"OK"} << false;
+        // A file's job runs while the next file is prepared: the folder's
+        // last file fails after the walk moved past it, and a failure comes
+        // before, and stops, what the next file would have said.
+        QTest::newRow("failed last file") << "lastfails" << QStringList{"OK"} << false;
+        QTest::newRow("failure before a refused name") << "failthenname" << QStringList{"OK"} << false;
     }
     void encryptDirResult()
     {
@@ -405,7 +410,12 @@ private slots:
         const QString top = folder(QStringLiteral("Tree"));
         write(top + "/one.txt", "one");
         write(top + "/sub/two.txt", "two");
-        write(top + "/z.txt", "z");
+        // Larger than the drive lets a file grow below.
+        write(top + "/z.txt", fault == "lastfails" ? randomBytes(20000, 1) : QByteArray("z"));
+        if (fault == "failthenname") {
+            write(top + "/a.bin", randomBytes(20000, 2));
+            write(top + "/a:b.txt", "x");
+        }
         if (fault == "name")
             write(top + "/a:b.txt", "x");
         if (fault == "subfolder")
@@ -438,9 +448,22 @@ private slots:
                     dialog()->cancel();
             });
         }
+        std::unique_ptr<FileSizeLimit> full;
+        if (fault == "lastfails" || fault == "failthenname")
+            full = std::make_unique<FileSizeLimit>(8192);
         QCOMPARE(w()->encryptDir(target, top, ask, QStringLiteral("Tree")), result);
+        full.reset();
         disconnect(hook);
         QCOMPARE(driver.pending(), 0);
+        if (fault == "lastfails" || fault == "failthenname") {
+            QCOMPARE(driver.texts().size(), 1);
+            QVERIFY2(driver.texts().first().startsWith(QStringLiteral("Cannot write file ")),
+                     qPrintable(driver.texts().first()));
+            auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
+            QVERIFY(tree);
+            QCOMPARE(childNames(tree), fault == "lastfails" ? QStringList({"one.txt", "sub"}) : QStringList());
+            return;
+        }
         if (fault == "cancel") {
             QCOMPARE(driver.texts(), QStringList("The copy operation was cancelled by the user"));
             return;
