@@ -729,13 +729,16 @@ private:
         int status = 0;
         bool canceledNow = false;
         bool signalled = false;
-        bool shortPayload = false;
-        bool clean() const { return status == 0 && !canceledNow && !signalled && !shortPayload; }
+        // Nothing of it stops the transfer: the next file may start before
+        // the item is completed (which may still find its payload short).
+        bool clean() const { return status == 0 && !canceledNow && !signalled; }
     };
     std::unique_ptr<FileAdd> runningAdd;
     // Files whose add failed after their job had started, in this transfer:
     // a folder walk learns of its last files' failures only after it moved on.
     int failedFileAdds = 0;
+    // Since the wait for a file's job last ran the event loop.
+    QElapsedTimer userEventsSeen;
     // The first half of encryptFile: checks, asks and starts the file's job;
     // false when no job started (any message shown). The job running before
     // is completed on the way, its messages first.

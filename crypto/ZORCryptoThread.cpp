@@ -40,6 +40,7 @@ const int ZlibLevel = 6;
 const size_t MinKeyLength = 32;
 // Bytes written between two requests to the disk to start writing them.
 const qint64 WriteBackStep = 8 << 20;
+const qint64 SequentialHintFrom = 1 << 20;
 // ZOR512 files up to this size are ciphered on the job's own thread: a
 // second thread for them would cost more to start and to wake than it saves.
 const qint64 RingThreadFrom = 4 * ZorBlock;
@@ -272,8 +273,10 @@ public:
             return false;
         }
         m_size = m_source.size();
-        // The source is read once from start to end.
-        ::posix_fadvise(m_source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+        // The source is read once from start to end; a small one in a read
+        // or two, where the hint would cost more than it gives.
+        if (m_size > SequentialHintFrom)
+            ::posix_fadvise(m_source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
     }
 

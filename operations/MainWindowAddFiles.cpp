@@ -39,6 +39,9 @@
 
 namespace
 {
+// How long the wait for a file's job may leave the event loop alone.
+const unsigned long QuickJobMs = 20;
+
 QString okCaption()
 {
     return QCoreApplication::translate("MainWindowClass", "OK");
@@ -70,6 +73,7 @@ void MainWindow::beginTransfer()
     cryptoErrorShown = false;
     accessDenyShown = false;
     failedFileAdds = 0;
+    userEventsSeen.invalidate();
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
     statsRefresh.invalidate();
@@ -282,12 +286,20 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     if (!runningAdd)
         return nullptr;
     FileAdd &add = *runningAdd;
+    // A small file's job ends within a few milliseconds: its end is awaited
+    // on the worker itself and its signals, all posted by then, are delivered
+    // without a pass of the event loop, which costs more than such a file.
+    // The user's input and the timers still have a pass every 50 ms.
+    if (!add.ended && userEventsSeen.isValid() && !userEventsSeen.hasExpired(50) &&
+        cryptoThread->waitJob(QuickJobMs))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (!add.ended) {
         QEventLoop loop;
         add.waiting = &loop;
         while (!add.ended)
             loop.exec();
         add.waiting = nullptr;
+        userEventsSeen.start();
     }
     // The end was delivered, so the connection has nothing more to bring.
     disconnect(add.endSeen);
@@ -298,8 +310,6 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     add.status = cryptoThread->status;
     add.canceledNow = !add.canceledBefore && progressDialog->isCanceled();
     add.signalled = !add.errorBefore && (cryptoErrorShown || accessDenyShown);
-    add.shortPayload = add.status == ZORCryptoThread::Done && PayloadSize::isExact(add.kind) &&
-                       quint64(FileUtils::size(add.item->GetFullPhysicalPath())) != add.expected;
     return std::move(runningAdd);
 }
 
@@ -314,6 +324,12 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     ZORItemContainer *container = add.container;
     ZORFile *item = add.item;
     ZORFile *fresh = add.fresh ? item : nullptr;
+    // A completed job gives the item its sizes and dates, whatever follows.
+    bool shortPayload = false;
+    if (add.status == ZORCryptoThread::Done) {
+        item->encrypted(add.source);
+        shortPayload = PayloadSize::isExact(add.kind) && item->GetCurrentSize() != add.expected;
+    }
     if (add.status == ZORCryptoThread::Cancelled) {
         // The worker kept the old payload of a replaced item and wrote none for a new one.
         if (fresh)
@@ -324,7 +340,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
                         {okCaption()});
         return true;
     }
-    if (add.status != ZORCryptoThread::Done || add.shortPayload) {
+    if (add.status != ZORCryptoThread::Done || shortPayload) {
         if (fresh)
             discardNewItem(container, fresh);
         if (!add.signalled)
@@ -335,7 +351,6 @@ bool MainWindow::completeFileAdd(FileAdd &add)
         return false;
     }
 
-    item->encrypted(add.source);
     // The folders above and the vault take the source's dates, which the
     // encryption has just read into the file.
     const QDateTime modified = item->GetModifiedDate();

@@ -36,18 +36,29 @@ bool BatchSaveFile::open()
         fail(qt_error_string(m_target.isEmpty() ? ENOENT : EBUSY));
         return false;
     }
-    QFileInfo info(m_target);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    if (!info.isSymLink())
-        m_final = info.filePath();
-    if (info.isDir()) {
-        fail(qt_error_string(EISDIR));
-        return false;
-    }
-
+    // Most targets are new files: one look tells there is nothing to follow,
+    // refuse or replace.
     struct stat st;
-    m_replaces = ::stat(QFile::encodeName(m_final).constData(), &st) == 0;
+    const QByteArray target = QFile::encodeName(m_target);
+    const bool present = ::lstat(target.constData(), &st) == 0;
+    if (present && S_ISLNK(st.st_mode)) {
+        QFileInfo info(m_target);
+        for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+            info.setFile(info.symLinkTarget());
+        if (!info.isSymLink())
+            m_final = info.filePath();
+        if (info.isDir()) {
+            fail(qt_error_string(EISDIR));
+            return false;
+        }
+        m_replaces = ::stat(QFile::encodeName(m_final).constData(), &st) == 0;
+    } else {
+        if (present && S_ISDIR(st.st_mode)) {
+            fail(qt_error_string(EISDIR));
+            return false;
+        }
+        m_replaces = present;
+    }
     const mode_t mode = m_replaces ? (st.st_mode & 07777) : 0666;
     int fd = -1;
     QString temporary;

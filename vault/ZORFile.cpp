@@ -154,8 +154,10 @@ ZORFile::ZORFile(ZORItem *parent, const QString &sourcePath) : ZORItem(QStringLi
             throw ZORException(QStringLiteral("dupplicate file name."));
     }
     m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
-    m_created = FileUtils::created(sourcePath);
-    m_modified = FileUtils::modified(sourcePath);
+    // One status of the source for both dates.
+    const QFileInfo source(sourcePath);
+    m_created = FileUtils::created(source);
+    m_modified = source.lastModified();
 }
 
 QString ZORFile::GetClassName() const

@@ -18,6 +18,7 @@
 #include "../BenchHost.h"
 #include "../BenchSession.h"
 #include "LoginSession.h"
+#include "platform/LocalTimeZone.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "SyncBatch.h"
@@ -279,6 +280,8 @@ int main(int argc, char **argv)
     const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     // The simulated drive and the program's folders go there too: one file system.
     qputenv("TMPDIR", QFile::encodeName(folder));
+    // As the program's own start does.
+    LocalTimeZone::readOnce();
     QApplication app(argc, argv);
     QList<int> smallCounts;
     for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "2000,20000").split(','))
