@@ -45,6 +45,29 @@ const qint64 SequentialHintFrom = 1 << 20;
 // second thread for them would cost more to start and to wake than it saves.
 const qint64 RingThreadFrom = 4 * ZorBlock;
 
+// Between the jobs of many small files, the thread that waits for the other
+// looks for it this long before it sleeps: a sleep and its wake-up cost more
+// than such a job's own work, and the other side usually comes within
+// microseconds.
+const auto SpinTime = std::chrono::microseconds(200);
+
+template <class Ready> bool spinUntil(Ready ready)
+{
+    const auto end = std::chrono::steady_clock::now() + SpinTime;
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (ready())
+                return true;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
+        }
+    } while (std::chrono::steady_clock::now() < end);
+    return ready();
+}
+
 void debugLine(const char *text)
 {
     ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).noquote() << text;
@@ -473,6 +496,11 @@ void ZORCryptoThread::keptLoop()
 {
     std::unique_lock<std::mutex> lock(m_jobMutex);
     for (;;) {
+        if (!m_jobPending && !m_stopKept) {
+            lock.unlock();
+            spinUntil([this] { return m_jobPending.load(); });
+            lock.lock();
+        }
         m_jobChanged.wait(lock, [this] { return m_jobPending || m_stopKept; });
         if (m_stopKept)
             break;
@@ -504,6 +532,7 @@ bool ZORCryptoThread::waitJob(unsigned long ms)
         ms == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(qint64(ms));
     if (!wait(deadline))
         return false;
+    spinUntil([this] { return !m_jobRunning.load(); });
     std::unique_lock<std::mutex> lock(m_jobMutex);
     const auto ended = [this] { return !m_jobRunning; };
     if (deadline.isForever()) {

@@ -149,7 +149,9 @@ private:
     std::thread m_keptThread;
     mutable std::mutex m_jobMutex;
     std::condition_variable m_jobChanged;
-    bool m_jobPending = false;
-    bool m_jobRunning = false;
+    // Changed under m_jobMutex; read without it only by the short spins that
+    // come before a sleep on m_jobChanged.
+    std::atomic_bool m_jobPending{false};
+    std::atomic_bool m_jobRunning{false};
     bool m_stopKept = false;
 };
