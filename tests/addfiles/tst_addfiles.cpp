@@ -520,6 +520,51 @@ private slots:
         QCOMPARE(queries, 4);
     }
 
+    // A cancel while a file of a folder runs, with the next file already
+    // prepared: that one is taken out again and leaves no payload; the
+    // walk stops with one message.
+    void cancelInsideFolder()
+    {
+        QVERIFY(vault());
+        MainWindowTestAccess::setCancelWait(w(), 0);
+        auto *target = vault()->addFolder(QStringLiteral("cancel inside"));
+        const QString top = folder(QStringLiteral("Tree"));
+        write(top + "/a.txt", "a");
+        write(top + "/b.bin", randomBytes(16 << 20, 5));
+        write(top + "/c.txt", "c");
+        write(top + "/d.txt", "d");
+        int starts = 0;
+        const auto hook = connect(worker(), &ZORCryptoThread::progress, this, [&](int percent) {
+            if (percent == 0 && ++starts == 2)
+                dialog()->cancel();
+        });
+
+        beginTransfer();
+        bool ask = true;
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        const bool result = w()->encryptDir(target, top, ask, QStringLiteral("Tree"));
+        disconnect(hook);
+        QVERIFY(!result);
+        QCOMPARE(driver.texts(), QStringList("The copy operation was cancelled by the user"));
+        auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
+        QVERIFY(tree);
+        const QStringList names = childNames(tree);
+        QVERIFY2(names == QStringList({"a.txt"}) || names == QStringList({"a.txt", "b.bin"}),
+                 qPrintable(names.join(QLatin1Char(','))));
+
+        // Every payload in the vault's folder belongs to a listed file.
+        QMap<QString, const ZORFile *> files;
+        listFiles(vault(), QString(), files);
+        QStringList listed;
+        for (const ZORFile *file : qAsConst(files))
+            listed << file->GetPhysicalName();
+        listed.sort();
+        QStringList onDisk = QDir(vault()->GetFullPhysicalPath()).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        onDisk.sort();
+        QCOMPARE(onDisk, listed);
+    }
+
     // Sizes of local paths and the writability probe.
     void localSizesAndProbe()
     {
