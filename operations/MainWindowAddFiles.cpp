@@ -652,6 +652,9 @@ void MainWindow::on_actionAdd_Files_triggered()
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
     }
     progressDialog->setMainValue(100);
+    // The figures of the last files, which came within the refresh interval,
+    // before anything is asked.
+    updateVaultStats(target);
 
     bool removeSources = false;
     // Once the lock or the end of the drive came, nothing more is asked.

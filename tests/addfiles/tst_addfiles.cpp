@@ -654,10 +654,19 @@ private slots:
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {whole, partial, declined, plain}); });
         driver.expectClass("QMessageBox").click(" No ");
-        driver.expectClass("QMessageBox").click(" Yes ");
+        // The status bar counts every file that went in when the question comes.
+        QString shownStats;
+        QString itemsThen;
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) {
+                shownStats = ui()->lblVaultStats->fullText();
+                itemsThen = QStringLiteral("(%1 items)").arg(vault()->getVaultItemCount());
+            })
+            .click(" Yes ");
         driver.expectClass("QMessageBox").click(" Yes ");
         w()->on_actionAdd_Files_triggered();
         QCOMPARE(driver.texts().mid(2), QStringList({RemoveFirst, RemoveSecond}));
+        QVERIFY2(shownStats.contains(itemsThen), qPrintable(shownStats + QLatin1String(" / ") + itemsThen));
 
         QVERIFY(!QFileInfo::exists(whole));
         QVERIFY(!QFileInfo::exists(plain));
