@@ -267,9 +267,12 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
     } catch (const ZORException &e) {
         if (before)
             completeFileAdd(*before);
+        // A refusal before the running job's end was taken comes after it.
+        const bool stop = stopped();
         if (fresh)
             discardNewItem(container, fresh);
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        if (!stop)
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         return false;
     } catch (...) {
         if (before)

@@ -399,6 +399,7 @@ private slots:
         // before, and stops, what the next file would have said.
         QTest::newRow("failed last file") << "lastfails" << QStringList{"OK"} << false;
         QTest::newRow("failure before a refused name") << "failthenname" << QStringList{"OK"} << false;
+        QTest::newRow("failure before an invalid name") << "failthenquote" << QStringList{"OK"} << false;
     }
     void encryptDirResult()
     {
@@ -412,9 +413,9 @@ private slots:
         write(top + "/sub/two.txt", "two");
         // Larger than the drive lets a file grow below.
         write(top + "/z.txt", fault == "lastfails" ? randomBytes(20000, 1) : QByteArray("z"));
-        if (fault == "failthenname") {
+        if (fault == "failthenname" || fault == "failthenquote") {
             write(top + "/a.bin", randomBytes(20000, 2));
-            write(top + "/a:b.txt", "x");
+            write(top + (fault == "failthenname" ? "/a:b.txt" : "/b\"c.txt"), "x");
         }
         if (fault == "name")
             write(top + "/a:b.txt", "x");
@@ -449,13 +450,13 @@ private slots:
             });
         }
         std::unique_ptr<FileSizeLimit> full;
-        if (fault == "lastfails" || fault == "failthenname")
+        if (fault == "lastfails" || fault.startsWith("failthen"))
             full = std::make_unique<FileSizeLimit>(8192);
         QCOMPARE(w()->encryptDir(target, top, ask, QStringLiteral("Tree")), result);
         full.reset();
         disconnect(hook);
         QCOMPARE(driver.pending(), 0);
-        if (fault == "lastfails" || fault == "failthenname") {
+        if (fault == "lastfails" || fault.startsWith("failthen")) {
             QCOMPARE(driver.texts().size(), 1);
             QVERIFY2(driver.texts().first().startsWith(QStringLiteral("Cannot write file ")),
                      qPrintable(driver.texts().first()));
