@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "PayloadSize.h"
 #include "SyncBatch.h"
+#include "VaultFiles.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORCryptoThread.h"
@@ -81,19 +82,6 @@ bool copyTree(const QString &from, const QString &to)
             return false;
     }
     return true;
-}
-
-// The vault's files by their path below it, as the index lists them.
-void listFiles(const ZORItemContainer *container, const QString &prefix, QMap<QString, const ZORFile *> &files)
-{
-    for (int i = 0; i < container->getItemCount(); ++i) {
-        const ZORItem *item = container->getItemAt(i);
-        const QString path = prefix + item->GetDisplayName();
-        if (const auto *file = dynamic_cast<const ZORFile *>(item))
-            files.insert(path, file);
-        else if (const auto *folder = dynamic_cast<const ZORItemContainer *>(item))
-            listFiles(folder, path + QLatin1Char('/'), files);
-    }
 }
 } // namespace
 
@@ -182,7 +170,7 @@ private:
         vault()->unload();
         vault()->load();
         QMap<QString, const ZORFile *> files;
-        listFiles(vault(), QString(), files);
+        listVaultFiles(vault(), QString(), files);
         return files;
     }
 
@@ -556,7 +544,7 @@ private slots:
 
         // Every payload in the vault's folder belongs to a listed file.
         QMap<QString, const ZORFile *> files;
-        listFiles(vault(), QString(), files);
+        listVaultFiles(vault(), QString(), files);
         QStringList listed;
         for (const ZORFile *file : qAsConst(files))
             listed << file->GetPhysicalName();
@@ -931,7 +919,7 @@ private slots:
         QCOMPARE(driver.seen().size(), syncFails ? 3 : 2); // no removal offered after the failed file
         // In memory as on the drive.
         QMap<QString, const ZORFile *> files;
-        listFiles(vault(), QString(), files);
+        listVaultFiles(vault(), QString(), files);
         QCOMPARE(checkDeciphered(files, name, top), syncFails ? QStringList() : QStringList({"a.txt", "b.txt"}));
         QCOMPARE(checkDeciphered(reloaded(), name, top), syncFails ? QStringList() : QStringList({"a.txt", "b.txt"}));
     }

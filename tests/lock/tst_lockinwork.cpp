@@ -11,6 +11,7 @@
 #include "LongWork.h"
 #include "ModalDriver.h"
 #include "PwdManagerDialog.h"
+#include "VaultFiles.h"
 #include "ZLibInterface.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -87,19 +88,6 @@ QString fileName(int n)
     return QStringLiteral("f%1").arg(n);
 }
 
-// Every file item below the container, by its path below it.
-void filesOf(const ZORItemContainer *container, const QString &prefix, QMap<QString, const ZORFile *> &files)
-{
-    for (int i = 0; i < container->getItemCount(); ++i) {
-        const ZORItem *item = container->getItemAt(i);
-        const QString path = prefix + item->GetDisplayName();
-        if (const auto *file = dynamic_cast<const ZORFile *>(item))
-            files.insert(path, file);
-        else if (const auto *folder = dynamic_cast<const ZORItemContainer *>(item))
-            filesOf(folder, path + QLatin1Char('/'), files);
-    }
-}
-
 // Why the drive's files do not read whole: the vault's index read afresh,
 // every payload it names deciphered with the key of the key file, and the
 // password database. Empty when all read.
@@ -119,7 +107,7 @@ QString driveProblem(const QString &mount, const QString &serial, const QString 
         copy.setVaultType(ZOREncryptionAES128);
         copy.load();
         QMap<QString, const ZORFile *> files;
-        filesOf(&copy, QString(), files);
+        listVaultFiles(&copy, QString(), files);
         for (auto it = files.cbegin(); it != files.cend() && problem.isEmpty(); ++it)
             if (!FileCipher::decryptFile128(it.value()->GetFullPhysicalPath(), out.filePath(QStringLiteral("p")), key))
                 problem = QStringLiteral("payload of ") + it.key();
