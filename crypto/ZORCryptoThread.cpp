@@ -296,8 +296,8 @@ public:
             return false;
         }
         m_size = m_source.size();
-        // The source is read once from start to end; a small one in a read
-        // or two, where the hint would cost more than it gives.
+        // The source is read once from start to end; for a small one, read
+        // in a few pieces, the hint would cost more than it gives.
         if (m_size > SequentialHintFrom)
             ::posix_fadvise(m_source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
@@ -532,7 +532,9 @@ bool ZORCryptoThread::waitJob(unsigned long ms)
         ms == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(qint64(ms));
     if (!wait(deadline))
         return false;
-    spinUntil([this] { return !m_jobRunning.load(); });
+    // A wait of no time at all only looks.
+    if (ms > 0)
+        spinUntil([this] { return !m_jobRunning.load(); });
     std::unique_lock<std::mutex> lock(m_jobMutex);
     const auto ended = [this] { return !m_jobRunning; };
     if (deadline.isForever()) {
