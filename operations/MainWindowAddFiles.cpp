@@ -629,31 +629,61 @@ void MainWindow::on_actionAdd_Files_triggered()
                            [&prefix](const QString &file) { return file.startsWith(prefix); });
     };
     QVector<bool> wentIn(picked.size(), false);
-    bool lastResult = false;
+    // Files chosen one by one go as a folder's files do: each one's job runs
+    // while the next is prepared. Whether such a file went in is known once
+    // its job ended: these picks are settled when the next folder or the end
+    // comes.
+    QVector<int> unsettled;
+    const auto settle = [&] {
+        finishFileAdd();
+        for (int k : qAsConst(unsettled))
+            wentIn[k] = addedSources.contains(picked.at(k));
+        unsettled.clear();
+    };
+    int last = -1;
     quint64 remaining = total;
     for (int i = 0; i < picked.size(); ++i) {
         const QString &path = picked.at(i);
-        progressDialog->setRemainSize(remaining);
-        progressDialog->setCurItemSize(sizes.at(i));
-        progressDialog->setItemValue(0);
+        const bool isFolder = QFileInfo(path).isDir();
+        if (isFolder) {
+            settle();
+            if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
+                break;
+        }
+        last = i;
+        // A running file takes its own size off when it ends.
+        progressDialog->setRemainSize(remaining + (runningAdd ? runningAdd->sourceSize : 0));
+        if (!runningAdd) {
+            progressDialog->setCurItemSize(sizes.at(i));
+            progressDialog->setItemValue(0);
+        }
         const QString name = FileUtils::getFileName(path);
+        bool result = false;
         try {
-            lastResult = QFileInfo(path).isDir() ? encryptDir(target, path, ask, name)
-                                                 : encryptFile(target, path, ask, name);
+            if (isFolder) {
+                result = encryptDir(target, path, ask, name);
+            } else {
+                result = startFileAdd(target, path, ask);
+                if (result)
+                    unsettled.append(i);
+            }
         } catch (...) {
-            lastResult = false;
+            result = false;
+            // The file before says its own first.
+            settle();
             showMessage(QMessageBox::Information, windowTitle(),
                         QCoreApplication::translate("MainWindowClass",
                                                     "The application can not add more files because the vault's "
                                                     "disk is full."),
                         {okCaption()});
         }
-        wentIn[i] = lastResult || partlyIn(path);
-        lastResult = wentIn.at(i);
+        wentIn[i] = result || partlyIn(path);
         if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
             break;
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
     }
+    settle();
+    const bool lastResult = last >= 0 && wentIn.at(last);
     progressDialog->setMainValue(100);
     // The figures of the last files, which came within the refresh interval,
     // before anything is asked.

@@ -924,6 +924,69 @@ private slots:
         QCOMPARE(checkDeciphered(reloaded(), name, top), syncFails ? QStringList() : QStringList({"a.txt", "b.txt"}));
     }
 
+    // Files chosen one by one go as a folder's files do, each job running
+    // while the next file is prepared: a failure stops the files after it,
+    // the removal is offered only when the last file went in, and every
+    // payload left in the vault belongs to a listed file.
+    void pickedFiles_data()
+    {
+        QTest::addColumn<int>("failing"); // the chosen file that cannot be written; -1: none
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("all in") << -1 << QStringList({"a.txt", "b.txt", "c.txt"});
+        QTest::newRow("middle fails") << 1 << QStringList({"a.txt"});
+        QTest::newRow("last fails") << 2 << QStringList({"a.txt", "b.txt"});
+    }
+    void pickedFiles()
+    {
+        QFETCH(int, failing);
+        QFETCH(QStringList, listed);
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("picked %1").arg(QTest::currentDataTag()));
+        showContainer(target);
+        const QString top = folder();
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringList({"a.txt", "b.txt", "c.txt"}).at(i);
+            // Its payload is larger than the drive lets a file grow below.
+            files << write(top + QLatin1Char('/') + name, randomBytes(i == failing ? 20000 : 300, quint32(i + 1)));
+        }
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, files); });
+        std::unique_ptr<FileSizeLimit> full;
+        if (failing >= 0) {
+            full = std::make_unique<FileSizeLimit>(8192);
+            // The index is larger than the limit too: the drive has room again
+            // once the failure was shown.
+            driver.expectClass("QMessageBox").run([&](QWidget *) { full.reset(); }).click("OK");
+        } else {
+            driver.expectClass("QMessageBox").click(" No ");
+        }
+        w()->on_actionAdd_Files_triggered();
+        full.reset();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), 2);
+        if (failing >= 0)
+            QVERIFY2(driver.texts().last().startsWith(QStringLiteral("Cannot write file ")),
+                     qPrintable(driver.texts().last()));
+        else
+            QCOMPARE(driver.texts().last(), RemoveFirst);
+        QCOMPARE(childNames(target), listed);
+        for (const QString &name : listed)
+            QCOMPARE(plainOf(child(target, name)), readAll(top + QLatin1Char('/') + name));
+
+        QMap<QString, const ZORFile *> all;
+        listVaultFiles(vault(), QString(), all);
+        QStringList payloads;
+        for (const ZORFile *file : qAsConst(all))
+            payloads << file->GetPhysicalName();
+        payloads.sort();
+        QStringList onDisk = QDir(vault()->GetFullPhysicalPath()).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        onDisk.sort();
+        QCOMPARE(onDisk, payloads);
+    }
+
     // However many files a folder holds, the add syncs its payloads once,
     // and the index as before.
     void syncsPerCommand()
