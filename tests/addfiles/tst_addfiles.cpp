@@ -190,6 +190,24 @@ private:
         return listed;
     }
 
+    // The payload names the vault's files list, and those in its folder, sorted.
+    QStringList payloadsListed()
+    {
+        QMap<QString, const ZORFile *> files;
+        listVaultFiles(vault(), QString(), files);
+        QStringList names;
+        for (const ZORFile *file : qAsConst(files))
+            names << file->GetPhysicalName();
+        names.sort();
+        return names;
+    }
+    QStringList payloadsOnDrive()
+    {
+        QStringList names = QDir(vault()->GetFullPhysicalPath()).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        names.sort();
+        return names;
+    }
+
     // What every transfer does before its first file, for direct calls.
     void beginTransfer()
     {
@@ -543,15 +561,7 @@ private slots:
                  qPrintable(names.join(QLatin1Char(','))));
 
         // Every payload in the vault's folder belongs to a listed file.
-        QMap<QString, const ZORFile *> files;
-        listVaultFiles(vault(), QString(), files);
-        QStringList listed;
-        for (const ZORFile *file : qAsConst(files))
-            listed << file->GetPhysicalName();
-        listed.sort();
-        QStringList onDisk = QDir(vault()->GetFullPhysicalPath()).entryList({QStringLiteral("*.dat")}, QDir::Files);
-        onDisk.sort();
-        QCOMPARE(onDisk, listed);
+        QCOMPARE(payloadsOnDrive(), payloadsListed());
     }
 
     // Sizes of local paths and the writability probe.
@@ -976,15 +986,7 @@ private slots:
         for (const QString &name : listed)
             QCOMPARE(plainOf(child(target, name)), readAll(top + QLatin1Char('/') + name));
 
-        QMap<QString, const ZORFile *> all;
-        listVaultFiles(vault(), QString(), all);
-        QStringList payloads;
-        for (const ZORFile *file : qAsConst(all))
-            payloads << file->GetPhysicalName();
-        payloads.sort();
-        QStringList onDisk = QDir(vault()->GetFullPhysicalPath()).entryList({QStringLiteral("*.dat")}, QDir::Files);
-        onDisk.sort();
-        QCOMPARE(onDisk, payloads);
+        QCOMPARE(payloadsOnDrive(), payloadsListed());
     }
 
     // However many files a folder holds, the add syncs its payloads once,
