@@ -113,8 +113,9 @@ public:
     // small wait window meanwhile: 0 offered (updateReleaseNote, updateVer
     // and updateLink then hold the reply's texts), 1 the proxy refused, 2 the
     // service answered with an error status (no offer), 3 no answer came (no
-    // network, refused, TLS, time-out); 2 and 3 are logged. The texts stay as
-    // they were unless 0.
+    // network, refused, TLS, time-out); 2 and 3 are logged; 4 the lock or the
+    // quit came first (logged, nothing to show). The texts stay as they were
+    // unless 0.
     static int checkUpdate();
 
     // Drives. Gives every newly registered drive its system folder and an
@@ -774,6 +775,8 @@ private:
     QProgressDialog *downloadProgressDialog = nullptr;
     QNetworkReply *downloadReply = nullptr;
     bool downloadAborted = false;
+    // The reply has ended (the start's wait then goes on), redirects aside.
+    bool downloadDone = false;
     // The private folder of this download (archive and unpacked updater),
     // the bytes written, the redirects followed, and why it failed (set
     // while the reply still runs).

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -115,6 +117,19 @@ void FolderCompressor::setLimits(const Limits &limits)
     m_limits = limits;
 }
 
+void FolderCompressor::setStopFlag(const std::atomic<bool> *stop)
+{
+    m_stop = stop;
+}
+
+bool FolderCompressor::stopped() const
+{
+    if (!m_stop || !m_stop->load())
+        return false;
+    FC_LOG(Warning) << "unpacking stopped";
+    return true;
+}
+
 bool FolderCompressor::compressFolder(const QString &sourceFolder, const QString &destinationFile)
 {
     FC_LOG(Debug) << "Compressing folder" << sourceFolder << "to" << destinationFile;
@@ -193,14 +208,21 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder;
         return false;
     }
-    QTemporaryDir staging(parent + QStringLiteral("/.") + destination.fileName() + QStringLiteral(".unpack-XXXXXX"));
-    if (!staging.isValid()) {
-        FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder << staging.errorString();
-        return false;
-    }
     file.setFileName(archiveFile);
     if (!file.open(QIODevice::ReadOnly)) {
         FC_LOG(Error) << "cannot open sourcefile" << file.errorString();
+        return false;
+    }
+    // A hostile archive is refused from its headers alone, before the first
+    // file is made: writing its records first could take minutes.
+    if (!surveyRecords(archiveFile, destination.absoluteFilePath())) {
+        file.close();
+        return false;
+    }
+    QTemporaryDir staging(parent + QStringLiteral("/.") + destination.fileName() + QStringLiteral(".unpack-XXXXXX"));
+    if (!staging.isValid()) {
+        file.close();
+        FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder << staging.errorString();
         return false;
     }
     const bool result = unpackRecords(archiveFile, staging.path());
@@ -227,11 +249,89 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
     return true;
 }
 
+// Reads every record's header (path, data length and the announced length
+// of its contents) and skips its data: the records, the files and folders
+// they would make and the blocks they would take are checked against the
+// limits as the writer counts them. Leaves the archive at its start.
+bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &destinationFolder)
+{
+    const QString root = QDir::cleanPath(destinationFolder);
+    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    // Each folder by its parent's number and its name: a deep path costs
+    // its length once, not once per level.
+    QHash<QPair<int, QString>, int> folders;
+    qint64 used = 0;
+    qint64 records = 0;
+    while (!file.atEnd()) {
+        if (stopped())
+            return false;
+        QString path;
+        quint32 size = 0;
+        if (!readPath(file, &path) || !readLength(file, &size) ||
+            (size != kNullLength && size > quint64(file.size() - file.pos()))) {
+            FC_LOG(Error) << "damaged record in" << archiveFile;
+            return false;
+        }
+        if (size == kNullLength)
+            size = 0;
+        if (++records > m_limits.records) {
+            FC_LOG(Error) << "archive holds more records than the limit" << m_limits.records;
+            return false;
+        }
+        const qint64 dataStart = file.pos();
+        quint32 announced = 0;
+        // An empty file is the four bytes of its length alone: data behind a
+        // length of 0 states no size for what it holds.
+        if (size < 4 || !readLength(file, &announced) ||
+            (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio) || (announced == 0 && size != 4)) {
+            FC_LOG(Error) << "damaged data for" << path << "in" << archiveFile;
+            return false;
+        }
+        if (qint64(announced) > m_limits.recordBytes) {
+            FC_LOG(Error) << "record larger than the limit" << path << announced;
+            return false;
+        }
+        const QString target = recordTarget(root, path);
+        if (target.isEmpty()) {
+            FC_LOG(Error) << "refusing record outside the destination" << path;
+            return false;
+        }
+        const QStringList parts = target.mid(inside.size()).split(QLatin1Char('/'));
+        int parentFolder = 0;
+        for (int i = 0; i + 1 < parts.size(); ++i) {
+            const QPair<int, QString> key(parentFolder, parts.at(i));
+            auto it = folders.constFind(key);
+            if (it == folders.cend()) {
+                it = folders.insert(key, folders.size() + 1);
+                used += BlockSize;
+            }
+            parentFolder = it.value();
+        }
+        used += onDisk(announced);
+        if (used > m_limits.totalBytes) {
+            FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at" << path;
+            return false;
+        }
+        if (!file.seek(dataStart + size)) {
+            FC_LOG(Error) << "damaged record in" << archiveFile;
+            return false;
+        }
+    }
+    return file.seek(0);
+}
+
 bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &destinationFolder)
 {
     const QString root = QDir::cleanPath(QDir(destinationFolder).absolutePath());
     qint64 used = 0;
+    qint64 records = 0;
     while (!file.atEnd()) {
+        if (stopped())
+            return false;
+        if (++records > m_limits.records) {
+            FC_LOG(Error) << "archive holds more records than the limit" << m_limits.records;
+            return false;
+        }
         QString path;
         quint32 size = 0;
         if (!readPath(file, &path) || !readLength(file, &size) ||
@@ -255,7 +355,7 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
     const qint64 dataStart = file.pos();
     quint32 announced = 0;
     if (size < 4 || !readLength(file, &announced) ||
-        (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio)) {
+        (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio) || (announced == 0 && size != 4)) {
         FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
         return false;
     }
@@ -303,6 +403,8 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
     // A full output piece may leave more to come without further input.
     bool outputFull = false;
     while (code != Z_STREAM_END) {
+        if (stopped())
+            return false;
         if (zlib.s.avail_in == 0 && !outputFull) {
             const qint64 want = qMin<qint64>(kChunk, dataEnd - file.pos());
             const qint64 got = want > 0 ? file.read(in.data(), want) : 0;

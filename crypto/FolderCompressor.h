@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 // Packs a folder tree into one archive file and unpacks it again. The archive is
 // a plain sequence of records written with QDataStream: the file's path relative
 // to the packed folder (beginning with "/") as a QString, then its contents as
@@ -18,10 +20,12 @@ public:
     // What one unpacking may write. Every file counts its size rounded up to
     // whole blocks (at least one), every folder it makes one block: what they
     // take on the disk, so that many small records are bounded as well as
-    // large ones.
+    // large ones. `records` bounds the number of files, whose making costs
+    // time whatever their size.
     struct Limits {
         qint64 totalBytes = qint64(1024) * 1024 * 1024;
         qint64 recordBytes = qint64(256) * 1024 * 1024;
+        qint64 records = 100000;
     };
     static const qint64 BlockSize = 4096;
 
@@ -29,6 +33,9 @@ public:
 
     // The limits of the next unpackings.
     void setLimits(const Limits &limits);
+    // A flag another thread sets to end a running unpacking (false result,
+    // nothing left); null for none.
+    void setStopFlag(const std::atomic<bool> *stop);
 
     // Writes the archive of `sourceFolder` to `destinationFile`.
     bool compressFolder(const QString &sourceFolder, const QString &destinationFile);
@@ -39,14 +46,19 @@ public:
     // Empties `destinationFolder` and unpacks `archiveFile` into it, each
     // record inflated piece by piece as it is written. Refuses records that
     // are damaged, whose path would land outside the folder, or that go
-    // beyond the limits; the destination is then left as it was.
+    // beyond the limits; the destination is then left as it was. What the
+    // records' headers state is checked against the limits before anything
+    // is written, and what they hold again while writing.
     bool decompressFolder(const QString &archiveFile, const QString &destinationFolder);
 
 private:
+    bool surveyRecords(const QString &archiveFile, const QString &destinationFolder);
+    bool stopped() const;
     bool unpackRecords(const QString &archiveFile, const QString &destinationFolder);
     bool unpackData(const QString &path, const QString &target, quint32 size, qint64 *used);
 
     QFile file;
     QDataStream dataStream;
     Limits m_limits;
+    const std::atomic<bool> *m_stop = nullptr;
 };

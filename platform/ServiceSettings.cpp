@@ -12,6 +12,8 @@ const char *const ServiceSettings::UpdateTimeOutSetting = "Services/UpdateTimeOu
 const int ServiceSettings::DefaultUpdateTimeOut = 5000;
 const char *const ServiceSettings::UpdateMaxSizeSetting = "Services/UpdateMaxSize";
 const qint64 ServiceSettings::DefaultUpdateMaxSize = qint64(256) * 1024 * 1024;
+const char *const ServiceSettings::UpdateMaxFilesSetting = "Services/UpdateMaxFiles";
+const int ServiceSettings::DefaultUpdateMaxFiles = 10000;
 const char *const ServiceSettings::SupportEmailSetting = "Services/SupportEmail";
 const char *const ServiceSettings::DefaultReportService = "https://reports.tarnwell.invalid";
 const char *const ServiceSettings::DefaultSupportEmail = "support@tarnwell.invalid";
@@ -81,6 +83,13 @@ qint64 ServiceSettings::updateMaxSize()
     bool ok = false;
     const qint64 bytes = appSetting(UpdateMaxSizeSetting).toLongLong(&ok);
     return ok && bytes > 0 ? bytes : DefaultUpdateMaxSize;
+}
+
+int ServiceSettings::updateMaxFiles()
+{
+    bool ok = false;
+    const int files = appSetting(UpdateMaxFilesSetting).toInt(&ok);
+    return ok && files > 0 ? files : DefaultUpdateMaxFiles;
 }
 
 QUrl ServiceSettings::supportPage(const QUrl &fallback)

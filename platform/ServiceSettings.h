@@ -25,6 +25,9 @@ public:
     // Largest update archive taken, in bytes (default 256 MiB; a value that
     // is not a positive number gives the default).
     static qint64 updateMaxSize();
+    // Most files an update archive may hold (default 10000; a value that is
+    // not a positive number gives the default).
+    static int updateMaxFiles();
     // The e-mail address the problem box asks users to write to.
     static QString supportEmail();
 
@@ -48,6 +51,8 @@ public:
     static const int DefaultUpdateTimeOut;
     static const char *const UpdateMaxSizeSetting;
     static const qint64 DefaultUpdateMaxSize;
+    static const char *const UpdateMaxFilesSetting;
+    static const int DefaultUpdateMaxFiles;
     static const char *const DefaultSupportEmail;
     static const char *const SupportPageSetting;
     static const char *const MakerSiteSetting;

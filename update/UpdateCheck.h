@@ -32,8 +32,9 @@ public:
     };
 
     // Results of the check: an offer; the proxy refused (nothing to tell);
-    // the service answered without an offer; no answer came at all.
-    enum Result { Offered = 0, Silent = 1, Failed = 2, Unreachable = 3 };
+    // the service answered without an offer; no answer came at all; the
+    // lock or the quit ended the wait (nothing to tell, nothing shown).
+    enum Result { Offered = 0, Silent = 1, Failed = 2, Unreachable = 3, Dropped = 4 };
 
     // `base` followed by "/software/checkforupdates.php" and the query, every
     // value percent-encoded on its own.

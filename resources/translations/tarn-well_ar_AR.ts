@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>تم قفل التطبيق أثناء تشغيل مهمة. انتهت المهمة بعد الخطوة التي كانت فيها؛ ويُحتفظ بما أكملته.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>جارٍ فك حزمة التحديث...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

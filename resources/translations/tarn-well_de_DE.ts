@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>Die Anwendung wurde gesperrt, während eine Aufgabe lief. Die Aufgabe endete nach dem Schritt, in dem sie war; was sie bis dahin abgeschlossen hatte, bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>Update wird entpackt...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>La aplicación se bloqueó mientras se ejecutaba una tarea. La tarea terminó tras el paso en el que estaba; lo que había completado se conserva.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>Descomprimiendo la actualización...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

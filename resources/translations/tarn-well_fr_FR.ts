@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>L&apos;application a été verrouillée pendant qu&apos;une tâche était en cours. La tâche s&apos;est arrêtée après l&apos;étape en cours ; ce qu&apos;elle avait terminé est conservé.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>Décompression de la mise à jour...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

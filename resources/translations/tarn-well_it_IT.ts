@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>L&apos;applicazione è stata bloccata mentre un&apos;operazione era in corso. L&apos;operazione è terminata dopo il passo in cui si trovava; ciò che aveva completato viene conservato.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>Estrazione dell&apos;aggiornamento...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

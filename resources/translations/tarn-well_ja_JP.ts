@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>タスクの実行中にアプリケーションがロックされました。タスクは実行中のステップの後で終了しました。完了していた内容は保持されています。</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>更新を展開しています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

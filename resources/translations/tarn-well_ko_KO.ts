@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>작업이 실행되는 동안 응용 프로그램이 잠겼습니다. 작업은 진행 중이던 단계 후에 끝났으며, 완료된 내용은 유지됩니다.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>업데이트 압축 해제 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

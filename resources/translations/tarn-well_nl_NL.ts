@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>De toepassing is vergrendeld terwijl een taak liep. De taak is gestopt na de stap waarin ze was; wat ze had voltooid, blijft bewaard.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>Update wordt uitgepakt...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

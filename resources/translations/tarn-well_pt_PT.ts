@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>A aplicação foi bloqueada enquanto uma tarefa estava em curso. A tarefa terminou após o passo em que estava; o que tinha concluído é mantido.</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>A descompactar a atualização...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>任务运行期间应用程序已锁定。任务在当前步骤完成后结束；已完成的内容均已保留。</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>正在解压更新...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>任務執行期間應用程式已鎖定。任務在目前步驟完成後結束；已完成的內容均已保留。</translation>
     </message>
+    <message>
+        <source>Unpacking the update...</source>
+        <translation>正在解壓縮更新...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

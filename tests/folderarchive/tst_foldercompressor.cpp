@@ -332,6 +332,68 @@ private slots:
         QCOMPARE(unpacked, error != "damaged data");
     }
 
+    // What the headers state is checked before the first file is made: a
+    // hostile archive is refused at once, however much it would write first.
+    // A record whose length is 0 while data follows states no size.
+    void refusedBeforeWriting_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QByteArray>("error");
+        const QByteArray first = record("/a/first.txt", qCompress("first"));
+        QByteArray many = first;
+        for (int i = 0; i < 10; ++i)
+            many += record(QStringLiteral("/e%1").arg(i), qCompress(QByteArray()));
+        QTest::newRow("more records than the limit") << many << QByteArray("more records than the limit");
+        QByteArray large = first;
+        for (int i = 0; i < 3; ++i)
+            large += record(QStringLiteral("/z%1").arg(i), qCompress(QByteArray(40 * 1024, '\0')));
+        QTest::newRow("past the total") << large << QByteArray("more than the limit");
+        QTest::newRow("last record past the file limit")
+            << first + record("/big.bin", qCompress(QByteArray(100 * 1024, '\0'))) << QByteArray("larger than the limit");
+        QTest::newRow("no size stated")
+            << first + record("/b.txt", QByteArray(4, '\0') + qCompress("hello").mid(4)) << QByteArray("damaged data");
+        QTest::newRow("last header cut") << first + record("/c.txt", qCompress("c")).left(9)
+                                         << QByteArray("damaged record");
+    }
+    void refusedBeforeWriting()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QByteArray, error);
+        const QString base = path("before");
+        QDir(base).removeRecursively();
+        const QString archiveFile = base + "/archive.arc";
+        writeFile(archiveFile, archive);
+        writeFile(base + "/out/kept.txt", "kept");
+        const auto before = tree(base);
+        FolderCompressor fc;
+        fc.setLimits({100 * 1024, 64 * 1024, 10});
+        ZORLogger::setLogLevel(ZORLogger::Debug);
+        const bool unpacked = fc.decompressFolder(archiveFile, base + "/out");
+        ZORLogger::setLogLevel(ZORLogger::Info);
+        QVERIFY(!unpacked);
+        expectError(error);
+        for (const QByteArray &line : qAsConst(m_lines))
+            QVERIFY2(!line.contains("writing to"), line.constData());
+        QCOMPARE(tree(base), before);
+    }
+
+    // A set stop flag ends the unpacking; nothing is left of it.
+    void stopFlag()
+    {
+        const QString base = path("stopped");
+        writeFile(base + "/archive.arc", record("/a.txt", qCompress("a")));
+        writeFile(base + "/out/kept.txt", "kept");
+        const auto before = tree(base);
+        std::atomic<bool> stop{true};
+        FolderCompressor fc;
+        fc.setStopFlag(&stop);
+        QVERIFY(!fc.decompressFolder(base + "/archive.arc", base + "/out"));
+        QCOMPARE(tree(base), before);
+        stop = false;
+        QVERIFY(fc.decompressFolder(base + "/archive.arc", base + "/out"));
+        QCOMPARE(readFile(base + "/out/a.txt"), QByteArray("a"));
+    }
+
     // A file of several inflation pieces, and limits met exactly.
     void limitsMetExactly()
     {

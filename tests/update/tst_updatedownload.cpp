@@ -69,6 +69,15 @@ QByteArray record(const QString &path, const QByteArray &data)
     return bytes;
 }
 
+// A record whose data is `raw` as it stands, not packed here.
+QByteArray rawRecord(const QString &path, const QByteArray &raw)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << path << raw;
+    return bytes;
+}
+
 // An update archive holding the updater (a script writing its arguments to
 // `argsFile`) and a readme.
 QByteArray updateArchive(const QString &argsFile = QStringLiteral("/dev/null"))
@@ -175,6 +184,7 @@ private slots:
         QVERIFY(m_server->start());
         setSetting(ServiceSettings::UpdateServiceSetting, m_server->baseUrl().toString());
         setSetting(ServiceSettings::UpdateMaxSizeSetting, QVariant());
+        setSetting(ServiceSettings::UpdateMaxFilesSetting, QVariant());
         m_log.clear();
         ZORLogger::setOutputSink([this](const QByteArray &line) { m_log << line; });
     }
@@ -619,6 +629,17 @@ private slots:
         QByteArray damaged = record("/a.txt", "some text to damage");
         damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x55);
         QTest::newRow("damaged record") << damaged + good << QByteArray("decompressFolder failed");
+        // What a record states of its size bounds what it may unpack to: the
+        // first byte past it refuses the archive.
+        QByteArray understated = qCompress(QByteArray(8192, 'u'));
+        understated[0] = 0;
+        understated[1] = 0;
+        understated[2] = 0;
+        understated[3] = 100;
+        QTest::newRow("size stated smaller") << good + rawRecord("/under.bin", understated)
+                                             << QByteArray("damaged data");
+        QTest::newRow("no size stated") << good + rawRecord("/none.bin", QByteArray(4, '\0') + understated.mid(4))
+                                        << QByteArray("damaged data");
         QTest::newRow("zero bytes") << QByteArray() << QByteArray("updater not found");
         QTest::newRow("no updater") << record("/readme.txt", "only this") << QByteArray("updater not found");
     }
@@ -644,6 +665,51 @@ private slots:
         QCOMPARE(driver.seen()[0].text, QString("The application failed to update."));
         const QList<QByteArray> errors = logAt('E');
         QVERIFY(std::any_of(errors.begin(), errors.end(), [&](const QByteArray &l) { return l.contains(logged); }));
+        QCOMPARE(QDir(AppPaths::privateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(m_launcher->calls.isEmpty());
+        QVERIFY(!AppExit::quitRequested());
+    }
+
+    // An archive past the number of files or the total is refused from what
+    // its headers state, before the first file is written.
+    void hostileArchives_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QByteArray>("logged");
+        const QByteArray good = updateArchive();
+        QByteArray many = good;
+        for (int i = 0; i < 60; ++i)
+            many += record(QStringLiteral("/many/%1").arg(i), QByteArray());
+        QTest::newRow("more files than allowed") << many << QByteArray("more records than the limit");
+        QByteArray large = good;
+        for (int i = 0; i < 8; ++i)
+            large += record(QStringLiteral("/zeros%1.bin").arg(i), QByteArray(60 * 1024, '\0'));
+        QTest::newRow("past the total") << large << QByteArray("more than the limit");
+    }
+    void hostileArchives()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QByteArray, logged);
+        setSetting(ServiceSettings::UpdateMaxSizeSetting, 64 * 1024);
+        setSetting(ServiceSettings::UpdateMaxFilesSetting, 50);
+        LoopbackHttpServer::Reply answer;
+        answer.body = archive;
+        m_server->setReplyFor("/u.zup", answer);
+        MainWindow::updateLink = link("/u.zup");
+        const QStringList before = QDir(AppPaths::privateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click("OK");
+        ZORLogger::setLogLevel(ZORLogger::Debug);
+        download();
+        ZORLogger::setLogLevel(ZORLogger::Info);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{"The application failed to update."});
+        const QList<QByteArray> errors = logAt('E');
+        QVERIFY(std::any_of(errors.begin(), errors.end(), [&](const QByteArray &l) { return l.contains(logged); }));
+        for (const QByteArray &line : qAsConst(m_log))
+            QVERIFY2(!line.contains("writing to"), line.constData());
         QCOMPARE(QDir(AppPaths::privateFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(m_launcher->calls.isEmpty());
         QVERIFY(!AppExit::quitRequested());

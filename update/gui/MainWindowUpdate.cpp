@@ -5,6 +5,7 @@
 #include "AppClock.h"
 #include "DriveSettings.h"
 #include "HttpHelper.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 #include "SystemVersion.h"
@@ -12,6 +13,7 @@
 #include "UpdateCheck.h"
 #include "UpdateConfigDialog.h"
 #include "UpdateSchedule.h"
+#include "UpdateWait.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 
@@ -19,7 +21,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
-#include <QTimer>
 
 namespace
 {
@@ -120,6 +121,9 @@ int MainWindow::checkUpdate()
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
         << "Requesting URL:" << QString::fromLatin1(url.toEncoded());
 
+    // The lock, a removed drive and the quit end the wait: the reply of a
+    // check they cut is dropped.
+    const LongWork work;
     HttpHelper helper(nullptr);
     // A silent service must not hold start-up behind a dialog without a
     // cancel button.
@@ -127,6 +131,7 @@ int MainWindow::checkUpdate()
     helper.setMaxReplySize(UpdateCheck::MaxReplySize);
     helper.doRequest(url);
 
+    bool answered = false;
     {
         QProgressDialog wait(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
         wait.setAutoReset(false);
@@ -138,13 +143,17 @@ int MainWindow::checkUpdate()
         wait.setRange(0, 0);
         wait.show();
 
-        // Each round waits for events, for at most one tick of this timer,
-        // instead of spinning; the tick also moves the busy bar.
-        QTimer tick;
-        tick.start(10);
-        while (helper.isRunning())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Each round waits for events, for at most one tick, instead of
+        // spinning; the tick also moves the busy bar.
+        UpdateWait waiting(10);
+        answered = waiting.until([&helper] { return !helper.isRunning() || LongWork::lockCame(); });
         wait.close();
+    }
+    if (!answered || LongWork::lockCame()) {
+        helper.abort();
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "update check dropped:" << (answered ? "the application was locked" : "the application quit");
+        return UpdateCheck::Dropped;
     }
 
     const int result = UpdateCheck::resultOf(helper.error, helper.errorString, helper.httpStatus > 0);

@@ -9,9 +9,11 @@
 #include "FileUtils.h"
 #include "FolderCompressor.h"
 #include "FormMirror.h"
+#include "LongWork.h"
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 #include "UpdateDownload.h"
+#include "UpdateWait.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
@@ -22,11 +24,15 @@
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -34,10 +40,31 @@ QString notAllowed(const QUrl &url)
 {
     return MainWindow::tr("The update address %1 is not allowed.").arg(url.toString());
 }
+
+// Why the update stops where it is, or nothing when it may go on: once the
+// lock came nothing of it shows or starts before the next login, and after
+// the quit nothing at all.
+const char *interruption(bool waitReached)
+{
+    if (!waitReached || UpdateWait::applicationQuit())
+        return "the application quit";
+    if (LongWork::lockCame())
+        return "the application was locked";
+    return nullptr;
+}
 } // namespace
 
 void MainWindow::downloadAndInstallUpdate()
 {
+    // Its window is modal: a second start could only come from inside its
+    // own loop, and would take the files from under it.
+    if (downloadFile || downloadReply)
+        return;
+    // Held to the end: the lock and a removed drive cancel the download and
+    // the unpacking, and no box or updater follows them.
+    const LongWork work;
+    if (downloadProgressDialog)
+        downloadProgressDialog->deleteLater();
     downloadProgressDialog = new QProgressDialog(this);
     downloadProgressDialog->setFixedSize(400, 110);
     downloadProgressDialog->setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
@@ -51,6 +78,7 @@ void MainWindow::downloadAndInstallUpdate()
     downloadWritten = 0;
     downloadRedirects = 0;
     downloadAborted = false;
+    downloadDone = false;
     if (!UpdateDownload::isAllowedLink(downloadUrl, ServiceSettings::updateServiceBase())) {
         endDownload(notAllowed(downloadUrl));
         return;
@@ -82,9 +110,36 @@ void MainWindow::downloadAndInstallUpdate()
     }
 
     startDownloadUpdate(downloadUrl);
-    connect(downloadProgressDialog, &QProgressDialog::canceled, this, &MainWindow::cancelDownload);
-    downloadProgressDialog->setLabelText(tr("Downloading the update...              "));
-    downloadProgressDialog->exec();
+    const QPointer<QProgressDialog> progress = downloadProgressDialog;
+    connect(progress, &QProgressDialog::canceled, this, &MainWindow::cancelDownload);
+    progress->setLabelText(tr("Downloading the update...              "));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->show();
+
+    // The lock presses the window's Cancel without its signal: the wait
+    // looks at it, and at the lock itself.
+    UpdateWait wait;
+    const bool reached = wait.until(
+        [this, progress] { return downloadDone || !progress || progress->wasCanceled() || LongWork::lockCame(); });
+    const char *stop = interruption(reached);
+    if (stop || downloadAborted || !downloadDone) {
+        downloadAborted = true;
+        endDownload(QString());
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "update download cancelled:" << (stop ? stop : "by the user");
+        return;
+    }
+    if (!downloadFailure.isEmpty()) {
+        endDownload(downloadFailure);
+        return;
+    }
+
+    downloadFile->close();
+    delete downloadFile;
+    downloadFile = nullptr;
+    downloadReply->deleteLater();
+    downloadReply = nullptr;
+    installUpdate();
 }
 
 void MainWindow::startDownloadUpdate(QUrl url)
@@ -174,7 +229,7 @@ void MainWindow::downloadFinished()
     if (!reply || (sender() && sender() != reply))
         return;
     if (downloadAborted) {
-        endDownload(QString());
+        downloadDone = true;
         return;
     }
 
@@ -207,18 +262,9 @@ void MainWindow::downloadFinished()
         failure = reply->errorString();
     if (failure.isEmpty() && !downloadFile->flush())
         failure = downloadFile->errorString();
-    if (!failure.isEmpty()) {
-        endDownload(failure);
-        return;
-    }
-
-    downloadProgressDialog->hide();
-    downloadFile->close();
-    reply->deleteLater();
-    downloadReply = nullptr;
-    delete downloadFile;
-    downloadFile = nullptr;
-    installUpdate();
+    // The waiting start goes on from here.
+    downloadFailure = failure;
+    downloadDone = true;
 }
 
 void MainWindow::endDownload(const QString &failure)
@@ -243,7 +289,12 @@ void MainWindow::endDownload(const QString &failure)
     if (failure.isEmpty())
         return;
     ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "update download failed:" << failure;
+    // After the lock the log holds it: no box opens over the login page.
+    if (LongWork::lockCame())
+        return;
     QMessageBox::information(this, windowTitle(), tr("Download failed: %1.").arg(failure));
+    if (LongWork::lockCame())
+        return;
     QMessageBox::information(this, QStringLiteral("Download failed"), tr("Failed: %1").arg(failure));
 }
 
@@ -254,12 +305,55 @@ void MainWindow::installUpdate()
     const QString bundle = UpdateDownload::bundlePath(unpack);
     const QString program = UpdateDownload::updaterProgram(bundle);
 
-    auto *compressor = new FolderCompressor(this);
+    // The unpacking runs on a thread of its own behind the busy window: a
+    // large or hostile archive neither freezes the window nor outlasts the
+    // lock or Cancel.
+    const QPointer<QProgressDialog> progress = downloadProgressDialog;
+    if (progress) {
+        progress->setLabelText(tr("Unpacking the update..."));
+        progress->setRange(0, 0);
+    }
     // However small the archive, what it unpacks to stays within bounds.
     const qint64 maxSize = ServiceSettings::updateMaxSize();
-    compressor->setLimits({UpdateDownload::unpackedLimit(maxSize), UpdateDownload::fileLimit(maxSize)});
-    const bool unpacked = compressor->decompressFolder(downloadFileName, unpack);
-    compressor->deleteLater();
+    FolderCompressor::Limits limits;
+    limits.totalBytes = UpdateDownload::unpackedLimit(maxSize);
+    limits.recordBytes = UpdateDownload::fileLimit(maxSize);
+    limits.records = ServiceSettings::updateMaxFiles();
+    const QString archive = downloadFileName;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> unpacked{false};
+    UpdateWait wait;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            FolderCompressor compressor;
+            compressor.setLimits(limits);
+            compressor.setStopFlag(&stop);
+            unpacked = compressor.decompressFolder(archive, unpack);
+        } catch (...) {
+            // Nothing may leave the thread; a failed unpacking is a false result.
+            unpacked = false;
+        }
+    }));
+    connect(worker.get(), &QThread::finished, &wait, &UpdateWait::wake);
+    worker->start();
+    const bool reached = wait.until(
+        [&] { return worker->isFinished() || !progress || progress->wasCanceled() || LongWork::lockCame(); });
+    if (!worker->isFinished())
+        stop = true;
+    worker->wait();
+    if (progress)
+        progress->hide();
+    const char *interrupted = interruption(reached);
+    if (!interrupted && (!progress || progress->wasCanceled()))
+        interrupted = "by the user";
+    if (interrupted) {
+        FileUtils::remove(downloadFolder, false);
+        downloadFolder.clear();
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, "downloadFinished")
+            << "update unpacking cancelled:" << interrupted;
+        return;
+    }
+
     // Only a regular file at the updater's place is started.
     const QFileInfo updater(program);
     const bool found = unpacked && updater.isFile() && !updater.isSymLink();
@@ -276,7 +370,19 @@ void MainWindow::installUpdate()
     }
     FileUtils::remove(downloadFileName, false);
 
+    // Every box may end in the lock or the quit: the updater then never starts.
+    const auto goesOn = [this] {
+        const char *stopped = interruption(true);
+        if (!stopped)
+            return true;
+        FileUtils::remove(downloadFolder, false);
+        downloadFolder.clear();
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, "downloadFinished") << "updater not started:" << stopped;
+        return false;
+    };
     QMessageBox::information(this, title, tr("The application will now apply the update and restart."));
+    if (!goesOn())
+        return;
 
     const std::shared_ptr<DocumentLauncher> launcher = DocumentLauncher::current();
     if (launcher->makeExecutable(program)) {
@@ -286,6 +392,8 @@ void MainWindow::installUpdate()
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, "downloadFinished")
             << "failed to set execute permissions on" << bundle;
         QMessageBox::information(this, title, tr("The updater application failed to set permissions."));
+        if (!goesOn())
+            return;
     }
 
     // The updater needs the working drive's mount path; without a drive it
@@ -301,6 +409,12 @@ void MainWindow::installUpdate()
             << "Application" << program << arguments << "failed to start";
         FileUtils::remove(downloadFolder, false);
         QMessageBox::information(this, title, tr("The updater application failed to start."));
+        // Locked meanwhile: the session stays, locked, rather than ending
+        // under the login page.
+        if (LongWork::lockCame()) {
+            downloadFolder.clear();
+            return;
+        }
     }
     downloadFolder.clear();
     AppExit::requestQuit();
