@@ -463,6 +463,53 @@ private slots:
         QVERIFY(!AppExit::quitRequested());
     }
 
+    // The quit ends the check's and the download's waits at once (after it
+    // every event loop returns at once): nothing shown, left or started.
+    void quitEndsTheWait_data()
+    {
+        QTest::addColumn<bool>("check"); // else the download
+        QTest::newRow("check") << true;
+        QTest::newRow("download") << false;
+    }
+    void quitEndsTheWait()
+    {
+        QFETCH(bool, check);
+        LoopbackHttpServer::Reply late;
+        late.body = "<r><url>" + link("/u.zup") + "</url></r>";
+        late.delayMs = 60000;
+        m_server->setReplyFor("/software/checkforupdates.php", late);
+        LoopbackHttpServer::Reply stalled;
+        stalled.body = updateArchive();
+        stalled.sendBytes = 10;
+        stalled.stall = true;
+        m_server->setReplyFor("/u.zup", stalled);
+        setSetting(ServiceSettings::UpdateTimeOutSetting, 120000);
+        MainWindow::updateLink = link("/u.zup");
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        QTimer quit;
+        connect(&quit, &QTimer::timeout, [&] {
+            if (m_server->requests().size() == 1)
+                QCoreApplication::quit();
+        });
+        quit.start(5);
+        if (check)
+            QCOMPARE(MainWindow::checkUpdate(), int(UpdateCheck::Dropped));
+        else
+            download();
+        quit.stop();
+        setSetting(ServiceSettings::UpdateTimeOutSetting, QVariant());
+        // The main loop runs once, so the next test's windows run again.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(driver.seen().size(), 0);
+        QVERIFY(leftovers().isEmpty());
+        QVERIFY(m_launcher->calls.isEmpty());
+        QVERIFY(!AppExit::quitRequested());
+    }
+
     void failedReplies_data()
     {
         QTest::addColumn<int>("kind"); // 0 status, 1 untrusted certificate, 2 refused port
