@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("check-idle") << "check" << true;
         QTest::newRow("download-lock") << "download" << false;
         QTest::newRow("download-idle") << "download" << true;
+        QTest::newRow("unpack-lock") << "unpack" << false;
         QTest::newRow("installBox-lock") << "installBox" << false;
     }
     void lockDuringUpdate()
@@ -123,6 +124,9 @@ private slots:
             archive.sendBytes = 100;
             archive.stall = true;
         }
+        // Many files: the unpacking is still at work when the lock comes.
+        for (int i = 0; phase == "unpack" && i < 4000; ++i)
+            archive.body += record(QStringLiteral("/files/f%1.txt").arg(i), "some text");
         server->setReplyFor("/u.zup", archive);
 
         QTimer *idleTimer = MainWindowTestAccess::idleTimer(s.w.get());
@@ -146,6 +150,8 @@ private slots:
             if (phase == "check" && server->requests().size() == 1 && progressShown("Checking for updates"))
                 fire();
             else if (phase == "download" && server->requests().size() == 2 && progressShown("Downloading"))
+                fire();
+            else if (phase == "unpack" && progressShown("Unpacking"))
                 fire();
         });
         poll.start();
