@@ -349,9 +349,10 @@ private slots:
             large += record(QStringLiteral("/z%1").arg(i), qCompress(QByteArray(40 * 1024, '\0')));
         QTest::newRow("past the total") << large << QByteArray("more than the limit");
         QTest::newRow("last record past the file limit")
-            << first + record("/big.bin", qCompress(QByteArray(100 * 1024, '\0'))) << QByteArray("larger than the limit");
-        QTest::newRow("no size stated")
-            << first + record("/b.txt", QByteArray(4, '\0') + qCompress("hello").mid(4)) << QByteArray("damaged data");
+            << first + record("/big.bin", qCompress(QByteArray(100 * 1024, '\0')))
+            << QByteArray("larger than the limit");
+        QTest::newRow("no size stated") << first + record("/b.txt", QByteArray(4, '\0') + qCompress("hello").mid(4))
+                                        << QByteArray("damaged data");
         QTest::newRow("last header cut") << first + record("/c.txt", qCompress("c")).left(9)
                                          << QByteArray("damaged record");
     }

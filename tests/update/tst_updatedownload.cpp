@@ -683,8 +683,8 @@ private slots:
         understated[1] = 0;
         understated[2] = 0;
         understated[3] = 100;
-        QTest::newRow("size stated smaller") << good + rawRecord("/under.bin", understated)
-                                             << QByteArray("damaged data");
+        QTest::newRow("size stated smaller")
+            << good + rawRecord("/under.bin", understated) << QByteArray("damaged data");
         QTest::newRow("no size stated") << good + rawRecord("/none.bin", QByteArray(4, '\0') + understated.mid(4))
                                         << QByteArray("damaged data");
         QTest::newRow("zero bytes") << QByteArray() << QByteArray("updater not found");
