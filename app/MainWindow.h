@@ -784,12 +784,13 @@ private:
     qint64 downloadWritten = 0;
     int downloadRedirects = 0;
     QString downloadFailure;
-    // Ends a failed or cancelled download: boxes (unless cancelled), and
-    // nothing of it left on the disk.
+    // Ends a failed or cancelled download: boxes (unless cancelled or
+    // locked; the log has the failure), and nothing of it left on the disk.
     void endDownload(const QString &failure);
     // Stops the running reply with `failure` as the reason.
     void failDownload(const QString &failure);
-    // Unpacks the archive and starts the updater; then the program quits.
+    // Unpacks the archive on a thread of its own and starts the updater;
+    // then the program quits. The lock, the quit and Cancel stop it first.
     void installUpdate();
     QString languageFile;
     // "-lang" was given: the settings do not choose the language.
