@@ -403,9 +403,8 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
     // The index that names their payloads is written (which brings the
     // payloads to disk first) before the question: a drive pulled, the lock
     // or a kill while it stands loses nothing, and the originals go only then.
-    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() &&
-        window->commitChanges({target}) && !window->isScreenLocked() && window->confirmFileDelete() &&
-        !window->isScreenLocked())
+    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target}) &&
+        !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
         window->removeAddedSources(added);
     QCoreApplication::processEvents();
 }
