@@ -2,6 +2,7 @@
 // encryption of one file into a container.
 #include "MainWindow.h"
 
+#include "EventWait.h"
 #include "FileUtils.h"
 #include "LongWork.h"
 #include "MacUtils.h"
@@ -299,10 +300,16 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     if (!add.ended) {
         QEventLoop loop;
         add.waiting = &loop;
-        while (!add.ended)
-            loop.exec();
+        const bool seen = EventWait::until(loop, [&add] { return add.ended; });
         add.waiting = nullptr;
         userEventsSeen.start();
+        if (!seen) {
+            // The application quits: the transfer stops as its Cancel would,
+            // the job is awaited on the worker and its signals delivered here.
+            progressDialog->cancel();
+            cryptoThread->waitJob();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
     }
     // The end was delivered, so the connection has nothing more to bring.
     disconnect(add.endSeen);
@@ -685,13 +692,20 @@ void MainWindow::on_actionAdd_Files_triggered()
     settle();
     const bool lastResult = last >= 0 && wentIn.at(last);
     progressDialog->setMainValue(100);
-    // The figures of the last files, which came within the refresh interval,
-    // before anything is asked.
-    updateVaultStats(target);
+
+    // What went in is on the drive before anything is asked, and the progress
+    // window is gone: a drive pulled, the lock or a kill while the question
+    // stands loses nothing.
+    progressDialog->close();
+    const bool saved = commitChanges({target});
+    if (saved) {
+        updateView(target);
+        syncDirView();
+    }
 
     bool removeSources = false;
     // Once the lock or the end of the drive came, nothing more is asked.
-    if (!progressDialog->isCanceled() && lastResult && !LongWork::lockCame() && !isScreenLocked()) {
+    if (saved && !progressDialog->isCanceled() && lastResult && !LongWork::lockCame() && !isScreenLocked()) {
         const QStringList noYes = {QCoreApplication::translate("MainWindowClass", " No "),
                                    QCoreApplication::translate("MainWindowClass", " Yes ")};
         if (showMessage(QMessageBox::Question, windowTitle(),
@@ -704,15 +718,8 @@ void MainWindow::on_actionAdd_Files_triggered()
                                         noYes) == 1;
     }
 
-    const bool saved = commitChanges({target});
-    if (saved) {
-        updateView(target);
-        syncDirView();
-    }
-    progressDialog->close();
-
     // Only files the saved index names: otherwise the originals would be the only copy, and gone.
-    if (removeSources && saved) {
+    if (removeSources && !isScreenLocked()) {
         QStringList whole;
         for (int i = 0; i < picked.size(); ++i)
             if (wentIn.at(i))

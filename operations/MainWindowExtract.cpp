@@ -1,6 +1,7 @@
 // Extracting vault items into a local folder.
 #include "MainWindow.h"
 
+#include "EventWait.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "LongWork.h"
@@ -88,6 +89,9 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         const bool errorBefore = cryptoErrorShown || accessDenyShown;
         try {
             static_cast<const ZORFile *>(item)->decrypt(output, cryptoThread.get());
+            // The application quits: this file is complete, no other begins.
+            if (EventWait::quitting())
+                progressDialog->cancel();
         } catch (const ZORException &) {
             unsetCursor();
             const int answer = showMessage(
@@ -250,6 +254,8 @@ void MainWindow::on_actionDecrypt_File_triggered()
         remaining = remaining > size ? remaining - size : 0;
     }
     progressDialog->setMainValue(100);
+    // Nothing that follows shows over the progress window.
+    progressDialog->close();
     // The files written reach the disk together, once, before the extraction
     // counts as done.
     const bool synced = SyncBatch::syncAll();
@@ -265,7 +271,6 @@ void MainWindow::on_actionDecrypt_File_triggered()
     invalidItems.clear();
     transferRunning = false;
     onCrytoWorkerCompleted();
-    progressDialog->close();
     // Told by what was written: the worker's last run may be an earlier command's.
     if (!locked && synced && !progressDialog->isCanceled()) {
         if (extractedCount == 0)

@@ -161,11 +161,11 @@ void MainWindow::on_actionPasteItem_triggered()
         if (replaces)
             updateView(shown);
     }
-    if (targetGuard)
-        commitItemTransfer(target, sources, leftPayloads);
     progress->setValue(paths.size());
     QCoreApplication::processEvents();
     progress->close();
+    if (targetGuard)
+        commitItemTransfer(target, sources, leftPayloads);
     QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
     updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();

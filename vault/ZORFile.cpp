@@ -6,6 +6,7 @@
 #include "crypto/FileCipher.h"
 #include "crypto/ZLibInterface.h"
 #include "crypto/ZORCryptoThread.h"
+#include "platform/EventWait.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
@@ -394,13 +395,24 @@ void ZORFile::runWorker(ZORCryptoThread *worker)
 {
     // On the worker's kept thread: a command of many files starts no thread
     // per file. The loop wakes on the job's end instead of spinning, and runs
-    // even when the job has ended already: its quit comes after the job's
+    // even when the job has ended already: its end comes after the job's
     // other signals, so a failure has been reported when this returns.
     QEventLoop loop;
-    QObject::connect(worker, &ZORCryptoThread::jobFinished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    bool ended = false;
+    QObject::connect(
+        worker, &ZORCryptoThread::jobFinished, &loop,
+        [&loop, &ended] {
+            ended = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
     worker->startJob();
-    loop.exec();
+    const bool seen = EventWait::until(loop, [&ended] { return ended; });
     worker->waitJob();
+    // Once the application quits no loop delivers them: the failures are
+    // reported before this returns all the same.
+    if (!seen)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 int ZORFile::vaultKind() const

@@ -396,15 +396,16 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
     }
     progress->setMainValue(100);
+    progress->close();
 
     // Asked once, and only when the last path went in and nothing stopped the
     // drop; then only what went in goes, below folders file by file.
-    // The originals go only once the index that names their payloads is
-    // written, which brings the payloads to disk first.
-    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->confirmFileDelete() &&
-        !window->isScreenLocked() && window->commitChanges({target}))
+    // The index that names their payloads is written (which brings the
+    // payloads to disk first) before the question: a drive pulled, the lock
+    // or a kill while it stands loses nothing, and the originals go only then.
+    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target}) &&
+        !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
         window->removeAddedSources(added);
-    progress->close();
     QCoreApplication::processEvents();
 }
 
@@ -636,9 +637,15 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStr
             continue;
         if (policy == LocalPolicy::Details) {
             FileUtils::setModificationTime(folder + QLatin1Char('/') + name, item->GetModifiedDate());
-            if (move && !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked() &&
-                syncExtracted(window, folder))
-                deleteExtracted(window, item);
+            // The copy is on the disk before its item may go, and the progress
+            // window steps aside while the question stands.
+            if (move && !window->isScreenLocked() && syncExtracted(window, folder)) {
+                progress->hide();
+                if (!window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
+                    deleteExtracted(window, item);
+                if (i + 1 < items.size() && !progress->isCanceled() && !window->isScreenLocked())
+                    progress->show();
+            }
         } else {
             extracted.append(item);
         }
@@ -646,6 +653,7 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStr
     progress->setItemValue(100);
     progress->setMainValue(100);
     QCoreApplication::processEvents();
+    progress->close();
 
     const bool synced = syncExtracted(window, folder);
     // Nothing is deleted once the lock came: the vaults it closes would be saved empty.
@@ -659,7 +667,6 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStr
         window->invalidItems.clear();
     else
         window->deleteInvalidItems();
-    progress->close();
 }
 
 void ZORDrop::deleteExtracted(MainWindow *window, ZORItem *item)
@@ -731,10 +738,16 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
             break;
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
         if (move && copied) {
-            if (policy == LocalPolicy::Details)
+            if (policy == LocalPolicy::Details) {
                 FileUtils::removeDelayed(source, false);
-            else if (window->confirmFileDelete() && !window->isScreenLocked())
-                FileUtils::remove(source, false);
+            } else {
+                // The progress window steps aside while the question stands.
+                progress->hide();
+                if (window->confirmFileDelete() && !window->isScreenLocked())
+                    FileUtils::remove(source, false);
+                if (i + 1 < paths.size() && !progress->isCanceled() && !window->isScreenLocked())
+                    progress->show();
+            }
         }
         if (policy == LocalPolicy::FolderTree)
             window->onLocalFileSystemChanged(folder);

@@ -208,6 +208,22 @@ private:
         return names;
     }
 
+    // The files below vault folder `name` as the index on the drive names
+    // them, read afresh as a new login reads it.
+    QStringList savedNames(const QString &name)
+    {
+        ZORVault reread(nullptr, QStringLiteral("Private"), vault()->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionAES256);
+        reread.load();
+        QMap<QString, const ZORFile *> files;
+        listVaultFiles(&reread, QString(), files);
+        QStringList names;
+        for (const QString &path : files.keys())
+            if (path.startsWith(name + QLatin1Char('/')))
+                names << path.mid(name.size() + 1);
+        return names;
+    }
+
     // What every transfer does before its first file, for direct calls.
     void beginTransfer()
     {
@@ -653,19 +669,27 @@ private slots:
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {whole, partial, declined, plain}); });
         driver.expectClass("QMessageBox").click(" No ");
-        // The status bar counts every file that went in when the question comes.
+        // When the question comes, the status bar counts every file that went
+        // in, the index on the drive names them and no progress window is left.
         QString shownStats;
         QString itemsThen;
+        QStringList savedThen;
+        bool progressShown = true;
         driver.expectClass("QMessageBox")
             .run([&](QWidget *) {
                 shownStats = ui()->lblVaultStats->fullText();
                 itemsThen = QStringLiteral("(%1 items)").arg(vault()->getVaultItemCount());
+                savedThen = savedNames(QStringLiteral("removal"));
+                progressShown = dialog()->isVisible();
             })
             .click(" Yes ");
         driver.expectClass("QMessageBox").click(" Yes ");
         w()->on_actionAdd_Files_triggered();
         QCOMPARE(driver.texts().mid(2), QStringList({RemoveFirst, RemoveSecond}));
         QVERIFY2(shownStats.contains(itemsThen), qPrintable(shownStats + QLatin1String(" / ") + itemsThen));
+        QCOMPARE(savedThen, QStringList({"Partial/c.txt", "Whole/a.txt", "Whole/in/b.txt", "Whole/link/kept.txt",
+                                         "declined.txt", "plain.txt"}));
+        QVERIFY(!progressShown);
 
         QVERIFY(!QFileInfo::exists(whole));
         QVERIFY(!QFileInfo::exists(plain));
@@ -914,9 +938,6 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
-        // Every file went in: the removal is offered before the save.
-        if (syncFails)
-            driver.expectClass("QMessageBox").click(" No ");
         // The index is larger than the limit too: the drive has room again
         // once the failure was shown.
         driver.expectClass("QMessageBox").run([&](QWidget *) { full.reset(); }).click("OK");
@@ -926,7 +947,8 @@ private slots:
             QCOMPARE(shown, QStringLiteral("Can not save Vault to file ") + vault()->getVaultIdxFileName());
         else
             QVERIFY2(shown.startsWith(QStringLiteral("Cannot write file ")), qPrintable(shown));
-        QCOMPARE(driver.seen().size(), syncFails ? 3 : 2); // no removal offered after the failed file
+        // No removal offered: after the failed file, or with nothing saved.
+        QCOMPARE(driver.seen().size(), 2);
         // In memory as on the drive.
         QMap<QString, const ZORFile *> files;
         listVaultFiles(vault(), QString(), files);

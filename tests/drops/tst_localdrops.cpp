@@ -373,13 +373,23 @@ private slots:
         const QString f = folder();
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
-        // Per item: f1 confirmed, f2 declined.
-        driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
-        driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("No"));
+        // Per item: f1 confirmed, f2 declined; no progress window behind the
+        // question, and the copy already in the folder.
+        bool progressShown = false;
+        QStringList copiedWhenAsked;
+        const auto look = [&](QWidget *) {
+            progressShown = progressShown || MainWindowTestAccess::progressDialog(w())->isVisible();
+            const QString copy = f + QStringLiteral("/f%1.txt").arg(copiedWhenAsked.size() + 1);
+            copiedWhenAsked << QString::fromLatin1(readAll(copy));
+        };
+        driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(look).run(answerConfirm("Yes"));
+        driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(look).run(answerConfirm("No"));
         std::unique_ptr<QMimeData> two(itemData({"A/f1.txt", "A/f2.txt"}));
         w()->updateView(containerAt(QStringLiteral("A")));
         dropOn(ui()->fsTreeView, listedPoint(f, QString()), two.get(), Qt::ShiftModifier);
         QCOMPARE(driver.pending(), 0);
+        QVERIFY(!progressShown);
+        QCOMPARE(copiedWhenAsked, QStringList({"file 1", "file 2"}));
         QVERIFY(!at(QStringLiteral("A/f1.txt")));
         QVERIFY(at(QStringLiteral("A/f2.txt")));
         QVERIFY(!indexHas(QStringLiteral("f1.txt")));

@@ -418,15 +418,28 @@ private slots:
         const QString last = write(from + QStringLiteral("/last.txt"), "last");
         const QString early = write(from + QStringLiteral("/early.txt"), "early");
         {
-            // taken.txt declined, the folder partly in, last.txt in: asked once.
+            // taken.txt declined, the folder partly in, last.txt in: asked once,
+            // with what went in on the drive already and no progress window
+            // left behind the question.
             std::unique_ptr<QMimeData> mime(urlData({taken, pack, early, last}));
             ModalDriver driver;
             driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
-            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
+            bool savedFirst = false;
+            bool progressShown = true;
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog"))
+                .run([&](QWidget *) {
+                    savedFirst = indexHas(QStringLiteral("Docs2/early.txt")) &&
+                                 indexHas(QStringLiteral("Docs2/last.txt")) &&
+                                 indexHas(QStringLiteral("Docs2/Pack/fresh.txt"));
+                    progressShown = MainWindowTestAccess::progressDialog(w())->isVisible();
+                })
+                .run(answerConfirm("Yes"));
             dropOn(v, pointOf(v, QString()), mime.get(), Qt::ShiftModifier);
             QCOMPARE(driver.pending(), 0);
+            QVERIFY(savedFirst);
+            QVERIFY(!progressShown);
         }
         for (const QString &path : {taken, dup, hidden, fresh})
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
