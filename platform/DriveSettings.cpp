@@ -222,7 +222,7 @@ void DriveSettings::setAsideOddWorkCopy() const
         return;
     QFile file(workCopyPath());
     // One that cannot be read at all is no settings text either.
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("\0");
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(1, '\0');
     file.close();
     const char *problem = nullptr;
     if (!IniText::storesOnlyDates(text))
