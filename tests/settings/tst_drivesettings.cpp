@@ -356,6 +356,9 @@ private slots:
             QVERIFY2(settings.startsWith("[Settings]\n") && settings.contains("\nencryptionMethod=3\n") &&
                          settings.contains("\npasswordhint=" + QByteArray(1500, 'h') + '\n'),
                      settings.left(80).constData());
+            // A work copy left is whole, never wiped through another name.
+            drive.takeWorkCopy();
+            QVERIFY(!QFileInfo::exists(drive.workCopyPath() + ".unreadable"));
             QVERIFY(drive.refreshWorkCopy());
             drive.encryptBack();
             for (const QString &name : QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden))
