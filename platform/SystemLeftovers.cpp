@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPair>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -47,8 +47,7 @@ int SystemLeftovers::clean(const QString &folder)
     QSet<QPair<dev_t, ino_t>> kept;
     for (const QString &name : names) {
         struct stat st;
-        if (!isLeftover(name) &&
-            ::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st) == 0 &&
+        if (!isLeftover(name) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st) == 0 &&
             S_ISREG(st.st_mode))
             kept.insert({st.st_dev, st.st_ino});
     }

@@ -110,8 +110,7 @@ bool undo(const QString &parent, const QString &staging, const QList<JournalMove
         const JournalMove &entry = moves.at(i);
         const QString onDrive = parent + QLatin1Char('/') + entry.path;
         const QString number = QString::number(entry.number);
-        const QString old =
-            staging + (entry.copy ? QStringLiteral("/old/c") : QStringLiteral("/old/r")) + number;
+        const QString old = staging + (entry.copy ? QStringLiteral("/old/c") : QStringLiteral("/old/r")) + number;
         if (entry.copy) {
             const QString fresh = staging + QStringLiteral("/new/") + number;
             // The backup's file back into the staging folder, only where the
@@ -280,8 +279,7 @@ QString DriveRestore::commit(bool *putBack)
         }
         // From the mark on, the restore counts as done at the next start too.
         QSaveFile mark(m_staging + QLatin1Char('/') + CompleteName);
-        if (mark.open(QIODevice::WriteOnly) && FileUtils::commitSaveFile(mark) &&
-            FileUtils::syncFileSystem(m_parent))
+        if (mark.open(QIODevice::WriteOnly) && FileUtils::commitSaveFile(mark) && FileUtils::syncFileSystem(m_parent))
             return QString();
         QFile::remove(m_staging + QLatin1Char('/') + CompleteName);
         failed = m_parent;

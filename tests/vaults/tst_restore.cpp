@@ -570,11 +570,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("journal"); // none when empty
         QTest::newRow("garbled") << QByteArray("{\"moves\": [{\"copy\": 0, \"tar");
-        QTest::newRow("leadsOutside")
-            << QByteArray("{\"moves\": [{\"copy\": 0, \"target\": \"../outside.dat\", \"replaces\": true}]}");
+        QTest::newRow("leadsOutside") << QByteArray(
+            "{\"moves\": [{\"copy\": 0, \"target\": \"../outside.dat\", \"replaces\": true}]}");
         // Both the drive's file and the one it replaced: which is which cannot be told.
-        QTest::newRow("fileInTheWay")
-            << QByteArray("{\"moves\": [{\"copy\": 0, \"target\": \"aaaa.dat\", \"replaces\": true}]}");
+        QTest::newRow("fileInTheWay") << QByteArray(
+            "{\"moves\": [{\"copy\": 0, \"target\": \"aaaa.dat\", \"replaces\": true}]}");
         QTest::newRow("noJournal") << QByteArray();
     }
 
