@@ -3,6 +3,7 @@
 
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "DriveRestore.h"
 #include "FileCipher.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
@@ -27,6 +28,12 @@ bool MainWindow::startDrives()
 {
     ZORStickManager *registry = ZORStickManager::getInstance();
     registry->updateSticks(true);
+    // A restore killed while it moved the drive's files is finished or undone
+    // before anything reads them (a key file moved aside would look like a
+    // drive never set up).
+    for (const QString &serial : registry->getAllStickSerialNumbers())
+        if (const ZORStick *drive = registry->getStick(serial))
+            DriveRestore::recoverInterrupted(drive->getPhysicalDrive());
     onSticksInserted();
 
     // Until a vault is shown there is nothing to view.

@@ -269,7 +269,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     // backup was made from, renamed after this drive; indexes of other drives
     // that shared a vault folder come back as they are, and are not loaded.
     const QString backupSerial = keyName.left(keyName.size() - 4);
-    DriveRestore::removeLeftovers(vaultArea);
+    // An earlier restore cut short is settled first: its originals are never
+    // deleted with it.
+    DriveRestore::recoverInterrupted(vaultArea);
     DriveRestore restore(vaultArea);
     const QStringList payloads = QDir(folder).entryList({QStringLiteral("*.dat")});
     for (const QString &name : payloads)

@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <signal.h>
@@ -91,6 +92,33 @@ bool isWholeIni(const QString &path, int keyCount)
             ++keyLines;
     return keyLines == keyCount;
 }
+// Text as QSettings writes it: printable characters and line ends, UTF-8 at
+// most. A work copy wiped or damaged in place holds other bytes, and QSettings
+// would read it as (almost) no settings at all.
+bool isPlainText(const QByteArray &text)
+{
+    for (const char c : text) {
+        const auto byte = uchar(c);
+        if ((byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t') || byte == 0x7f)
+            return false;
+    }
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(text.constData(), text.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+std::function<void(DriveSettings::SaveStep)> &saveSeam()
+{
+    static std::function<void(DriveSettings::SaveStep)> seam;
+    return seam;
+}
+
+void passStep(DriveSettings::SaveStep step)
+{
+    if (saveSeam())
+        saveSeam()(step);
+}
+
 // Kept byte for byte for the user or a later version: the next save would
 // otherwise write over it. Returns the name it now has.
 QString keepAside(const QString &path, const char *what, const char *problem)
@@ -190,11 +218,24 @@ void DriveSettings::removeStaleLock() const
 
 void DriveSettings::setAsideOddWorkCopy() const
 {
-    if (!hasWorkCopy() || IniText::fileStoresOnlyDates(workCopyPath()))
+    if (!hasWorkCopy())
         return;
-    const QString aside = keepAside(workCopyPath(), "work copy", "holds a value of an unknown type");
+    QFile file(workCopyPath());
+    // One that cannot be read at all is no settings text either.
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(1, '\0');
+    file.close();
+    const char *problem = nullptr;
+    if (!IniText::storesOnlyDates(text))
+        problem = "holds a value of an unknown type";
+    // Taken as it is, it would open as empty settings, and those would be
+    // encrypted over the file at the next save.
+    else if (!isPlainText(text) || !isIniFile(workCopyPath()))
+        problem = "is no settings text";
+    if (!problem)
+        return;
+    const QString aside = keepAside(workCopyPath(), "work copy", problem);
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "work copy" << workCopyPath() << "holds a value of an unknown type; kept as" << aside;
+        << "work copy" << workCopyPath() << problem << "; kept as" << aside;
 }
 
 void DriveSettings::takeWorkCopy() const
@@ -237,7 +278,9 @@ void DriveSettings::save(QSettings &settings)
     const bool keptOld = QFileInfo::exists(path) &&
                          (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0 ||
                           QFile::copy(path, kept));
+    passStep(SaveStep::OldKept);
     settings.sync();
+    passStep(SaveStep::Written);
     // A reported failure leaves the file as it was.
     const bool refused = settings.status() == QSettings::AccessError;
     if (refused || !isWholeIni(path, settings.allKeys().size())) {
@@ -249,12 +292,15 @@ void DriveSettings::save(QSettings &settings)
         throw ZORException(QStringLiteral("cannot write file ") + path);
     }
     QFile::remove(kept);
+    passStep(SaveStep::OldRemoved);
     // Plain text: for this user only (QSaveFile keeps the mode from then on).
     AppPaths::makePrivateFile(path);
 }
 
 void DriveSettings::encryptBack() const
 {
+    // Never over the file with what no reader would take from it.
+    setAsideOddWorkCopy();
     if (!hasWorkCopy())
         return;
     const QByteArray key = CipherKeys::archiveKey();
@@ -262,7 +308,13 @@ void DriveSettings::encryptBack() const
     AppPaths::makePrivateFile(workCopyPath());
     FileCipher::encryptFile256(workCopyPath(), filePath(), key.constData());
     AppPaths::makePrivateFile(filePath());
+    passStep(SaveStep::Encrypted);
     FileUtils::remove(workCopyPath(), false);
+}
+
+void DriveSettings::setSaveSeam(std::function<void(SaveStep)> seam)
+{
+    saveSeam() = std::move(seam);
 }
 
 bool DriveSettings::removeWorkCopy() const

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -22,9 +23,11 @@ class QSettings;
 //     drive.encryptBack();                       // or left to a later user
 //
 // A work copy that exists is newer than the file and is used as it is, unless
-// it holds a value QSettings would read as anything but a date (IniText): such
-// a work copy is moved aside byte for byte to "tempconfig.zor.unreadable" (or
-// a numbered name), with a Warning in the log, and the file is taken instead.
+// it holds a value QSettings would read as anything but a date (IniText), or
+// is no settings text at all (bytes no INI text holds, as a copy damaged or
+// wiped in place does): such a work copy is moved aside byte for byte to
+// "tempconfig.zor.unreadable" (or a numbered name), with a Warning in the log,
+// and the file is taken instead; it is never encrypted over the file.
 // A file that does not decrypt (empty, cut short, another key) or whose plain
 // text is no INI text or holds such a value is moved aside once, byte for
 // byte, to "tarnwellconfig.zor.unreadable" (or a numbered name), with a
@@ -72,7 +75,7 @@ public:
 
     // Encrypts the work copy over the settings file (through a temporary file
     // beside it, synced and renamed into place), then removes the work copy.
-    // Nothing happens without a work copy. Throws ZORException and keeps the
+    // Nothing happens without a work copy, or with one that is moved aside. Throws ZORException and keeps the
     // work copy when the file cannot be replaced.
     void encryptBack() const;
     // Removes the work copy without wiping it; true when none is left.
@@ -82,6 +85,11 @@ public:
     // it checked them ("settings-*.ini"); call it while no other run can be
     // checking. The number removed.
     static int removeLeftChecks();
+
+    // Test seam: called at each step of save() and encryptBack() (SaveStep),
+    // so that a test can end the process there.
+    enum class SaveStep { OldKept, Written, OldRemoved, Encrypted };
+    static void setSaveSeam(std::function<void(SaveStep)> seam);
 
 private:
     bool decryptInto(const QString &target) const;

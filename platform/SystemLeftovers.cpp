@@ -4,7 +4,12 @@
 #include "ZORLogger.h"
 
 #include <QDir>
+#include <QFile>
+#include <QPair>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -36,11 +41,24 @@ int SystemLeftovers::clean(const QString &folder)
     int removed = 0;
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // A save keeps the old work copy under a second name as a link; killed
+    // before the new copy replaced it, both names hold one file, and wiping
+    // the leftover would wipe the settings it keeps.
+    QSet<QPair<dev_t, ino_t>> kept;
+    for (const QString &name : names) {
+        struct stat st;
+        if (!isLeftover(name) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            kept.insert({st.st_dev, st.st_ino});
+    }
     for (const QString &name : names) {
         if (!isLeftover(name))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
-        if (FileUtils::removeFile(path, true)) {
+        struct stat st;
+        const bool shared = ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                            st.st_nlink > 1 && kept.contains({st.st_dev, st.st_ino});
+        if (FileUtils::removeFile(path, !shared)) {
             ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed leftover" << path;
             ++removed;
         }

@@ -14,6 +14,8 @@ public:
     // True for a file name only the program's own temporary files carry.
     static bool isLeftover(const QString &fileName);
     // Wipes and removes every leftover directly in `folder`, with a Debug line
-    // each; links are removed, never followed. The number removed.
+    // each; links are removed, never followed. A leftover that is another name
+    // of a file kept there (the work copy) is removed without wiping. The
+    // number removed.
     static int clean(const QString &folder);
 };

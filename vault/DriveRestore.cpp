@@ -6,7 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <climits>
 
 #include <sys/stat.h>
 
@@ -28,6 +35,116 @@ bool present(const QString &path)
 bool move(const QString &from, const QString &to)
 {
     return ::rename(encoded(from).constData(), encoded(to).constData()) == 0;
+}
+
+// In the staging folder: the moves about to be made, and the mark that all
+// were made.
+const QString JournalName = QStringLiteral("journal");
+const QString CompleteName = QStringLiteral("complete");
+
+std::function<bool(int)> &stopSeam()
+{
+    static std::function<bool(int)> seam;
+    return seam;
+}
+
+// One move of the journal: a copy's target (and whether it replaced a file)
+// or a removed file, relative to the staging folder's parent.
+struct JournalMove {
+    bool copy = false;
+    int number = 0;
+    QString path;
+    bool replaces = false;
+};
+
+// A path of the drive below the parent, never above it nor into a staging
+// folder.
+bool isOwnPath(const QString &path)
+{
+    return !path.isEmpty() && !QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path &&
+           path != QLatin1String(".") && path != QLatin1String("..") && !path.startsWith(QLatin1String("../")) &&
+           !path.startsWith(StagingPrefix) && !path.contains(QLatin1Char('\0'));
+}
+
+bool readJournal(const QString &path, QList<JournalMove> *moves)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonValue list = document.object().value(QStringLiteral("moves"));
+    if (!list.isArray())
+        return false;
+    QSet<QString> seen;
+    for (const QJsonValue &value : list.toArray()) {
+        const QJsonObject entry = value.toObject();
+        JournalMove move;
+        move.copy = entry.contains(QStringLiteral("copy"));
+        const QJsonValue number = entry.value(move.copy ? QStringLiteral("copy") : QStringLiteral("removal"));
+        const QJsonValue named = entry.value(move.copy ? QStringLiteral("target") : QStringLiteral("path"));
+        const QJsonValue replaces = entry.value(QStringLiteral("replaces"));
+        if (!number.isDouble() || number.toDouble() < 0 || number.toDouble() > INT_MAX ||
+            number.toDouble() != double(number.toInt()) || !named.isString() || (move.copy && !replaces.isBool()))
+            return false;
+        move.number = number.toInt();
+        move.path = named.toString();
+        move.replaces = replaces.toBool();
+        const QString key = (move.copy ? QStringLiteral("c") : QStringLiteral("r")) + QString::number(move.number);
+        if (!isOwnPath(move.path) || seen.contains(key) || seen.contains(move.path))
+            return false;
+        seen << key << move.path;
+        moves->append(move);
+    }
+    return true;
+}
+
+// Every move of the journal undone, last first, each only from where the
+// file is to where nothing is. True when every file is where it was before.
+bool undo(const QString &parent, const QString &staging, const QList<JournalMove> &moves)
+{
+    bool whole = true;
+    for (int i = moves.size() - 1; i >= 0; --i) {
+        const JournalMove &entry = moves.at(i);
+        const QString onDrive = parent + QLatin1Char('/') + entry.path;
+        const QString number = QString::number(entry.number);
+        const QString old = staging + (entry.copy ? QStringLiteral("/old/c") : QStringLiteral("/old/r")) + number;
+        if (entry.copy) {
+            const QString fresh = staging + QStringLiteral("/new/") + number;
+            // The backup's file back into the staging folder, only where the
+            // file it replaced can follow (or there was none).
+            if (present(onDrive) && !present(fresh) && (!entry.replaces || present(old)))
+                move(onDrive, fresh);
+            if (entry.replaces && present(old) && !present(onDrive))
+                move(old, onDrive);
+            whole = whole && present(fresh) && (entry.replaces ? present(onDrive) && !present(old) : !present(onDrive));
+        } else {
+            if (present(old) && !present(onDrive))
+                move(old, onDrive);
+            whole = whole && present(onDrive) && !present(old);
+        }
+    }
+    return whole;
+}
+
+// The restore is complete: the journal goes first (so that nothing is undone
+// from a folder half removed), the mark last.
+void removeComplete(const QString &staging, const std::function<void(int, int)> &step)
+{
+    QFile::remove(staging + QLatin1Char('/') + JournalName);
+    const QString old = staging + QStringLiteral("/old");
+    const QStringList names = QDir(old).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (int i = 0; i < names.size(); ++i) {
+        if (step)
+            step(i, names.size());
+        FileUtils::removeFile(old + QLatin1Char('/') + names.at(i));
+    }
+    FileUtils::removeDir(old);
+    FileUtils::removeDir(staging + QStringLiteral("/new"));
+    QFile::remove(staging + QLatin1Char('/') + CompleteName);
+    FileUtils::removeDir(staging);
 }
 } // namespace
 
@@ -120,9 +237,21 @@ QString DriveRestore::stage(const std::function<void()> &between)
 QString DriveRestore::commit(bool *putBack)
 {
     *putBack = true;
+    // Nothing moves before the journal is on the drive.
+    if (!writeJournal() || !FileUtils::syncFileSystem(m_parent)) {
+        drop();
+        return m_parent;
+    }
     QList<QPair<QString, QString>> moved;
     QString failed;
-    const auto moveAndNote = [&moved, &failed](const QString &from, const QString &to, const QString &named) {
+    bool stopped = false;
+    const auto moveAndNote = [this, &moved, &failed, &stopped](const QString &from, const QString &to,
+                                                               const QString &named) {
+        if (stopsAt(moved.size())) {
+            stopped = true;
+            failed = named;
+            return false;
+        }
         if (!move(from, to)) {
             failed = named;
             return false;
@@ -144,7 +273,20 @@ QString DriveRestore::commit(bool *putBack)
         moveAndNote(m_removals.at(i), m_staging + QStringLiteral("/old/r") + QString::number(i), m_removals.at(i));
     if (failed.isEmpty()) {
         FileUtils::syncFileSystem(m_parent);
-        return QString();
+        if (stopsAt(-2)) {
+            *putBack = false;
+            return m_parent;
+        }
+        // From the mark on, the restore counts as done at the next start too.
+        QSaveFile mark(m_staging + QLatin1Char('/') + CompleteName);
+        if (mark.open(QIODevice::WriteOnly) && FileUtils::commitSaveFile(mark) && FileUtils::syncFileSystem(m_parent))
+            return QString();
+        QFile::remove(m_staging + QLatin1Char('/') + CompleteName);
+        failed = m_parent;
+    }
+    if (stopped) {
+        *putBack = false;
+        return failed;
     }
     for (int i = moved.size() - 1; i >= 0; --i) {
         if (!move(moved.at(i).second, moved.at(i).first)) {
@@ -154,7 +296,8 @@ QString DriveRestore::commit(bool *putBack)
         }
     }
     FileUtils::syncFileSystem(m_parent);
-    // What could not be put back stays in the staging folder for the user.
+    // What could not be put back stays in the staging folder for the user,
+    // and for the next start to put back.
     if (*putBack)
         drop();
     else
@@ -166,14 +309,48 @@ void DriveRestore::finish(const std::function<void(int, int)> &step)
 {
     if (m_staging.isEmpty())
         return;
-    const QString old = m_staging + QStringLiteral("/old");
-    const QStringList names = QDir(old).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (int i = 0; i < names.size(); ++i) {
-        if (step)
-            step(i, names.size());
-        FileUtils::removeFile(old + QLatin1Char('/') + names.at(i));
+    if (stopsAt(-1))
+        return;
+    removeComplete(m_staging, step);
+    m_staging.clear();
+}
+
+bool DriveRestore::writeJournal() const
+{
+    QJsonArray moves;
+    const auto relative = [this](const QString &path) { return QDir(m_parent).relativeFilePath(path); };
+    for (int i = 0; i < m_copies.size(); ++i) {
+        const Copy &entry = m_copies.at(i);
+        if (entry.unchanged)
+            continue;
+        moves.append(QJsonObject{{QStringLiteral("copy"), i},
+                                 {QStringLiteral("target"), relative(entry.target)},
+                                 {QStringLiteral("replaces"), present(entry.target)}});
     }
-    drop();
+    for (int i = 0; i < m_removals.size(); ++i)
+        moves.append(QJsonObject{{QStringLiteral("removal"), i}, {QStringLiteral("path"), relative(m_removals.at(i))}});
+    QSaveFile journal(m_staging + QLatin1Char('/') + JournalName);
+    if (!journal.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("moves"), moves}}).toJson();
+    if (journal.write(text) != text.size()) {
+        journal.cancelWriting();
+        return false;
+    }
+    return FileUtils::commitSaveFile(journal);
+}
+
+bool DriveRestore::stopsAt(int point)
+{
+    if (!stopSeam() || stopSeam()(point))
+        return false;
+    m_staging.clear();
+    return true;
+}
+
+void DriveRestore::setStopSeam(std::function<bool(int)> seam)
+{
+    stopSeam() = std::move(seam);
 }
 
 void DriveRestore::drop()
@@ -183,11 +360,45 @@ void DriveRestore::drop()
     m_staging.clear();
 }
 
-void DriveRestore::removeLeftovers(const QString &stagingParent)
+void DriveRestore::recoverInterrupted(const QString &stagingParent)
 {
     const QStringList names =
         QDir(stagingParent)
             .entryList({StagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &name : names)
-        FileUtils::removeDir(stagingParent + QLatin1Char('/') + name);
+    for (const QString &name : names) {
+        const QString staging = stagingParent + QLatin1Char('/') + name;
+        if (QFileInfo(staging).isSymLink())
+            continue;
+        if (present(staging + QLatin1Char('/') + CompleteName)) {
+            removeComplete(staging, {});
+            continue;
+        }
+        if (!present(staging + QLatin1Char('/') + JournalName)) {
+            // Copies only, unless an older run moved files in without a journal.
+            if (QDir(staging + QStringLiteral("/old"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty())
+                FileUtils::removeDir(staging);
+            else
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "restore folder without journal holds replaced files; kept:" << staging;
+            continue;
+        }
+        QList<JournalMove> moves;
+        if (!readJournal(staging + QLatin1Char('/') + JournalName, &moves)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "restore journal does not read; kept:" << staging;
+            continue;
+        }
+        if (undo(stagingParent, staging, moves)) {
+            FileUtils::syncFileSystem(stagingParent);
+            FileUtils::removeDir(staging);
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "interrupted restore undone:" << staging;
+        } else {
+            FileUtils::syncFileSystem(stagingParent);
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "interrupted restore not wholly undone; kept:" << staging;
+        }
+    }
 }

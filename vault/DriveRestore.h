@@ -12,6 +12,9 @@
 // folder on the drive and checked; only when all are there do they move into
 // place, each file they replace (and each the restore makes obsolete) moved
 // into the staging folder, and a move that fails puts every moved file back.
+// Before the first move the staging folder gets a journal of every move, and
+// after the last (synced) a mark that the restore is complete: a run killed in
+// between leaves what recoverInterrupted() puts back at the next start.
 //
 //     DriveRestore restore(vaultArea);
 //     restore.copy(backupFile, driveFile, true);
@@ -56,8 +59,20 @@ public:
     // runs before each file.
     void finish(const std::function<void(int done, int total)> &step = {});
 
-    // Removes the staging folders an interrupted restore left in `stagingParent`.
-    static void removeLeftovers(const QString &stagingParent);
+    // Settles the staging folders an interrupted restore left in
+    // `stagingParent`: one whose moves are complete goes with what they
+    // replaced; one whose moves had begun is undone from its journal, file by
+    // file, and goes once every file is back; one of copies only goes. What
+    // cannot be told or put back (a journal that does not read, a path that
+    // would lead elsewhere, a file in the way) stays as it is, with a Warning:
+    // nothing of the drive is removed on a guess.
+    static void recoverInterrupted(const QString &stagingParent);
+
+    // Test seam: asked before each move of commit() with the number of moves
+    // done, before the completion mark with the number of all moves, and at
+    // the start of finish() with -1. On false the restore stops there
+    // as a killed run would, its staging folder left as it stands.
+    static void setStopSeam(std::function<bool(int point)> seam);
 
 private:
     struct Copy {
@@ -68,6 +83,8 @@ private:
         qint64 size = 0;
     };
     void drop();
+    bool stopsAt(int point);
+    bool writeJournal() const;
 
     QString m_parent;
     QString m_staging;

@@ -514,8 +514,10 @@ private slots:
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
         QVERIFY(QFile::link(outside, folder + "/favicons.zor.L1nk00"));
         QVERIFY(hardLink(folder + "/tempconfig.zor.Ab12Cd", tmp.filePath("plain")));
+        // A save killed while it kept the old work copy under a second name.
+        QVERIFY(hardLink(folder + "/tempconfig.zor", folder + "/tempconfig.zor.Kp1Kp2"));
 
-        QCOMPARE(SystemLeftovers::clean(folder), ours.size() + 1);
+        QCOMPARE(SystemLeftovers::clean(folder), ours.size() + 2);
         QStringList left = theirs;
         left.sort();
         QStringList found = listing(folder);
@@ -524,6 +526,8 @@ private slots:
         QCOMPARE(readFile(outside), QByteArray(5, kOld));
         // Wiped before it went: a plain copy leaves nothing readable.
         QVERIFY(isWiped(tmp.filePath("plain"), 10));
+        // ... but never the work copy it is another name of.
+        QCOMPARE(readFile(folder + "/tempconfig.zor"), QByteArray(10, kOld));
     }
 
     void renameAcrossFileSystems()

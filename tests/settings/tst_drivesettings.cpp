@@ -181,6 +181,15 @@ private slots:
                                 << true;
         QTest::newRow("a text starting with @Variant(")
             << QByteArray("[Settings]\npasswordhint=@@Variant(\\0\\0\\0\\t)\n") << true;
+        // Wiped in place: bytes of 0..254, which QSettings reads as no settings.
+        QByteArray wiped(600, Qt::Uninitialized);
+        QRandomGenerator bytes(99);
+        for (char &c : wiped)
+            c = char(bytes.bounded(255));
+        QTest::newRow("wiped in place") << wiped << false;
+        QTest::newRow("zeros") << QByteArray(40, '\0') << false;
+        QTest::newRow("no UTF-8") << QByteArray("[Settings]\nLanguage=\xff\xfe\n") << false;
+        QTest::newRow("UTF-8 text") << QByteArray("[Settings]\npasswordhint=caf\xc3\xa9\n") << true;
     }
 
     void oddWorkCopy()
@@ -200,6 +209,19 @@ private slots:
         QCOMPARE(readAll(drive.workCopyPath() + ".unreadable"), content);
         QCOMPARE(settings->allKeys(), QStringList{"Settings/DoNotAsk"});
         QCOMPARE(settings->value("Settings/DoNotAsk").toBool(), true);
+    }
+
+    // The lock encrypts back whatever work copy it finds: one that no reader
+    // would take never goes over the file.
+    void oddWorkCopyAtEncryptBack()
+    {
+        const DriveSettings drive(systemFolder());
+        QVERIFY(writeFile(drive.filePath(), encipheredByFile("[Settings]\nDoNotAsk=true\n")));
+        QVERIFY(writeFile(drive.workCopyPath(), QByteArray(40, '\0')));
+        drive.encryptBack();
+        QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
+        QVERIFY(!drive.hasWorkCopy());
+        QCOMPARE(readAll(drive.workCopyPath() + ".unreadable"), QByteArray(40, '\0'));
     }
 
     // A lock left by a crashed run (empty, or naming a process that is gone)
@@ -334,11 +356,77 @@ private slots:
             QVERIFY2(settings.startsWith("[Settings]\n") && settings.contains("\nencryptionMethod=3\n") &&
                          settings.contains("\npasswordhint=" + QByteArray(1500, 'h') + '\n'),
                      settings.left(80).constData());
+            // A work copy left is whole, never wiped through another name.
+            drive.takeWorkCopy();
+            QVERIFY(!QFileInfo::exists(drive.workCopyPath() + ".unreadable"));
             QVERIFY(drive.refreshWorkCopy());
             drive.encryptBack();
             for (const QString &name : QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden))
                 QVERIFY2(!readAll(systemFolder() + QLatin1Char('/') + name).contains("passwordhint"), qPrintable(name));
         }
+    }
+
+    // The same at each step of a save and of the encryption after it: the
+    // start-up clean-up leaves the work copy whole (it may be linked to the
+    // copy a save keeps), and the settings taken next are those of before the
+    // save or, once it was written, the new ones; never none.
+    void killedAtStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("newest");
+        QTest::newRow("old copy kept") << int(DriveSettings::SaveStep::OldKept) << false;
+        QTest::newRow("written") << int(DriveSettings::SaveStep::Written) << true;
+        QTest::newRow("old copy removed") << int(DriveSettings::SaveStep::OldRemoved) << true;
+        QTest::newRow("encrypted back") << int(DriveSettings::SaveStep::Encrypted) << true;
+    }
+
+    void killedAtStep()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, newest);
+        const DriveSettings drive(systemFolder());
+        QVERIFY(encipherInto(drive.filePath(), iniText()));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TW_SETTINGS_LOOP"), systemFolder());
+        env.insert(QStringLiteral("TW_SETTINGS_STEP"), QString::number(step));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("settingsStep")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        SystemLeftovers::clean(systemFolder());
+        const auto settings = drive.open();
+        // The work copy was whole: nothing was set aside.
+        QVERIFY(!QFileInfo::exists(drive.workCopyPath() + ".unreadable"));
+        QCOMPARE(settings->value("Settings/passwordhint").toString(), QString(1500, QLatin1Char('h')));
+        QCOMPARE(settings->value("Settings/encryptionMethod").toInt(), 3);
+        QCOMPARE(settings->value("Settings/round").toInt(), newest ? 7 : 0);
+        drive.encryptBack();
+        const QByteArray file = decipheredByFile(drive.filePath());
+        QVERIFY(file.contains("\npasswordhint=" + QByteArray(1500, 'h') + '\n'));
+        QCOMPARE(file.contains("\nround=7\n"), newest);
+    }
+
+    // Run by killedAtStep(): one save, the process killed at the step named.
+    void settingsStep()
+    {
+        const QString folder = qEnvironmentVariable("TW_SETTINGS_LOOP");
+        const int cut = qEnvironmentVariableIntValue("TW_SETTINGS_STEP");
+        if (folder.isEmpty() || qEnvironmentVariableIsEmpty("TW_SETTINGS_STEP"))
+            QSKIP("run by killedAtStep");
+        DriveSettings::setSaveSeam([cut](DriveSettings::SaveStep step) {
+            if (int(step) == cut)
+                ::raise(SIGKILL);
+        });
+        const DriveSettings drive(folder);
+        drive.refreshWorkCopy();
+        {
+            const auto settings = drive.openWorkCopy();
+            settings->setValue(QStringLiteral("Settings/round"), 7);
+            DriveSettings::save(*settings);
+        }
+        drive.encryptBack();
     }
 
     // Run by killedAnywhere(): takes, writes and encrypts back the settings

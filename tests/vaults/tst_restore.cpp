@@ -1,5 +1,7 @@
 #include "DriveBackup.h"
+#include "DriveRestore.h"
 #include "FileSizeLimit.h"
+#include "KeyFactory.h"
 #include "MacUtils.h"
 #include "ReadOnlyFolder.h"
 #include "VaultIndexFiles.h"
@@ -476,6 +478,128 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
         QVERIFY(s.stick()->isActive());
         QVERIFY(MainWindowTestAccess::idleTimer(s.w.get())->isActive());
+    }
+
+    // A run killed at any point of the restore's moves: the next start
+    // leaves a drive as before the restore (cut before the restore was marked
+    // complete) or as the backup (after), with its key file, index and
+    // payloads, and the key's password of that state logs in.
+    void cutShort_data()
+    {
+        QTest::addColumn<int>("point"); // moves done; -2 before the mark, -1 after it
+        QTest::addColumn<bool>("asBackup");
+        for (int point = 0; point < 7; ++point)
+            QTest::newRow(qPrintable(QString("move%1").arg(point))) << point << false;
+        QTest::newRow("beforeMark") << -2 << false;
+        QTest::newRow("afterMark") << -1 << true;
+    }
+
+    void cutShort()
+    {
+        QFETCH(int, point);
+        QFETCH(bool, asBackup);
+        const QString otherPassword = "Other#Pass2";
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
+        QTemporaryDir backup;
+        QVERIFY(backUp(s, backup.path()));
+        const QString keyFile = s.stick()->getKeyFileName();
+        const QByteArray backupKey = bytes(keyFile);
+        // Changed since: a payload, the passwords, a new payload and the key
+        // file (the same key under another password), each one move or two.
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "changed"));
+        QVERIFY(put(s.vaultArea() + "/extra.dat", "new since"));
+        QVERIFY(put(s.systemFolder() + "/pwd.dat", "changed"));
+        {
+            char *key = KeyFactory::loadKey(s.options.password, keyFile);
+            KeyFactory::saveKey(key, otherPassword, keyFile);
+            KeyFactory::releaseKey(key);
+        }
+        const QByteArray changedKey = bytes(keyFile);
+        const QByteArray index = bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx");
+
+        bool cut = false;
+        int moves = 0;
+        DriveRestore::setStopSeam([point, &cut, &moves](int at) {
+            cut = cut || at == point;
+            moves += at >= 0 && at != point ? 1 : 0;
+            return at != point;
+        });
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(Title).click(" Yes ");
+        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle(Title).click(" Yes ");
+        // A killed run would show nothing; this one says it failed.
+        if (point != -1)
+            driver.expectClass("QMessageBox").click("OK");
+        bool result = false;
+        QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
+        DriveRestore::setStopSeam({});
+        QVERIFY(cut);
+        // The rows cut at every move.
+        if (point < 0)
+            QCOMPARE(moves, 7);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(QDir(s.vaultArea()).entryList({".tarnwell-restore-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+
+        // The next start.
+        s.w.reset();
+        s.w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        QCOMPARE(QDir(s.vaultArea()).entryList({".tarnwell-restore-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+        QCOMPARE(bytes(keyFile), asBackup ? backupKey : changedKey);
+        QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray(asBackup ? "payload" : "changed"));
+        QCOMPARE(QFileInfo::exists(s.vaultArea() + "/extra.dat"), !asBackup);
+        QCOMPARE(bytes(s.systemFolder() + "/pwd.dat"), QByteArray(asBackup ? "passwords" : "changed"));
+        QCOMPARE(bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx"), index);
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(asBackup ? s.options.password : otherPassword);
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(LoginSession::vault("USB Flash Drive"));
+    }
+
+    // What a start cannot tell for sure it leaves as it is: a journal that
+    // does not read or leads off the drive's vault folder, a file in the way,
+    // replaced files without a journal. The drive still logs in.
+    void damagedStaging_data()
+    {
+        QTest::addColumn<QByteArray>("journal"); // none when empty
+        QTest::newRow("garbled") << QByteArray("{\"moves\": [{\"copy\": 0, \"tar");
+        QTest::newRow("leadsOutside") << QByteArray(
+            "{\"moves\": [{\"copy\": 0, \"target\": \"../outside.dat\", \"replaces\": true}]}");
+        // Both the drive's file and the one it replaced: which is which cannot be told.
+        QTest::newRow("fileInTheWay") << QByteArray(
+            "{\"moves\": [{\"copy\": 0, \"target\": \"aaaa.dat\", \"replaces\": true}]}");
+        QTest::newRow("noJournal") << QByteArray();
+    }
+
+    void damagedStaging()
+    {
+        QFETCH(QByteArray, journal);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        const QString staging = s.vaultArea() + "/.tarnwell-restore-Ab12Cd";
+        QVERIFY(put(staging + "/new/0", "the backup's"));
+        QVERIFY(put(staging + "/old/c0", "replaced"));
+        QVERIFY(put(staging + "/old/r0", "removed"));
+        if (!journal.isEmpty())
+            QVERIFY(put(staging + "/journal", journal));
+        s.w.reset();
+        const auto before = snapshot(s.mount);
+
+        s.w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        QCOMPARE(snapshot(s.mount), before);
+        QVERIFY(!QFileInfo::exists(s.mount + "/outside.dat"));
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
     }
 
     void restoreLocked()
