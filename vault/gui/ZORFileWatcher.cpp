@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORVault.h"
@@ -193,6 +194,17 @@ void ZORFileWatcher::writeBack(const QString &path)
         failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
         failure = tr("Unknown error.");
+    }
+
+    const QString note = m_notes.value(path);
+    if (!failed && !note.isEmpty()) {
+        // The copy as it now is in the item: after a kill, the next login
+        // writes back only what came after this.
+        try {
+            WorkingCopyNote::of(file, vault, path).write(note);
+        } catch (...) {
+            // The old note only makes the next login write the same bytes again.
+        }
     }
 
     const QPointer<ZORFileWatcher> self(this);
