@@ -82,6 +82,10 @@ MainWindow::~MainWindow()
     DocumentLauncher::setFailureReport({});
     const bool formSetUp = ui && ui->centralStackedWidget;
 
+    // Before the vault tree goes: an end that did not close the window (a
+    // quit during start-up) still writes back what was edited.
+    writeBackWorkingCopies();
+
     // The settings (read in phase F) into the work copy, then encrypted back,
     // also when the end is a quit for an update; a work copy that could not
     // be written or encrypted stays for the next start.

@@ -178,6 +178,10 @@ public:
     // it in its application and watches it, so that saved edits go back into
     // the item.
     void openFileInEditor(ZORFile *file);
+    // Copies a killed run left in the private folder: an edit never written
+    // back goes into its item when the item can be told; then every such copy
+    // is wiped. Runs at the login, once the drive's vaults are loaded.
+    void recoverLeftWorkingCopies();
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file
@@ -451,6 +455,9 @@ public slots:
     // The password has reached its maximum age.
     void actionPasswordExpired_triggered();
     void on_actionExit_triggered();
+    // Logout, shutdown or Ctrl+C: the session ends as Exit ends it, from
+    // wherever it stands.
+    void quitOnSignal();
     // Opens the support page in the desktop's browser.
     void on_actionSupport_Center_triggered();
     void on_actionAbout_triggered();
@@ -513,6 +520,8 @@ private:
     [[noreturn]] void endSessionForLostDrive(const QString &systemFolder);
     // Removes the working copies' folders the watcher has emptied.
     void removeWorkingCopyFolders() const;
+    // Saved edits of working copies go back into their items.
+    void writeBackWorkingCopies();
     // The start-up read the settings: every orderly end writes them back.
     bool sessionSettingsRead = false;
 

@@ -2,10 +2,14 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AppExit.h"
 #include "DocumentLauncher.h"
 #include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
+#include "ZORException.h"
+#include "ZORFileWatcher.h"
+#include "ZORLogger.h"
 
 #include "ui_MainWindow.h"
 
@@ -55,8 +59,35 @@ void MainWindow::on_actionExit_triggered()
     QCoreApplication::exit(0);
 }
 
+void MainWindow::quitOnSignal()
+{
+    // The quit comes first, so that nothing on the way out waits for an
+    // answer; running work stops after its step and a question that waits
+    // counts as cancelled, as at a lock, and the loops return.
+    AppExit::requestQuit();
+    stopRunningWork();
+    closeWindowsForLock();
+    on_actionExit_triggered();
+}
+
+void MainWindow::writeBackWorkingCopies()
+{
+    // An edit saved within the watcher's re-check time has had no notice yet.
+    try {
+        if (fileWatcher)
+            fileWatcher->writeBackChanged();
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.what();
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // While the vaults and keys are still there, and the loop still runs to
+    // show a write-back that failed.
+    writeBackWorkingCopies();
     if (pwdManager) {
         PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;

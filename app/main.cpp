@@ -4,6 +4,7 @@
 #include "FontSubstitutes.h"
 #include "LocalTimeZone.h"
 #include "MainWindow.h"
+#include "QuitSignals.h"
 #include "SingleInstance.h"
 #include "WindowPlacement.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     FontSubstitutes::install();
     if (!SingleInstance::acquire())
         return 0;
+    // Until the window exists, a signal asks the start-up to end in order.
+    QuitSignals::install();
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
     splash.show();
@@ -35,13 +38,18 @@ int main(int argc, char *argv[])
     splash.close();
 
     MainWindow window;
+    QuitSignals::setAction([&window](int) { window.quitOnSignal(); });
     // An update accepted during start-up: the updater has started, and the
     // event loop that quit() would have ended never runs.
-    if (AppExit::quitRequested())
+    if (AppExit::quitRequested()) {
+        QuitSignals::setAction({});
         return 0;
+    }
     window.move(WindowPlacement::centredPosition(QGuiApplication::primaryScreen()->geometry().size(),
                                                  window.geometry().size()));
     window.show();
     splash.finish(&window);
-    return app.exec();
+    const int code = app.exec();
+    QuitSignals::setAction({});
+    return code;
 }

@@ -4,6 +4,7 @@
 
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -11,6 +12,7 @@
 #include "ZORFileSystemModel.h"
 #include "ZORFileWatcher.h"
 #include "ZORItemContainer.h"
+#include "ZORLogger.h"
 #include "ZORPluginManager.h"
 #include "ZORSearchModel.h"
 #include "ZORTreeView.h"
@@ -22,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -178,9 +182,18 @@ void MainWindow::openFileInEditor(ZORFile *file)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             qDebug() << "failed to set modification time on file";
+        // Written before the application has the copy: a run killed after an
+        // edit leaves what the next login needs to put it back.
+        const QString note = WorkingCopyNote::pathFor(folder);
+        try {
+            WorkingCopyNote::of(file, vault, path).write(note);
+        } catch (const ZORException &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "working copy note not written:" << e.message();
+        }
         setCursor(Qt::ArrowCursor);
         openLocalDocument(path, file->GetDisplayName());
-        fileWatcher->addFile(path, file);
+        fileWatcher->addFile(path, file, note);
     } catch (const ZORException &) {
         setCursor(Qt::ArrowCursor);
         if (QFileInfo::exists(path)) {
@@ -203,4 +216,97 @@ void MainWindow::openFileInEditor(ZORFile *file)
             updateView(parent);
     }
     setCursor(Qt::ArrowCursor);
+}
+
+namespace
+{
+// The file a note names, while its vault is loaded and the item is still the
+// one the copy was made of.
+ZORFile *notedFile(const WorkingCopyNote &note, ZORVault **vaultOut)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const QString indexFile = QDir::cleanPath(note.indexFile);
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
+        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded() ||
+            QDir::cleanPath(vault->getVaultIdxFileName()) != indexFile)
+            continue;
+        ZORItemContainer *container = vault;
+        ZORItem *item = nullptr;
+        for (int n = 0; n < note.itemPath.size() && container; ++n) {
+            item = container->ZORItemContainer::getItem(note.itemPath.at(n));
+            container = n + 1 < note.itemPath.size() ? dynamic_cast<ZORItemContainer *>(item) : nullptr;
+        }
+        if (!item || item->GetClassName() != QLatin1String("ZORFile"))
+            return nullptr;
+        auto *file = static_cast<ZORFile *>(item);
+        if (QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
+            return nullptr;
+        *vaultOut = vault;
+        return file;
+    }
+    return nullptr;
+}
+
+void logCopy(ZORLogger::LogLevel level, const QString &text)
+{
+    ZORLogger::write(level, __FILE__, __LINE__, "recoverLeftWorkingCopies") << text;
+}
+} // namespace
+
+void MainWindow::recoverLeftWorkingCopies()
+{
+    if (tempPath.isEmpty())
+        return;
+    const QDir folder(tempPath);
+    const QStringList notes = folder.entryList({QLatin1Char('*') + QLatin1String(WorkingCopyNote::Suffix)},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    QList<ZORItemContainer *> changed;
+    for (const QString &name : notes) {
+        const QString notePath = folder.filePath(name);
+        const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
+        // Copies of this session (a lock still waiting for work to end) are
+        // the watcher's.
+        const QStringList copies = QDir(copyFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (std::any_of(copies.cbegin(), copies.cend(), [&](const QString &copy) {
+                return fileWatcher && fileWatcher->isBeingWatched(copyFolder + QLatin1Char('/') + copy);
+            }))
+            continue;
+        WorkingCopyNote note;
+        if (!note.read(notePath)) {
+            // Nothing tells where an edit would go: the item keeps what it
+            // had, and the plain copy does not stay.
+            logCopy(ZORLogger::Warning, QStringLiteral("unreadable working copy note %1: copies wiped, nothing written "
+                                                       "back")
+                                            .arg(name));
+        } else {
+            const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
+            const QFileInfo info(copy);
+            const QString item = note.itemPath.join(QLatin1Char('/'));
+            if (info.isFile() && !info.isSymLink() && !note.copyUnchanged(copy)) {
+                ZORVault *vault = nullptr;
+                ZORFile *file = notedFile(note, &vault);
+                try {
+                    if (!file)
+                        throw ZORException(QStringLiteral("the item is not in a loaded vault"));
+                    file->encrypt(copy, vault->GetVaultType());
+                    if (auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent()))
+                        if (!changed.contains(parent))
+                            changed << parent;
+                    logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));
+                } catch (const std::exception &e) {
+                    const auto *zor = dynamic_cast<const ZORException *>(&e);
+                    logCopy(ZORLogger::Warning,
+                            QStringLiteral("edit of a left working copy not written back (%1): %2; copy wiped")
+                                .arg(item, zor ? zor->message() : QString::fromLocal8Bit(e.what())));
+                }
+            }
+        }
+        const QFileInfo left(copyFolder);
+        if (left.isSymLink() || left.exists())
+            FileUtils::remove(copyFolder, true);
+        FileUtils::remove(notePath, false);
+    }
+    if (!changed.isEmpty())
+        commitChanges(changed);
 }

@@ -84,9 +84,12 @@ void MainWindow::on_ledPassword_returnPressed()
     try {
         if (expiredDate)
             expiredDate->stopRunning();
-        if (doUnlock(workingDeviceID, ui->ledPassword->text()))
+        if (doUnlock(workingDeviceID, ui->ledPassword->text())) {
+            // The vaults and keys are there now: copies a killed run left go
+            // back before anything else is shown.
+            recoverLeftWorkingCopies();
             loginSucceeded();
-        else
+        } else
             loginFailed();
     } catch (const ZORException &e) {
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);

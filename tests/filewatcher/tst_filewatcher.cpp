@@ -1,9 +1,11 @@
 #include "ModalDriver.h"
 #include "SimulatedDrives.h"
+#include "crypto/CipherKeys.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
+#include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
@@ -90,6 +92,8 @@ private slots:
     void tableKeepsFirstItem();
     void everyCopyIsWiped_data();
     void everyCopyIsWiped();
+    void noteOfACopy_data();
+    void noteOfACopy();
 
 private:
     // A file in a folder of a vault of this kind, its payload holding `bytes`,
@@ -392,6 +396,11 @@ void TestFileWatcher::everyCopyIsWiped()
     ZORFile *plain = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
     ZORFile *open = openedFile(ZOREncryptionAES256, QByteArray(5000, 's'), "b.txt");
     const QStringList copies{copyOf(plain), copyOf(open)};
+    // The note of a copy goes with it.
+    const QString note = m_dir->filePath("a.note");
+    m_watcher->removeFile(copies[0]);
+    WorkingCopyNote::of(plain, qobject_cast<ZORVault *>(root()->getItem("Vault")), copies[0]).write(note);
+    m_watcher->addFile(copies[0], plain, note);
 
     // Another application still holds this one open.
     QFile held(copies[1]);
@@ -404,6 +413,7 @@ void TestFileWatcher::everyCopyIsWiped()
 
     for (const QString &copy : copies)
         QVERIFY2(!QFile::exists(copy), qPrintable(copy));
+    QVERIFY(!QFile::exists(note));
     // Overwritten before it went: the open handle no longer reads the secret.
     QVERIFY(held.seek(0));
     QVERIFY(!held.readAll().contains("sssss"));
@@ -412,6 +422,61 @@ void TestFileWatcher::everyCopyIsWiped()
             QVERIFY(!m_watcher->isBeingWatched(copy));
         QVERIFY(Access::watched(*m_watcher).isEmpty());
     }
+}
+
+// What a copy belongs to, read back whole; a damaged note is no note.
+void TestFileWatcher::noteOfACopy_data()
+{
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("intact") << "";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("flippedByte") << "flippedByte";
+    QTest::newRow("otherKey") << "otherKey";
+    QTest::newRow("garbage") << "garbage";
+    QTest::newRow("missing") << "missing";
+}
+
+void TestFileWatcher::noteOfACopy()
+{
+    QFETCH(QString, damage);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    const QString copy = copyOf(file);
+    const QString path = m_dir->filePath("a.note");
+    const WorkingCopyNote written = WorkingCopyNote::of(file, vault, copy);
+    QCOMPARE(written.itemPath, QStringList({"Docs", "a.txt"}));
+    written.write(path);
+    QCOMPARE(QFileInfo(path).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QVERIFY(!readAll(path).contains("a.txt"));
+
+    QByteArray bytes = readAll(path);
+    if (damage == "truncated")
+        bytes.chop(5);
+    else if (damage == "flippedByte")
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
+    else if (damage == "garbage")
+        bytes = QByteArray(bytes.size(), 'g');
+    QVERIFY(writeFile(path, bytes));
+    if (damage == "missing")
+        QVERIFY(QFile::remove(path));
+    if (damage == "otherKey")
+        CipherKeys::setArchiveKey(QByteArray(64, 'o'));
+    WorkingCopyNote read;
+    const bool readable = read.read(path);
+    CipherKeys::setArchiveKey(QByteArray());
+    QCOMPARE(readable, damage.isEmpty());
+    if (!readable)
+        return;
+    QCOMPARE(read.indexFile, vault->getVaultIdxFileName());
+    QCOMPARE(read.itemPath, written.itemPath);
+    QCOMPARE(read.payloadName, QFileInfo(file->GetFullPhysicalPath()).fileName());
+    QCOMPARE(read.copyName, QString("a.txt"));
+    QVERIFY(read.copyUnchanged(copy));
+    // An edit of the same size is told by its time.
+    QVERIFY(writeFile(copy, "PLAIN\n"));
+    QVERIFY(!read.copyUnchanged(copy));
 }
 
 QTEST_MAIN(TestFileWatcher)

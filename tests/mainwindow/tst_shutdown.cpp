@@ -7,9 +7,11 @@
 #include "FileCipher.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FileUtils.h"
 #include "LoginSession.h"
 #include "LoopbackHttpServer.h"
 #include "ModalDriver.h"
+#include "QuitSignals.h"
 #include "ServiceSettings.h"
 #include "SimulatedDeviceSource.h"
 #include "SlotRecorder.h"
@@ -20,6 +22,7 @@
 #include "ZORLogger.h"
 #include "ZORSearchModel.h"
 #include "ZORStickManager.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -32,8 +35,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTreeView>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -172,6 +177,48 @@ int runChild(const QString &how)
     FakeDocumentLauncher::Scope launcher;
     // Not a test function here: what it cannot answer shows in the output.
     ModalDriver driver(false);
+    // The ends that come from outside: a signal once the child says "ready".
+    const bool signalled = how.startsWith("SIG") || how == "signalAtQuestion";
+    if (signalled)
+        QuitSignals::install([w = s.w.get()](int) { w->quitOnSignal(); });
+    // A working copy open in its application, edited to "after" before the end.
+    QPointer<ZORFile> file;
+    QString copy;
+    QTemporaryDir source;
+    if (signalled || how == "editThenExit") {
+        auto *documents =
+            dynamic_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("USB Flash Drive/Documents"));
+        const QString plain = source.filePath("notes.txt");
+        if (!documents || !writeFile(plain, "before"))
+            return 94;
+        // An item older than the edit by more than the watcher's second.
+        FileUtils::setModificationTime(plain, QDateTime::currentDateTime().addSecs(-3600));
+        file = documents->addFile(plain);
+        ZORVault *vault = s.w->getItemVault(file);
+        file->encrypt(plain, ZOREncryptionTypes(vault->GetVaultType()));
+        vault->save();
+        s.w->openFileInEditor(file);
+        if (launcher->opened.size() != 1)
+            return 95;
+        copy = launcher->opened.first();
+        if (signalled && !writeFile(copy, "after"))
+            return 96;
+    }
+    if (how == "signalAtQuestion") {
+        // Edit > Delete on the file asks first; the question stands at the signal.
+        driver.ignoreClass("QDialog");
+        s.w->updateView(dynamic_cast<ZORItemContainer *>(file->GetParent()));
+        s.w->showFileSystemView();
+        auto *timer = new QTimer(s.w.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+            if (QApplication::activeModalWidget()) {
+                timer->stop();
+                std::printf("ready\n");
+                std::fflush(stdout);
+            }
+        });
+        timer->start(20);
+    }
     if (how == "update") {
         // Help > Check for updates > Check now > Update > OK.
         LoopbackHttpServer::trustCertificate();
@@ -198,6 +245,30 @@ int runChild(const QString &how)
     QTimer::singleShot(0, s.w.get(), [&] {
         if (how == "writeFails")
             limit = std::make_unique<FileSizeLimit>(200);
+        if (how.startsWith("SIG")) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            return;
+        }
+        if (how == "signalAtQuestion") {
+            QTreeView *view = s.ui()->treeView;
+            QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                if (index.data().toString() == "notes.txt")
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            }
+            chooseFromMenu(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem);
+            return;
+        }
+        if (how == "editThenExit") {
+            // Saved as some editors save: the file goes, and a new one comes a
+            // moment later. The watcher looks again within a second; Exit
+            // comes first.
+            QFile::remove(copy);
+            QTest::qWait(30);
+            writeFile(copy, "after");
+        }
         if (how == "close")
             s.w->close();
         else if (how == "update")
@@ -206,6 +277,14 @@ int runChild(const QString &how)
             chooseFromMenu(s.w.get(), s.ui()->menuFile, s.ui()->actionExit);
     });
     const int status = QApplication::exec();
+    if (file) {
+        // What the item holds once the session has ended, before the tree goes.
+        QTemporaryDir out;
+        file->decrypt(out.filePath("plain"), s.w->getItemVault(file)->GetVaultType());
+        std::printf("item: %s\n", readAll(out.filePath("plain")).constData());
+    } else if (!copy.isEmpty()) {
+        std::printf("item: <gone>\n");
+    }
     QElapsedTimer destruction;
     destruction.start();
     s.w.reset();
@@ -428,26 +507,43 @@ private slots:
 
     // The process ends normally, through Exit or the window's close, also
     // with the watcher running or the settings file refused.
+    // Logout, shutdown and Ctrl+C end the session as Exit does, also while a
+    // question waits; an edit of a working copy saved just before Exit or the
+    // signal is in the item afterwards.
     void exitStatus_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("language"); // in the settings file afterwards
+        QTest::addColumn<int>("signal");       // sent once the child is ready
+        QTest::addColumn<QByteArray>("item");  // the edited item's contents afterwards
         QTest::newRow("exit") << "exit"
-                              << "de_DE";
+                              << "de_DE" << 0 << QByteArray();
         QTest::newRow("close") << "close"
-                               << "de_DE";
+                               << "de_DE" << 0 << QByteArray();
         QTest::newRow("watcher") << "watcher"
-                                 << "de_DE";
+                                 << "de_DE" << 0 << QByteArray();
         QTest::newRow("writeFails") << "writeFails"
-                                    << "";
+                                    << "" << 0 << QByteArray();
         QTest::newRow("update") << "update"
-                                << "de_DE";
+                                << "de_DE" << 0 << QByteArray();
+        QTest::newRow("editThenExit") << "editThenExit"
+                                      << "de_DE" << 0 << QByteArray("after");
+        QTest::newRow("SIGTERM") << "SIGTERM"
+                                 << "de_DE" << int(SIGTERM) << QByteArray("after");
+        QTest::newRow("SIGHUP") << "SIGHUP"
+                                << "de_DE" << int(SIGHUP) << QByteArray("after");
+        QTest::newRow("SIGINT") << "SIGINT"
+                                << "de_DE" << int(SIGINT) << QByteArray("after");
+        QTest::newRow("signalAtQuestion") << "signalAtQuestion"
+                                          << "de_DE" << int(SIGTERM) << QByteArray("after");
     }
 
     void exitStatus()
     {
         QFETCH(QString, how);
         QFETCH(QString, language);
+        QFETCH(int, signal);
+        QFETCH(QByteArray, item);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -455,8 +551,21 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         child.start(QCoreApplication::applicationFilePath(), {"--child", how});
+        QByteArray out;
+        if (signal != 0) {
+            while (!out.contains("ready\n") && child.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+                child.waitForReadyRead(1000);
+                out += child.readAllStandardOutput();
+            }
+            QVERIFY2(out.contains("ready\n"), out.constData());
+            QVERIFY(::kill(pid_t(child.processId()), signal) == 0);
+            clock.restart();
+        }
         QVERIFY(child.waitForFinished(60000));
-        const QByteArray out = child.readAllStandardOutput();
+        // In order, and within seconds.
+        if (signal != 0)
+            QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()).constData());
+        out += child.readAllStandardOutput();
         const QByteArray err = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, err.constData());
         QCOMPARE(child.exitCode(), 0);
@@ -468,6 +577,8 @@ private slots:
         QVERIFY2(match.captured(1).toInt() < 3000, out.constData());
         QVERIFY2(out.contains("\nunanswered: 0 0\n"), out.constData());
         QVERIFY2(out.contains("\nlanguage: " + language.toUtf8() + "\n"), out.constData());
+        if (!item.isEmpty())
+            QVERIFY2(out.contains("\nitem: " + item + "\n"), out.constData());
         // Only the updater's folder stays, for the updater that runs from it.
         const QRegularExpression privateLine("\nprivate: ([^\n]*)\n");
         const QString left = privateLine.match(QString::fromUtf8(out)).captured(1);

@@ -3,12 +3,14 @@
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileWatcher.h"
 #include "ZORFolder.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
 #include "ZORSearchIndex.h"
 #include "ZORSearchModel.h"
 #include "ZORTreeView.h"
@@ -555,12 +557,70 @@ private slots:
         QVERIFY(w()->isScreenLocked());
         QVERIFY(!QFileInfo::exists(changedCopy));
         QVERIFY(!QFileInfo::exists(keptCopy));
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(changedCopy).path())));
         QVERIFY(!watcher()->isBeingWatched(changedCopy));
         QVERIFY(!LoginSession::vault("Private")->isLoaded());
         QVERIFY(login());
         auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/changed.txt"));
         QVERIFY(again);
         QCOMPARE(plainOf(again, 2), QByteArray("after"));
+    }
+
+    // Copies a killed run left: at the next login an edit goes into its item
+    // when the note tells which, and no plain copy stays.
+    void leftByAKilledRun_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QByteArray>("itemAfter");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("changed") << "changed" << QByteArray("after") << false;
+        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false;
+        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << true;
+        // Nothing to write into: the edit goes with the copy, and the log says so.
+        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true;
+    }
+    void leftByAKilledRun()
+    {
+        QFETCH(QString, left);
+        QFETCH(QByteArray, itemAfter);
+        QFETCH(bool, warned);
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", left + ".txt", "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        QVERIFY(QFileInfo(note).isFile());
+        // The run that made them is gone: nothing watches them any more.
+        watcher()->removeFile(copy);
+        if (left != "unchanged")
+            edit(copy, "after");
+        if (left == "damagedNote") {
+            QByteArray bytes = readAll(note);
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x20);
+            QVERIFY(writeFile(note, bytes));
+        }
+        if (left == "itemDeleted") {
+            container("Private/Docs")->deleteItem(file->GetDisplayName());
+            LoginSession::vault("Private")->save();
+        }
+        w()->on_actionLock_triggered();
+        QVERIFY(QFileInfo::exists(copy));
+        QList<QByteArray> warnings;
+        ZORLogger::setOutputSink([&warnings](const QByteArray &line) {
+            if (line.contains(" W "))
+                warnings << line;
+        });
+        const bool loggedIn = login();
+        ZORLogger::setOutputSink({});
+        QVERIFY(loggedIn);
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        QVERIFY(!QFileInfo::exists(note));
+        QCOMPARE(!warnings.isEmpty(), warned);
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + left + ".txt"));
+        QCOMPARE(again != nullptr, !itemAfter.isEmpty());
+        if (again)
+            QCOMPARE(plainOf(again, 2), itemAfter);
     }
 
     // A lock during a transfer: the copies go with the vaults, when it ends.

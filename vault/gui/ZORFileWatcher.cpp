@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORVault.h"
@@ -29,13 +30,15 @@ ZORFileWatcher::~ZORFileWatcher()
     delete m_watcher;
 }
 
-void ZORFileWatcher::addFile(const QString &path, ZORFile *file)
+void ZORFileWatcher::addFile(const QString &path, ZORFile *file, const QString &note)
 {
     if (m_files.contains(path)) {
         qDebug() << "file already monitored";
         return;
     }
     m_files.insert(path, file);
+    if (!note.isEmpty())
+        m_notes.insert(path, note);
     m_dropped.remove(path);
     m_watcher->addPath(path);
 }
@@ -49,6 +52,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     stopChecks(path);
     m_watcher->removePath(path);
     m_files.remove(path);
+    m_notes.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -69,12 +73,17 @@ void ZORFileWatcher::removeWatchingFiles()
         const QFileInfo copy(path);
         if (copy.isSymLink() || (copy.exists() && !copy.isDir()))
             FileUtils::remove(path, true);
+        // The note holds no plain text; it goes once its copy is gone.
+        const QString note = m_notes.value(path);
+        if (!note.isEmpty() && !QFileInfo(path).isFile())
+            FileUtils::remove(note, false);
     }
     const QStringList watched = m_watcher->files();
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
     m_files.clear();
     m_dropped.clear();
+    m_notes.clear();
     m_changedWhileBusy.clear();
 }
 
@@ -185,6 +194,17 @@ void ZORFileWatcher::writeBack(const QString &path)
         failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
         failure = tr("Unknown error.");
+    }
+
+    const QString note = m_notes.value(path);
+    if (!failed && !note.isEmpty()) {
+        // The copy as it now is in the item: after a kill, the next login
+        // writes back only what came after this.
+        try {
+            WorkingCopyNote::of(file, vault, path).write(note);
+        } catch (...) {
+            // The old note only makes the next login write the same bytes again.
+        }
     }
 
     const QPointer<ZORFileWatcher> self(this);

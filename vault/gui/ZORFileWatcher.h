@@ -26,12 +26,13 @@ public:
     ZORFileWatcher();
     ~ZORFileWatcher() override;
 
-    // A path already watched keeps its first item.
-    void addFile(const QString &path, ZORFile *file);
-    // Stops watching; the copy stays on disk.
+    // A path already watched keeps its first item. `note` names the file
+    // that tells a later run what the copy belongs to; it goes with the copy.
+    void addFile(const QString &path, ZORFile *file, const QString &note = QString());
+    // Stops watching; the copy and its note stay on disk.
     void removeFile(const QString &path);
     bool isBeingWatched(const QString &path) const;
-    // Wipes and removes every copy and forgets them all.
+    // Wipes and removes every copy, with its note, and forgets them all.
     void removeWatchingFiles();
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
@@ -63,6 +64,7 @@ private:
     QHash<QString, QPointer<ZORFile>> m_files;
     // Copies whose item went away: no longer watched, but still plain text to wipe.
     QSet<QString> m_dropped;
+    QHash<QString, QString> m_notes;
 
     struct PendingCheck {
         QTimer *timer;
