@@ -265,8 +265,7 @@ void MainWindow::showWorkUnderLock()
     // A lock during one of these boxes keeps the rest for the login after it.
     while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
         const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
-        showMessage(result.first, windowTitle(), result.second,
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
     }
 }
 
