@@ -614,8 +614,13 @@ private:
     // of vaults and keys, and a word for the user at the next login.
     void finishLockAfterWork();
     // After a login: the progress windows of work that still runs show again;
-    // work that ended under the lock is told of once it has returned.
+    // work that ended under the lock is told of once it has returned, with
+    // the results it kept back.
     void showWorkUnderLock();
+    // The closing word of work (a completion, a failure), with an OK: shown at
+    // once while the session is open; once the lock came it is logged and
+    // kept for the next login, so nothing opens over the login page.
+    void showWorkResult(QMessageBox::Icon icon, const QString &text);
     // Whether a modal window other than `except` waits for the user's answer.
     bool userWindowWaiting(const QWidget *except = nullptr) const;
     // The commands that change vaults or security settings, off while the
@@ -703,6 +708,8 @@ private:
     QList<QPointer<QWidget>> progressHiddenByLock;
     // Work ran under the lock: the user hears of it at the next login.
     bool workEndedUnderLock = false;
+    // Results of work that ended under the lock, for the next login.
+    QList<QPair<QMessageBox::Icon, QString>> resultsAfterLogin;
     // Set once the worker's failure to write, or to read, was shown in the
     // current transfer.
     bool cryptoErrorShown = false;

@@ -259,11 +259,11 @@ void MainWindow::on_actionDecrypt_File_triggered()
     // The files written reach the disk together, once, before the extraction
     // counts as done.
     const bool synced = SyncBatch::syncAll();
+    // The user must learn of it, but not over the login page.
     if (!synced)
-        showMessage(QMessageBox::Information, windowTitle(),
-                    tr("Unable to save file into folder [%1]. Please try another location or file name.")
-                        .arg(FormMirror::ownOrder(target)),
-                    {okCaption()});
+        showWorkResult(QMessageBox::Information,
+                       tr("Unable to save file into folder [%1]. Please try another location or file name.")
+                           .arg(FormMirror::ownOrder(target)));
     const bool locked = isScreenLocked();
     // Items the user chose to delete go only while the vaults are still open.
     if (!locked)

@@ -7,6 +7,7 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "KeepShown.h"
 #include "KeyFactory.h"
 #include "LongWork.h"
 #include "MacUtils.h"
@@ -59,12 +60,14 @@ bool askYesNo(QObject *window, const std::function<void()> &restartIdle, const Q
     return box.clickedButton() == yes;
 }
 
-// A window-modal progress over a list, as the passes show it.
+// A window-modal progress over a list, as the passes show it. Without a
+// Cancel: it stays until its pass has ended.
 class PassProgress
 {
 public:
     PassProgress(QWidget *parent, const QString &label, int count)
-        : m_dialog(label, QString(), 0, count, parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+        : m_dialog(label, QString(), 0, count, parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+          m_keep(&m_dialog)
     {
         // An empty caption also keeps a language change from bringing a default button back.
         m_dialog.setCancelButtonText(QString());
@@ -74,7 +77,8 @@ public:
         m_dialog.setValue(0);
         m_dialog.show();
     }
-    ~PassProgress() { m_dialog.close(); }
+    // Hidden, not closed: the window refuses a close while its pass runs.
+    ~PassProgress() { m_dialog.hide(); }
     void step(int value)
     {
         m_dialog.setValue(value);
@@ -88,6 +92,7 @@ public:
 
 private:
     QProgressDialog m_dialog;
+    KeepShown m_keep;
 };
 } // namespace
 
@@ -362,15 +367,16 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         failed = restore.stage([&progress, &done] { progress.step(qMin(++done, progress.maximum())); });
         progress.finish();
     }
+    // From here on a lock that came meanwhile keeps the failures for the
+    // next login.
     if (!failed.isEmpty()) {
         const bool backupSide = FileUtils::liesUnder(failed, folder);
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    (backupSide ? tr("The restore could not be completed: '%1' could not be read. Your USB flash drive "
-                                     "was left as it was.")
-                                : tr("The restore could not be completed: '%1' could not be written. Your USB flash "
-                                     "drive was left as it was."))
-                        .arg(FormMirror::ownOrder(failed)),
-                    {okCaption()});
+        showWorkResult(QMessageBox::Warning,
+                       (backupSide ? tr("The restore could not be completed: '%1' could not be read. Your USB flash "
+                                        "drive was left as it was.")
+                                   : tr("The restore could not be completed: '%1' could not be written. Your USB flash "
+                                        "drive was left as it was."))
+                           .arg(FormMirror::ownOrder(failed)));
         return false;
     }
 
@@ -379,13 +385,12 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     bool putBack = true;
     failed = restore.commit(&putBack);
     if (!failed.isEmpty()) {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    (putBack ? tr("The restore could not be completed: '%1' could not be written. Your USB flash "
-                                  "drive was left as it was.")
-                             : tr("The restore could not be completed: '%1' could not be written, and some files could "
-                                  "not be put back as they were. Please restore the backup again."))
-                        .arg(FormMirror::ownOrder(failed)),
-                    {okCaption()});
+        showWorkResult(QMessageBox::Warning,
+                       (putBack ? tr("The restore could not be completed: '%1' could not be written. Your USB flash "
+                                     "drive was left as it was.")
+                                : tr("The restore could not be completed: '%1' could not be written, and some files "
+                                     "could not be put back as they were. Please restore the backup again."))
+                           .arg(FormMirror::ownOrder(failed)));
         return false;
     }
     {
@@ -405,7 +410,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     try {
         onFileSystemChanged(fileSystem);
     } catch (const ZORException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        showWorkResult(QMessageBox::Warning, e.message());
     }
     updateView(fileSystem);
     {

@@ -42,9 +42,12 @@ QMenu *MainWindow::createLocalMenu()
     return menu;
 }
 
+// The idle count runs on while a menu is open, as it does under a dialog: the
+// user's input in the menu restarts it, and a time-out closes the menu with
+// the lock.
+
 void MainWindow::showContextMenu(const QPoint &pos)
 {
-    stopTimeOut();
     const QList<ZORItem *> selected = getSelectedItems();
     const bool topLevelVault = !selected.isEmpty() && selected.first()->GetParentPath().isEmpty();
     QAbstractItemView *view = ui->zorViewStackedWidget->currentIndex() == 0
@@ -58,7 +61,6 @@ void MainWindow::showContextMenu(const QPoint &pos)
 
 void MainWindow::localShowContextMenu(const QPoint &pos)
 {
-    stopTimeOut();
     const std::unique_ptr<QMenu> menu(createLocalMenu());
     menu->exec(ui->fsTreeView->viewport()->mapToGlobal(pos));
     startTimeOut();
@@ -97,7 +99,6 @@ void MainWindow::showHeaderContextMenu(const QPoint &pos)
 
 void MainWindow::showDirViewContextMenu(const QPoint &pos)
 {
-    stopTimeOut();
     const std::unique_ptr<QMenu> menu(createDirViewMenu());
     menu->exec(ui->dirView->viewport()->mapToGlobal(pos));
     startTimeOut();

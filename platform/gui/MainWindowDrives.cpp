@@ -125,16 +125,18 @@ void MainWindow::MountUnmountUSB()
             setFocus(Qt::OtherFocusReason);
             isMount = false;
         } else if (isUnmount) {
-            emit appLocked();
             // Where the settings go if the drive can still be written.
             const ZORStick *working = manager->getStick(workingDeviceID);
             const QString systemFolder = working ? working->getPhysicalSystemPath() : QString();
             manager->updateSticks(false);
+            // Another drive went: the session, its windows and its work go on.
             if (manager->hasStick(workingDeviceID)) {
                 showNormal();
                 isUnmount = false;
                 return;
             }
+            // The working drive went: that ends the session as a lock does.
+            emit appLocked();
             // Work that runs stops after its current step; the program ends
             // inside its loop, with no file of the worker open.
             stopRunningWork();

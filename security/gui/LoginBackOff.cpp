@@ -1,5 +1,7 @@
 #include "LoginBackOff.h"
 
+#include "KeepShown.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QThread>
@@ -25,6 +27,8 @@ void LoginBackOff::run(QWidget *window)
         "stop:1 rgba(254, 254, 254, 255)); color:red; font: bold"));
     // Shown at once: the user must see why the window does not answer.
     dialog.setMinimumDuration(0);
+    // Hidden, the wait would still run while the password field took input.
+    const KeepShown keep(&dialog);
     dialog.show();
     for (int i = 0; i < Steps; ++i) {
         dialog.setValue(i);

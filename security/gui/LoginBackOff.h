@@ -6,7 +6,8 @@ class QWidget;
 
 // The wait after every tenth failed login: a frameless, window-modal progress
 // dialog over the window that counts one minute in 100 steps while the GUI
-// thread sleeps between them. It cannot be cancelled.
+// thread sleeps between them. It cannot be cancelled, nor closed by Escape or
+// by its window's close.
 class LoginBackOff
 {
 public:

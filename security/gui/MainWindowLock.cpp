@@ -11,6 +11,7 @@
 #include "ZORFileWatcher.h"
 #include "ZORFileSystem.h"
 #include "ZORLineEdit.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -254,13 +255,30 @@ void MainWindow::showWorkUnderLock()
         progressHiddenByLock.clear();
         return;
     }
-    if (!workEndedUnderLock)
+    if (workEndedUnderLock) {
+        workEndedUnderLock = false;
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("The application was locked while a task was running. The task ended after the step it was "
+                       "in; what it had completed is kept."),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
+    // A lock during one of these boxes keeps the rest for the login after it.
+    while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
+        const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
+        showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
+}
+
+void MainWindow::showWorkResult(QMessageBox::Icon icon, const QString &text)
+{
+    if (!isScreenLocked()) {
+        showMessage(icon, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
-    workEndedUnderLock = false;
-    showMessage(QMessageBox::Information, windowTitle(),
-                tr("The application was locked while a task was running. The task ended after the step it was in; "
-                   "what it had completed is kept."),
-                {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
+    ZORLogger::write(icon == QMessageBox::Information ? ZORLogger::Info : ZORLogger::Warning, __FILE__, __LINE__,
+                     Q_FUNC_INFO)
+        << "shown after the next login:" << text;
+    resultsAfterLogin << qMakePair(icon, text);
 }
 
 void MainWindow::releaseVaultsAndKeys(QStringList &warnings)

@@ -155,21 +155,28 @@ private slots:
 
     // The files an extraction writes reach the disk together, once, at its
     // end; when they cannot, it says so and does not report them extracted.
+    // When the lock came first, it says so after the next login, never over
+    // the login page.
     void syncsOnceAtTheEnd_data()
     {
         QTest::addColumn<bool>("syncFails");
-        QTest::newRow("synced") << false;
-        QTest::newRow("sync fails") << true;
+        QTest::addColumn<bool>("lockFirst");
+        QTest::newRow("synced") << false << false;
+        QTest::newRow("sync fails") << true << false;
+        QTest::newRow("sync fails under the lock") << true << true;
     }
     void syncsOnceAtTheEnd()
     {
         QFETCH(bool, syncFails);
+        QFETCH(bool, lockFirst);
         QVERIFY(vault());
         select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
         const QString out = target();
         int wholeFileSystem = 0;
         SyncBatch::setSyncCall([&](int fd, bool whole) {
             wholeFileSystem += whole ? 1 : 0;
+            if (lockFirst && !w()->isScreenLocked())
+                ui()->actionLock->trigger();
             if (syncFails) {
                 errno = EIO;
                 return -1;
@@ -180,15 +187,30 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
-        driver.expectClass("QMessageBox").click("OK");
+        if (!lockFirst)
+            driver.expectClass("QMessageBox").click("OK");
         ui()->actionDecrypt_File->trigger();
-        QCOMPARE(driver.texts().value(1),
+        if (lockFirst) {
+            QVERIFY(w()->isScreenLocked());
+            QCOMPARE(driver.seen().size(), 1);
+            // The word on the lock, then the failure.
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            m_session->login(m_session->options.password);
+            QVERIFY(!w()->isScreenLocked());
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.seen().size(), 3);
+            QVERIFY(driver.texts().value(1).startsWith(QStringLiteral("The application was locked while a task")));
+        }
+        QCOMPARE(driver.texts().last(),
                  syncFails ? QStringLiteral("Unable to save file into folder [%1]. Please try another location or file "
                                             "name.")
                                  .arg(out)
                            : QStringLiteral("Selected files are extracted to: [%1]").arg(out));
         QCOMPARE(wholeFileSystem, 1);
-        QCOMPARE(SyncBatch::syncCount() - before, quint64(1));
+        // The lock's and the login's own saves sync files of their own.
+        if (!lockFirst)
+            QCOMPARE(SyncBatch::syncCount() - before, quint64(1));
         QVERIFY(SyncBatch::isEmpty());
         QCOMPARE(readAll(out + "/Sel/Inner/f.txt"), QByteArray("f content"));
         QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));

@@ -382,20 +382,22 @@ private slots:
         QVERIFY(reset.count() >= 1);
         QVERIFY(w->form()->actionMoveHome->isEnabled());
 
-        // Another drive went: dialogs close, the drive leaves, the program
-        // goes on.
+        // Another drive went: the drive leaves, the program goes on, and
+        // with no lock nothing of the session closes.
+        QSignalSpy locks(w.get(), &MainWindow::appLocked);
         ExitTrap trap;
         const std::optional<int> status = trap.run([&] { MainWindowTestAccess::MountUnmountUSB(w.get()); });
         QVERIFY(!status);
-        QCOMPARE(rejected.count(), 1);
-        QVERIFY(!open.isVisible());
+        QCOMPARE(locks.count(), 0);
+        QCOMPARE(rejected.count(), 0);
+        QVERIFY(open.isVisible());
         QVERIFY(!registry()->hasStick("GONE2"));
         QVERIFY(registry()->hasStick("WORK1"));
         QVERIFY(!MainWindow::isUnmount);
 
         // Nothing raised: a tick does nothing.
         MainWindowTestAccess::MountUnmountUSB(w.get());
-        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(rejected.count(), 0);
     }
 
     void workingDriveRemoved()
@@ -426,9 +428,12 @@ private slots:
                 QVERIFY(w->statusBar()->currentMessage().isEmpty());
             })
             .click("OK");
+        // The working drive gone ends the session as a lock does.
+        QSignalSpy locks(w.get(), &MainWindow::appLocked);
         ExitTrap trap;
         const std::optional<int> status = trap.run([&] { MainWindowTestAccess::MountUnmountUSB(w.get()); });
         QCOMPARE(status, std::optional<int>(0));
+        QCOMPARE(locks.count(), 1);
         QCOMPARE(driver.texts(), QStringList{QString::fromUtf8("Vennox Veltrane\u2122 V2.0 cannot continue because the "
                                                                "USB drive used has been removed. Click OK to exit "
                                                                "Vennox Veltrane\u2122 V2.0.")});

@@ -7,15 +7,22 @@
 #include "ZORStickManager.h"
 #include "ui_MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -218,6 +225,63 @@ private slots:
         QCOMPARE(locks.count(), 2);
         QVERIFY(s.w->isScreenLocked());
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(!anyKeyLoaded());
+    }
+
+    // A context menu left open, right-clicked up as the user does, holds the
+    // idle count back no more than a dialog does: the time-out closes it and
+    // locks.
+    void idleWithContextMenu_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("vaultPane") << "zorViewStackedWidget";
+        QTest::newRow("folderTree") << "dirView";
+        QTest::newRow("computerPane") << "fsTreeView";
+    }
+    void idleWithContextMenu()
+    {
+        QFETCH(QString, pane);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        auto *view = s.w->findChild<QAbstractItemView *>(pane);
+        if (auto *stack = s.w->findChild<QStackedWidget *>(pane))
+            view = qobject_cast<QAbstractItemView *>(stack->currentWidget());
+        // The folder tree is hidden in this window's form; its menu comes on
+        // the same request all the same.
+        QVERIFY(view);
+        QTimer *idle = MainWindowTestAccess::idleTimer(s.w.get());
+        idle->setInterval(1500);
+
+        QPointer<QMenu> menu;
+        bool opened = false;
+        bool counting = false;
+        QTimer::singleShot(0, [&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            opened = !menu.isNull();
+            counting = idle->isActive();
+        });
+        // A menu still open long after the time-out is closed here, so the test ends.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [&] {
+            if (menu)
+                menu->close();
+        });
+        stuck.start(15000);
+        QElapsedTimer open;
+        open.start();
+        QWidget *viewport = view->viewport();
+        const QPoint at(5, 5);
+        if (viewport->isVisible())
+            QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &request);
+        QVERIFY(opened);
+        QVERIFY(stuck.isActive());
+        QVERIFY(open.elapsed() >= 1000);
+        QVERIFY(counting);
+        QVERIFY(!menu || !menu->isVisible());
+        QVERIFY(s.w->isScreenLocked());
         QVERIFY(!anyKeyLoaded());
     }
 

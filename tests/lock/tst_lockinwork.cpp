@@ -7,6 +7,7 @@
 #include "FileFixtures.h"
 #include "KeyFactory.h"
 #include "LocalFileSystemModel.h"
+#include "LoginBackOff.h"
 #include "LoginSession.h"
 #include "LongWork.h"
 #include "ModalDriver.h"
@@ -21,6 +22,7 @@
 #include "ZORFolder.h"
 #include "ZORProgressDialog.h"
 #include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "passwords/PwdCsvExport.h"
 #include "passwords/PwdCsvImport.h"
 #include "passwords/PwdDatabase.h"
@@ -45,8 +47,10 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -74,7 +78,10 @@ const QString Vault = QStringLiteral("USB Flash Drive");
 const int Files = 4;
 const int Accounts = 300;
 
-enum class Cause { Lock, Idle, Removed };
+// Besides the causes of the lock: Escape and the close button on the work's
+// window, and another drive pulled.
+enum class Cause { Lock, Idle, Removed, Escape, OtherDrive };
+const QString OtherDrive = QStringLiteral("OTHER0002");
 
 // The second file is the one the work is stopped on: large enough that the
 // poll sees the worker on it even on a busy machine.
@@ -182,6 +189,8 @@ private:
     QTimer poll;
     bool fired = false;
     bool heldBackBroken = false;
+    // The work's window stayed shown and modal after Escape and a close.
+    bool keptShown = false;
     QString pulled;
 
     MainWindow *w() const { return s->w.get(); }
@@ -335,12 +344,29 @@ private:
         MainWindow::isUnmount = true;
         MainWindowTestAccess::MountUnmountUSB(w());
     }
+    // Escape, then what the window's close button asks, on the window of
+    // the work.
+    void escapeAndClose()
+    {
+        QWidget *window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        window->close();
+        keptShown = window->isVisible() && QApplication::activeModalWidget() == window;
+    }
     void fire()
     {
-        if (cause == Cause::Lock)
+        if (cause == Cause::Lock) {
             ui()->actionLock->trigger();
-        else if (cause == Cause::Removed)
+        } else if (cause == Cause::Removed) {
             pullDrive();
+        } else if (cause == Cause::Escape) {
+            escapeAndClose();
+        } else if (cause == Cause::OtherDrive) {
+            QVERIFY(s->drives.removeDrive(OtherDrive));
+            MainWindow::isUnmount = true;
+            MainWindowTestAccess::MountUnmountUSB(w());
+        }
     }
     // Polls the work's middle from inside its loops, and checks meanwhile
     // that work running without the user holds the idle time-out back.
@@ -384,8 +410,9 @@ private:
         });
     }
     // After the work: locked, nothing of the vaults in memory, the drive's
-    // files whole; then a new login, told of the work when it ran under the lock.
-    void loginAgain(ModalDriver &driver, bool told)
+    // files whole; then a new login, told of the work when it ran under the
+    // lock, and then of the `results` the work kept back.
+    void loginAgain(ModalDriver &driver, bool told, const QStringList &results = {})
     {
         poll.stop();
         QTRY_VERIFY(!LongWork::running());
@@ -397,14 +424,14 @@ private:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        if (told)
+        const QStringList after = (told ? QStringList{Note} : QStringList()) + results;
+        for (int i = 0; i < after.size(); ++i)
             driver.expectClass("QMessageBox").click("OK");
         s->login(s->options.password);
         QVERIFY(!w()->isScreenLocked());
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        if (told)
-            QCOMPARE(driver.texts().last(), Note);
+        QCOMPARE(driver.texts().mid(driver.texts().size() - after.size()), after);
         // No progress window is left over the explorer.
         QVERIFY(!shown("ZORProgressDialog") && !shown("pwdprogressDialog") && !shown("QProgressDialog"));
     }
@@ -443,6 +470,26 @@ private:
         loginAgain(driver, true);
     }
 
+    // An encrypted exchange file of the accounts acc000 ... for Import
+    // Account(s) from CSV.
+    QString exchangeFile()
+    {
+        PwdDatabase exported;
+        exported.newDatabase();
+        fillAccounts(exported, Accounts);
+        QByteArray rows;
+        {
+            QBuffer buffer(&rows);
+            buffer.open(QIODevice::WriteOnly);
+            PwdCsvExport::write(exported, buffer);
+        }
+        char *key = s->stick()->getKey();
+        QByteArray packed;
+        const bool compressed = ZLibInterface::bufferCompress512(rows, packed, 6, key) >= 0;
+        KeyFactory::releaseKey(key);
+        return compressed ? writeFixture(local(QStringLiteral("exchange.csv")), packed) : QString();
+    }
+
     // The files of vault folder `name` each read as their source; the names present.
     QStringList vaultFiles(const QString &name, const QMap<QString, QByteArray> &expected = {})
     {
@@ -479,6 +526,7 @@ private slots:
         QApplication::setActiveWindow(w());
         fired = false;
         heldBackBroken = false;
+        keptShown = false;
         middle = nullptr;
     }
     void cleanup()
@@ -608,6 +656,58 @@ private slots:
         // Logged in again before it ended: the vaults and the key stay.
         QVERIFY(s->stick()->isActive());
         QVERIFY(vault()->isLoaded());
+    }
+
+    // A window of work that has no Cancel (the backup's notice, a restore's
+    // progress, the login's wait) ignores Escape and its close button: it
+    // stays over the window it blocks, and the work runs whole.
+    void noCancelWindow_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("backOff") << "backOff";
+    }
+    void noCancelWindow()
+    {
+        QFETCH(QString, op);
+        cause = Cause::Escape;
+        QVERIFY(QMetaObject::invokeMethod(this, op.toLatin1().constData(), Qt::DirectConnection));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fired);
+        QVERIFY(keptShown);
+    }
+
+    // Another drive pulled during an import is no lock: the import runs to
+    // its end and the manager stays open.
+    void otherDriveRemoved()
+    {
+        QVERIFY(!s->drives.addDrive(OtherDrive).isEmpty());
+        MainWindow::isMount = true;
+        MainWindowTestAccess::MountUnmountUSB(w());
+        QVERIFY(ZORStickManager::getInstance()->hasStick(OtherDrive));
+        const QString source = exchangeFile();
+        const QPointer<PwdManagerDialog> manager = openManager();
+        QVERIFY(manager);
+        ModalDriver driver;
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { typePath(d, source); });
+        driver.expectClass("QMessageBox").click("OK");
+        middle = [this] { return progressAt(30); };
+        cause = Cause::OtherDrive;
+        watch();
+        manager->ui->actionImportCSV->trigger();
+        poll.stop();
+        QVERIFY(fired);
+        QVERIFY(!ZORStickManager::getInstance()->hasStick(OtherDrive));
+        QVERIFY(!w()->isScreenLocked());
+        QVERIFY(manager && manager->isVisible());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), QStringLiteral("Accounts imported: %1").arg(Accounts));
+        QStringList titles;
+        QVERIFY(storeTitles(titles));
+        QCOMPARE(titles.filter(QStringLiteral("acc")).size(), Accounts);
     }
 
 public slots:
@@ -781,20 +881,7 @@ public slots:
     // for the idle row the store holds acc150, whose prompt is left alone.
     void csvImport()
     {
-        PwdDatabase exported;
-        exported.newDatabase();
-        fillAccounts(exported, Accounts);
-        QByteArray rows;
-        {
-            QBuffer buffer(&rows);
-            buffer.open(QIODevice::WriteOnly);
-            PwdCsvExport::write(exported, buffer);
-        }
-        char *key = s->stick()->getKey();
-        QByteArray packed;
-        QVERIFY(ZLibInterface::bufferCompress512(rows, packed, 6, key) >= 0);
-        KeyFactory::releaseKey(key);
-        const QString source = writeFixture(local(QStringLiteral("exchange.csv")), packed);
+        const QString source = exchangeFile();
         if (cause == Cause::Idle) {
             PwdDatabase db;
             db.newDatabase();
@@ -854,7 +941,9 @@ public slots:
                     shortIdle();
             })
             .click(QStringLiteral("  Backup Now  "));
-        if (cause == Cause::Lock)
+        // The word of its end: at once, left alone by the idle row, or after
+        // the next login once the lock came.
+        if (cause == Cause::Escape)
             driver.expectClass("QMessageBox").click("OK");
         else if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
@@ -866,10 +955,55 @@ public slots:
             QTRY_VERIFY(w()->isScreenLocked());
         const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
         QVERIFY(DriveBackup::isBackup(folder));
-        loginAgain(driver, cause == Cause::Lock);
-        QCOMPARE(driver.texts().value(1), QStringLiteral("The backup of your Flash Data was completed. It is in the "
-                                                         "folder '%1'. Click OK to continue.")
-                                              .arg(folder));
+        const QString completed =
+            QStringLiteral("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK to "
+                           "continue.")
+                .arg(folder);
+        if (cause == Cause::Escape) {
+            poll.stop();
+            QVERIFY(!w()->isScreenLocked());
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1), completed);
+            return;
+        }
+        loginAgain(driver, cause == Cause::Lock, cause == Cause::Lock ? QStringList{completed} : QStringList());
+        QCOMPARE(driver.texts().value(cause == Cause::Lock ? 2 : 1), completed);
+    }
+
+    // The wait after the tenth wrong password, met at the password field.
+    void backOff()
+    {
+        ui()->actionLock->trigger();
+        QVERIFY(w()->isScreenLocked());
+        MainWindowTestAccess::setFailedLoginCount(w(), 9);
+        const auto waitShown = [] {
+            const auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible();
+        };
+        int steps = 0;
+        bool shownThroughout = true;
+        LoginBackOff::setStepWait([&](int) {
+            ++steps;
+            if (fired && !waitShown())
+                shownThroughout = false;
+            // Room for the poll between two steps.
+            QThread::msleep(2);
+        });
+        const auto restore = qScopeGuard([] { LoginBackOff::setStepWait({}); });
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click("OK");
+        middle = waitShown;
+        watch();
+        s->login(QStringLiteral("Wrong#Pass1"));
+        poll.stop();
+        QCOMPARE(steps, int(LoginBackOff::Steps));
+        QVERIFY(shownThroughout);
+        QCOMPARE(MainWindowTestAccess::failedLoginCount(w()), 0);
+        QVERIFY(w()->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        s->login(s->options.password);
+        QVERIFY(!w()->isScreenLocked());
     }
 
     // Restore Data of a backup of this drive: it runs to its end, and locks.

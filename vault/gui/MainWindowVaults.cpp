@@ -5,6 +5,7 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "KeepShown.h"
 #include "LongWork.h"
 #include "MacUtils.h"
 #include "PleaseWaitDialog.h"
@@ -671,31 +672,34 @@ void MainWindow::on_actionBackup_Vault_triggered()
         const LongWork work;
         PleaseWaitDialog wait(this);
         wait.setWindowModality(Qt::WindowModal);
-        wait.show();
-        failed = DriveBackup::write(folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); });
+        {
+            // No Cancel: Escape or a close would only hide the copying and
+            // hand the window back while it runs.
+            const KeepShown keep(&wait);
+            wait.show();
+            failed = DriveBackup::write(folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); });
+        }
         wait.close();
     }
+    // A lock that came during the copies keeps the word for the next login.
     if (failed.isEmpty())
-        QMessageBox::information(this, windowTitle(),
-                                 tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
-                                    "to continue.")
-                                     .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))),
-                                 QMessageBox::Ok);
+        showWorkResult(QMessageBox::Information,
+                       tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
+                          "to continue.")
+                           .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))));
     else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
              FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath()))
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    (hadBackup ? tr("The backup could not be written to '%1'. Please check that the folder can be "
-                                    "written and has enough free space. Your previous backup was kept.")
-                               : tr("The backup could not be written to '%1'. Please check that the folder can be "
-                                    "written and has enough free space."))
-                        .arg(FormMirror::ownOrder(folder)),
-                    {okCaption()});
+        showWorkResult(QMessageBox::Warning,
+                       (hadBackup ? tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                       "written and has enough free space. Your previous backup was kept.")
+                                  : tr("The backup could not be written to '%1'. Please check that the folder can be "
+                                       "written and has enough free space."))
+                           .arg(FormMirror::ownOrder(folder)));
     else
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    (hadBackup ? tr("The backup could not be completed: '%1' could not be copied. Your previous "
-                                    "backup was kept.")
-                               : tr("The backup could not be completed: '%1' could not be copied."))
-                        .arg(FormMirror::ownOrder(failed)),
-                    {okCaption()});
+        showWorkResult(QMessageBox::Warning,
+                       (hadBackup ? tr("The backup could not be completed: '%1' could not be copied. Your previous "
+                                       "backup was kept.")
+                                  : tr("The backup could not be completed: '%1' could not be copied."))
+                           .arg(FormMirror::ownOrder(failed)));
     startTimeOut();
 }
