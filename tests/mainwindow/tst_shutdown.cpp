@@ -607,8 +607,9 @@ private slots:
     // The process ends normally, through Exit or the window's close, also
     // with the watcher running or the settings file refused.
     // Logout, shutdown and Ctrl+C end the session as Exit does, also while a
-    // question waits; an edit of a working copy saved just before Exit or the
-    // signal is in the item afterwards.
+    // question waits or work runs (what it completed saved); an edit of a
+    // working copy saved just before Exit or the signal is in the item
+    // afterwards.
     void exitStatus_data()
     {
         QTest::addColumn<QString>("how");
