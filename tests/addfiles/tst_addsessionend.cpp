@@ -1,14 +1,11 @@
 #include "AppExit.h"
-#include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
-#include "KeyFactory.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "VaultFiles.h"
 #include "ZORCryptoThread.h"
-#include "ZORException.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractItemView>
@@ -69,42 +66,11 @@ bool showDocuments(const LoginSession &s)
     return true;
 }
 
-// The files below vault folder `folder` as the index on the drive names them,
-// read afresh as the next login reads it; each deciphered with the key of the
-// key file and compared with its source in `sources` ("(wrong)" when not).
+// The files below vault folder `folder` as the index on the drive names
+// them, read afresh as the next login reads it.
 QStringList savedFiles(const LoginSession &s, const QString &folder, const QString &sources)
 {
-    char *key = nullptr;
-    try {
-        key = KeyFactory::loadKey(s.options.password,
-                                  s.systemFolder() + QLatin1Char('/') + s.serial + QStringLiteral(".zok"));
-    } catch (const ZORException &e) {
-        return {QStringLiteral("key file: ") + e.message()};
-    }
-    QStringList names;
-    try {
-        ZORVault copy(nullptr, Vault, s.mount + QStringLiteral("/VennoxVeltrane Vault"), s.serial);
-        copy.setVaultType(ZOREncryptionAES128);
-        copy.load();
-        QMap<QString, const ZORFile *> files;
-        listVaultFiles(&copy, QString(), files);
-        QTemporaryDir out;
-        const QString prefix = folder + QLatin1Char('/');
-        for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            if (!it.key().startsWith(prefix))
-                continue;
-            QString name = it.key().mid(prefix.size());
-            const QString plain = out.filePath(QStringLiteral("plain"));
-            if (!FileCipher::decryptFile128(it.value()->GetFullPhysicalPath(), plain, key) ||
-                readAll(plain) != readAll(sources + QLatin1Char('/') + name))
-                name += QStringLiteral("(wrong)");
-            names << name;
-        }
-    } catch (const ZORException &e) {
-        names << QStringLiteral("index: ") + e.message();
-    }
-    KeyFactory::releaseKey(key);
-    return names;
+    return savedVaultFiles(s.mount, s.systemFolder(), s.serial, s.options.password, folder, sources);
 }
 
 // The child: a folder added through File > Add File(s); when the second

@@ -5,16 +5,20 @@
 #include "ExitTrap.h"
 #include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "LoopbackHttpServer.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "QuitSignals.h"
 #include "ServiceSettings.h"
 #include "SimulatedDeviceSource.h"
 #include "SlotRecorder.h"
+#include "VaultFiles.h"
+#include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -33,14 +37,18 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeView>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 // The window's last steps of construction and its destruction: look,
 // connections, and what a quit leaves on the drive. Exit statuses are read
@@ -179,8 +187,12 @@ int runChild(const QString &how)
     ModalDriver driver(false);
     // The ends that come from outside: a signal once the child says "ready".
     const bool signalled = how.startsWith("SIG") || how == "signalAtQuestion";
+    std::atomic_bool quitAsked{false};
     if (signalled)
-        QuitSignals::install([w = s.w.get()](int) { w->quitOnSignal(); });
+        QuitSignals::install([w = s.w.get(), &quitAsked](int) {
+            w->quitOnSignal();
+            quitAsked = true;
+        });
     // A working copy open in its application, edited to "after" before the end.
     QPointer<ZORFile> file;
     QString copy;
@@ -219,6 +231,81 @@ int runChild(const QString &how)
         });
         timer->start(20);
     }
+    // Work under way at the signal: a folder added through File > Add
+    // File(s), or six vault files pasted into another folder. The work goes
+    // on only once the quit was asked.
+    QTemporaryDir batch;
+    const QString top = batch.filePath("Batch");
+    int guiStarts = 0;
+    std::atomic_int workerStarts{0};
+    if (how.startsWith("SIGTERMDuring")) {
+        QDir().mkpath(top);
+        for (int n = 1; n <= 6; ++n)
+            writeFixture(top + QString("/f%1").arg(n, 2, 10, QLatin1Char('0')),
+                         randomBytes(n == 2 && how == "SIGTERMDuringAdd" ? 24 << 20 : 1000 + n, quint32(n)));
+        s.w->showFileSystemView();
+    }
+    if (how == "SIGTERMDuringPaste") {
+        auto *documents = dynamic_cast<ZORItemContainer *>(file->GetParent());
+        ZORVault *vault = s.w->getItemVault(file);
+        ZORItemContainer *pack = documents->addFolder("pack");
+        for (const QFileInfo &entry : QDir(top).entryInfoList(QDir::Files, QDir::Name))
+            pack->addFile(entry.filePath())->encrypt(entry.filePath(), ZOREncryptionTypes(vault->GetVaultType()));
+        ZORItemContainer *dest = documents->addFolder("Batch");
+        s.w->onFileSystemChanged(vault);
+        // Edit > Copy on all of them; Edit > Paste comes in the destination.
+        s.w->updateView(pack);
+        s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+        s.ui()->treeView->setFocus();
+        s.ui()->treeView->selectAll();
+        chooseFromMenu(s.w.get(), s.ui()->menuEdit, s.ui()->actionCopyItem);
+        s.w->updateView(dest);
+        s.ui()->treeView->setFocus();
+        driver.ignoreClass("QProgressDialog");
+        auto *timer = new QTimer(s.w.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, &quitAsked] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (!progress || progress->value() < 2)
+                return;
+            timer->stop();
+            std::printf("ready\n");
+            std::fflush(stdout);
+            // Inside the paste's loop until the signal was handled.
+            QElapsedTimer held;
+            held.start();
+            while (!quitAsked && !held.hasExpired(20000))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        });
+        timer->start(1);
+    }
+    if (how == "SIGTERMDuringAdd") {
+        s.w->updateView(dynamic_cast<ZORItemContainer *>(file->GetParent()));
+        s.ui()->treeView->setFocus();
+        ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(s.w.get());
+        QObject::connect(
+            worker, &ZORCryptoThread::progress, s.w.get(),
+            [&guiStarts](int percent) {
+                if (percent == 0 && ++guiStarts == 2) {
+                    std::printf("ready\n");
+                    std::fflush(stdout);
+                }
+            },
+            Qt::QueuedConnection);
+        // Connected second, so that the window hears of the start first.
+        QObject::connect(
+            worker, &ZORCryptoThread::progress, worker,
+            [&](int percent) {
+                if (percent != 0 || ++workerStarts != 2)
+                    return;
+                QElapsedTimer held;
+                held.start();
+                while (!quitAsked && !held.hasExpired(20000))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            Qt::DirectConnection);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&top](QWidget *d) { chooseFiles(d, {top}); });
+    }
     if (how == "update") {
         // Help > Check for updates > Check now > Update > OK.
         LoopbackHttpServer::trustCertificate();
@@ -245,6 +332,14 @@ int runChild(const QString &how)
     QTimer::singleShot(0, s.w.get(), [&] {
         if (how == "writeFails")
             limit = std::make_unique<FileSizeLimit>(200);
+        if (how == "SIGTERMDuringAdd") {
+            MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files);
+            return;
+        }
+        if (how == "SIGTERMDuringPaste") {
+            chooseFromMenu(s.w.get(), s.ui()->menuEdit, s.ui()->actionPasteItem);
+            return;
+        }
         if (how.startsWith("SIG")) {
             std::printf("ready\n");
             std::fflush(stdout);
@@ -285,6 +380,10 @@ int runChild(const QString &how)
     } else if (!copy.isEmpty()) {
         std::printf("item: <gone>\n");
     }
+    if (how.startsWith("SIGTERMDuring"))
+        std::printf("saved: %s\n", qPrintable(savedVaultFiles(s.mount, s.systemFolder(), s.serial, s.options.password,
+                                                              "Documents/Batch", top)
+                                                  .join(',')));
     QElapsedTimer destruction;
     destruction.start();
     s.w.reset();
@@ -508,34 +607,41 @@ private slots:
     // The process ends normally, through Exit or the window's close, also
     // with the watcher running or the settings file refused.
     // Logout, shutdown and Ctrl+C end the session as Exit does, also while a
-    // question waits; an edit of a working copy saved just before Exit or the
-    // signal is in the item afterwards.
+    // question waits or work runs (what it completed saved); an edit of a
+    // working copy saved just before Exit or the signal is in the item
+    // afterwards.
     void exitStatus_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("language"); // in the settings file afterwards
         QTest::addColumn<int>("signal");       // sent once the child is ready
         QTest::addColumn<QByteArray>("item");  // the edited item's contents afterwards
+        QTest::addColumn<QString>("saved");    // the added files the index names afterwards (a pattern)
         QTest::newRow("exit") << "exit"
-                              << "de_DE" << 0 << QByteArray();
+                              << "de_DE" << 0 << QByteArray() << QString();
         QTest::newRow("close") << "close"
-                               << "de_DE" << 0 << QByteArray();
+                               << "de_DE" << 0 << QByteArray() << QString();
         QTest::newRow("watcher") << "watcher"
-                                 << "de_DE" << 0 << QByteArray();
+                                 << "de_DE" << 0 << QByteArray() << QString();
         QTest::newRow("writeFails") << "writeFails"
-                                    << "" << 0 << QByteArray();
+                                    << "" << 0 << QByteArray() << QString();
         QTest::newRow("update") << "update"
-                                << "de_DE" << 0 << QByteArray();
+                                << "de_DE" << 0 << QByteArray() << QString();
         QTest::newRow("editThenExit") << "editThenExit"
-                                      << "de_DE" << 0 << QByteArray("after");
+                                      << "de_DE" << 0 << QByteArray("after") << QString();
         QTest::newRow("SIGTERM") << "SIGTERM"
-                                 << "de_DE" << int(SIGTERM) << QByteArray("after");
+                                 << "de_DE" << int(SIGTERM) << QByteArray("after") << QString();
         QTest::newRow("SIGHUP") << "SIGHUP"
-                                << "de_DE" << int(SIGHUP) << QByteArray("after");
+                                << "de_DE" << int(SIGHUP) << QByteArray("after") << QString();
         QTest::newRow("SIGINT") << "SIGINT"
-                                << "de_DE" << int(SIGINT) << QByteArray("after");
+                                << "de_DE" << int(SIGINT) << QByteArray("after") << QString();
         QTest::newRow("signalAtQuestion") << "signalAtQuestion"
-                                          << "de_DE" << int(SIGTERM) << QByteArray("after");
+                                          << "de_DE" << int(SIGTERM) << QByteArray("after") << QString();
+        // The files that completed before the signal, the one under way maybe too.
+        QTest::newRow("SIGTERMDuringAdd") << "SIGTERMDuringAdd"
+                                          << "de_DE" << int(SIGTERM) << QByteArray("after") << "^f01(,f02)?$";
+        QTest::newRow("SIGTERMDuringPaste") << "SIGTERMDuringPaste"
+                                            << "de_DE" << int(SIGTERM) << QByteArray("after") << "^f01,f02(,f03)?$";
     }
 
     void exitStatus()
@@ -544,6 +650,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, signal);
         QFETCH(QByteArray, item);
+        QFETCH(QString, saved);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -579,6 +686,10 @@ private slots:
         QVERIFY2(out.contains("\nlanguage: " + language.toUtf8() + "\n"), out.constData());
         if (!item.isEmpty())
             QVERIFY2(out.contains("\nitem: " + item + "\n"), out.constData());
+        if (!saved.isEmpty()) {
+            const QString names = QRegularExpression("\nsaved: ([^\n]*)\n").match(QString::fromUtf8(out)).captured(1);
+            QVERIFY2(QRegularExpression(saved).match(names).hasMatch(), out.constData());
+        }
         // Only the updater's folder stays, for the updater that runs from it.
         const QRegularExpression privateLine("\nprivate: ([^\n]*)\n");
         const QString left = privateLine.match(QString::fromUtf8(out)).captured(1);

@@ -4,6 +4,7 @@
 
 #include "AppClock.h"
 #include "DriveSettings.h"
+#include "EventWait.h"
 #include "HttpHelper.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
@@ -13,7 +14,6 @@
 #include "UpdateCheck.h"
 #include "UpdateConfigDialog.h"
 #include "UpdateSchedule.h"
-#include "UpdateWait.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 
@@ -145,7 +145,7 @@ int MainWindow::checkUpdate()
 
         // Each round waits for events, for at most one tick, instead of
         // spinning; the tick also moves the busy bar.
-        UpdateWait waiting(10);
+        EventWait waiting(10);
         answered = waiting.until([&helper] { return !helper.isRunning() || LongWork::lockCame(); });
         wait.close();
     }

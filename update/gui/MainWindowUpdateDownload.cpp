@@ -6,6 +6,7 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "DocumentLauncher.h"
+#include "EventWait.h"
 #include "FileUtils.h"
 #include "FolderCompressor.h"
 #include "FormMirror.h"
@@ -13,7 +14,6 @@
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 #include "UpdateDownload.h"
-#include "UpdateWait.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
@@ -46,7 +46,7 @@ QString notAllowed(const QUrl &url)
 // the quit nothing at all.
 const char *interruption(bool waitReached)
 {
-    if (!waitReached || UpdateWait::applicationQuit())
+    if (!waitReached || EventWait::applicationQuit())
         return "the application quit";
     if (LongWork::lockCame())
         return "the application was locked";
@@ -118,7 +118,7 @@ void MainWindow::downloadAndInstallUpdate()
 
     // The lock presses the window's Cancel without its signal: the wait
     // looks at it, and at the lock itself.
-    UpdateWait wait;
+    EventWait wait(20);
     const bool reached = wait.until(
         [this, progress] { return downloadDone || !progress || progress->wasCanceled() || LongWork::lockCame(); });
     const char *stop = interruption(reached);
@@ -322,7 +322,7 @@ void MainWindow::installUpdate()
     const QString archive = downloadFileName;
     std::atomic<bool> stop{false};
     std::atomic<bool> unpacked{false};
-    UpdateWait wait;
+    EventWait wait(20);
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
             FolderCompressor compressor;
@@ -334,7 +334,7 @@ void MainWindow::installUpdate()
             unpacked = false;
         }
     }));
-    connect(worker.get(), &QThread::finished, &wait, &UpdateWait::wake);
+    connect(worker.get(), &QThread::finished, &wait, &EventWait::wake);
     worker->start();
     const bool reached = wait.until(
         [&] { return worker->isFinished() || !progress || progress->wasCanceled() || LongWork::lockCame(); });
