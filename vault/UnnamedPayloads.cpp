@@ -133,8 +133,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     const QStringList files =
         QDir(vaultFolder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &file : files) {
-        if (only ? !only->contains(file) || !isPayloadName(file)
-                 : !isPayloadName(file) && !isPartialPayloadName(file))
+        if (only ? !only->contains(file) || !isPayloadName(file) : !isPayloadName(file) && !isPartialPayloadName(file))
             continue;
         // A link or a folder under such a name is no payload of ours.
         if (!named.contains(file) && isPlainFile(vaultFolder + QLatin1Char('/') + file))

@@ -9,8 +9,8 @@
 #include "vault/ZORVault.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
