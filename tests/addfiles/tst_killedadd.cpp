@@ -1,5 +1,7 @@
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
+#include "LoginSession.h"
+#include "LongWork.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
 #include "PreparedDrive.h"
@@ -156,6 +158,34 @@ private slots:
         }
         QCOMPARE(payloadsIn(area), named);
         QVERIFY(after.contains(QStringLiteral("notes.txt")));
+    }
+
+    // A login while work runs (the lock came inside it) leaves the vault
+    // folder alone: the work's payloads, some still under temporary names,
+    // are named by nothing yet. The folder is looked at once the work ended.
+    void loginDuringWork()
+    {
+        LoginSession session;
+        QVERIFY(session.startLoggedIn());
+        const QString area = session.mount + QStringLiteral("/VennoxVeltrane Vault");
+        const QString loose =
+            writeFixture(area + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".dat"), "whole");
+        const QString writing = writeFixture(
+            area + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".dat.Qw12Er"), "half");
+        // The work's end tells of the lock that came inside it.
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        {
+            const LongWork work;
+            session.ui()->actionLock->trigger();
+            QVERIFY(session.w->isScreenLocked());
+            session.login(session.options.password);
+            QVERIFY(!session.w->isScreenLocked());
+            QVERIFY(QFile::exists(loose));
+            QVERIFY(QFile::exists(writing));
+        }
+        QVERIFY(!QFile::exists(loose));
+        QVERIFY(!QFile::exists(writing));
     }
 
     // Run by killedAdd: logs in on its drive, adds a file into "Home", then
