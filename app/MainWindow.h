@@ -600,6 +600,9 @@ private:
     // content is still in memory (a lock during a transfer kept them) are not
     // read a second time.
     void loadDriveVaults(const QString &serial, bool keepLoaded);
+    // Removes from the folders of vaults just loaded the payloads no index
+    // names (left by a killed run); while long work runs, once it has ended.
+    void sweepUnnamedPayloads(const QStringList &vaultFolders);
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);

@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
+#include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORInputDialog.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QPair>
 #include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
@@ -38,6 +40,26 @@ QStringList noYes()
 {
     return {QCoreApplication::translate("MainWindowClass", " No "),
             QCoreApplication::translate("MainWindowClass", " Yes ")};
+}
+
+// Frees an item a deletion took out of its vault, erasing its payloads when
+// the vault's index no longer names them.
+void freeTakenOut(ZORItem *item, bool erase)
+{
+    try {
+        if (auto *container = dynamic_cast<ZORItemContainer *>(item)) {
+            if (erase)
+                container->deleteAll();
+            else
+                container->removeAll();
+        } else if (auto *file = dynamic_cast<ZORFile *>(item)) {
+            if (erase)
+                file->deletePhysicalFile();
+        }
+    } catch (const ZORException &) {
+        // A payload that could not be erased is left to the next load's sweep.
+    }
+    delete item;
 }
 } // namespace
 
@@ -301,6 +323,16 @@ void MainWindow::on_actionDeleteItem_triggered()
     const LongWork work;
     // Each changed vault is saved once after the loop (the root for vaults).
     QList<QPointer<ZORItemContainer>> changed;
+    // Items taken out of a vault, by the container saved for them: their
+    // payloads go only once an index no longer names them.
+    QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
+    const auto within = [&takenOut](const ZORItem *item) {
+        for (const ZORItem *at = item; at; at = at->GetParent())
+            for (const auto &taken : qAsConst(takenOut))
+                if (taken.second == at)
+                    return true;
+        return false;
+    };
     ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool asked = false;
@@ -309,7 +341,7 @@ void MainWindow::on_actionDeleteItem_triggered()
             break;
         ZORItem *item = items.at(i);
         // Gone with a folder deleted before it.
-        if (!item)
+        if (!item || within(item))
             continue;
         auto *container = dynamic_cast<ZORItemContainer *>(item->GetParent());
         if (!container)
@@ -343,7 +375,12 @@ void MainWindow::on_actionDeleteItem_triggered()
             if (shown == item || isInside(shown, item))
                 shown = container;
             // A vault by the name it shows: vaults of one name differ only there.
-            container->deleteItem(container == root ? item->GetDisplayName() : item->GetName());
+            if (container == root) {
+                container->deleteItem(item->GetDisplayName());
+            } else {
+                container->removeItem(item);
+                takenOut.append({QPointer<ZORItemContainer>(saveAt), item});
+            }
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
@@ -353,11 +390,19 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
-    // Each on its own: the payloads are gone whether or not another index could be written.
+    // Each on its own: the payloads of a vault written go whether or not
+    // another index could be written. Those of a vault whose index was not
+    // written stay: it names them again.
     bool saved = true;
-    for (const QPointer<ZORItemContainer> &container : qAsConst(changed))
-        if (container && !commitChanges({container}))
+    QList<ZORItemContainer *> unwritten;
+    for (const QPointer<ZORItemContainer> &container : qAsConst(changed)) {
+        if (container && !commitChanges({container})) {
             saved = false;
+            unwritten.append(container);
+        }
+    }
+    for (const auto &taken : qAsConst(takenOut))
+        freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
     if (!changed.isEmpty())
         updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
     startTimeOut();

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
 #include <QVector>
@@ -331,6 +333,25 @@ void ZORCloudVault::load()
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
     loadFromArchive(plain);
+}
+
+QStringList ZORCloudVault::payloadsOfIndexFile(const QString &path)
+{
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    const ArchiveCipher::FileRead found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData());
+    if (found == ArchiveCipher::CannotOpen)
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Can not load Cloud Vault from file ") +
+                           path);
+    if (found == ArchiveCipher::Refused)
+        throw invalidArchive();
+    ZORCloudVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
+    QStringList names;
+    // Its files were never handed to the plug-in: dropping them leaves the payloads.
+    const auto drop = qScopeGuard([&probe] { probe.removeAll(); });
+    probe.loadFromArchive(plain);
+    listPayloadNames(&probe, names);
+    return names;
 }
 
 void ZORCloudVault::loadFromArchive(const QByteArray &plain)

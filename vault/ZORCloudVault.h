@@ -45,6 +45,10 @@ public:
     void load() override;
     // The same reading of the deciphered index held in memory.
     void loadFromArchive(const QByteArray &plain);
+    // The physical names of the cloud files a cloud index file names, read
+    // into a vault of its own that is then dropped; nothing is written and no
+    // payload is touched. Throws as load() would.
+    static QStringList payloadsOfIndexFile(const QString &path);
     // Every item below the vault, folders included.
     int getVaultItemCount() override;
     // Folder + "/System Files/CloudVault-" + drive serial + ".idx".

@@ -865,6 +865,33 @@ void ZORVault::checkIndexFile(const QString &path)
     reader.rollback();
 }
 
+QStringList ZORVault::payloadsOfIndexFile(const QString &path)
+{
+    ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
+    IndexReader reader(&probe);
+    QStringList names;
+    try {
+        reader.read(path);
+        listPayloadNames(&probe, names);
+    } catch (...) {
+        reader.rollback();
+        throw;
+    }
+    reader.rollback();
+    return names;
+}
+
+void ZORVault::listPayloadNames(const ZORItemContainer *container, QStringList &names)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        const ZORItem *item = container->getItemAt(i);
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item))
+            listPayloadNames(inner, names);
+        else if (dynamic_cast<const ZORFile *>(item))
+            names.append(item->GetPhysicalName());
+    }
+}
+
 QString ZORVault::getVaultIdxFileName() const
 {
     return GetFullPhysicalPath() + QStringLiteral("/System Files/") + GetName() + QLatin1Char('-') +

@@ -65,6 +65,11 @@ public:
     // that is then dropped; nothing is written. Throws what load() would
     // throw for the file itself.
     static void checkIndexFile(const QString &path);
+    // The physical names of the file items an index file names, read as
+    // checkIndexFile() reads it. Throws as it does.
+    static QStringList payloadsOfIndexFile(const QString &path);
+    // Appends the physical name of every file item below the container.
+    static void listPayloadNames(const ZORItemContainer *container, QStringList &names);
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
     virtual bool isVaultIdxExisting() const;

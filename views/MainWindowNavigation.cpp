@@ -4,6 +4,7 @@
 
 #include "FileUtils.h"
 #include "MacUtils.h"
+#include "UnnamedPayloads.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QSet>
 
 #include <exception>
 #include <functional>
@@ -373,7 +375,16 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     bool shownGone = false;
     for (ZORVault *vault : qAsConst(unwritten)) {
         shownGone = shownGone || isInside(shown, vault);
-        attempt([vault] { vault->reread(); });
+        QStringList before;
+        ZORVault::listPayloadNames(vault, before);
+        // What the index read again does not name was written by this
+        // command for items that are gone now: nothing will ever name it.
+        if (attempt([vault] { vault->reread(); })) {
+            QSet<QString> held;
+            for (const QString &name : qAsConst(before))
+                held.insert(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
+            UnnamedPayloads::sweep(vault->GetFullPhysicalPath(), &held);
+        }
     }
     if (shownGone) {
         clearVaultSelections();
@@ -440,8 +451,10 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
                                                         "computer or the original vault file has been manually removed."),
                             {QCoreApplication::translate("MainWindowClass", "OK")});
             }
-            if (vault->isLoaded())
+            if (vault->isLoaded()) {
                 resetDirView();
+                sweepUnnamedPayloads({vault->GetFullPhysicalPath()});
+            }
         }
         if (vault->isLoaded())
             updateView(vault);

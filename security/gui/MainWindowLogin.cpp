@@ -129,6 +129,7 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
     QList<ZORItem *> items;
     for (int i = 0; i < root->getItemCount(); ++i)
         items << root->getItemAt(i);
+    QStringList loadedFolders;
     for (ZORItem *item : qAsConst(items)) {
         auto *vault = dynamic_cast<ZORVault *>(item);
         if (!vault)
@@ -141,7 +142,11 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
         } catch (const ZORException &e) {
             QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
         }
+        if (vault->isLoaded() && vault->GetStickSerialNo() == serial &&
+            !loadedFolders.contains(vault->GetFullPhysicalPath()))
+            loadedFolders.append(vault->GetFullPhysicalPath());
     }
+    sweepUnnamedPayloads(loadedFolders);
 }
 
 void MainWindow::loginFailed()

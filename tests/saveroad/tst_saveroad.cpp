@@ -355,6 +355,30 @@ private:
         }
     }
 
+    // Payloads follow the items: every file of a vault has its own, and
+    // the drive's vault area keeps no payload that no index names.
+    void checkPayloads()
+    {
+        QStringList named;
+        for (int i = 0; i < root()->getItemCount(); ++i) {
+            const auto *vault = static_cast<const ZORVault *>(root()->getItemAt(i));
+            std::function<void(const ZORItemContainer *)> walk = [&](const ZORItemContainer *container) {
+                for (int j = 0; j < container->getItemCount(); ++j) {
+                    const ZORItem *item = container->getItemAt(j);
+                    if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item)) {
+                        walk(inner);
+                        continue;
+                    }
+                    QVERIFY2(QFileInfo::exists(item->GetFullPhysicalPath()), qPrintable(item->GetFullPath()));
+                    if (vault->GetPhysicalName() == vaultArea())
+                        named << item->GetPhysicalName();
+                }
+            };
+            walk(vault);
+        }
+        QCOMPARE(sorted(payloadsIn(vaultArea())), sorted(named));
+    }
+
     QMap<QString, QStringList> outlines() const
     {
         QMap<QString, QStringList> all;
@@ -425,26 +449,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // Payloads follow the items: every file of a vault has its own, and
-        // the drive's vault area keeps no payload that no index names.
-        QStringList named;
-        for (int i = 0; i < root()->getItemCount(); ++i) {
-            const auto *vault = static_cast<const ZORVault *>(root()->getItemAt(i));
-            std::function<void(const ZORItemContainer *)> walk = [&](const ZORItemContainer *container) {
-                for (int j = 0; j < container->getItemCount(); ++j) {
-                    const ZORItem *item = container->getItemAt(j);
-                    if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item)) {
-                        walk(inner);
-                        continue;
-                    }
-                    QVERIFY2(QFileInfo::exists(item->GetFullPhysicalPath()), qPrintable(item->GetFullPath()));
-                    if (vault->GetPhysicalName() == vaultArea())
-                        named << item->GetPhysicalName();
-                }
-            };
-            walk(vault);
-        }
-        QCOMPARE(sorted(payloadsIn(vaultArea())), sorted(named));
+        checkPayloads();
+        if (QTest::currentTestFailed())
+            return;
 
         checkRelogin();
         for (const QString &path : present)
@@ -453,7 +460,8 @@ private slots:
 
     // A save that fails on the way (here: no file may grow beyond the
     // payloads' size, so no index can be written) shows the failure, and the
-    // tree and the folder tree show what the drive holds.
+    // tree and the folder tree show what the drive holds. The payloads the
+    // command wrote go with it; those of the other vault beside them stay.
     void failedSave_data()
     {
         QTest::addColumn<QString>("shown");
@@ -471,6 +479,18 @@ private slots:
         QTest::newRow("pasteReplace") << "Home"
                                       << "Can not save Vault to file " << QStringList{"Home/Docs/x.txt"}
                                       << QStringList{"Home/Docs/a.txt"};
+        QTest::newRow("addFile") << "Work"
+                                 << "Can not save Vault to file " << QStringList{"Work/top.txt"}
+                                 << QStringList{"Work/new.txt"};
+        QTest::newRow("addFolder") << "Work"
+                                   << "Can not save Vault to file " << QStringList{"Work/Docs/a.txt"}
+                                   << QStringList{"Work/Pics"};
+        QTest::newRow("pasteCopy") << "Home"
+                                   << "Can not save Vault to file " << QStringList{"Work/Docs/a.txt"}
+                                   << QStringList{"Home/a.txt"};
+        QTest::newRow("dropCopy") << "Work"
+                                  << "Can not save Vault to file " << QStringList{"Home/Docs/x.txt"}
+                                  << QStringList{"Home/a.txt"};
     }
     void failedSave()
     {
@@ -501,6 +521,7 @@ private slots:
             QVERIFY2(!at(path), qPrintable(path));
         checkPanes(shown);
         checkDrive();
+        checkPayloads();
         checkRelogin();
     }
 

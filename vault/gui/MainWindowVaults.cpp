@@ -324,6 +324,7 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         if (failure.isEmpty())
             failure = e.message();
     }
+    const bool loaded = vault && QFileInfo::exists(written);
     if (vault && !QFileInfo::exists(written)) {
         // Not written: the vault goes again, its old index as it was.
         root->detachVault(vault);
@@ -339,6 +340,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     }
     updateView(root);
     syncDirView();
+    if (loaded)
+        sweepUnnamedPayloads({vaultFolder});
     return failure;
 }
 
