@@ -238,7 +238,9 @@ private:
             picked = command == QLatin1String("addFile") ? source(QStringLiteral("new.txt"), "new")
                                                          : QFileInfo(picked).absolutePath();
             driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
-            box(QStringLiteral(" No "));
+            // The removal is offered only once the files are saved.
+            if (failures == 0)
+                box(QStringLiteral(" No "));
             act = [this] { ui()->actionAdd_Files->trigger(); };
         } else if (command == QLatin1String("newFolder")) {
             show(QStringLiteral("Work/Docs"));
