@@ -333,6 +333,12 @@ void ZORCloudVault::load()
     loadFromArchive(plain);
 }
 
+void ZORCloudVault::reread()
+{
+    unload();
+    load();
+}
+
 void ZORCloudVault::loadFromArchive(const QByteArray &plain)
 {
     QDataStream in(plain);

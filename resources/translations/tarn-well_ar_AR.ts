@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>تم قفل التطبيق أثناء تشغيل مهمة. انتهت المهمة بعد الخطوة التي كانت فيها؛ ويُحتفظ بما أكملته.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>الخزنتان &quot;%1&quot; و&quot;%2&quot; تحملان الاسم نفسه، لذا لا تستطيع النسخة الاحتياطية التمييز بينهما. يرجى إعادة تسمية إحداهما ثم المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>Die Anwendung wurde gesperrt, während eine Aufgabe lief. Die Aufgabe endete nach dem Schritt, in dem sie war; was sie bis dahin abgeschlossen hatte, bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Die Tresore &quot;%1&quot; und &quot;%2&quot; haben denselben Namen, daher kann eine Sicherung sie nicht auseinanderhalten. Bitte benennen Sie einen von ihnen um und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>La aplicación se bloqueó mientras se ejecutaba una tarea. La tarea terminó tras el paso en el que estaba; lo que había completado se conserva.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Las bóvedas &quot;%1&quot; y &quot;%2&quot; tienen el mismo nombre, por lo que una copia de seguridad no puede distinguirlas. Cambie el nombre de una de ellas e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

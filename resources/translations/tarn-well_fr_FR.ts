@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>L&apos;application a été verrouillée pendant qu&apos;une tâche était en cours. La tâche s&apos;est arrêtée après l&apos;étape en cours ; ce qu&apos;elle avait terminé est conservé.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Les coffres &quot;%1&quot; et &quot;%2&quot; portent le même nom : une sauvegarde ne peut donc pas les distinguer. Veuillez renommer l’un d’eux et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

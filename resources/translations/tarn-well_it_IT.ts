@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>L&apos;applicazione è stata bloccata mentre un&apos;operazione era in corso. L&apos;operazione è terminata dopo il passo in cui si trovava; ciò che aveva completato viene conservato.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Le casseforti &quot;%1&quot; e &quot;%2&quot; hanno lo stesso nome, quindi un backup non può distinguerle. Rinomina una delle due e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

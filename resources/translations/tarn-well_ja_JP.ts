@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>タスクの実行中にアプリケーションがロックされました。タスクは実行中のステップの後で終了しました。完了していた内容は保持されています。</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>金庫「%1」と「%2」は同じ名前のため、バックアップで区別できません。どちらかの名前を変更してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

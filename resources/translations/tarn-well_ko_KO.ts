@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>작업이 실행되는 동안 응용 프로그램이 잠겼습니다. 작업은 진행 중이던 단계 후에 끝났으며, 완료된 내용은 유지됩니다.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>금고 &quot;%1&quot;와(과) &quot;%2&quot;의 이름이 같아 백업에서 구분할 수 없습니다. 둘 중 하나의 이름을 바꾼 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

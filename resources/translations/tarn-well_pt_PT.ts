@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>A aplicação foi bloqueada enquanto uma tarefa estava em curso. A tarefa terminou após o passo em que estava; o que tinha concluído é mantido.</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Os cofres &quot;%1&quot; e &quot;%2&quot; têm o mesmo nome, pelo que uma cópia de segurança não os consegue distinguir. Mude o nome de um deles e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>任务运行期间应用程序已锁定。任务在当前步骤完成后结束；已完成的内容均已保留。</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>保险库“%1”和“%2”名称相同，备份无法区分它们。请重命名其中一个，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1039,6 +1039,10 @@ p, li { white-space: pre-wrap; }
         <source>The application was locked while a task was running. The task ended after the step it was in; what it had completed is kept.</source>
         <translation>任務執行期間應用程式已鎖定。任務在目前步驟完成後結束；已完成的內容均已保留。</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>保險庫「%1」和「%2」名稱相同，備份無法區分它們。請重新命名其中一個，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -366,8 +366,9 @@ private slots:
         QCOMPARE(names, QStringList({"Old", "Older", "Oldest"}));
     }
 
-    // Another loaded vault whose index cannot be written is told about, but
-    // the new vault, its index and the list of vaults written, stays.
+    // Another loaded vault whose index cannot be written plays no part: the
+    // new vault, its index and the list of vaults are written, and nothing is
+    // reported.
     void newVaultOtherSaveFails()
     {
         VaultSession s;
@@ -385,14 +386,16 @@ private slots:
             QSKIP("no read-only folder can be made here");
         s.showRoot();
 
+        const QByteArray otherIndex = bytes(other->getVaultIdxFileName());
         ModalDriver driver;
         driver.expectClass("QInputDialog").run(typeName("Fresh"));
         driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
-        driver.expectClass("QMessageBox").click("OK");
         s.ui()->actionNew_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
+        // The new vault writes its own index and the list; the other vault,
+        // which this command did not change, has no say in it.
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().last(), "Can not save Vault to file " + other->getVaultIdxFileName());
+        QCOMPARE(bytes(other->getVaultIdxFileName()), otherIndex);
         QVERIFY(LoginSession::vault("Fresh"));
         QVERIFY(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"));
         QVERIFY(listsVault(s.fileSystemIndex(), "Fresh"));
