@@ -259,6 +259,12 @@ private slots:
             }
             // The way out.
             select(s, second);
+            for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(s.ui()->treeView),
+                                            static_cast<QAbstractItemView *>(s.ui()->listView)}) {
+                const QModelIndexList rows = view->selectionModel()->selectedRows();
+                if (!rows.isEmpty())
+                    view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+            }
             {
                 ModalDriver driver;
                 driver.expectClass("QInputDialog").run(typeName("Played"));

@@ -74,8 +74,10 @@ private slots:
         const QString system = VaultIndexFiles::systemFolder(location.path());
         if (!files.isEmpty())
             QVERIFY(QDir().mkpath(system));
+        // Only an index that can be read is offered.
+        const QByteArray index = indexFileOf("Fixture", "X", "F");
         for (const QString &f : files)
-            QVERIFY(touch(system + "/" + f));
+            QVERIFY(put(system + "/" + f, index));
 
         ModalDriver driver;
         QStringList offered;
