@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("changePassword") << asPrepared;
         // A disconnected "Work" beside a listed vault, and the listed "Work"
         // in another folder: the backup keeps the listed one's index.
-        QTest::newRow("disconnectedNamesake") << QStringList{"Next: ", "USB Flash Drive: Docs", "Work: "};
+        QTest::newRow("disconnectedNamesake") << QStringList{"USB Flash Drive: Docs", "Work: ", "Zeta: "};
         // Two listed vaults named alike: refused until one is renamed.
         QTest::newRow("namesakes") << QStringList{"Played: Play", "USB Flash Drive: Docs", "Work: Old"};
     }
@@ -231,7 +231,8 @@ private slots:
             disconnect("Work");
             disconnect("USB Flash Drive");
             newVault("Work", elsewhere.path());
-            newVault("Next");
+            // Listed after "Work": its folder, the disconnected one's, comes last.
+            newVault("Zeta");
             backUp(false);
             restoreOwn();
         } else if (row == "namesakes") {
