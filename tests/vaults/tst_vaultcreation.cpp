@@ -302,6 +302,41 @@ private slots:
         QCOMPARE(topLevelNames(), before);
     }
 
+    // A listed vault uses its index file even while the file is not there: a
+    // new vault of its name in its folder is refused, also when the list shows
+    // that vault under another label ("Work [2]").
+    void newVaultBesideListedNamesake()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Old"}}};
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        const QString area = temp.path() + "/VennoxVeltrane Vault";
+        QVERIFY(QDir().mkpath(area + "/System Files"));
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *second = root->addVault("fixture-listed", area, s.serial);
+        second->SetName("Work");
+        second->setLoaded(true);
+        root->solveDuplicateVaultName();
+        s.showRoot();
+        const QStringList names = topLevelNames();
+        QCOMPARE(names, QStringList({"USB Flash Drive", "Work [1]", "Work [2]"}));
+        const QByteArray listBefore = bytes(s.fileSystemIndex());
+
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName("Work"));
+        driver.expectClass("QFileDialog").run(chooseFolder(temp.path()));
+        driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionNew_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().last(), QString("A Vault with the name you specified already exists. Specify a "
+                                                "different vault name and try again."));
+        QCOMPARE(topLevelNames(), names);
+        QCOMPARE(QDir(area + "/System Files").entryList(QDir::Files), QStringList());
+        QCOMPARE(bytes(s.fileSystemIndex()), listBefore);
+    }
+
     // A vault disconnected from the list keeps its files, and a new vault of
     // its name in its folder never takes them: New Vault says how to get it
     // back, and Add Existing Vault brings back its tree.
