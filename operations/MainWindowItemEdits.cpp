@@ -357,8 +357,11 @@ void MainWindow::on_actionDeleteItem_triggered()
             clearVaultSelections();
             if (shown == item || isInside(shown, item))
                 shown = container;
-            // A vault by the name it shows: vaults of one name differ only there.
-            container->deleteItem(container == root ? item->GetDisplayName() : item->GetName());
+            // A vault by its node: vaults may share a name.
+            if (container == root)
+                root->deleteVault(item);
+            else
+                container->deleteItem(item->GetName());
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }

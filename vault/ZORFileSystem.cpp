@@ -232,7 +232,12 @@ void ZORFileSystem::deleteItem(const QString &name)
             }
         }
     }
-    if (!item)
+    deleteVault(item);
+}
+
+void ZORFileSystem::deleteVault(ZORItem *item)
+{
+    if (!item || !m_children.contains(item))
         return;
     // Index and backup go with the vault, so no later vault of that name reads them.
     if (auto *vault = dynamic_cast<ZORVault *>(item)) {

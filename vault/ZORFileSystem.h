@@ -45,6 +45,8 @@ public:
     // Deletes the vault shown so (case ignored; failing that, the one named
     // exactly so) with its index files and payloads; its folder stays.
     void deleteItem(const QString &name) override;
+    // The same for this very node.
+    void deleteVault(ZORItem *item);
 
     // The folder for plain working copies: the one set, else the private folder.
     virtual QString GetTempPath() const;
