@@ -304,6 +304,9 @@ public:
     // once, in tree order.
     QStringList getListVault() const;
     QStringList getListVaultName() const;
+    // The working drive's vaults of either kind, in tree order: each is known
+    // by its index file.
+    QList<ZORVault *> listedVaults() const;
     // The vault's folder lies on the volume of its registered drive.
     bool isFlashDriveVault(const ZORVault *vault) const;
     // The system folder on the volume of a block device; "" when not mounted.

@@ -125,9 +125,10 @@ bool MainWindow::registerStick(QString serial, QString password)
             FileUtils::remove(path, false);
     }
     for (int i = root->getItemCount() - 1; i >= 0; --i) {
-        const ZORItem *vault = root->getItemAt(i);
+        ZORItem *vault = root->getItemAt(i);
+        // This very node: another vault may bear its name.
         if (!vaultsBefore.contains(vault))
-            root->removeItem(vault->GetName());
+            root->detachVault(vault);
     }
     drive->setKey(nullptr);
     // Nor may a record for a drive without a key reach its authorisation file.

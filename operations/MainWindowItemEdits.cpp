@@ -268,7 +268,8 @@ void MainWindow::on_actionRenameItem_triggered()
         return;
     }
     auto *root = dynamic_cast<ZORFileSystem *>(container);
-    auto *vault = root && item->GetClassName() == QLatin1String("ZORVault") ? static_cast<ZORVault *>(item) : nullptr;
+    // Either kind: a cloud vault's index holds its name as well.
+    auto *vault = root ? dynamic_cast<ZORVault *>(item) : nullptr;
     // An index not read yet would bring the old name back at its load: the
     // index holds the name besides being named after it.
     if (vault && !vault->isLoaded()) {
@@ -279,8 +280,13 @@ void MainWindow::on_actionRenameItem_triggered()
         }
     }
     const QString previousName = item->GetName();
+    QString renamedName;
     try {
-        container->renameItem(oldName, newName);
+        if (root)
+            root->renameVault(item, newName);
+        else
+            container->renameItem(oldName, newName);
+        renamedName = item->GetName();
         if (root)
             root->solveDuplicateVaultName();
     } catch (const ZORException &e) {
@@ -288,7 +294,12 @@ void MainWindow::on_actionRenameItem_triggered()
         startTimeOut();
         return;
     }
-    if (commitChanges({container})) {
+    // The list and the renamed vault's own index, nothing else: a failure
+    // of either is this command's, another vault's has no part in it.
+    QList<ZORItemContainer *> changed{container};
+    if (vault && vault->isLoaded())
+        changed.append(vault);
+    if (commitChanges(changed)) {
         const bool searching = ui->treeView->model() &&
                                ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);
@@ -297,7 +308,11 @@ void MainWindow::on_actionRenameItem_triggered()
         // The drive's list of vaults still names the old name: the vault and
         // its index file take it back, as far as the drive lets them.
         try {
-            root->renameItem(item->GetDisplayName(), previousName);
+            // A failed save read the index again, its stored name too, while
+            // the file itself still goes by the new name.
+            if (item->GetName() != renamedName)
+                item->SetName(renamedName);
+            root->renameVault(item, previousName);
             root->solveDuplicateVaultName();
             onFileSystemChanged(root);
         } catch (const ZORException &) {
@@ -374,9 +389,9 @@ void MainWindow::on_actionDeleteItem_triggered()
             clearVaultSelections();
             if (shown == item || isInside(shown, item))
                 shown = container;
-            // A vault by the name it shows: vaults of one name differ only there.
+            // A vault by its node: vaults may share a name.
             if (container == root) {
-                container->deleteItem(item->GetDisplayName());
+                root->deleteVault(item);
             } else {
                 container->removeItem(item);
                 takenOut.append({QPointer<ZORItemContainer>(saveAt), item});

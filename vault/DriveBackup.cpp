@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -180,8 +181,21 @@ QString absoluteFolder(const QString &folder)
 }
 } // namespace
 
-QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile,
-                                            const QString &systemFolder, const QStringList &vaultFolders)
+QPair<int, int> DriveBackup::sharedIndexName(const QStringList &indexFiles)
+{
+    QHash<QString, int> seen;
+    for (int i = 0; i < indexFiles.size(); ++i) {
+        const QString name = QFileInfo(indexFiles.at(i)).fileName().toCaseFolded();
+        const auto found = seen.constFind(name);
+        if (found != seen.cend())
+            return {found.value(), i};
+        seen.insert(name, i);
+    }
+    return {-1, -1};
+}
+
+QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
+                                            const QStringList &vaultFolders, const QStringList &listedIndexes)
 {
     QList<Entry> entries;
     QHash<QString, int> byTarget;
@@ -205,12 +219,33 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     // Folders are compared by their first character with the system folder's,
     // which every absolute path here shares.
     const QChar first = systemFolder.isEmpty() ? QChar() : systemFolder.at(0);
+    const auto backedUp = [&](const QString &folder) {
+        return !folder.isEmpty() && folder.at(0) == first && vaultFolders.contains(folder);
+    };
+    // An index goes in under its own name, and only where that name is free.
+    QSet<QString> indexNames;
+    QStringList indexesTaken;
+    const auto addIndex = [&](const QString &source) {
+        const QString name = QFileInfo(source).fileName();
+        if (indexNames.contains(name.toCaseFolded()))
+            return;
+        indexNames.insert(name.toCaseFolded());
+        indexesTaken << source;
+        add(source, system + name, true);
+    };
+    // The listed vaults' own indexes first: they are what the restore is to give back.
+    for (const QString &index : listedIndexes)
+        if (backedUp(QFileInfo(index).path().section(QLatin1Char('/'), 0, -2)) && QFileInfo(index).isFile())
+            addIndex(index);
     for (const QString &folder : vaultFolders) {
         if (folder.isEmpty() || folder.at(0) != first)
             continue;
         const QString indexes = folder + QLatin1Char('/') + SystemFiles;
-        for (const QString &name : namesIn(indexes, QStringLiteral("*.idx")))
-            add(indexes + QLatin1Char('/') + name, system + name, true);
+        for (const QString &name : namesIn(indexes, QStringLiteral("*.idx"))) {
+            const QString source = indexes + QLatin1Char('/') + name;
+            if (!indexesTaken.contains(source))
+                addIndex(source);
+        }
         for (const QString &name : namesIn(folder, QStringLiteral("*.dat")))
             add(folder + QLatin1Char('/') + name, name, false);
     }

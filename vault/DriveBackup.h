@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +26,20 @@ public:
     // Which file goes where, in copy order: key file (when it exists), the
     // system folder's enciphered "*.zor" (the plain settings work copy, lock
     // files and temporaries left out by name), "pwd.dat" (when it exists),
-    // then per vault folder its indexes and payloads. Of two files with one
-    // target the later folder's stays. Each folder is listed once.
+    // the index file of every listed vault (`listedIndexes`, each where its
+    // folder is one of `vaultFolders`), then per vault folder its other
+    // indexes and its payloads. An index never replaces one already planned
+    // (names compared ignoring case, as the drive compares them): a listed
+    // vault's own index is never pushed out by one that lies beside another
+    // vault; callers refuse two listed indexes of one name beforehand
+    // (sharedIndexName). Of two payloads with one name the later folder's
+    // stays. Each folder is listed once.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
-                             const QStringList &vaultFolders);
+                             const QStringList &vaultFolders, const QStringList &listedIndexes = {});
+    // The positions of the first two of `indexFiles` whose file names are
+    // the same ignoring case, and so one name in the backup; {-1, -1} when
+    // every name is its own.
+    static QPair<int, int> sharedIndexName(const QStringList &indexFiles);
 
     // The date B's "backup.zor" gives, as written; "" when there is none or
     // the file holds a value of another type than a date (see IniText).

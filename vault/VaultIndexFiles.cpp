@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace
 {
 // One enciphered piece of the archive format: 1024 plain bytes and their padding.
@@ -53,8 +55,16 @@ QString VaultIndexFiles::systemFolder(const QString &location)
     return folder + QStringLiteral("VennoxVeltrane Vault/System Files");
 }
 
+bool VaultIndexFiles::sameFile(const QString &a, const QString &b)
+{
+    struct stat sa;
+    struct stat sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QString &serial,
-                                        const QStringList &listedNames)
+                                        const QStringList &listedNames, const QStringList &listedIndexes)
 {
     const QDir dir(systemFolder);
     if (!dir.exists())
@@ -64,7 +74,12 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
                                         QDir::Name | QDir::IgnoreCase);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const QString &entry) {
-                                     return vaultSerial(entry) != serial || listedNames.contains(vaultName(entry));
+                                     if (vaultSerial(entry) != serial || listedNames.contains(vaultName(entry)))
+                                         return true;
+                                     const QString path = dir.filePath(entry);
+                                     return std::any_of(
+                                         listedIndexes.cbegin(), listedIndexes.cend(),
+                                         [&path](const QString &listed) { return sameFile(path, listed); });
                                  }),
                   entries.end());
     return entries;

@@ -354,6 +354,12 @@ QStringList ZORCloudVault::payloadsOfIndexFile(const QString &path)
     return names;
 }
 
+void ZORCloudVault::reread()
+{
+    unload();
+    load();
+}
+
 void ZORCloudVault::loadFromArchive(const QByteArray &plain)
 {
     QDataStream in(plain);

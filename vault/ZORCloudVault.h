@@ -43,6 +43,10 @@ public:
     // there, then marks the vault loaded; writes nothing. Any failure throws and
     // leaves the tree as it was (payloads stay) and the vault unloaded.
     void load() override;
+    // The cloud index as the drive holds it, in place of the items in memory
+    // (kept as by unload()); writes nothing. Any failure throws and leaves the
+    // vault unloaded.
+    void reread() override;
     // The same reading of the deciphered index held in memory.
     void loadFromArchive(const QByteArray &plain);
     // The physical names of the cloud files a cloud index file names, read

@@ -1,5 +1,6 @@
 #include "ZORFileSystem.h"
 
+#include "VaultIndexFiles.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFolder.h"
@@ -23,8 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -102,14 +101,6 @@ struct Volume {
 QString indexKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat sa;
-    struct stat sb;
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -198,6 +189,13 @@ void ZORFileSystem::renameItem(const QString &oldName, const QString &newName)
     ZORItem *item = getItem(oldName);
     if (!item)
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
+    renameVault(item, newName);
+}
+
+void ZORFileSystem::renameVault(ZORItem *item, const QString &newName)
+{
+    if (!item || !m_children.contains(item))
+        throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid current item name."));
     auto *vault = dynamic_cast<ZORVault *>(item);
     const QString oldIndex = vault ? vault->getVaultIdxFileName() : QString();
     const QString previousName = item->GetName();
@@ -210,7 +208,8 @@ void ZORFileSystem::renameItem(const QString &oldName, const QString &newName)
 
     // A change of case only may find the old file itself on a FAT drive; any
     // other file there is the index of another vault.
-    if ((QFileInfo::exists(newIndex) && !sameFile(oldIndex, newIndex)) || !FileUtils::rename(oldIndex, newIndex)) {
+    if ((QFileInfo::exists(newIndex) && !VaultIndexFiles::sameFile(oldIndex, newIndex)) ||
+        !FileUtils::rename(oldIndex, newIndex)) {
         item->SetName(previousName);
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Unable to write file %1 to location %2. "
                                                                           "Please check that the device is not "
@@ -233,7 +232,12 @@ void ZORFileSystem::deleteItem(const QString &name)
             }
         }
     }
-    if (!item)
+    deleteVault(item);
+}
+
+void ZORFileSystem::deleteVault(ZORItem *item)
+{
+    if (!item || !m_children.contains(item))
         return;
     // Index and backup go with the vault, so no later vault of that name reads them.
     if (auto *vault = dynamic_cast<ZORVault *>(item)) {
@@ -382,43 +386,10 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
     return folder;
 }
 
-bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinationPath)
+bool ZORFileSystem::moveItem(const QString &sourcePath, const QString &destinationPath, QStringList &leftPayloads)
 {
-    ZORItem *item = findItemByPath(sourcePath);
-    auto *destination = dynamic_cast<ZORItemContainer *>(findItemByPath(destinationPath));
-    if (!item || !destination)
-        return false;
-    auto *oldParent = dynamic_cast<ZORItemContainer *>(item->GetParent());
-    if (!oldParent || oldParent == destination || !mayTake(destination, item) ||
-        !sameCipherAndDrive(item, destination) || isWithin(destination, item))
-        return false;
-
-    ZORItem *existing = destination->getItem(item->GetDisplayName());
-    if (existing && isWithin(item, existing))
-        return false;
-
-    const QString oldFolder = oldParent->GetFullPhysicalPath();
-    const QString newFolder = destination->GetFullPhysicalPath();
-    const bool payloadsMove = oldFolder != newFolder;
-    // The payloads are in place before the tree changes.
-    QStringList made;
-    if (payloadsMove && !copyPayloads(item, oldFolder, newFolder, made))
-        return false;
-
-    if (existing)
-        replaceChild(destination, existing);
-    oldParent->removeItem(item);
-    destination->addItem(item);
-
-    if (payloadsMove) {
-        // The left vault's index stops naming the payloads before they go: a
-        // failed save leaves them for the index that still lists them.
-        if (auto *vault = const_cast<ZORVault *>(vaultOf(oldParent)))
-            vault->save();
-        removePayloads(item, oldFolder);
-    }
-    item->SetModifiedDate(QDateTime::currentDateTime());
-    return true;
+    return moveItem(findItemByPath(sourcePath), dynamic_cast<ZORItemContainer *>(findItemByPath(destinationPath)),
+                    leftPayloads);
 }
 
 bool ZORFileSystem::moveItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads)

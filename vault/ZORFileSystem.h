@@ -40,9 +40,13 @@ public:
     // name stays. When the new index file exists already or cannot be made, the
     // old name comes back and the call throws.
     void renameItem(const QString &oldName, const QString &newName) override;
+    // The same for this very node, whatever name it shows.
+    void renameVault(ZORItem *item, const QString &newName);
     // Deletes the vault shown so (case ignored; failing that, the one named
     // exactly so) with its index files and payloads; its folder stays.
     void deleteItem(const QString &name) override;
+    // The same for this very node.
+    void deleteVault(ZORItem *item);
 
     // The folder for plain working copies: the one set, else the private folder.
     virtual QString GetTempPath() const;
@@ -69,18 +73,18 @@ public:
     // are, their paths appended to `leftPayloads`, for the caller to remove
     // once the destination's index no longer names them.
     bool copyItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads);
-    // Moves the item at the source path into the container at the destination
-    // path, replacing a same-named child. Payloads change folder only between
-    // vaults; then the vault the item left is saved (its failure throws, and the
-    // payloads stay in that vault's folder as well as in the new one). False,
-    // with nothing changed, when either is missing, the move is refused as for
-    // copies, or a payload cannot be copied.
-    bool moveItem(const QString &sourcePath, const QString &destinationPath);
-    // The same for an item, leaving the saves to the caller: nothing is saved
-    // and the payloads the item left in another vault's folder stay there,
-    // their paths appended to `leftPayloads`, for the caller to remove once the
-    // vaults on both sides are saved; so do those of a replaced same-named child.
+    // Moves the item into the container, replacing a same-named child, and
+    // leaves the saves to the caller (the one save road): nothing is saved and
+    // the payloads the item left in another vault's folder stay there, their
+    // paths appended to `leftPayloads`, for the caller to remove once the
+    // vaults on both sides are saved; so do those of a replaced same-named
+    // child. Payloads change folder only between vaults. False, with nothing
+    // changed, when either is missing, the move is refused as for copies, or
+    // a payload cannot be copied.
     bool moveItem(ZORItem *item, ZORItemContainer *destination, QStringList &leftPayloads);
+    // The same for the item at the source path and the container at the
+    // destination path.
+    bool moveItem(const QString &sourcePath, const QString &destinationPath, QStringList &leftPayloads);
     // Moves the payloads of the item's subtree from oldFolder to the folder of
     // the item's present parent. All or nothing: on a failure the copies made
     // are removed, the originals stay and the result is false.

@@ -55,7 +55,7 @@ public:
     // nothing: after a save that failed the vault holds what the drive
     // does. The items it had are kept as by unload(), since views may still
     // point at them. Any failure throws and leaves the vault unloaded.
-    void reread();
+    virtual void reread();
     // The reading of the deciphered index that load() runs, on an index held
     // in memory: attaches its items and returns its tag, and nothing more (no
     // backup, no save, the vault is not marked loaded). Any failure throws

@@ -339,17 +339,9 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                 if (stick)
                     root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
             });
-            // Also the index of a vault renamed: its file holds the name too.
-            for (int i = 0; i < root->getItemCount(); ++i) {
-                ZORItem *child = root->getItemAt(i);
-                if (child->GetClassName() != QLatin1String("ZORVault") || saved.contains(child))
-                    continue;
-                auto *vault = static_cast<ZORVault *>(child);
-                if (vault->isLoaded() && QFileInfo::exists(vault->GetFullPhysicalPath())) {
-                    saved.append(vault);
-                    attempt([vault] { vault->save(); });
-                }
-            }
+            // The list alone: a command that changed a vault's own index
+            // (a rename: the index holds the name) names that vault too, and
+            // no other vault's folder has a say in this command.
             ChangeDefaultView();
             continue;
         }
@@ -363,10 +355,13 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             continue;
         saved.append(item);
         auto *vault = static_cast<ZORVault *>(item);
+        // Its content is not in memory: a save would write it empty.
+        if (!vault->isLoaded())
+            continue;
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
         const bool written = !firstFailure && attempt([vault] { vault->save(); });
-        if (!written && vault->GetClassName() == QLatin1String("ZORVault"))
+        if (!written)
             unwritten.append(vault);
     }
 

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>جارٍ فك حزمة التحديث...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>الخزنتان &quot;%1&quot; و&quot;%2&quot; تحملان الاسم نفسه، لذا لا تستطيع النسخة الاحتياطية التمييز بينهما. يرجى إعادة تسمية إحداهما ثم المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>Update wird entpackt...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Die Tresore &quot;%1&quot; und &quot;%2&quot; haben denselben Namen, daher kann eine Sicherung sie nicht auseinanderhalten. Bitte benennen Sie einen von ihnen um und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

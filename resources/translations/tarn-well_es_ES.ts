@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>Descomprimiendo la actualización...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Las bóvedas &quot;%1&quot; y &quot;%2&quot; tienen el mismo nombre, por lo que una copia de seguridad no puede distinguirlas. Cambie el nombre de una de ellas e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>Décompression de la mise à jour...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Les coffres &quot;%1&quot; et &quot;%2&quot; portent le même nom : une sauvegarde ne peut donc pas les distinguer. Veuillez renommer l’un d’eux et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

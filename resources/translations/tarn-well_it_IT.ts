@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>Estrazione dell&apos;aggiornamento...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Le casseforti &quot;%1&quot; e &quot;%2&quot; hanno lo stesso nome, quindi un backup non può distinguerle. Rinomina una delle due e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>更新を展開しています...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>金庫「%1」と「%2」は同じ名前のため、バックアップで区別できません。どちらかの名前を変更してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

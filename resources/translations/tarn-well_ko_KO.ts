@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>업데이트 압축 해제 중...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>금고 &quot;%1&quot;와(과) &quot;%2&quot;의 이름이 같아 백업에서 구분할 수 없습니다. 둘 중 하나의 이름을 바꾼 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>Update wordt uitgepakt...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>De kluizen &quot;%1&quot; en &quot;%2&quot; hebben dezelfde naam, zodat een back-up ze niet uit elkaar kan houden. Geef een van beide een andere naam en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>A descompactar a atualização...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>Os cofres &quot;%1&quot; e &quot;%2&quot; têm o mesmo nome, pelo que uma cópia de segurança não os consegue distinguir. Mude o nome de um deles e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>正在解压更新...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>保险库“%1”和“%2”名称相同，备份无法区分它们。请重命名其中一个，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1043,6 +1043,10 @@ p, li { white-space: pre-wrap; }
         <source>Unpacking the update...</source>
         <translation>正在解壓縮更新...</translation>
     </message>
+    <message>
+        <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
+        <translation>保險庫「%1」和「%2」名稱相同，備份無法區分它們。請重新命名其中一個，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

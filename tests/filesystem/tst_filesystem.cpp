@@ -363,11 +363,13 @@ void TestFileSystem::refusedCopiesAndMoves()
 
     QVERIFY(!root()->copyItem(source, destination));
     QCOMPARE(state(), before);
+    QStringList left;
     if (moveRefused) {
-        QVERIFY(!root()->moveItem(source, destination));
+        QVERIFY(!root()->moveItem(source, destination, left));
         QCOMPARE(state(), before);
+        QVERIFY(left.isEmpty());
     } else {
-        QVERIFY(root()->moveItem(source, destination));
+        QVERIFY(root()->moveItem(source, destination, left));
         QCOMPARE(root()->findItemByPath(source), nullptr);
         QVERIFY(root()->findItemByPath(destination + source.mid(source.lastIndexOf('/'))));
     }
@@ -388,7 +390,9 @@ void TestFileSystem::failedPayloadCopyChangesNothing()
     const QStringList bPayloads = payloads(b->GetFullPhysicalPath());
 
     QVERIFY(!root()->copyItem("A/F", "B"));
-    QVERIFY(!root()->moveItem("A/F", "B"));
+    QStringList left;
+    QVERIFY(!root()->moveItem("A/F", "B", left));
+    QVERIFY(left.isEmpty());
 
     // The same-named target and every payload stay; no partial copy is left.
     QCOMPARE(tree(a), aTree);
@@ -411,7 +415,9 @@ void TestFileSystem::moveInsideVault()
     const QStringList files = payloads(a->GetFullPhysicalPath());
     const QDateTime start = QDateTime::currentDateTime();
 
-    QVERIFY(root()->moveItem("A/F1/x.txt", "A/F2"));
+    QStringList left;
+    QVERIFY(root()->moveItem("A/F1/x.txt", "A/F2", left));
+    QVERIFY(left.isEmpty());
 
     QCOMPARE(tree(a), QStringList({"A/F1", "A/F2", "A/F2/x.txt"}));
     QCOMPARE(file->GetParent(), f2);
@@ -436,23 +442,27 @@ void TestFileSystem::moveFolderBetweenVaults()
     const QString xName = x->GetPhysicalName();
     const QString yName = y->GetPhysicalName();
 
-    QVERIFY(root()->moveItem("A/F", "B"));
+    QStringList left;
+    QVERIFY(root()->moveItem("A/F", "B", left));
 
     QCOMPARE(tree(b), QStringList({"B/F", "B/F/x.txt", "B/F/G", "B/F/G/y.txt"}));
-    QVERIFY(!QFile::exists(oldPayload));
+    QCOMPARE(tree(a), QStringList({"A/keep.txt"}));
     QCOMPARE(x->GetPhysicalName(), xName);
     QCOMPARE(readAll(b->GetFullPhysicalPath() + "/" + xName), QByteArray("x"));
     QCOMPARE(readAll(b->GetFullPhysicalPath() + "/" + yName), QByteArray("y"));
-    QVERIFY(!QFile::exists(a->GetFullPhysicalPath() + "/" + xName));
-    QVERIFY(!QFile::exists(a->GetFullPhysicalPath() + "/" + yName));
-    QCOMPARE(payloads(b->GetFullPhysicalPath()).size(), 2);
 
-    // The vault the folder left is saved; the one it entered is not.
-    QVERIFY(a->isVaultIdxExisting());
+    // Nothing is saved here: the payloads the indexes on the drive still
+    // name stay, listed for the caller to remove after its saves.
+    QVERIFY(!a->isVaultIdxExisting());
     QVERIFY(!b->isVaultIdxExisting());
-    a->unload();
-    a->load();
-    QCOMPARE(tree(a), QStringList({"A/keep.txt"}));
+    const QStringList stayed{oldPayload, a->GetFullPhysicalPath() + "/" + xName,
+                             a->GetFullPhysicalPath() + "/" + yName};
+    for (const QString &payload : stayed)
+        QVERIFY2(QFile::exists(payload), qPrintable(payload));
+    left.sort();
+    QStringList expected = stayed;
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void TestFileSystem::failedSaveOfLeftVaultKeepsPayloads()
@@ -467,10 +477,15 @@ void TestFileSystem::failedSaveOfLeftVaultKeepsPayloads()
     QVERIFY(QDir(systemFiles).removeRecursively());
     QVERIFY(writeFile(systemFiles, "not a folder"));
 
-    QVERIFY(!errorOf([&] { root()->moveItem("A/F", "B"); }).isEmpty());
+    // The move itself writes nothing, so a vault whose index cannot be
+    // written takes no part in it.
+    QStringList left;
+    QVERIFY(root()->moveItem("A/F", "B", left));
+    QCOMPARE(readAll(systemFiles), QByteArray("not a folder"));
 
     // The index A had still lists the file: its payload stays where it was.
     QCOMPARE(readAll(a->GetFullPhysicalPath() + "/" + x->GetPhysicalName()), QByteArray("x"));
+    QCOMPARE(left, QStringList{a->GetFullPhysicalPath() + "/" + x->GetPhysicalName()});
     QVERIFY(QFile::remove(systemFiles));
     QVERIFY(QDir().mkpath(systemFiles));
     QVERIFY(writeFile(a->getVaultIdxFileName(), index));

@@ -370,7 +370,7 @@ private slots:
         // The tree refuses a second name; a drive's list of vaults may still hold one.
         second->SetName(QStringLiteral("Work"));
         root->solveDuplicateVaultName();
-        w()->onFileSystemChanged(root);
+        w()->onFileSystemChanged(QList<ZORItemContainer *>{second, root});
         QCOMPARE(second->GetDisplayName(), QStringLiteral("Work [2]"));
         const QString firstIndex = first->getVaultIdxFileName();
         const QString secondIndex = second->getVaultIdxFileName();

@@ -329,8 +329,9 @@ private slots:
 
         window()->onFileSystemChanged(root());
         QVERIFY(QFileInfo::exists(list));
-        QVERIFY(QFileInfo::exists(v->getVaultIdxFileName()));
-        QVERIFY(QFileInfo::exists(w->getVaultIdxFileName()));
+        // The list alone: a vault's index is written when the command names it.
+        QVERIFY(!QFileInfo::exists(v->getVaultIdxFileName()));
+        QVERIFY(!QFileInfo::exists(w->getVaultIdxFileName()));
         QCOMPARE(ui()->zorViewStackedWidget->currentIndex(), 1);
         QCOMPARE(ui()->lblVaultStats->text(), QString());
         QVERIFY(ui()->lblVaultIcon->isHidden());
@@ -365,16 +366,20 @@ private slots:
         QVERIFY(QDir().mkpath(v->getVaultIdxFileName()));
         QVERIFY(QDir().mkpath(v->getVaultIdxFileName() + QStringLiteral(".bak/x")));
         v->addFolder(QStringLiteral("Zed"));
+        w->addFolder(QStringLiteral("Wide"));
         bool thrown = false;
         try {
-            window()->onFileSystemChanged(root());
+            window()->onFileSystemChanged(QList<ZORItemContainer *>{root(), w, v});
         } catch (const ZORException &) {
             thrown = true;
         }
         QVERIFY(thrown);
         QVERIFY(QFileInfo::exists(w->getVaultIdxFileName()));
-        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("zed")).size(), 1);
-        QVERIFY(dirIndex(root()->findItemByPath(QStringLiteral("V/Zed"))).isValid());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("wide")).size(), 1);
+        QVERIFY(dirIndex(root()->findItemByPath(QStringLiteral("W/Wide"))).isValid());
+        // V holds what the drive does: its index cannot be read, so nothing.
+        QVERIFY(!v->isLoaded());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("zed")).size(), 0);
     }
 
     void sortResetsTheFolderTree()

@@ -3,6 +3,9 @@
 #include "BrowseFolderChoice.h"
 #include "FileDialogChoice.h"
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
@@ -133,11 +136,15 @@ private:
         QVERIFY(w()->encryptFile(containerAt(containerPath), source(name, name.toUtf8()), ask, name));
     }
 
+    QString cloudFolder() const { return m_dir.filePath(QStringLiteral("cloud")); }
+
     // On the drive, written by the program: "Work" (Docs with a.txt and
     // Sub/d.txt; top.txt) and "Home" (Docs with x.txt), AES-256 in the
-    // drive's vault folder, and "Away", AES-256, in a folder on the computer.
-    // The folder tree shows every branch expanded.
-    bool start()
+    // drive's vault folder, and "Away", AES-256, in a folder on the computer;
+    // with `cloud` also the cloud vault "Cloud" (folders Notes and Old) in
+    // another folder on the computer. The folder tree shows every branch
+    // expanded.
+    bool start(bool cloud = false)
     {
         m_session = std::make_unique<LoginSession>();
         m_session->options.vaults = {{QStringLiteral("Work"), {QStringLiteral("Docs")}, 2},
@@ -163,7 +170,17 @@ private:
         add(QStringLiteral("Work/Docs/Sub"), QStringLiteral("d.txt"));
         add(QStringLiteral("Work"), QStringLiteral("top.txt"));
         add(QStringLiteral("Home/Docs"), QStringLiteral("x.txt"));
-        w()->onFileSystemChanged(root());
+        QList<ZORItemContainer *> written{containerAt(QStringLiteral("Work")), containerAt(QStringLiteral("Home")),
+                                          away};
+        if (cloud) {
+            QDir().mkpath(cloudFolder() + QStringLiteral("/System Files"));
+            ZORCloudVault *vault = root()->addCloudVault(QStringLiteral("Cloud"), cloudFolder(), m_session->serial);
+            vault->setLoaded(true);
+            vault->addCloudFolder(QStringLiteral("Notes"));
+            vault->addCloudFolder(QStringLiteral("Old"));
+            written << vault;
+        }
+        w()->onFileSystemChanged(written << root());
         MainWindowTestAccess::setActiveModel(w(), ZORFileSystemModel::getInstance(w()));
         return true;
     }
@@ -262,6 +279,22 @@ private:
             show(QStringLiteral("Work/Docs"), {QStringLiteral("a.txt")});
             box(QStringLiteral(" Yes "));
             act = [this] { ui()->actionDeleteItem->trigger(); };
+        } else if (command == QLatin1String("cloudRename")) {
+            show(QString(), {QStringLiteral("Cloud")});
+            driver.expectClass(QStringLiteral("QInputDialog")).run(typeName(QStringLiteral("Sky")));
+            act = [this] { ui()->actionRenameItem->trigger(); };
+        } else if (command == QLatin1String("cloudNewFolder")) {
+            show(QStringLiteral("Cloud"));
+            driver.expectClass(QStringLiteral("QInputDialog")).run(typeName(QStringLiteral("Fresh")));
+            act = [this] { ui()->actionNew_Folder->trigger(); };
+        } else if (command == QLatin1String("cloudDelete")) {
+            show(QStringLiteral("Cloud"), {QStringLiteral("Old")});
+            box(QStringLiteral(" Yes "));
+            act = [this] { ui()->actionDeleteItem->trigger(); };
+        } else if (command == QLatin1String("disconnectVault")) {
+            show(QString(), {QStringLiteral("Home")});
+            box(QStringLiteral(" Yes "));
+            act = [this] { ui()->actionRemove_Vault->trigger(); };
         } else if (command == QLatin1String("deleteVault")) {
             show(QString(), {QStringLiteral("Home")});
             box(QStringLiteral(" Yes "));
@@ -342,6 +375,11 @@ private:
         for (int i = 0; i < root()->getItemCount(); ++i) {
             auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i));
             QVERIFY(vault && vault->isLoaded());
+            // A cloud vault's index is read back by the new login (checkRelogin).
+            if (vault->GetClassName() == QLatin1String("ZORCloudVault")) {
+                QVERIFY2(VaultTests::listsVault(list, vault->GetName()), qPrintable(vault->GetName()));
+                continue;
+            }
             ZORVault fresh(nullptr, vault->GetName(), vault->GetPhysicalName(), m_session->serial);
             fresh.setVaultType(vault->GetVaultType());
             fresh.load();
@@ -432,13 +470,17 @@ private slots:
         QTest::newRow("dropCopy") << "Work" << QStringList{"Home/a.txt", "Work/Docs/a.txt"} << QStringList{};
         QTest::newRow("dropMoveAcross") << "Work" << QStringList{"Away/Docs/a.txt", "Away/Docs/Sub/d.txt"}
                                         << QStringList{"Work/Docs"};
+        // A cloud vault's index holds its name as well.
+        QTest::newRow("cloudRename") << "" << QStringList{"Sky/Notes", "Sky/Old"} << QStringList{"Cloud"};
+        QTest::newRow("cloudNewFolder") << "Cloud" << QStringList{"Cloud/Fresh", "Cloud/Old"} << QStringList{};
+        QTest::newRow("cloudDelete") << "Cloud" << QStringList{"Cloud/Notes"} << QStringList{"Cloud/Old"};
     }
     void commands()
     {
         QFETCH(QString, shown);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        QVERIFY(start());
+        QVERIFY(start(QString(QTest::currentDataTag()).startsWith(QLatin1String("cloud"))));
         run(QTest::currentDataTag());
         if (QTest::currentTestFailed())
             return;
@@ -493,6 +535,9 @@ private slots:
         QTest::newRow("dropCopy") << "Work"
                                   << "Can not save Vault to file " << QStringList{"Home/Docs/x.txt"}
                                   << QStringList{"Home/a.txt"};
+        QTest::newRow("cloudNewFolder") << "Cloud"
+                                        << "Cannot save Vault to file " << QStringList{"Cloud/Old"}
+                                        << QStringList{"Cloud/Fresh"};
     }
     void failedSave()
     {
@@ -500,7 +545,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        QVERIFY(start());
+        QVERIFY(start(QString(QTest::currentDataTag()).startsWith(QLatin1String("cloud"))));
         qint64 largestPayload = 0;
         for (const QString &name : payloadsIn(vaultArea()))
             largestPayload = qMax(largestPayload, QFileInfo(vaultArea() + QLatin1Char('/') + name).size());
@@ -525,6 +570,51 @@ private slots:
         checkDrive();
         checkPayloads();
         checkRelogin();
+    }
+
+    // A change of the vault list writes the list and the changed vault's own
+    // index only: another vault whose folder takes no writes has no part in it.
+    void listChangeBesideReadOnlyVault_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("renameVault") << "renameVault" << QStringList{"Family/Docs/x.txt", "Away"}
+                                     << QStringList{"Home"};
+        QTest::newRow("deleteVault") << "deleteVault" << QStringList{"Work", "Away"} << QStringList{"Home"};
+        QTest::newRow("disconnectVault") << "disconnectVault" << QStringList{"Work", "Away"} << QStringList{"Home"};
+    }
+    void listChangeBesideReadOnlyVault()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QVERIFY(start());
+        const QString awayIndex = static_cast<ZORVault *>(at(QStringLiteral("Away")))->getVaultIdxFileName();
+        const QByteArray awayBytes = readAll(awayIndex);
+        QVERIFY(!awayBytes.isEmpty());
+        QStringList texts;
+        {
+            const ReadOnlyFolder readOnly(awayFolder() + QStringLiteral("/System Files"));
+            if (!readOnly.isValid())
+                QSKIP("no read-only folder can be made here");
+            // No warning: run() fails on any window it was not told of.
+            texts = run(command);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &path : present)
+            QVERIFY2(at(path), qPrintable(path));
+        for (const QString &path : absent)
+            QVERIFY2(!at(path), qPrintable(path));
+        QCOMPARE(readAll(awayIndex), awayBytes);
+        const QString list = m_session->systemFolder() + QStringLiteral("/filesys.zor");
+        QCOMPARE(VaultTests::listsVault(list, QStringLiteral("Home")), false);
+        checkPanes(QString());
+        checkDrive();
+        checkRelogin();
+        for (const QString &path : present)
+            QVERIFY2(at(path), qPrintable(path));
     }
 
     // A move into a vault whose index cannot be written loses nothing: the

@@ -159,6 +159,32 @@ private slots:
             QVERIFY(!e.target.endsWith(".zok") && !e.target.endsWith("pwd.dat"));
     }
 
+    // Index files are kept by name: a listed vault's own index goes in,
+    // whatever lies beside another vault under that name, and two listed
+    // indexes of one name are found before anything is written.
+    void planKeepsListedIndexes()
+    {
+        Drive d;
+        QVERIFY(d.make());
+        // A disconnected "B" in the first folder; the listed "B" is the second's.
+        QVERIFY(put(d.system() + "/b-S1.idx", "disconnected B"));
+        const QString listedB = d.vault2() + "/System Files/B-S1.idx";
+        const QList<DriveBackup::Entry> plan = DriveBackup::plan(
+            "S1", d.system() + "/S1.zok", d.system(), {d.vault1(), d.vault2()}, {d.system() + "/A-S1.idx", listedB});
+        QStringList indexes;
+        for (const DriveBackup::Entry &e : plan)
+            if (e.target.endsWith(".idx"))
+                indexes << e.target + "=" + e.source;
+        QCOMPARE(indexes, QStringList({"System Files/A-S1.idx=" + d.system() + "/A-S1.idx",
+                                       "System Files/B-S1.idx=" + listedB}));
+
+        QCOMPARE(DriveBackup::sharedIndexName({"/a/System Files/A-S1.idx", "/b/System Files/B-S1.idx"}),
+                 qMakePair(-1, -1));
+        QCOMPARE(DriveBackup::sharedIndexName(
+                     {"/a/System Files/A-S1.idx", "/b/System Files/B-S1.idx", "/c/System Files/a-S1.idx"}),
+                 qMakePair(0, 2));
+    }
+
     void writeFresh()
     {
         Drive d;

@@ -91,11 +91,11 @@ private:
             .arg(backupRoot(), s.serial);
     }
 
-    void newVault(const QString &name)
+    void newVault(const QString &name, const QString &location = QString())
     {
         ModalDriver driver;
         driver.expectClass("QInputDialog").run(typeName(name));
-        driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+        driver.expectClass("QFileDialog").run(chooseFolder(location.isEmpty() ? s.mount : location));
         s.ui()->actionNew_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
@@ -163,12 +163,18 @@ private slots:
         QTest::newRow("restoreOwn") << asPrepared;
         QTest::newRow("restoreOther") << QStringList{"Travel: Maps"};
         QTest::newRow("changePassword") << asPrepared;
+        // A disconnected "Work" beside a listed vault, and the listed "Work"
+        // in another folder: the backup keeps the listed one's index.
+        QTest::newRow("disconnectedNamesake") << QStringList{"USB Flash Drive: Docs", "Work: ", "Zeta: "};
+        // Two listed vaults named alike: refused until one is renamed.
+        QTest::newRow("namesakes") << QStringList{"Played: Play", "USB Flash Drive: Docs", "Work: Old"};
     }
 
     void commands()
     {
         QFETCH(QStringList, tree);
         const QString row = QTest::currentDataTag();
+        QTemporaryDir elsewhere;
         const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
         const QByteArray workIndexBytes = bytes(workIndex);
         QString backupFolder = backupRoot() + "/" + s.serial;
@@ -221,6 +227,54 @@ private slots:
             QVERIFY(s.w->isScreenLocked());
             QCOMPARE(bytes(s.vaultArea() + "/tttt.dat"), QByteArray("travel payload"));
             QVERIFY(!QFileInfo::exists(s.vaultArea() + "/aaaa.dat"));
+        } else if (row == "disconnectedNamesake") {
+            disconnect("Work");
+            disconnect("USB Flash Drive");
+            newVault("Work", elsewhere.path());
+            // Listed after "Work": its folder, the disconnected one's, comes last.
+            newVault("Zeta");
+            backUp(false);
+            restoreOwn();
+        } else if (row == "namesakes") {
+            // As a drive's list of vaults may hold them: the tree refuses a second name.
+            const QString area = elsewhere.path() + "/VennoxVeltrane Vault";
+            QVERIFY(QDir().mkpath(area + "/System Files"));
+            ZORFileSystem *root = ZORFileSystem::getInstance();
+            ZORVault *second = root->addVault("fixture-in-making", area, s.serial);
+            second->SetName("Work");
+            second->setVaultType(ZOREncryptionAES256);
+            second->setLoaded(true);
+            second->addFolder("Play");
+            root->solveDuplicateVaultName();
+            s.w->onFileSystemChanged(QList<ZORItemContainer *>{second, root});
+            {
+                ModalDriver driver;
+                driver.expectClass("QMessageBox").click("OK");
+                s.ui()->actionBackup_Vault->trigger();
+                QCOMPARE(driver.pending(), 0);
+                QCOMPARE(driver.texts(),
+                         QStringList{"The vaults \"Work [1]\" and \"Work [2]\" have the same name, so a "
+                                     "backup cannot keep them apart. Please rename one of them and "
+                                     "try again."});
+                QVERIFY(!QFileInfo::exists(backupRoot() + "/" + s.serial));
+            }
+            // The way out.
+            select(s, second);
+            for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(s.ui()->treeView),
+                                            static_cast<QAbstractItemView *>(s.ui()->listView)}) {
+                const QModelIndexList rows = view->selectionModel()->selectedRows();
+                if (!rows.isEmpty())
+                    view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+            }
+            {
+                ModalDriver driver;
+                driver.expectClass("QInputDialog").run(typeName("Played"));
+                s.ui()->actionRenameItem->trigger();
+                QCOMPARE(driver.pending(), 0);
+                QCOMPARE(driver.unexpectedCount(), 0);
+            }
+            backUp(false);
+            restoreOwn();
         } else if (row == "changePassword") {
             ModalDriver driver(false);
             driver.expectClass("ChangePasswordDialog")
@@ -253,7 +307,8 @@ private slots:
         QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Travel-" + s.serial + ".idx"), row == "restoreOther");
 
         // The backups: the drive's enciphered files as they were, no plain text.
-        const bool backedUp = row == "backup" || row == "restoreOwn" || row == "changePassword";
+        const bool backedUp = row == "backup" || row == "restoreOwn" || row == "changePassword" ||
+                              row == "disconnectedNamesake" || row == "namesakes";
         QCOMPARE(QFileInfo::exists(backupRoot() + "/" + s.serial + "/backup.zor"), backedUp);
         if (backedUp) {
             QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/tempconfig.zor"));

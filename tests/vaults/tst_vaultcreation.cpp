@@ -74,8 +74,10 @@ private slots:
         const QString system = VaultIndexFiles::systemFolder(location.path());
         if (!files.isEmpty())
             QVERIFY(QDir().mkpath(system));
+        // Only an index that can be read is offered.
+        const QByteArray index = indexFileOf("Fixture", "X", "F");
         for (const QString &f : files)
-            QVERIFY(touch(system + "/" + f));
+            QVERIFY(put(system + "/" + f, index));
 
         ModalDriver driver;
         QStringList offered;
@@ -300,6 +302,41 @@ private slots:
         QCOMPARE(topLevelNames(), before);
     }
 
+    // A listed vault uses its index file even while the file is not there: a
+    // new vault of its name in its folder is refused, also when the list shows
+    // that vault under another label ("Work [2]").
+    void newVaultBesideListedNamesake()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Old"}}};
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        const QString area = temp.path() + "/VennoxVeltrane Vault";
+        QVERIFY(QDir().mkpath(area + "/System Files"));
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *second = root->addVault("fixture-listed", area, s.serial);
+        second->SetName("Work");
+        second->setLoaded(true);
+        root->solveDuplicateVaultName();
+        s.showRoot();
+        const QStringList names = topLevelNames();
+        QCOMPARE(names, QStringList({"USB Flash Drive", "Work [1]", "Work [2]"}));
+        const QByteArray listBefore = bytes(s.fileSystemIndex());
+
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName("Work"));
+        driver.expectClass("QFileDialog").run(chooseFolder(temp.path()));
+        driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionNew_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().last(), QString("A Vault with the name you specified already exists. Specify a "
+                                                "different vault name and try again."));
+        QCOMPARE(topLevelNames(), names);
+        QCOMPARE(QDir(area + "/System Files").entryList(QDir::Files), QStringList());
+        QCOMPARE(bytes(s.fileSystemIndex()), listBefore);
+    }
+
     // A vault disconnected from the list keeps its files, and a new vault of
     // its name in its folder never takes them: New Vault says how to get it
     // back, and Add Existing Vault brings back its tree.
@@ -366,8 +403,9 @@ private slots:
         QCOMPARE(names, QStringList({"Old", "Older", "Oldest"}));
     }
 
-    // Another loaded vault whose index cannot be written is told about, but
-    // the new vault, its index and the list of vaults written, stays.
+    // Another loaded vault whose index cannot be written plays no part: the
+    // new vault, its index and the list of vaults are written, and nothing is
+    // reported.
     void newVaultOtherSaveFails()
     {
         VaultSession s;
@@ -385,14 +423,16 @@ private slots:
             QSKIP("no read-only folder can be made here");
         s.showRoot();
 
+        const QByteArray otherIndex = bytes(other->getVaultIdxFileName());
         ModalDriver driver;
         driver.expectClass("QInputDialog").run(typeName("Fresh"));
         driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
-        driver.expectClass("QMessageBox").click("OK");
         s.ui()->actionNew_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
+        // The new vault writes its own index and the list; the other vault,
+        // which this command did not change, has no say in it.
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().last(), "Can not save Vault to file " + other->getVaultIdxFileName());
+        QCOMPARE(bytes(other->getVaultIdxFileName()), otherIndex);
         QVERIFY(LoginSession::vault("Fresh"));
         QVERIFY(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"));
         QVERIFY(listsVault(s.fileSystemIndex(), "Fresh"));

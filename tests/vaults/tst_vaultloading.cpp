@@ -431,6 +431,87 @@ private slots:
         QVERIFY(listsVault(s.fileSystemIndex(), added));
     }
 
+    // Locate offers what the list does not name yet, known by its index file
+    // rather than by the name it shows, and only what can be read.
+    void locateByIdentity_data()
+    {
+        QTest::addColumn<bool>("listed");        // the folder holds the index of a listed "Work"
+        QTest::addColumn<QStringList>("others"); // further index files there: "name", "!name" for garbage
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("added");
+        const QString none = "No existing vaults were found in location.";
+        QTest::newRow("listedOfSameName") << true << QStringList{} << none << "";
+        QTest::newRow("listedBesideDisconnected") << true << QStringList{"Old"} << ""
+                                                  << "Old";
+        QTest::newRow("unreadable") << false << QStringList{"!Broken"} << none << "";
+        QTest::newRow("unreadableBesideGood") << false << QStringList{"!Broken", "Good"} << ""
+                                              << "Good";
+    }
+
+    void locateByIdentity()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QStringList, others);
+        QFETCH(QString, box);
+        QFETCH(QString, added);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        QTemporaryDir elsewhere;
+        QTemporaryDir chosen;
+        // Two listed vaults named "Work", shown "Work [1]" and "Work [2]";
+        // the second, when the row says so, in the folder that is located.
+        for (const QString &location : {elsewhere.path(), listed ? chosen.path() : QString()}) {
+            if (location.isEmpty())
+                continue;
+            makeVault(location, "Work", s.serial);
+            ZORVault *vault = root->addVault("fixture-listed", location + "/VennoxVeltrane Vault", s.serial);
+            vault->SetName("Work");
+            vault->load();
+        }
+        root->solveDuplicateVaultName();
+        for (const QString &other : others) {
+            if (other.startsWith('!'))
+                QVERIFY(
+                    put(chosen.path() + "/VennoxVeltrane Vault/System Files/" + other.mid(1) + "-" + s.serial + ".idx",
+                        "not an index"));
+            else
+                makeVault(chosen.path(), other, s.serial);
+        }
+        s.showRoot();
+        const QStringList namesBefore = topLevelNames();
+        const auto before = snapshot(chosen.path());
+        const QByteArray listBefore = bytes(s.fileSystemIndex());
+
+        ModalDriver driver;
+        driver.expectClass("QFileDialog").run(chooseFolder(chosen.path()));
+        if (!box.isEmpty())
+            driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionAdd_Existing_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (!box.isEmpty())
+            QCOMPARE(driver.texts().last(), box);
+        if (added.isEmpty()) {
+            QCOMPARE(topLevelNames(), namesBefore);
+            QCOMPARE(snapshot(chosen.path()), before);
+            QCOMPARE(bytes(s.fileSystemIndex()), listBefore);
+            return;
+        }
+        QStringList expected = namesBefore + QStringList{added};
+        expected.sort();
+        QCOMPARE(topLevelNames(), expected);
+        QVERIFY(LoginSession::vault(added)->isLoaded());
+        QCOMPARE(LoginSession::vault(added)->getItemCount(), 2);
+        QVERIFY(listsVault(s.fileSystemIndex(), added));
+        // Each index file is named by one node of the tree only.
+        QStringList indexes;
+        for (int i = 0; i < root->getItemCount(); ++i)
+            indexes
+                << QFileInfo(static_cast<ZORVault *>(root->getItemAt(i))->getVaultIdxFileName()).canonicalFilePath();
+        QCOMPARE(QSet<QString>(indexes.cbegin(), indexes.cend()).size(), indexes.size());
+    }
+
     // A locked window removes and adds nothing, and asks nothing.
     void lockedSlots()
     {

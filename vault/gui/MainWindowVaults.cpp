@@ -78,7 +78,25 @@ QString MainWindow::genAutoUniqueVaultName()
 QString MainWindow::getVaultIndexFile(const QString &location, const QString &serial)
 {
     const QString system = VaultIndexFiles::systemFolder(location);
-    const QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName());
+    // A listed vault is known by its index file, whatever name it shows.
+    QStringList listed;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        if (const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
+            listed << vault->getVaultIdxFileName();
+    }
+    QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName(), listed);
+    // An index that cannot be read is no vault to offer.
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&system](const QString &name) {
+                                   try {
+                                       ZORVault::checkIndexFile(system + QLatin1Char('/') + name);
+                                       return false;
+                                   } catch (const ZORException &) {
+                                       return true;
+                                   }
+                               }),
+                names.end());
     if (names.isEmpty())
         return QStringLiteral(" ");
     if (names.size() == 1)
@@ -124,6 +142,18 @@ QStringList MainWindow::getListVaultName() const
             list << item->GetDisplayName();
     }
     return list;
+}
+
+QList<ZORVault *> MainWindow::listedVaults() const
+{
+    QList<ZORVault *> vaults;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
+        if (vault && vault->GetStickSerialNo() == workingDeviceID)
+            vaults << vault;
+    }
+    return vaults;
 }
 
 bool MainWindow::isFlashDriveVault(const ZORVault *vault) const
@@ -243,6 +273,22 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         return entry.compare(index, Qt::CaseInsensitive) == 0 ||
                entry.compare(index + QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
     };
+    // A listed vault uses that file even while it is not on the disk.
+    const QString indexPath = vaultFolder + QStringLiteral("/System Files/") + index;
+    const ZORFileSystem *vaults = ZORFileSystem::getInstance();
+    for (int i = 0; i < vaults->getItemCount(); ++i) {
+        const auto *listed = dynamic_cast<const ZORVault *>(vaults->getItemAt(i));
+        const QString used = listed ? QDir::cleanPath(listed->getVaultIdxFileName()) : QString();
+        if (!used.isEmpty() &&
+            (used.compare(indexPath, Qt::CaseInsensitive) == 0 || VaultIndexFiles::sameFile(used, indexPath))) {
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("A Vault with the name you specified already exists. Specify a different vault name and "
+                           "try again."),
+                        {okCaption()});
+            startTimeOut();
+            return;
+        }
+    }
     if (std::any_of(present.cbegin(), present.cend(), taken)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("A Vault with the name you specified already exists in this location. Add it back with Locate "
@@ -597,6 +643,23 @@ void MainWindow::on_actionBackup_Vault_triggered()
     startTimeOut();
     const QString serial = workingDeviceID;
     const QStringList vaultFolders = getListVault();
+    QStringList indexes;
+    const QList<ZORVault *> vaults = listedVaults();
+    for (const ZORVault *vault : vaults)
+        indexes << vault->getVaultIdxFileName();
+    // The backup keeps its indexes by name: two vaults of one name in two
+    // folders could not both come back.
+    const QPair<int, int> shared = DriveBackup::sharedIndexName(indexes);
+    if (shared.first >= 0) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vaults \"%1\" and \"%2\" have the same name, so a backup cannot keep them apart. Please "
+                       "rename one of them and try again.")
+                        .arg(FormMirror::ownOrder(vaults.at(shared.first)->GetDisplayName()),
+                             FormMirror::ownOrder(vaults.at(shared.second)->GetDisplayName())),
+                    {okCaption()});
+        startTimeOut();
+        return;
+    }
     // Only the button itself goes on; a box the lock closed is a cancel.
     if (showMessage(QMessageBox::Question, windowTitle(),
                     tr("Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
@@ -666,7 +729,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
             << "settings not encrypted back before the backup:" << e.message();
     }
     const QList<DriveBackup::Entry> plan =
-        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders);
+        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders, indexes);
     // What the failure message may promise to have kept.
     const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
