@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QTranslator>
 
@@ -61,6 +63,38 @@ void MainWindow::installTranslator(const QString &file)
     translator = next;
 }
 
+QString MainWindow::systemQtCatalogueFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool MainWindow::loadQtCatalogue(QTranslator *catalogue, const QString &code, const QString &folder)
+{
+    // Only a name shaped as a language code ("de", "ko_KO") reaches the file
+    // system; "ko_KO" and "ar_AR" find "qtbase_ko" and "qtbase_ar" by the
+    // shorter name. Portuguese has only Qt's older, complete catalogue.
+    static const QRegularExpression shape(QStringLiteral("^[a-z]{2,3}(_[A-Za-z]{2,4})?$"));
+    return shape.match(code).hasMatch() && (catalogue->load(QStringLiteral("qtbase_") + code, folder) ||
+                                            catalogue->load(QStringLiteral("qt_") + code, folder));
+}
+
+void MainWindow::installQtTranslator(const QString &code)
+{
+    auto *next = new QTranslator(this);
+    loadQtCatalogue(next, code, qtCatalogueFolder);
+    if (qtTranslator) {
+        QCoreApplication::removeTranslator(qtTranslator);
+        delete qtTranslator;
+    }
+    QCoreApplication::installTranslator(next);
+    qtTranslator = next;
+    // The program's catalogue answers first: it words some of Qt's texts itself.
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
 void MainWindow::applyLayoutDirection()
 {
     // The views render dates in the window's locale: month names of the chosen
@@ -87,6 +121,7 @@ void MainWindow::startCommandLineLanguage()
         return;
     langFromCommandLine = true;
     languageFile = catalogueName(commandLine.at(at));
+    installQtTranslator(commandLine.at(at));
     installTranslator(CatalogueFolder + languageFile);
     curLanguage = commandLine.at(at);
 }
@@ -101,6 +136,7 @@ void MainWindow::startFirstRunLanguage()
     if (at < 0 && !languageCodes.contains(curLanguage))
         curLanguage = QStringLiteral("en_US");
     languageFile = catalogueName(curLanguage);
+    installQtTranslator(curLanguage);
     installTranslator(CatalogueFolder + languageFile);
     applyLayoutDirection();
 }
@@ -114,6 +150,7 @@ void MainWindow::setLanguage()
             curLanguage = QStringLiteral("en_US");
     }
     languageFile = catalogueName(curLanguage);
+    installQtTranslator(curLanguage);
     installTranslator(CatalogueFolder + languageFile);
     // The combo starts on item 0: selecting a language runs the combo's
     // handler, which translates the form. A code outside the list leaves the
@@ -128,6 +165,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         QCoreApplication::removeTranslator(translator);
         curLanguage = languageCodes.at(index - 1);
         languageFile = catalogueName(curLanguage);
+        installQtTranslator(curLanguage);
         installTranslator(CatalogueFolder + languageFile);
         ui->retranslateUi(this);
         retranslateFormTexts();

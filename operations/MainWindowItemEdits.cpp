@@ -66,6 +66,12 @@ ZORItem *MainWindow::currentContentItem() const
     return ZORFileSystemModel::itemOf(view->selectionModel()->currentIndex());
 }
 
+ZORItem *MainWindow::folderTreeRow() const
+{
+    const QList<ZORItem *> rows = ui->dirView->getSelectedZORItems();
+    return rows.size() == 1 ? rows.first() : nullptr;
+}
+
 void MainWindow::on_actionNew_Folder_triggered()
 {
     if (isScreenLocked())
@@ -144,12 +150,16 @@ void MainWindow::on_actionRemove_Folder_triggered()
         startTimeOut();
         return;
     }
+    // From the folder tree's menu, the row it was opened on; taken before the
+    // question, which takes the focus while it shows.
+    const QPointer<ZORItem> treeRow = ui->dirView->hasFocus() ? folderTreeRow() : nullptr;
+    const bool fromTree = !treeRow.isNull();
     if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
                     noYes()) != 1) {
         startTimeOut();
         return;
     }
-    ZORItem *item = currentContentItem();
+    ZORItem *item = fromTree ? treeRow.data() : currentContentItem();
     if (item) {
         if (item->GetClassName() == QLatin1String("ZORFolder")) {
             // From its own parent: search results may show a folder of another container.

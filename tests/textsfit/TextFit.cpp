@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -326,6 +327,23 @@ QString findCut(const QWidget *w, const QWidget *top)
     return {};
 }
 
+// The room a closed list gives its current entry's text, as the style draws
+// it: the edit field less a pixel each side, and the icon with 4 px after it.
+int comboTextWidth(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return field.width() - 2 - (option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4);
+}
+
 } // namespace
 
 QString TextFit::missingGlyphs(const QString &text, const QFont &font)
@@ -381,6 +399,18 @@ QStringList TextFit::check(QWidget *top, const QString &form, const QString &lan
         } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 glyphs(w, combo->itemText(i), combo->font());
+            // The closed list shows its current entry: whole, or as the list
+            // itself shortens it ("shownText").
+            if (!combo->isEditable() && combo->currentIndex() >= 0) {
+                const QVariant own = combo->property("shownText");
+                const QString text = own.isValid() ? own.toString() : combo->currentText();
+                const qreal needed = QFontMetricsF(combo->font()).horizontalAdvance(text);
+                if (needed > comboTextWidth(combo) + Slack)
+                    report(w, text,
+                           QStringLiteral("does not fit: the current entry needs %1 px wide, has %2")
+                               .arg(std::ceil(needed - 0.01))
+                               .arg(comboTextWidth(combo)));
+            }
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
             glyphs(w, edit->placeholderText(), edit->font());
             // A hint the field paints itself while empty, 5 px from its leading edge.

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -384,11 +385,15 @@ void MainWindow::on_actionRemove_Vault_triggered()
         startTimeOut();
         return;
     }
+    // From the folder tree, its selected row: the vault shown may be another.
+    // Taken before the question, which takes the focus while it shows.
+    const QPointer<ZORItem> treeRow = ui->dirView->hasFocus() ? folderTreeRow() : nullptr;
+    const bool fromTree = !treeRow.isNull();
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    tr("Do you really want to remove the selected vault?"),
                                    {QCoreApplication::translate("MainWindowClass", " No "),
                                     QCoreApplication::translate("MainWindowClass", " Yes ")});
-    ZORItem *item = answer == 1 ? getCurrentItem() : nullptr;
+    ZORItem *item = answer != 1 ? nullptr : fromTree ? treeRow.data() : getCurrentItem();
     if (item && item->GetClassName() != QLatin1String("ZORVault")) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
     } else if (item) {

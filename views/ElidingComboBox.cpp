@@ -1,0 +1,66 @@
+#include "ElidingComboBox.h"
+
+#include <QEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+ElidingComboBox::ElidingComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ElidingComboBox::refit);
+}
+
+int ElidingComboBox::textWidth() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The label is drawn a pixel in from each side, after the icon and 4 px.
+    int width = field.width() - 2;
+    if (!option.currentIcon.isNull())
+        width -= option.iconSize.width() + 4;
+    return width;
+}
+
+QString ElidingComboBox::shownText() const
+{
+    const QString text = currentText();
+    if (isEditable() || fontMetrics().horizontalAdvance(text) <= textWidth())
+        return text;
+    return fontMetrics().elidedText(text, Qt::ElideRight, textWidth());
+}
+
+void ElidingComboBox::refit()
+{
+    const QString shown = shownText();
+    setToolTip(shown == currentText() ? QString() : currentText());
+}
+
+void ElidingComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    refit();
+}
+
+void ElidingComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void ElidingComboBox::paintEvent(QPaintEvent *event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // QComboBox's own painting, with the current entry's text made to fit.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() >= 0)
+        option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
