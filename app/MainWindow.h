@@ -547,6 +547,11 @@ private:
     ZORItem *currentContentItem() const;
     // The one row selected in the folder tree, else null.
     ZORItem *folderTreeRow() const;
+    // The folder tree's menu while it lives, and the row it was built for.
+    QPointer<QMenu> folderTreeMenu;
+    QPointer<ZORItem> folderTreeMenuRow;
+    // That row when a command comes from that menu, else null.
+    ZORItem *folderTreeMenuTarget() const;
     static bool isSafeFolderName(const QString &name);
     // Whether the item lies below the ancestor.
     static bool isInside(const ZORItem *item, const ZORItem *ancestor);

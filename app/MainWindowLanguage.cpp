@@ -35,6 +35,20 @@ QString mappedLocale(QString code)
     return code;
 }
 
+// Qt sets the layout direction from its own catalogue whenever translators
+// change; the program sets it itself, from the chosen language.
+class KeepLayoutDirection
+{
+public:
+    KeepLayoutDirection() : direction(QGuiApplication::layoutDirection()) {}
+    ~KeepLayoutDirection() { QGuiApplication::setLayoutDirection(direction); }
+    KeepLayoutDirection(const KeepLayoutDirection &) = delete;
+    KeepLayoutDirection &operator=(const KeepLayoutDirection &) = delete;
+
+private:
+    const Qt::LayoutDirection direction;
+};
+
 // An arrow points where the reading goes: right to left, Back points right.
 QIcon arrowIcon(const QString &resource, bool mirrored)
 {
@@ -53,6 +67,7 @@ int languageArgument(const QStringList &arguments)
 
 void MainWindow::installTranslator(const QString &file)
 {
+    const KeepLayoutDirection keep;
     auto *next = new QTranslator(this);
     // Exactly this file: no fallback to a shorter name or another suffix, so a
     // misspelt code stays English. A failed load translates nothing.
@@ -80,6 +95,7 @@ bool MainWindow::loadQtCatalogue(QTranslator *catalogue, const QString &code, co
 
 void MainWindow::installQtTranslator(const QString &code)
 {
+    const KeepLayoutDirection keep;
     auto *next = new QTranslator(this);
     loadQtCatalogue(next, code, qtCatalogueFolder);
     if (qtTranslator) {

@@ -150,9 +150,8 @@ void MainWindow::on_actionRemove_Folder_triggered()
         startTimeOut();
         return;
     }
-    // From the folder tree's menu, the row it was opened on; taken before the
-    // question, which takes the focus while it shows.
-    const QPointer<ZORItem> treeRow = ui->dirView->hasFocus() ? folderTreeRow() : nullptr;
+    // From the folder tree's menu, the row it was opened on.
+    const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
     const bool fromTree = !treeRow.isNull();
     if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
                     noYes()) != 1) {

@@ -85,6 +85,9 @@ QMenu *MainWindow::createDirViewMenu(const ZORItem *row)
     if (vault)
         ui->actionRemove_Vault->setEnabled(!isScreenLocked() && row->canDelete());
     auto *menu = new QMenu(this);
+    // Its commands act on this row while the menu lives.
+    folderTreeMenu = menu;
+    folderTreeMenuRow = const_cast<ZORItem *>(row);
     menu->addAction(ui->actionCopyItem);
     menu->addAction(ui->actionCutItem);
     menu->addAction(ui->actionPasteItem);
@@ -98,6 +101,11 @@ QMenu *MainWindow::createDirViewMenu(const ZORItem *row)
         menu->addAction(ui->actionRemove_Vault);
     menu->addAction(ui->actionDeleteItem);
     return menu;
+}
+
+ZORItem *MainWindow::folderTreeMenuTarget() const
+{
+    return folderTreeMenu ? folderTreeMenuRow.data() : nullptr;
 }
 
 void MainWindow::showHeaderContextMenu(const QPoint &pos)

@@ -459,7 +459,7 @@ private slots:
         for (const char *code : {"de_DE", "ko_KO", "ar_AR"})
             QTest::newRow(code) << code << true;
         // A machine without Qt's catalogues.
-        QTest::newRow("de_DE, none of Qt's") << "de_DE" << false;
+        QTest::newRow("noQtCatalogues") << "de_DE" << false;
     }
 
     // The language chosen on the login page reaches Qt's own texts too: the

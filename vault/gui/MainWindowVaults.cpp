@@ -385,9 +385,8 @@ void MainWindow::on_actionRemove_Vault_triggered()
         startTimeOut();
         return;
     }
-    // From the folder tree, its selected row: the vault shown may be another.
-    // Taken before the question, which takes the focus while it shows.
-    const QPointer<ZORItem> treeRow = ui->dirView->hasFocus() ? folderTreeRow() : nullptr;
+    // From the folder tree's menu, the row it was opened on: the vault shown may be another.
+    const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
     const bool fromTree = !treeRow.isNull();
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    tr("Do you really want to remove the selected vault?"),
