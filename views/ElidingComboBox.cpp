@@ -1,6 +1,7 @@
 #include "ElidingComboBox.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -24,9 +25,17 @@ int ElidingComboBox::textWidth() const
 QString ElidingComboBox::shownText() const
 {
     const QString text = currentText();
-    if (isEditable() || fontMetrics().horizontalAdvance(text) <= textWidth())
+    if (isEditable() || QFontMetricsF(font()).horizontalAdvance(text) <= textWidth())
         return text;
-    return fontMetrics().elidedText(text, Qt::ElideRight, textWidth());
+    // A pixel spare: whole-pixel advances are rounded.
+    return fontMetrics().elidedText(text, elideMode, textWidth() - 1);
+}
+
+void ElidingComboBox::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode = mode;
+    refit();
+    update();
 }
 
 void ElidingComboBox::refit()

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-// A list whose entries are names the user gives (a group's title): the
-// current entry shows whole while it fits, else shortened at its end with an
-// ellipsis, and then whole in the tool tip. The open list shows every entry
-// whole.
+// A list whose entries are names from outside the program (a group's title,
+// a drive's description): the current entry shows whole while it fits, else
+// shortened with an ellipsis (at its end unless told otherwise), and then
+// whole in the tool tip. The open list shows every entry whole.
 class ElidingComboBox : public QComboBox
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ public:
     explicit ElidingComboBox(QWidget *parent = nullptr);
 
     QString shownText() const;
+    void setElideMode(Qt::TextElideMode mode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,4 +27,6 @@ private:
     // The room the style gives the current entry's text.
     int textWidth() const;
     void refit();
+
+    Qt::TextElideMode elideMode = Qt::ElideRight;
 };
