@@ -69,7 +69,10 @@ void ElidingComboBox::paintEvent(QPaintEvent *event)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() >= 0)
-        option.currentText = shownText();
+    // A shortened entry is isolated in its own direction, so that its
+    // ellipsis stays at its end in a list of the other direction.
+    const QString shown = shownText();
+    if (currentIndex() >= 0 && shown != currentText())
+        option.currentText = QChar(0x2068) + shown + QChar(0x2069);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
