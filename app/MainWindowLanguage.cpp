@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace

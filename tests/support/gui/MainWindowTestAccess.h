@@ -36,7 +36,6 @@ public:
     {
         return w->createDirViewMenu(row);
     }
-    static QTranslator *qtTranslator(const MainWindow *w) { return w->qtTranslator; }
     static void setQtCatalogueFolder(MainWindow *w, const QString &folder) { w->qtCatalogueFolder = folder; }
     static QTranslator *translator(const MainWindow *w) { return w->translator; }
     static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
