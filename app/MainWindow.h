@@ -106,6 +106,15 @@ public:
     // Loads the catalogue at `file` (a missing one translates nothing) and
     // makes it the program's one installed translator.
     void installTranslator(const QString &file);
+    // Where Qt's catalogues are: the system's Qt translations.
+    static QString systemQtCatalogueFolder();
+    // Qt's own catalogue for `code` (file dialogs, input dialogs, standard
+    // buttons), beneath the program's; none found leaves Qt's texts English.
+    void installQtTranslator(const QString &code);
+    // Loads Qt's own catalogue for the language `code` from `folder`; false
+    // when there is none.
+    static bool loadQtCatalogue(QTranslator *catalogue, const QString &code,
+                                const QString &folder = systemQtCatalogueFolder());
 
     // The scheduled update check.
     void autoCheckUpdate();
@@ -549,6 +558,13 @@ private:
     QString promptName(const QString &label, const QString &initial);
     // The item at the current index of the contents view that shows.
     ZORItem *currentContentItem() const;
+    // The one row selected in the folder tree, else null.
+    ZORItem *folderTreeRow() const;
+    // The folder tree's menu while it lives, and the row it was built for.
+    QPointer<QMenu> folderTreeMenu;
+    QPointer<ZORItem> folderTreeMenuRow;
+    // That row when a command comes from that menu, else null.
+    ZORItem *folderTreeMenuTarget() const;
     static bool isSafeFolderName(const QString &name);
     // Whether the item lies below the ancestor.
     static bool isInside(const ZORItem *item, const ZORItem *ancestor);
@@ -670,7 +686,10 @@ private:
     QMenu *createContentsMenu(bool topLevelVault = false);
     QMenu *createLocalMenu();
     QMenu *createHeaderMenu();
-    QMenu *createDirViewMenu();
+    // The folder tree's menu for the row it was opened on (null for none):
+    // Remove Folder on a folder, Disconnect Vault on a vault, each enabled
+    // for that row as a click in the contents would enable it.
+    QMenu *createDirViewMenu(const ZORItem *row = nullptr);
     // Shows or hides a column of the details view by its action's check mark.
     void showColumnOf(const QAction *action, int column);
     void createIdleTimer();
@@ -786,6 +805,9 @@ private:
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;
     QTranslator *translator = nullptr;
+    QTranslator *qtTranslator = nullptr;
+    // Where Qt's catalogues are looked for: the system's Qt translations.
+    QString qtCatalogueFolder = systemQtCatalogueFolder();
     // Owned by members, as the form: an exit that unwinds the constructor in a
     // test frees them too. The worker has no Qt parent.
     std::unique_ptr<ZORCryptoThread> cryptoThread;

@@ -6,8 +6,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace
@@ -33,6 +35,20 @@ QString mappedLocale(QString code)
     return code;
 }
 
+// Qt sets the layout direction from its own catalogue whenever translators
+// change; the program sets it itself, from the chosen language.
+class KeepLayoutDirection
+{
+public:
+    KeepLayoutDirection() : direction(QGuiApplication::layoutDirection()) {}
+    ~KeepLayoutDirection() { QGuiApplication::setLayoutDirection(direction); }
+    KeepLayoutDirection(const KeepLayoutDirection &) = delete;
+    KeepLayoutDirection &operator=(const KeepLayoutDirection &) = delete;
+
+private:
+    const Qt::LayoutDirection direction;
+};
+
 // An arrow points where the reading goes: right to left, Back points right.
 QIcon arrowIcon(const QString &resource, bool mirrored)
 {
@@ -51,6 +67,7 @@ int languageArgument(const QStringList &arguments)
 
 void MainWindow::installTranslator(const QString &file)
 {
+    const KeepLayoutDirection keep;
     auto *next = new QTranslator(this);
     // Exactly this file: no fallback to a shorter name or another suffix, so a
     // misspelt code stays English. A failed load translates nothing.
@@ -59,6 +76,39 @@ void MainWindow::installTranslator(const QString &file)
         QCoreApplication::removeTranslator(translator);
     QCoreApplication::installTranslator(next);
     translator = next;
+}
+
+QString MainWindow::systemQtCatalogueFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool MainWindow::loadQtCatalogue(QTranslator *catalogue, const QString &code, const QString &folder)
+{
+    // Only a name shaped as a language code ("de", "ko_KO") reaches the file
+    // system; "ko_KO" and "ar_AR" find "qtbase_ko" and "qtbase_ar" by the
+    // shorter name. Portuguese has only Qt's older, complete catalogue.
+    static const QRegularExpression shape(QStringLiteral("^[a-z]{2,3}(_[A-Za-z]{2,4})?$"));
+    return shape.match(code).hasMatch() && (catalogue->load(QStringLiteral("qtbase_") + code, folder) ||
+                                            catalogue->load(QStringLiteral("qt_") + code, folder));
+}
+
+void MainWindow::installQtTranslator(const QString &code)
+{
+    const KeepLayoutDirection keep;
+    auto *next = new QTranslator(this);
+    loadQtCatalogue(next, code, qtCatalogueFolder);
+    if (qtTranslator) {
+        QCoreApplication::removeTranslator(qtTranslator);
+        delete qtTranslator;
+    }
+    QCoreApplication::installTranslator(next);
+    qtTranslator = next;
+    // The program's catalogue answers first: it words some of Qt's texts itself.
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 void MainWindow::applyLayoutDirection()
@@ -87,6 +137,7 @@ void MainWindow::startCommandLineLanguage()
         return;
     langFromCommandLine = true;
     languageFile = catalogueName(commandLine.at(at));
+    installQtTranslator(commandLine.at(at));
     installTranslator(CatalogueFolder + languageFile);
     curLanguage = commandLine.at(at);
 }
@@ -101,6 +152,7 @@ void MainWindow::startFirstRunLanguage()
     if (at < 0 && !languageCodes.contains(curLanguage))
         curLanguage = QStringLiteral("en_US");
     languageFile = catalogueName(curLanguage);
+    installQtTranslator(curLanguage);
     installTranslator(CatalogueFolder + languageFile);
     applyLayoutDirection();
 }
@@ -114,6 +166,7 @@ void MainWindow::setLanguage()
             curLanguage = QStringLiteral("en_US");
     }
     languageFile = catalogueName(curLanguage);
+    installQtTranslator(curLanguage);
     installTranslator(CatalogueFolder + languageFile);
     // The combo starts on item 0: selecting a language runs the combo's
     // handler, which translates the form. A code outside the list leaves the
@@ -128,6 +181,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         QCoreApplication::removeTranslator(translator);
         curLanguage = languageCodes.at(index - 1);
         languageFile = catalogueName(curLanguage);
+        installQtTranslator(curLanguage);
         installTranslator(CatalogueFolder + languageFile);
         ui->retranslateUi(this);
         retranslateFormTexts();

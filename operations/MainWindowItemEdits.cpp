@@ -88,6 +88,12 @@ ZORItem *MainWindow::currentContentItem() const
     return ZORFileSystemModel::itemOf(view->selectionModel()->currentIndex());
 }
 
+ZORItem *MainWindow::folderTreeRow() const
+{
+    const QList<ZORItem *> rows = ui->dirView->getSelectedZORItems();
+    return rows.size() == 1 ? rows.first() : nullptr;
+}
+
 void MainWindow::on_actionNew_Folder_triggered()
 {
     if (isScreenLocked())
@@ -166,12 +172,15 @@ void MainWindow::on_actionRemove_Folder_triggered()
         startTimeOut();
         return;
     }
+    // From the folder tree's menu, the row it was opened on.
+    const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
+    const bool fromTree = !treeRow.isNull();
     if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
                     noYes()) != 1) {
         startTimeOut();
         return;
     }
-    ZORItem *item = currentContentItem();
+    ZORItem *item = fromTree ? treeRow.data() : currentContentItem();
     if (item) {
         if (item->GetClassName() == QLatin1String("ZORFolder")) {
             // From its own parent: search results may show a folder of another container.

@@ -76,18 +76,38 @@ QMenu *MainWindow::createHeaderMenu()
     return menu;
 }
 
-QMenu *MainWindow::createDirViewMenu()
+QMenu *MainWindow::createDirViewMenu(const ZORItem *row)
 {
+    const QString kind = row ? row->GetClassName() : QString();
+    const bool folder = kind == QLatin1String("ZORFolder") || kind == QLatin1String("ZORCloudFolder");
+    const bool vault = kind == QLatin1String("ZORVault") || kind == QLatin1String("ZORCloudVault");
+    // The contents' rules for the row; behind the login page nothing is enabled.
+    if (folder)
+        ui->actionRemove_Folder->setEnabled(!isScreenLocked());
+    if (vault)
+        ui->actionRemove_Vault->setEnabled(!isScreenLocked() && row->canDelete());
     auto *menu = new QMenu(this);
+    // Its commands act on this row while the menu lives.
+    folderTreeMenu = menu;
+    folderTreeMenuRow = const_cast<ZORItem *>(row);
     menu->addAction(ui->actionCopyItem);
     menu->addAction(ui->actionCutItem);
     menu->addAction(ui->actionPasteItem);
     menu->addSeparator();
     menu->addAction(ui->actionNew_Folder);
+    if (folder)
+        menu->addAction(ui->actionRemove_Folder);
     menu->addAction(ui->actionRenameItem);
     menu->addAction(ui->actionMoveItem);
+    if (vault)
+        menu->addAction(ui->actionRemove_Vault);
     menu->addAction(ui->actionDeleteItem);
     return menu;
+}
+
+ZORItem *MainWindow::folderTreeMenuTarget() const
+{
+    return folderTreeMenu ? folderTreeMenuRow.data() : nullptr;
 }
 
 void MainWindow::showHeaderContextMenu(const QPoint &pos)
@@ -99,7 +119,14 @@ void MainWindow::showHeaderContextMenu(const QPoint &pos)
 
 void MainWindow::showDirViewContextMenu(const QPoint &pos)
 {
-    const std::unique_ptr<QMenu> menu(createDirViewMenu());
+    // The menu enables these two for its row; the menu bar keeps the
+    // contents' rules once it is closed.
+    const bool removeFolder = ui->actionRemove_Folder->isEnabled();
+    const bool removeVault = ui->actionRemove_Vault->isEnabled();
+    // A right press has selected the row the menu is for.
+    const std::unique_ptr<QMenu> menu(createDirViewMenu(folderTreeRow()));
     menu->exec(ui->dirView->viewport()->mapToGlobal(pos));
+    ui->actionRemove_Folder->setEnabled(removeFolder && !isScreenLocked());
+    ui->actionRemove_Vault->setEnabled(removeVault && !isScreenLocked());
     startTimeOut();
 }

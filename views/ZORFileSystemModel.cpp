@@ -143,8 +143,16 @@ int ZORFileSystemModel::columnCount(const QModelIndex &) const
 
 QString ZORFileSystemModel::sizeText(quint64 bytes)
 {
-    // Number and unit keep their order in right-to-left views.
-    return FormMirror::ownOrder(QLocale().toString(bytes == 0 ? 0 : bytes / 1024 + 1) + QStringLiteral(" kB"));
+    return kiloBytesText(bytes == 0 ? 0 : bytes / 1024 + 1);
+}
+
+QString ZORFileSystemModel::kiloBytesText(quint64 kiloBytes)
+{
+    const QString text =
+        QCoreApplication::translate("MainWindowClass", "%1 kB").arg(QLocale().toString(kiloBytes));
+    // A unit written in Latin letters keeps its place after the number in
+    // right-to-left views; a right-to-left unit reads in its own order.
+    return text.isRightToLeft() ? text : FormMirror::ownOrder(text);
 }
 
 QVariant ZORFileSystemModel::displayValue(const ZORItem *item, int column)
@@ -165,7 +173,7 @@ QVariant ZORFileSystemModel::displayValue(const ZORItem *item, int column)
         // empty plain size beside a stored payload still shows a started kB.
         if (item->GetCurrentSize() == 0)
             return sizeText(0);
-        return FormMirror::ownOrder(QLocale().toString(item->GetOriginalSize() / 1024 + 1) + QStringLiteral(" kB"));
+        return kiloBytesText(item->GetOriginalSize() / 1024 + 1);
     case 6:
         return QString();
     default:

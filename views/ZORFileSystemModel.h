@@ -50,6 +50,8 @@ public:
     // Whole kB, counting every started kB: 0 -> "0 kB", 1..1023 -> "1 kB", 1024 -> "2 kB"; the
     // number written the default locale's way.
     static QString sizeText(quint64 bytes);
+    // "%1 kB" in the user's language.
+    static QString kiloBytesText(quint64 kiloBytes);
     // The display value of a column: texts, and date-time values for the dates.
     static QVariant displayValue(const ZORItem *item, int column);
     static QVariant headerValue(int section, Qt::Orientation orientation, int role);

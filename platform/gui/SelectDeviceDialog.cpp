@@ -5,6 +5,8 @@
 SelectDeviceDialog::SelectDeviceDialog(QWidget *parent) : QDialog(parent), ui(new Ui_SelectDeviceDialog)
 {
     ui->setupUi(this);
+    // A drive's description ends in its serial number, which tells drives apart.
+    ui->cboDevices->setElideMode(Qt::ElideMiddle);
 }
 
 SelectDeviceDialog::~SelectDeviceDialog()

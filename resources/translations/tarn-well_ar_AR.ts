@@ -1490,6 +1490,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving file...</source>
         <translation>جارٍ نقل الملف...</translation>
     </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ك.ب</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1612,7 +1616,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>URL</source>
-        <translation>URL</translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Password</source>

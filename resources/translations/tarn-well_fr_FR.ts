@@ -1490,6 +1490,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
         <source>Moving file...</source>
         <translation>Déplacement du fichier...</translation>
     </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 Ko</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1490,6 +1490,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
         <source>Moving file...</source>
         <translation>파일 이동 중...</translation>
     </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

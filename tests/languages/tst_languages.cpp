@@ -1,11 +1,19 @@
 #include "AppArguments.h"
+#include "LoginSession.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
+#include "MenuChoice.h"
+#include "ModalDriver.h"
 #include "PleaseWaitDialog.h"
 #include "StartUpEnvironment.h"
+#include "ZORFileDialog.h"
 #include "ui_MainWindow.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -442,6 +450,77 @@ private slots:
         // A catalogue that is not there leaves English, unreported.
         w->installTranslator(QStringLiteral(":/res/tarn-well_xx_XX.qm"));
         QCOMPARE(QCoreApplication::translate("MainWindowClass", "Login"), QStringLiteral("Login"));
+    }
+
+    void qtTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("qtCatalogues");
+        for (const char *code : {"de_DE", "ko_KO", "ar_AR"})
+            QTest::newRow(code) << code << true;
+        // A machine without Qt's catalogues.
+        QTest::newRow("noQtCatalogues") << "de_DE" << false;
+    }
+
+    // The language chosen on the login page reaches Qt's own texts too: the
+    // file dialog of Add File(s) labels its fields in it. Without Qt's
+    // catalogue those stay English while the program's own texts change.
+    void qtTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, qtCatalogues);
+        QTranslator qt;
+        QVERIFY(!qtCatalogues || MainWindow::loadQtCatalogue(&qt, code));
+        const auto inQt = [&](const char *context, const char *source) {
+            const QString text = qtCatalogues ? qt.translate(context, source) : QString();
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
+        const QTemporaryDir empty;
+        // The session brings its own start-up environment.
+        m_env.reset();
+        {
+            LoginSession s;
+            QVERIFY(s.start());
+            if (!qtCatalogues)
+                MainWindowTestAccess::setQtCatalogueFolder(s.w.get(), empty.path());
+            s.ui()->cboLanguage->setCurrentIndex(Codes.indexOf(code) + 1);
+            QCOMPARE(MainWindow::curLanguage, code);
+            MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+            s.login(s.options.password);
+            QVERIFY(!s.w->isScreenLocked());
+            s.w->show();
+            QVERIFY(s.activate());
+
+            QStringList labels;
+            QString accept;
+            QString dateHeader;
+            ModalDriver driver;
+            driver.expectClass("ZORFileDialog")
+                .run([&](QWidget *w) {
+                    for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                        auto *label = w->findChild<QLabel *>(QLatin1String(name));
+                        labels << (label ? label->text() : QString());
+                    }
+                    auto *buttons = w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                    accept = buttons && buttons->button(QDialogButtonBox::Open)
+                                 ? buttons->button(QDialogButtonBox::Open)->text()
+                                 : QString();
+                    auto *details = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+                    dateHeader = details ? details->model()->headerData(3, Qt::Horizontal).toString() : QString();
+                })
+                .reject();
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(labels, QStringList({inQt("QFileDialog", "Look in:"), inQt("QFileDialog", "File &name:"),
+                                          inQt("QFileDialog", "Files of type:")}));
+            QCOMPARE(dateHeader, inQt("QFileSystemModel", "Date Modified"));
+            if (qtCatalogues)
+                QVERIFY(labels.first() != QLatin1String("Look in:"));
+            // The program's own texts follow the language either way.
+            QCOMPARE(accept, inCatalogue(code, "MainWindow", "Encrypt"));
+            QVERIFY(accept != QLatin1String("Encrypt"));
+        }
+        m_env = std::make_unique<StartUpEnvironment>();
     }
 
     void locale_data()

@@ -4,13 +4,19 @@
 #include "FixtureFolder.h"
 #include "ModalDriver.h"
 #include "PwdManagerDialog.h"
+#include "PwdWindow.h"
+#include "ui_PwdManagerDialog.h"
 #include "passwords/PwdDatabase.h"
 #include "platform/AppClock.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
+#include <QGuiApplication>
 #include <QSlider>
+#include <QStyleOptionComboBox>
+#include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -346,6 +352,71 @@ private slots:
         QCOMPARE(other.cbGroup->count(), 1);
         QCOMPARE(other.cbGroup->itemText(0), QStringLiteral("Favorite Web Sites"));
         QCOMPARE(other.cbGroup->currentIndex(), 0);
+    }
+
+    void groupListFits_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en_US", "de_DE", "ko_KO", "ar_AR"})
+            QTest::newRow(code) << code;
+    }
+
+    // New Account in the group the manager starts every store with: the
+    // closed group list shows the group's name whole, or shortened with an
+    // ellipsis and then whole in its tool tip, in the room the style gives it.
+    void groupListFits()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        QVERIFY(code == QLatin1String("en_US") ||
+                catalogue.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        QGuiApplication::setLayoutDirection(code.startsWith("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        const QString name = QStringLiteral("Favorite Web Sites");
+        PwdWindow f;
+        f.clickGroup(f.groupRow(name));
+        QString shown;
+        QString tip;
+        QString full;
+        int room = 0;
+        qreal needed = 0;
+        {
+            ModalDriver driver;
+            driver.expectClass("EditEntryDlg")
+                .run([&](QWidget *w) {
+                    auto *editor = qobject_cast<EditEntryDlg *>(w);
+                    QComboBox *list = editor->cbGroup;
+                    full = list->currentText();
+                    shown = list->property("shownText").toString();
+                    tip = list->toolTip();
+                    needed = QFontMetricsF(list->font()).horizontalAdvance(shown);
+                    QStyleOptionComboBox option;
+                    option.initFrom(list);
+                    option.frame = list->hasFrame();
+                    option.subControls = QStyle::SC_All;
+                    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                      QStyle::SC_ComboBoxEditField, list);
+                    room = field.width() - 2 - (list->itemIcon(list->currentIndex()).isNull()
+                                                    ? 0
+                                                    : list->iconSize().width() + 4);
+                })
+                .reject();
+            QToolBar *bar = f.w->findChildren<QToolBar *>().value(0);
+            QVERIFY(bar);
+            QTest::mouseClick(bar->widgetForAction(f.ui()->actionAddEntry), Qt::LeftButton);
+            QCOMPARE(driver.pending(), 0);
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(full, name);
+        QVERIFY2(needed <= room + 0.5, qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(shown).arg(needed).arg(room)));
+        if (shown == full) {
+            QVERIFY(tip.isEmpty());
+        } else {
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(full.startsWith(shown.chopped(1)));
+            QCOMPARE(tip, full);
+        }
     }
 
     // An unknown group and an icon outside the list: the editor opens, OK

@@ -621,8 +621,11 @@ private slots:
         QTest::addColumn<int>("storedAge");
         QTest::addColumn<int>("timeout");
         QTest::addColumn<int>("age");
-        QTest::newRow("sevenThirty") << 0 << 7 << 30;
-        QTest::newRow("noLockAgeOff") << 30 << 0 << 0;
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("sevenThirty") << 0 << 7 << 30 << false;
+        QTest::newRow("noLockAgeOff") << 30 << 0 << 0 << false;
+        // Enter in a field presses OK, the dialog's default button.
+        QTest::newRow("enterInField") << 0 << 12 << 45 << true;
     }
 
     void optionsOk()
@@ -630,21 +633,33 @@ private slots:
         QFETCH(int, storedAge);
         QFETCH(int, timeout);
         QFETCH(int, age);
+        QFETCH(bool, enter);
         s->options.passwordAgeDays = storedAge;
         QVERIFY(begin());
         QCOMPARE(watcher()->isRunning(), storedAge > 0);
         store()->addStickAuth(QStringLiteral("OTHER9"));
         const QDateTime date = record()->passwordDate;
         ModalDriver driver;
-        driver.expectClass("OptionsDialog")
+        ModalDriver::Expectation &options = driver.expectClass("OptionsDialog");
+        options
             .run([&](QWidget *w) {
                 auto *dialog = qobject_cast<OptionsDialog *>(w);
                 QCOMPARE(dialog->getTimeOutValue(), 5);
                 QCOMPARE(dialog->getPasswordExpire(), storedAge);
                 dialog->setTimeoutValue(timeout);
-                dialog->setPasswordExpire(age);
-            })
-            .click("OK");
+                if (!enter) {
+                    dialog->setPasswordExpire(age);
+                    return;
+                }
+                QAbstractSpinBox *field = dialog->form()->spinBoxPasswordExpire;
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QString::number(age));
+                QTest::keyClick(field, Qt::Key_Return);
+                QVERIFY(!dialog->isVisible());
+            });
+        if (!enter)
+            options.click("OK");
         trigger("on_actionOptions_triggered");
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(record()->timeoutMinutes, timeout);

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace
 {
@@ -121,7 +123,8 @@ Placement placeLabel(const QLabel *label)
     if (rich)
         doc.setHtml(label->text());
     else
-        doc.setPlainText(label->text());
+        // A label with a buddy underlines its mnemonic in place of showing the "&".
+        doc.setPlainText(label->buddy() ? shown(label->text()) : label->text());
     doc.setTextWidth(cr.width());
     p.text = doc.toPlainText();
 
@@ -326,6 +329,27 @@ QString findCut(const QWidget *w, const QWidget *top)
     return {};
 }
 
+// The room a closed list gives its current entry's text, as the style draws
+// it: the edit field less a pixel each side, and the icon with 4 px after it.
+QRect comboEditField(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+}
+
+int comboTextWidth(const QComboBox *combo)
+{
+    const bool icon = !combo->itemIcon(combo->currentIndex()).isNull();
+    return comboEditField(combo).width() - 2 - (icon ? combo->iconSize().width() + 4 : 0);
+}
+
 } // namespace
 
 QString TextFit::missingGlyphs(const QString &text, const QFont &font)
@@ -381,6 +405,25 @@ QStringList TextFit::check(QWidget *top, const QString &form, const QString &lan
         } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 glyphs(w, combo->itemText(i), combo->font());
+            // The closed list shows its current entry: whole, or as the list
+            // itself shortens it ("shownText").
+            if (!combo->isEditable() && combo->currentIndex() >= 0) {
+                const QVariant own = combo->property("shownText");
+                QString text = own.isValid() ? own.toString() : combo->currentText();
+                int room = comboTextWidth(combo);
+                // The file dialog's folder list shortens its path itself, in
+                // its middle, to the field less an icon's width and 4 px.
+                if (QByteArray(typeid(*combo).name()).endsWith("QFileDialogComboBox")) {
+                    room = comboEditField(combo).width() - combo->iconSize().width() - 4;
+                    text = QFontMetrics(combo->font()).elidedText(text, Qt::ElideMiddle, room);
+                }
+                const qreal needed = QFontMetricsF(combo->font()).horizontalAdvance(text);
+                if (needed > room + Slack)
+                    report(w, text,
+                           QStringLiteral("does not fit: the current entry needs %1 px wide, has %2")
+                               .arg(std::ceil(needed - 0.01))
+                               .arg(room));
+            }
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
             glyphs(w, edit->placeholderText(), edit->font());
             // A hint the field paints itself while empty, 5 px from its leading edge.

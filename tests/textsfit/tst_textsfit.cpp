@@ -9,6 +9,7 @@
 #include "FontSubstitutes.h"
 #include "ItemsProgressDialog.h"
 #include "LoginSession.h"
+#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
@@ -27,6 +28,7 @@
 #include "pwdprogressDialog.h"
 #include "Vir_KeyPad_Dialog.h"
 #include "ZORBrowseFolderDialog.h"
+#include "ZORFileDialog.h"
 #include "ZORFile.h"
 #include "ZORInputDialog.h"
 #include "ZORMessageBox.h"
@@ -343,6 +345,29 @@ const QList<Form> &forms()
              d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - Update Configuration"));
              check(&d, {});
          }},
+        {"ZORFileDialog", [](const QString &, const Check &check) {
+             // Add File(s): files, and folders taken whole, in the list and in details.
+             QTemporaryDir folder;
+             ZORFileDialog d(nullptr, QCoreApplication::translate("MainWindow", " - Select Files to Encrypt"),
+                             folder.path(), QString());
+             d.setFileMode(QFileDialog::ExistingFiles);
+             d.setLabelText(QFileDialog::Accept, QCoreApplication::translate("MainWindow", "Encrypt"));
+             d.setFoldersSelectable(true);
+             check(&d, QStringLiteral("files"));
+             d.setViewMode(QFileDialog::Detail);
+             check(&d, QStringLiteral("files-details"));
+         }},
+        {"ZORFileDialog", [](const QString &, const Check &check) {
+             // A folder for a vault, a backup or what is saved from a vault.
+             QTemporaryDir folder;
+             ZORFileDialog d(nullptr, QCoreApplication::translate("MainWindow", "Please select a location for your new vault:"),
+                             QString(), QString());
+             d.setFileMode(QFileDialog::Directory);
+             d.setDirectory(folder.path());
+             d.setOption(QFileDialog::ShowDirsOnly);
+             d.setAcceptMode(QFileDialog::AcceptSave);
+             check(&d, QStringLiteral("folder"));
+         }},
         {"UpdateAvailableDialog", [](const QString &, const Check &check) {
              UpdateAvailableDialog d(nullptr);
              d.setWindowTitle(ProductInfo::title() + MainWindow::tr(" - New Version Available"));
@@ -403,6 +428,10 @@ private slots:
     void allForms()
     {
         QFETCH(QString, code);
+        // Qt's own catalogue beneath the program's, as the program loads them.
+        QTranslator qtTexts;
+        MainWindow::loadQtCatalogue(&qtTexts, code);
+        QCoreApplication::installTranslator(&qtTexts);
         QTranslator translator;
         QVERIFY(code == QLatin1String("en_US") ||
                 translator.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
@@ -436,6 +465,7 @@ private slots:
                 return;
         }
         QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qtTexts);
         for (const QString &cut : cuts)
             qInfo().noquote() << (isStillCut(cut) ? QStringLiteral("still cut: ") : QString()) + cut;
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(), isStillCut), cuts.end());

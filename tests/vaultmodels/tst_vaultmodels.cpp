@@ -11,6 +11,7 @@
 #include "views/ZORSearchModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QGuiApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -107,6 +109,8 @@ private slots:
 
     void sizeColumns_data();
     void sizeColumns();
+    void sizeInTheUsersLanguage_data();
+    void sizeInTheUsersLanguage();
     void containerSizesAreSums();
     void headers_data();
     void headers();
@@ -251,6 +255,41 @@ void tst_VaultModels::sizeColumns()
         QCOMPARE(model->index(0, 2).data().toString(), stored);
         QCOMPARE(model->index(0, 5).data().toString(), plain);
     }
+}
+
+void tst_VaultModels::sizeInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    const QChar ltrIsolate(0x2066);
+    const QChar popIsolate(0x2069);
+    QTest::newRow("fr_FR") << "fr_FR" << QLocale(QStringLiteral("fr_FR")).toString(1025) + QStringLiteral(" Ko");
+    // An Arabic unit reads in its own order; the number in Arabic digits.
+    QTest::newRow("ar_AR") << "ar_AR"
+                           << QLocale(QStringLiteral("ar_AR")).toString(1025) + QStringLiteral(" ك.ب");
+    // A Latin unit keeps its place after the number in a right-to-left view.
+    QTest::newRow("en_US right to left") << "en_US" << ltrIsolate + QStringLiteral("1,025 kB") + popIsolate;
+}
+
+void tst_VaultModels::sizeInTheUsersLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QTranslator catalogue;
+    QVERIFY(code == QLatin1String("en_US") ||
+            catalogue.load(QStringLiteral(":/res/tarn-well_") + code + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    QLocale::setDefault(QLocale(code));
+    QGuiApplication::setLayoutDirection(code == QLatin1String("fr_FR") ? Qt::LeftToRight : Qt::RightToLeft);
+    addFile(music, QStringLiteral("sized.bin"), 1048576, 1048576);
+    contents->setRootItem(music);
+    const QString stored = contents->index(0, 2).data().toString();
+    const QString plain = contents->index(0, 5).data().toString();
+    QCoreApplication::removeTranslator(&catalogue);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(stored, shown);
+    QCOMPARE(plain, shown);
 }
 
 void tst_VaultModels::containerSizesAreSums()

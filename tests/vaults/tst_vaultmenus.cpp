@@ -2,6 +2,7 @@
 #include "MenuChoice.h"
 #include "VaultTestSession.h"
 #include "ZORFile.h"
+#include "ZORFileSystemTreeModel.h"
 #include "ZORFolder.h"
 #include "ZORProgressDialog.h"
 #include "ZORStickManager.h"
@@ -91,6 +92,15 @@ struct MenuSession : VaultSession {
         w->updateView(dynamic_cast<ZORItemContainer *>(LoginSession::vault(vault)));
     }
     bool fromMenu(QMenu *menu, QAction *entry) const { return MenuChoice::fromMenuBar(w.get(), menu, entry); }
+    // The folder tree's row of the item at the display path, its parents expanded.
+    QModelIndex treeRow(const QString &path) const
+    {
+        const auto *model = qobject_cast<const ZORFileSystemTreeModel *>(ui()->dirView->model());
+        const QModelIndex index = model ? model->indexOf(at(path)) : QModelIndex();
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ui()->dirView->expand(up);
+        return index;
+    }
 
     // The vault's index as the drive holds it.
     std::unique_ptr<ZORVault> reread(const QString &name) const
@@ -172,24 +182,32 @@ private slots:
     // drive's list with its files kept, and comes back with its tree.
     void disconnectAndLocate_data()
     {
-        QTest::addColumn<bool>("contextMenu");
-        QTest::newRow("contextMenu") << true;
-        QTest::newRow("fileMenu") << false;
+        QTest::addColumn<QString>("from");
+        for (const char *from : {"contextMenu", "fileMenu", "folderTree"})
+            QTest::newRow(from) << from;
     }
     void disconnectAndLocate()
     {
-        QFETCH(bool, contextMenu);
+        QFETCH(QString, from);
         MenuSession s;
         QVERIFY(s.ready());
         const auto drive = snapshot(s.mount);
         {
             ModalDriver driver;
             driver.expectClass("QMessageBox").click(" Yes ");
-            if (contextMenu) {
-                QStringList shown;
+            QStringList shown;
+            if (from == "contextMenu") {
                 QVERIFY(MenuChoice::fromContextMenu(s.view(), s.row("Work"), s.ui()->actionRemove_Vault, &shown));
                 // A vault of the list is disconnected here, not deleted.
                 QVERIFY(!shown.contains("actionDeleteItem"));
+            } else if (from == "folderTree") {
+                // Another vault is shown: the row right-clicked is the one disconnected.
+                s.open("Home");
+                QVERIFY(MenuChoice::fromContextMenu(s.ui()->dirView, s.treeRow("Work"), s.ui()->actionRemove_Vault,
+                                                    &shown));
+                // Beside Delete, which stays; a vault has no folder to remove.
+                QCOMPARE(shown.indexOf("actionRemove_Vault") + 1, shown.indexOf("actionDeleteItem"));
+                QVERIFY(!shown.contains("actionRemove_Folder"));
             } else {
                 s.click("Work");
                 QVERIFY(s.fromMenu(s.ui()->menuFile, s.ui()->actionRemove_Vault));
@@ -219,13 +237,13 @@ private slots:
     // folder, its files' payloads and its place in the index are gone.
     void removeFolder_data()
     {
-        QTest::addColumn<bool>("contextMenu");
-        QTest::newRow("contextMenu") << true;
-        QTest::newRow("editMenu") << false;
+        QTest::addColumn<QString>("from");
+        for (const char *from : {"contextMenu", "editMenu", "folderTree"})
+            QTest::newRow(from) << from;
     }
     void removeFolder()
     {
-        QFETCH(bool, contextMenu);
+        QFETCH(QString, from);
         MenuSession s;
         QVERIFY(s.ready());
         s.open("Work");
@@ -233,11 +251,18 @@ private slots:
         QVERIFY(QFileInfo::exists(payload));
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
-        if (contextMenu) {
-            QStringList shown;
+        QStringList shown;
+        if (from == "contextMenu") {
             QVERIFY(MenuChoice::fromContextMenu(s.view(), s.row("Docs"), s.ui()->actionRemove_Folder, &shown));
             QCOMPARE(shown.indexOf("actionRemove_Folder"), shown.indexOf("actionNew_Folder") + 1);
             QVERIFY(shown.contains("actionDeleteItem"));
+        } else if (from == "folderTree") {
+            // The vault is shown, its folder not entered: the row is what goes.
+            QVERIFY(MenuChoice::fromContextMenu(s.ui()->dirView, s.treeRow("Work/Docs"),
+                                                s.ui()->actionRemove_Folder, &shown));
+            QCOMPARE(shown.indexOf("actionRemove_Folder"), shown.indexOf("actionNew_Folder") + 1);
+            QVERIFY(shown.contains("actionDeleteItem"));
+            QVERIFY(!shown.contains("actionRemove_Vault"));
         } else {
             s.click("Docs");
             QVERIFY(s.fromMenu(s.ui()->menuEdit, s.ui()->actionRemove_Folder));

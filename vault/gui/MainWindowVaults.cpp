@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -434,11 +435,14 @@ void MainWindow::on_actionRemove_Vault_triggered()
         startTimeOut();
         return;
     }
+    // From the folder tree's menu, the row it was opened on: the vault shown may be another.
+    const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
+    const bool fromTree = !treeRow.isNull();
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    tr("Do you really want to remove the selected vault?"),
                                    {QCoreApplication::translate("MainWindowClass", " No "),
                                     QCoreApplication::translate("MainWindowClass", " Yes ")});
-    ZORItem *item = answer == 1 ? getCurrentItem() : nullptr;
+    ZORItem *item = answer != 1 ? nullptr : fromTree ? treeRow.data() : getCurrentItem();
     if (item && item->GetClassName() != QLatin1String("ZORVault")) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
     } else if (item) {

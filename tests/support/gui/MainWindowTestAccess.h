@@ -32,7 +32,11 @@ public:
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
     static QMenu *createHeaderMenu(MainWindow *w) { return w->createHeaderMenu(); }
-    static QMenu *createDirViewMenu(MainWindow *w) { return w->createDirViewMenu(); }
+    static QMenu *createDirViewMenu(MainWindow *w, const ZORItem *row = nullptr)
+    {
+        return w->createDirViewMenu(row);
+    }
+    static void setQtCatalogueFolder(MainWindow *w, const QString &folder) { w->qtCatalogueFolder = folder; }
     static QTranslator *translator(const MainWindow *w) { return w->translator; }
     static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
     // For windows whose start-up stopped before the first run's language step.
