@@ -119,14 +119,15 @@ void MainWindow::showHeaderContextMenu(const QPoint &pos)
 
 void MainWindow::showDirViewContextMenu(const QPoint &pos)
 {
-    // The menu enables these two for its row; the menu bar keeps the
-    // contents' rules once it is closed.
+    // The menu enables these two for its row; a menu closed without a
+    // command leaves the menu bar with the contents' rules again.
     const bool removeFolder = ui->actionRemove_Folder->isEnabled();
     const bool removeVault = ui->actionRemove_Vault->isEnabled();
     // A right press has selected the row the menu is for.
     const std::unique_ptr<QMenu> menu(createDirViewMenu(folderTreeRow()));
-    menu->exec(ui->dirView->viewport()->mapToGlobal(pos));
-    ui->actionRemove_Folder->setEnabled(removeFolder && !isScreenLocked());
-    ui->actionRemove_Vault->setEnabled(removeVault && !isScreenLocked());
+    if (!menu->exec(ui->dirView->viewport()->mapToGlobal(pos))) {
+        ui->actionRemove_Folder->setEnabled(removeFolder && !isScreenLocked());
+        ui->actionRemove_Vault->setEnabled(removeVault && !isScreenLocked());
+    }
     startTimeOut();
 }
