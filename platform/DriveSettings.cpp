@@ -218,7 +218,9 @@ void DriveSettings::removeStaleLock() const
 
 void DriveSettings::setAsideOddWorkCopy() const
 {
-    if (!hasWorkCopy())
+    // Only a file can hold settings text; anything else in its place fails
+    // the writes that follow, which report it.
+    if (!hasWorkCopy() || !QFileInfo(workCopyPath()).isFile())
         return;
     QFile file(workCopyPath());
     // One that cannot be read at all is no settings text either.
