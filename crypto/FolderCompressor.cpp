@@ -58,6 +58,18 @@ bool readPath(QFile &file, QString *path)
     return true;
 }
 
+// A record's path and the length of its data, which must lie inside the
+// file; a null length is an empty record. False when the record is damaged.
+bool readRecordHeader(QFile &file, QString *path, quint32 *size)
+{
+    if (!readPath(file, path) || !readLength(file, size) ||
+        (*size != kNullLength && *size > quint64(file.size() - file.pos())))
+        return false;
+    if (*size == kNullLength)
+        *size = 0;
+    return true;
+}
+
 // What a file of `size` bytes takes on the disk, at least one block.
 qint64 onDisk(qint64 size)
 {
@@ -267,13 +279,10 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
             return false;
         QString path;
         quint32 size = 0;
-        if (!readPath(file, &path) || !readLength(file, &size) ||
-            (size != kNullLength && size > quint64(file.size() - file.pos()))) {
+        if (!readRecordHeader(file, &path, &size)) {
             FC_LOG(Error) << "damaged record in" << archiveFile;
             return false;
         }
-        if (size == kNullLength)
-            size = 0;
         if (++records > m_limits.records) {
             FC_LOG(Error) << "archive holds more records than the limit" << m_limits.records;
             return false;
@@ -334,13 +343,10 @@ bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &
         }
         QString path;
         quint32 size = 0;
-        if (!readPath(file, &path) || !readLength(file, &size) ||
-            (size != kNullLength && size > quint64(file.size() - file.pos()))) {
+        if (!readRecordHeader(file, &path, &size)) {
             FC_LOG(Error) << "damaged record in" << archiveFile;
             return false;
         }
-        if (size == kNullLength)
-            size = 0;
         if (!unpackData(path, root, size, &used))
             return false;
     }
