@@ -182,7 +182,8 @@ bool DriveSettings::decryptInto(const QString &target) const
         // A file that cannot even be opened is no damaged one: nothing moves.
         if (found == ArchiveCipher::CannotOpen)
             throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
-        readable = found == ArchiveCipher::Deciphered && IniText::storesOnlyDates(plain) && isIniText(plain);
+        readable = found == ArchiveCipher::Deciphered && IniText::storesOnlyDates(plain) && isPlainText(plain) &&
+                   isIniText(plain);
         if (readable)
             writePrivately(target, plain);
     }
