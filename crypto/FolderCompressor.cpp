@@ -261,6 +261,28 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
     return true;
 }
 
+// Reads a record's announced length (the file at the start of its `size`
+// bytes of data) and checks it and the record's path; the path it unpacks to,
+// or an empty text when the record is damaged, too large or leads outside.
+QString FolderCompressor::checkRecordData(const QString &root, const QString &path, quint32 size, quint32 *announced)
+{
+    // An empty file is the four bytes of its length alone: data behind a
+    // length of 0 states no size for what it holds.
+    if (size < 4 || !readLength(file, announced) ||
+        (*announced != 0 && *announced > quint64(size - 4) * kMaxDeflateRatio) || (*announced == 0 && size != 4)) {
+        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+        return QString();
+    }
+    if (qint64(*announced) > m_limits.recordBytes) {
+        FC_LOG(Error) << "record larger than the limit" << path << *announced;
+        return QString();
+    }
+    const QString target = recordTarget(root, path);
+    if (target.isEmpty())
+        FC_LOG(Error) << "refusing record outside the destination" << path;
+    return target;
+}
+
 // Reads every record's header (path, data length and the announced length
 // of its contents) and skips its data: the records, the files and folders
 // they would make and the blocks they would take are checked against the
@@ -289,22 +311,9 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
         }
         const qint64 dataStart = file.pos();
         quint32 announced = 0;
-        // An empty file is the four bytes of its length alone: data behind a
-        // length of 0 states no size for what it holds.
-        if (size < 4 || !readLength(file, &announced) ||
-            (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio) || (announced == 0 && size != 4)) {
-            FC_LOG(Error) << "damaged data for" << path << "in" << archiveFile;
+        const QString target = checkRecordData(root, path, size, &announced);
+        if (target.isEmpty())
             return false;
-        }
-        if (qint64(announced) > m_limits.recordBytes) {
-            FC_LOG(Error) << "record larger than the limit" << path << announced;
-            return false;
-        }
-        const QString target = recordTarget(root, path);
-        if (target.isEmpty()) {
-            FC_LOG(Error) << "refusing record outside the destination" << path;
-            return false;
-        }
         const QStringList parts = target.mid(inside.size()).split(QLatin1Char('/'));
         int parentFolder = 0;
         for (int i = 0; i + 1 < parts.size(); ++i) {
@@ -360,20 +369,9 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
 {
     const qint64 dataStart = file.pos();
     quint32 announced = 0;
-    if (size < 4 || !readLength(file, &announced) ||
-        (announced != 0 && announced > quint64(size - 4) * kMaxDeflateRatio) || (announced == 0 && size != 4)) {
-        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+    const QString target = checkRecordData(root, path, size, &announced);
+    if (target.isEmpty())
         return false;
-    }
-    if (qint64(announced) > m_limits.recordBytes) {
-        FC_LOG(Error) << "record larger than the limit" << path << announced;
-        return false;
-    }
-    const QString target = recordTarget(root, path);
-    if (target.isEmpty()) {
-        FC_LOG(Error) << "refusing record outside the destination" << path;
-        return false;
-    }
     const Parents parents = makeParents(root, target, used, m_limits.totalBytes);
     if (parents == Parents::Link) {
         FC_LOG(Error) << "refusing record outside the destination" << path;

@@ -52,6 +52,7 @@ public:
     bool decompressFolder(const QString &archiveFile, const QString &destinationFolder);
 
 private:
+    QString checkRecordData(const QString &root, const QString &path, quint32 size, quint32 *announced);
     bool surveyRecords(const QString &archiveFile, const QString &destinationFolder);
     bool stopped() const;
     bool unpackRecords(const QString &archiveFile, const QString &destinationFolder);
