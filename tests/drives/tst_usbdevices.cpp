@@ -249,18 +249,20 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(MacUtils::getTotalDisk(dir.path()) > 0);
         QCOMPARE(MacUtils::getTotalDisk(dir.path()), QStorageInfo(dir.path()).bytesTotal());
-        // Others write to this file system meanwhile: compare in a quiet moment.
-        bool compared = false;
-        for (int attempt = 0; attempt < 50 && !compared; ++attempt) {
-            // What the user may write: blocks kept for the superuser do not count.
-            const qint64 before = QStorageInfo(dir.path()).bytesAvailable();
-            const qint64 ours = MacUtils::getFreeDisk(dir.path());
-            if (before == QStorageInfo(dir.path()).bytesAvailable()) {
-                QCOMPARE(ours, before);
-                compared = true;
-            }
+        // Others write to this file system meanwhile (and may free what they
+        // took between two reads), so one quiet moment where all three agree
+        // is the proof; a reading that never matches fails after 50 tries.
+        // What the user may write: blocks kept for the superuser do not count.
+        qint64 before = 0, ours = 0, after = 0;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            before = QStorageInfo(dir.path()).bytesAvailable();
+            ours = MacUtils::getFreeDisk(dir.path());
+            after = QStorageInfo(dir.path()).bytesAvailable();
+            if (before == ours && ours == after)
+                break;
         }
-        QVERIFY(compared);
+        QCOMPARE(ours, before);
+        QCOMPARE(ours, after);
         QCOMPARE(MacUtils::getTotalDisk(dir.path() + "/missing"), qint64(0));
         QCOMPARE(MacUtils::getFreeDisk(dir.path() + "/missing"), qint64(0));
     }
