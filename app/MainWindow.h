@@ -22,12 +22,14 @@ class QFile;
 class QFileInfo;
 class QNetworkReply;
 class QProgressDialog;
+class QtCatalogue;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
 class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
+class QDateTime;
 class QEventLoop;
 class QFileSystemModel;
 class QLabel;
@@ -50,6 +52,7 @@ class ZORProgressDialog;
 class ZORCloudVault;
 class ZORStick;
 class ZORVault;
+struct WorkingCopyNote;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -67,7 +70,8 @@ public:
 
     // Shows a modal box with one button per caption; returns the index of the
     // caption pressed, or -1 when the box closed without one (the lock). The
-    // idle timer is stopped on return.
+    // idle count runs while the box stands and goes on after it, however it
+    // closed, unless the caller holds it (IdlePause).
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions);
 
     // Chooses the temporary folder, removing what an earlier call chose, and
@@ -111,9 +115,9 @@ public:
     // Qt's own catalogue for `code` (file dialogs, input dialogs, standard
     // buttons), beneath the program's; none found leaves Qt's texts English.
     void installQtTranslator(const QString &code);
-    // Loads Qt's own catalogue for the language `code` from `folder`; false
+    // Loads Qt's own catalogues for the language `code` from `folder`; false
     // when there is none.
-    static bool loadQtCatalogue(QTranslator *catalogue, const QString &code,
+    static bool loadQtCatalogue(QtCatalogue *catalogue, const QString &code,
                                 const QString &folder = systemQtCatalogueFolder());
 
     // The scheduled update check.
@@ -171,9 +175,10 @@ public:
     // kind of the copy is still current, no item into itself, below itself or
     // into its own place, and only between vaults of one kind and drive.
     bool canPasteItems();
-    // The item paths of the clipboard's Copy list, else of its Cut list (then
-    // *cut is true); empty when it holds neither.
-    QStringList clipboardItemPaths(bool *cut = nullptr);
+    // The items of the clipboard's Copy list, else of its Cut list (then
+    // *cut is true), as they are found now: null for one that is gone; empty
+    // when it holds neither list.
+    QList<ZORItem *> clipboardItems(bool *cut = nullptr);
     // The local files on the clipboard (file URLs, from the computer pane or
     // another file manager) when no vault items are there and the current
     // item takes them as a drop would; else empty.
@@ -188,8 +193,10 @@ public:
     // the item.
     void openFileInEditor(ZORFile *file);
     // Copies a killed run left in the private folder: an edit never written
-    // back goes into its item when the item can be told; then every such copy
-    // is wiped. Runs at the login, once the drive's vaults are loaded.
+    // back goes into its item while the item is still what the copy was made
+    // of, else beside it as a new item; then the copy is wiped. An edit that
+    // cannot go in is kept for the next login. What was done is shown after
+    // the login. Runs at the login, once the drive's vaults are loaded.
     void recoverLeftWorkingCopies();
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
@@ -364,9 +371,11 @@ public slots:
     // Fetches `url` into the open archive file (a redirect's target).
     void startDownloadUpdate(QUrl url);
 
-    // User activity: restart the idle count unless the login page shows.
+    // User activity: restart the idle count unless the login page shows or a
+    // pause holds it back with no window waiting for the user. Commands, boxes
+    // and long work hold it through an IdlePause, which starts it again when
+    // they end, however they end.
     void startTimeOut();
-    void stopTimeOut();
     // The idle timer ran out: locks unless the interval is 0.
     void timeout_timer();
     // Closes every dialog, returns to the login page and forgets the vaults
@@ -532,7 +541,8 @@ private:
     [[noreturn]] void endSessionForLostDrive(const QString &systemFolder);
     // Removes the working copies' folders the watcher has emptied.
     void removeWorkingCopyFolders() const;
-    // Saved edits of working copies go back into their items.
+    // Saved edits of working copies go back into their items; a copy whose
+    // edit cannot go back is kept with its note for the next login.
     void writeBackWorkingCopies();
     // The start-up read the settings: every orderly end writes them back.
     bool sessionSettingsRead = false;
@@ -574,9 +584,12 @@ private:
     void clearContentsSelections();
     // Opens a local file in the desktop's application for it, or in one the
     // user chooses; the question names the document `shownName`, else its path.
-    void openLocalDocument(const QString &path, const QString &shownName = QString());
+    // False when no application was asked to open it (none chosen, none could
+    // be started, or the lock came).
+    bool openLocalDocument(const QString &path, const QString &shownName = QString());
     // A document or address could not be opened: tells the user why, unless
-    // the login page shows (a working copy's name is a vault's content).
+    // the login page shows (a working copy's name is a vault's content). A
+    // working copy that no application took is wiped at once.
     void launchFailed(const QString &target, const QString &reason);
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
@@ -625,6 +638,16 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+    // The name under which a left edit is kept beside its item in `container`:
+    // the item's name with "(recovered <date>)" before its extension, not yet
+    // shown there.
+    QString recoveredName(const QString &name, const QDateTime &when, const ZORItemContainer *container) const;
+    // Writes a working copy's note; false, the user told, when it cannot be.
+    bool noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name);
+    // Saved edits of working copies go back into their items, then every
+    // copy is wiped, whatever work still runs. A copy whose edit could not go
+    // back is kept with its note for the next login, which is told so.
+    void wipeWorkingCopiesForLock();
     // Closes every window shown over the main window, parented or not. The
     // progress windows of running work are only hidden (stopRunningWork has
     // pressed their Cancel); a login shows them again while the work runs.
@@ -645,6 +668,9 @@ private:
     void showWorkResult(QMessageBox::Icon icon, const QString &text);
     // Whether a modal window other than `except` waits for the user's answer.
     bool userWindowWaiting(const QWidget *except = nullptr) const;
+    // Only for the start of running work or of a pause: whatever else stopped
+    // the count would have to start it again on every path.
+    void stopTimeOut();
     // The commands that change vaults or security settings, off while the
     // login page shows.
     void setLockedCommandsEnabled(bool enabled);
@@ -658,6 +684,8 @@ private:
     // fails is taken out of the tree again. Returns what to tell the user
     // ("" when all went well).
     QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
+    // Why a backup cannot hold both of two index files that need one name.
+    QString indexClashText(const QString &first, const QString &second) const;
     // Why a folder chosen for a backup may not take it; "" when it may.
     QString backupFolderRefusal(const QString &folder) const;
     // After a change of password: offers a backup of the drive; true when the
@@ -733,6 +761,12 @@ private:
     QList<QPointer<QWidget>> progressHiddenByLock;
     // Work ran under the lock: the user hears of it at the next login.
     bool workEndedUnderLock = false;
+    // The window was closed (Exit, its close button): the program ends once
+    // the work on the stack has returned.
+    bool windowClosed = false;
+    // Whether the program is ending (a quit, a signal, the window closed):
+    // backup and restore stop at their next file.
+    bool quitCame() const;
     // Results of work that ended under the lock, for the next login.
     QList<QPair<QMessageBox::Icon, QString>> resultsAfterLogin;
     // Set once the worker's failure to write, or to read, was shown in the
@@ -836,6 +870,11 @@ private:
     // Unpacks the archive on a thread of its own and starts the updater;
     // then the program quits. The lock, the quit and Cancel stop it first.
     void installUpdate();
+    // Set while the update unpacks: stops the unpacking and awaits its thread.
+    std::function<void()> stopUpdateUnpacking;
+    // The program ends with its drive: the update's transfer and unpacking
+    // stop and are awaited, and its folder goes.
+    void stopUpdateForExit();
     QString languageFile;
     // "-lang" was given: the settings do not choose the language.
     bool langFromCommandLine = false;

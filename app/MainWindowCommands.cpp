@@ -4,6 +4,7 @@
 #include "AboutDialog.h"
 #include "AppExit.h"
 #include "DocumentLauncher.h"
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
@@ -30,7 +31,7 @@ const char *const DefaultSupportPage = QT_TRANSLATE_NOOP("MainWindow", "https://
 
 void MainWindow::on_actionSupport_Center_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     setCursor(Qt::WaitCursor);
     QUrl fallback(tr(DefaultSupportPage), QUrl::TolerantMode);
     // A catalogue's address follows the same rule as the setting's.
@@ -39,18 +40,16 @@ void MainWindow::on_actionSupport_Center_triggered()
     // A browser that cannot be started is reported by launchFailed().
     DocumentLauncher::current()->openUrl(ServiceSettings::supportPage(fallback));
     setCursor(Qt::ArrowCursor);
-    startTimeOut();
 }
 
 void MainWindow::on_actionAbout_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     {
         AboutDialog dialog(nullptr);
         dialog.setWindowTitle(windowTitle() + tr(" - About"));
         dialog.exec();
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionExit_triggered()
@@ -74,13 +73,30 @@ void MainWindow::writeBackWorkingCopies()
 {
     // An edit saved within the watcher's re-check time has had no notice yet.
     try {
-        if (fileWatcher)
-            fileWatcher->writeBackChanged();
+        if (fileWatcher) {
+            QList<QPair<QString, QString>> failed;
+            fileWatcher->writeBackChanged(&failed);
+            // An edit that did not go in is the only copy of it: it stays with
+            // its note, and the next login writes it back or says why not.
+            QStringList kept;
+            for (const auto &failure : qAsConst(failed)) {
+                kept << failure.first;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "edit kept for the next login, not written back:" << failure.second;
+            }
+            if (!kept.isEmpty())
+                fileWatcher->removeWatchingFiles(kept);
+        }
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
     } catch (const std::exception &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.what();
     }
+}
+
+bool MainWindow::quitCame() const
+{
+    return windowClosed || AppExit::quitRequested();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -95,6 +111,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // Not under its own running loop.
         LongWork::whenIdle(manager, [manager] { manager->deleteLater(); });
     }
+    windowClosed = true;
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "DriveFile.h"
 #include "ProductInfo.h"
 #include "SystemLeftovers.h"
 #include "ZORException.h"
@@ -65,7 +66,9 @@ void MainWindow::readVaultList()
     try {
         const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
                              QStringLiteral("/filesys.zor");
-        if (!QFileInfo::exists(path))
+        // Anything in its place, a link or FIFO too, is read as a list (and
+        // refused as a damaged one).
+        if (!DriveFile::isPresent(path))
             return;
         ZORFileSystem *root = ZORFileSystem::getInstance();
         root->removeAll();

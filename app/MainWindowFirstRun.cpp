@@ -10,6 +10,7 @@
 #include "VennoxRegisterDialog.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
@@ -18,6 +19,7 @@
 #include "vennox_howto.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QSet>
 
 // Phase E3. Declining the welcome page, the agreement or the password ends the
@@ -105,7 +107,15 @@ bool MainWindow::registerStick(QString serial, QString password)
     ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
     if (!drive)
         return false;
-    QDir().mkpath(drive->getPhysicalSystemPath());
+    // Folders that are links lead off the drive: nothing is written there.
+    if (!drive->makeRealFolders()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "drive not prepared: its folders are not real folders of the drive" << drive->getPhysicalSystemPath();
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("cannot open file for write ") + drive->getPhysicalSystemPath(),
+                             QMessageBox::Ok);
+        return false;
+    }
     iconVaultDir(drive->getPhysicalDrive());
 
     // What a failed preparation must take back.

@@ -2,6 +2,7 @@
 // the login page's combo.
 #include "MainWindow.h"
 
+#include "QtCatalogue.h"
 #include "ui_MainWindow.h"
 
 #include <QGuiApplication>
@@ -83,20 +84,15 @@ QString MainWindow::systemQtCatalogueFolder()
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 }
 
-bool MainWindow::loadQtCatalogue(QTranslator *catalogue, const QString &code, const QString &folder)
+bool MainWindow::loadQtCatalogue(QtCatalogue *catalogue, const QString &code, const QString &folder)
 {
-    // Only a name shaped as a language code ("de", "ko_KO") reaches the file
-    // system; "ko_KO" and "ar_AR" find "qtbase_ko" and "qtbase_ar" by the
-    // shorter name. Portuguese has only Qt's older, complete catalogue.
-    static const QRegularExpression shape(QStringLiteral("^[a-z]{2,3}(_[A-Za-z]{2,4})?$"));
-    return shape.match(code).hasMatch() && (catalogue->load(QStringLiteral("qtbase_") + code, folder) ||
-                                            catalogue->load(QStringLiteral("qt_") + code, folder));
+    return catalogue->loadLanguage(code, folder);
 }
 
 void MainWindow::installQtTranslator(const QString &code)
 {
     const KeepLayoutDirection keep;
-    auto *next = new QTranslator(this);
+    auto *next = new QtCatalogue(this);
     loadQtCatalogue(next, code, qtCatalogueFolder);
     if (qtTranslator) {
         QCoreApplication::removeTranslator(qtTranslator);

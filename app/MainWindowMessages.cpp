@@ -1,12 +1,11 @@
 // Message boxes with captions of their own.
 #include "MainWindow.h"
 
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "ZORMessageBox.h"
-#include "ui_MainWindow.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions)
 {
@@ -24,17 +23,13 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     connect(&box, SIGNAL(userAction()), this, SLOT(startTimeOut()));
     connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
 
-    if (idleTimer) {
-        if (idleTimer->isActive())
-            idleTimer->stop();
-        if (ui->centralStackedWidget->currentIndex() != 0)
-            idleTimer->start();
+    {
+        // The box counts while it stands, afresh from its showing; however it
+        // ends, the count goes on after it unless the caller still holds it.
+        const IdlePause pause;
+        startTimeOut();
+        box.exec();
     }
-
-    box.exec();
-
-    if (idleTimer && idleTimer->isActive())
-        idleTimer->stop();
 
     // Rejected by the lock: no button, and -1 matches no caption.
     QAbstractButton *clicked = box.clickedButton();

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "DriveSettings.h"
+#include "IdlePause.h"
 #include "OptionsDialog.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
@@ -25,17 +26,17 @@ void MainWindow::on_actionOptions_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
 
     ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
     const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
     const ZORStickAuth *record = store->getStickAuth(workingDeviceID);
-    if (!record || !stick) {
-        startTimeOut();
+    if (!record || !stick)
         return;
-    }
     const QString okCaption = QCoreApplication::translate("MainWindowClass", "OK");
-    auto warn = [&](const ZORException &e) { showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption}); };
+    auto warn = [&](const ZORException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption});
+    };
 
     resetConfirmDelete = false;
     OptionsDialog dialog(this);
@@ -79,7 +80,6 @@ void MainWindow::on_actionOptions_triggered()
     connect(this, SIGNAL(appLocked()), &dialog, SLOT(reject()));
     // Work in the dialog keeps the lock away, as in the other settings dialogs.
     connect(&dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
-    startTimeOut();
 
     if (dialog.exec() == QDialog::Accepted) {
         if (ZORStickAuth *auth = store->getStickAuth(workingDeviceID)) {
@@ -120,5 +120,4 @@ void MainWindow::on_actionOptions_triggered()
     } catch (const ZORException &e) {
         warn(e);
     }
-    startTimeOut();
 }

@@ -7,7 +7,9 @@
 #include "FileUtils.h"
 #include "SingleInstance.h"
 #include "UpdateDownload.h"
+#include "WorkingCopyNote.h"
 #include "ZORFileSystem.h"
+#include "ZORLogger.h"
 #include "ZORStickAuthManager.h"
 
 #include <QDir>
@@ -39,6 +41,13 @@ void MainWindow::setTempPath()
     // A run killed while it checked the drive's settings left them there in
     // plain text; only this run can be checking now.
     DriveSettings::removeLeftChecks();
+
+    // Working copies a killed run left without a note that tells their item,
+    // or half made: nothing could ever put them anywhere.
+    const QStringList unproven = WorkingCopyNote::removeUnproven(tempPath);
+    if (!unproven.isEmpty())
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "wiped working copies without a note:" << unproven.join(QLatin1Char(' '));
 
     // An update's folder held the updater an earlier run started; it has
     // done its work by the time the program starts again.

@@ -30,7 +30,7 @@ bool MainWindow::startDrives()
     registry->updateSticks(true);
     // A restore killed while it moved the drive's files is finished or undone
     // before anything reads them (a key file moved aside would look like a
-    // drive never set up).
+    // drive never set up); a drive attached later is settled when it comes.
     for (const QString &serial : registry->getAllStickSerialNumbers())
         if (const ZORStick *drive = registry->getStick(serial))
             DriveRestore::recoverInterrupted(drive->getPhysicalDrive());
@@ -54,7 +54,9 @@ bool MainWindow::startDrives()
     // Backups go here.
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "Data location:" << dataFolder;
 
-    startSerials = registry->getAllStickSerialNumbers();
+    // The drive the program runs from comes first, the others by serial: a
+    // drive lent or found beside the user's own never takes its place.
+    startSerials = registry->serialsOwnDriveFirst(AppPaths::bundleFolder());
     if (startSerials.isEmpty())
         exitWithoutDrive();
 

@@ -1,14 +1,15 @@
 #include "ArchiveCipher.h"
 
-#include "CipherKeys.h"
 #include "AesCbcPieces.h"
+#include "CipherKeys.h"
 #include "WipedBytes.h"
+#include "platform/DriveFile.h"
 #include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QTemporaryFile>
 
 #include <openssl/crypto.h>
 
@@ -52,25 +53,28 @@ ZORException cannotWrite(const QString &path)
     return ZORException(QStringLiteral("cannot write file ") + path);
 }
 
-// A new file that does not exist yet: the one named, or a fresh name beside
-// the target. Null when it cannot be created.
-std::unique_ptr<QFile> createNew(const QString &target, const QString &temporary)
+// The temporary file named by the caller, which must not exist yet. Null
+// when it cannot be created.
+std::unique_ptr<QFile> createNew(const QString &temporary)
 {
-    std::unique_ptr<QFile> file;
-    bool created = false;
-    if (temporary.isEmpty()) {
-        auto *unique = new QTemporaryFile(target + QStringLiteral(".XXXXXX"));
-        file.reset(unique);
-        // The writer removes it on failure; after the rename the name is the target's.
-        unique->setAutoRemove(false);
-        created = unique->open();
-    } else {
-        file = std::make_unique<QFile>(temporary);
-        created = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    }
-    if (!created)
+    auto file = std::make_unique<QFile>(temporary);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
         file.reset();
     return file;
+}
+
+// Opens an archive that may lie on a drive. A link, FIFO or device in its
+// place is a damaged archive (never read, never waited for); a file that is
+// missing or that this user may not read is one that cannot be opened.
+std::optional<ArchiveCipher::FileRead> openArchive(QFile &file, const QString &path)
+{
+    QString refused;
+    if (DriveFile::openRead(file, path, &refused))
+        return std::nullopt;
+    if (!DriveFile::isPresent(path) || DriveFile::isRegularFile(path) || DriveFile::isRealFolder(path, path))
+        return ArchiveCipher::CannotOpen;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "refused:" << refused;
+    return ArchiveCipher::Refused;
 }
 
 void discard(QByteArray &plain)
@@ -150,8 +154,7 @@ void ArchiveCipher::encrypt256(const QByteArray &plain, QIODevice &destination, 
     writer.finish();
 }
 
-struct ArchiveCipher::Writer::Private
-{
+struct ArchiveCipher::Writer::Private {
     Private(QIODevice &destination, const char *key)
         : destination(destination), aes(true, key, keyTextLength(key), CipherKeys::aesSalt())
     {
@@ -294,7 +297,31 @@ void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, co
 void ArchiveCipher::writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
                               const std::function<void()> &beforeReplace, const QString &temporary)
 {
-    const std::unique_ptr<QFile> next = createNew(target, temporary);
+    if (temporary.isEmpty()) {
+        // The archive may lie on a drive: a new file beside the name, renamed
+        // over it, never a write through a link there.
+        DriveSaveFile next(target);
+        next.setFileMode(0600);
+        if (beforeReplace)
+            next.setBeforeRename(beforeReplace);
+        if (!next.open(QIODevice::WriteOnly))
+            throw ZORException(QStringLiteral("cannot open file for write ") + target);
+        try {
+            Writer writer(next, key);
+            produce(writer);
+            writer.finish();
+        } catch (const ZORException &) {
+            // A refused piece keeps the cipher's text; a failed write names the target.
+            if (!next.hasFailed())
+                throw;
+            throw cannotWrite(target);
+        }
+        if (!next.commit())
+            throw cannotWrite(target);
+        return;
+    }
+
+    const std::unique_ptr<QFile> next = createNew(temporary);
     if (!next)
         throw ZORException(QStringLiteral("cannot open file for write ") + target);
     try {
@@ -330,9 +357,9 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
                                                 const QStringList &plainTags)
 {
     discard(plain);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen;
+    QFile file;
+    if (const auto refused = openArchive(file, path))
+        return *refused;
     if (startsWithPlainTag(file, plainTags)) {
         plain = file.readAll();
         if (file.error() != QFileDevice::NoError) {
@@ -347,9 +374,9 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
 ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consumer &consume, const char *key,
                                                 const QStringList &plainTags)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotOpen;
+    QFile file;
+    if (const auto refused = openArchive(file, path))
+        return *refused;
     Pending pending(consume);
     if (startsWithPlainTag(file, plainTags)) {
         for (bool atEnd = false; !atEnd;) {

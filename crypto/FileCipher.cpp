@@ -6,8 +6,9 @@
 #include "ZOR_AES_128.h"
 #include "ZOR_AES_256.h"
 #include "mmpmc.h"
-#include "platform/FileUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -30,6 +30,8 @@ const qint64 AesPlainPiece = 1024;
 const qint64 AesCipherPiece = 1040;
 const qint64 CtrPiece = 65536;
 const qint64 CopyPiece = 65536;
+// The files read whole (password database, icon cache, notes) stay far below.
+const qint64 MaxWholeFile = 256 * 1024 * 1024;
 
 struct OpenTexts {
     const char *read;
@@ -38,31 +40,41 @@ struct OpenTexts {
 const OpenTexts CannotOpen = {"cannot open file for read ", "cannot open file for write "};
 const OpenTexts CanNotOpen = {"can not open file for read ", "can not open file for write "};
 
+// Payloads and the files beside them may lie on a drive: a link, FIFO or
+// device there is never read (it would block, or lead off the drive).
+void openSource(QFile &source, const QString &path, const char *text)
+{
+    QString refused;
+    if (!DriveFile::openRead(source, path, &refused)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+        throw ZORException(QString::fromLatin1(text) + path);
+    }
+}
+
 // Opens the source, then the destination; nothing is created when the source
 // cannot be read.
-void openBoth(QFile &source, QSaveFile &destination, const OpenTexts &texts)
+void openBoth(QFile &source, const QString &sourcePath, DriveSaveFile &destination, const OpenTexts &texts)
 {
-    if (!source.open(QIODevice::ReadOnly))
-        throw ZORException(QString::fromLatin1(texts.read) + source.fileName());
+    openSource(source, sourcePath, texts.read);
     if (!destination.open(QIODevice::WriteOnly)) {
         source.close();
         throw ZORException(QString::fromLatin1(texts.write) + destination.fileName());
     }
 }
 
-void readExactly(QFile &source, char *buffer, qint64 length)
+void readExactly(QFile &source, const QString &path, char *buffer, qint64 length)
 {
     if (source.read(buffer, length) != length)
-        throw ZORException(QStringLiteral("cannot read file ") + source.fileName());
+        throw ZORException(QStringLiteral("cannot read file ") + path);
 }
 
-void writeAll(QSaveFile &destination, const char *data, qint64 length)
+void writeAll(DriveSaveFile &destination, const char *data, qint64 length)
 {
     if (destination.write(data, length) != length)
         throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
 }
 
-void commit(QSaveFile &destination)
+void commit(DriveSaveFile &destination)
 {
     if (!FileUtils::commitSaveFile(destination))
         throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
@@ -76,9 +88,9 @@ int keyTextLength(const char *key)
 template <class Adaptor, class EncryptPiece>
 void encryptCbc(const QString &sourcePath, const QString &destinationPath, const char *key, EncryptPiece encrypt)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    openBoth(source, destination, CannotOpen);
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    openBoth(source, sourcePath, destination, CannotOpen);
 
     const qint64 size = source.size();
     if (size > 0) {
@@ -87,7 +99,7 @@ void encryptCbc(const QString &sourcePath, const QString &destinationPath, const
         QByteArray cipher;
         for (qint64 done = 0; done < size;) {
             const qint64 n = qMin(AesPlainPiece, size - done);
-            readExactly(source, plain, n);
+            readExactly(source, sourcePath, plain, n);
             // No sound file can follow a piece the library refused.
             if (!encrypt(adaptor, plain, int(n), cipher))
                 throw ZORException(adaptor.errorString());
@@ -102,9 +114,9 @@ template <class Adaptor, class DecryptPiece>
 bool decryptCbc(const QString &sourcePath, const QString &destinationPath, const char *key, const OpenTexts &texts,
                 DecryptPiece decrypt)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    openBoth(source, destination, texts);
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    openBoth(source, sourcePath, destination, texts);
 
     const qint64 size = source.size();
     if (size == 0) {
@@ -116,7 +128,7 @@ bool decryptCbc(const QString &sourcePath, const QString &destinationPath, const
     QByteArray plain;
     for (qint64 done = 0; done < size;) {
         const qint64 n = qMin(AesCipherPiece, size - done);
-        readExactly(source, cipher, n);
+        readExactly(source, sourcePath, cipher, n);
         // A wrong key or damaged piece: the destination is never committed.
         if (!decrypt(adaptor, cipher, int(n), plain))
             return false;
@@ -129,12 +141,13 @@ bool decryptCbc(const QString &sourcePath, const QString &destinationPath, const
 
 // Copies the rest of source into destination through the counter-mode stream,
 // or plainly without one. False when the stream fails.
-bool streamRest(QFile &source, QSaveFile &destination, qint64 rest, qint64 piece, AesCtrStream *ctr)
+bool streamRest(QFile &source, const QString &sourcePath, DriveSaveFile &destination, qint64 rest, qint64 piece,
+                AesCtrStream *ctr)
 {
     QByteArray buffer(int(qMin(piece, rest)), Qt::Uninitialized);
     while (rest > 0) {
         const qint64 n = qMin(piece, rest);
-        readExactly(source, buffer.data(), n);
+        readExactly(source, sourcePath, buffer.data(), n);
         if (ctr && !ctr->apply(buffer.constData(), int(n), buffer.data()))
             return false;
         writeAll(destination, buffer.constData(), n);
@@ -147,12 +160,12 @@ bool streamRest(QFile &source, QSaveFile &destination, qint64 rest, qint64 piece
 
 bool copyFile(const QString &sourcePath, const QString &destinationPath)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    openBoth(source, destination, CannotOpen);
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    openBoth(source, sourcePath, destination, CannotOpen);
     const qint64 size = source.size();
     if (size > 0)
-        (void)streamRest(source, destination, size, CopyPiece, nullptr);
+        (void)streamRest(source, sourcePath, destination, size, CopyPiece, nullptr);
     commit(destination);
     return size > 0;
 }
@@ -162,10 +175,9 @@ void zor512File(const QString &sourcePath, const QString &destinationPath, const
     if (!ZOR512Stream::keyUsable(key))
         throw ZORException(direction == ZOR512Stream::Encipher ? QStringLiteral("Invalid key length to encrypt file.")
                                                                : QStringLiteral("Invalid key length to decrypt file."));
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ZORException(QStringLiteral("cannot open file for read ") + sourcePath);
-    QSaveFile destination(destinationPath);
+    QFile source;
+    openSource(source, sourcePath, "cannot open file for read ");
+    DriveSaveFile destination(destinationPath);
     if (!destination.open(QIODevice::WriteOnly))
         throw ZORException(QCoreApplication::translate("FileCipher", "Unable to create file ") + destinationPath +
                            QStringLiteral("\nerror:") + destination.errorString());
@@ -253,7 +265,7 @@ QByteArray FileCipher::decryptBytes512(const QByteArray &cipher, const char *key
 void FileCipher::writeFile512(const QByteArray &plain, const QString &destinationPath, const char *key)
 {
     const QByteArray enciphered = zor512Bytes(plain, key, ZOR512Stream::Encipher);
-    QSaveFile destination(destinationPath);
+    DriveSaveFile destination(destinationPath);
     if (!destination.open(QIODevice::WriteOnly))
         throw ZORException(QCoreApplication::translate("FileCipher", "Unable to create file ") + destinationPath +
                            QStringLiteral("\nerror:") + destination.errorString());
@@ -265,9 +277,11 @@ QByteArray FileCipher::readFile512(const QString &sourcePath, const char *key)
 {
     if (!ZOR512Stream::keyUsable(key))
         throw ZORException(QStringLiteral("Invalid key length to decrypt file."));
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ZORException(QStringLiteral("cannot open file for read ") + sourcePath);
+    QFile source;
+    openSource(source, sourcePath, "cannot open file for read ");
+    // Read whole into memory: a file far larger than any of these is damaged.
+    if (source.size() > MaxWholeFile)
+        throw ZORException(QStringLiteral("cannot read file ") + sourcePath);
     const QByteArray enciphered = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw ZORException(QStringLiteral("cannot read file ") + sourcePath);
@@ -330,9 +344,9 @@ bool FileCipher::decryptFile_cbc128(const QString &source, const QString &destin
 
 void FileCipher::encryptFile_ctr128(const QString &sourcePath, const QString &destinationPath, const char *key)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    openBoth(source, destination, CannotOpen);
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    openBoth(source, sourcePath, destination, CannotOpen);
 
     const qint64 size = source.size();
     if (size > 0) {
@@ -343,7 +357,7 @@ void FileCipher::encryptFile_ctr128(const QString &sourcePath, const QString &de
         if (!ctr.isValid())
             throw ZORException(QStringLiteral("Could not set encryption key."));
         writeAll(destination, reinterpret_cast<const char *>(nonce), sizeof nonce);
-        if (!streamRest(source, destination, size, CtrPiece, &ctr))
+        if (!streamRest(source, sourcePath, destination, size, CtrPiece, &ctr))
             throw ZORException(QStringLiteral("ERROR in EVP_EncryptUpdate "));
     }
     commit(destination);
@@ -351,9 +365,9 @@ void FileCipher::encryptFile_ctr128(const QString &sourcePath, const QString &de
 
 bool FileCipher::decryptFile_ctr128(const QString &sourcePath, const QString &destinationPath, const char *key)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    openBoth(source, destination, CannotOpen);
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    openBoth(source, sourcePath, destination, CannotOpen);
 
     const qint64 size = source.size();
     if (size == 0) {
@@ -364,11 +378,11 @@ bool FileCipher::decryptFile_ctr128(const QString &sourcePath, const QString &de
     if (size < AesCtrStream::NonceLength)
         return false;
     unsigned char nonce[AesCtrStream::NonceLength];
-    readExactly(source, reinterpret_cast<char *>(nonce), sizeof nonce);
+    readExactly(source, sourcePath, reinterpret_cast<char *>(nonce), sizeof nonce);
     AesCtrStream ctr(key, nonce);
     if (!ctr.isValid())
         throw ZORException(QStringLiteral("Could not set encryption key."));
-    if (!streamRest(source, destination, size - AesCtrStream::NonceLength, CtrPiece, &ctr))
+    if (!streamRest(source, sourcePath, destination, size - AesCtrStream::NonceLength, CtrPiece, &ctr))
         return false;
     commit(destination);
     return true;

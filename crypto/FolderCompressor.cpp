@@ -8,9 +8,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <climits>
+#include <unistd.h>
 
 // Log lines name this source "foldercompressor", as the logger's own lines name theirs.
 #define FC_LOG(level) ZORLogger::write(ZORLogger::level, "foldercompressor", __LINE__, Q_FUNC_INFO)
@@ -96,28 +100,55 @@ QString recordTarget(const QString &root, const QString &path)
 
 enum class Parents { Made, Link, TooMuch };
 
-// Creates the folders between `root` and `target`, each counted in `used`.
-// Link when one of them, or the target itself, is a symbolic link (one left
-// behind in the destination could lead outside it); TooMuch when a folder
-// would take `used` past `total`. Other failures show when the file is opened.
-Parents makeParents(const QString &root, const QString &target, qint64 *used, qint64 total)
+// Creates the folders between `root` and `target`, each made counted in
+// `used`. Folders made or met before are in `known`: a record below them
+// looks at none of its path again, so a deep tree costs its size once, not
+// its depth once per record. Link when one of them, or the target itself, is
+// a symbolic link (one left behind in the destination could lead outside it);
+// TooMuch when a folder would take `used` past `total`. Other failures show
+// when the file is opened.
+Parents makeParents(const QString &root, const QString &target, QSet<QString> *known, qint64 *used, qint64 total)
 {
-    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    const QStringList parts = target.mid(inside.size()).split(QLatin1Char('/'));
-    QString path = root;
-    for (int i = 0; i < parts.size(); ++i) {
-        path += QLatin1Char('/') + parts.at(i);
-        const QFileInfo info(path);
+    QStringList missing;
+    for (QString folder = target.left(target.lastIndexOf(QLatin1Char('/')));
+         folder.size() > root.size() && !known->contains(folder); folder.truncate(folder.lastIndexOf(QLatin1Char('/'))))
+        missing.prepend(folder);
+    for (const QString &folder : qAsConst(missing)) {
+        const QFileInfo info(folder);
         if (info.isSymLink())
             return Parents::Link;
-        if (i + 1 < parts.size() && !info.exists()) {
+        if (!info.exists()) {
             if (*used + FolderCompressor::BlockSize > total)
                 return Parents::TooMuch;
             *used += FolderCompressor::BlockSize;
-            QDir().mkdir(path);
+            if (!QDir().mkdir(folder))
+                return Parents::Made;
+        } else if (!info.isDir()) {
+            return Parents::Made;
         }
+        known->insert(folder);
     }
-    return Parents::Made;
+    return QFileInfo(target).isSymLink() ? Parents::Link : Parents::Made;
+}
+
+// The longest path and name the file system under `folder` takes, in bytes.
+struct PathLimits {
+    qint64 path = PATH_MAX - 1;
+    qint64 name = NAME_MAX;
+};
+
+PathLimits pathLimits(const QString &folder)
+{
+    PathLimits limits;
+    const QByteArray native = QFile::encodeName(folder);
+    const long path = ::pathconf(native.constData(), _PC_PATH_MAX);
+    const long name = ::pathconf(native.constData(), _PC_NAME_MAX);
+    // Paths are handed over whole, with their closing NUL.
+    if (path > 1)
+        limits.path = qMin<qint64>(limits.path, path - 1);
+    if (name > 0)
+        limits.name = qMin<qint64>(limits.name, name);
+    return limits;
 }
 
 } // namespace
@@ -226,12 +257,17 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
         return false;
     }
     // A hostile archive is refused from its headers alone, before the first
-    // file is made: writing its records first could take minutes.
-    if (!surveyRecords(archiveFile, destination.absoluteFilePath())) {
+    // file is made: writing its records first could take minutes. Its paths
+    // must fit the file system below the unpacking folder, whose name is the
+    // longer one.
+    const QString stagingName = QStringLiteral("/.") + destination.fileName() + QStringLiteral(".unpack-XXXXXX");
+    if (!surveyRecords(archiveFile, destination.absoluteFilePath(),
+                       QFile::encodeName(parent + stagingName).size() -
+                           QFile::encodeName(destination.absoluteFilePath()).size())) {
         file.close();
         return false;
     }
-    QTemporaryDir staging(parent + QStringLiteral("/.") + destination.fileName() + QStringLiteral(".unpack-XXXXXX"));
+    QTemporaryDir staging(parent + stagingName);
     if (!staging.isValid()) {
         file.close();
         FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder << staging.errorString();
@@ -287,9 +323,10 @@ QString FolderCompressor::checkRecordData(const QString &root, const QString &pa
 // of its contents) and skips its data: the records, the files and folders
 // they would make and the blocks they would take are checked against the
 // limits as the writer counts them. Leaves the archive at its start.
-bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &destinationFolder)
+bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &destinationFolder, int longerRoot)
 {
     const QString root = QDir::cleanPath(destinationFolder);
+    const PathLimits fits = pathLimits(QFileInfo(root).absolutePath());
     const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     // Each folder by its parent's number and its name: a deep path costs
     // its length once, not once per level.
@@ -315,6 +352,16 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
         if (target.isEmpty())
             return false;
         const QStringList parts = target.mid(inside.size()).split(QLatin1Char('/'));
+        // Refused here, not half-way: a path the file system cannot take
+        // would fail only after the folders above it were made.
+        bool fitsNames = QFile::encodeName(target).size() + longerRoot <= fits.path;
+        // A UTF-16 unit takes at most three bytes: most names need no encoding.
+        for (const QString &part : parts)
+            fitsNames = fitsNames && (part.size() * 3 <= fits.name || QFile::encodeName(part).size() <= fits.name);
+        if (!fitsNames) {
+            FC_LOG(Error) << "record path longer than the file system allows" << path.left(200);
+            return false;
+        }
         int parentFolder = 0;
         for (int i = 0; i + 1 < parts.size(); ++i) {
             const QPair<int, QString> key(parentFolder, parts.at(i));
@@ -341,6 +388,7 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
 bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &destinationFolder)
 {
     const QString root = QDir::cleanPath(QDir(destinationFolder).absolutePath());
+    QSet<QString> folders;
     qint64 used = 0;
     qint64 records = 0;
     while (!file.atEnd()) {
@@ -356,7 +404,7 @@ bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &
             FC_LOG(Error) << "damaged record in" << archiveFile;
             return false;
         }
-        if (!unpackData(path, root, size, &used))
+        if (!unpackData(path, root, size, &folders, &used))
             return false;
     }
     return true;
@@ -365,14 +413,15 @@ bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &
 // One record's data, `size` bytes of qCompress output at the file's position:
 // its announced length (4 bytes, big-endian), then a zlib stream that must
 // inflate to exactly that length.
-bool FolderCompressor::unpackData(const QString &path, const QString &root, quint32 size, qint64 *used)
+bool FolderCompressor::unpackData(const QString &path, const QString &root, quint32 size, QSet<QString> *folders,
+                                  qint64 *used)
 {
     const qint64 dataStart = file.pos();
     quint32 announced = 0;
     const QString target = checkRecordData(root, path, size, &announced);
     if (target.isEmpty())
         return false;
-    const Parents parents = makeParents(root, target, used, m_limits.totalBytes);
+    const Parents parents = makeParents(root, target, folders, used, m_limits.totalBytes);
     if (parents == Parents::Link) {
         FC_LOG(Error) << "refusing record outside the destination" << path;
         return false;

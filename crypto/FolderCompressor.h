@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -53,10 +54,12 @@ public:
 
 private:
     QString checkRecordData(const QString &root, const QString &path, quint32 size, quint32 *announced);
-    bool surveyRecords(const QString &archiveFile, const QString &destinationFolder);
+    // `longerRoot`: how many bytes longer the folder unpacked into is than
+    // the destination, for the check of the paths' lengths.
+    bool surveyRecords(const QString &archiveFile, const QString &destinationFolder, int longerRoot);
     bool stopped() const;
     bool unpackRecords(const QString &archiveFile, const QString &destinationFolder);
-    bool unpackData(const QString &path, const QString &target, quint32 size, qint64 *used);
+    bool unpackData(const QString &path, const QString &target, quint32 size, QSet<QString> *folders, qint64 *used);
 
     QFile file;
     QDataStream dataStream;

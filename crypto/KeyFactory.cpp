@@ -2,12 +2,13 @@
 
 #include "CipherKeys.h"
 #include "mmpmc.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <openssl/crypto.h>
@@ -143,11 +144,11 @@ void KeyFactory::saveKey(const char *key, const QString &password, const QString
     cleanse(h);
 
     const QString cannotSave = QStringLiteral("can not save key file ") + path;
-    QSaveFile file(path);
+    DriveSaveFile file(path);
+    // Like every file in the drive's system folder: for this user only.
+    file.setFileMode(0600);
     if (!file.open(QIODevice::WriteOnly))
         throw ZORException(cannotSave);
-    // Like every file in the drive's system folder: for this user only.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(stored) != KeyFileSize) {
         file.cancelWriting();
         throw ZORException(cannotSave);
@@ -158,9 +159,15 @@ void KeyFactory::saveKey(const char *key, const QString &password, const QString
 
 char *KeyFactory::loadKey(const QString &password, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, path, &refused)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "key file not read:" << refused;
+        // A link, FIFO or device in its place is a damaged key file.
+        if (DriveFile::isPresent(path))
+            throw ZORException(invalidKeyFile());
         throw ZORException(QStringLiteral("can not open key file ") + path);
+    }
     if (file.size() != KeyFileSize)
         throw ZORException(invalidKeyFile());
     const QByteArray stored = file.read(KeyFileSize + 1);

@@ -2,11 +2,12 @@
 
 #include "ZOR512Stream.h"
 #include "ZlibStream.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <openssl/crypto.h>
 
@@ -19,13 +20,19 @@ const int Chunk = 16384;
 const int FileError = -1;
 const int DefaultLevel = 6;
 
-// Opens both files; on failure nothing is created.
-bool openBoth(QFile &source, QSaveFile &destination)
+// Opens both files; on failure nothing is created. A link, FIFO or device in
+// the source's place is never read.
+bool openBoth(QFile &source, const QString &sourcePath, DriveSaveFile &destination)
 {
-    return source.open(QIODevice::ReadOnly) && destination.open(QIODevice::WriteOnly);
+    QString refused;
+    if (!DriveFile::openRead(source, sourcePath, &refused)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+        return false;
+    }
+    return destination.open(QIODevice::WriteOnly);
 }
 
-bool writeAll(QSaveFile &destination, const unsigned char *data, int length)
+bool writeAll(DriveSaveFile &destination, const unsigned char *data, int length)
 {
     return destination.write(reinterpret_cast<const char *>(data), length) == length;
 }
@@ -53,7 +60,7 @@ void applyPieces(ZOR512Stream &engine, ZOR512Stream::Direction direction, char *
         engine.apply(direction, data + offset, int(qMin<qint64>(ZOR512Stream::PieceSize, length - offset)));
 }
 
-bool commitWhole(QSaveFile &destination)
+bool commitWhole(DriveSaveFile &destination)
 {
     return FileUtils::commitSaveFile(destination);
 }
@@ -68,9 +75,9 @@ void requireKey(const char *key, bool encipher)
 
 int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destinationPath, int level)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    if (!openBoth(source, destination))
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    if (!openBoth(source, sourcePath, destination))
         return FileError;
     if (source.size() == 0)
         return commitWhole(destination) ? Z_OK : FileError;
@@ -108,9 +115,9 @@ int ZLibInterface::fileCompress(const QString &sourcePath, const QString &destin
 
 int ZLibInterface::fileDecompress(const QString &sourcePath, const QString &destinationPath)
 {
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    if (!openBoth(source, destination))
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    if (!openBoth(source, sourcePath, destination))
         return FileError;
     if (source.size() == 0)
         return commitWhole(destination) ? Z_OK : FileError;
@@ -156,9 +163,9 @@ int ZLibInterface::fileCompress512(const QString &sourcePath, const QString &des
                                    const char *key)
 {
     requireKey(key, true);
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    if (!openBoth(source, destination))
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    if (!openBoth(source, sourcePath, destination))
         return FileError;
     if (source.size() == 0)
         return commitWhole(destination) ? Z_OK : FileError;
@@ -218,9 +225,9 @@ int ZLibInterface::fileCompress512(const QString &sourcePath, const QString &des
 int ZLibInterface::fileDecompress512(const QString &sourcePath, const QString &destinationPath, const char *key)
 {
     requireKey(key, false);
-    QFile source(sourcePath);
-    QSaveFile destination(destinationPath);
-    if (!openBoth(source, destination))
+    QFile source;
+    DriveSaveFile destination(destinationPath);
+    if (!openBoth(source, sourcePath, destination))
         return FileError;
     const qint64 size = source.size();
     if (size == 0)

@@ -1,9 +1,22 @@
 #include "ZOR512Stream.h"
 
+#include "platform/DriveFile.h"
 #include "platform/ZORException.h"
 
 #include <QFileDevice>
 #include <QtEndian>
+
+namespace
+{
+QString nameOf(const QIODevice &device)
+{
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+        return file->fileName();
+    if (const auto *file = qobject_cast<const DriveSaveFile *>(&device))
+        return file->fileName();
+    return QString();
+}
+} // namespace
 
 #include <openssl/crypto.h>
 
@@ -60,7 +73,7 @@ void ZOR512Stream::apply(Direction direction, char *data, int length)
     OPENSSL_cleanse(words, sizeof(unsigned int) * size_t(count));
 }
 
-bool ZOR512Stream::transform(Direction direction, QFileDevice &source, QFileDevice &destination, qint64 size,
+bool ZOR512Stream::transform(Direction direction, QIODevice &source, QIODevice &destination, qint64 size,
                              const std::function<bool(qint64)> &afterPiece)
 {
     restart();
@@ -70,10 +83,10 @@ bool ZOR512Stream::transform(Direction direction, QFileDevice &source, QFileDevi
         for (qint64 done = 0; done < size;) {
             const int n = int(qMin<qint64>(PieceSize, size - done));
             if (source.read(piece, n) != n)
-                throw ZORException(QStringLiteral("cannot read file ") + source.fileName());
+                throw ZORException(QStringLiteral("cannot read file ") + nameOf(source));
             apply(direction, piece, n);
             if (destination.write(piece, n) != n)
-                throw ZORException(QStringLiteral("cannot write file ") + destination.fileName());
+                throw ZORException(QStringLiteral("cannot write file ") + nameOf(destination));
             done += n;
             if (afterPiece && !afterPiece(done)) {
                 completed = false;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QFileDevice;
+class QIODevice;
 
 // The ZOR512 file format: no header, the length of the plaintext. The file is
 // cut into pieces of 512 bytes (the last holds the remaining 1..512); the whole
@@ -48,7 +48,7 @@ public:
     // Flushing and closing the destination is the caller's. A read or write
     // that fails or comes up short throws ZORException "cannot read file " +
     // source or "cannot write file " + destination.
-    bool transform(Direction direction, QFileDevice &source, QFileDevice &destination, qint64 size,
+    bool transform(Direction direction, QIODevice &source, QIODevice &destination, qint64 size,
                    const std::function<bool(qint64 done)> &afterPiece = {});
 
 private:

@@ -7,6 +7,7 @@
 #include "ZOREncryptionTypes.h"
 #include "ZlibStream.h"
 #include "platform/BatchSaveFile.h"
+#include "platform/DriveFile.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORLogger.h"
 
@@ -277,7 +278,7 @@ class ZORCryptoThread::Job
 {
 public:
     Job(ZORCryptoThread *worker, const QString &source, const QString &destination)
-        : m_worker(worker), m_source(source), m_destination(destination)
+        : m_worker(worker), m_sourcePath(source), m_source(source), m_destination(destination)
     {
     }
 
@@ -286,7 +287,15 @@ public:
     // Opens the source, then the destination, and signals the one that fails.
     bool open()
     {
-        if (!m_source.open(QIODevice::ReadOnly)) {
+        // What is deciphered is a payload, which may lie on a drive: a link,
+        // FIFO or device in its place is never read. What is enciphered is
+        // the user's own file, links followed.
+        QString refused;
+        const bool opened = m_worker->mode == 1 ? DriveFile::openRead(m_source, m_sourcePath, &refused)
+                                                : m_source.open(QIODevice::ReadOnly);
+        if (!opened) {
+            if (!refused.isEmpty())
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
             readFailed();
             return false;
         }
@@ -364,8 +373,8 @@ public:
 private:
     void readFailed()
     {
-        emit m_worker->ZORFileAccessDeny(ZORCryptoThread::tr("Cannot open file for read %1\nError: %2")
-                                             .arg(m_source.fileName(), m_source.errorString()));
+        emit m_worker->ZORFileAccessDeny(
+            ZORCryptoThread::tr("Cannot open file for read %1\nError: %2").arg(m_sourcePath, m_source.errorString()));
     }
 
     void writeFailed()
@@ -384,6 +393,7 @@ private:
     }
 
     ZORCryptoThread *m_worker;
+    QString m_sourcePath;
     QFile m_source;
     BatchSaveFile m_destination;
     qint64 m_size = 0;

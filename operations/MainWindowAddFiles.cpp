@@ -4,6 +4,7 @@
 
 #include "EventWait.h"
 #include "FileUtils.h"
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "MacUtils.h"
 #include "PayloadSize.h"
@@ -11,16 +12,16 @@
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
+#include "ZORFileDialog.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFolder.h"
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
+#include "ZORListView.h"
 #include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
-#include "ZORFileDialog.h"
-#include "ZORFolder.h"
-#include "ZORFileSystem.h"
-#include "ZORFileSystemModel.h"
-#include "ZORListView.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -140,8 +141,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         return false;
     }
     if (progressDue())
-        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."),
-                                           sourcePath);
+        progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Encrypting..."), sourcePath);
 
     // By display name, case ignored: ZORVault's own getItem walks a path.
     ZORItem *existing = static_cast<const ZORItemContainer *>(container)->getItem(fileName);
@@ -157,13 +157,12 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         return false;
     }
     if (existing && ask) {
-        const int answer = showMessage(
-            QMessageBox::Question, windowTitle(),
-            tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
-                tr("'. Would you like to replace the existing file?"),
-            {QCoreApplication::translate("MainWindowClass", " Yes "),
-             QCoreApplication::translate("MainWindowClass", "Yes to All"),
-             QCoreApplication::translate("MainWindowClass", " No ")});
+        const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                       tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
+                                           tr("'. Would you like to replace the existing file?"),
+                                       {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                        QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                                        QCoreApplication::translate("MainWindowClass", " No ")});
         // Only a button that says yes replaces; a box the lock closed does not.
         if (answer == 1)
             ask = false;
@@ -294,8 +293,7 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     // on the worker itself and its signals, all posted by then, are delivered
     // without a pass of the event loop, which costs more than such a file.
     // The user's input and the timers still have a pass every 50 ms.
-    if (!add.ended && userEventsSeen.isValid() && !userEventsSeen.hasExpired(50) &&
-        cryptoThread->waitJob(QuickJobMs))
+    if (!add.ended && userEventsSeen.isValid() && !userEventsSeen.hasExpired(50) && cryptoThread->waitJob(QuickJobMs))
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (!add.ended) {
         QEventLoop loop;
@@ -496,7 +494,8 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
         try {
             // The folder factory leaves names to its callers.
             if (!ZORItemNameValidator::validate(name))
-                throw ZORException(QCoreApplication::translate("ZORItem", "You have entered an invalid name. Please try again."));
+                throw ZORException(
+                    QCoreApplication::translate("ZORItem", "You have entered an invalid name. Please try again."));
             folder = container->addFolder(name);
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
@@ -574,7 +573,7 @@ void MainWindow::on_actionAdd_Files_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
     ZORItemContainer *target = getParentItem();
     if (ZORVault *vault = getItemVault(target))
@@ -582,7 +581,6 @@ void MainWindow::on_actionAdd_Files_triggered()
     beginTransfer();
     if (!target || !target->canAddFile() || !getItemVault(target)) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
-        startTimeOut();
         return;
     }
 
@@ -602,15 +600,11 @@ void MainWindow::on_actionAdd_Files_triggered()
             return;
         picked = dialog.chosenPaths();
     }
-    startTimeOut();
     // The lock may have come while the dialog closed.
-    if (picked.isEmpty() || isScreenLocked()) {
-        startTimeOut();
+    if (picked.isEmpty() || isScreenLocked())
         return;
-    }
 
     const LongWork work;
-    startTimeOut();
     bool ask = true;
     transferRunning = true;
     progressDialog->reset();
@@ -709,8 +703,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         const QStringList noYes = {QCoreApplication::translate("MainWindowClass", " No "),
                                    QCoreApplication::translate("MainWindowClass", " Yes ")};
         if (showMessage(QMessageBox::Question, windowTitle(),
-                        tr("Would you like to completely remove the original file(s) from your computer?"),
-                        noYes) == 1)
+                        tr("Would you like to completely remove the original file(s) from your computer?"), noYes) == 1)
             removeSources = showMessage(QMessageBox::Question, windowTitle(),
                                         tr("You are about to securely wipe the original file(s) from your computer. "
                                            "You will not be able to recover these file(s) once they have been "
@@ -728,7 +721,6 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
     transferRunning = false;
     onCrytoWorkerCompleted();
-    startTimeOut();
 }
 
 bool MainWindow::removeSourceFile(const QString &path)

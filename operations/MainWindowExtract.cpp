@@ -4,6 +4,7 @@
 #include "EventWait.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "SyncBatch.h"
@@ -133,9 +134,9 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
                 complete = false;
                 continue;
             }
-            const QString childPath =
-                relativePath.endsWith(QLatin1Char('/')) ? relativePath + child->GetDisplayName()
-                                                        : relativePath + QLatin1Char('/') + child->GetDisplayName();
+            const QString childPath = relativePath.endsWith(QLatin1Char('/'))
+                                          ? relativePath + child->GetDisplayName()
+                                          : relativePath + QLatin1Char('/') + child->GetDisplayName();
             if (!decryptItem(child, output, ask, childPath))
                 complete = false;
         }
@@ -181,13 +182,11 @@ void MainWindow::on_actionDecrypt_File_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
     const QList<ZORItem *> selection = getSelectedItems();
-    if (selection.isEmpty()) {
-        startTimeOut();
+    if (selection.isEmpty())
         return;
-    }
 
     QString target;
     {
@@ -205,16 +204,14 @@ void MainWindow::on_actionDecrypt_File_triggered()
         if (dialog.exec() == QDialog::Accepted)
             target = dialog.selectedFiles().value(0);
     }
-    if (target.isEmpty() || isScreenLocked()) {
-        startTimeOut();
+    if (target.isEmpty() || isScreenLocked())
         return;
-    }
     // A fresh folder proves the target writable without touching the user's files.
     if (!canAddFile(QFileInfo(target))) {
         showMessage(QMessageBox::Information, windowTitle(),
-                    tr("Unable to save file into folder [%1]. Please try another location or file name.").arg(FormMirror::ownOrder(target)),
+                    tr("Unable to save file into folder [%1]. Please try another location or file name.")
+                        .arg(FormMirror::ownOrder(target)),
                     {okCaption()});
-        startTimeOut();
         return;
     }
 
@@ -223,7 +220,6 @@ void MainWindow::on_actionDecrypt_File_triggered()
     for (ZORItem *item : selection)
         items.append(QPointer<ZORItem>(item));
     const LongWork work;
-    startTimeOut();
     bool ask = true;
     transferRunning = true;
     cryptoThread->cancelFlag = false;
@@ -280,5 +276,4 @@ void MainWindow::on_actionDecrypt_File_triggered()
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("Selected files are extracted to: [%1]").arg(FormMirror::ownOrder(target)), {okCaption()});
     }
-    startTimeOut();
 }

@@ -5,6 +5,7 @@
 #include "ConfirmFileDeleteDialog.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
+#include "IdlePause.h"
 #include "LocalFileSystemModel.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
@@ -98,12 +99,11 @@ void MainWindow::on_actionNew_Folder_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
-    stopTimeOut();
     if (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")) {
-        const QString name = promptName(
-            tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
+        const QString name =
+            promptName(tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
         if (name.isEmpty())
             return;
         // The folder current in the folder tree, or the one the list shows.
@@ -117,19 +117,17 @@ void MainWindow::on_actionNew_Folder_triggered()
         } else {
             localFileModel->setRootPath(localFileModel->rootPath());
         }
-        startTimeOut();
         return;
     }
 
     ZORItemContainer *target = getParentItem();
     if (!target || !(target->canAddFolder() || target->canAddCloudFolder())) {
         QMessageBox::warning(this, windowTitle(), tr("You cannot create a folder here."), QMessageBox::Ok);
-        startTimeOut();
         return;
     }
     try {
-        const QString name = promptName(
-            tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
+        const QString name =
+            promptName(tr("Please enter a name for your new folder:") + QString(20, QLatin1Char(' ')), QString());
         if (!name.isEmpty()) {
             if (static_cast<const ZORItemContainer *>(target)->getItem(name)) {
                 showMessage(QMessageBox::Information, windowTitle(),
@@ -154,7 +152,6 @@ void MainWindow::on_actionNew_Folder_triggered()
     } catch (const ZORException &e) {
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
     }
-    startTimeOut();
 }
 
 bool MainWindow::isSafeFolderName(const QString &name)
@@ -199,8 +196,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
             if (commitChanges({parent}))
                 updateView(shown);
         } else {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."),
-                        {okCaption()});
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."), {okCaption()});
         }
     }
     startTimeOut();
@@ -216,9 +212,9 @@ bool MainWindow::isInside(const ZORItem *item, const ZORItem *ancestor)
 
 void MainWindow::clearVaultSelections()
 {
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
-                                    static_cast<QAbstractItemView *>(ui->listView),
-                                    static_cast<QAbstractItemView *>(ui->dirView)})
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView),
+          static_cast<QAbstractItemView *>(ui->dirView)})
         if (view->selectionModel())
             view->selectionModel()->clear();
 }
@@ -227,28 +223,22 @@ void MainWindow::on_actionRenameItem_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
     ZORItem *item = currentContentItem();
-    if (!item) {
-        startTimeOut();
+    if (!item)
         return;
-    }
     const QPointer<ZORItem> guard(item);
     const QString oldName = item->GetDisplayName();
-    const QString newName =
-        promptName(tr("Please enter its new name:") + QString(40, QLatin1Char(' ')), oldName);
+    const QString newName = promptName(tr("Please enter its new name:") + QString(40, QLatin1Char(' ')), oldName);
     // Accepting the prompt as it came changes nothing: for a vault shown as
     // "Work [2]" it would otherwise become the name "Work [2]".
-    if (newName.isEmpty() || newName == oldName || !guard) {
-        startTimeOut();
+    if (newName.isEmpty() || newName == oldName || !guard)
         return;
-    }
     if (!FileUtils::isPortableFileName(newName) || !isSafeFolderName(newName)) {
         QMessageBox::information(
             this, windowTitle(),
             tr("The filename %1 contains characters that are not allowed on all platforms.").arg(newName));
-        startTimeOut();
         return;
     }
     if (item->GetClassName() == QLatin1String("ZORFile") &&
@@ -256,31 +246,25 @@ void MainWindow::on_actionRenameItem_triggered()
         showMessage(QMessageBox::Question, windowTitle(),
                     tr("The file name extension is going to be changed. Do you really want to rename it?"),
                     noYes()) != 1) {
-        startTimeOut();
         return;
     }
-    if (!guard) {
-        startTimeOut();
+    if (!guard)
         return;
-    }
     // Within its own parent, also when search results show it.
     auto *container = dynamic_cast<ZORItemContainer *>(item->GetParent());
-    if (!container) {
-        startTimeOut();
+    if (!container)
         return;
-    }
     if (QString::compare(oldName, newName, Qt::CaseInsensitive) != 0 &&
         static_cast<const ZORItemContainer *>(container)->getItem(newName)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("An item with the name you specified already exists. Please try again."), {okCaption()});
-        startTimeOut();
         return;
     }
     auto *root = dynamic_cast<ZORFileSystem *>(container);
     // Either kind: a cloud vault's index holds its name as well.
     auto *vault = root ? dynamic_cast<ZORVault *>(item) : nullptr;
-    // An index not read yet would bring the old name back at its load: the
-    // index holds the name besides being named after it.
+    // An index not read yet is read first, so that the save after the rename
+    // writes the new name into it as well as onto its file.
     if (vault && !vault->isLoaded()) {
         try {
             vault->load();
@@ -289,18 +273,13 @@ void MainWindow::on_actionRenameItem_triggered()
         }
     }
     const QString previousName = item->GetName();
-    QString renamedName;
     try {
         if (root)
             root->renameVault(item, newName);
         else
             container->renameItem(oldName, newName);
-        renamedName = item->GetName();
-        if (root)
-            root->solveDuplicateVaultName();
     } catch (const ZORException &e) {
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        startTimeOut();
         return;
     }
     // The list and the renamed vault's own index, nothing else: a failure
@@ -309,34 +288,28 @@ void MainWindow::on_actionRenameItem_triggered()
     if (vault && vault->isLoaded())
         changed.append(vault);
     if (commitChanges(changed)) {
-        const bool searching = ui->treeView->model() &&
-                               ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
+        const bool searching =
+            ui->treeView->model() && ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);
         syncDirView();
     } else if (root && guard) {
         // The drive's list of vaults still names the old name: the vault and
         // its index file take it back, as far as the drive lets them.
         try {
-            // A failed save read the index again, its stored name too, while
-            // the file itself still goes by the new name.
-            if (item->GetName() != renamedName)
-                item->SetName(renamedName);
             root->renameVault(item, previousName);
-            root->solveDuplicateVaultName();
             onFileSystemChanged(root);
         } catch (const ZORException &) {
             // The user has been told of the first failure.
         }
         updateView(root);
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionDeleteItem_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
     QList<QPointer<ZORItem>> items;
     for (ZORItem *item : getSelectedItems())
@@ -429,7 +402,6 @@ void MainWindow::on_actionDeleteItem_triggered()
         freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
     if (!changed.isEmpty())
         updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
-    startTimeOut();
 }
 
 bool MainWindow::confirmFileDelete()

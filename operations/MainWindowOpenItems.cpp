@@ -4,6 +4,8 @@
 
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
+#include "IdlePause.h"
 #include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
@@ -20,12 +22,15 @@
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace
 {
@@ -61,7 +66,7 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
                         : ZORFileSystemModel::getInstance(this)->itemFromIndex(index);
     if (!item)
         return;
-    stopTimeOut();
+    const IdlePause pause;
 
     try {
         const QString kind = item->GetClassName();
@@ -72,11 +77,10 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
             auto *vault = static_cast<ZORVault *>(item);
             if (!QFileInfo::exists(vault->GetFullPhysicalPath())) {
                 showMessage(QMessageBox::Warning, windowTitle(),
-                            QCoreApplication::translate("MainWindowClass",
-                                                        "This vault could not be loaded, it may be located on another "
-                                                        "computer or the original vault file has been manually removed."),
+                            QCoreApplication::translate(
+                                "MainWindowClass", "This vault could not be loaded, it may be located on another "
+                                                   "computer or the original vault file has been manually removed."),
                             {okCaption()});
-                startTimeOut();
                 return;
             }
             log(QStringLiteral("Vault doublclick\n"));
@@ -87,11 +91,12 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
                 try {
                     vault->load();
                 } catch (const ZORException &) {
-                    showMessage(QMessageBox::Warning, windowTitle(),
-                                QCoreApplication::translate(
-                                    "MainWindowClass", "This vault could not be loaded, it may be located on another "
-                                                       "computer or the original vault file has been manually removed."),
-                                {okCaption()});
+                    showMessage(
+                        QMessageBox::Warning, windowTitle(),
+                        QCoreApplication::translate("MainWindowClass",
+                                                    "This vault could not be loaded, it may be located on another "
+                                                    "computer or the original vault file has been manually removed."),
+                        {okCaption()});
                 }
                 // The folder tree still holds the rows the vault had unloaded.
                 if (vault->isLoaded())
@@ -142,7 +147,6 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
                     {okCaption()});
     }
     activeModel = ZORFileSystemModel::getInstance(this);
-    startTimeOut();
 }
 
 void MainWindow::openFileInEditor(ZORFile *file)
@@ -154,12 +158,10 @@ void MainWindow::openFileInEditor(ZORFile *file)
     // application shows.
     const QString name = file->GetName();
     const QString payload = QFileInfo(file->GetFullPhysicalPath()).fileName();
-    const QString folderName =
-        payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) ? payload.chopped(4) : payload;
+    const QString folderName = WorkingCopyNote::copyFolderNameFor(payload);
     const QString folder = tempPath + QLatin1Char('/') + folderName;
     const QString path = folder + QLatin1Char('/') + name;
-    if (tempPath.isEmpty() || !isPlainName(name) || !isPlainName(folderName) ||
-        !FileUtils::liesUnder(path, tempPath)) {
+    if (tempPath.isEmpty() || !isPlainName(name) || payload.isEmpty() || !FileUtils::liesUnder(path, tempPath)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),
                     {okCaption()});
@@ -171,36 +173,61 @@ void MainWindow::openFileInEditor(ZORFile *file)
         return;
 
     setCursor(Qt::WaitCursor);
+    const QString notePath = WorkingCopyNote::pathFor(folder);
     try {
         if (fileWatcher->isBeingWatched(path))
             fileWatcher->removeFile(path);
+        // Known for the lock's wipe from before its first plain byte on (and
+        // an earlier copy there with it).
+        fileWatcher->reserve(path, notePath);
         if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
             throw ZORException(QStringLiteral("Cannot create %1").arg(folder));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The note first, synced: a run killed at any point after this leaves
+        // nothing plain that the next start cannot tell (a copy still being
+        // made is wiped then), and an edit that the next login can put back
+        // over nothing newer than what the copy came from.
+        WorkingCopyNote note = WorkingCopyNote::before(file, vault, path);
+        if (!noteWritten(note, notePath, name)) {
+            fileWatcher->discard(path);
+            return;
+        }
+        const QFileInfo payloadBefore(file->GetFullPhysicalPath());
+        const qint64 sizeBefore = payloadBefore.size();
+        const QDateTime timeBefore = payloadBefore.lastModified();
         // The kind of the file's own vault, whichever vault was entered last.
         file->decrypt(path, ZOREncryptionTypes(vault->GetVaultType()));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             qDebug() << "failed to set modification time on file";
-        // Written before the application has the copy: a run killed after an
-        // edit leaves what the next login needs to put it back.
-        const QString note = WorkingCopyNote::pathFor(folder);
-        try {
-            WorkingCopyNote::of(file, vault, path).write(note);
-        } catch (const ZORException &e) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "working copy note not written:" << e.message();
+        // The copy is whole: from now on a later login may take an edit of it,
+        // over the item only while it is the payload just read (read again
+        // now, from the cache). One that changed meanwhile is not known.
+        note.recordItem(file);
+        const QFileInfo payloadAfter(file->GetFullPhysicalPath());
+        if (payloadAfter.size() != sizeBefore || payloadAfter.lastModified() != timeBefore)
+            note.forgetItem();
+        note.setCopy(path);
+        if (!noteWritten(note, notePath, name)) {
+            fileWatcher->discard(path);
+            return;
         }
+        // Watched before the application has it: a lock while it starts, or
+        // while the user is asked for one, wipes it.
+        fileWatcher->addFile(path, file, notePath);
         setCursor(Qt::ArrowCursor);
-        openLocalDocument(path, file->GetDisplayName());
-        fileWatcher->addFile(path, file, note);
+        if (!openLocalDocument(path, file->GetDisplayName()))
+            fileWatcher->discard(path);
     } catch (const ZORException &) {
         setCursor(Qt::ArrowCursor);
         if (QFileInfo::exists(path)) {
+            // That copy is not watched any more; the lock or the end wipes it.
             showMessage(QMessageBox::Information, windowTitle(), tr("This file is already open or being used."),
                         {okCaption()});
             return;
         }
+        // Nothing was made: nothing is left beside the item either.
+        fileWatcher->discard(path);
         const QString question =
             QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
                            "tampered with or belongs to another license.\nDo you want to delete it from your vault?")
@@ -218,41 +245,93 @@ void MainWindow::openFileInEditor(ZORFile *file)
     setCursor(Qt::ArrowCursor);
 }
 
+bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name)
+{
+    try {
+        note.write(notePath);
+        return true;
+    } catch (const ZORException &e) {
+        setCursor(Qt::ArrowCursor);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "working copy note not written:" << e.message();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("[%1] could not be opened.\n\n%2").arg(FormMirror::ownOrder(name), e.message()), {okCaption()});
+        return false;
+    }
+}
+
 namespace
 {
-// The file a note names, while its vault is loaded and the item is still the
-// one the copy was made of.
-ZORFile *notedFile(const WorkingCopyNote &note, ZORVault **vaultOut)
+// The loaded vault whose index file the note names.
+ZORVault *notedVault(const WorkingCopyNote &note)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
     const QString indexFile = QDir::cleanPath(note.indexFile);
     for (int i = 0; i < root->getItemCount(); ++i) {
         auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded() ||
-            QDir::cleanPath(vault->getVaultIdxFileName()) != indexFile)
-            continue;
-        ZORItemContainer *container = vault;
-        ZORItem *item = nullptr;
-        for (int n = 0; n < note.itemPath.size() && container; ++n) {
-            item = container->ZORItemContainer::getItem(note.itemPath.at(n));
-            container = n + 1 < note.itemPath.size() ? dynamic_cast<ZORItemContainer *>(item) : nullptr;
-        }
-        if (!item || item->GetClassName() != QLatin1String("ZORFile"))
-            return nullptr;
-        auto *file = static_cast<ZORFile *>(item);
-        if (QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
-            return nullptr;
-        *vaultOut = vault;
-        return file;
+        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() &&
+            QDir::cleanPath(vault->getVaultIdxFileName()) == indexFile)
+            return vault;
     }
     return nullptr;
+}
+
+// The file the note names in its vault, when it is still there under the
+// payload the copy was made of; else null. `container` is the deepest
+// container of the note's path that is there.
+ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
+{
+    *container = vault;
+    ZORItemContainer *at = vault;
+    for (int n = 0; n + 1 < note.itemPath.size() && at; ++n) {
+        at = dynamic_cast<ZORItemContainer *>(at->ZORItemContainer::getItem(note.itemPath.at(n)));
+        if (at && at->GetClassName() != QLatin1String("ZORFolder"))
+            at = nullptr;
+        if (at)
+            *container = at;
+    }
+    if (!at)
+        return nullptr;
+    ZORItem *item = at->ZORItemContainer::getItem(note.itemPath.last());
+    if (!item || item->GetClassName() != QLatin1String("ZORFile"))
+        return nullptr;
+    auto *file = static_cast<ZORFile *>(item);
+    if (QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
+        return nullptr;
+    return file;
 }
 
 void logCopy(ZORLogger::LogLevel level, const QString &text)
 {
     ZORLogger::write(level, __FILE__, __LINE__, "recoverLeftWorkingCopies") << text;
 }
+
+// Removes a copy folder and its note; the note stays while anything of the
+// folder does.
+void wipeLeftCopy(const QString &copyFolder, const QString &notePath)
+{
+    const QFileInfo left(copyFolder);
+    if (left.isDir() && !left.isSymLink())
+        FileUtils::remove(copyFolder, true);
+    if (!QFileInfo(copyFolder).exists() && !QFileInfo(copyFolder).isSymLink())
+        FileUtils::remove(notePath, false);
+}
 } // namespace
+
+QString MainWindow::recoveredName(const QString &name, const QDateTime &when, const ZORItemContainer *container) const
+{
+    const QFileInfo parts(name);
+    const QString base = parts.completeBaseName().isEmpty() ? name : parts.completeBaseName();
+    const QString suffix =
+        parts.completeBaseName().isEmpty() || parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix();
+    const QString date = when.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    for (int n = 1;; ++n) {
+        const QString stamp = n == 1 ? date : QStringLiteral("%1 (%2)").arg(date).arg(n);
+        const QString candidate = tr("%1 (recovered %2)").arg(base, stamp) + suffix;
+        if (!container->getItem(candidate))
+            return candidate;
+    }
+}
 
 void MainWindow::recoverLeftWorkingCopies()
 {
@@ -261,10 +340,24 @@ void MainWindow::recoverLeftWorkingCopies()
     const QDir folder(tempPath);
     const QStringList notes = folder.entryList({QLatin1Char('*') + QLatin1String(WorkingCopyNote::Suffix)},
                                                QDir::Files | QDir::Hidden | QDir::System);
-    QList<ZORItemContainer *> changed;
+    // What went into a vault is wiped only once its index is saved.
+    struct Written {
+        ZORItemContainer *container;
+        QString copyFolder;
+        QString notePath;
+        QString item;
+        QString recoveredAs;
+    };
+    QList<Written> written;
+    QStringList kept;
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
+        const QFileInfo folderInfo(copyFolder);
+        // Only the program's own copy folders, never through a link.
+        if (QFileInfo(notePath).isSymLink() || !WorkingCopyNote::isCopyFolderName(folderInfo.fileName()) ||
+            folderInfo.isSymLink() || (folderInfo.exists() && !folderInfo.isDir()))
+            continue;
         // Copies of this session (a lock still waiting for work to end) are
         // the watcher's.
         const QStringList copies = QDir(copyFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -273,40 +366,99 @@ void MainWindow::recoverLeftWorkingCopies()
             }))
             continue;
         WorkingCopyNote note;
-        if (!note.read(notePath)) {
+        if (!note.read(notePath) || !note.copyComplete()) {
             // Nothing tells where an edit would go: the item keeps what it
             // had, and the plain copy does not stay.
             logCopy(ZORLogger::Warning, QStringLiteral("unreadable working copy note %1: copies wiped, nothing written "
                                                        "back")
                                             .arg(name));
-        } else {
-            const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
-            const QFileInfo info(copy);
-            const QString item = note.itemPath.join(QLatin1Char('/'));
-            if (info.isFile() && !info.isSymLink() && !note.copyUnchanged(copy)) {
-                ZORVault *vault = nullptr;
-                ZORFile *file = notedFile(note, &vault);
-                try {
-                    if (!file)
-                        throw ZORException(QStringLiteral("the item is not in a loaded vault"));
-                    file->encrypt(copy, vault->GetVaultType());
-                    if (auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent()))
-                        if (!changed.contains(parent))
-                            changed << parent;
-                    logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));
-                } catch (const std::exception &e) {
-                    const auto *zor = dynamic_cast<const ZORException *>(&e);
-                    logCopy(ZORLogger::Warning,
-                            QStringLiteral("edit of a left working copy not written back (%1): %2; copy wiped")
-                                .arg(item, zor ? zor->message() : QString::fromLocal8Bit(e.what())));
-                }
-            }
+            wipeLeftCopy(copyFolder, notePath);
+            continue;
         }
-        const QFileInfo left(copyFolder);
-        if (left.isSymLink() || left.exists())
-            FileUtils::remove(copyFolder, true);
-        FileUtils::remove(notePath, false);
+        const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
+        const QFileInfo info(copy);
+        QString item = note.itemPath.join(QLatin1Char('/'));
+        if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink() || note.copyUnchanged(copy)) {
+            wipeLeftCopy(copyFolder, notePath);
+            continue;
+        }
+
+        ZORVault *vault = notedVault(note);
+        if (!vault) {
+            logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
+            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            continue;
+        }
+        item = vault->GetDisplayName() + QLatin1Char('/') + item;
+        ZORItemContainer *container = nullptr;
+        ZORFile *file = notedFile(note, vault, &container);
+        const auto kind = ZOREncryptionTypes(vault->GetVaultType());
+        try {
+            if (file && note.itemUnchanged(file)) {
+                file->encrypt(copy, kind);
+                auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
+                written << Written{parent ? parent : container, copyFolder, notePath, item, QString()};
+                logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));
+                continue;
+            }
+            // The item changed since (or cannot be shown not to have): the
+            // edit goes beside it, under a name of its own.
+            const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
+            const QString source = copyFolder + QLatin1Char('/') + newName;
+            // Under the new name in the same private folder: a second name
+            // of the copy where the file system allows, else a copy.
+            QFile::remove(source);
+            if (!isPlainName(newName) ||
+                (::link(QFile::encodeName(copy).constData(), QFile::encodeName(source).constData()) != 0 &&
+                 !FileUtils::copy(copy, source)))
+                throw ZORException(QStringLiteral("Cannot create %1").arg(source));
+            ZORFile *added = container->addFile(source);
+            try {
+                added->encrypt(source, kind);
+            } catch (...) {
+                container->removeItem(added);
+                delete added;
+                throw;
+            }
+            const QString shown = container->GetFullDisplayPath() + QLatin1Char('/') + newName;
+            written << Written{container, copyFolder, notePath, item, shown};
+            logCopy(ZORLogger::Info,
+                    QStringLiteral("edit of a left working copy kept as a new item: %1 -> %2").arg(item, shown));
+        } catch (const std::exception &e) {
+            const auto *zor = dynamic_cast<const ZORException *>(&e);
+            const QString reason = zor ? zor->message() : QString::fromLocal8Bit(e.what());
+            logCopy(
+                ZORLogger::Warning,
+                QStringLiteral("edit of a left working copy not written back (%1): %2; copy kept").arg(item, reason));
+            kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
+        }
     }
-    if (!changed.isEmpty())
-        commitChanges(changed);
+
+    QList<ZORItemContainer *> changed;
+    for (const Written &done : qAsConst(written))
+        if (!changed.contains(done.container))
+            changed << done.container;
+    // A save that fails keeps every copy: the next login tries again.
+    const bool saved = changed.isEmpty() || commitChanges(changed);
+    QStringList recovered;
+    for (const Written &done : qAsConst(written)) {
+        if (!saved) {
+            kept << tr("%1: its vault's index could not be saved.").arg(FormMirror::ownOrder(done.item));
+            continue;
+        }
+        wipeLeftCopy(done.copyFolder, done.notePath);
+        if (!done.recoveredAs.isEmpty())
+            recovered
+                << tr("%1, kept as %2").arg(FormMirror::ownOrder(done.item), FormMirror::ownOrder(done.recoveredAs));
+    }
+    if (!recovered.isEmpty())
+        showWorkResult(QMessageBox::Information,
+                       tr("Edits left when the program ended unexpectedly were not written over their files, which "
+                          "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
+                           .arg(recovered.join(QLatin1Char('\n'))));
+    if (!kept.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       tr("Edits left when the program ended unexpectedly could not be written into their vaults. "
+                          "Each edited copy is kept, and the next login tries again:\n%1")
+                           .arg(kept.join(QLatin1Char('\n'))));
 }

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "FileUtils.h"
+#include "IdlePause.h"
 #include "ItemClipboard.h"
 #include "LongWork.h"
 #include "ZORBrowseFolderDialog.h"
@@ -91,16 +92,18 @@ void MainWindow::on_actionPasteItem_triggered()
         return;
     const QStringList files = clipboardFilePaths();
     if (!files.isEmpty()) {
-        stopTimeOut();
+        const IdlePause pause;
         checkVolChange();
         if (driveTakesWrites())
             ZORDrop::pasteFiles(this, target, files);
-        startTimeOut();
         return;
     }
     bool cut = false;
-    const QStringList paths = clipboardItemPaths(&cut);
-    if (paths.isEmpty())
+    // Items are held guarded: a replace may free a later one.
+    QList<QPointer<ZORItem>> items;
+    for (ZORItem *item : clipboardItems(&cut))
+        items.append(item);
+    if (items.isEmpty())
         return;
     const QPointer<ZORItemContainer> targetGuard(target);
     ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -110,20 +113,15 @@ void MainWindow::on_actionPasteItem_triggered()
     // the indexes are saved below, then go.
     transferRunning = true;
 
-    // Items are held guarded: a replace may free a later one.
-    QList<QPointer<ZORItem>> items;
-    for (const QString &path : paths)
-        items.append(path.isEmpty() ? nullptr : root->findItemByPath(path));
-
     const auto progress =
-        cut ? itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), paths.size())
+        cut ? itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), items.size())
             : itemProgress(this, QCoreApplication::translate("MainWindowClass", "Copying Item..."),
-                           QCoreApplication::translate("MainWindowClass", "Cancel"), paths.size());
+                           QCoreApplication::translate("MainWindowClass", "Cancel"), items.size());
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool replaceAll = false;
-    for (int i = 0; i < paths.size(); ++i) {
+    for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
@@ -136,7 +134,7 @@ void MainWindow::on_actionPasteItem_triggered()
             continue;
         progress->setLabelText((cut ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
                                     : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
-                               paths.at(i));
+                               item->GetFullDisplayPath());
         QCoreApplication::processEvents();
         if (!items.at(i) || !targetGuard)
             continue;
@@ -161,7 +159,7 @@ void MainWindow::on_actionPasteItem_triggered()
         if (replaces)
             updateView(shown);
     }
-    progress->setValue(paths.size());
+    progress->setValue(items.size());
     QCoreApplication::processEvents();
     progress->close();
     if (targetGuard)
@@ -207,8 +205,7 @@ void MainWindow::on_actionMoveItem_triggered()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults go after the saves.
     transferRunning = true;
-    const auto progress =
-        itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), items.size());
+    const auto progress = itemProgress(this, QStringLiteral("Moving Items..."), QStringLiteral("Cancel"), items.size());
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;

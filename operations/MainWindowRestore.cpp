@@ -3,20 +3,24 @@
 #include "MainWindow.h"
 
 #include "DriveBackup.h"
+#include "DriveFile.h"
 #include "DriveRestore.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "IdlePause.h"
 #include "KeepShown.h"
 #include "KeyFactory.h"
 #include "LongWork.h"
 #include "MacUtils.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
+#include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
 #include "ZORInputDialog.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -29,7 +33,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <climits>
 
@@ -38,6 +41,9 @@
 
 namespace
 {
+// The cloud vault's index goes by this name and the drive's serial.
+const char CloudIndexName[] = "CloudVault";
+
 QString okCaption()
 {
     return QCoreApplication::translate("MainWindowClass", "OK");
@@ -110,8 +116,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
 
     const auto restartIdle = [this] { startTimeOut(); };
     // However the command ends, the idle timer runs again (unless the lock
-    // at its end shows the login page).
-    const auto idleAtEnd = qScopeGuard([this] { startTimeOut(); });
+    // at its end shows the login page); its questions count while they stand.
+    const IdlePause pause;
     if (!askYesNo(this, restartIdle, title,
                   tr("Restore will replace current vault data in your USB flash drive.") + QLatin1Char('\n') +
                       tr("Please make sure your vault is empty or you have saved its contents.") + QLatin1Char('\n') +
@@ -161,7 +167,6 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         return false;
     folder = QDir::cleanPath(folder);
 
-    stopTimeOut();
     const QString system = folder + QStringLiteral("/System Files");
     ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
     if (!stick)
@@ -268,7 +273,6 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         if (!askYesNo(this, restartIdle, title, text, Qt::RichText, SLOT(reject())) || isScreenLocked())
             return false;
     }
-    stopTimeOut();
 
     // What goes where. The vaults come back from the indexes of the drive the
     // backup was made from, renamed after this drive; indexes of other drives
@@ -277,37 +281,80 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     // An earlier restore cut short is settled first: its originals are never
     // deleted with it.
     DriveRestore::recoverInterrupted(vaultArea);
+    // Every file the restore writes, moves or removes lies in these two
+    // folders of the drive: a link among them would lead it elsewhere.
+    const QString mount = QFileInfo(vaultArea).path();
+    for (const QString &place : {vaultArea, driveSystem}) {
+        if (DriveFile::isRealFolder(mount, place))
+            continue;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "restore refused, no real folder of the drive:" << place;
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The restore could not be completed: '%1' could not be written. Your USB flash drive was left "
+                       "as it was.")
+                        .arg(FormMirror::ownOrder(place)),
+                    {okCaption()});
+        return false;
+    }
     DriveRestore restore(vaultArea);
+    // The drive's entries a restore may replace or remove: files and links
+    // (a link goes itself, never what it leads to), never a folder.
+    const QDir::Filters driveFiles = QDir::Files | QDir::System;
     const QStringList payloads = QDir(folder).entryList({QStringLiteral("*.dat")});
     for (const QString &name : payloads)
         restore.copy(folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false);
     QStringList restoredIndexes;
     QStringList loadedIndexes;
-    const QStringList backupIndexes = QDir(system).entryList({QStringLiteral("*.idx")});
+    // The backup drive's cloud index brings the cloud vault back to the
+    // list, with the texts its plug-in keeps; it is loaded as a cloud vault
+    // is, through the plug-in, never as a vault.
+    QString cloudName;
+    QStringList cloudTexts;
+    bool cloudBack = false;
+    const QStringList backupIndexes = QDir(system).entryList({QStringLiteral("*.idx")}, QDir::Files);
     for (const bool own : {true, false}) {
         for (const QString &name : backupIndexes) {
             const bool ofBackupDrive = getVaultSerial(name) == backupSerial;
             if (ofBackupDrive != own)
                 continue;
             const QString target = own ? getVaultName(name) + QLatin1Char('-') + serial + QStringLiteral(".idx") : name;
-            // The first of two indexes that come to one name stays.
-            if (restoredIndexes.contains(target))
+            // The first of two indexes that come to one name stays: nothing
+            // of the backup is written over another of its files.
+            if (restoredIndexes.contains(target)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "not restored, its name on the drive taken by another index of the backup:" << name;
                 continue;
-            // A damaged index is found before anything on the drive changes.
+            }
+            // A damaged index is found before anything on the drive changes;
+            // a cloud index is read as one.
+            const QString source = system + QLatin1Char('/') + name;
+            bool cloud = false;
+            QString storedName;
+            QStringList texts;
             try {
-                ZORVault::checkIndexFile(system + QLatin1Char('/') + name);
+                ZORVault::checkIndexFile(source);
             } catch (const ZORException &) {
-                showMessage(QMessageBox::Warning, windowTitle(),
-                            tr("The restore could not be completed: '%1' is damaged. Your USB flash drive was left as "
-                               "it was.")
-                                .arg(FormMirror::ownOrder(system + QLatin1Char('/') + name)),
-                            {okCaption()});
-                return false;
+                try {
+                    storedName = ZORCloudVault::checkIndexFile(source, &texts);
+                    cloud = true;
+                } catch (const ZORException &) {
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("The restore could not be completed: '%1' is damaged. Your USB flash drive was left "
+                                   "as it was.")
+                                    .arg(FormMirror::ownOrder(source)),
+                                {okCaption()});
+                    return false;
+                }
             }
             restoredIndexes << target;
-            if (own)
+            if (own && !cloud) {
                 loadedIndexes << target;
-            restore.copy(system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + target, true);
+            } else if (own && getVaultName(name) == QLatin1String(CloudIndexName)) {
+                cloudBack = true;
+                cloudName = storedName;
+                cloudTexts = texts;
+            }
+            restore.copy(source, driveSystem + QLatin1Char('/') + target, true);
         }
     }
     const auto restoreOrRemove = [&](const QString &name) {
@@ -327,20 +374,20 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     for (const QString &name : qAsConst(archives))
         restoreOrRemove(name);
     if (sameDrive)
-        for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.zor")}))
+        for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.zor")}, driveFiles))
             if (!archives.contains(name))
                 restore.remove(driveSystem + QLatin1Char('/') + name);
     // The key file last: until it is in place the drive opens as before.
     restore.copy(backupKey, stick->getKeyFileName(), true);
     // What the backup does not hold goes: payloads, indexes and their
     // earlier versions, which a load would otherwise take for the restored.
-    for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}))
+    for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}, driveFiles))
         if (!payloads.contains(name))
             restore.remove(vaultArea + QLatin1Char('/') + name);
-    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx")}))
+    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx")}, driveFiles))
         if (!restoredIndexes.contains(name))
             restore.remove(driveSystem + QLatin1Char('/') + name);
-    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx.bak")}))
+    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx.bak")}, driveFiles))
         restore.remove(driveSystem + QLatin1Char('/') + name);
 
     // 1. Room for the copies beside what they replace.
@@ -364,9 +411,13 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         const int steps = int(qMin<qint64>(restore.bytesToStage() / (1 << 20) + 2 * restore.filesToStage(), INT_MAX));
         PassProgress progress(this, QCoreApplication::translate("MainWindowClass", "Copying  files..."), steps);
         int done = 0;
-        failed = restore.stage([&progress, &done] { progress.step(qMin(++done, progress.maximum())); });
+        failed = restore.stage([&progress, &done] { progress.step(qMin(++done, progress.maximum())); },
+                               [this] { return quitCame(); });
         progress.finish();
     }
+    // The program ends before any file moved: the drive is as it was.
+    if (!failed.isEmpty() && quitCame())
+        return false;
     // From here on a lock that came meanwhile keeps the failures for the
     // next login.
     if (!failed.isEmpty()) {
@@ -421,6 +472,19 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + loadedIndexes.at(i));
         }
         progress.finish();
+    }
+    if (cloudBack && fileSystem->canAddCloudVault()) {
+        ZORCloudVault *cloud = fileSystem->addCloudVault(cloudName, vaultArea, serial);
+        cloud->SetReserved(cloudTexts.value(0));
+        for (int field = 1; field <= ZORCloudVault::ServiceFieldCount; ++field)
+            cloud->SetServiceField(field, cloudTexts.value(field));
+        fileSystem->solveDuplicateVaultName();
+        try {
+            onFileSystemChanged(fileSystem);
+        } catch (const ZORException &e) {
+            showWorkResult(QMessageBox::Warning, e.message());
+        }
+        updateView(fileSystem);
     }
     work.reset();
     on_actionLock_triggered();

@@ -1,6 +1,7 @@
 // Which vault items the item commands act on.
 #include "MainWindow.h"
 
+#include "IdlePause.h"
 #include "ItemClipboard.h"
 #include "LocalFileSystemModel.h"
 #include "ZORDrop.h"
@@ -101,10 +102,10 @@ bool MainWindow::canMoveHome()
 void MainWindow::on_treeView_clicked(const QModelIndex &index)
 {
     Q_UNUSED(index)
-    stopTimeOut();
-    for (QAction *action : {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
-                            ui->actionRenameItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
-                            ui->actionPasteItem, ui->actionMoveItem})
+    const IdlePause pause;
+    for (QAction *action :
+         {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder, ui->actionRenameItem,
+          ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, ui->actionMoveItem})
         action->setEnabled(false);
     ui->actionCopyItem->setEnabled(canCopyItems());
     ui->actionCutItem->setEnabled(canCutItems());
@@ -164,7 +165,6 @@ void MainWindow::on_treeView_clicked(const QModelIndex &index)
     // Behind the login page the locked commands stay off, whatever the selection.
     if (isScreenLocked())
         setLockedCommandsEnabled(false);
-    startTimeOut();
 }
 
 bool MainWindow::canCopyItems()
@@ -192,11 +192,11 @@ void MainWindow::putItemsOnClipboard(const char *format)
     clipboardVaultType = vaultType;
     if (items.isEmpty())
         return;
-    QStringList paths;
+    QList<ItemClipboard::Entry> entries;
     for (const ZORItem *item : items)
-        paths.append(item->GetFullDisplayPath());
+        entries.append(ItemClipboard::entryOf(item));
     auto *data = new QMimeData;
-    data->setData(QLatin1String(format), ItemClipboard::encode(paths));
+    data->setData(QLatin1String(format), ItemClipboard::encode(entries));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
@@ -227,7 +227,7 @@ void MainWindow::on_actionCutItem_triggered()
     putItemsOnClipboard(ItemClipboard::CutFormat);
 }
 
-QStringList MainWindow::clipboardItemPaths(bool *cut)
+QList<ZORItem *> MainWindow::clipboardItems(bool *cut)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (cut)
@@ -235,11 +235,11 @@ QStringList MainWindow::clipboardItemPaths(bool *cut)
     if (!data)
         return {};
     if (data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)))
-        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CopyFormat)));
+        return ItemClipboard::itemsOf(ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CopyFormat))));
     if (data->hasFormat(QLatin1String(ItemClipboard::CutFormat))) {
         if (cut)
             *cut = true;
-        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CutFormat)));
+        return ItemClipboard::itemsOf(ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CutFormat))));
     }
     return {};
 }
@@ -277,16 +277,15 @@ bool MainWindow::canPasteItems()
     if (kind == QLatin1String("ZORFileSystem") || kind == QLatin1String("ZORFile") ||
         kind == QLatin1String("ZORCloudFile"))
         return false;
-    const QString targetPath = target->GetFullDisplayPath();
-    const QStringList paths = clipboardItemPaths();
-    for (const QString &path : paths) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString parent = slash < 0 ? path : path.left(slash);
-        if (targetPath == path || targetPath.startsWith(path + QLatin1Char('/')) || targetPath == parent)
+    const QList<ZORItem *> items = clipboardItems();
+    for (const ZORItem *item : items) {
+        // Gone since the copy: the paste passes it over.
+        if (!item)
+            continue;
+        if (target == item || isInside(target, item) || target == item->GetParent())
             return false;
         // Payloads go over as they are: only into a vault of the same kind and drive.
-        const ZORItem *listed = path.isEmpty() ? nullptr : ZORFileSystem::getInstance()->findItemByPath(path);
-        if (listed && !sameStore(listed, target))
+        if (!sameStore(item, target))
             return false;
     }
     return true;

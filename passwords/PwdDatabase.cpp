@@ -1,11 +1,12 @@
 #include "PwdDatabase.h"
 
 #include "PwdFileFields.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSet>
 
 #include <openssl/crypto.h>
@@ -109,7 +110,7 @@ private:
     qint64 m_at = 0;
 };
 
-bool commitWhole(QSaveFile &destination)
+bool commitWhole(DriveSaveFile &destination)
 {
     return FileUtils::commitSaveFile(destination);
 }
@@ -127,16 +128,19 @@ PwdDatabase::~PwdDatabase()
 bool PwdDatabase::openDatabase(QString path, QString &error)
 {
     delete file;
-    file = new QFile(path);
-    // Reading never creates a file that was not there.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
-        !file->open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
+    file = nullptr;
+    // Reading never creates a file that was not there, and never follows a
+    // link or waits on a FIFO in its place.
+    QFile source;
+    QString refused;
+    if (!DriveFile::openRead(source, path, &refused)) {
+        qWarning() << "password database not read:" << refused;
         m_errors << tr("Could not open file.");
-        delete file;
-        file = nullptr;
         return false;
     }
-    QByteArray bytes = file->readAll();
+    // Kept for the name only: saving writes a new file.
+    file = new QFile(path);
+    QByteArray bytes = source.readAll();
     const bool read = readFromBytes(bytes, error);
     if (!bytes.isEmpty())
         OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
@@ -151,7 +155,7 @@ bool PwdDatabase::saveDatabase()
     }
     if (file->isOpen())
         file->close();
-    QSaveFile destination(file->fileName());
+    DriveSaveFile destination(file->fileName());
     if (!destination.open(QIODevice::WriteOnly)) {
         m_errors << tr("Could not open file for writing.");
         return false;
@@ -273,8 +277,8 @@ QByteArray PwdDatabase::toBytes()
     for (auto &e : m_entries) {
         if (e->image < quint32(IconCount))
             e->storedImage = e->image;
-        entryTexts.push_back({e->title.toUtf8(), e->url.toUtf8(), e->userName.toUtf8(), e->password.toUtf8(),
-                              e->comment.toUtf8()});
+        entryTexts.push_back(
+            {e->title.toUtf8(), e->url.toUtf8(), e->userName.toUtf8(), e->password.toUtf8(), e->comment.toUtf8()});
         const EntryTexts &t = entryTexts.back();
         total += 138 + t.title.size() + t.url.size() + t.userName.size() + t.password.size() + t.comment.size();
     }
@@ -419,9 +423,9 @@ void PwdDatabase::deleteGroup(CListGroup *group)
     QSet<quint32> ids;
     for (int j = i; j < end; ++j)
         ids.insert(m_groups[size_t(j)]->id);
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&ids](const auto &e) { return ids.contains(e->groupId); }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [&ids](const auto &e) { return ids.contains(e->groupId); }),
+        m_entries.end());
     m_groups.erase(m_groups.begin() + i, m_groups.begin() + end);
 }
 

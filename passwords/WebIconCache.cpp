@@ -1,6 +1,7 @@
 #include "WebIconCache.h"
 
 #include "CipherKeys.h"
+#include "DriveFile.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
 #include "WipedBytes.h"
@@ -10,7 +11,6 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <exception>
@@ -146,8 +146,8 @@ bool WebIconCache::appendPlain(const QString &path, const QString &name, const Q
     qDebug("save icon");
     QDomDocument document;
     {
-        QFile existing(path);
-        if (existing.exists() && existing.open(QIODevice::ReadOnly))
+        QFile existing;
+        if (DriveFile::isPresent(path) && DriveFile::openRead(existing, path))
             document.setContent(&existing);
     }
     QDomElement root = document.elementsByTagName(QStringLiteral("Image")).at(0).toElement();
@@ -164,7 +164,7 @@ bool WebIconCache::appendPlain(const QString &path, const QString &name, const Q
     iconElement.appendChild(document.createTextNode(icon));
     item.appendChild(iconElement);
 
-    QSaveFile file(path);
+    DriveSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug("Cannot open xml file writeonly mode.\n");
         return false;

@@ -28,6 +28,6 @@ public:
     // Creates `path` (and its parents) and sets mode 0700 on it; true when the
     // folder exists afterwards, is no symbolic link and belongs to this user.
     static bool makePrivateFolder(const QString &path);
-    // Sets mode 0600 on a file; true on success.
+    // Sets mode 0600 on a regular file, never through a link; true on success.
     static bool makePrivateFile(const QString &path);
 };

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QFile>
+#include "DriveFile.h"
+
 #include <QString>
 
 // A file written under a temporary name beside its target and renamed over it
-// by commit(), as QSaveFile does, but without a sync of its own: the target is
-// noted in SyncBatch, which syncs the whole batch before anything names it.
-// Only a file that replaces one already there is synced before its rename, so
-// the old bytes never give way to bytes not yet on disk. Dropped without
-// commit(), it leaves no trace and the target stays as it was.
+// by commit(), without a sync of its own: the target is noted in SyncBatch,
+// which syncs the whole batch before anything names it. Only a file that
+// replaces one already there is synced before its rename, so the old bytes
+// never give way to bytes not yet on disk. Dropped without commit(), it leaves
+// no trace and the target stays as it was. A link at the target is replaced,
+// never written through (DriveSaveFile).
 //
-// For the files a command writes in numbers (payloads, extracted files); the
-// drive's own files go through QSaveFile and FileUtils::commitSaveFile.
+// For the files a command writes in numbers (payloads, extracted files).
 class BatchSaveFile
 {
 public:
@@ -20,8 +21,7 @@ public:
     BatchSaveFile(const BatchSaveFile &) = delete;
     BatchSaveFile &operator=(const BatchSaveFile &) = delete;
 
-    // Creates the temporary file, write only. A link as target is followed,
-    // as QSaveFile does; a folder is refused.
+    // Creates the temporary file, write only; a folder as target is refused.
     bool open();
     qint64 write(const char *data, qint64 length);
     bool flush();
@@ -29,7 +29,8 @@ public:
     int handle() const;
 
     // The target, as given.
-    QString fileName() const { return m_target; }
+    QString fileName() const { return m_file.fileName(); }
+    // Empty unless something failed.
     QString errorString() const;
 
     // Flushes, closes and renames into place; on failure the temporary file
@@ -37,14 +38,8 @@ public:
     [[nodiscard]] bool commit();
 
 private:
-    void fail(const QString &text);
-    void discard();
+    void fail();
 
-    QString m_target;
-    QString m_final; // the target with links followed
-    QString m_temporary;
-    // Opened on the temporary file's descriptor.
-    QFile m_file;
+    DriveSaveFile m_file;
     QString m_error;
-    bool m_replaces = false;
 };

@@ -1,6 +1,8 @@
 #include "DriveSettings.h"
 
 #include "AppPaths.h"
+#include "DriveFile.h"
+#include "DriveSettingsCopy.h"
 #include "FileUtils.h"
 #include "IniText.h"
 #include "MainWindowState.h"
@@ -16,13 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTextCodec>
 
 #include <cerrno>
+#include <limits>
 #include <signal.h>
 #include <unistd.h>
 
@@ -56,32 +58,44 @@ bool isIniText(const QByteArray &plain)
 }
 
 // The plain text goes to the target through a new file beside it that only
-// this user may read.
-void writePrivately(const QString &target, const QByteArray &plain)
+// this user may read, in a real folder of the drive: a link at the name is
+// replaced, never written through.
+void writePrivately(const QString &root, const QString &target, const QByteArray &plain)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    DriveSaveFile file(target);
+    file.setRoot(root);
+    file.setFileMode(0600);
+    if (!file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size() || !file.commit())
         throw ZORException(QStringLiteral("cannot write file ") + target);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(plain) != plain.size()) {
-        file.cancelWriting();
-        file.commit();
-        throw ZORException(QStringLiteral("cannot write file ") + target);
+}
+
+// Settings texts are a few kilobytes; a drive file far larger is no settings
+// text and is never read into memory.
+const qint64 MaxSettingsText = 16 * 1024 * 1024;
+
+// The whole of a drive file, read only when it is a regular file of a sane
+// size; what was refused goes to the log.
+bool readDriveFile(const QString &path, QByteArray *bytes)
+{
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, path, &refused)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+        return false;
     }
-    if (!FileUtils::commitSaveFile(file))
-        throw ZORException(QStringLiteral("cannot write file ") + target);
-    AppPaths::makePrivateFile(target);
+    if (file.size() > MaxSettingsText) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read, too large:" << path;
+        return false;
+    }
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 // QSettings writes one line per key (keys and section names are escaped, so
 // only section lines start with "[") and ends every line with a newline: a
 // file cut short lacks a key line or ends inside one.
-bool isWholeIni(const QString &path, int keyCount)
+bool isWholeIni(const QByteArray &text, int keyCount)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
     if (text.isEmpty())
         return keyCount == 0;
     if (!text.endsWith('\n'))
@@ -144,6 +158,23 @@ DriveSettings DriveSettings::workingDrive()
     return DriveSettings(drive ? drive->getPhysicalSystemPath() : QString());
 }
 
+QString DriveSettings::root() const
+{
+    // The system folder lies two levels below the drive's mount point; every
+    // folder from there down must be a real one of the drive.
+    const QString folder = QDir::cleanPath(m_folder);
+    const QString vault = QStringLiteral("/VennoxVeltrane Vault/System Files");
+    if (folder.endsWith(vault))
+        return folder.left(folder.size() - vault.size());
+    const int slash = folder.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? folder.left(slash) : QStringLiteral("/");
+}
+
+bool DriveSettings::hasRealFolder() const
+{
+    return isValid() && DriveFile::isRealFolder(root(), m_folder);
+}
+
 QString DriveSettings::filePath() const
 {
     return m_folder + QLatin1Char('/') + QLatin1String(FileName);
@@ -154,23 +185,29 @@ QString DriveSettings::workCopyPath() const
     return m_folder + QLatin1Char('/') + QLatin1String(WorkCopyName);
 }
 
+// A system folder that leads off the drive holds no file of it: nothing there
+// is read, moved aside, removed or written.
 bool DriveSettings::hasFile() const
 {
-    return isValid() && QFileInfo::exists(filePath());
+    return isValid() && DriveFile::isPresent(filePath()) && hasRealFolder();
 }
 
 bool DriveSettings::hasWorkCopy() const
 {
-    return isValid() && QFileInfo::exists(workCopyPath());
+    return isValid() && DriveFile::isPresent(workCopyPath()) && hasRealFolder();
 }
 
 bool DriveSettings::decryptInto(const QString &target) const
 {
     if (!hasFile())
         return false;
+    // A system folder that is a link leads off the drive: nothing there is
+    // read or written.
+    if (!hasRealFolder())
+        throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
     bool readable = false;
     // An empty file would still leave an empty target behind.
-    if (QFileInfo(filePath()).size() > 0) {
+    if (!DriveFile::isRegularFile(filePath()) || QFileInfo(filePath()).size() > 0) {
         // Deciphered in memory and checked there: only plain text that
         // QSettings can read replaces the target, so an older work copy stays
         // otherwise, and the only plain file written on the drive is the
@@ -178,14 +215,17 @@ bool DriveSettings::decryptInto(const QString &target) const
         QByteArray plain;
         const WipedBytes wipe(plain);
         const QByteArray key = CipherKeys::archiveKey();
-        const ArchiveCipher::FileRead found = ArchiveCipher::readFile(filePath(), plain, key.constData());
+        // Too large for settings: damaged, never read into memory.
+        const bool sane = QFileInfo(filePath()).size() <= MaxSettingsText;
+        const ArchiveCipher::FileRead found =
+            sane ? ArchiveCipher::readFile(filePath(), plain, key.constData()) : ArchiveCipher::Refused;
         // A file that cannot even be opened is no damaged one: nothing moves.
         if (found == ArchiveCipher::CannotOpen)
             throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
         readable = found == ArchiveCipher::Deciphered && IniText::storesOnlyDates(plain) && isPlainText(plain) &&
                    isIniText(plain);
         if (readable)
-            writePrivately(target, plain);
+            writePrivately(root(), target, plain);
     }
     if (!readable)
         setAside();
@@ -201,39 +241,47 @@ void DriveSettings::setAside() const
 
 void DriveSettings::removeStaleLock() const
 {
-    // QSettings waits for its lock until the lock is 30 s old; one left by a
-    // crashed run has no live owner and is removed at once.
+    // Left by an earlier run, which locked the work copy itself: one with no
+    // live owner is removed, and so is anything but a regular file in its
+    // place (removing a link or FIFO touches nothing it names).
     const QString lockPath = workCopyPath() + QStringLiteral(".lock");
-    if (!QFileInfo::exists(lockPath))
+    if (!DriveFile::isPresent(lockPath) || !hasRealFolder())
         return;
-    QLockFile lock(lockPath);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    const bool owned = lock.getLockInfo(&pid, &host, &application) && pid > 0;
-    if (owned && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
-        return;
-    if (QFile::remove(lockPath))
+    QByteArray text;
+    if (DriveFile::isRegularFile(lockPath) && readDriveFile(lockPath, &text)) {
+        const QList<QByteArray> lines = text.split('\n');
+        bool isNumber = false;
+        const qint64 pid = lines.value(0).trimmed().toLongLong(&isNumber);
+        if (isNumber && pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+            (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            return;
+    }
+    if (::unlink(QFile::encodeName(lockPath).constData()) == 0)
         ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed stale lock" << lockPath;
 }
 
 void DriveSettings::setAsideOddWorkCopy() const
 {
-    // Only a file can hold settings text; anything else in its place fails
-    // the writes that follow, which report it.
-    if (!hasWorkCopy() || !QFileInfo(workCopyPath()).isFile())
+    if (!hasWorkCopy())
         return;
-    QFile file(workCopyPath());
-    // One that cannot be read at all is no settings text either.
-    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(1, '\0');
-    file.close();
     const char *problem = nullptr;
-    if (!IniText::storesOnlyDates(text))
+    QByteArray text;
+    if (QFileInfo(workCopyPath()).isDir() && !QFileInfo(workCopyPath()).isSymLink()) {
+        // A folder in its place fails the writes that follow, which report it.
+        return;
+    } else if (!DriveFile::isRegularFile(workCopyPath())) {
+        // A link, FIFO, socket or device: never read, never written through.
+        problem = "is not a regular file";
+    } else if (!readDriveFile(workCopyPath(), &text)) {
+        // One that cannot be read at all is no settings text either.
+        problem = "cannot be read";
+    } else if (!IniText::storesOnlyDates(text)) {
         problem = "holds a value of an unknown type";
-    // Taken as it is, it would open as empty settings, and those would be
-    // encrypted over the file at the next save.
-    else if (!isPlainText(text) || !isIniFile(workCopyPath()))
+    } else if (!isPlainText(text) || !isIniText(text)) {
+        // Taken as it is, it would open as empty settings, and those would be
+        // encrypted over the file at the next save.
         problem = "is no settings text";
+    }
     if (!problem)
         return;
     const QString aside = keepAside(workCopyPath(), "work copy", problem);
@@ -263,41 +311,75 @@ std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
 {
     removeStaleLock();
     setAsideOddWorkCopy();
-    return std::make_unique<QSettings>(workCopyPath(), QSettings::IniFormat);
+    // QSettings works on a copy in the private folder; only this class
+    // touches the drive's work copy.
+    QByteArray loaded;
+    const WipedBytes wipe(loaded);
+    const bool had = hasWorkCopy() && hasRealFolder() && readDriveFile(workCopyPath(), &loaded);
+    QTemporaryFile copy(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(CheckPrefix) +
+                        QStringLiteral("XXXXXX") + QLatin1String(CheckSuffix));
+    copy.setAutoRemove(false);
+    if (!copy.open() || copy.write(loaded) != loaded.size() || !copy.flush()) {
+        const QString name = copy.fileName();
+        copy.close();
+        FileUtils::removeFile(name, true);
+        throw ZORException(QStringLiteral("cannot write file ") + name);
+    }
+    copy.close();
+    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, had);
 }
 
 void DriveSettings::save(QSettings &settings)
 {
     Q_ASSERT(settings.group().isEmpty());
-    const QString path = settings.fileName();
-    // QSettings replaces the file through QSaveFile, whose commit misses a
-    // write that fails when its buffer is flushed: the file could end up cut
-    // short, and a work copy is taken as newer than the settings file at the
-    // next start. The old work copy is kept under a second name (a link where
-    // the file system has them, so no bytes need to be written) until the new
-    // one is known to be whole.
-    const QString kept = path + QStringLiteral(".old");
-    QFile::remove(kept);
-    const bool keptOld = QFileInfo::exists(path) &&
-                         (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0 ||
-                          QFile::copy(path, kept));
-    passStep(SaveStep::OldKept);
-    settings.sync();
-    passStep(SaveStep::Written);
-    // A reported failure leaves the file as it was.
-    const bool refused = settings.status() == QSettings::AccessError;
-    if (refused || !isWholeIni(path, settings.allKeys().size())) {
-        // Without the old copy, none is better than one cut short: the
-        // settings file then counts.
-        if (!refused && !(keptOld && FileUtils::rename(kept, path)))
-            QFile::remove(path);
-        QFile::remove(kept);
-        throw ZORException(QStringLiteral("cannot write file ") + path);
+    auto *copy = dynamic_cast<DriveSettingsCopy *>(&settings);
+    if (!copy)
+        throw ZORException(QStringLiteral("cannot write file ") + settings.fileName());
+    try {
+        saveCopy(*copy);
+        copy->setSaveFailed(false);
+    } catch (...) {
+        copy->setSaveFailed(true);
+        throw;
     }
-    QFile::remove(kept);
+}
+
+void DriveSettings::saveCopy(DriveSettingsCopy &copy)
+{
+    QSettings &settings = copy;
+    const QString path = copy.workCopyPath();
+    // Written whole to the private copy first: QSettings' own commit misses a
+    // write that fails when its buffer is flushed, so the copy is checked
+    // before anything reaches the drive.
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        throw ZORException(QStringLiteral("cannot write file ") + path);
+    QByteArray text;
+    const WipedBytes wipe(text);
+    {
+        QFile mirror(copy.privatePath());
+        if (mirror.exists()) {
+            if (!mirror.open(QIODevice::ReadOnly))
+                throw ZORException(QStringLiteral("cannot write file ") + path);
+            text = mirror.readAll();
+        }
+    }
+    if (!isWholeIni(text, settings.allKeys().size()))
+        throw ZORException(QStringLiteral("cannot write file ") + path);
+    // Nothing set: the work copy stays as it is (or none is made).
+    if (text == copy.workCopyBytes() && (copy.hasWorkCopy() || text.isEmpty()))
+        return;
+    passStep(SaveStep::OldKept);
+    // The drive's work copy is replaced at once by a whole new file: a
+    // failure keeps the one before (or none, when there was none).
+    // As QSettings does, the folder is made when missing, but only as a real
+    // folder of the drive.
+    if (!DriveFile::makeRealFolder(copy.rootPath(), QFileInfo(path).path()))
+        throw ZORException(QStringLiteral("cannot write file ") + path);
+    writePrivately(copy.rootPath(), path, text);
+    copy.written(text);
+    passStep(SaveStep::Written);
     passStep(SaveStep::OldRemoved);
-    // Plain text: for this user only (QSaveFile keeps the mode from then on).
-    AppPaths::makePrivateFile(path);
 }
 
 void DriveSettings::encryptBack() const
@@ -306,11 +388,17 @@ void DriveSettings::encryptBack() const
     setAsideOddWorkCopy();
     if (!hasWorkCopy())
         return;
+    if (!hasRealFolder())
+        throw ZORException(QStringLiteral("cannot open file for write ") + filePath());
+    QByteArray plain;
+    const WipedBytes wipe(plain);
+    if (!readDriveFile(workCopyPath(), &plain))
+        throw ZORException(QStringLiteral("cannot open file for read ") + workCopyPath());
     const QByteArray key = CipherKeys::archiveKey();
-    // Throws before the settings file is touched; the work copy then stays.
-    AppPaths::makePrivateFile(workCopyPath());
-    FileCipher::encryptFile256(workCopyPath(), filePath(), key.constData());
-    AppPaths::makePrivateFile(filePath());
+    // The same bytes FileCipher::encryptFile256 writes, into a new file renamed
+    // over the settings file; throws before the file is touched, and the work
+    // copy then stays.
+    ArchiveCipher::writeFile(filePath(), plain, key.constData());
     passStep(SaveStep::Encrypted);
     FileUtils::remove(workCopyPath(), false);
 }
@@ -329,12 +417,16 @@ bool DriveSettings::removeWorkCopy() const
 
 int DriveSettings::removeLeftChecks()
 {
+    // The checks and the private copies of work copies, with what QSettings
+    // leaves beside them (its lock, its new file) when killed; never another
+    // file whose name merely starts alike.
+    static const QRegularExpression left(QStringLiteral("^%1[A-Za-z0-9]{6}\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$")
+                                             .arg(QLatin1String(CheckPrefix), QLatin1String(CheckSuffix)));
     const QDir folder(AppPaths::privateFolder());
     int removed = 0;
     for (const QString &name :
-         folder.entryList({QLatin1String(CheckPrefix) + QLatin1Char('*') + QLatin1String(CheckSuffix)},
-                          QDir::Files | QDir::Hidden)) {
-        if (FileUtils::removeFile(folder.filePath(name), true))
+         folder.entryList({QLatin1String(CheckPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (left.match(name).hasMatch() && FileUtils::removeFile(folder.filePath(name), true))
             ++removed;
     }
     return removed;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class DriveSettingsCopy;
 class QSettings;
 
 // A drive's settings: an INI text kept encrypted whole under the archive key in
@@ -33,6 +34,8 @@ class QSettings;
 // byte, to "tarnwellconfig.zor.unreadable" (or a numbered name), with a
 // Warning in the log; it then counts as missing, so a writer starts a fresh
 // work copy with defaults and nothing read from it can ever be encrypted back.
+// A link, FIFO, socket or device in the place of either counts the same: it is
+// never read nor written through, only moved aside as it is.
 class DriveSettings
 {
 public:
@@ -48,6 +51,12 @@ public:
     static DriveSettings workingDrive();
 
     bool isValid() const { return !m_folder.isEmpty(); }
+    // The drive's mount point: the folder two levels above a drive's system
+    // folder (else the folder's parent).
+    QString root() const;
+    // Whether the system folder is a real folder of the drive, no link on
+    // the way down from root(); nothing is read or written otherwise.
+    bool hasRealFolder() const;
     QString folder() const { return m_folder; }
     QString filePath() const;
     QString workCopyPath() const;
@@ -65,12 +74,16 @@ public:
 
     // takeWorkCopy(), then the work copy in INI form.
     std::unique_ptr<QSettings> open() const;
-    // The work copy in INI form as it stands. A lock file beside it that no
-    // live process owns (left by a crash) is removed first.
+    // The work copy in INI form as it stands, held in the private folder
+    // (DriveSettingsCopy) and written back by save() or on release. A lock
+    // file beside the work copy that no live process owns (left by a crash or
+    // an earlier version), or anything but a regular file there, is removed
+    // first.
     std::unique_ptr<QSettings> openWorkCopy() const;
-    // Writes what was set to the work copy now (called with no group open);
-    // throws ZORException when it cannot be written whole, and then the work
-    // copy is the one before (or none, when there was none).
+    // Writes what was set to the work copy now (called with no group open, on
+    // an object that open() or openWorkCopy() made); throws ZORException when
+    // it cannot be written whole, and then the work copy is the one before
+    // (or none, when there was none).
     static void save(QSettings &settings);
 
     // Encrypts the work copy over the settings file (through a temporary file
@@ -82,8 +95,8 @@ public:
     bool removeWorkCopy() const;
 
     // Wipes the plain settings a killed run left in the private folder while
-    // it checked them ("settings-*.ini"); call it while no other run can be
-    // checking. The number removed.
+    // it checked or held them ("settings-*"); call it while no other run can
+    // be using them. The number removed.
     static int removeLeftChecks();
 
     // Test seam: called at each step of save() and encryptBack() (SaveStep),
@@ -92,6 +105,7 @@ public:
     static void setSaveSeam(std::function<void(SaveStep)> seam);
 
 private:
+    static void saveCopy(DriveSettingsCopy &copy);
     bool decryptInto(const QString &target) const;
     void setAside() const;
     void setAsideOddWorkCopy() const;

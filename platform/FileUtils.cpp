@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 
 #include "AppPaths.h"
+#include "DriveFile.h"
 #include "MountTable.h"
 #include "SyncBatch.h"
 
@@ -26,6 +27,43 @@
 
 namespace
 {
+// Opens a regular file for reading, links followed, without waiting on a
+// FIFO or device: those are refused before the first read.
+bool openRegular(QFile &file, const QString &path, QFileDevice::Permissions *permissions)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QFileDevice::Permissions p;
+    if (st.st_mode & S_IRUSR)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (st.st_mode & S_IWUSR)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (st.st_mode & S_IXUSR)
+        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (st.st_mode & S_IRGRP)
+        p |= QFileDevice::ReadGroup;
+    if (st.st_mode & S_IWGRP)
+        p |= QFileDevice::WriteGroup;
+    if (st.st_mode & S_IXGRP)
+        p |= QFileDevice::ExeGroup;
+    if (st.st_mode & S_IROTH)
+        p |= QFileDevice::ReadOther;
+    if (st.st_mode & S_IWOTH)
+        p |= QFileDevice::WriteOther;
+    if (st.st_mode & S_IXOTH)
+        p |= QFileDevice::ExeOther;
+    *permissions = p;
+    return true;
+}
+
 QMutex g_tempMutex;
 QString g_tempPath;
 
@@ -133,8 +171,8 @@ bool FileUtils::removeDir(const QString &path, bool secure)
 
     // Links are listed too (System takes dangling ones) and removed themselves,
     // never followed: their targets stay untouched.
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
         const QString entryPath = entry.absoluteFilePath();
         struct stat est;
@@ -181,9 +219,10 @@ void FileUtils::removeDelayed(const QStringList &paths, bool secure)
 
 bool FileUtils::sameContents(const QString &a, const QString &b)
 {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+    // Regular files only: a link or FIFO on a drive is never read.
+    QFile fa;
+    QFile fb;
+    if (!DriveFile::openRead(fa, a) || !DriveFile::openRead(fb, b) || fa.size() != fb.size())
         return false;
     const qint64 piece = 1 << 20;
     while (!fa.atEnd()) {
@@ -204,8 +243,16 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     if (target.isEmpty())
         return false;
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
+    QFileDevice::Permissions permissions;
+    if (source.startsWith(QLatin1Char(':'))) {
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        permissions = in.permissions();
+    } else {
+        // Only a regular file is copied, and a FIFO is never waited on.
+        if (!openRegular(in, source, &permissions))
+            return false;
+    }
 
     // The copy goes to a temporary file beside the target and replaces the
     // target in one rename, so the old target survives any failure.
@@ -244,7 +291,7 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     }
 
     // Resources report read-only permissions; the copy stays writable for us.
-    out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    out.setPermissions(permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     out.close();
     if (::rename(encoded(out.fileName()).constData(), encoded(target).constData()) != 0)
         return false;
@@ -300,11 +347,13 @@ QString FileUtils::moveAside(const QString &path, const QString &suffix)
 }
 
 FileUtils::FreshCopy FileUtils::copyFresh(const QString &source, const QString &target,
-                                          const std::function<void()> &between)
+                                          const std::function<void()> &between, const std::function<bool()> &stop)
 {
-    QFile in(source);
+    // Drive files and the program's own copies of them: a link, FIFO or
+    // device in the source's place is never read.
+    QFile in;
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!DriveFile::openRead(in, source))
         return FreshCopy::SourceFailed;
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return FreshCopy::TargetFailed;
@@ -319,6 +368,8 @@ FileUtils::FreshCopy FileUtils::copyFresh(const QString &source, const QString &
         done += piece.size();
         if (between)
             between();
+        if (stop && stop())
+            return FreshCopy::Stopped;
     }
     if (!out.flush())
         return FreshCopy::TargetFailed;
@@ -343,6 +394,11 @@ bool FileUtils::commitSaveFile(QSaveFile &file)
         file.commit(); // closes the file and removes the new one; the target stays
         return false;
     }
+    return file.commit();
+}
+
+bool FileUtils::commitSaveFile(DriveSaveFile &file)
+{
     return file.commit();
 }
 

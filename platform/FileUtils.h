@@ -8,6 +8,7 @@
 
 class QFileInfo;
 class QSaveFile;
+class DriveSaveFile;
 
 // The kind of file system a volume carries.
 enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
@@ -51,15 +52,19 @@ public:
     static bool copy(const QString &source, const QString &target, const CopyProgress &piece,
                      Sync sync = Sync::BeforeRename);
     static bool rename(const QString &source, const QString &target);
-    // Copies into a new file that must not exist yet, in pieces of 1 MiB,
+    // Copies a regular file (never through a link, never waiting on a FIFO)
+    // into a new file that must not exist yet, in pieces of 1 MiB,
     // calling `between` after each, without syncing: for the many files of
     // one command, synced together once with syncFileSystem(). Tells which
-    // side failed; a failed target may be left cut short.
-    enum class FreshCopy { Whole, SourceFailed, TargetFailed };
-    static FreshCopy copyFresh(const QString &source, const QString &target, const std::function<void()> &between = {});
+    // side failed; a failed target may be left cut short. A `stop` that
+    // answers true after a piece (the program quits) ends the copy there.
+    enum class FreshCopy { Whole, SourceFailed, TargetFailed, Stopped };
+    static FreshCopy copyFresh(const QString &source, const QString &target, const std::function<void()> &between = {},
+                               const std::function<bool()> &stop = {});
     // Flushes everything written to the file system that holds `folder`.
     static bool syncFileSystem(const QString &folder);
-    // Whether both files can be read and hold the same bytes; read in pieces.
+    // Whether both are regular files that can be read and hold the same
+    // bytes; read in pieces.
     static bool sameContents(const QString &a, const QString &b);
 
     // Renames `path` to `path` + `suffix`, or, when that exists, to the first
@@ -72,6 +77,8 @@ public:
     // file into place when the last buffered write fails. On any failure the
     // new file is dropped, the target stays as it was and the result is false.
     [[nodiscard]] static bool commitSaveFile(QSaveFile &file);
+    // The same for the drive's writer, which flushes before its rename itself.
+    [[nodiscard]] static bool commitSaveFile(DriveSaveFile &file);
 
     // The folder for temporary files: the private folder unless set.
     static QString getTempPath();

@@ -1,5 +1,6 @@
 #include "ZORStick.h"
 
+#include "DriveFile.h"
 #include "KeyFactory.h"
 #include "ZORException.h"
 
@@ -145,13 +146,33 @@ void ZORStick::setKeyPassword(const QString &password)
     saveKeyToFile();
 }
 
+bool ZORStick::hasRealFolders() const
+{
+    for (const QString &folder : {getPhysicalDrive(), getPhysicalSystemPath()}) {
+        // What is missing can still be made as a real folder.
+        if (!DriveFile::isPresent(folder))
+            return true;
+        if (!DriveFile::isRealFolder(volumeName, folder))
+            return false;
+    }
+    return true;
+}
+
+bool ZORStick::makeRealFolders() const
+{
+    return DriveFile::makeRealFolder(volumeName, getPhysicalSystemPath());
+}
+
 bool ZORStick::keyFileExists() const
 {
-    return QFileInfo::exists(getKeyFileName());
+    return hasRealFolders() && DriveFile::isPresent(getKeyFileName());
 }
 
 QStringList ZORStick::preparedFiles() const
 {
+    // Folders that lead off the drive hold nothing of it.
+    if (!hasRealFolders())
+        return {};
     const QDir folder(getPhysicalSystemPath());
     const QFileInfoList found =
         folder.entryInfoList({QStringLiteral("*.zok"), QStringLiteral("*.idx"), QStringLiteral("filesys.zor")},

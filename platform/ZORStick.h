@@ -56,6 +56,16 @@ public:
     QString saveKeyToPath(const QString &folder);
     // Keeps the new password, then rewrites the key file under it.
     void setKeyPassword(const QString &password);
+    // Whether the vault area and the system folder, as far as they exist,
+    // are real folders of the drive (no link, nothing on another device).
+    // Otherwise nothing on the drive is read or written: it counts as not set
+    // up.
+    bool hasRealFolders() const;
+    // Creates the vault area and the system folder as real folders of the
+    // drive; false when a part is a link, a file or off the drive.
+    bool makeRealFolders() const;
+    // Anything in the key file's place (a link or FIFO there is a damaged key
+    // file), in real folders only.
     bool keyFileExists() const;
     // The files in the system folder that show the drive was set up: any key
     // file (".zok", whatever serial it is named after), the file-system index

@@ -1,6 +1,8 @@
 #include "ZORStickManager.h"
 
 #include "DeviceSource.h"
+#include "DriveFile.h"
+#include "FileUtils.h"
 #include "MacUtils.h"
 #include "ZORLogger.h"
 
@@ -150,7 +152,42 @@ QStringList ZORStickManager::getActiveStickSerialNumbers() const
 
 QStringList ZORStickManager::getAllStickSerialNumbers() const
 {
-    return sticks.keys();
+    // By serial: the same drives give the same order at every start, not
+    // the hash's order of the moment.
+    QStringList serials = sticks.keys();
+    serials.sort(Qt::CaseSensitive);
+    return serials;
+}
+
+QStringList ZORStickManager::serialsOwnDriveFirst(const QString &ownFolder) const
+{
+    QStringList serials = getAllStickSerialNumbers();
+    for (int i = 0; i < serials.size(); ++i) {
+        const ZORStick *drive = sticks.value(serials.at(i));
+        if (drive && !ownFolder.isEmpty() && drive->getVolumeName() == ownFolder) {
+            serials.move(i, 0);
+            break;
+        }
+    }
+    return serials;
+}
+
+QString ZORStickManager::mountOf(const QString &path) const
+{
+    QString found;
+    for (const ZORStick *drive : sticks) {
+        const QString mount = drive->getVolumeName();
+        // The innermost, should one drive be mounted inside another.
+        if (!mount.isEmpty() && FileUtils::liesUnder(path, mount) && mount.size() > found.size())
+            found = mount;
+    }
+    return found;
+}
+
+bool ZORStickManager::isRealDriveFolder(const QString &folder) const
+{
+    const QString mount = mountOf(folder);
+    return mount.isEmpty() || DriveFile::isRealFolder(mount, folder);
 }
 
 QHashIterator<QString, ZORStick *> ZORStickManager::getIterator() const

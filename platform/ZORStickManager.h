@@ -47,7 +47,18 @@ public:
     char *getKey(const QString &serial) const;
     int getActiveStickCount() const;
     QStringList getActiveStickSerialNumbers() const;
+    // Sorted by serial.
     QStringList getAllStickSerialNumbers() const;
+    // The same, the drive mounted at `ownFolder` (the one the program runs
+    // from) first.
+    QStringList serialsOwnDriveFirst(const QString &ownFolder) const;
+    // The mount point of the registered drive that holds `path`, or an empty
+    // text.
+    QString mountOf(const QString &path) const;
+    // Whether `folder` is a real folder of the registered drive that holds it
+    // (DriveFile::isRealFolder from its mount point); true for a folder on no
+    // registered drive.
+    bool isRealDriveFolder(const QString &folder) const;
     // Iterates a snapshot of the map: entries may come and go meanwhile.
     QHashIterator<QString, ZORStick *> getIterator() const;
     // There is no eject: false, nothing changes.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFileInfo>
 
 const char *const ZORStickAuthManager::FileName = "stickauth.zor";
 
@@ -56,8 +57,14 @@ Records readRecords(const QByteArray &archive, bool deciphered)
     return readRecords(in);
 }
 
+// A few records of a few hundred bytes each: a file far larger is not ours
+// and is never read into memory.
+const qint64 MaxArchiveSize = 16 * 1024 * 1024;
+
 Records readArchive(const QString &path)
 {
+    if (QFileInfo(path).size() > MaxArchiveSize)
+        throw invalidArchive();
     QByteArray plain;
     WipedBytes wiped(plain);
     const ArchiveCipher::FileRead found =

@@ -1,5 +1,6 @@
 #include "DriveBackup.h"
 
+#include "platform/DriveFile.h"
 #include "platform/DriveSettings.h"
 #include "platform/FileUtils.h"
 #include "platform/IniText.h"
@@ -194,12 +195,51 @@ QPair<int, int> DriveBackup::sharedIndexName(const QStringList &indexFiles)
     return {-1, -1};
 }
 
+QPair<QString, QString> DriveBackup::indexNameClash(const QString &systemFolder, const QStringList &vaultFolders,
+                                                    const QStringList &listedIndexes)
+{
+    const QChar first = systemFolder.isEmpty() ? QChar() : systemFolder.at(0);
+    QStringList sources;
+    for (const QString &index : listedIndexes)
+        if (vaultFolders.contains(QFileInfo(index).path().section(QLatin1Char('/'), 0, -2)) &&
+            QFileInfo(index).isFile())
+            sources << QDir::cleanPath(index);
+    for (const QString &folder : vaultFolders) {
+        if (folder.isEmpty() || folder.at(0) != first)
+            continue;
+        const QString indexes = folder + QLatin1Char('/') + SystemFiles;
+        for (const QString &name : namesIn(indexes, QStringLiteral("*.idx")))
+            sources << QDir::cleanPath(indexes + QLatin1Char('/') + name);
+    }
+    QHash<QString, QString> byName;
+    for (const QString &source : qAsConst(sources)) {
+        const QString name = QFileInfo(source).fileName().toCaseFolded();
+        const auto found = byName.constFind(name);
+        if (found == byName.cend()) {
+            byName.insert(name, source);
+            continue;
+        }
+        // One file reached twice (listed and found in its folder) is no clash.
+        const QString one = QFileInfo(found.value()).canonicalFilePath();
+        if (found.value() != source && (one.isEmpty() || one != QFileInfo(source).canonicalFilePath()))
+            return {found.value(), source};
+    }
+    return {};
+}
+
 QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                                             const QStringList &vaultFolders, const QStringList &listedIndexes)
 {
     QList<Entry> entries;
     QHash<QString, int> byTarget;
     const auto add = [&](const QString &source, const QString &target, bool compare) {
+        // A drive's link, FIFO or device is none of its files: never followed
+        // into the backup, never waited on.
+        if (!DriveFile::isRegularFile(source)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "left out of the backup, no regular file:" << source;
+            return;
+        }
         const auto found = byTarget.constFind(target);
         if (found != byTarget.cend()) {
             entries[found.value()].source = source;
@@ -330,7 +370,7 @@ QString DriveBackup::backupDate(const QString &folder)
 }
 
 QString DriveBackup::write(const QString &folderIn, const QList<Entry> &plan, const QDate &date,
-                           const std::function<void()> &between)
+                           const std::function<void()> &between, const std::function<bool()> &stop)
 {
     if (!QDir().mkpath(folderIn))
         return folderIn;
@@ -365,16 +405,25 @@ QString DriveBackup::write(const QString &folderIn, const QList<Entry> &plan, co
         if (settings.status() != QSettings::NoError)
             return abandon(folder);
     }
+    const auto stopped = [&stop, &folder] {
+        if (!stop || !stop())
+            return false;
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "backup stopped; kept as it was:" << folder;
+        return true;
+    };
     for (const Entry &entry : plan) {
+        if (stopped())
+            return abandon(folder);
         const QString target = work + QLatin1Char('/') + entry.target;
-        const FileUtils::FreshCopy copied = FileUtils::copyFresh(entry.source, target, between);
+        const FileUtils::FreshCopy copied = FileUtils::copyFresh(entry.source, target, between, stopped);
         if (copied == FileUtils::FreshCopy::SourceFailed)
             return abandon(entry.source);
-        if (copied == FileUtils::FreshCopy::TargetFailed ||
+        if (copied != FileUtils::FreshCopy::Whole ||
             (entry.compareBytes && !FileUtils::sameContents(entry.source, target)))
             return abandon(folder);
     }
-    if (!FileUtils::syncFileSystem(work))
+    if (!FileUtils::syncFileSystem(work) || (stop && stop()))
         return abandon(folder);
     step("copied");
 

@@ -40,6 +40,14 @@ public:
     // the same ignoring case, and so one name in the backup; {-1, -1} when
     // every name is its own.
     static QPair<int, int> sharedIndexName(const QStringList &indexFiles);
+    // The first two different index files that the plan would need under one
+    // name in the backup's one "System Files" (names compared ignoring case):
+    // `listedIndexes` and every "*.idx" of the vault folders, disconnected
+    // vaults' and the cloud vault's included. A backup that took one of them
+    // would hold the other vault's payloads without its index; callers
+    // refuse it. {"", ""} when every index has a name of its own.
+    static QPair<QString, QString> indexNameClash(const QString &systemFolder, const QStringList &vaultFolders,
+                                                  const QStringList &listedIndexes = {});
 
     // The date B's "backup.zor" gives, as written; "" when there is none or
     // the file holds a value of another type than a date (see IniText).
@@ -61,11 +69,13 @@ public:
     // finishes). What in the old B is no backup entry (other files, other
     // subfolders, undotted names in its "System Files") moves over into the
     // new one; the rest of the old B goes. `between` runs between pieces of
-    // 1 MiB. Returns "" when done; otherwise, with B as it was, the drive's
+    // 1 MiB; after it, a `stop` that answers true (the program quits) ends
+    // the write there: what it wrote of the new backup goes and B stays as it
+    // was. Returns "" when done; otherwise, with B as it was, the drive's
     // file that could not be read, or B when B could not take the backup
-    // (read-only, full, no room beside it).
+    // (read-only, full, no room beside it, stopped).
     static QString write(const QString &folder, const QList<Entry> &plan, const QDate &date,
-                         const std::function<void()> &between = {});
+                         const std::function<void()> &between = {}, const std::function<bool()> &stop = {});
 
     // Finishes what an interrupted write left beside B: an old B set aside
     // when B is missing is put back; the other entries of a set-aside old B

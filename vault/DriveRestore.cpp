@@ -1,5 +1,6 @@
 #include "DriveRestore.h"
 
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORLogger.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -68,8 +68,8 @@ bool isOwnPath(const QString &path)
 
 bool readJournal(const QString &path, QList<JournalMove> *moves)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
+    QFile file;
+    if (!DriveFile::openRead(file, path) || file.size() > (16 << 20))
         return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
@@ -99,6 +99,53 @@ bool readJournal(const QString &path, QList<JournalMove> *moves)
         moves->append(move);
     }
     return true;
+}
+
+bool isRegular(const QString &path)
+{
+    return DriveFile::isRegularFile(path);
+}
+
+// Why the staging folder cannot be settled without following a link or
+// leaving the vault area (`root` the drive's mount point, trusted as
+// given): "" when the folder, its "old" and "new", the mark and the journal
+// are what a restore makes (real folders on the drive's own device, regular
+// files), and every folder the journal names is a real folder of the vault
+// area holding a regular file or nothing.
+QString unsafeStaging(const QString &root, const QString &parent, const QString &staging,
+                      const QList<JournalMove> &moves)
+{
+    if (!DriveFile::isRealFolder(root, staging))
+        return staging + QStringLiteral(" is no real folder of the drive");
+    for (const QString &name : {CompleteName, JournalName})
+        if (present(staging + QLatin1Char('/') + name) && !isRegular(staging + QLatin1Char('/') + name))
+            return staging + QLatin1Char('/') + name + QStringLiteral(" is no regular file");
+    for (const char *inner : {"/old", "/new"}) {
+        const QString folder = staging + QLatin1String(inner);
+        if (!present(folder))
+            continue;
+        if (!DriveFile::isRealFolder(root, folder))
+            return folder + QStringLiteral(" is no real folder of the drive");
+        const QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &name : names)
+            if (!isRegular(folder + QLatin1Char('/') + name))
+                return folder + QLatin1Char('/') + name + QStringLiteral(" is no regular file");
+    }
+    for (const JournalMove &entry : moves) {
+        const QString onDrive = parent + QLatin1Char('/') + entry.path;
+        if (!DriveFile::isRealFolder(root, QFileInfo(onDrive).path()))
+            return QFileInfo(onDrive).path() + QStringLiteral(" is no real folder of the drive");
+        if (present(onDrive) && !isRegular(onDrive))
+            return onDrive + QStringLiteral(" is no regular file");
+    }
+    return QString();
+}
+
+void warnKept(const QString &why)
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "interrupted restore left as it is, nothing changed:" << why;
 }
 
 // Every move of the journal undone, last first, each only from where the
@@ -200,7 +247,7 @@ qint64 DriveRestore::largestToStage() const
     return largest;
 }
 
-QString DriveRestore::stage(const std::function<void()> &between)
+QString DriveRestore::stage(const std::function<void()> &between, const std::function<bool()> &stop)
 {
     drop();
     QTemporaryDir staging(m_parent + QLatin1Char('/') + StagingPrefix + QStringLiteral("XXXXXX"));
@@ -212,12 +259,26 @@ QString DriveRestore::stage(const std::function<void()> &between)
         drop();
         return m_parent;
     }
+    const auto stopHere = [this] {
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "restore stopped before any file moved; the drive is as it was";
+        drop();
+        return m_parent;
+    };
     for (int i = 0; i < m_copies.size(); ++i) {
         const Copy &entry = m_copies.at(i);
         if (entry.unchanged)
             continue;
+        // A link, FIFO or folder is no file of a backup: never followed,
+        // never waited on.
+        if (!DriveFile::isRegularFile(entry.source)) {
+            drop();
+            return entry.source;
+        }
         const QString staged = m_staging + QStringLiteral("/new/") + QString::number(i);
-        const FileUtils::FreshCopy copied = FileUtils::copyFresh(entry.source, staged, between);
+        const FileUtils::FreshCopy copied = FileUtils::copyFresh(entry.source, staged, between, stop);
+        if (copied == FileUtils::FreshCopy::Stopped)
+            return stopHere();
         const bool whole = copied == FileUtils::FreshCopy::Whole && QFileInfo(staged).size() == entry.size &&
                            (!entry.compareBytes || FileUtils::sameContents(entry.source, staged));
         if (!whole) {
@@ -226,6 +287,8 @@ QString DriveRestore::stage(const std::function<void()> &between)
         }
         if (between)
             between();
+        if (stop && stop())
+            return stopHere();
     }
     if (!FileUtils::syncFileSystem(m_staging)) {
         drop();
@@ -278,7 +341,7 @@ QString DriveRestore::commit(bool *putBack)
             return m_parent;
         }
         // From the mark on, the restore counts as done at the next start too.
-        QSaveFile mark(m_staging + QLatin1Char('/') + CompleteName);
+        DriveSaveFile mark(m_staging + QLatin1Char('/') + CompleteName);
         if (mark.open(QIODevice::WriteOnly) && FileUtils::commitSaveFile(mark) && FileUtils::syncFileSystem(m_parent))
             return QString();
         QFile::remove(m_staging + QLatin1Char('/') + CompleteName);
@@ -329,7 +392,7 @@ bool DriveRestore::writeJournal() const
     }
     for (int i = 0; i < m_removals.size(); ++i)
         moves.append(QJsonObject{{QStringLiteral("removal"), i}, {QStringLiteral("path"), relative(m_removals.at(i))}});
-    QSaveFile journal(m_staging + QLatin1Char('/') + JournalName);
+    DriveSaveFile journal(m_staging + QLatin1Char('/') + JournalName);
     if (!journal.open(QIODevice::WriteOnly))
         return false;
     const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("moves"), moves}}).toJson();
@@ -362,13 +425,27 @@ void DriveRestore::drop()
 
 void DriveRestore::recoverInterrupted(const QString &stagingParent)
 {
-    const QStringList names =
-        QDir(stagingParent)
-            .entryList({StagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!present(stagingParent))
+        return;
+    // The drive's mount point is taken as given; below it nothing is
+    // followed: a vault area, staging folder, "old", "new", mark, journal or
+    // journal entry that is a link, or that leads off the drive, keeps the
+    // staging folder as it is.
+    const QString root = QFileInfo(stagingParent).path();
+    if (!DriveFile::isRealFolder(root, stagingParent)) {
+        warnKept(stagingParent + QStringLiteral(" is no real folder of the drive"));
+        return;
+    }
+    const QStringList names = QDir(stagingParent)
+                                  .entryList({StagingPrefix + QLatin1Char('*')},
+                                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QString staging = stagingParent + QLatin1Char('/') + name;
-        if (QFileInfo(staging).isSymLink())
+        const QString unsafe = unsafeStaging(root, stagingParent, staging, {});
+        if (!unsafe.isEmpty()) {
+            warnKept(unsafe);
             continue;
+        }
         if (present(staging + QLatin1Char('/') + CompleteName)) {
             removeComplete(staging, {});
             continue;
@@ -388,6 +465,11 @@ void DriveRestore::recoverInterrupted(const QString &stagingParent)
         if (!readJournal(staging + QLatin1Char('/') + JournalName, &moves)) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "restore journal does not read; kept:" << staging;
+            continue;
+        }
+        const QString unsafeMove = unsafeStaging(root, stagingParent, staging, moves);
+        if (!unsafeMove.isEmpty()) {
+            warnKept(unsafeMove);
             continue;
         }
         if (undo(stagingParent, staging, moves)) {

@@ -45,10 +45,12 @@ public:
 
     // Copies every file that changes into the staging folder, each checked,
     // and syncs once. `between` runs between pieces of 1 MiB and after each
-    // file. Returns "" when done; otherwise the backup's file that could not
-    // be read, or the drive's file that could not be written (the target),
-    // and nothing of the staging folder stays.
-    QString stage(const std::function<void()> &between = {});
+    // file; after it, a `stop` that answers true (the program quits) ends
+    // the staging there. Returns "" when done; otherwise the backup's file
+    // that could not be read, or the drive's file that could not be written
+    // (the target), or the staging folder's parent when stopped; nothing of
+    // the staging folder stays.
+    QString stage(const std::function<void()> &between = {}, const std::function<bool()> &stop = {});
     // Moves the staged files into place, replaced and removed files into the
     // staging folder, in the order given (copies first, then removals).
     // Returns "" when done; otherwise the drive's file that could not be

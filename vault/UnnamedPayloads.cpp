@@ -1,8 +1,10 @@
 #include "UnnamedPayloads.h"
 
+#include "PayloadRecord.h"
 #include "ZORCloudVault.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
+#include "platform/DriveFile.h"
 #include "platform/SyncBatch.h"
 #include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
@@ -16,7 +18,6 @@
 
 #include <exception>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -52,8 +53,10 @@ bool isIndexFile(const QString &fileName)
 }
 
 // The payload names every index of the folder holds; false when one of them
-// could not be read, or a vault listed with the folder has no index there.
-bool addNamesOfIndexes(const QString &vaultFolder, QSet<QString> &names)
+// could not be read, a vault listed with the folder has no index there, or a
+// vault's index names a payload the folder does not hold: such an index may
+// have been damaged where it names another payload, which it then misses.
+bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names)
 {
     const QString system = vaultFolder + QStringLiteral("/System Files");
     const QStringList files =
@@ -64,12 +67,15 @@ bool addNamesOfIndexes(const QString &vaultFolder, QSet<QString> &names)
             continue;
         const QString path = system + QLatin1Char('/') + file;
         QStringList listed;
+        // What a save kept of an index (".bak") may name payloads removed since.
+        bool current = file.endsWith(QLatin1String(".idx"));
         try {
             try {
                 listed = ZORVault::payloadsOfIndexFile(path);
             } catch (const ZORException &) {
-                // A cloud vault's index has a form of its own.
+                // A cloud vault's index has a form of its own, and its files need not lie here.
                 listed = ZORCloudVault::payloadsOfIndexFile(path);
+                current = false;
             }
         } catch (const std::exception &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -80,8 +86,15 @@ bool addNamesOfIndexes(const QString &vaultFolder, QSet<QString> &names)
                 << "Index" << path << "unreadable, no payload of" << vaultFolder << "removed";
             return false;
         }
-        for (const QString &name : qAsConst(listed))
-            names.insert(lastPart(name));
+        for (const QString &name : qAsConst(listed)) {
+            const QString payload = lastPart(name);
+            if (current && !present.contains(payload)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "Index" << path << "names a payload that is missing, no payload of" << vaultFolder << "removed";
+                return false;
+            }
+            names.insert(payload);
+        }
         read.insert(QDir::cleanPath(path));
     }
 
@@ -101,11 +114,6 @@ bool addNamesOfIndexes(const QString &vaultFolder, QSet<QString> &names)
     return true;
 }
 
-bool isPlainFile(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
 } // namespace
 
 bool UnnamedPayloads::isPayloadName(const QString &fileName)
@@ -124,11 +132,28 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
 {
     if (vaultFolder.isEmpty() || !QFileInfo(vaultFolder).isDir())
         return 0;
+    // Only what a command recorded before writing it can be shown to be its
+    // leftover; any other payload may be one a damaged index misses. The
+    // running command knows its own without a record.
+    PayloadRecord::Entries record;
+    if (!only) {
+        QString error;
+        switch (PayloadRecord::read(vaultFolder, record, &error)) {
+        case PayloadRecord::State::Missing:
+            return 0;
+        case PayloadRecord::State::Unreadable:
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Payload record of" << vaultFolder << "unreadable, no payload removed:" << error;
+            return -1;
+        case PayloadRecord::State::Read:
+            break;
+        }
+    }
     QSet<QString> named;
     addNamesInMemory(named);
 
     // Most loads find nothing unnamed: the indexes are read only when some
-    // file is named by nothing in memory.
+    // recorded file is named by nothing in memory.
     QStringList unnamed;
     const QStringList files =
         QDir(vaultFolder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -136,24 +161,35 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         if (only ? !only->contains(file) || !isPayloadName(file) : !isPayloadName(file) && !isPartialPayloadName(file))
             continue;
         // A link or a folder under such a name is no payload of ours.
-        if (!named.contains(file) && isPlainFile(vaultFolder + QLatin1Char('/') + file))
+        if ((only || PayloadRecord::lists(record, file)) && !named.contains(file) &&
+            DriveFile::isRegularFile(vaultFolder + QLatin1Char('/') + file))
             unnamed.append(file);
     }
-    if (unnamed.isEmpty())
+    // A record whose payloads are all named, or gone, has nothing more to tell.
+    if (unnamed.isEmpty()) {
+        if (!only)
+            PayloadRecord::dropSettled(vaultFolder);
         return 0;
-    if (!addNamesOfIndexes(vaultFolder, named))
+    }
+    const QSet<QString> present(files.cbegin(), files.cend());
+    if (!addNamesOfIndexes(vaultFolder, present, named))
         return -1;
 
     int removed = 0;
+    int kept = 0;
     for (const QString &file : qAsConst(unnamed)) {
         if (named.contains(file))
             continue;
         const QString path = vaultFolder + QLatin1Char('/') + file;
         if (::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;
+        else
+            ++kept;
     }
     if (removed > 0)
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Removed" << removed << "payload(s) no index names from" << vaultFolder;
+            << "Removed" << removed << "recorded payload(s) no index names from" << vaultFolder;
+    if (!only && kept == 0)
+        PayloadRecord::dropSettled(vaultFolder);
     return removed;
 }

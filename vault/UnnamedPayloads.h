@@ -6,6 +6,7 @@
 // Payload files in a vault folder that nothing names: those of a command whose
 // save failed, and those a killed run wrote before its save, whole or half
 // written. They hold only ciphertext, but the space on the drive is the user's.
+// Only payloads the folder's PayloadRecord lists are ever removed.
 class UnnamedPayloads
 {
 public:
@@ -17,11 +18,13 @@ public:
     static bool isPartialPayloadName(const QString &fileName);
 
     // Removes from `vaultFolder` (not below it) the payloads and partial
-    // payloads that no index in its "System Files" names, no item in the tree
-    // in memory names and no pending batch sync holds. Only when every index
-    // there was read and every vault listed with this folder has its index
-    // there: otherwise nothing is removed. With `only`, just the payloads of
-    // those names are looked at. The number removed, or -1 when the folder
-    // was left alone because an index could not be read.
+    // payloads that its PayloadRecord lists and that no index in its "System
+    // Files" names, no item in the tree in memory names and no pending batch
+    // sync holds. Only when the record and every index there were read, every
+    // vault listed with this folder has its index there, and no vault's index
+    // names a payload the folder lacks: otherwise nothing is removed. With
+    // `only`, names the running command made itself, just those are looked
+    // at, record or not, and the record stays; without, the record loses what
+    // is settled. The number removed, or -1 when the folder was left alone.
     static int sweep(const QString &vaultFolder, const QSet<QString> *only = nullptr);
 };

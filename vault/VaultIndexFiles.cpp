@@ -3,13 +3,16 @@
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
+#include "platform/DriveFile.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -63,6 +66,22 @@ bool VaultIndexFiles::sameFile(const QString &a, const QString &b)
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool VaultIndexFiles::sameIndexFile(const QString &a, const QString &b)
+{
+    if (sameFile(a, b))
+        return true;
+    if (fileNameOf(a).compare(fileNameOf(b), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString folderA = QFileInfo(a).absolutePath();
+    const QString folderB = QFileInfo(b).absolutePath();
+    if (QDir::cleanPath(folderA) == QDir::cleanPath(folderB))
+        return true;
+    struct stat sa;
+    struct stat sb;
+    return ::stat(QFile::encodeName(folderA).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(folderB).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QString &serial,
                                         const QStringList &listedNames, const QStringList &listedIndexes)
 {
@@ -76,6 +95,10 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
                                  [&](const QString &entry) {
                                      if (vaultSerial(entry) != serial || listedNames.contains(vaultName(entry)))
                                          return true;
+                                     // A vault is written to the file its name and serial give:
+                                     // one found under any other name would be saved elsewhere.
+                                     if (entry != vaultName(entry) + QLatin1Char('-') + serial + QStringLiteral(".idx"))
+                                         return true;
                                      const QString path = dir.filePath(entry);
                                      return std::any_of(
                                          listedIndexes.cbegin(), listedIndexes.cend(),
@@ -87,9 +110,12 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
 
 QString VaultIndexFiles::readTag(const QString &indexPath)
 {
-    QFile file(indexPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, indexPath, &refused)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index not read:" << refused;
         throw cannotLoad(indexPath);
+    }
     QByteArray head = file.read(FirstPieceSize);
     file.close();
     QBuffer cipher(&head);

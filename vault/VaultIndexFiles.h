@@ -18,14 +18,20 @@ public:
     static QString systemFolder(const QString &location);
     // The "*.idx" entries of the system folder, hidden ones left out, in name
     // order ignoring case, whose serial is `serial`, whose vault name is not
-    // one of `listedNames` (compared exactly) and that are none of the files
-    // `listedIndexes` (the index files of the listed vaults, however reached).
-    // Empty for a missing folder.
+    // one of `listedNames` (compared exactly), that are named exactly as a
+    // vault of that name and serial writes its index, and that are none of
+    // the files `listedIndexes` (the index files of the listed vaults,
+    // however reached). Empty for a missing folder.
     static QStringList candidates(const QString &systemFolder, const QString &serial, const QStringList &listedNames,
                                   const QStringList &listedIndexes = {});
     // Whether both paths reach one existing file (links and other spellings
     // of the same folder included).
     static bool sameFile(const QString &a, const QString &b);
+    // Whether two index paths name one file, present or not: one existing
+    // file, or one file name (case ignored, as the tree and a FAT drive
+    // compare names) in one folder, the folders compared as spelled and,
+    // when both exist, by what they are (links, "..", other spellings).
+    static bool sameIndexFile(const QString &a, const QString &b);
     // The archive's leading tag, deciphered in memory from the first piece of
     // the file. Throws ZORException "Can not load Vault from file <path> " when
     // the file cannot be read or its head does not decipher into a tag.

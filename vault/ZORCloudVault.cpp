@@ -71,7 +71,12 @@ private:
 class CloudRecordReader
 {
 public:
-    explicit CloudRecordReader(ZORCloudVault *vault) : m_vault(vault) { m_dates.keep(vault); }
+    // `storedName`: the vault's name as the archive holds it, the first part
+    // of every record's parent path.
+    CloudRecordReader(ZORCloudVault *vault, const QString &storedName) : m_vault(vault), m_storedName(storedName)
+    {
+        m_dates.keep(vault);
+    }
 
     // Throws on any failure, leaving what it attached until rollback().
     void read(QDataStream &in);
@@ -86,6 +91,7 @@ private:
     void willAttachTo(ZORItemContainer *parent);
 
     ZORCloudVault *m_vault;
+    QString m_storedName;
     DatesKept m_dates;
     QHash<ZORItemContainer *, int> m_marks;
     QSet<const ZORItem *> m_created;
@@ -137,7 +143,7 @@ ZORItemContainer *CloudRecordReader::parentOf(const QString &path)
     if (m_lastParent && path == m_lastPath)
         return m_lastParent;
     const QStringList parts = path.split(QLatin1Char('/'));
-    if (QString::compare(parts.first(), m_vault->GetName(), Qt::CaseInsensitive) != 0)
+    if (QString::compare(parts.first(), m_storedName, Qt::CaseInsensitive) != 0)
         return nullptr;
     ZORItemContainer *container = m_vault;
     for (int i = 1; i < parts.size(); ++i) {
@@ -337,6 +343,13 @@ void ZORCloudVault::load()
 
 QStringList ZORCloudVault::payloadsOfIndexFile(const QString &path)
 {
+    QStringList names;
+    checkIndexFile(path, nullptr, &names);
+    return names;
+}
+
+QString ZORCloudVault::checkIndexFile(const QString &path, QStringList *texts, QStringList *payloads)
+{
     QByteArray plain;
     WipedBytes wiped(plain);
     const ArchiveCipher::FileRead found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData());
@@ -346,12 +359,28 @@ QStringList ZORCloudVault::payloadsOfIndexFile(const QString &path)
     if (found == ArchiveCipher::Refused)
         throw invalidArchive();
     ZORCloudVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
-    QStringList names;
     // Its files were never handed to the plug-in: dropping them leaves the payloads.
     const auto drop = qScopeGuard([&probe] { probe.removeAll(); });
     probe.loadFromArchive(plain);
-    listPayloadNames(&probe, names);
-    return names;
+    if (payloads)
+        listPayloadNames(&probe, *payloads);
+    // The head again, for the name and the texts the load leaves to the list
+    // of vaults (the load read it whole already).
+    QDataStream in(plain);
+    in.setVersion(IndexStreamVersion);
+    QString skipped;
+    QString name;
+    QDateTime date;
+    in >> skipped >> name >> skipped >> skipped >> date >> date;
+    if (texts) {
+        texts->clear();
+        for (int i = 0; i <= ServiceFieldCount; ++i) {
+            QString text;
+            in >> text;
+            *texts << text;
+        }
+    }
+    return name;
 }
 
 void ZORCloudVault::reread()
@@ -381,17 +410,17 @@ void ZORCloudVault::loadFromArchive(const QByteArray &plain)
     if (in.status() != QDataStream::Ok)
         throw invalidArchive();
 
-    const QString oldName = GetName();
-    CloudRecordReader reader(this);
+    // The vault keeps the name the drive's list gives it: the one stored
+    // here may be an earlier one, and shown beside the list's names it could
+    // make two vaults look alike.
+    checkName(name);
+    CloudRecordReader reader(this, name);
     try {
-        SetName(name);
         SetCreatedDate(created);
         SetModifiedDate(modified);
         reader.read(in);
     } catch (...) {
         reader.rollback();
-        if (GetName() != oldName)
-            assignName(oldName);
         throw;
     }
     setLoaded(true);

@@ -53,6 +53,11 @@ public:
     // into a vault of its own that is then dropped; nothing is written and no
     // payload is touched. Throws as load() would.
     static QStringList payloadsOfIndexFile(const QString &path);
+    // Reads a cloud index file whole, as load() would, and returns the
+    // vault's name it holds; `texts` (when given) gets the reserved text and
+    // the four service texts it keeps, `payloads` the physical names of its
+    // cloud files. Nothing is written. Throws as load().
+    static QString checkIndexFile(const QString &path, QStringList *texts = nullptr, QStringList *payloads = nullptr);
     // Every item below the vault, folders included.
     int getVaultItemCount() override;
     // Folder + "/System Files/CloudVault-" + drive serial + ".idx".

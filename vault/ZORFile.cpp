@@ -1,4 +1,5 @@
 #include "ZORFile.h"
+#include "PayloadRecord.h"
 
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
@@ -6,6 +7,7 @@
 #include "crypto/FileCipher.h"
 #include "crypto/ZLibInterface.h"
 #include "crypto/ZORCryptoThread.h"
+#include "platform/DriveFile.h"
 #include "platform/EventWait.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <openssl/crypto.h>
@@ -119,7 +120,9 @@ ZORException locked(const QString &path)
 
 void writeEmpty(const QString &path)
 {
-    QSaveFile file(path);
+    // A new file renamed over the name: a link there is replaced, never
+    // written through.
+    DriveSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !FileUtils::commitSaveFile(file))
         throw cannotWrite(path);
 }
@@ -154,7 +157,7 @@ ZORFile::ZORFile(ZORItem *parent, const QString &sourcePath) : ZORItem(QStringLi
         if (container->getItem(name))
             throw ZORException(QStringLiteral("dupplicate file name."));
     }
-    m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
+    m_physicalName = PayloadRecord::newPayloadName(parent->GetFullPhysicalPath());
     // One status of the source for both dates.
     const QFileInfo source(sourcePath);
     m_created = FileUtils::created(source);
@@ -207,8 +210,8 @@ void ZORFile::deletePhysicalFile()
     if (info.isDir())
         return;
     QFile payload(path);
-    // A link in the payload's place is removed, not written through.
-    if (!info.isSymLink() && payload.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    // A link, FIFO or device in the payload's place is removed, not written through.
+    if (DriveFile::isRegularFile(path) && payload.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         const qint64 size = payload.size();
         const qint64 offset = size > 1024 ? qint64(randomBelow(quint64(size - 1024))) : 0;
         payload.seek(offset);
@@ -386,7 +389,8 @@ void ZORFile::import(const QString &sourcePath)
 QString ZORFile::existingPayload() const
 {
     const QString payload = GetFullPhysicalPath();
-    if (m_physicalName.isEmpty() || !QFileInfo(payload).isFile())
+    // A link, FIFO or device in the payload's place is never read.
+    if (m_physicalName.isEmpty() || !DriveFile::isRegularFile(payload))
         throw ZORException(QStringLiteral("Encrypted file doesn't exist."));
     return payload;
 }

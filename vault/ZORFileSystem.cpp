@@ -1,5 +1,6 @@
 #include "ZORFileSystem.h"
 
+#include "PayloadRecord.h"
 #include "VaultIndexFiles.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -9,8 +10,8 @@
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
 #include "platform/AppPaths.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
-#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 
@@ -55,6 +56,10 @@ const QLatin1String IndexTag2("V1.0.2");
 const QLatin1String IndexTag3("V1.0.3");
 const QLatin1String VaultArea("/VennoxVeltrane Vault");
 const QLatin1String OlderVaultArea("/Tarnwell-AES Vault");
+// The list holds a record of a few hundred bytes per vault, and a drive holds
+// a handful of vaults: a list far larger or longer is no list of ours.
+const qint64 MaxListSize = 16 * 1024 * 1024;
+const int MaxVaults = 10000;
 
 ZORException invalidIndex()
 {
@@ -169,6 +174,20 @@ bool ZORFileSystem::canDelete() const
     return false;
 }
 
+ZORVault *ZORFileSystem::addVault(const QString &name, const QString &physicalPath, const QString &serial)
+{
+    ZORVault *vault = ZORItemContainer::addVault(name, physicalPath, serial);
+    solveDuplicateVaultName();
+    return vault;
+}
+
+ZORCloudVault *ZORFileSystem::addCloudVault(const QString &name, const QString &physicalPath, const QString &serial)
+{
+    ZORCloudVault *vault = ZORItemContainer::addCloudVault(name, physicalPath, serial);
+    solveDuplicateVaultName();
+    return vault;
+}
+
 ZORFolder *ZORFileSystem::addFolder(const QString &)
 {
     throw ZORException(QStringLiteral("Not allow to add folder in FileSystem root."));
@@ -200,16 +219,25 @@ void ZORFileSystem::renameVault(ZORItem *item, const QString &newName)
     const QString oldIndex = vault ? vault->getVaultIdxFileName() : QString();
     const QString previousName = item->GetName();
     item->SetName(newName);
-    if (!vault || !QFileInfo::exists(oldIndex))
+    const QString newIndex = vault ? vault->getVaultIdxFileName() : QString();
+    if (!vault || newIndex == oldIndex) {
+        solveDuplicateVaultName();
         return;
-    const QString newIndex = vault->getVaultIdxFileName();
-    if (newIndex == oldIndex)
-        return;
+    }
 
-    // A change of case only may find the old file itself on a FAT drive; any
-    // other file there is the index of another vault.
-    if ((QFileInfo::exists(newIndex) && !VaultIndexFiles::sameFile(oldIndex, newIndex)) ||
-        !FileUtils::rename(oldIndex, newIndex)) {
+    // The new name's file belongs to another vault when the list names it,
+    // or when it (or its backup) lies on the disk: a change of case only may
+    // find the old file itself on a FAT drive.
+    const bool ownFile = QFileInfo::exists(oldIndex) && VaultIndexFiles::sameFile(oldIndex, newIndex);
+    if (vaultOfIndexFile(newIndex, item) ||
+        (!ownFile && (QFileInfo::exists(newIndex) || QFileInfo(newIndex).isSymLink() ||
+                      QFileInfo::exists(indexBackup(newIndex)) || QFileInfo(indexBackup(newIndex)).isSymLink()))) {
+        item->SetName(previousName);
+        throw ZORException(QCoreApplication::translate("MainWindow", "A Vault with the name you specified already "
+                                                                     "exists. Specify a different vault name and try "
+                                                                     "again."));
+    }
+    if (QFileInfo::exists(oldIndex) && !FileUtils::rename(oldIndex, newIndex)) {
         item->SetName(previousName);
         throw ZORException(QCoreApplication::translate("MainWindowClass", "Unable to write file %1 to location %2. "
                                                                           "Please check that the device is not "
@@ -219,6 +247,7 @@ void ZORFileSystem::renameVault(ZORItem *item, const QString &newName)
     // The backup belongs to the index and stands in for it when it is unreadable.
     if (QFileInfo::exists(indexBackup(oldIndex)))
         FileUtils::rename(indexBackup(oldIndex), indexBackup(newIndex));
+    solveDuplicateVaultName();
 }
 
 void ZORFileSystem::deleteItem(const QString &name)
@@ -246,6 +275,7 @@ void ZORFileSystem::deleteVault(ZORItem *item)
         FileUtils::remove(indexBackup(index), false);
     }
     replaceChild(this, item);
+    solveDuplicateVaultName();
 }
 
 QString ZORFileSystem::GetTempPath() const
@@ -340,10 +370,13 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
         std::unique_ptr<ZORFile> file(new ZORFile(parent));
         file->SetName(item->GetDisplayName());
         ZORItem *raw = file.get();
-        raw->m_physicalName = QUuid::createUuid().toString() + QStringLiteral(".dat");
+        raw->m_physicalName = PayloadRecord::newPayloadName(parent->GetFullPhysicalPath());
         // Still enciphered: both vaults share cipher and drive key.
         // Synced with the others before the index that names the copy is saved.
-        if (!FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath(), FileUtils::Sync::WithBatch))
+        // Only a payload that is a regular file of the drive: a link there
+        // would copy a file of the computer into the vault.
+        if (!DriveFile::isRegularFile(item->GetFullPhysicalPath()) ||
+            !FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath(), FileUtils::Sync::WithBatch))
             return nullptr;
         file->SetOriginalSize(item->GetOriginalSize());
         file->SetCurrentSize(item->GetCurrentSize());
@@ -408,8 +441,16 @@ bool ZORFileSystem::moveItem(ZORItem *item, ZORItemContainer *destination, QStri
     const QString newFolder = destination->GetFullPhysicalPath();
     const bool payloadsMove = oldFolder != newFolder;
     QStringList made;
-    if (payloadsMove && !copyPayloads(item, oldFolder, newFolder, made))
-        return false;
+    if (payloadsMove) {
+        // Copies that a kill leaves before the save are known for ours by their names.
+        QStringList names;
+        listPayloads(item, QString(), names);
+        for (QString &name : names)
+            name.remove(0, 1);
+        PayloadRecord::recordNames(newFolder, names);
+        if (!copyPayloads(item, oldFolder, newFolder, made))
+            return false;
+    }
     // The replaced child's payloads wait for the saves too.
     if (existing)
         setAside(destination, existing, leftPayloads);
@@ -418,23 +459,6 @@ bool ZORFileSystem::moveItem(ZORItem *item, ZORItemContainer *destination, QStri
     if (payloadsMove)
         listPayloads(item, oldFolder, leftPayloads);
     item->SetModifiedDate(QDateTime::currentDateTime());
-    return true;
-}
-
-bool ZORFileSystem::movePhysicalFiles(ZORItem *item, const QString &oldFolder)
-{
-    if (!item || !item->GetParent())
-        return false;
-    const QString newFolder = item->GetParent()->GetFullPhysicalPath();
-    if (newFolder == oldFolder)
-        return true;
-    QStringList made;
-    if (!copyPayloads(item, oldFolder, newFolder, made))
-        return false;
-    // The old payloads go only once the new ones are on disk.
-    if (!SyncBatch::syncAll())
-        return false;
-    removePayloads(item, oldFolder);
     return true;
 }
 
@@ -530,8 +554,9 @@ bool ZORFileSystem::copyPayloads(const ZORItem *item, const QString &from, const
         return true;
     const QString target = to + QLatin1Char('/') + name;
     // Synced with the batch: the old payloads go only after an index is
-    // saved, which syncs the batch first, or after movePhysicalFiles syncs it.
-    if (FileUtils::copy(from + QLatin1Char('/') + name, target, FileUtils::Sync::WithBatch)) {
+    // saved, which syncs the batch first.
+    const QString source = from + QLatin1Char('/') + name;
+    if (DriveFile::isRegularFile(source) && FileUtils::copy(source, target, FileUtils::Sync::WithBatch)) {
         made.append(target);
         return true;
     }
@@ -549,17 +574,6 @@ void ZORFileSystem::listPayloads(const ZORItem *item, const QString &folder, QSt
     }
     if (isFileItem(item) && !item->GetPhysicalName().isEmpty())
         paths.append(folder + QLatin1Char('/') + item->GetPhysicalName());
-}
-
-void ZORFileSystem::removePayloads(const ZORItem *item, const QString &folder)
-{
-    if (auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
-        for (int i = 0; i < container->getItemCount(); ++i)
-            removePayloads(container->getItemAt(i), folder);
-        return;
-    }
-    if (isFileItem(item) && !item->GetPhysicalName().isEmpty())
-        FileUtils::remove(folder + QLatin1Char('/') + item->GetPhysicalName(), false);
 }
 
 void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
@@ -610,6 +624,10 @@ void ZORFileSystem::appendFromFile(const QString &path)
     // Stays so when reading throws.
     ArchiveCipher::FileRead found = ArchiveCipher::Refused;
     try {
+        // A list of vaults is a few kilobytes: a file far larger is no list
+        // and is never read into memory.
+        if (DriveFile::isRegularFile(path) && QFileInfo(path).size() > MaxListSize)
+            throw invalidIndex();
         // Only the two oldest versions are plain.
         found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(),
                                         {PlainIndexTag0, PlainIndexTag1});
@@ -642,6 +660,8 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
         const Volume volume(path);
 
         while (!in.atEnd()) {
+            if (m_children.size() - first >= MaxVaults)
+                throw invalidIndex();
             QString className;
             QString parentPath;
             in >> className >> parentPath;
@@ -701,6 +721,7 @@ void ZORFileSystem::removeNonExistingVaults()
             m_detachedVaults.append(child);
         }
     }
+    solveDuplicateVaultName();
 }
 
 void ZORFileSystem::detachVault(ZORItem *item)
@@ -709,6 +730,17 @@ void ZORFileSystem::detachVault(ZORItem *item)
         return;
     removeItem(item);
     m_detachedVaults.append(item);
+    solveDuplicateVaultName();
+}
+
+ZORVault *ZORFileSystem::vaultOfIndexFile(const QString &indexFile, const ZORItem *except) const
+{
+    for (ZORItem *child : m_children) {
+        auto *vault = dynamic_cast<ZORVault *>(child);
+        if (vault && child != except && VaultIndexFiles::sameIndexFile(vault->getVaultIdxFileName(), indexFile))
+            return vault;
+    }
+    return nullptr;
 }
 
 void ZORFileSystem::stickRemoved(const QString &serial)

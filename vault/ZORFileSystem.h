@@ -32,13 +32,19 @@ public:
     bool canAddCloudFolder() const override;
     bool canAddCloudFile() const override;
     bool canDelete() const override;
+    // The vaults that share a name are numbered again after each: a change of
+    // the list never waits for the next login to show them apart.
+    ZORVault *addVault(const QString &name, const QString &physicalPath, const QString &serial) override;
+    ZORCloudVault *addCloudVault(const QString &name, const QString &physicalPath, const QString &serial) override;
     // All three throw: the root holds vaults only.
     ZORFolder *addFolder(const QString &name) override;
     ZORFile *addFile(const QString &sourcePath) override;
     ZORFile *addFile() override;
-    // Renames the vault shown so (case ignored) and its index file; the display
-    // name stays. When the new index file exists already or cannot be made, the
-    // old name comes back and the call throws.
+    // Renames the vault shown so (case ignored) and its index file; namesakes
+    // are numbered again. Refused (the call throws, nothing changes) when
+    // another listed vault uses the new index file, or when that file or its
+    // ".bak" lies on the disk (another vault's, listed or not); when the file
+    // cannot be renamed the old name comes back and the call throws.
     void renameItem(const QString &oldName, const QString &newName) override;
     // The same for this very node, whatever name it shows.
     void renameVault(ZORItem *item, const QString &newName);
@@ -85,10 +91,6 @@ public:
     // The same for the item at the source path and the container at the
     // destination path.
     bool moveItem(const QString &sourcePath, const QString &destinationPath, QStringList &leftPayloads);
-    // Moves the payloads of the item's subtree from oldFolder to the folder of
-    // the item's present parent. All or nothing: on a failure the copies made
-    // are removed, the originals stay and the result is false.
-    bool movePhysicalFiles(ZORItem *item, const QString &oldFolder);
 
     // True when a vault of the root has exactly this folder.
     bool existingVaultPhysicalPath(const QString &path) const;
@@ -112,7 +114,9 @@ public:
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
     void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
     // Vaults sharing a name (case counts) show "name [n]", n = 1, 2, ... in
-    // list order; names and records keep the plain name.
+    // list order; names and records keep the plain name. Every change of the
+    // list here runs it; code that fills the list otherwise (a restore, say)
+    // runs it once it is done.
     void solveDuplicateVaultName();
     // Takes out the vaults whose drive is not registered. They are not
     // destroyed, since views may still point at them; their files stay.
@@ -120,6 +124,10 @@ public:
     // Takes this one top-level item out of the list the same way: kept alive,
     // its files untouched. An item not listed is left alone.
     void detachVault(ZORItem *item);
+    // The listed vault (or cloud vault) whose index file is `indexFile`, by
+    // the file's place (see VaultIndexFiles::sameIndexFile); null when none.
+    // `except` is never the answer.
+    ZORVault *vaultOfIndexFile(const QString &indexFile, const ZORItem *except = nullptr) const;
     // Empties the drive's vaults (payloads stay) and marks them unloaded; they
     // stay in the list.
     void stickRemoved(const QString &serial);
@@ -150,7 +158,6 @@ private:
     // Copies every payload of the subtree from one folder to another; the
     // targets made are listed. False after removing them when one fails.
     static bool copyPayloads(const ZORItem *item, const QString &from, const QString &to, QStringList &made);
-    static void removePayloads(const ZORItem *item, const QString &folder);
     static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
 
     QString m_tempPath;

@@ -160,9 +160,14 @@ QMutex *ZORItem::GetMutex() const
 
 void ZORItem::SetName(const QString &name)
 {
+    checkName(name);
+    assignName(name);
+}
+
+void ZORItem::checkName(const QString &name)
+{
     if (!ZORItemNameValidator::validate(name))
         throw invalidName();
-    assignName(name);
 }
 
 void ZORItem::assignName(const QString &name)

@@ -81,6 +81,8 @@ public:
 
     // Throws ZORException when the name breaks the name rule; the old name stays.
     void SetName(const QString &name);
+    // Throws what SetName throws for a name that breaks the rule.
+    static void checkName(const QString &name);
     // An empty text shows the name again. Used for vaults whose names repeat.
     void SetDisplayName(const QString &displayName);
     void SetOriginalSize(quint64 size) { m_originalSize = size; }

@@ -44,9 +44,17 @@ ZORMessageConnection::ZORMessageConnection(const QString &name, QTcpSocket *sock
 
 ZORMessageConnection::~ZORMessageConnection()
 {
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->close();
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->close();
+    // A receiver may destroy the channel inside the socket's own readyRead,
+    // and the socket reads its members on return: the reading that runs
+    // frees it once its receivers have returned, even from a nested loop.
+    if (m_orphan) {
+        m_socket->setParent(nullptr);
+        *m_orphan = m_socket;
+    } else {
         delete m_socket;
     }
 }
@@ -78,15 +86,28 @@ void ZORMessageConnection::sendMessage(ZorMessage *message)
 
 void ZORMessageConnection::readyRead()
 {
+    if (!m_socket)
+        return;
+    // A receiver may destroy the channel meanwhile: nothing of it is used
+    // after the messages went out but through this pointer.
+    const QPointer<ZORMessageConnection> alive(this);
+    const QString name = m_name;
+    QTcpSocket *orphan = nullptr;
+    const bool outermost = !m_orphan;
+    if (outermost)
+        m_orphan = &orphan;
     try {
-        if (!m_socket)
-            return;
         receive(m_socket->readAll());
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << m_name << e.what();
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << e.what();
     } catch (...) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << m_name << "failed";
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << "failed";
     }
+    if (alive && outermost)
+        m_orphan = nullptr;
+    // Deleted once control has left the socket's signal.
+    if (orphan)
+        orphan->deleteLater();
 }
 
 void ZORMessageConnection::receive(const QByteArray &bytes)

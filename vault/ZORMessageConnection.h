@@ -52,4 +52,7 @@ private:
     QString m_name;
     QTcpSocket *m_socket = nullptr;
     ZorMessageFramer m_framer;
+    // Set while a reading runs: where the channel, destroyed meanwhile,
+    // leaves its socket for that reading to free.
+    QTcpSocket **m_orphan = nullptr;
 };

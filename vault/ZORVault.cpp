@@ -5,11 +5,13 @@
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/HeapWarmup.h"
 #include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
+#include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -337,6 +339,8 @@ public:
 
     // The archive's tag; throws on any failure, leaving what it attached.
     QString read(const QString &path);
+    // The vault's name as the last archive read holds it.
+    QString storedName() const { return m_storedName; }
     // Whether the last read failed because the file could not be opened or
     // read, rather than because of what it holds.
     bool ioFailed() const { return m_ioFailed; }
@@ -373,6 +377,9 @@ private:
     bool m_plainArchive = false;
     bool m_headerRead = false;
     QString m_tag;
+    // The vault's name as the archive holds it: the first part of every
+    // record's parent path.
+    QString m_storedName;
     QByteArray m_lastParentRaw;
     QByteArray m_lastSerialRaw;
     QString m_lastSerial;
@@ -384,6 +391,7 @@ void IndexReader::startRead(std::optional<bool> plainArchive)
     m_plainArchive = false;
     m_headerRead = false;
     m_tag.clear();
+    m_storedName = m_vault->GetName();
     m_lastParentRaw.clear();
     m_lastSerialRaw.clear();
     m_lastSerial.clear();
@@ -465,10 +473,16 @@ bool IndexReader::readHeader(RecordCursor &records)
         QString physicalName;
         QDateTime created;
         QDateTime modified;
-        if (!records.text(name) || !records.text(serial) || !records.text(physicalName) ||
-            !records.dateTime(created) || !records.dateTime(modified))
+        if (!records.text(name) || !records.text(serial) || !records.text(physicalName) || !records.dateTime(created) ||
+            !records.dateTime(modified))
             return false;
-        m_vault->SetName(name);
+        // The vault keeps the name its list and its file give: the name
+        // stored here may be an earlier one (a ".bak" from before a rename,
+        // a copied file) or another vault's, and a vault's name chooses the
+        // file it is written to. The records below still begin with it; a
+        // name no vault could have marks the archive as damaged.
+        ZORItem::checkName(name);
+        m_storedName = name;
         m_vault->SetCreatedDate(created);
         m_vault->SetModifiedDate(modified);
     }
@@ -551,7 +565,7 @@ ZORItemContainer *IndexReader::parentOf(const QString &path)
     const QStringList parts = path.split(QLatin1Char('/'));
     // Resolved below this vault, so a vault whose name differs only in case
     // never receives these records.
-    if (QString::compare(parts.first(), m_vault->GetName(), Qt::CaseInsensitive) != 0)
+    if (QString::compare(parts.first(), m_storedName, Qt::CaseInsensitive) != 0)
         return nullptr;
     ZORItemContainer *container = m_vault;
     for (int i = 1; i < parts.size(); ++i) {
@@ -684,6 +698,10 @@ void ZORVault::write(bool keepPrevious)
     const QString tag = versionTag(m_vaultType);
     if (tag.isEmpty())
         throw failed;
+    // A vault folder that is a link, or lies on another device, leads off
+    // the drive: nothing is written there.
+    if (!ZORStickManager::getInstance()->isRealDriveFolder(FileUtils::getFilePath(idx)))
+        throw failed;
     // The payloads written since the last save reach the disk before an
     // index that names them; when they cannot, the index stays as it was.
     if (!SyncBatch::syncAll())
@@ -725,8 +743,8 @@ void ZORVault::write(bool keepPrevious)
             [&] {
                 if (!QFileInfo::exists(idx))
                     return;
-                if (!m_indexUnreadable && QFileInfo(idx).size() == QFileInfo(fresh).size() &&
-                    FileUtils::sameContents(idx, fresh))
+                if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
+                    QFileInfo(idx).size() == QFileInfo(fresh).size() && FileUtils::sameContents(idx, fresh))
                     throw Unchanged();
                 if (m_indexUnreadable) {
                     const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
@@ -755,9 +773,26 @@ void ZORVault::load()
     // Older index names are taken over under the current name.
     QString source;
     const QString legacy = GetFullPhysicalPath() + QStringLiteral("/System Files/vault.idx");
-    if (QFile(idx).open(QIODevice::ReadOnly)) {
+    // Opened without following a link or waiting on a FIFO; a vault folder
+    // that leads off the drive makes the vault unreadable.
+    const auto opens = [](const QString &path) {
+        QFile file;
+        QString refused;
+        if (DriveFile::openRead(file, path, &refused))
+            return true;
+        if (DriveFile::isPresent(path))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index not read:" << refused;
+        return false;
+    };
+    const QString systemFolder = FileUtils::getFilePath(idx);
+    if (DriveFile::isPresent(systemFolder) && !ZORStickManager::getInstance()->isRealDriveFolder(systemFolder)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "vault folder is not a real folder of the drive:" << systemFolder;
+        throw cannotLoad(idx);
+    }
+    if (opens(idx)) {
         source = idx;
-    } else if (QFileInfo::exists(idx) || QFileInfo(idx).isSymLink()) {
+    } else if (DriveFile::isPresent(idx)) {
         // There but not readable (on a flash drive an I/O error may pass):
         // nothing stands in for it and nothing is written.
         throw cannotLoad(idx);
@@ -766,7 +801,7 @@ void ZORVault::load()
                                      QStringLiteral(".idx"),
                                  legacy};
         for (const QString &path : older) {
-            if (QFile(path).open(QIODevice::ReadOnly)) {
+            if (opens(path)) {
                 source = QFile::rename(path, idx) ? idx : path;
                 break;
             }
@@ -806,6 +841,9 @@ void ZORVault::load()
             }
             m_indexUnreadable = true;
         }
+        if (reader.storedName() != GetName())
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "holds another vault name; the vault keeps its own and its file";
         // Written anew under the current tag, but nothing changed: ".bak"
         // keeps the version before the last real change, which a damage the
         // format cannot see would otherwise push out at a mere login.

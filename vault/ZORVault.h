@@ -46,7 +46,8 @@ public:
     virtual void save();
     // Reads the index (or an older one, renamed to the current name; or, when
     // neither can be read, its ".bak") and rewrites it under the current tag;
-    // ".bak" is not touched.
+    // ".bak" is not touched. The vault keeps its name, and so its file,
+    // whatever name the archive read holds.
     // Any failure throws and leaves the vault unloaded, without the items the
     // load had attached, and writes nothing.
     virtual void load();

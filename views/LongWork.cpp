@@ -1,5 +1,7 @@
 #include "LongWork.h"
 
+#include "PayloadRecord.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -16,33 +18,22 @@ QList<QPair<QPointer<QObject>, std::function<void()>>> &pending()
     static QList<QPair<QPointer<QObject>, std::function<void()>>> actions;
     return actions;
 }
-
-std::function<void(bool)> &observer()
-{
-    static std::function<void(bool)> o;
-    return o;
-}
-
-void tell(bool running)
-{
-    if (!observer())
-        return;
-    // Copied: the observer may replace itself.
-    const std::function<void(bool)> o = observer();
-    o(running);
-}
 } // namespace
 
 LongWork::LongWork()
 {
+    // The payloads the work writes carry a stem of its own, recorded before
+    // the first of them: a kill's leftovers are known as its own.
     if (g_depth++ == 0)
-        tell(true);
+        PayloadRecord::beginCommand();
 }
 
 LongWork::~LongWork()
 {
     if (--g_depth > 0)
         return;
+    // The sweeps that waited for the work look at its record as a finished command's.
+    PayloadRecord::endCommand();
     try {
         // Actions may start work of their own; theirs wait for its end.
         while (g_depth == 0 && !pending().isEmpty()) {
@@ -51,7 +42,6 @@ LongWork::~LongWork()
                 action.second();
         }
         g_lockCame = false;
-        tell(false);
     } catch (...) {
         // Nothing may leave a destructor; the actions report their own failures.
         g_lockCame = false;
@@ -81,9 +71,4 @@ void LongWork::whenIdle(QObject *context, std::function<void()> action)
         return;
     }
     pending().append(qMakePair(QPointer<QObject>(context), std::move(action)));
-}
-
-void LongWork::setObserver(std::function<void(bool)> o)
-{
-    observer() = std::move(o);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IdlePause.h"
+
 #include <QObject>
 
 #include <functional>
@@ -12,8 +14,8 @@
 // one of them keeps this rule:
 //
 // 1. It holds a LongWork from its first step to its last. Meanwhile the idle
-//    time-out is held back, since the work runs without the user; a window of
-//    the work that waits for an answer lets it count again.
+//    time-out is held back (an IdlePause), since the work runs without the
+//    user; a window of the work that waits for an answer lets it count again.
 // 2. The lock and a removed drive press Cancel on the progress window of the
 //    work. After every event pass the work looks at that cancel (or at
 //    MainWindow::isScreenLocked() where it has no cancel), finishes or cancels
@@ -43,8 +45,8 @@ public:
     // Runs `action` now when no work runs, else once the outermost work has
     // returned; dropped when `context` is gone by then.
     static void whenIdle(QObject *context, std::function<void()> action);
-    // Told with true when the first work starts and with false when the last
-    // one has ended (after the actions of whenIdle). One observer; an empty
-    // one removes it.
-    static void setObserver(std::function<void(bool running)> observer);
+
+private:
+    // Given back after the actions of whenIdle.
+    const IdlePause m_pause;
 };

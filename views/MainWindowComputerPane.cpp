@@ -5,9 +5,11 @@
 #include "DocumentLauncher.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "IdlePause.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORFileDialog.h"
+#include "ZORFileWatcher.h"
 #include "ZORListView.h"
 #include "ZORLogger.h"
 #include "ZORTreeView.h"
@@ -51,7 +53,7 @@ void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     const QFileInfo folder(localDirModel->filePath(index));
     if (folder.exists() && !folder.isFile()) {
         localFileModel->setRootPath(folder.absoluteFilePath());
@@ -60,22 +62,21 @@ void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
     activeModel = localFileModel.get();
     ui->fsTreeView->setFocus(Qt::OtherFocusReason);
     clearContentsSelections();
-    startTimeOut();
 }
 
 void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    stopTimeOut();
-    for (QAction *action : {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
-                            ui->actionRenameItem, ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem,
-                            ui->actionPasteItem, ui->actionMoveItem})
+    const IdlePause pause;
+    for (QAction *action :
+         {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder, ui->actionRenameItem,
+          ui->actionDeleteItem, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, ui->actionMoveItem})
         action->setEnabled(false);
     clearContentsSelections();
 
-    const QList<QModelIndex> selected =
-        ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes() : ui->fsListView->getSelectedModelIndexes();
+    const QList<QModelIndex> selected = ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes()
+                                                                   : ui->fsListView->getSelectedModelIndexes();
     // The drive list has nothing to rename or delete.
     const bool drives = localFileModel->rootPath().isEmpty();
     ui->actionLocalDeleteItem->setVisible(!drives);
@@ -98,7 +99,6 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
             ui->actionNew_Folder->setEnabled(true);
     }
     activeModel = localFileModel.get();
-    startTimeOut();
 }
 
 void MainWindow::on_fsListView_clicked(const QModelIndex &index)
@@ -110,7 +110,7 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     const QFileInfo entry = localFileModel->fileInfo(index);
     if (entry.exists()) {
         if (!entry.isFile()) {
@@ -121,7 +121,6 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
         }
     }
     activeModel = localFileModel.get();
-    startTimeOut();
 }
 
 void MainWindow::on_fsListView_doubleClicked(const QModelIndex &index)
@@ -129,17 +128,18 @@ void MainWindow::on_fsListView_doubleClicked(const QModelIndex &index)
     on_fsTreeView_doubleClicked(index);
 }
 
-void MainWindow::openLocalDocument(const QString &path, const QString &shownName)
+bool MainWindow::openLocalDocument(const QString &path, const QString &shownName)
 {
     const std::shared_ptr<DocumentLauncher> launcher = DocumentLauncher::current();
-    // Other failures reach launchFailed().
-    if (launcher->openDefault(path) != DocumentLauncher::Result::NoDefault)
-        return;
+    // Other failures reach launchFailed() too.
+    const DocumentLauncher::Result result = launcher->openDefault(path);
+    if (result != DocumentLauncher::Result::NoDefault)
+        return result == DocumentLauncher::Result::Opened;
 
     QMessageBox box(QMessageBox::Information, windowTitle(),
-                      tr("There is no default application specified to open the document [%1]")
-                          .arg(FormMirror::ownOrder(shownName.isEmpty() ? path : shownName)),
-                      QMessageBox::NoButton, nullptr);
+                    tr("There is no default application specified to open the document [%1]")
+                        .arg(FormMirror::ownOrder(shownName.isEmpty() ? path : shownName)),
+                    QMessageBox::NoButton, nullptr);
     // The caption is the desktop's own term and stays in English.
     QPushButton *choose = box.addButton(QStringLiteral("Choose application..."), QMessageBox::YesRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
@@ -148,7 +148,7 @@ void MainWindow::openLocalDocument(const QString &path, const QString &shownName
     connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
     box.exec();
     if (box.clickedButton() != choose || isScreenLocked())
-        return;
+        return false;
 
     startTimeOut();
     // The lock closes the choice as it closes every dialog.
@@ -158,15 +158,17 @@ void MainWindow::openLocalDocument(const QString &path, const QString &shownName
     connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
     connect(&dialog, &ZORFileDialog::userAction, this, &MainWindow::startTimeOut);
     if (dialog.exec() != QDialog::Accepted || isScreenLocked())
-        return;
+        return false;
     const QStringList chosen = dialog.selectedFiles();
-    if (!chosen.isEmpty())
-        launcher->openWith(chosen.first(), path);
+    return !chosen.isEmpty() && launcher->openWith(chosen.first(), path);
 }
 
 void MainWindow::launchFailed(const QString &target, const QString &reason)
 {
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not opened:" << reason;
+    // Plain text no application has: it goes now, not with the session.
+    if (fileWatcher && !tempPath.isEmpty() && FileUtils::liesUnder(target, tempPath))
+        fileWatcher->discard(target);
     if (!ui || !ui->centralStackedWidget || isScreenLocked())
         return;
     // A working copy is known to the user by its item's name, not by the private folder it lies in.
@@ -198,14 +200,13 @@ void MainWindow::on_actionBrowseComputer_triggered()
 void MainWindow::showLocalFolder(const QString &path, bool syncTree)
 {
     setCursor(Qt::WaitCursor);
-    stopTimeOut();
+    const IdlePause pause;
     // A folder that does not exist lists nothing.
     localFileModel->setRootPath(path);
     if (syncTree)
         syncLocalDirView();
     ui->fsTreeView->setFocus(Qt::OtherFocusReason);
     clearContentsSelections();
-    startTimeOut();
     setCursor(Qt::ArrowCursor);
 }
 

@@ -3,7 +3,9 @@
 #include "MainWindow.h"
 
 #include "FileUtils.h"
+#include "IdlePause.h"
 #include "MacUtils.h"
+#include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
@@ -154,6 +156,9 @@ void MainWindow::showAddFileScreen()
 
 void MainWindow::iconVaultDir(const QString &folder) const
 {
+    // Never into a folder that leads off the drive.
+    if (!ZORStickManager::getInstance()->isRealDriveFolder(folder))
+        return;
     const QString iconFile = folder + QStringLiteral("/vnox_vault.icns");
     FileUtils::copy(QStringLiteral(":/res/vnox_vault.icns"), iconFile);
     MacUtils::setIconForFolder(iconFile, folder);
@@ -206,7 +211,7 @@ void MainWindow::reapplyViewMode(bool details, bool list)
 
 void MainWindow::actionMoveBack_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     if (historyIndex > 0) {
         --historyIndex;
         const QString path = navigationHistory->at(historyIndex);
@@ -225,12 +230,11 @@ void MainWindow::actionMoveBack_triggered()
                 reapplyViewMode(details, list);
         }
     }
-    startTimeOut();
 }
 
 void MainWindow::actionMoveForward_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     if (historyIndex < navigationHistory->size()) {
         const QString path = navigationHistory->at(historyIndex);
         ZORItemContainer *container = asContainer(ZORFileSystem::getInstance()->findItemByPath(path));
@@ -244,22 +248,20 @@ void MainWindow::actionMoveForward_triggered()
             reapplyViewMode(details, list);
         }
     }
-    startTimeOut();
 }
 
 void MainWindow::actionMoveHome_triggered(bool checked)
 {
     Q_UNUSED(checked)
-    stopTimeOut();
+    const IdlePause pause;
     ChangeDefaultView();
     updateView(ZORFileSystem::getInstance());
     syncDirView();
-    startTimeOut();
 }
 
 void MainWindow::cboPathNavigator_currentIndexChanged(const QString &text)
 {
-    stopTimeOut();
+    const IdlePause pause;
     showFileSystemView();
     const QString path = text == tr("[Display all vaults]") ? QString() : text;
     if (ZORItemContainer *container = asContainer(ZORFileSystem::getInstance()->findItemByPath(path))) {
@@ -270,7 +272,6 @@ void MainWindow::cboPathNavigator_currentIndexChanged(const QString &text)
             QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
         }
     }
-    startTimeOut();
 }
 
 void MainWindow::ChangeDefaultView()
@@ -326,6 +327,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QList<const ZORItem *> saved;
     QList<ZORVault *> unwritten;
+    QStringList writtenFolders;
     bool rootChanged = false;
     for (ZORItemContainer *container : containers) {
         if (!container)
@@ -361,9 +363,17 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
         const bool written = !firstFailure && attempt([vault] { vault->save(); });
-        if (!written)
+        if (written)
+            writtenFolders.append(vault->GetFullPhysicalPath());
+        else
             unwritten.append(vault);
     }
+    // What the command recorded of its payloads there is named now; a folder
+    // with an index that failed keeps its record for the sweep.
+    for (const ZORVault *vault : qAsConst(unwritten))
+        writtenFolders.removeAll(vault->GetFullPhysicalPath());
+    for (const QString &folder : qAsConst(writtenFolders))
+        PayloadRecord::saved(folder);
 
     // The tree as the drive holds it: what its index does not name is not shown.
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
@@ -372,13 +382,19 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         shownGone = shownGone || isInside(shown, vault);
         QStringList before;
         ZORVault::listPayloadNames(vault, before);
-        // What the index read again does not name was written by this
-        // command for items that are gone now: nothing will ever name it.
+        // What this command wrote and the index read again does not name is
+        // for items that are gone now: nothing will ever name it. What it did
+        // not write stays, whatever the index says.
         if (attempt([vault] { vault->reread(); })) {
+            const QString folder = vault->GetFullPhysicalPath();
             QSet<QString> held;
-            for (const QString &name : qAsConst(before))
-                held.insert(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
-            UnnamedPayloads::sweep(vault->GetFullPhysicalPath(), &held);
+            for (const QString &name : qAsConst(before)) {
+                const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (PayloadRecord::isCommandPayload(folder, payload))
+                    held.insert(payload);
+            }
+            if (!held.isEmpty())
+                UnnamedPayloads::sweep(folder, &held);
         }
     }
     if (shownGone) {
@@ -431,7 +447,7 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     ZORItem *item = ZORFileSystemModel::itemOf(index);
     const QString kind = item ? item->GetClassName() : QString();
     if (kind == QLatin1String("ZORVault")) {
@@ -441,9 +457,9 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
                 vault->load();
             } catch (const ZORException &) {
                 showMessage(QMessageBox::Warning, windowTitle(),
-                            QCoreApplication::translate("MainWindowClass",
-                                                        "This vault could not be loaded, it may be located on another "
-                                                        "computer or the original vault file has been manually removed."),
+                            QCoreApplication::translate(
+                                "MainWindowClass", "This vault could not be loaded, it may be located on another "
+                                                   "computer or the original vault file has been manually removed."),
                             {QCoreApplication::translate("MainWindowClass", "OK")});
             }
             if (vault->isLoaded()) {
@@ -482,7 +498,6 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
         updateView(container);
     }
     activeModel = ZORFileSystemModel::getInstance(this);
-    startTimeOut();
 }
 
 void MainWindow::on_dirView_doubleClicked(const QModelIndex &index)

@@ -1,6 +1,7 @@
 // The view modes of the vault contents (details, list, icons) and the search box.
 #include "MainWindow.h"
 
+#include "IdlePause.h"
 #include "ZORFileSystemModel.h"
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
@@ -41,7 +42,7 @@ void MainWindow::takeCurrentIndex(QAbstractItemView *to, const QAbstractItemView
 
 void MainWindow::on_actionDetails_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     ui->actionDetails->setChecked(true);
     ui->actionList->setChecked(false);
     ui->actionThumbnail->setChecked(false);
@@ -56,12 +57,11 @@ void MainWindow::on_actionDetails_triggered()
         ui->zorViewStackedWidget->setCurrentIndex(0);
         takeCurrentIndex(ui->treeView, ui->listView);
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionList_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     ui->actionList->setChecked(true);
     ui->actionDetails->setChecked(false);
     ui->actionThumbnail->setChecked(false);
@@ -85,12 +85,11 @@ void MainWindow::on_actionList_triggered()
         view->setMovement(QListView::Snap);
         view->setFrameStyle(0);
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionThumbnail_triggered()
 {
-    stopTimeOut();
+    const IdlePause pause;
     ui->actionThumbnail->setChecked(true);
     ui->actionDetails->setChecked(false);
     ui->actionList->setChecked(false);
@@ -105,12 +104,11 @@ void MainWindow::on_actionThumbnail_triggered()
     view->setMovement(QListView::Free);
     view->setIconSize(QSize(48, 48));
     view->setViewMode(QListView::IconMode);
-    startTimeOut();
 }
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)
 {
-    stopTimeOut();
+    const IdlePause pause;
     if (text.isEmpty()) {
         showFileSystemView();
     } else {
@@ -131,5 +129,4 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
         ui->actionNew_Folder->setEnabled(false);
         ui->actionAdd_Existing_Vault->setEnabled(false);
     }
-    startTimeOut();
 }

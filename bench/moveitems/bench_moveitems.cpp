@@ -149,11 +149,11 @@ int main(int argc, char **argv)
     out.flush();
 
     // And back: Cut in the target, Paste into the source folder.
-    QStringList paths;
+    QList<ItemClipboard::Entry> entries;
     for (int i = 0; i < target->getItemCount(); ++i)
-        paths.append(target->getItemAt(i)->GetFullDisplayPath());
+        entries.append(ItemClipboard::entryOf(target->getItemAt(i)));
     auto *data = new QMimeData;
-    data->setData(QLatin1String(ItemClipboard::CutFormat), ItemClipboard::encode(paths));
+    data->setData(QLatin1String(ItemClipboard::CutFormat), ItemClipboard::encode(entries));
     QGuiApplication::clipboard()->setMimeData(data);
     MainWindowTestAccess::setClipboardVaultType(s.w.get(), 0);
     MainWindow::vaultType = 0;

@@ -6,6 +6,7 @@
 #include "CipherKeys.h"
 #include "DocumentLauncher.h"
 #include "FileCipher.h"
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "PwdBrowserExport.h"
 #include "PwdBrowserHandOff.h"
@@ -48,12 +49,11 @@ void MainWindow::on_actionPassword_Manager_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
 
     if (pwdManager && pwdManager->isVisible()) {
         pwdManager->raise();
-        startTimeOut();
         return;
     }
     // A closed window is replaced: the new one reads the drive's database again.
@@ -63,24 +63,22 @@ void MainWindow::on_actionPassword_Manager_triggered()
     }
 
     ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
-    if (!stick) {
-        startTimeOut();
+    if (!stick)
         return;
-    }
     const QString folder = stick->getPhysicalSystemPath();
     auto *manager = new PwdManagerDialog(folder + databaseName, stick->getKey(), tempPath, this);
     // A database that cannot be read was reported; its window never shows.
     if (!manager->isLoaded()) {
         delete manager;
-        startTimeOut();
         return;
     }
     pwdManager = manager;
     manager->systemPath = folder;
     manager->show();
     manager->raise();
+    // Its commands and boxes hold the count themselves (IdlePause) and start
+    // it again when they end; what the window reports here is activity.
     connect(manager, &PwdManagerDialog::user_action, this, &MainWindow::startTimeOut);
-    connect(manager, &PwdManagerDialog::stopTimeOut_action, this, &MainWindow::stopTimeOut);
     connect(manager, &PwdManagerDialog::updateCopyPwd, this, &MainWindow::pwdupdateCopyPwd);
     // Locked means locked: the window, its boxes and its copy of the key go;
     // a running import or export first stops at its next row and saves what
@@ -97,7 +95,6 @@ void MainWindow::on_actionPassword_Manager_triggered()
             manager->deleteLater();
         });
     });
-    startTimeOut();
 }
 
 void MainWindow::pwdupdateCopyPwd()

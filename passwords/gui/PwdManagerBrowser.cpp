@@ -42,12 +42,11 @@ CListEntry *PwdManagerDialog::firstSelectedEntry() const
 
 void PwdManagerDialog::OnUrlClicked(const QUrl &url)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const CListEntry *entry = firstSelectedEntry();
     // The link is the selected account's address; one that QUrl cannot hold
     // (a host and a port without a scheme) is taken as the account wrote it.
     openAccountUrl(url.isValid() || !entry ? url.toString() : entry->url, entry);
-    emit user_action();
 }
 
 void PwdManagerDialog::openAccountUrl(const QString &written, const CListEntry *entry)
@@ -96,7 +95,7 @@ void PwdManagerDialog::openAccountUrl(const QString &written, const CListEntry *
 
 void PwdManagerDialog::OnCopyPasswordToClipboard()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     if (const CListEntry *entry = firstSelectedEntry()) {
         ZORPlugin *record = browserRecord();
         if (record && record->getConnection()) {
@@ -109,7 +108,6 @@ void PwdManagerDialog::OnCopyPasswordToClipboard()
             clipboardTimer.start(2000);
         }
     }
-    emit user_action();
 }
 
 void PwdManagerDialog::writeClipboardBlock(const QString &password)

@@ -259,8 +259,7 @@ void PwdManagerDialog::connectSignals()
     connect(entries, &QTreeWidget::itemActivated, this, &PwdManagerDialog::OnEntryItemDoubleClicked);
     connect(this, &PwdManagerDialog::entryChanged, entries, QOverload<>::of(&PwdEntryView::updateItems),
             Qt::QueuedConnection);
-    connect(ui->actionCopyPasswordToClipboard, &QAction::triggered, this,
-            &PwdManagerDialog::OnCopyPasswordToClipboard);
+    connect(ui->actionCopyPasswordToClipboard, &QAction::triggered, this, &PwdManagerDialog::OnCopyPasswordToClipboard);
     connect(ui->actionHidePassword, &QAction::triggered, this, &PwdManagerDialog::OnHidePassword);
     connect(ui->actionAdvanceSearch, &QAction::triggered, this, &PwdManagerDialog::OnAdvanceSearch);
     connect(ui->actionExportCSV, &QAction::triggered, this, &PwdManagerDialog::OnExportCSV);
@@ -330,9 +329,13 @@ int PwdManagerDialog::showMessage(QMessageBox::Icon icon, const QString &title, 
         added << box.addButton(caption, QMessageBox::ActionRole);
     connect(&box, &ZORMessageBox::userAction, this, &PwdManagerDialog::userAction);
     connect(this, &PwdManagerDialog::closing, &box, &QMessageBox::reject);
-    emit user_action();
-    box.exec();
-    emit stopTimeOut_action();
+    {
+        // However the box ends, the count goes on after it unless the
+        // command that asked still holds it.
+        const IdlePause pause;
+        emit user_action();
+        box.exec();
+    }
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? int(added.indexOf(clicked)) : -1;
 }
@@ -409,6 +412,8 @@ void PwdManagerDialog::userAction()
 void PwdManagerDialog::closeEvent(QCloseEvent *event)
 {
     emit closing();
+    // A closed window saves nothing more: it holds the count no longer.
+    unsavedHold.reset();
     event->accept();
 }
 
@@ -420,6 +425,9 @@ void PwdManagerDialog::changeEvent(QEvent *event)
 
 void PwdManagerDialog::OnModified()
 {
+    // A change not yet saved holds the idle count until the save after it.
+    if (!unsavedHold)
+        unsavedHold = std::make_unique<IdlePause>();
     emit stopTimeOut_action();
     setStateModified(true);
 }
@@ -427,6 +435,7 @@ void PwdManagerDialog::OnModified()
 void PwdManagerDialog::OnStartTimeout()
 {
     save(file, pwkey);
+    unsavedHold.reset();
     emit user_action();
 }
 
@@ -439,7 +448,7 @@ void PwdManagerDialog::on_progressDialog_canceled()
 
 void PwdManagerDialog::setStateGroupSelected(SelectionState state)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     groupState = state;
     auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
@@ -465,7 +474,6 @@ void PwdManagerDialog::setStateGroupSelected(SelectionState state)
     default:
         break;
     }
-    emit user_action();
 }
 
 void PwdManagerDialog::setStateEntrySelected(SelectionState state)
@@ -525,8 +533,7 @@ void PwdManagerDialog::updateDetailView()
         groupTitle = database->group(index)->title;
     const bool hasUser = !entry->userName.isEmpty();
     QString html = tr("<p><B>Group: </B>%1</p><B>Title: </B>%2<p><B>%3 </B>%4</p>")
-                       .arg(plain(groupTitle), plain(entry->title),
-                            hasUser ? QStringLiteral("User Name:") : QString(),
+                       .arg(plain(groupTitle), plain(entry->title), hasUser ? QStringLiteral("User Name:") : QString(),
                             hasUser ? plain(entry->userName) : QString());
     if (!hidePasswords)
         html += QStringLiteral("<p><B>%8 </B>%9</p>").arg(QStringLiteral("Password:"), plain(entry->password));
@@ -556,7 +563,7 @@ void PwdManagerDialog::updateDetailView()
 
 void PwdManagerDialog::OnGroupSelectionChanged()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     PwdEntryView *entries = ui->EntryView;
     while (!entries->selectedItems().isEmpty())
         entries->selectedItems().first()->setSelected(false);
@@ -565,12 +572,11 @@ void PwdManagerDialog::OnGroupSelectionChanged()
         setStateGroupSelected(SelNone);
     else if (groups.size() == 1)
         setStateGroupSelected(ui->GroupView->isSearchResultGroup(groups.first()) ? SelSearchResults : SelSingle);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnCurrentGroupChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     if (current) {
         if (ui->GroupView->isSearchResultGroup(current)) {
             ui->EntryView->showSearchResults(searchResults, hidePasswords);
@@ -578,21 +584,19 @@ void PwdManagerDialog::OnCurrentGroupChanged(QTreeWidgetItem *current, QTreeWidg
             ui->EntryView->updateItems(group->id, hidePasswords);
         }
     }
-    emit user_action();
 }
 
 void PwdManagerDialog::OnEntrySelectionChanged()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     updateDetailView();
     const int count = ui->EntryView->selectedItems().size();
     setStateEntrySelected(count == 0 ? SelNone : count == 1 ? SelSingle : SelMultiple);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnHidePassword()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     hidePasswords = !hidePasswords;
     if (hidePasswords) {
         ui->actionHidePassword->setText(QStringLiteral("Unhide Password"));
@@ -603,7 +607,6 @@ void PwdManagerDialog::OnHidePassword()
     }
     ui->EntryView->refreshItems(hidePasswords);
     updateDetailView();
-    emit user_action();
 }
 
 void PwdManagerDialog::OnViewShowEntryDetails(bool)
@@ -661,15 +664,12 @@ void PwdManagerDialog::warn(const QString &text)
 
 void PwdManagerDialog::OnNewGroup()
 {
-    emit stopTimeOut_action();
-    if (!database) {
-        emit user_action();
+    const CommandHold hold(this);
+    if (!database)
         return;
-    }
     CListGroup *parent = selectedGroup();
     if (!ui->GroupView->selectedItems().isEmpty() && !parent) {
         // The "Search Results" row is no group to add to.
-        emit user_action();
         return;
     }
     CListGroup *group = database->addGroup(parent);
@@ -678,20 +678,17 @@ void PwdManagerDialog::OnNewGroup()
     EditGroupDialog editor(database, this, true);
     if (editor.exec() != QDialog::Accepted) {
         database->deleteGroup(group);
-        emit user_action();
         return;
     }
     const QString name = editor.groupTitle.trimmed();
     if (name.isEmpty()) {
         warn(tr("The Group name cannot be empty."));
         database->deleteGroup(group);
-        emit user_action();
         return;
     }
     if (groupNameTaken(name, parent, false)) {
         database->deleteGroup(group);
         warn(tr("A Group with this name already exists. Please choose another name."));
-        emit user_action();
         return;
     }
     group->title = name;
@@ -703,17 +700,14 @@ void PwdManagerDialog::OnNewGroup()
     ui->EntryView->setFocus(Qt::OtherFocusReason);
     ui->EntryView->clear();
     ui->EntryView->items.clear();
-    emit user_action();
 }
 
 void PwdManagerDialog::OnEditGroup()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     CListGroup *group = database ? selectedGroup() : nullptr;
-    if (!group) {
-        emit user_action();
+    if (!group)
         return;
-    }
     const int position = database->getGroupIndex(group);
     QTreeWidgetItem *parentRow = ui->GroupView->selectedItems().first()->parent();
     CListGroup *parent = parentRow ? static_cast<GroupViewItem *>(parentRow)->group : nullptr;
@@ -721,21 +715,17 @@ void PwdManagerDialog::OnEditGroup()
     EditGroupDialog editor(database, this, true);
     editor.groupTitle = group->title;
     editor.imageIndex = int(group->image);
-    if (editor.exec() != QDialog::Accepted) {
-        emit user_action();
+    if (editor.exec() != QDialog::Accepted)
         return;
-    }
     const QString name = editor.groupTitle.trimmed();
     if (name.isEmpty()) {
         warn(tr("The Group name cannot be empty."));
-        emit user_action();
         return;
     }
     if (name.toLower() != group->title.toLower()) {
         setStateModified(true);
         if (groupNameTaken(name, parent, true)) {
             warn(tr("A Group with this name already exists. Please choose another name."));
-            emit user_action();
             return;
         }
         group->title = name;
@@ -748,27 +738,22 @@ void PwdManagerDialog::OnEditGroup()
     selectGroupRow(position);
     ui->EntryView->setFocus(Qt::OtherFocusReason);
     ui->EntryView->updateItems(group->id, hidePasswords);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnDeleteGroup()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     CListGroup *group = database ? selectedGroup() : nullptr;
-    if (!group) {
-        emit user_action();
+    if (!group)
         return;
-    }
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    QStringLiteral("Deleting this group will also delete any existing sub groups and "
                                                   "accounts in it. \n Are you really sure that you want to continue?"),
                                    {QCoreApplication::translate("MainWindowClass", " Yes "),
                                     QCoreApplication::translate("MainWindowClass", " No ")});
     // The box may have run into the lock or the window's close.
-    if (answer != 0 || !database || database->getGroupIndex(group) >= database->numGroups()) {
-        emit user_action();
+    if (answer != 0 || !database || database->getGroupIndex(group) >= database->numGroups())
         return;
-    }
     // Ids of the accounts that go: a later account may get one of them again.
     QSet<quint32> groupIds;
     groupIds.insert(group->id);
@@ -778,9 +763,9 @@ void PwdManagerDialog::OnDeleteGroup()
     for (int i = 0; i < database->numEntries(); ++i)
         if (groupIds.contains(database->entry(i)->groupId))
             gone.insert(database->entry(i)->id);
-    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
-                                       [&](quint32 id) { return gone.contains(id); }),
-                        searchResults.end());
+    searchResults.erase(
+        std::remove_if(searchResults.begin(), searchResults.end(), [&](quint32 id) { return gone.contains(id); }),
+        searchResults.end());
 
     // No row may point at a record that is about to go.
     ui->EntryView->clear();
@@ -791,7 +776,6 @@ void PwdManagerDialog::OnDeleteGroup()
     setStateModified(true);
     save(file, pwkey);
     emit updateCopyPwd();
-    emit user_action();
 }
 
 void PwdManagerDialog::OnGroupDoubleClicked()
@@ -836,26 +820,21 @@ int PwdManagerDialog::runEntryEditor(CListEntry *entry, const QString &title)
 
 void PwdManagerDialog::OnNewEntry()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     CListGroup *group = database ? selectedGroup() : nullptr;
-    if (!group) {
-        emit user_action();
+    if (!group)
         return;
-    }
     const quint32 shownGroup = group->id;
     CListEntry entry;
     entry.groupId = shownGroup;
     const int result = runEntryEditor(&entry, QStringLiteral("Create Account"));
-    if (result == 0 || !database) {
-        emit user_action();
+    if (result == 0 || !database)
         return;
-    }
     const QString title = entry.title.trimmed().toLower();
     for (int i = 0; i < database->numEntries(); ++i) {
         const CListEntry *other = database->entry(i);
         if (other->groupId == entry.groupId && other->title.toLower() == title) {
             warn(tr("An account with this name already exists. Please choose another name."));
-            emit user_action();
             return;
         }
     }
@@ -865,17 +844,15 @@ void PwdManagerDialog::OnNewEntry()
     updateDetailView();
     save(file, pwkey);
     emit updateCopyPwd();
-    emit user_action();
 }
 
 void PwdManagerDialog::OnEditEntry()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const QList<QTreeWidgetItem *> rows = ui->EntryView->selectedItems();
     if (!rows.isEmpty())
         if (CListEntry *entry = static_cast<EntryViewItem *>(rows.first())->entry)
             editEntry(entry);
-    emit user_action();
 }
 
 void PwdManagerDialog::editEntry(CListEntry *entry)
@@ -904,15 +881,13 @@ void PwdManagerDialog::editEntry(CListEntry *entry)
 
 void PwdManagerDialog::OnDeleteEntry()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    QStringLiteral("Do you really want to delete these accounts?"),
                                    {QCoreApplication::translate("MainWindowClass", " Yes "),
                                     QCoreApplication::translate("MainWindowClass", " No ")});
-    if (answer != 0 || !database) {
-        emit user_action();
+    if (answer != 0 || !database)
         return;
-    }
     QList<CListEntry *> doomed;
     for (QTreeWidgetItem *row : ui->EntryView->selectedItems())
         if (CListEntry *entry = static_cast<EntryViewItem *>(row)->entry)
@@ -927,9 +902,9 @@ void PwdManagerDialog::OnDeleteEntry()
         CListEntry copy = *entry;
         database->deleteEntry(&copy);
     }
-    searchResults.erase(std::remove_if(searchResults.begin(), searchResults.end(),
-                                       [&](quint32 id) { return gone.contains(id); }),
-                        searchResults.end());
+    searchResults.erase(
+        std::remove_if(searchResults.begin(), searchResults.end(), [&](quint32 id) { return gone.contains(id); }),
+        searchResults.end());
 
     const QList<QTreeWidgetItem *> groups = ui->GroupView->selectedItems();
     if (groups.isEmpty())
@@ -941,13 +916,11 @@ void PwdManagerDialog::OnDeleteEntry()
     setStateModified(true);
     save(file, pwkey);
     emit updateCopyPwd();
-    emit user_action();
 }
 
 void PwdManagerDialog::OnEntryItemDoubleClicked(QTreeWidgetItem *item)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     if (CListEntry *entry = item ? static_cast<EntryViewItem *>(item)->entry : nullptr)
         openAccountUrl(entry->url, entry);
-    emit user_action();
 }

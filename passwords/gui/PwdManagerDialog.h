@@ -1,9 +1,12 @@
 #pragma once
 
+#include "IdlePause.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QSharedMemory>
 #include <QString>
 #include <QStringList>
@@ -11,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class CListEntry;
 class CListGroup;
@@ -146,6 +150,26 @@ private slots:
     void on_progressDialog_canceled();
 
 private:
+    // A command's hold on the idle count, from its first step to its last:
+    // tells stopTimeOut_action() as it begins and user_action() as it ends,
+    // on every path.
+    class CommandHold
+    {
+    public:
+        explicit CommandHold(PwdManagerDialog *window) : window(window) { emit window->stopTimeOut_action(); }
+        ~CommandHold()
+        {
+            if (window)
+                emit window->user_action();
+        }
+        CommandHold(const CommandHold &) = delete;
+        CommandHold &operator=(const CommandHold &) = delete;
+
+    private:
+        IdlePause pause;
+        QPointer<PwdManagerDialog> window;
+    };
+
     // The export and import commands' file dialog; empty when none was chosen.
     QString chooseExchangeFile(const QString &directory, const QString &filter, bool saving);
     void exportExchangeFile(bool encrypted);
@@ -197,4 +221,6 @@ private:
     bool loaded = false;
     // A failed save has been reported; cleared by the next save that succeeds.
     bool saveFailureReported = false;
+    // Held from a change in the group tree until the save that follows it.
+    std::unique_ptr<IdlePause> unsavedHold;
 };

@@ -85,12 +85,10 @@ void PwdManagerDialog::OnExportPlainTextCSV()
 
 void PwdManagerDialog::exportExchangeFile(bool encrypted)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     QString target = chooseExchangeFile(QString(), tr("CSV Files (*.csv)"), true);
-    if (target.isEmpty() || !database || (encrypted && !pwkey)) {
-        emit user_action();
+    if (target.isEmpty() || !database || (encrypted && !pwkey))
         return;
-    }
     target = PwdCsvExport::withSuffix(target);
     const LongWork work;
     const QString unable = tr("Unable to save this file. Please try another location or file name.");
@@ -99,7 +97,6 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
         showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
-        emit user_action();
         return;
     }
     // The plain file holds every password in clear.
@@ -129,14 +126,12 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
             OPENSSL_cleanse(rows.data(), size_t(rows.size()));
             out.cancelWriting();
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-            emit user_action();
             return;
         }
         OPENSSL_cleanse(rows.data(), size_t(rows.size()));
         if (code < 0) {
             out.cancelWriting();
             showMessage(QMessageBox::Warning, windowTitle(), ZLibInterface::zerr(code), {okCaption()});
-            emit user_action();
             return;
         }
         if (out.write(packed) != packed.size())
@@ -145,23 +140,19 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
     if (result == PwdCsvExport::WriteFailed || !FileUtils::commitSaveFile(out)) {
         out.cancelWriting();
         showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
-        emit user_action();
         return;
     }
 
-    if (closedForLock) {
-        emit user_action();
+    if (closedForLock)
         return;
-    }
-    const QString text =
-        result == PwdCsvExport::Cancelled
-            ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.").arg(FormMirror::ownOrder(target))
-            : tr("All accounts were exported to [%1]").arg(FormMirror::ownOrder(target));
+    const QString text = result == PwdCsvExport::Cancelled
+                             ? tr("The export was cancelled. [%1] holds only the accounts exported before the cancel.")
+                                   .arg(FormMirror::ownOrder(target))
+                             : tr("All accounts were exported to [%1]").arg(FormMirror::ownOrder(target));
     if (encrypted)
         QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok, QMessageBox::NoButton);
     else
         showMessage(QMessageBox::Information, windowTitle(), text, {okCaption()});
-    emit user_action();
 }
 
 bool PwdManagerDialog::isValidFile(QString path, char *key)
@@ -210,13 +201,11 @@ bool PwdManagerDialog::readImportFile(const QString &path, ZorCSVData &csv, bool
 
 void PwdManagerDialog::OnImportCSV()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const QString source = chooseExchangeFile(QString(), tr("CSV Files (*.csv)"), false);
     ZorCSVData csv;
-    if (source.isEmpty() || !database || !pwkey || !readImportFile(source, csv, true)) {
-        emit user_action();
+    if (source.isEmpty() || !database || !pwkey || !readImportFile(source, csv, true))
         return;
-    }
     const LongWork work;
 
     bool shown = false;
@@ -232,8 +221,8 @@ void PwdManagerDialog::OnImportCSV()
         // Once the lock came nothing is asked: the import stops as with Cancel.
         if (closedForLock)
             return false;
-        QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Yes | QMessageBox::Cancel,
-                        nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Yes | QMessageBox::Cancel, nullptr,
+                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
@@ -247,39 +236,32 @@ void PwdManagerDialog::OnImportCSV()
     } catch (const ZORException &e) {
         finishImport(true);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        emit user_action();
         return;
     }
     if (result.outcome == PwdCsvImport::InvalidFormat) {
         progressDialog->close();
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The File is invalid format, Please update this file or select the other file."),
-                    {okCaption()});
-        emit user_action();
+                    tr("The File is invalid format, Please update this file or select the other file."), {okCaption()});
         return;
     }
     const bool taken = result.groupsAdded > 0 || result.accountsAdded > 0;
     if (result.outcome == PwdCsvImport::Stopped) {
         // Stopped in a prompt: what was taken is kept and saved, silently.
         finishImport(taken);
-        emit user_action();
         return;
     }
     finishImport(true);
     reportImported(result.accountsAdded);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnImportLastPass()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const QString source =
         chooseExchangeFile(QDir::homePath() + QStringLiteral("/Documents"), tr("CSV Files (*.csv)"), false);
     ZorCSVData csv;
-    if (source.isEmpty() || !database || !readImportFile(source, csv, false)) {
-        emit user_action();
+    if (source.isEmpty() || !database || !readImportFile(source, csv, false))
         return;
-    }
     const LongWork work;
     startProgress(tr("Importing Data..."));
     PwdLastPassImport::Result result;
@@ -288,25 +270,21 @@ void PwdManagerDialog::OnImportLastPass()
     } catch (const ZORException &e) {
         finishImport(true);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        emit user_action();
         return;
     }
     finishImport(true);
     reportImported(result.accountsAdded);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnImport1Password()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     const QString folder = QDir::homePath() + QStringLiteral("/Documents/1Password");
     const QString source = chooseExchangeFile(QFileInfo::exists(folder) ? folder : QStringLiteral("/"),
                                               tr("Delimited text (*.txt)"), false);
     ZorCSVData csv;
-    if (source.isEmpty() || !database || !readImportFile(source, csv, false)) {
-        emit user_action();
+    if (source.isEmpty() || !database || !readImportFile(source, csv, false))
         return;
-    }
     const LongWork work;
     startProgress(tr("Importing Data..."));
     const auto replace = [this](const QString &title) {
@@ -314,8 +292,7 @@ void PwdManagerDialog::OnImport1Password()
             return false;
         QMessageBox box(QMessageBox::Information, windowTitle(),
                         tr("An Account with the name [%1] already exists. Do you want to replace?").arg(title),
-                        QMessageBox::Yes | QMessageBox::Cancel, nullptr,
-                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                        QMessageBox::Yes | QMessageBox::Cancel, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", " Yes "));
         box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", " No "));
         box.setDefaultButton(QMessageBox::Yes);
@@ -333,10 +310,8 @@ void PwdManagerDialog::OnImport1Password()
     } catch (const ZORException &e) {
         finishImport(true);
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        emit user_action();
         return;
     }
     finishImport(true);
     reportImported(result.accountsAdded, result.accountsReplaced);
-    emit user_action();
 }

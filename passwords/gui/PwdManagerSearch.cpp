@@ -30,7 +30,7 @@ void showFound(PwdManagerDialog &window)
 // and nothing is found. A field added later would pass its text here.
 void PwdManagerDialog::OnSearch()
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     CAdvanceSearchDlg dialog(database, nullptr, this, true);
     dialog.chkCaseSensitive->setChecked(false);
     dialog.chkTitle->setChecked(true);
@@ -42,7 +42,6 @@ void PwdManagerDialog::OnSearch()
     searchResults = dialog.results;
     if (!searchResults.isEmpty())
         showFound(*this);
-    emit user_action();
 }
 
 void PwdManagerDialog::OnAdvanceSearch()
@@ -57,7 +56,7 @@ void PwdManagerDialog::OnAdvanceSearch()
 
 void PwdManagerDialog::search(CListGroup *group)
 {
-    emit stopTimeOut_action();
+    const CommandHold hold(this);
     CAdvanceSearchDlg dialog(database, group, this, true);
     // 0: closed without a search (Close, Ctrl+W, the window closing); the
     // last results stay.
@@ -65,5 +64,4 @@ void PwdManagerDialog::search(CListGroup *group)
         searchResults = dialog.results;
         showFound(*this);
     }
-    emit user_action();
 }

@@ -4,6 +4,8 @@
 
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "DriveFile.h"
+#include "DriveRestore.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "MacUtils.h"
@@ -80,18 +82,30 @@ void MainWindow::onSticksInserted()
             continue;
         const QString volumeName = stick->getVolumeName();
         if (!stick->handled) {
+            // A restore cut short on this drive is settled before anything
+            // of the drive is written: a record written first would stand
+            // where the restore's journal puts the drive's own back.
+            DriveRestore::recoverInterrupted(stick->getPhysicalDrive());
             const QString systemFolder = stick->getPhysicalSystemPath();
             const QString path = systemFolder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
             const QString serial = stick->getSerialNo();
             try {
+                // Folders that are links, or lie on another device, lead off
+                // the drive: nothing there is read or written, and the drive
+                // counts as not set up.
+                if (!stick->hasRealFolders()) {
+                    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                        << "drive" << serial << "not used: its folders are not real folders of the drive"
+                        << systemFolder;
+                    throw ZORException(QStringLiteral("cannot open file for write ") + path);
+                }
                 // The drive's own file decides its own record.
-                if (QFile::exists(path))
+                if (DriveFile::isPresent(path))
                     auth->appendFromFile(path, serial);
                 // A write-protected drive is read, never written; the user
                 // hears of it as of any write that fails.
-                if (stick->isReadOnly())
+                if (stick->isReadOnly() || !stick->makeRealFolders())
                     throw ZORException(QStringLiteral("cannot open file for write ") + path);
-                QDir().mkpath(systemFolder);
                 auth->saveToFile(path, serial);
             } catch (const std::exception &e) {
                 QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);
@@ -176,6 +190,8 @@ void MainWindow::endSessionForLostDrive(const QString &systemFolder)
         cryptoThread->cancelFlag = true;
         cryptoThread->waitJob(WorkerStopWaitMs);
     }
+    // Likewise the update's transfer and unpacking; its folder goes with them.
+    stopUpdateForExit();
     // Only into the drive's own folder as it still stands, told by the key
     // file named after its serial: nothing is made where the drive was, and
     // another drive now mounted there keeps its own settings.

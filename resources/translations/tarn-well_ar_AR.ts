@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>الخزنتان &quot;%1&quot; و&quot;%2&quot; تحملان الاسم نفسه، لذا لا تستطيع النسخة الاحتياطية التمييز بينهما. يرجى إعادة تسمية إحداهما ثم المحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>الخزنة &quot;%1&quot; والخزنة التي فهرسها &quot;%2&quot; تحتاجان إلى اسم الملف نفسه في النسخة الاحتياطية، لذا لا تستطيع النسخة الاحتياطية التمييز بينهما. يرجى إعادة تسمية الخزنة &quot;%1&quot; ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (مستعاد %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: خزنته غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: تعذّر حفظ فهرس خزنته.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1، محفوظ باسم %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>لم تُكتب التعديلات التي تُركت عند انتهاء البرنامج بشكل غير متوقع فوق ملفاتها، لأنها تغيّرت منذ ذلك الحين. يُحفظ كل تعديل بجانب ملفه كعنصر جديد:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>تعذّرت كتابة التعديلات التي تُركت عند انتهاء البرنامج بشكل غير متوقع في خزائنها. تُحفظ كل نسخة معدّلة، وسيُعاد المحاولة عند تسجيل الدخول التالي:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>تعذّرت إعادة كتابة تعديل [%1] في خزنته قبل القفل.
+%2
+تُحفظ النسخة المعدّلة؛ وسيعيد تسجيل الدخول التالي كتابتها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

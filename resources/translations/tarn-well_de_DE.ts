@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>Die Tresore &quot;%1&quot; und &quot;%2&quot; haben denselben Namen, daher kann eine Sicherung sie nicht auseinanderhalten. Bitte benennen Sie einen von ihnen um und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>Der Tresor &quot;%1&quot; und der Tresor mit dem Index &quot;%2&quot; brauchen in einer Sicherung denselben Dateinamen, daher kann eine Sicherung sie nicht auseinanderhalten. Bitte benennen Sie den Tresor &quot;%1&quot; um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (wiederhergestellt %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: Der Tresor ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: Der Index des Tresors konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, aufbewahrt als %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Änderungen, die beim unerwarteten Beenden des Programms zurückblieben, wurden nicht über ihre Dateien geschrieben, da diese sich seitdem geändert haben. Jede Änderung wird neben ihrer Datei als neues Element aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Änderungen, die beim unerwarteten Beenden des Programms zurückblieben, konnten nicht in ihre Tresore geschrieben werden. Jede bearbeitete Kopie wird aufbewahrt; die nächste Anmeldung versucht es erneut:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Eine Änderung an [%1] konnte vor dem Sperren nicht in den Tresor zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wird aufbewahrt; die nächste Anmeldung schreibt sie zurück.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>Las bóvedas &quot;%1&quot; y &quot;%2&quot; tienen el mismo nombre, por lo que una copia de seguridad no puede distinguirlas. Cambie el nombre de una de ellas e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>La bóveda &quot;%1&quot; y la bóveda cuyo índice es &quot;%2&quot; necesitan el mismo nombre de archivo en una copia de seguridad, por lo que una copia de seguridad no puede distinguirlas. Cambie el nombre de la bóveda &quot;%1&quot; e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (recuperado %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: su caja fuerte no está abierta.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: no se pudo guardar el índice de su caja fuerte.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, conservado como %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Las modificaciones que quedaron cuando el programa terminó de forma inesperada no se escribieron sobre sus archivos, que han cambiado desde entonces. Cada modificación se conserva junto a su archivo como un elemento nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Las modificaciones que quedaron cuando el programa terminó de forma inesperada no se pudieron escribir en sus cajas fuertes. Cada copia modificada se conserva y el próximo inicio de sesión lo intentará de nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Una modificación de [%1] no se pudo volver a escribir en su caja fuerte antes del bloqueo.
+%2
+La copia modificada se conserva; el próximo inicio de sesión la escribirá.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>Les coffres &quot;%1&quot; et &quot;%2&quot; portent le même nom : une sauvegarde ne peut donc pas les distinguer. Veuillez renommer l’un d’eux et réessayer.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>Le coffre &quot;%1&quot; et le coffre dont l’index est &quot;%2&quot; ont besoin du même nom de fichier dans une sauvegarde : une sauvegarde ne peut donc pas les distinguer. Veuillez renommer le coffre &quot;%1&quot; et réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (récupéré %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1 : son coffre n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1 : l&apos;index de son coffre n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, conservé sous %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Des modifications laissées lorsque le programme s&apos;est arrêté de façon inattendue n&apos;ont pas été écrites sur leurs fichiers, qui ont changé depuis. Chaque modification est conservée à côté de son fichier comme nouvel élément :
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Des modifications laissées lorsque le programme s&apos;est arrêté de façon inattendue n&apos;ont pas pu être écrites dans leurs coffres. Chaque copie modifiée est conservée et la prochaine connexion réessaiera :
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant le verrouillage.
+%2
+La copie modifiée est conservée ; la prochaine connexion la réécrira.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

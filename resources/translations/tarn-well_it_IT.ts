@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>Le casseforti &quot;%1&quot; e &quot;%2&quot; hanno lo stesso nome, quindi un backup non può distinguerle. Rinomina una delle due e riprova.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>La cassaforte &quot;%1&quot; e la cassaforte il cui indice è &quot;%2&quot; richiedono lo stesso nome di file in un backup, quindi un backup non può distinguerle. Rinomina la cassaforte &quot;%1&quot; e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (recuperato %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: la sua cassaforte non è aperta.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: non è stato possibile salvare l&apos;indice della sua cassaforte.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, conservato come %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Le modifiche rimaste quando il programma si è chiuso in modo imprevisto non sono state scritte sui loro file, che nel frattempo sono cambiati. Ogni modifica è conservata accanto al suo file come nuovo elemento:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Le modifiche rimaste quando il programma si è chiuso in modo imprevisto non hanno potuto essere scritte nelle loro casseforti. Ogni copia modificata è conservata e il prossimo accesso riproverà:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Una modifica di [%1] non ha potuto essere riscritta nella sua cassaforte prima del blocco.
+%2
+La copia modificata è conservata; il prossimo accesso la riscriverà.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>金庫「%1」と「%2」は同じ名前のため、バックアップで区別できません。どちらかの名前を変更してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>金庫「%1」と、インデックスが「%2」である金庫は、バックアップ内で同じファイル名を必要とするため、バックアップで区別できません。金庫「%1」の名前を変更してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (復元 %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: 保管庫が開かれていません。</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: 保管庫のインデックスを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1、%2 として保存</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>プログラムが予期せず終了したときに残された編集は、その後ファイルが変更されたため、ファイルに上書きされませんでした。各編集は新しい項目としてファイルの横に保存されます:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>プログラムが予期せず終了したときに残された編集を保管庫に書き込めませんでした。編集されたコピーは保存され、次回のログインで再試行されます:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>ロックの前に [%1] の編集を保管庫に書き戻せませんでした。
+%2
+編集されたコピーは保存され、次回のログインで書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>금고 &quot;%1&quot;와(과) &quot;%2&quot;의 이름이 같아 백업에서 구분할 수 없습니다. 둘 중 하나의 이름을 바꾼 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>금고 &quot;%1&quot;와(과) 색인이 &quot;%2&quot;인 금고는 백업에서 같은 파일 이름이 필요하므로 백업에서 구분할 수 없습니다. 금고 &quot;%1&quot;의 이름을 바꾼 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (복구됨 %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: 해당 보관함이 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: 해당 보관함의 인덱스를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, %2(으)로 보관됨</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>프로그램이 예기치 않게 종료되었을 때 남은 편집 내용은 그 후 파일이 변경되었으므로 파일에 덮어쓰지 않았습니다. 각 편집 내용은 파일 옆에 새 항목으로 보관됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>프로그램이 예기치 않게 종료되었을 때 남은 편집 내용을 보관함에 쓸 수 없습니다. 편집된 사본은 보관되며 다음 로그인 때 다시 시도합니다:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>잠금 전에 [%1]의 편집 내용을 보관함에 다시 쓸 수 없습니다.
+%2
+편집된 사본은 보관되며 다음 로그인 때 다시 씁니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

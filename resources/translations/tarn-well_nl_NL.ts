@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>De kluizen &quot;%1&quot; en &quot;%2&quot; hebben dezelfde naam, zodat een back-up ze niet uit elkaar kan houden. Geef een van beide een andere naam en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>De kluis &quot;%1&quot; en de kluis met de index &quot;%2&quot; hebben in een back-up dezelfde bestandsnaam nodig, zodat een back-up ze niet uit elkaar kan houden. Geef de kluis &quot;%1&quot; een andere naam en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (hersteld %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: de kluis is niet geopend.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: de index van de kluis kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, bewaard als %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Wijzigingen die achterbleven toen het programma onverwacht stopte, zijn niet over hun bestanden geschreven, omdat die sindsdien zijn gewijzigd. Elke wijziging wordt naast haar bestand als nieuw item bewaard:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Wijzigingen die achterbleven toen het programma onverwacht stopte, konden niet in hun kluizen worden geschreven. Elke gewijzigde kopie wordt bewaard; de volgende aanmelding probeert het opnieuw:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Een wijziging van [%1] kon vóór de vergrendeling niet in de kluis worden teruggeschreven.
+%2
+De gewijzigde kopie wordt bewaard; de volgende aanmelding schrijft haar terug.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>Os cofres &quot;%1&quot; e &quot;%2&quot; têm o mesmo nome, pelo que uma cópia de segurança não os consegue distinguir. Mude o nome de um deles e tente novamente.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>O cofre &quot;%1&quot; e o cofre cujo índice é &quot;%2&quot; precisam do mesmo nome de ficheiro numa cópia de segurança, pelo que uma cópia de segurança não os consegue distinguir. Mude o nome do cofre &quot;%1&quot; e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (recuperado %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: o respetivo cofre não está aberto.</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: não foi possível guardar o índice do respetivo cofre.</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1, guardado como %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>As alterações deixadas quando o programa terminou inesperadamente não foram escritas sobre os respetivos ficheiros, que mudaram entretanto. Cada alteração é guardada junto do seu ficheiro como um novo item:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>As alterações deixadas quando o programa terminou inesperadamente não puderam ser escritas nos respetivos cofres. Cada cópia alterada é guardada e o próximo início de sessão tentará novamente:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>Uma alteração de [%1] não pôde ser escrita de volta no respetivo cofre antes do bloqueio.
+%2
+A cópia alterada é guardada; o próximo início de sessão irá escrevê-la.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

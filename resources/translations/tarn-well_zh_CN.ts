@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>保险库“%1”和“%2”名称相同，备份无法区分它们。请重命名其中一个，然后重试。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>保险库“%1”与索引为“%2”的保险库在备份中需要相同的文件名，备份无法区分它们。请重命名保险库“%1”，然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (已恢复 %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: 其保险库未打开。</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: 无法保存其保险库的索引。</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1，保存为 %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>程序意外结束时留下的编辑未写入其文件，因为这些文件此后已更改。每个编辑都作为新项目保存在其文件旁边:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>程序意外结束时留下的编辑无法写入其保险库。每个已编辑的副本都会保留，下次登录时将重试:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>锁定前无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本会保留；下次登录时将写回。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

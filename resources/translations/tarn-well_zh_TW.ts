@@ -1047,6 +1047,46 @@ p, li { white-space: pre-wrap; }
         <source>The vaults &quot;%1&quot; and &quot;%2&quot; have the same name, so a backup cannot keep them apart. Please rename one of them and try again.</source>
         <translation>保險庫「%1」和「%2」名稱相同，備份無法區分它們。請重新命名其中一個，然後再試一次。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; and the vault whose index is &quot;%2&quot; need one file name in a backup, so a backup cannot keep them apart. Please rename the vault &quot;%1&quot; and try again.</source>
+        <translation>保險庫「%1」與索引為「%2」的保險庫在備份中需要相同的檔案名稱，備份無法區分它們。請重新命名保險庫「%1」，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 (recovered %2)</source>
+        <translation>%1 (已復原 %2)</translation>
+    </message>
+    <message>
+        <source>%1: its vault is not open.</source>
+        <translation>%1: 其保險庫未開啟。</translation>
+    </message>
+    <message>
+        <source>%1: its vault&apos;s index could not be saved.</source>
+        <translation>%1: 無法儲存其保險庫的索引。</translation>
+    </message>
+    <message>
+        <source>%1, kept as %2</source>
+        <translation>%1，保留為 %2</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>程式意外結束時留下的編輯未寫入其檔案，因為這些檔案之後已變更。每個編輯都作為新項目保留在其檔案旁邊:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>程式意外結束時留下的編輯無法寫入其保險庫。每個已編輯的副本都會保留，下次登入時將重試:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy is kept; the next login writes it back.</source>
+        <translation>鎖定前無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本會保留；下次登入時將寫回。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

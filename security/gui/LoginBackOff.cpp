@@ -1,13 +1,17 @@
 #include "LoginBackOff.h"
 
+#include "AppExit.h"
 #include "KeepShown.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QThread>
 
 namespace
 {
+const int SliceMsecs = 50;
+
 LoginBackOff::StepWait &stepWait()
 {
     static LoginBackOff::StepWait wait;
@@ -31,11 +35,23 @@ void LoginBackOff::run(QWidget *window)
     const KeepShown keep(&dialog);
     dialog.show();
     for (int i = 0; i < Steps; ++i) {
+        // Its events (a signal's quit among them) come in here.
         dialog.setValue(i);
-        if (stepWait())
+        // The wait slows logins down; a program that ends has none to slow.
+        if (AppExit::quitRequested())
+            return;
+        if (stepWait()) {
             stepWait()(StepMsecs);
-        else
-            QThread::msleep(StepMsecs);
+            continue;
+        }
+        // In short sleeps, so that a quit is heard within one of them; the
+        // user's input waits behind the dialog.
+        QElapsedTimer waited;
+        waited.start();
+        while (!AppExit::quitRequested() && waited.elapsed() < StepMsecs) {
+            QThread::msleep(quint32(qMin<qint64>(SliceMsecs, StepMsecs - waited.elapsed())));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     dialog.setValue(Steps);
 }

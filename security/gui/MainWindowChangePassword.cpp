@@ -4,6 +4,7 @@
 
 #include "ChangePasswordDialog.h"
 #include "DriveSettings.h"
+#include "IdlePause.h"
 #include "KeyFileCheck.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
@@ -89,17 +90,15 @@ void MainWindow::on_actionChange_Password_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     if (expiredDate)
         expiredDate->stopRunning();
     checkVolChange();
 
     const QString okCaption = QCoreApplication::translate("MainWindowClass", "OK");
     ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
-    if (!stick) {
-        startTimeOut();
+    if (!stick)
         return;
-    }
     const QString folder = stick->getPhysicalSystemPath();
 
     ChangePasswordDialog dialog(this);
@@ -160,7 +159,4 @@ void MainWindow::on_actionChange_Password_triggered()
                 return;
         }
     }
-
-    stopTimeOut();
-    startTimeOut();
 }

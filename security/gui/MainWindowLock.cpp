@@ -2,14 +2,16 @@
 #include "MainWindow.h"
 
 #include "DriveSettings.h"
+#include "FormMirror.h"
+#include "IdlePause.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "UserActivity.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
-#include "ZORFileWatcher.h"
 #include "ZORFileSystem.h"
+#include "ZORFileWatcher.h"
 #include "ZORLineEdit.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -56,10 +59,10 @@ void MainWindow::createIdleTimer()
     // Windows that wait for the user count, parented or not, and so does
     // input in any of them; work that runs without the user holds the count.
     qApp->installEventFilter(this);
-    LongWork::setObserver([window = QPointer<MainWindow>(this)](bool running) {
+    IdlePause::setObserver([window = QPointer<MainWindow>(this)](bool held) {
         if (!window)
             return;
-        if (!running)
+        if (!held)
             window->startTimeOut();
         else if (!window->userWindowWaiting())
             window->stopTimeOut();
@@ -78,7 +81,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 // A count that runs goes on: only input restarts it.
                 if (idleTimer && !idleTimer->isActive())
                     startTimeOut();
-            } else if (LongWork::running() && !userWindowWaiting(window)) {
+            } else if (IdlePause::held() && !userWindowWaiting(window)) {
                 stopTimeOut();
             }
         }
@@ -108,9 +111,9 @@ void MainWindow::startTimeOut()
         return;
     if (idleTimer->isActive())
         idleTimer->stop();
-    // The login page never counts towards a lock, nor does work that runs
-    // without the user until it asks something.
-    if (ui->centralStackedWidget->currentIndex() != 0 && (!LongWork::running() || userWindowWaiting()))
+    // The login page never counts towards a lock, nor does a command or work
+    // that runs without the user (both hold a pause) until it asks something.
+    if (ui->centralStackedWidget->currentIndex() != 0 && (!IdlePause::held() || userWindowWaiting()))
         idleTimer->start();
 }
 
@@ -160,6 +163,9 @@ void MainWindow::on_actionLock_triggered()
     clipboard->setText(QString(), QClipboard::Clipboard);
     if (clipboard->supportsSelection())
         clipboard->setText(QString(), QClipboard::Selection);
+
+    // No plain copy outlives the lock, even while work keeps the vaults.
+    wipeWorkingCopiesForLock();
 
     // Running work still needs its vaults and keys; its end finishes this.
     if (LongWork::running())
@@ -285,10 +291,7 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
 {
     // Saved edits of working copies go back while the vaults and keys are
     // still there; then no plain copy outlives the lock.
-    if (fileWatcher) {
-        fileWatcher->writeBackChanged();
-        fileWatcher->removeWatchingFiles();
-    }
+    wipeWorkingCopiesForLock();
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QList<ZORVault *> vaults;
     for (int i = 0; i < root->getItemCount(); ++i)
@@ -318,6 +321,24 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     } catch (const ZORException &e) {
         warnings << e.message();
     }
+}
+
+void MainWindow::wipeWorkingCopiesForLock()
+{
+    if (!fileWatcher)
+        return;
+    // No box here: the login page shows already.
+    QList<QPair<QString, QString>> failed;
+    fileWatcher->writeBackChanged(&failed);
+    QStringList kept;
+    for (const auto &failure : qAsConst(failed))
+        kept << failure.first;
+    fileWatcher->removeWatchingFiles(kept);
+    for (const auto &failure : qAsConst(failed))
+        showWorkResult(QMessageBox::Warning,
+                       tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
+                          "edited copy is kept; the next login writes it back.")
+                           .arg(FormMirror::ownOrder(QFileInfo(failure.first).fileName()), failure.second));
 }
 
 void MainWindow::onCrytoWorkerCompleted()

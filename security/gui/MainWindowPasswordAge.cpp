@@ -1,6 +1,7 @@
 // The working drive's idle time-out and the maximum age of its password.
 #include "MainWindow.h"
 
+#include "IdlePause.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
@@ -41,8 +42,7 @@ QString authFile(const QString &systemFolder)
 // Asks for one number in [minimum, maximum] and stores it in the working
 // drive's record through `field`; a failed save puts the old value back.
 // Returns true when the dialog was accepted and the record saved.
-static bool askRecordValue(MainWindow *w, const QString &label, int minimum, int maximum,
-                           qint32 ZORStickAuth::*field)
+static bool askRecordValue(MainWindow *w, const QString &label, int minimum, int maximum, qint32 ZORStickAuth::*field)
 {
     const QString folder = workingSystemFolder();
     const ZORStickAuth *record = workingRecord();
@@ -84,20 +84,19 @@ void MainWindow::on_actionSetTimeOut_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     if (askRecordValue(this, tr("Please enter the timeout in minutes:"), 1, 2147483647,
                        &ZORStickAuth::timeoutMinutes)) {
         if (const ZORStickAuth *auth = workingRecord())
             idleTimer->setInterval(ZORStickAuth::idleIntervalMsecs(auth->timeoutMinutes));
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionSetPasswordTimeOut_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     if (workingRecord() && expiredDate)
         expiredDate->stopRunning();
     askRecordValue(this, tr("Please enter password expiration in days\n(disabled=0):"), 0, 9999,
@@ -107,7 +106,6 @@ void MainWindow::on_actionSetPasswordTimeOut_triggered()
     const ZORStickAuth *auth = workingRecord();
     if (auth && expiredDate && !isScreenLocked())
         expiredDate->arm(auth);
-    startTimeOut();
 }
 
 void MainWindow::actionPasswordExpired_triggered()
@@ -115,15 +113,14 @@ void MainWindow::actionPasswordExpired_triggered()
     // An expiry queued before a lock: the next login asks again.
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     const int answer = showMessage(
         QMessageBox::Question, windowTitle(),
         tr("Your %1 password has reached it's timeout date. It is recommended that you change your password often "
            "to ensure the highest level of security. Would you like to change it now?")
             .arg(ProductInfo::title()),
-        {QCoreApplication::translate("MainWindowClass", " Yes "), QCoreApplication::translate("MainWindowClass", " No ")});
+        {QCoreApplication::translate("MainWindowClass", " Yes "),
+         QCoreApplication::translate("MainWindowClass", " No ")});
     if (answer == 0)
         on_actionChange_Password_triggered();
-    stopTimeOut();
-    startTimeOut();
 }

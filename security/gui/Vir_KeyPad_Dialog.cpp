@@ -1,5 +1,6 @@
 #include "Vir_KeyPad_Dialog.h"
 
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "PushButton.h"
 #include "RandomDraw.h"
@@ -70,8 +71,9 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(const QString &folder_, QWidget *parent)
     random_Keypad();
 
     folder = folder_;
+    // Only as a real folder of the drive: a link there leads off it.
     if (!folder.isEmpty())
-        QDir().mkpath(folder);
+        DriveFile::makeRealFolder(DriveSettings(folder).root(), folder);
     settingsFile = folder + QLatin1Char('/') + QLatin1String(DriveSettings::FileName);
     readLevel();
 }

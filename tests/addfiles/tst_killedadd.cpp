@@ -1,14 +1,18 @@
+#include "CipherKeys.h"
+#include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "LongWork.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
+#include "PayloadRecord.h"
 #include "PreparedDrive.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 #include "UnnamedPayloads.h"
 #include "ZORCryptoThread.h"
+#include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -27,15 +31,19 @@
 #include <memory>
 
 // A run killed while Add File(s) puts a folder into a vault leaves payloads
-// that no index names, and half-written ones; the next login removes them
-// from the vault folder, and nothing else: not the payloads of the other
-// vault beside them, not a file that is no payload, and nothing at all while
-// an index there cannot be read.
+// that no index names, and half-written ones, and the record of their names
+// it wrote before the first of them; the next login removes what the record
+// lists from the vault folder, and nothing else: not the payloads of the
+// other vault beside them, not a payload nobody recorded, not a file that is
+// no payload, and nothing at all while an index or the record there cannot be
+// read or an index names a payload the folder lacks.
 namespace
 {
 const char ChildVariable[] = "TW_KILLED_ADD";
 const QString Serial = QStringLiteral("KILL0001");
 const int TreeFiles = 12;
+// A stem a killed command drew for its payload names.
+const QString Stem = QStringLiteral("0badc0de-1234-4abc");
 
 ZORVault *vault(const QString &name)
 {
@@ -78,6 +86,42 @@ QStringList namedBy(const QString &index)
     names.sort();
     return names;
 }
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QString freshName()
+{
+    return QUuid::createUuid().toString() + QStringLiteral(".dat");
+}
+
+// One character of a payload name stored in `index` changed, as a changed
+// byte leaves it: the index still reads and names a payload that is not there.
+bool damageName(const QString &index, const QString &name)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    const QByteArray key = CipherKeys::archiveKey();
+    if (!FileCipher::decryptFile256(index, plain, key.constData()))
+        return false;
+    QByteArray text = readAll(plain);
+    QByteArray stored;
+    for (const QChar c : name)
+        stored += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+    const int at = text.indexOf(stored);
+    if (at < 0 || text.indexOf(stored, at + 1) >= 0)
+        return false;
+    // The third hex digit, UTF-16 big-endian: its low byte.
+    const int digit = at + 2 * 2 + 1;
+    text[digit] = text.at(digit) == 'a' ? 'b' : 'a';
+    writeFixture(plain, text);
+    FileCipher::encryptFile256(plain, index, key.constData());
+    const QStringList named = ZORVault::payloadsOfIndexFile(index);
+    return !named.contains(name) && named.size() == 2;
+}
 } // namespace
 
 class TstKilledAdd : public QObject
@@ -93,6 +137,7 @@ private slots:
         QTest::newRow("firstPayload") << 1 << false;
         QTest::newRow("lastPayload") << TreeFiles << false;
         QTest::newRow("unreadableIndex") << 4 << true;
+        QTest::newRow("unreadableRecord") << 4 << false;
     }
     void killedAdd()
     {
@@ -130,12 +175,20 @@ private slots:
         QStringList named = home + namedBy(system + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx"));
         named.sort();
         QVERIFY2(payloadsIn(area) != named, "the kill left no unnamed payload");
-        // What a kill inside a payload's write leaves, and files that are no payload.
-        writeFixture(area + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".dat.Ab12Cd"), "h");
-        writeFixture(area + QStringLiteral("/.") + QUuid::createUuid().toString() + QStringLiteral(".dat.x9Y8z7"), "h");
+        const QString record = PayloadRecord::path(area);
+        QVERIFY2(QFileInfo::exists(record), "the kill left no record");
+        // Payloads and half-written ones nobody recorded: a damaged index may
+        // miss them. And a file that is no payload.
+        const QStringList strays{freshName(), freshName() + QStringLiteral(".Ab12Cd"),
+                                 QLatin1Char('.') + freshName() + QStringLiteral(".x9Y8z7")};
+        for (const QString &stray : strays)
+            writeFixture(area + QLatin1Char('/') + stray, "h");
         writeFixture(area + QStringLiteral("/notes.txt"), "mine");
         if (unreadableIndex)
             writeFixture(system + QStringLiteral("/Broken-") + Serial + QStringLiteral(".idx"), QByteArray(500, 'b'));
+        const bool unreadableRecord = QByteArray(QTest::currentDataTag()) == "unreadableRecord";
+        if (unreadableRecord)
+            writeFixture(record, readAll(record) + "damaged\n");
         const QStringList before = QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 
         // The next start, and a login as the user makes it: no window opens.
@@ -152,12 +205,87 @@ private slots:
         }
 
         const QStringList after = QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (unreadableIndex) {
+        if (unreadableIndex || unreadableRecord) {
             QCOMPARE(after, before);
+            QVERIFY(QFileInfo::exists(record));
             return;
         }
-        QCOMPARE(payloadsIn(area), named);
+        QCOMPARE(payloadsIn(area), sorted(named + strays));
         QVERIFY(after.contains(QStringLiteral("notes.txt")));
+        QVERIFY(!QFileInfo::exists(record));
+    }
+
+    // At a login: a killed command's record lists a payload of a saved item
+    // (the kill came after the save) and one no index names. The second goes;
+    // a stray payload nobody recorded stays. An index that names a payload the
+    // folder lacks (a changed byte in a stored name) leaves every file there,
+    // the item's real payload first of all, and the load says nothing of it;
+    // a record that cannot be read removes nothing.
+    void sweepAtLogin_data()
+    {
+        QTest::addColumn<QString>("change");
+        // One process per row (see CMakeLists.txt).
+        QTest::newRow("intact") << "";
+        QTest::newRow("damagedName") << "name";
+        QTest::newRow("unreadableRecord") << "record";
+        QTest::newRow("recordLink") << "link";
+    }
+    void sweepAtLogin()
+    {
+        QFETCH(QString, change);
+        LoginSession session;
+        QVERIFY(session.start());
+        const QString name = session.options.vaults.first().name;
+        const QString area = session.mount + QStringLiteral("/VennoxVeltrane Vault");
+        QStringList payloads;
+        QString index;
+        {
+            ZORVault vault(nullptr, name, area, session.serial);
+            vault.load();
+            for (const QString &file : {QStringLiteral("a.txt"), QStringLiteral("b.txt")})
+                payloads << vault.addFile(file)->GetPhysicalName();
+            for (const QString &payload : qAsConst(payloads))
+                writeFixture(area + QLatin1Char('/') + payload, "ciphertext");
+            vault.save();
+            vault.removeAll();
+            index = vault.getVaultIdxFileName();
+        }
+        // A byte changed in place leaves nothing of the old index beside it.
+        QFile::remove(index + QStringLiteral(".bak"));
+        const QString left = QStringLiteral("{") + Stem + freshName().mid(19);
+        const QString stray = freshName();
+        writeFixture(area + QLatin1Char('/') + left, "ciphertext");
+        writeFixture(area + QLatin1Char('/') + stray, "ciphertext");
+        const QString record = PayloadRecord::path(area);
+        writeFixture(record,
+                     QStringLiteral("tarnwell payload record 1\n%1 *\n%1 %2\n").arg(Stem, payloads.first()).toLatin1());
+        if (change == QLatin1String("name")) {
+            QVERIFY(damageName(index, payloads.first()));
+        } else if (change == QLatin1String("record")) {
+            writeFixture(record, "tarnwell payload record 1\n" + Stem.toLatin1() + " {a}.dat\n");
+        } else if (change == QLatin1String("link")) {
+            const QString elsewhere = session.mount + QStringLiteral("/elsewhere");
+            QVERIFY(QFile::rename(record, elsewhere));
+            QVERIFY(QFile::link(elsewhere, record));
+        }
+        const QStringList before = QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        MainWindowTestAccess::setDoNotShowHowTo(session.w.get(), true);
+        {
+            ModalDriver none;
+            session.login(session.options.password);
+            QVERIFY(!session.w->isScreenLocked());
+            QVERIFY(vault(name)->isLoaded());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        const QStringList after = QDir(area).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (!change.isEmpty()) {
+            QCOMPARE(after, before);
+            QVERIFY(QFileInfo::exists(record) || QFileInfo(record).isSymLink());
+            return;
+        }
+        QCOMPARE(payloadsIn(area), sorted(payloads + QStringList{stray}));
+        QVERIFY(!QFileInfo::exists(record));
     }
 
     // A login while work runs (the lock came inside it) leaves the vault
@@ -168,24 +296,27 @@ private slots:
         LoginSession session;
         QVERIFY(session.startLoggedIn());
         const QString area = session.mount + QStringLiteral("/VennoxVeltrane Vault");
-        const QString loose =
-            writeFixture(area + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".dat"), "whole");
-        const QString writing = writeFixture(
-            area + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".dat.Qw12Er"), "half");
         // The work's end tells of the lock that came inside it.
         ModalDriver driver;
         driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        QStringList looseFiles;
         {
             const LongWork work;
+            // Payloads of the work that no item will name.
+            const QString loose = writeFixture(area + QLatin1Char('/') + PayloadRecord::newPayloadName(area), "whole");
+            const QString writing = writeFixture(
+                area + QLatin1Char('/') + PayloadRecord::newPayloadName(area) + QStringLiteral(".Qw12Er"), "half");
             session.ui()->actionLock->trigger();
             QVERIFY(session.w->isScreenLocked());
             session.login(session.options.password);
             QVERIFY(!session.w->isScreenLocked());
             QVERIFY(QFile::exists(loose));
             QVERIFY(QFile::exists(writing));
+            looseFiles = QStringList{loose, writing};
         }
-        QVERIFY(!QFile::exists(loose));
-        QVERIFY(!QFile::exists(writing));
+        for (const QString &file : qAsConst(looseFiles))
+            QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
     }
 
     // Run by killedAdd: logs in on its drive, adds a file into "Home", then

@@ -176,6 +176,7 @@ private slots:
     void payloadOperations();
     void indexRoundTrip();
     void emptyIndex();
+    void storedNameOfAnother();
     void badIndex_data();
     void badIndex();
     void failedSave();
@@ -479,6 +480,26 @@ void TestCloudVault::indexRoundTrip()
     // Nothing is written back.
     QCOMPARE(readAll(again->getVaultIdxFileName()), stored);
     QCOMPARE(systemFiles(), QStringList{"CloudVault-SER1.idx"});
+}
+
+// The index still holds the name "Cloud"; the vault the list names "Remote"
+// reads its items and keeps its own name.
+void TestCloudVault::storedNameOfAnother()
+{
+    ZORCloudVault *vault = makeVault();
+    vault->addCloudFolder("inbox");
+    vault->save();
+    const QString index = vault->getVaultIdxFileName();
+    ZORFileSystem::getInstance()->removeAll();
+    ZORCloudVault *listed = makeVault("Remote");
+    QCOMPARE(listed->getVaultIdxFileName(), index);
+    const QByteArray stored = readAll(listed->getVaultIdxFileName());
+    listed->load();
+    QVERIFY(listed->isLoaded());
+    QCOMPARE(listed->GetName(), QString("Remote"));
+    QCOMPARE(listed->getItemCount(), 1);
+    QCOMPARE(listed->getItemAt(0)->GetName(), QString("inbox"));
+    QCOMPARE(readAll(listed->getVaultIdxFileName()), stored);
 }
 
 void TestCloudVault::emptyIndex()

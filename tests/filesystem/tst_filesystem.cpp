@@ -26,6 +26,15 @@ ZORFileSystem *root()
     return ZORFileSystem::getInstance();
 }
 
+// The top-level names as the list shows them, in list order.
+QStringList shownNames()
+{
+    QStringList names;
+    for (int i = 0; i < root()->getItemCount(); ++i)
+        names << root()->getItemAt(i)->GetDisplayName();
+    return names;
+}
+
 // The files directly in a folder, hidden ones too, sorted.
 QStringList payloads(const QString &folder)
 {
@@ -70,6 +79,7 @@ private slots:
     void failedSaveOfLeftVaultKeepsPayloads();
     void renameVault_data();
     void renameVault();
+    void namesakesNumberedAtEachChange();
     void deleteVault();
 
 private:
@@ -499,25 +509,29 @@ void TestFileSystem::failedSaveOfLeftVaultKeepsPayloads()
 void TestFileSystem::renameVault_data()
 {
     QTest::addColumn<QString>("newName");
-    QTest::addColumn<bool>("blocked");
-    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<QString>("taken"); // "index", "backup", "listed": another vault's file of the new name
+    QTest::addColumn<QString>("error"); // "", "taken" or "write"
 
-    QTest::newRow("renamed") << "Home" << false << true;
-    QTest::newRow("new index exists") << "Home" << true << false;
-    QTest::newRow("case only") << "WORK" << false << true;
+    // clang-format off
+    QTest::newRow("renamed") << "Home" << "" << "";
+    QTest::newRow("new index exists") << "Home" << "index" << "taken";
+    QTest::newRow("new index's backup exists") << "Home" << "backup" << "taken";
+    // Its file is missing, and still its own.
+    QTest::newRow("index of a listed vault") << "Home" << "listed" << "taken";
+    QTest::newRow("case only") << "WORK" << "" << "";
     // Another vault's index, on a drive that tells case apart.
-    QTest::newRow("case only, index of another vault") << "WORK" << true << false;
-    QTest::newRow("index cannot be renamed") << QString(250, 'n') << false << false;
+    QTest::newRow("case only, index of another vault") << "WORK" << "index" << "taken";
+    QTest::newRow("index cannot be renamed") << QString(250, 'n') << "" << "write";
+    // clang-format on
 }
 
 void TestFileSystem::renameVault()
 {
     QFETCH(QString, newName);
-    QFETCH(bool, blocked);
-    QFETCH(bool, renamed);
+    QFETCH(QString, taken);
+    QFETCH(QString, error);
 
     ZORVault *vault = addVault("Work");
-    vault->SetDisplayName("Work [1]");
     addFile(vault, "a.txt", "a");
     vault->save();
     addFile(vault, "b.txt", "b");
@@ -526,31 +540,59 @@ void TestFileSystem::renameVault()
     const QByteArray index = readAll(system + "Work-S1.idx");
     const QByteArray backup = readAll(system + "Work-S1.idx.bak");
     QVERIFY(!index.isEmpty() && !backup.isEmpty());
-    if (blocked)
+    if (taken == "index")
         QVERIFY(writeFile(system + newName + "-S1.idx", "other"));
+    if (taken == "backup")
+        QVERIFY(writeFile(system + newName + "-S1.idx.bak", "other"));
+    if (taken == "listed")
+        root()->addVault(newName, vault->GetFullPhysicalPath(), "S1");
+    const QStringList listed = shownNames();
 
-    const QString error = errorOf([&] { root()->renameItem("work [1]", newName); });
+    const QString failure = errorOf([&] { root()->renameItem("work", newName); });
 
-    if (renamed) {
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (error.isEmpty()) {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(vault->GetName(), newName);
-        QCOMPARE(vault->GetDisplayName(), QString("Work [1]"));
+        QCOMPARE(vault->GetDisplayName(), newName);
         QCOMPARE(readAll(system + newName + "-S1.idx"), index);
         QCOMPARE(readAll(system + newName + "-S1.idx.bak"), backup);
         QVERIFY(!QFile::exists(system + "Work-S1.idx"));
         QVERIFY(!QFile::exists(system + "Work-S1.idx.bak"));
     } else {
-        QCOMPARE(error, QString("Unable to write file %1-S1.idx to location %2. Please check that the device is not "
-                                "write protected")
-                            .arg(newName, vault->GetFullPhysicalPath() + "/System Files"));
+        if (error == "taken")
+            QCOMPARE(failure, QString("A Vault with the name you specified already exists. Specify a different vault "
+                                      "name and try again."));
+        else
+            QCOMPARE(failure, QString("Unable to write file %1-S1.idx to location %2. Please check that the device is "
+                                      "not write protected")
+                                  .arg(newName, vault->GetFullPhysicalPath() + "/System Files"));
         QCOMPARE(vault->GetName(), QString("Work"));
         QCOMPARE(readAll(system + "Work-S1.idx"), index);
         QCOMPARE(readAll(system + "Work-S1.idx.bak"), backup);
-        if (blocked)
-            QCOMPARE(readAll(system + newName + "-S1.idx"), QByteArray("other"));
+        if (taken == "index" || taken == "backup")
+            QCOMPARE(readAll(system + newName + (taken == "backup" ? "-S1.idx.bak" : "-S1.idx")), QByteArray("other"));
+        QCOMPARE(shownNames(), listed);
     }
 
     QCOMPARE(errorOf([] { root()->renameItem("Nobody", "X"); }), QString("Invalid current item name."));
+}
+
+// Vaults that share a name are numbered again at each change of the list,
+// in list order.
+void TestFileSystem::namesakesNumberedAtEachChange()
+{
+    ZORVault *first = addVault("Work");
+    ZORVault *second = addVault("Play");
+    root()->renameVault(second, "Work");
+    QCOMPARE(shownNames(), QStringList({"Work [1]", "Work [2]"}));
+    // The names shown are no names: a third "Work" may join, and is numbered.
+    ZORVault *third = root()->addVault("Work", m_dir->filePath("third"), "S1");
+    QCOMPARE(shownNames(), QStringList({"Work [1]", "Work [2]", "Work [3]"}));
+    root()->detachVault(first);
+    QCOMPARE(shownNames(), QStringList({"Work [1]", "Work [2]"}));
+    root()->deleteVault(second);
+    QCOMPARE(shownNames(), QStringList({"Work"}));
+    QCOMPARE(root()->getItemAt(0), third);
 }
 
 void TestFileSystem::deleteVault()

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +95,11 @@ private slots:
     void everyCopyIsWiped();
     void noteOfACopy_data();
     void noteOfACopy();
+    void itemAsTheCopyFoundIt_data();
+    void itemAsTheCopyFoundIt();
+    void discardedCopy_data();
+    void discardedCopy();
+    void copyBeingMadeIsWiped();
 
 private:
     // A file in a folder of a vault of this kind, its payload holding `bytes`,
@@ -477,6 +483,122 @@ void TestFileWatcher::noteOfACopy()
     // An edit of the same size is told by its time.
     QVERIFY(writeFile(copy, "PLAIN\n"));
     QVERIFY(!read.copyUnchanged(copy));
+}
+
+// The note's record of the item: only a payload byte for byte as the copy
+// found it counts as unchanged.
+void TestFileWatcher::itemAsTheCopyFoundIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("unchanged");
+
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("rewritten") << "rewritten" << false;
+    // Same size, one byte: the size and time alone could not tell.
+    QTest::newRow("oneByteSameSizeAndTime") << "oneByte" << false;
+    QTest::newRow("payloadGone") << "gone" << false;
+    QTest::newRow("otherPayload") << "otherPayload" << false;
+}
+
+void TestFileWatcher::itemAsTheCopyFoundIt()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, unchanged);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(10000, 'p'), "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    const QString path = m_dir->filePath("a.note");
+    WorkingCopyNote::of(file, vault, copyOf(file)).write(path);
+    WorkingCopyNote note;
+    QVERIFY(note.read(path));
+    QVERIFY(note.copyComplete());
+    const QString payload = file->GetFullPhysicalPath();
+    QCOMPARE(note.payloadSize, QFileInfo(payload).size());
+    QCOMPARE(note.payloadDigest, WorkingCopyNote::digestOf(payload));
+
+    const QDateTime time = QFileInfo(payload).lastModified();
+    if (change == "rewritten") {
+        const QString source = m_dir->filePath("newer.txt");
+        QVERIFY(writeFile(source, "newer"));
+        file->encrypt(source, ZOREncryptionAES256);
+    } else if (change == "oneByte") {
+        QByteArray bytes = readAll(payload);
+        bytes[100] = char(bytes.at(100) ^ 1);
+        QVERIFY(writeFile(payload, bytes));
+        QFile f(payload);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(time, QFileDevice::FileModificationTime));
+    } else if (change == "gone") {
+        QVERIFY(QFile::remove(payload));
+    } else if (change == "otherPayload") {
+        note.payloadName = "{00000000-0000-0000-0000-000000000000}.dat";
+    }
+    QCOMPARE(note.itemUnchanged(file), unchanged);
+}
+
+// A copy no application took: wiped with its folder and note at once; an edit
+// made meanwhile goes into the item first; a failed write-back keeps it.
+void TestFileWatcher::discardedCopy_data()
+{
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("untouched") << "untouched";
+    QTest::newRow("edited") << "edited";
+    QTest::newRow("editNotWritten") << "editNotWritten";
+}
+
+void TestFileWatcher::discardedCopy()
+{
+    QFETCH(QString, state);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    // The copy in a folder of its own, as the program makes it.
+    const QString folder = m_dir->filePath(WorkingCopyNote::copyFolderNameFor(file->GetPhysicalName()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + "/a.txt";
+    m_watcher->removeFile(copyOf(file));
+    QVERIFY(QFile::rename(copyOf(file), copy));
+    const QString note = WorkingCopyNote::pathFor(folder);
+    WorkingCopyNote::of(file, vault, copy).write(note);
+    m_watcher->addFile(copy, file, note);
+    QVERIFY(writeFile(folder + "/.~lock.a.txt#", "an application's own file"));
+    if (state != "untouched") {
+        QVERIFY(save(copy, "edited\n", false));
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(OldTime.addDays(1), QFileDevice::FileModificationTime));
+    }
+    if (state == "editNotWritten") {
+        drive()->setKey(nullptr);
+        m_boxes->expectClass("QMessageBox").click("OK");
+    }
+
+    m_watcher->discard(copy);
+    if (state == "editNotWritten") {
+        QCOMPARE(readAll(copy), QByteArray("edited\n"));
+        QVERIFY(QFileInfo(note).isFile());
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(note));
+    QVERIFY(!m_watcher->isBeingWatched(copy));
+    QCOMPARE(plainPayload(file), state == "edited" ? QByteArray("edited\n") : QByteArray("plain\n"));
+}
+
+// A copy reserved before its first byte goes with the others, whatever of it
+// was made; so does its note.
+void TestFileWatcher::copyBeingMadeIsWiped()
+{
+    const QString folder = m_dir->filePath(QUuid::createUuid().toString());
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + "/doc.txt";
+    const QString note = WorkingCopyNote::pathFor(folder);
+    QVERIFY(writeFile(note, "note"));
+    m_watcher->reserve(copy, note);
+    QVERIFY(writeFile(folder + "/.{part}.tmp", "half of the plain"));
+    QVERIFY(!m_watcher->isBeingWatched(copy));
+    m_watcher->removeWatchingFiles();
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(note));
 }
 
 QTEST_MAIN(TestFileWatcher)

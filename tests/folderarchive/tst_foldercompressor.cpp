@@ -355,6 +355,14 @@ private slots:
                                         << QByteArray("damaged data");
         QTest::newRow("last header cut") << first + record("/c.txt", qCompress("c")).left(9)
                                          << QByteArray("damaged record");
+        // Within every other limit, but more than the file system takes: its
+        // folders would be made before the file failed.
+        QTest::newRow("folders deeper than the file system allows")
+            << first + record(QString("/d").repeated(2100) + "/f.txt", qCompress("deep"))
+            << QByteArray("longer than the file system allows");
+        QTest::newRow("name longer than the file system allows")
+            << first + record("/a/" + QString(256, 'n'), qCompress("long"))
+            << QByteArray("longer than the file system allows");
     }
     void refusedBeforeWriting()
     {

@@ -72,7 +72,7 @@ private slots:
         h.setTimeOut(timeOut);
         h.doRequest(url);
         QVERIFY(h.isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
 
         const auto check = [&] {
             QCOMPARE(h.error, error);
@@ -87,7 +87,7 @@ private slots:
             QCOMPARE(server.requests().size(), 1);
             QCOMPARE(server.requests().first().path, QByteArray("/check"));
             // A reply arriving after the time-out changes nothing.
-            QTRY_COMPARE_WITH_TIMEOUT(server.repliesSent(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(server.repliesSent(), 1, 60000);
             QTest::qWait(50);
         }
         h.abort();
@@ -100,15 +100,18 @@ private slots:
         LoopbackHttpServer server;
         QVERIFY(server.start());
         HttpHelper h;
-        h.setTimeOut(300);
+        // The first reply comes at once, well within its time-out even on a
+        // loaded machine; the second comes after that time-out would have run
+        // out, counted from the first request.
+        h.setTimeOut(2000);
         h.doRequest(server.baseUrl());
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
         QCOMPARE(h.error, 0);
 
-        server.setReply("second", 700);
+        server.setReply("second", 2500);
         h.setTimeOut(0);
         h.doRequest(server.baseUrl());
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
         QCOMPARE(h.error, 0);
         QCOMPARE(h.response, QStringLiteral("second"));
     }
@@ -147,7 +150,7 @@ private slots:
             h.doPostRequest(url, QStringLiteral("a b&c=d+\u00e9"));
         else
             h.doRequestAuth(url.toString(), QStringLiteral("Aladdin"), QStringLiteral("open sesame"));
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
         QCOMPARE(h.error, 0);
         QCOMPARE(h.response, QStringLiteral("ok"));
 
@@ -173,7 +176,7 @@ private slots:
 
         HttpHelper h;
         h.doRequest(server.baseUrl());
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
         QVERIFY(h.error != 0);
         QVERIFY(!h.errorString.isEmpty());
         QVERIFY(h.response.isEmpty());

@@ -5,6 +5,7 @@
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "PleaseWaitDialog.h"
+#include "QtCatalogue.h"
 #include "StartUpEnvironment.h"
 #include "ZORFileDialog.h"
 #include "ui_MainWindow.h"
@@ -456,7 +457,9 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("qtCatalogues");
-        for (const char *code : {"de_DE", "ko_KO", "ar_AR"})
+        // Portuguese: Qt's European catalogue lacks many texts ("Look in:"),
+        // which the Brazilian one behind it gives.
+        for (const char *code : {"de_DE", "ko_KO", "ar_AR", "pt_PT"})
             QTest::newRow(code) << code << true;
         // A machine without Qt's catalogues.
         QTest::newRow("noQtCatalogues") << "de_DE" << false;
@@ -469,8 +472,14 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(bool, qtCatalogues);
-        QTranslator qt;
+        QtCatalogue qt;
         QVERIFY(!qtCatalogues || MainWindow::loadQtCatalogue(&qt, code));
+        if (code == QLatin1String("pt_PT")) {
+            QStringList names;
+            for (const QString &file : qt.files())
+                names << QFileInfo(file).fileName();
+            QCOMPARE(names, QStringList({"qt_pt_PT.qm", "qtbase_pt_BR.qm"}));
+        }
         const auto inQt = [&](const char *context, const char *source) {
             const QString text = qtCatalogues ? qt.translate(context, source) : QString();
             return text.isEmpty() ? QString::fromUtf8(source) : text;
@@ -515,7 +524,9 @@ private slots:
                                           inQt("QFileDialog", "Files of type:")}));
             QCOMPARE(dateHeader, inQt("QFileSystemModel", "Date Modified"));
             if (qtCatalogues)
-                QVERIFY(labels.first() != QLatin1String("Look in:"));
+                QVERIFY2(labels[0] != QLatin1String("Look in:") && labels[1] != QLatin1String("File &name:") &&
+                             labels[2] != QLatin1String("Files of type:"),
+                         qPrintable(labels.join('|')));
             // The program's own texts follow the language either way.
             QCOMPARE(accept, inCatalogue(code, "MainWindow", "Encrypt"));
             QVERIFY(accept != QLatin1String("Encrypt"));

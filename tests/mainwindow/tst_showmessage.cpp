@@ -146,8 +146,6 @@ private slots:
         QCOMPARE(timer->interval(), 300000);
         w->startTimeOut();
         QCOMPARE(timer->isActive(), runs);
-        w->stopTimeOut();
-        QVERIFY(!timer->isActive());
         timer->start();
 
         ModalDriver driver;
@@ -163,7 +161,8 @@ private slots:
             QTest::mouseClick(buttonWithText(box, QStringLiteral(" Yes ")), Qt::LeftButton);
         });
         QCOMPARE(w->showMessage(QMessageBox::Information, QString(), QString(), {" No ", " Yes "}), 1);
-        QVERIFY(!timer->isActive());
+        // Clicked away, the box leaves the count running as it found it.
+        QCOMPARE(timer->isActive(), runs);
     }
 
     void withoutIdleTimer()

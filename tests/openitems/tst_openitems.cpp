@@ -1,9 +1,14 @@
+#include "AppPaths.h"
+#include "CipherKeys.h"
 #include "FakeDocumentLauncher.h"
+#include "FileCipher.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "ReadOnlyFolder.h"
 #include "WorkingCopyNote.h"
+#include "XdgDocumentLauncher.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
@@ -17,19 +22,31 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 
 // Double clicks in the vault pane's contents views, and vault files opened in
 // their applications through a recording launcher, in the real window after a
@@ -169,7 +186,46 @@ private:
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     }
+    // Rewrites a note as the earlier version wrote it: no record of the item.
+    static bool writeFirstVersionNote(const QString &path)
+    {
+        WorkingCopyNote note;
+        if (!note.read(path))
+            return false;
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << note.indexFile << note.itemPath << note.payloadName << note.copyName << note.size << note.modifiedMSecs;
+        const QByteArray plain = "TWCOPYNOTE1" + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+        const QByteArray key = CipherKeys::archiveKey();
+        FileCipher::writeFile512(plain, path, key.constData());
+        WorkingCopyNote reread;
+        return reread.read(path) && reread.payloadDigest.isEmpty() && reread.copyComplete();
+    }
     static bool searchFinds(const QString &name) { return !ZORSearchIndex::getInstance()->searchItems(name).isEmpty(); }
+    // Every file in a copy folder of the private folder (plain text of an item).
+    static QStringList plainCopies()
+    {
+        QStringList files;
+        const QDir folder(MainWindow::tempPath);
+        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (!WorkingCopyNote::isCopyFolderName(name))
+                continue;
+            QDirIterator it(folder.filePath(name), QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << folder.relativeFilePath(it.next());
+        }
+        return files;
+    }
+    // An executable shell script standing in for a desktop tool.
+    QString script(const QString &name, const QByteArray &body)
+    {
+        const QString path = m_dir.filePath(name);
+        writeFixture(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
 
 private slots:
     // Behind the login page a double click does nothing.
@@ -391,7 +447,11 @@ private slots:
         QCOMPARE(defaultButton, QStringLiteral("Choose application..."));
         QCOMPARE(escapeButton, QStringLiteral("Cancel"));
         QVERIFY(m_launcher->openedWith.isEmpty());
-        QVERIFY(watcher()->isBeingWatched(copy));
+        // No application has it: the copy and its note went at once.
+        QVERIFY(!watcher()->isBeingWatched(copy));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
 
         driver.expectClass("QMessageBox").click("Choose application...");
         QString caption;
@@ -409,12 +469,98 @@ private slots:
         QCOMPARE(caption, w()->windowTitle());
         QCOMPARE(m_launcher->openedWith.size(), 1);
         QCOMPARE(m_launcher->openedWith.first(), qMakePair(application, copy));
+        QVERIFY(watcher()->isBeingWatched(copy));
+        QCOMPARE(readAll(copy), QByteArray("odd"));
 
-        driver.expectClass("QMessageBox").run([&](QWidget *) { w()->on_actionLock_triggered(); });
+        // The chosen application cannot be started: wiped too.
+        m_launcher->openWithAnswer = false;
+        driver.expectClass("QMessageBox").click("Choose application...");
+        driver.expectClass("QFileDialog").run([&](QWidget *window) {
+            auto *dialog = static_cast<QFileDialog *>(window);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(application);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
         open(file);
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(m_launcher->openedWith.size(), 1);
+        QVERIFY(!watcher()->isBeingWatched(copy));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        m_launcher->openWithAnswer = true;
+    }
+
+    // The idle lock while the question stands: the copy is gone and its item
+    // let go by the time the login page shows, and stays gone.
+    void lockAtNoDefaultApplication_data()
+    {
+        QTest::addColumn<bool>("idle");
+        QTest::newRow("idle time-out") << true;
+        QTest::newRow("Lock command") << false;
+    }
+    void lockAtNoDefaultApplication()
+    {
+        QFETCH(bool, idle);
+        QVERIFY(session());
+        if (w()->isScreenLocked())
+            QVERIFY(login());
+        ZORFile *file = addItem("Private/Docs", QStringLiteral("odd %1.xyz").arg(idle), randomBytes(70000, 4));
+        const QString copy = copyPathOf(file);
+        m_launcher->answer = DocumentLauncher::Result::NoDefault;
+        QStringList plainAtLock{"<not locked>"};
+        bool watchedAtLock = true;
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").run([&](QWidget *) {
+            // The copy was there while the question stood.
+            QVERIFY(QFileInfo::exists(copy));
+            if (idle) {
+                QTimer *timer = MainWindowTestAccess::idleTimer(w());
+                timer->setInterval(1);
+                w()->startTimeOut();
+                QTRY_VERIFY(w()->isScreenLocked());
+            } else {
+                ui()->actionLock->trigger();
+            }
+            QVERIFY(w()->isScreenLocked());
+            plainAtLock = plainCopies();
+            watchedAtLock = watcher()->isBeingWatched(copy);
+        });
+        open(file);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(plainAtLock, QStringList());
+        QVERIFY(!watchedAtLock);
+        QVERIFY(m_launcher->openedWith.isEmpty());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!watcher()->isBeingWatched(copy));
         m_launcher->answer = DocumentLauncher::Result::Opened;
+        MainWindowTestAccess::idleTimer(w())->setInterval(300000);
+    }
+
+    // A launcher that cannot start, or whose opener ends soon after its start
+    // reporting that nothing opened it: the copy goes at once, the user told.
+    void launcherFails_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("not started") << "not started";
+        QTest::newRow("xdg-open exit code 3") << "exit 3";
+    }
+    void launcherFails()
+    {
+        QFETCH(QString, how);
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", QStringLiteral("fails %1.txt").arg(QTest::currentDataTag()), "text");
+        const QString copy = copyPathOf(file);
+        XdgDocumentLauncher::Programs programs;
+        programs.xdgMime = script("xdg-mime", "echo editor.desktop\n");
+        programs.xdgOpen = how == "exit 3" ? script("xdg-open", "exit 3\n") : m_dir.filePath("no such program");
+        DocumentLauncher::setCurrent(std::make_shared<XdgDocumentLauncher>(programs));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        open(file);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 30000);
+        QVERIFY2(driver.texts().value(0).startsWith(QStringLiteral("[%1] could not be opened.").arg(file->GetName())),
+                 qPrintable(driver.texts().value(0)));
+        QVERIFY(!watcher()->isBeingWatched(copy));
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+        QCOMPARE(plainOf(file, 2), QByteArray("text"));
     }
 
     // Two files of one name: two copies, and an edit reaches only its own item.
@@ -567,22 +713,30 @@ private slots:
     }
 
     // Copies a killed run left: at the next login an edit goes into its item
-    // when the note tells which, and no plain copy stays.
+    // only while the item is what the copy was made of; otherwise it is kept
+    // beside it as a new item, and the user is told once. No plain copy stays.
     void leftByAKilledRun_data()
     {
         QTest::addColumn<QString>("left");
-        QTest::addColumn<QByteArray>("itemAfter");
+        QTest::addColumn<QByteArray>("itemAfter"); // empty: the item is gone
+        QTest::addColumn<bool>("recovered");       // the edit kept as a new item
         QTest::addColumn<bool>("warned");
-        QTest::newRow("changed") << "changed" << QByteArray("after") << false;
-        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false;
-        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << true;
-        // Nothing to write into: the edit goes with the copy, and the log says so.
-        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true;
+        QTest::newRow("changed") << "changed" << QByteArray("after") << false << false;
+        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false << false;
+        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << false << true;
+        // Edited elsewhere since the copy was made (another computer, another
+        // account): the newer content stays, the edit goes beside it.
+        QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false;
+        QTest::newRow("itemChangedSameSize") << "itemChangedSameSize" << QByteArray("BEFORE") << true << false;
+        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false;
+        // A note of the earlier version cannot show the item unchanged.
+        QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false;
     }
     void leftByAKilledRun()
     {
         QFETCH(QString, left);
         QFETCH(QByteArray, itemAfter);
+        QFETCH(bool, recovered);
         QFETCH(bool, warned);
         QVERIFY(session());
         ZORFile *file = addItem("Private/Docs", left + ".txt", "before");
@@ -599,10 +753,17 @@ private slots:
             bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x20);
             QVERIFY(writeFile(note, bytes));
         }
+        if (left.startsWith("itemChanged")) {
+            const QString newer = writeFixture(m_dir.filePath("newer"), itemAfter);
+            file->encrypt(newer, ZOREncryptionAES256);
+            LoginSession::vault("Private")->save();
+        }
         if (left == "itemDeleted") {
             container("Private/Docs")->deleteItem(file->GetDisplayName());
             LoginSession::vault("Private")->save();
         }
+        if (left == "noteWithoutItemRecord")
+            QVERIFY(writeFirstVersionNote(note));
         w()->on_actionLock_triggered();
         QVERIFY(QFileInfo::exists(copy));
         QList<QByteArray> warnings;
@@ -610,10 +771,14 @@ private slots:
             if (line.contains(" W "))
                 warnings << line;
         });
+        ModalDriver driver;
+        if (recovered)
+            driver.expectClass("QMessageBox").click("OK");
         const bool loggedIn = login();
         ZORLogger::setOutputSink({});
         QVERIFY(loggedIn);
-        QVERIFY(!QFileInfo::exists(copy));
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
         QVERIFY(!QFileInfo::exists(note));
         QCOMPARE(!warnings.isEmpty(), warned);
@@ -621,9 +786,249 @@ private slots:
         QCOMPARE(again != nullptr, !itemAfter.isEmpty());
         if (again)
             QCOMPARE(plainOf(again, 2), itemAfter);
+
+        // The edit beside it, named after it, in the saved index too; the
+        // user told once, by name.
+        const QRegularExpression pattern("^" + QRegularExpression::escape(left) +
+                                         " \\(recovered \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\)\\.txt$");
+        QStringList keptAs;
+        const ZORItemContainer *docs = container("Private/Docs");
+        for (int i = 0; i < docs->getItemCount(); ++i)
+            if (pattern.match(docs->getItemAt(i)->GetDisplayName()).hasMatch())
+                keptAs << docs->getItemAt(i)->GetDisplayName();
+        QCOMPARE(keptAs.size(), recovered ? 1 : 0);
+        QCOMPARE(driver.seen().size(), recovered ? 1 : 0);
+        if (!recovered)
+            return;
+        QVERIFY2(driver.texts().first().contains("Private/Docs/" + keptAs.first()), qPrintable(driver.texts().first()));
+        QCOMPARE(plainOf(static_cast<ZORFile *>(docs->getItem(keptAs.first())), 2), QByteArray("after"));
+        ZORVault reread(nullptr, "Private", LoginSession::vault("Private")->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionAES256);
+        reread.load();
+        auto *savedDocs =
+            dynamic_cast<const ZORItemContainer *>(static_cast<const ZORItemContainer &>(reread).getItem("Docs"));
+        QVERIFY(savedDocs && savedDocs->getItem(keptAs.first()));
     }
 
-    // A lock during a transfer: the copies go with the vaults, when it ends.
+    // A left edit whose write-back fails (the vault's folder refuses new
+    // files): the copy and its note stay for the next login, the user is
+    // told after the login; the next login puts it in.
+    void leftCopyWriteBackFails()
+    {
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", "refused.txt", "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        watcher()->removeFile(copy);
+        edit(copy, "after");
+        w()->on_actionLock_triggered();
+        {
+            ReadOnlyFolder refusing(LoginSession::vault("Private")->GetFullPhysicalPath());
+            if (!refusing.isValid())
+                QSKIP("no read-only folder here");
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().value(0).contains("Private/Docs/refused.txt"), qPrintable(driver.texts().value(0)));
+            QCOMPARE(readAll(copy), QByteArray("after"));
+            QVERIFY(QFileInfo(note).isFile());
+            QCOMPARE(plainOf(file, 2), QByteArray("before"));
+            w()->on_actionLock_triggered();
+        }
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(login());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(note));
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/refused.txt"));
+        QVERIFY(again);
+        QCOMPARE(plainOf(again, 2), QByteArray("after"));
+    }
+
+    // The private folder refuses the note: no plain byte is written, nothing
+    // is opened, and the user is told.
+    void noteCannotBeWritten()
+    {
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", "no note.txt", "secret");
+        const QString copy = copyPathOf(file);
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        m_launcher->opened.clear();
+        {
+            ReadOnlyFolder refusing(MainWindow::tempPath);
+            if (!refusing.isValid())
+                QSKIP("no read-only folder here");
+            open(file);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.texts().value(0).startsWith("[no note.txt] could not be opened."),
+                 qPrintable(driver.texts().value(0)));
+        QVERIFY(m_launcher->opened.isEmpty());
+        QVERIFY(!watcher()->isBeingWatched(copy));
+        QCOMPARE(plainCopies(), QStringList());
+    }
+
+    // What a killed run left in the private folder, at the next start: copy
+    // folders without a readable note, or with the note of a copy still being
+    // made, are wiped; a copy with its note waits for the login; nothing else
+    // is touched, and no link is followed.
+    void leftAtStart()
+    {
+        LoginSession s;
+        const QString own = AppPaths::privateFolder();
+        QTemporaryDir outside;
+        const QString elsewhere = writeFixture(outside.filePath("mine.txt"), "not the program's");
+        auto folder = [&](const QString &name) { return own + QLatin1Char('/') + name; };
+        const QString noNote = folder(QUuid::createUuid().toString());
+        const QString beingMade = folder(QUuid::createUuid().toString());
+        const QString damaged = folder(QUuid::createUuid().toString());
+        const QString complete = folder(QUuid::createUuid().toString());
+        const QString linked = folder(QUuid::createUuid().toString());
+        const QString strayNote = WorkingCopyNote::pathFor(folder(QUuid::createUuid().toString()));
+        const QString other = folder("not a copy folder");
+        for (const QString &f : {noNote, beingMade, damaged, complete, other})
+            QVERIFY(QDir().mkpath(f));
+        writeFixture(noNote + "/plain.txt", "secret");
+        writeFixture(beingMade + "/.{half}.tmp", "sec");
+        writeFixture(damaged + "/doc.txt", "secret");
+        writeFixture(complete + "/doc.txt", "secret");
+        writeFixture(other + "/doc.txt", "someone's");
+        QVERIFY(QFile::link(outside.path(), linked));
+        WorkingCopyNote note;
+        note.indexFile = "/nowhere/index.idx";
+        note.itemPath = QStringList{"doc.txt"};
+        note.payloadName = "{0}.dat";
+        note.copyName = "doc.txt";
+        note.write(WorkingCopyNote::pathFor(beingMade));
+        note.write(WorkingCopyNote::pathFor(linked));
+        note.write(strayNote);
+        note.write(WorkingCopyNote::pathFor(damaged));
+        QVERIFY(writeFile(WorkingCopyNote::pathFor(damaged), readAll(WorkingCopyNote::pathFor(damaged)).left(20)));
+        note.setCopy(complete + "/doc.txt");
+        note.write(WorkingCopyNote::pathFor(complete));
+
+        QVERIFY(s.start());
+        for (const QString &gone : {noNote, beingMade, damaged}) {
+            QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
+            QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(gone)));
+        }
+        QVERIFY(!QFileInfo::exists(strayNote));
+        QCOMPARE(readAll(complete + "/doc.txt"), QByteArray("secret"));
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(complete)).isFile());
+        QVERIFY(QFileInfo(linked).isSymLink());
+        QCOMPARE(readAll(elsewhere), QByteArray("not the program's"));
+        QCOMPARE(readAll(other + "/doc.txt"), QByteArray("someone's"));
+    }
+
+    // A run killed while it makes a copy (here by the file size limit, in the
+    // middle of the plain bytes, as a power cut or SIGKILL would): its note was
+    // on disk first, and the next start leaves nothing plain.
+    void killedWhileCopying()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", "killedWhileCopying"});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray out = child.readAllStandardOutput();
+        const QString text = QString::fromUtf8(out);
+        const QString privateFolder = QRegularExpression("private: ([^\n]*)\n").match(text).captured(1);
+        const QString home = QRegularExpression("home: ([^\n]*)\n").match(text).captured(1);
+        QVERIFY2(!privateFolder.isEmpty() && !home.isEmpty(), out.constData());
+        const auto cleanUp = qScopeGuard([home] { QDir(QFileInfo(home).path()).removeRecursively(); });
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
+
+        // What the kill left: the note of a copy not complete, and no whole
+        // copy (the writers fill a file without a name until it is complete,
+        // where the file system can).
+        QStringList notes, plain;
+        qint64 plainBytes = 0;
+        QDirIterator it(privateFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(privateFolder).relativeFilePath(path);
+            if (relative.endsWith(".note"))
+                notes << relative;
+            else if (WorkingCopyNote::isCopyFolderName(relative.section('/', 0, 0))) {
+                plain << relative;
+                plainBytes += QFileInfo(path).size();
+            }
+        }
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(plainBytes < 4 << 20, qPrintable(plain.join(' ')));
+        WorkingCopyNote note;
+        QVERIFY(note.read(privateFolder + '/' + notes.first()));
+        QVERIFY(!note.copyComplete());
+
+        // The next start, on that private folder.
+        LoginSession s;
+        const QString own = AppPaths::privateFolder();
+        QVERIFY(QDir().mkpath(own));
+        QProcess copy;
+        copy.start("cp", {"-a", privateFolder + "/.", own});
+        QVERIFY(copy.waitForFinished(60000) && copy.exitCode() == 0);
+        QVERIFY(s.start());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(QDir(own).entryList({"*.note"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A lock, or the window's close (Exit, a signal, the session's end), whose
+    // write-back of an edit fails (the vault's folder refuses new files): the
+    // copy is not wiped, nothing shows over the login page, and the next
+    // login puts the edit into its item; after a lock the user learns it then.
+    void writeBackFailsAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("close") << "close";
+    }
+    void writeBackFailsAtTheEnd()
+    {
+        QFETCH(QString, how);
+        QVERIFY(session());
+        const QString name = QStringLiteral("at %1.txt").arg(how);
+        ZORFile *file = addItem("Private/Docs", name, "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        edit(copy, "after");
+        {
+            ReadOnlyFolder refusing(LoginSession::vault("Private")->GetFullPhysicalPath());
+            if (!refusing.isValid())
+                QSKIP("no read-only folder here");
+            ModalDriver driver;
+            if (how == "lock")
+                ui()->actionLock->trigger();
+            else
+                QVERIFY(w()->close());
+            // A box would have come inside the lock or the close.
+            QVERIFY(driver.seen().isEmpty());
+            QVERIFY(!watcher()->isBeingWatched(copy));
+        }
+        QCOMPARE(readAll(copy), QByteArray("after"));
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+        if (how == "close") {
+            w()->show();
+            w()->on_actionLock_triggered();
+        }
+        ModalDriver driver;
+        if (how == "lock")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        if (how == "lock")
+            QVERIFY2(driver.texts().value(0).startsWith("An edit of [" + name + "] could not be written back"),
+                     qPrintable(driver.texts().value(0)));
+        QCOMPARE(plainCopies(), QStringList());
+        QCOMPARE(plainOf(static_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name)), 2),
+                 QByteArray("after"));
+    }
+
+    // A lock during a transfer: the vaults stay until it ends, the copies
+    // do not (their edits go back first).
     void lockDuringTransfer()
     {
         QVERIFY(session());
@@ -635,6 +1040,8 @@ private slots:
         w()->on_actionLock_triggered();
         QVERIFY(w()->isScreenLocked());
         QVERIFY(LoginSession::vault("Private")->isLoaded());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!watcher()->isBeingWatched(copy));
         MainWindowTestAccess::setTransferRunning(w(), false);
         w()->onCrytoWorkerCompleted();
         QVERIFY(!QFileInfo::exists(copy));
@@ -646,5 +1053,66 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOpenItems)
+namespace
+{
+// The child of killedWhileCopying: a session on a prepared drive that opens a
+// 4 MiB file with a file size limit of 1 MiB, which ends it (SIGXFSZ) in the
+// middle of the plain copy.
+int runChild()
+{
+    LoginSession s;
+    s.options.vaults = {{QStringLiteral("Private"), {"Docs"}, 2}};
+    s.options.settings = {{QStringLiteral("doNotShowHowTo"), true}};
+    FakeDocumentLauncher::Scope launcher;
+    if (!s.startLoggedIn())
+        return 91;
+    ZORVault *vault = LoginSession::vault("Private");
+    if (!vault->isLoaded())
+        vault->load();
+    QTemporaryDir dir;
+    const QString source = writeFixture(dir.filePath("big.bin"), randomBytes(4 << 20, 9));
+    auto *docs = dynamic_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("Private/Docs"));
+    if (!docs)
+        return 94;
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionAES256);
+    vault->save();
+    s.w->show();
+    s.w->showFileSystemView();
+    s.w->updateView(docs);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemModel *model = s.ui()->treeView->model();
+    QModelIndex row;
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString() == "big.bin")
+            row = model->index(i, 0);
+    if (!row.isValid())
+        return 92;
+    std::printf("private: %s\nhome: %s\n", qPrintable(AppPaths::privateFolder()), qPrintable(s.env.home()));
+    std::fflush(stdout);
+    rlimit core{0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit size{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_FSIZE, &size);
+    s.ui()->treeView->scrollTo(row);
+    const QPoint at = s.ui()->treeView->visualRect(row).center();
+    QTest::mouseClick(s.ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(s.ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return 93;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
+        QApplication app(argc, argv);
+        return runChild();
+    }
+    QApplication app(argc, argv);
+    TstOpenItems test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_openitems.moc"

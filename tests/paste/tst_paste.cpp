@@ -240,10 +240,23 @@ private:
         index = tree->index(tree->getItemRow(target), 0, index);
         view->setCurrentIndex(index);
     }
+    // The clipboard's entry of the item shown at this path; for a path that
+    // names nothing, an entry of the same form that names nothing either.
+    static ItemClipboard::Entry entryAt(const QString &shownPath)
+    {
+        if (const ZORItem *item = root()->findItemByPath(shownPath))
+            return ItemClipboard::entryOf(item);
+        const QString top = shownPath.section('/', 0, 0);
+        const ZORItem *vault = root()->findItemByPath(top);
+        return {vault ? ItemClipboard::entryOf(vault).indexFile : top + ".idx", shownPath.section('/', 1)};
+    }
     void putOnClipboard(bool cut, const QStringList &paths, int kind = 2)
     {
+        QList<ItemClipboard::Entry> entries;
+        for (const QString &path : paths)
+            entries.append(entryAt(path));
         auto *data = new QMimeData;
-        data->setData(cut ? CutFormat : CopyFormat, ItemClipboard::encode(paths));
+        data->setData(cut ? CutFormat : CopyFormat, ItemClipboard::encode(entries));
         QGuiApplication::clipboard()->setMimeData(data);
         MainWindowTestAccess::setClipboardVaultType(w(), kind);
         MainWindow::vaultType = kind;
@@ -262,7 +275,8 @@ private slots:
         QVERIFY(s.start());
         QVERIFY(s.w->isScreenLocked());
         auto *data = new QMimeData;
-        data->setData(CopyFormat, ItemClipboard::encode({"USB Flash Drive/Documents"}));
+        data->setData(CopyFormat, ItemClipboard::encode(
+                                      {{s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx", "Documents"}}));
         QGuiApplication::clipboard()->setMimeData(data);
         Ui_MainWindowClass *ui = s.ui();
         const bool deleteOn = ui->actionDeleteItem->isEnabled();

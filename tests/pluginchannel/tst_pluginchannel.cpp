@@ -95,6 +95,7 @@ private slots:
     void hugeAnnouncementCloses();
     void corruptBytesCloseTheChannel_data();
     void corruptBytesCloseTheChannel();
+    void receiverDestroysChannel_data();
     void receiverDestroysChannel();
     void destructorClosesSocket();
     void registry();
@@ -386,22 +387,49 @@ void TestPluginChannel::corruptBytesCloseTheChannel()
     QVERIFY(lines.filter("Plug").filter("form no message").size() == 1);
 }
 
+// A receiver that ends the channel on a message, inside the socket's own
+// readyRead: nothing is read from a freed socket or channel afterwards.
+void TestPluginChannel::receiverDestroysChannel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("channel deleted") << "delete";
+    QTest::newRow("plug-in record dropped") << "record";
+    QTest::newRow("peer gone after its message") << "peer closed";
+    // As a box the receiver shows would: deferred deletions run in its loop.
+    QTest::newRow("deleted from a nested loop") << "nested";
+}
+
 void TestPluginChannel::receiverDestroysChannel()
 {
+    QFETCH(QString, how);
     Link link;
     QVERIFY(link.open());
     QPointer<QTcpSocket> socket(link.accepted);
-    auto *channel = new ZORMessageConnection("C", link.accepted);
+    QPointer<ZORMessageConnection> channel = new ZORMessageConnection("C", link.accepted);
+    // The registry's record of the plug-in owns the channel, when there is one.
+    auto record = how == "record" ? std::make_unique<ZORPlugin>(channel.data()) : nullptr;
     int arrived = 0;
     QObject::connect(channel, &ZORMessageConnection::messageArrived, [&](ZorMessage *m) {
         ++arrived;
         delete m;
-        delete channel;
+        if (how == "record") {
+            record.reset();
+        } else if (how == "nested") {
+            QTimer::singleShot(0, [&] { delete channel.data(); });
+            QTRY_VERIFY(channel.isNull());
+            QTest::qWait(1);
+        } else {
+            delete channel.data();
+        }
     });
     link.peerWrite(wireForm(makeMessage("p", 1, "a")) + wireForm(makeMessage("p", 2, "b")));
+    if (how == "peer closed")
+        link.peer->disconnectFromHost();
     QTRY_COMPARE(arrived, 1);
-    QVERIFY(socket.isNull());
-    QTRY_COMPARE(link.peer->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(channel.isNull());
+    QTRY_VERIFY(socket.isNull());
+    if (how != "peer closed")
+        QTRY_COMPARE(link.peer->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(arrived, 1);
 }
 

@@ -96,7 +96,7 @@ private slots:
         // What the service's form decoder sees.
         HttpHelper h;
         h.doRequest(url);
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 60000);
         QCOMPARE(h.error, 0);
         QCOMPARE(server.requests().size(), 1);
         const LoopbackHttpServer::Request r = server.requests().first();

@@ -409,7 +409,8 @@ private slots:
         QCOMPARE(db.getErrors(), QString());
         QCOMPARE(shape(db), groups);
         QCOMPARE(accountTitles(db), accounts);
-        QVERIFY(db.file && db.file->isOpen());
+        // The name is kept for saving.
+        QVERIFY(db.file && db.file->fileName() == testDataPath("pwddatabase/" + fixture));
     }
 
     void readingDetails()

@@ -208,9 +208,7 @@ void TstPwdManager::form()
     QCOMPARE(close->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_W));
 
     // Left to right: New Group, New Account, the space, the logo at the right edge.
-    auto buttonX = [&](QAction *a) {
-        return ui->pwdToolbar->widgetForAction(a)->mapTo(w.get(), QPoint(0, 0)).x();
-    };
+    auto buttonX = [&](QAction *a) { return ui->pwdToolbar->widgetForAction(a)->mapTo(w.get(), QPoint(0, 0)).x(); };
     auto *logo = ui->pwdToolbar->findChild<QLabel *>();
     QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
     const int logoRight = logo->mapTo(w.get(), QPoint(logo->width(), 0)).x();
@@ -266,9 +264,8 @@ void TstPwdManager::form()
                           "actionExportCSV", "actionExportPlainTextCSV", "actionImportCSV", "actionImportLastPass",
                           "actionImport1Password"}));
     QCOMPARE(names(ui->GroupView->searchMenu), QStringList({"actionAdvanceSearch"}));
-    QCOMPARE(names(ui->EntryView->contextMenu),
-             QStringList({"actionAddEntry", "actionEditEntry", "actionDeleteEntry", "actionCopyPasswordToClipboard",
-                          "actionHidePassword"}));
+    QCOMPARE(names(ui->EntryView->contextMenu), QStringList({"actionAddEntry", "actionEditEntry", "actionDeleteEntry",
+                                                             "actionCopyPasswordToClipboard", "actionHidePassword"}));
     QVERIFY(ui->GroupView->actions().contains(ui->actionDeleteGroup));
     QVERIFY(ui->EntryView->actions().contains(ui->actionDeleteEntry));
 
@@ -288,7 +285,8 @@ void TstPwdManager::icons()
     QCOMPARE(sheet.size(), QSize(256, 256));
     const QList<QPair<int, QPoint>> tiles{{0, {0, 0}}, {15, {240, 0}}, {16, {0, 16}}, {255, {240, 240}}};
     for (const auto &t : tiles)
-        QCOMPARE(ListImage->at(t.first).toImage().convertToFormat(sheet.format()), sheet.copy(QRect(t.second, QSize(16, 16))));
+        QCOMPARE(ListImage->at(t.first).toImage().convertToFormat(sheet.format()),
+                 sheet.copy(QRect(t.second, QSize(16, 16))));
     // A later run replaces the pixmaps of the same list.
     QVector<QPixmap> *first = ListImage;
     const qint64 before = ListImage->at(0).cacheKey();
@@ -359,7 +357,8 @@ void TstPwdManager::showMessage()
         QCOMPARE(w->showMessage(QMessageBox::Question, "t", "q", {QStringLiteral("OK")}), -1);
     }
     QCOMPARE(user.count(), 4);
-    QCOMPARE(stop.count(), 4);
+    // A box holds the count only while it stands: it asks for no stop after it.
+    QCOMPARE(stop.count(), 0);
 
     // Input inside the box is reported.
     user.clear();
@@ -377,7 +376,8 @@ void TstPwdManager::relays()
     Folders f;
     auto w = f.open();
     QStringList order;
-    connect(w.get(), &PwdManagerDialog::user_action, [&] { order << "user" + QString::number(QFile::exists(f.database())); });
+    connect(w.get(), &PwdManagerDialog::user_action,
+            [&] { order << "user" + QString::number(QFile::exists(f.database())); });
     connect(w.get(), &PwdManagerDialog::stopTimeOut_action, [&] { order << "stop" + QString::number(w->modified); });
 
     w->modified = false;

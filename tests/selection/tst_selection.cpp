@@ -51,6 +51,18 @@ void selectNames(QAbstractItemView *view, const QStringList &names)
     }
 }
 
+// The clipboard's entry of the item shown at this path; for a path that
+// names nothing, an entry of the same form that names nothing either.
+ItemClipboard::Entry entryAt(const QString &shownPath)
+{
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    if (const ZORItem *item = root->findItemByPath(shownPath))
+        return ItemClipboard::entryOf(item);
+    const QString top = shownPath.section('/', 0, 0);
+    const ZORItem *vault = root->findItemByPath(top);
+    return {vault ? ItemClipboard::entryOf(vault).indexFile : top + ".idx", shownPath.section('/', 1)};
+}
+
 QStringList namesOf(const QList<ZORItem *> &items)
 {
     QStringList names;
@@ -232,7 +244,8 @@ private slots:
         }
     }
 
-    // Copy and Cut put the display paths, UTF-16 with a byte-order mark, under one format.
+    // Copy and Cut put each item's vault index file and its path inside the
+    // vault, UTF-16 with a byte-order mark, under one format.
     void clipboardPayload()
     {
         QVERIFY(session());
@@ -244,25 +257,41 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QVERIFY(!w()->canPasteItems());
 
+        const QString privateIndex = LoginSession::vault("Private")->getVaultIdxFileName();
         clickRows({"a.txt"});
         MainWindow::vaultType = 2;
         w()->on_actionCopyItem_triggered();
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->formats(), QStringList("application/x-qt-windows-mime;value='Copy'"));
-        QCOMPARE(data->data("application/x-qt-windows-mime;value='Copy'"),
-                 QByteArray::fromHex("FFFE50007200690076006100740065002F0044006F00630073002F0061002E00740078007400"));
+        const QByteArray copied = data->data("application/x-qt-windows-mime;value='Copy'");
+        QVERIFY(copied.startsWith("\xff\xfe"));
+        QList<ItemClipboard::Entry> entries = ItemClipboard::decode(copied);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().indexFile, privateIndex);
+        QCOMPARE(entries.first().path, QString("Docs/a.txt"));
 
         clickRows({"a.txt", "b.txt"});
         w()->on_actionCutItem_triggered();
         data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->formats(), QStringList("application/x-qt-windows-mime;value='Cut'"));
-        QStringList paths = ItemClipboard::decode(data->data("application/x-qt-windows-mime;value='Cut'"));
+        entries = ItemClipboard::decode(data->data("application/x-qt-windows-mime;value='Cut'"));
+        QStringList paths;
+        for (const ItemClipboard::Entry &entry : entries) {
+            QCOMPARE(entry.indexFile, privateIndex);
+            paths << entry.path;
+        }
         paths.sort();
-        QCOMPARE(paths, QStringList({"Private/Docs/a.txt", "Private/Docs/b.txt"}));
-        QCOMPARE(ItemClipboard::decode(ItemClipboard::encode({"Private/a.txt"})), QStringList("Private/a.txt"));
-        // Data from elsewhere decodes without a crash.
-        for (const QByteArray &odd : {QByteArray("\xff\xfe\x41"), QByteArray("abc"), QByteArray()})
-            ItemClipboard::decode(odd);
+        QCOMPARE(paths, QStringList({"Docs/a.txt", "Docs/b.txt"}));
+        QCOMPARE(namesOf(w()->clipboardItems()), QStringList({"a.txt", "b.txt"}));
+        // The separators may stand in a folder's path and an item's name.
+        const QList<ItemClipboard::Entry> odd =
+            ItemClipboard::decode(ItemClipboard::encode({{"/a|b:c/Work-S.idx", "x|y/z:w"}, {"", ""}}));
+        QCOMPARE(odd.size(), 2);
+        QCOMPARE(odd.first().indexFile, QString("/a|b:c/Work-S.idx"));
+        QCOMPARE(odd.first().path, QString("x|y/z:w"));
+        // Data from elsewhere decodes without a crash, to entries naming nothing.
+        for (const QByteArray &bytes : {QByteArray("\xff\xfe\x41"), QByteArray("abc"), QByteArray()})
+            QCOMPARE(ItemClipboard::itemsOf(ItemClipboard::decode(bytes)), QList<ZORItem *>{nullptr});
     }
 
     // The paste test.
@@ -292,8 +321,11 @@ private slots:
         auto *docs = static_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("Private/Docs"));
         if (!docs->getItem("Sub"))
             docs->addFolder("Sub");
+        QList<ItemClipboard::Entry> entries;
+        for (const QString &path : listed)
+            entries.append(entryAt(path));
         auto *data = new QMimeData;
-        data->setData("application/x-qt-windows-mime;value='Copy'", ItemClipboard::encode(listed));
+        data->setData("application/x-qt-windows-mime;value='Copy'", ItemClipboard::encode(entries));
         QGuiApplication::clipboard()->setMimeData(data);
         if (target == "cloud file") {
             show("Remote");

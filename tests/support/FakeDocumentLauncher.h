@@ -24,7 +24,7 @@ public:
     bool openWith(const QString &application, const QString &path) override
     {
         openedWith.append({application, path});
-        return true;
+        return openWithAnswer;
     }
 
     bool openUrl(const QUrl &url) override
@@ -40,6 +40,7 @@ public:
     }
 
     Result answer = Result::Opened;
+    bool openWithAnswer = true;
     bool startAnswer = true;
     QStringList opened;
     QList<QPair<QString, QString>> openedWith;

@@ -15,6 +15,7 @@
 #include "ProductInfo.h"
 #include "PwdManagerDialog.h"
 #include "PwdWindow.h"
+#include "QtCatalogue.h"
 #include "RestoreDialog.h"
 #include "SelectDeviceDialog.h"
 #include "SelectFolderDialog.h"
@@ -429,7 +430,7 @@ private slots:
     {
         QFETCH(QString, code);
         // Qt's own catalogue beneath the program's, as the program loads them.
-        QTranslator qtTexts;
+        QtCatalogue qtTexts;
         MainWindow::loadQtCatalogue(&qtTexts, code);
         QCoreApplication::installTranslator(&qtTexts);
         QTranslator translator;

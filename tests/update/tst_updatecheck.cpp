@@ -22,14 +22,13 @@ QSettings appSettings()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane");
 }
 
-void useService(const QUrl &base, int timeOutMs = 0)
+// The check waits `timeOutMs`; by default long enough that a loaded machine
+// is not taken for a silent server.
+void useService(const QUrl &base, int timeOutMs = 120000)
 {
     QSettings s = appSettings();
     s.setValue(ServiceSettings::UpdateServiceSetting, base.toString());
-    if (timeOutMs > 0)
-        s.setValue(ServiceSettings::UpdateTimeOutSetting, timeOutMs);
-    else
-        s.remove(ServiceSettings::UpdateTimeOutSetting);
+    s.setValue(ServiceSettings::UpdateTimeOutSetting, timeOutMs);
 }
 
 double cpuSeconds()
@@ -179,7 +178,7 @@ private slots:
         QUrl base = server.baseUrl();
         if (kind == 2)
             base.setPort(LoopbackHttpServer::refusedPort());
-        useService(base, delayMs > 0 ? 1500 : 0);
+        useService(base, delayMs > 0 ? 1500 : 120000);
         setTexts("old note", "old version", "old link");
 
         QCOMPARE(MainWindow::checkUpdate(), result);

@@ -405,8 +405,8 @@ private slots:
         download();
         QCOMPARE(driver.pending(), 0);
         QVERIFY(AppExit::quitRequested());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(argsFile).size() > 0, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readAll(argsFile)), "-dd\n" + m_mount + "/\n", 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(argsFile).size() > 0, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readAll(argsFile)), "-dd\n" + m_mount + "/\n", 60000);
         const QString unpacked = QFileInfo(MainWindowTestAccess::downloadFileName(m_window.get())).path();
         QVERIFY(QFileInfo(unpacked + "/liteUpdater" + UpdaterPath).permissions() & QFile::ExeOwner);
     }
@@ -425,7 +425,7 @@ private slots:
         driver.expectClass("QProgressDialog").run([&](QWidget *w) {
             auto *d = qobject_cast<QProgressDialog *>(w);
             const auto state = [d] { return QString("%1-%2:%3").arg(d->minimum()).arg(d->maximum()).arg(d->value()); };
-            QTRY_VERIFY(d->value() == 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(d->value() == 1000, 120000);
             states << state();
             m_window->downloadProgress(500, 0);
             states << state();
@@ -732,6 +732,9 @@ private slots:
         for (int i = 0; i < 8; ++i)
             large += record(QStringLiteral("/zeros%1.bin").arg(i), QByteArray(60 * 1024, '\0'));
         QTest::newRow("past the total") << large << QByteArray("more than the limit");
+        QTest::newRow("folders deeper than the file system allows")
+            << good + record(QString("/d").repeated(2100) + "/f.txt", "deep")
+            << QByteArray("longer than the file system allows");
     }
     void hostileArchives()
     {

@@ -94,8 +94,10 @@ class TstUpdateSchedule : public QObject
 
     static void setService(const QUrl &base)
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane")
-            .setValue(ServiceSettings::UpdateServiceSetting, base.toString());
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane");
+        s.setValue(ServiceSettings::UpdateServiceSetting, base.toString());
+        // The loopback answer comes at once; a loaded machine must not take it for silence.
+        s.setValue(ServiceSettings::UpdateTimeOutSetting, 120000);
     }
 
     static QVariantMap baseValues() { return {{"Settings/Language", "de_DE"}, {"MainWindow/size", QSize(800, 600)}}; }

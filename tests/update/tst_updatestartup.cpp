@@ -47,8 +47,10 @@ QByteArray record(const QString &path, const QByteArray &data)
 
 void setService(const QUrl &base)
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane")
-        .setValue(ServiceSettings::UpdateServiceSetting, base.toString());
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, "tarnwell", "VennoxVeltrane");
+    s.setValue(ServiceSettings::UpdateServiceSetting, base.toString());
+    // The loopback answer comes at once; a loaded machine must not take it for silence.
+    s.setValue(ServiceSettings::UpdateTimeOutSetting, 120000);
 }
 
 QVariantMap settingsOf(const QString &systemFolder, const QString &scratch)

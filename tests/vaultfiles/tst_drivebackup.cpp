@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 
 // The backup's plan (which file goes where) and its writer: copies into a
 // new folder beside the backup folder, checked, then swapped in at once.
@@ -152,6 +153,17 @@ private slots:
                                        "System Files/B-S1.idx"}));
         QCOMPARE(same, d.vault2() + "/same.dat");
 
+        // A link or a FIFO on the drive is none of its files: left out, never
+        // followed or waited on.
+        QTemporaryDir outside;
+        QVERIFY(put(outside.path() + "/secret", "of the computer"));
+        QVERIFY(QFile::link(outside.path() + "/secret", d.vault1() + "/link.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(d.vault1() + "/fifo.dat").constData(), 0600), 0);
+        QVERIFY(QFile::link(outside.path() + "/secret", d.system() + "/linked.zor"));
+        for (const DriveBackup::Entry &e : d.plan())
+            QVERIFY2(!e.target.startsWith("link") && !e.target.startsWith("fifo") && !e.target.endsWith("linked.zor"),
+                     qPrintable(e.target));
+
         // Without key file and password database there is nothing of them.
         QVERIFY(QFile::remove(d.system() + "/S1.zok"));
         QVERIFY(QFile::remove(d.system() + "/pwd.dat"));
@@ -183,6 +195,60 @@ private slots:
         QCOMPARE(DriveBackup::sharedIndexName(
                      {"/a/System Files/A-S1.idx", "/b/System Files/B-S1.idx", "/c/System Files/a-S1.idx"}),
                  qMakePair(0, 2));
+    }
+
+    // Two different index files that would need one name in the backup are
+    // found before anything is written, whichever vault they belong to.
+    void indexNameClash_data()
+    {
+        QTest::addColumn<QStringList>("files"); // folder number and index name
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("clash");
+        QTest::newRow("ownNames") << QStringList{"1:A-S1.idx", "2:B-S1.idx"} << QStringList{"1:A-S1.idx", "2:B-S1.idx"}
+                                  << QStringList();
+        QTest::newRow("listedNamesakes") << QStringList{"1:W-S1.idx", "2:W-S1.idx"}
+                                         << QStringList{"1:W-S1.idx", "2:W-S1.idx"}
+                                         << QStringList{"1:W-S1.idx", "2:W-S1.idx"};
+        // A disconnected vault's index in a folder the backup takes.
+        QTest::newRow("disconnectedBesideListed")
+            << QStringList{"1:A-S1.idx", "1:b-S1.idx", "2:B-S1.idx"} << QStringList{"1:A-S1.idx", "2:B-S1.idx"}
+            << QStringList{"2:B-S1.idx", "1:b-S1.idx"};
+        QTest::newRow("cloudBesideVaultNamedSo") << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"}
+                                                 << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"}
+                                                 << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"};
+        // One file reached through both folders (the second's "System
+        // Files" leads to the first's): no second index.
+        QTest::newRow("oneFileTwoWays") << QStringList{"1:A-S1.idx", "link"} << QStringList{"1:A-S1.idx"}
+                                        << QStringList();
+    }
+
+    void indexNameClash()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, clash);
+        QTemporaryDir dir;
+        const QStringList folders{dir.path() + "/one/VennoxVeltrane Vault", dir.path() + "/two/VennoxVeltrane Vault"};
+        const auto path = [&](const QString &entry) {
+            return folders.at(entry.left(1).toInt() - 1) + "/System Files/" + entry.section(':', 1);
+        };
+        for (const QString &entry : files) {
+            if (entry == "link")
+                QVERIFY(QDir().mkpath(folders.at(1)) &&
+                        QFile::link(folders.at(0) + "/System Files", folders.at(1) + "/System Files"));
+            else
+                QVERIFY(put(path(entry), entry.toUtf8()));
+        }
+        QStringList listedPaths;
+        for (const QString &entry : listed)
+            listedPaths << path(entry);
+        const QPair<QString, QString> found =
+            DriveBackup::indexNameClash(folders.first() + "/System Files", folders, listedPaths);
+        if (clash.isEmpty()) {
+            QCOMPARE(found, qMakePair(QString(), QString()));
+            return;
+        }
+        QCOMPARE(found, qMakePair(QDir::cleanPath(path(clash.at(0))), QDir::cleanPath(path(clash.at(1)))));
     }
 
     void writeFresh()
@@ -283,6 +349,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("unreadableSource") << "unreadable";
         QTest::newRow("writeFailsPartWay") << "limit";
+        // The program quits after the first piece.
+        QTest::newRow("stopped") << "stop";
     }
 
     void failureKeepsBackup()
@@ -306,10 +374,13 @@ private slots:
             std::unique_ptr<FileSizeLimit> limit;
             if (fault == "limit")
                 limit = std::make_unique<FileSizeLimit>(1 << 20);
-            failed = DriveBackup::write(backup.path(), plan, QDate(2024, 3, 7));
+            int asked = 0;
+            failed = DriveBackup::write(backup.path(), plan, QDate(2024, 3, 7), {},
+                                        [&] { return fault == "stop" && ++asked > 1; });
         }
-        // The backup folder full: the folder is named, not the drive's file.
-        if (fault == "limit")
+        // The backup folder full, or the write stopped: the folder is named,
+        // not the drive's file.
+        if (fault == "limit" || fault == "stop")
             expected = backup.path();
         QCOMPARE(failed, expected);
         QCOMPARE(snapshot(backup.path()), before);

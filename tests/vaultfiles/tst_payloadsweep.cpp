@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "crypto/ZOREncryptionTypes.h"
 #include "platform/SyncBatch.h"
+#include "vault/PayloadRecord.h"
 #include "vault/UnnamedPayloads.h"
 #include "vault/ZORCloudFile.h"
 #include "vault/ZORCloudVault.h"
@@ -18,12 +19,14 @@
 
 #include <memory>
 
-// The removal of payloads that no index names, on a vault folder shared by
-// three vaults, two of this drive and one of another, with every kind of
-// file that may lie beside their payloads.
+// The removal of payloads that a command recorded and no index names, on a
+// vault folder shared by three vaults, two of this drive and one of another,
+// with every kind of file that may lie beside their payloads.
 namespace
 {
 const QString Serial = QStringLiteral("S1");
+// A stem a killed command drew for its payload names.
+const QString Stem = QStringLiteral("0badc0de-1234-4abc");
 
 ZORFileSystem *root()
 {
@@ -56,6 +59,7 @@ private:
     // Files that are no payload: never touched.
     QStringList m_others;
     QList<ZORItem *> m_attached;
+    QStringList m_record;
 
     QString system() const { return m_folder + QStringLiteral("/System Files"); }
     QString put(const QString &name, const QByteArray &bytes = QByteArray(64, 'p'))
@@ -84,6 +88,15 @@ private:
         return vault;
     }
 
+    // The record a command killed before its save leaves: the names it wrote.
+    void writeRecord(const QStringList &entries)
+    {
+        QByteArray text("tarnwell payload record 1\n");
+        for (const QString &entry : entries)
+            text += entry.toLatin1() + '\n';
+        writeFixture(PayloadRecord::path(m_folder), text);
+    }
+
     QStringList filesLeft() const
     {
         return sorted(QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
@@ -92,7 +105,8 @@ private:
 private slots:
     void init()
     {
-        m_folder = m_dir.filePath(QStringLiteral("run%1/VennoxVeltrane Vault").arg(QTest::currentDataTag()));
+        m_folder = m_dir.filePath(
+            QStringLiteral("%1 %2/VennoxVeltrane Vault").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(system()));
         m_named.clear();
         m_loose.clear();
@@ -102,10 +116,19 @@ private slots:
         // Of another drive: not loaded here, its index read all the same.
         saveVault(QStringLiteral("Away"), QStringLiteral("S2"), 2);
 
-        m_loose.insert("loose", put(freshName()));
-        m_loose.insert("loose2", put(freshName()));
-        m_loose.insert("partial", put(freshName() + QStringLiteral(".Ab12Cd"), "half"));
-        m_loose.insert("hidden partial", put(QLatin1Char('.') + freshName() + QStringLiteral(".zZ90yx"), "half"));
+        // Listed by name, and by the stem of the command that made them.
+        const QString loose = freshName();
+        const QString partial = freshName();
+        m_loose.insert("loose", put(loose));
+        m_loose.insert("loose2", put(QLatin1Char('{') + Stem + freshName().mid(19)));
+        m_loose.insert("partial", put(partial + QStringLiteral(".Ab12Cd"), "half"));
+        m_loose.insert("hidden partial",
+                       put(QStringLiteral(".{") + Stem + freshName().mid(19) + QStringLiteral(".zZ90yx"), "half"));
+        m_record = QStringList{Stem + QStringLiteral(" *"), Stem + QLatin1Char(' ') + loose,
+                               Stem + QLatin1Char(' ') + partial};
+        writeRecord(m_record);
+        // Nobody recorded it: it may be the payload a damaged index misses.
+        m_others << put(freshName()) << put(freshName() + QStringLiteral(".Qw12Er"));
         m_others << put(QStringLiteral("notes.txt")) << put(QStringLiteral("film.dat"))
                  << put(freshName() + QStringLiteral(".bak")) << put(freshName().toUpper())
                  << put(freshName() + QStringLiteral(".Ab12C"));
@@ -124,9 +147,10 @@ private slots:
         SyncBatch::syncAll();
     }
 
-    // Removed: every loose payload and half-written one unless a row keeps
-    // it; with an index that cannot be read, or a vault listed there whose
-    // index is missing, nothing.
+    // Removed: every recorded loose payload and half-written one unless a row
+    // keeps it; with an index or a record that cannot be read, a vault listed
+    // there whose index is missing, or an index that names a payload the
+    // folder lacks, nothing.
     void sweep_data()
     {
         QTest::addColumn<QStringList>("kept"); // roles of m_loose; "all": nothing removed
@@ -140,6 +164,11 @@ private slots:
         QTest::newRow("item in memory") << QStringList{"loose"};
         QTest::newRow("pending sync") << QStringList{"loose"};
         QTest::newRow("only the command's") << QStringList{"loose2", "partial", "hidden partial"};
+        QTest::newRow("no record") << QStringList{"loose", "loose2", "partial", "hidden partial"};
+        QTest::newRow("unreadable record") << QStringList{"all"};
+        QTest::newRow("record is a link") << QStringList{"all"};
+        QTest::newRow("record is a folder") << QStringList{"all"};
+        QTest::newRow("index names a missing payload") << QStringList{"all"};
     }
     void sweep()
     {
@@ -170,6 +199,7 @@ private slots:
             QVERIFY(QFile::rename(m_folder + QLatin1Char('/') + m_loose.value("loose"),
                                   m_folder + QLatin1Char('/') + file->GetPhysicalName()));
             m_loose["loose"] = file->GetPhysicalName();
+            writeRecord(m_record << Stem + QLatin1Char(' ') + file->GetPhysicalName());
             cloud.save();
             cloud.removeAll();
         } else if (row == "item in memory") {
@@ -180,10 +210,27 @@ private slots:
             QVERIFY(QFile::rename(m_folder + QLatin1Char('/') + m_loose.value("loose"),
                                   m_folder + QLatin1Char('/') + file->GetPhysicalName()));
             m_loose["loose"] = file->GetPhysicalName();
+            writeRecord(m_record << Stem + QLatin1Char(' ') + file->GetPhysicalName());
         } else if (row == "pending sync") {
             SyncBatch::add(m_folder + QLatin1Char('/') + m_loose.value("loose"));
         } else if (row == "only the command's") {
+            // The running command's own names need no record.
+            QVERIFY(QFile::remove(PayloadRecord::path(m_folder)));
             only = {m_loose.value("loose"), m_named.first()};
+        } else if (row == "no record") {
+            QVERIFY(QFile::remove(PayloadRecord::path(m_folder)));
+        } else if (row == "unreadable record") {
+            writeRecord(m_record << QStringLiteral("garbage"));
+        } else if (row == "record is a link") {
+            const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere.pending"));
+            QVERIFY(QFile::rename(PayloadRecord::path(m_folder), elsewhere));
+            QVERIFY(QFile::link(elsewhere, PayloadRecord::path(m_folder)));
+        } else if (row == "record is a folder") {
+            QVERIFY(QFile::remove(PayloadRecord::path(m_folder)));
+            QVERIFY(QDir().mkpath(PayloadRecord::path(m_folder)));
+        } else if (row == "index names a missing payload") {
+            // As a changed byte in a stored payload name leaves an index.
+            QVERIFY(QFile::remove(m_folder + QLatin1Char('/') + m_named.takeFirst()));
         }
 
         const QStringList before = filesLeft();
@@ -192,6 +239,7 @@ private slots:
         if (kept == QStringList{"all"}) {
             QCOMPARE(removed, -1);
             QCOMPARE(filesLeft(), before);
+            QVERIFY(QFileInfo::exists(PayloadRecord::path(m_folder)));
             return;
         }
         for (auto it = m_loose.cbegin(); it != m_loose.cend(); ++it)
@@ -199,6 +247,59 @@ private slots:
                 expected << it.value();
         QCOMPARE(filesLeft(), sorted(expected));
         QCOMPARE(removed, m_loose.size() - kept.size());
+        // Settled once nothing it lists is left unnamed.
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(m_folder)));
+    }
+
+    // A command's names carry its stem, recorded with one synced write per
+    // folder before the first name is handed out, whatever the number; its
+    // save drops its entries and leaves a killed command's. A record that
+    // cannot be read is never written over.
+    void recordOfACommand()
+    {
+        const QString path = PayloadRecord::path(m_folder);
+        QVERIFY(PayloadRecord::newPayloadName(m_folder).startsWith(QLatin1Char('{')));
+        QVERIFY(PayloadRecord::commandStem().isEmpty());
+        const QByteArray killed = readAll(path);
+
+        PayloadRecord::beginCommand();
+        const QString stem = PayloadRecord::commandStem();
+        QVERIFY(stem != Stem && stem.size() == Stem.size());
+        const quint64 syncs = SyncBatch::syncCount();
+        QSet<QString> names;
+        for (int i = 0; i < 100; ++i)
+            names.insert(PayloadRecord::newPayloadName(m_folder));
+        QCOMPARE(SyncBatch::syncCount() - syncs, quint64(1));
+        QCOMPARE(names.size(), 100);
+        PayloadRecord::Entries entries;
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        for (const QString &name : qAsConst(names)) {
+            QVERIFY(UnnamedPayloads::isPayloadName(name));
+            QCOMPARE(QUuid::fromString(name.left(38)).version(), QUuid::Random);
+            QVERIFY(PayloadRecord::lists(entries, name));
+            QVERIFY(PayloadRecord::lists(entries, QLatin1Char('.') + name + QStringLiteral(".Ab12Cd")));
+            QVERIFY(PayloadRecord::isCommandPayload(m_folder, name));
+        }
+        QVERIFY(!PayloadRecord::lists(entries, m_named.first()));
+        QVERIFY(!PayloadRecord::isCommandPayload(m_folder, m_loose.value("loose")));
+        // A move's copies keep their names: listed one by one.
+        QVERIFY(PayloadRecord::recordNames(m_folder, {m_named.first()}));
+        QVERIFY(PayloadRecord::isCommandPayload(m_folder, m_named.first()));
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        QVERIFY(PayloadRecord::lists(entries, m_named.first()));
+
+        PayloadRecord::saved(m_folder);
+        QCOMPARE(readAll(path), killed);
+        PayloadRecord::endCommand();
+        QVERIFY(!PayloadRecord::isCommandPayload(m_folder, *names.cbegin()));
+
+        writeFixture(path, "damaged");
+        PayloadRecord::beginCommand();
+        QVERIFY(!PayloadRecord::newPayloadName(m_folder).isEmpty());
+        QVERIFY(!PayloadRecord::recordNames(m_folder, {m_named.first()}));
+        PayloadRecord::endCommand();
+        QCOMPARE(readAll(path), QByteArray("damaged"));
+        QCOMPARE(UnnamedPayloads::sweep(m_folder), -1);
     }
 
     // Every payload named by a vault in memory, as after a login: the indexes

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 // Index file names, the files a vault folder offers, and the tag at the head
 // of an index archive.
 namespace
@@ -81,6 +83,30 @@ private slots:
         QTest::newRow("exactNameCompare") << QStringList{"WORK-S1.idx"} << QStringList{"Work"} << QStringList{"WORK-S1.idx"};
         QTest::newRow("hidden") << QStringList{".x-S1.idx"} << QStringList{} << QStringList{};
         QTest::newRow("emptySerial") << QStringList{"Vault-.idx"} << QStringList{} << QStringList{};
+        // The vault would be written to "a-S1.idx" and "Work-S1.idx", not to the file found.
+        QTest::newRow("dotAfterSerial") << QStringList{"a-S1.c.idx"} << QStringList{} << QStringList{};
+        QTest::newRow("upperCaseExtension") << QStringList{"Work-S1.IDX"} << QStringList{} << QStringList{};
+    }
+
+    // Index paths by the file's place, present or not.
+    void sameIndexFile()
+    {
+        QTemporaryDir dir;
+        const QString system = VaultIndexFiles::systemFolder(dir.path());
+        QVERIFY(QDir().mkpath(system));
+        QVERIFY(QFile::link(dir.path(), dir.path() + "/link"));
+        const QString viaLink = VaultIndexFiles::systemFolder(dir.path() + "/link");
+        const QString viaDots = dir.path() + "/VennoxVeltrane Vault/../VennoxVeltrane Vault/System Files";
+        // Missing: the folders decide.
+        QVERIFY(VaultIndexFiles::sameIndexFile(system + "/Work-S1.idx", viaLink + "/Work-S1.idx"));
+        QVERIFY(VaultIndexFiles::sameIndexFile(system + "/Work-S1.idx", viaDots + "/work-s1.idx"));
+        QVERIFY(!VaultIndexFiles::sameIndexFile(system + "/Work-S1.idx", viaLink + "/Play-S1.idx"));
+        QVERIFY(!VaultIndexFiles::sameIndexFile(system + "/Work-S1.idx", dir.path() + "/Work-S1.idx"));
+        // Present: one file under two names (a hard link) is one file too.
+        QVERIFY(touch(system + "/Work-S1.idx"));
+        QVERIFY(::link(QFile::encodeName(system + "/Work-S1.idx").constData(),
+                       QFile::encodeName(system + "/Copy-S1.idx").constData()) == 0);
+        QVERIFY(VaultIndexFiles::sameIndexFile(viaLink + "/Work-S1.idx", system + "/Copy-S1.idx"));
     }
 
     void candidates()

@@ -148,6 +148,8 @@ private slots:
     void unreadableIndex_data();
     void unreadableIndex();
     void backupStandsIn();
+    void storedNameOfAnotherVault_data();
+    void storedNameOfAnotherVault();
     void indexThatCannotBeRead_data();
     void indexThatCannotBeRead();
     void failedSaveKeepsTheIndex_data();
@@ -550,6 +552,9 @@ void TestVaultIndex::roundTrip()
     ZORVault *upper = addVault("Work", "upper");
     upper->SetDisplayName("Work [1]");
     ZORVault *lower = addVault("work", "lower");
+    // Adding a vault numbers the list again, and names differing in case
+    // alone are no namesakes: the names shown are set as a list could hold them.
+    upper->SetDisplayName("Work [1]");
     lower->SetDisplayName("work [2]");
     lower->setVaultType(ZOREncryptionZOR512);
 
@@ -615,7 +620,7 @@ void TestVaultIndex::versionTags()
     vault->SetCreatedDate(Later);
     vault->SetModifiedDate(Later);
     ArchiveWriter archive(tag);
-    // The oldest version has no header; the next one renames the vault.
+    // The oldest version has no header; the next one holds another name.
     if (tag != "V1.0.0")
         archive.header(tag == "V1.0.1" ? "Renamed" : "Work");
     archive.record("ZORFile", "Work", "a.txt", "{a}.dat");
@@ -637,9 +642,10 @@ void TestVaultIndex::versionTags()
     QCOMPARE(vault->getItemCount(), 0);
     QCOMPARE(readAll(index), stored);
     QCOMPARE(systemFiles(), QStringList({"Work-S1.idx"}));
-    // What a header read before the failure applied stays.
+    // What a header read before the failure applied stays; the name it
+    // holds never becomes the vault's, whose file it chooses.
     const bool headerRead = tag != "V1.0.0" && error == "Invalid vault type detected";
-    QCOMPARE(vault->GetName(), QString(tag == "V1.0.1" ? "Renamed" : "Work"));
+    QCOMPARE(vault->GetName(), QString("Work"));
     QCOMPARE(vault->GetCreatedDate(), headerRead ? Created : Later);
     QCOMPARE(vault->GetModifiedDate(), headerRead ? Modified : Later);
 }
@@ -695,7 +701,7 @@ void TestVaultIndex::badRecords_data()
         << start().record("ZORFile", "Work", "x", "../x.dat").bytes() << "Invalid archive.";
     QTest::newRow("invalid name") << start().record("ZORFile", "Work", "x:y").bytes()
                                   << "You have entered an invalid name. Please try again.";
-    // A NUL would cut the index file's name short where the next save writes it.
+    // No vault can have such a name: the archive is damaged.
     QTest::newRow("vault name with a NUL") << readAll(testDataPath("vaultindex/nul-in-vault-name.archive"))
                                            << "You have entered an invalid name. Please try again.";
     // A text whose count is odd, or runs past the end, is no text.
@@ -883,6 +889,70 @@ void TestVaultIndex::backupStandsIn()
     QCOMPARE(readAll(index + ".unreadable.1"), damaged);
 }
 
+void TestVaultIndex::storedNameOfAnotherVault_data()
+{
+    QTest::addColumn<QString>("readFrom");
+    QTest::newRow("index") << "index";
+    QTest::newRow("backup of a damaged index") << "backup";
+    QTest::newRow("older index") << "older";
+}
+
+// "Play" reads an archive that still holds the name "Work" (made before a
+// rename, or a copy), beside a listed "Work" in the same folder: it keeps its
+// name and its file, takes the items, and nothing of "Work" is touched.
+void TestVaultIndex::storedNameOfAnotherVault()
+{
+    QFETCH(QString, readFrom);
+
+    ZORVault *work = addVault("Work");
+    work->save();
+    work->addFolder("Fresh plans");
+    work->save();
+    ZORVault *play = addVault("Play");
+    const QString index = play->getVaultIdxFileName();
+    const QByteArray archive = ArchiveWriter("V1.0.3.AES256")
+                                   .header("Work")
+                                   .record("ZORFolder", "Work", "Old plans")
+                                   .record("ZORFile", "Work/Old plans", "a.txt", "{a}.dat")
+                                   .bytes();
+    QStringList expectedFiles{"Play-S1.idx", "Work-S1.idx", "Work-S1.idx.bak"};
+    if (readFrom == "index") {
+        QVERIFY(encipherInto(index, archive));
+    } else if (readFrom == "backup") {
+        QVERIFY(writeFile(index, QByteArray(3000, 'g')));
+        QVERIFY(encipherInto(index + ".bak", archive));
+        expectedFiles << "Play-S1.idx.bak"
+                      << "Play-S1.idx.unreadable";
+    } else {
+        QVERIFY(encipherInto(systemFolder() + "/v-S1.idx", archive));
+    }
+    const QMap<QString, QByteArray> workFiles{{"index", readAll(work->getVaultIdxFileName())},
+                                              {"backup", readAll(work->getVaultIdxFileName() + ".bak")}};
+
+    play->load();
+
+    QVERIFY(play->isLoaded());
+    QCOMPARE(play->GetName(), QString("Play"));
+    QCOMPARE(describe(play).size(), 2);
+    QCOMPARE(describe(play).first(), QString("ZORFolder Play/Old plans"));
+    QCOMPARE(describe(work), QStringList("ZORFolder Work/Fresh plans"));
+    expectedFiles.sort();
+    QCOMPARE(systemFiles(), expectedFiles);
+    QCOMPARE(readAll(work->getVaultIdxFileName()), workFiles["index"]);
+    QCOMPARE(readAll(work->getVaultIdxFileName() + ".bak"), workFiles["backup"]);
+    // Its own index now holds its own name, and reads back alike.
+    QDataStream in(decipheredByFile(index));
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    QString name;
+    in >> tag >> name;
+    QCOMPARE(name, QString("Play"));
+    const QStringList tree = describe(play);
+    play->unload();
+    play->load();
+    QCOMPARE(describe(play), tree);
+}
+
 // An index that is there but cannot be read is no damaged index: the load
 // fails with its error and writes nothing, and the backup does not stand in.
 void TestVaultIndex::indexThatCannotBeRead_data()
@@ -891,9 +961,9 @@ void TestVaultIndex::indexThatCannotBeRead_data()
     QTest::addColumn<QString>("error");
     // A folder in its place cannot be opened.
     QTest::newRow("cannot open") << false << QString("Can not load Vault from file %index ");
-    // /proc/self/mem opens, but reading its first page fails as a failing
-    // sector would.
-    QTest::newRow("read fails") << true << QString("cannot read file Input/output error");
+    // A link in its place (here to /proc/self/mem, whose first page fails to
+    // read as a failing sector would) is never followed.
+    QTest::newRow("link") << true << QString("Can not load Vault from file %index ");
 }
 
 void TestVaultIndex::indexThatCannotBeRead()

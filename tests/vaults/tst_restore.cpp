@@ -6,6 +6,9 @@
 #include "ReadOnlyFolder.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
+#include "ZORLogger.h"
+#include "ZORStickAuth.h"
+#include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
 
@@ -398,6 +401,9 @@ private slots:
         QTest::newRow("unreadableFile") << "unreadableFile"
                                         << "The restore could not be completed: '%B/x.dat' could not be read." +
                                                leftAsItWas;
+        QTest::newRow("linkInBackup") << "linkInBackup"
+                                      << "The restore could not be completed: '%B/l.dat' could not be read." +
+                                             leftAsItWas;
         QTest::newRow("noSpace") << "noSpace"
                                  << "There is not enough free space on your USB flash drive to restore this backup.";
         QTest::newRow("copyFails") << "copyFails"
@@ -438,6 +444,12 @@ private slots:
         }
         const auto drive = snapshot(s.mount);
         const auto backupBefore = snapshot(backup.path());
+        // Never followed onto the drive.
+        QTemporaryDir outside;
+        if (row == "linkInBackup") {
+            QVERIFY(put(outside.path() + "/secret", "of the computer"));
+            QVERIFY(QFile::link(outside.path() + "/secret", backup.path() + "/l.dat"));
+        }
         QString askedFor;
         if (row == "noSpace")
             MacUtils::setAvailableDiskQuery([&askedFor](const QString &path) {
@@ -466,6 +478,8 @@ private slots:
                 QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         }
         MacUtils::setAvailableDiskQuery({});
+        if (row == "linkInBackup")
+            QVERIFY(QFile::remove(backup.path() + "/l.dat"));
         QVERIFY(!result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
@@ -600,6 +614,114 @@ private slots:
         MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
         s.login(s.options.password);
         QVERIFY(!s.w->isScreenLocked());
+    }
+
+    // A staging folder that a prepared drive holds with links in it: the
+    // start follows none of them, changes nothing inside or outside the
+    // drive, says why in the log, and the drive still logs in.
+    void linkedStaging_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("linkedOld") << "linkedOld";
+        QTest::newRow("linkedJournalFolder") << "linkedJournalFolder";
+        QTest::newRow("linkedStaging") << "linkedStaging";
+        QTest::newRow("linkedComplete") << "linkedComplete";
+        QTest::newRow("linkedJournal") << "linkedJournal";
+    }
+
+    void linkedStaging()
+    {
+        QFETCH(QString, row);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir outside;
+        QVERIFY(put(outside.path() + "/c0", "a file of the computer"));
+        QVERIFY(put(outside.path() + "/x.dat", "another file of the computer"));
+        QVERIFY(put(outside.path() + "/complete", ""));
+        QVERIFY(put(outside.path() + "/journal",
+                    "{\"moves\": [{\"copy\": 0, \"target\": \"aaaa.dat\", \"replaces\": false}]}"));
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        const QString staging = s.vaultArea() + "/.tarnwell-restore-Ab12Cd";
+        if (row == "linkedStaging") {
+            QVERIFY(QFile::link(outside.path(), staging));
+        } else {
+            QVERIFY(QDir().mkpath(staging + "/new"));
+            QVERIFY(QDir().mkpath(staging + "/old"));
+        }
+        if (row == "linkedOld") {
+            QVERIFY(QDir(staging + "/old").removeRecursively());
+            QVERIFY(QFile::link(outside.path(), staging + "/old"));
+            QVERIFY(put(staging + "/complete", ""));
+        }
+        if (row == "linkedJournalFolder") {
+            // The journal names a file in a folder of the drive that leads off it.
+            QVERIFY(QFile::link(outside.path(), s.vaultArea() + "/linked"));
+            QVERIFY(put(staging + "/journal",
+                        "{\"moves\": [{\"copy\": 0, \"target\": \"linked/x.dat\", \"replaces\": false}]}"));
+        }
+        if (row == "linkedComplete")
+            QVERIFY(QFile::link(outside.path() + "/complete", staging + "/complete"));
+        if (row == "linkedJournal")
+            QVERIFY(QFile::link(outside.path() + "/journal", staging + "/journal"));
+        s.w.reset();
+        const auto drive = snapshot(s.mount);
+        const auto computer = snapshot(outside.path());
+
+        QStringList warnings;
+        ZORLogger::setOutputSink([&warnings](const QByteArray &line) {
+            if (line.contains("interrupted restore left as it is"))
+                warnings << QString::fromUtf8(line);
+        });
+        s.w = std::make_unique<MainWindow>();
+        ZORLogger::setOutputSink({});
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        QCOMPARE(snapshot(outside.path()), computer);
+        QCOMPARE(snapshot(s.mount), drive);
+        QCOMPARE(warnings.size(), 1);
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(snapshot(outside.path()), computer);
+    }
+
+    // A drive plugged in while the program runs, holding a restore cut
+    // after its authorisation record was moved aside: the drive's own record
+    // is put back before the program writes the drive's records, and the
+    // staging folder goes.
+    void cutRestoreOnLaterDrive()
+    {
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+        const QString late = "LATE0002";
+        // The drive's record (17 minutes) and the backup's (9).
+        const auto recordBytes = [&](qint32 minutes) {
+            QTemporaryDir made;
+            store->addStickAuth(late);
+            store->getStickAuth(late)->timeoutMinutes = minutes;
+            store->saveToFile(made.path() + "/stickauth.zor", late);
+            store->removeStickAuth(late);
+            return bytes(made.path() + "/stickauth.zor");
+        };
+        const QString staging = "VennoxVeltrane Vault/.tarnwell-restore-Ab12Cd";
+        const QString mount = s.drives.addPreparedDrive(
+            late, {{staging + "/journal",
+                    "{\"moves\": [{\"copy\": 0, \"target\": \"System Files/stickauth.zor\", \"replaces\": true}]}"},
+                   {staging + "/old/c0", recordBytes(17)},
+                   {staging + "/new/0", recordBytes(9)},
+                   {"VennoxVeltrane Vault/System Files/" + late + ".zok", "the drive's key"}});
+        QVERIFY(!mount.isEmpty());
+        QVERIFY(!QFileInfo::exists(mount + "/VennoxVeltrane Vault/System Files/stickauth.zor"));
+
+        MainWindow::isMount = true;
+        MainWindowTestAccess::MountUnmountUSB(s.w.get());
+        QVERIFY(ZORStickManager::getInstance()->hasStick(late));
+        QVERIFY(!QFileInfo::exists(mount + "/" + staging));
+        QVERIFY(store->getStickAuth(late));
+        QCOMPARE(store->getStickAuth(late)->timeoutMinutes, 17);
+        store->loadFromFile(mount + "/VennoxVeltrane Vault/System Files/stickauth.zor");
+        QVERIFY(store->getStickAuth(late));
+        QCOMPARE(store->getStickAuth(late)->timeoutMinutes, 17);
     }
 
     void restoreLocked()

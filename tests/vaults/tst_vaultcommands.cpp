@@ -1,5 +1,10 @@
 #include "ChangePasswordDialog.h"
 #include "VaultTestSession.h"
+#include "ZORCloudFile.h"
+#include "ZORCloudFolder.h"
+#include "ZORCloudVault.h"
+#include "ZORFile.h"
+#include "ZORFolder.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
 #include "ui_ChangePasswordDialog.h"
@@ -8,6 +13,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUuid>
 
 using namespace VaultTests;
 
@@ -35,6 +41,57 @@ void select(VaultSession &s, const ZORItem *item)
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     QCOMPARE(s.w->getCurrentItem(), item);
+}
+
+// Shows the container in the details view with nothing selected, as a click
+// in the folder tree leaves it; the rows of `names` are then selected.
+void showIn(VaultSession &s, ZORItemContainer *container, const QStringList &names = {})
+{
+    s.w->updateView(container);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemView *view = s.ui()->treeView;
+    view->selectionModel()->clearSelection();
+    view->setFocus();
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (names.contains(ZORFileSystemModel::itemOf(model->index(row, 0))->GetDisplayName()))
+            view->selectionModel()->select(model->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// A vault named `name` of the drive in a folder of its own, listed and
+// saved as a drive's list may hold it (the tree refuses a second name).
+ZORVault *listedNamesake(VaultSession &s, const QString &location, const QString &name, const QStringList &folders)
+{
+    const QString area = location + "/VennoxVeltrane Vault";
+    QDir().mkpath(area + "/System Files");
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    ZORVault *vault = root->addVault(QUuid::createUuid().toString(), area, s.serial);
+    vault->SetName(name);
+    vault->setVaultType(ZOREncryptionAES256);
+    vault->setLoaded(true);
+    for (const QString &folder : folders) {
+        ZORItemContainer *at = vault;
+        for (const QString &part : folder.split('/'))
+            at = at->addFolder(part);
+    }
+    root->solveDuplicateVaultName();
+    s.w->onFileSystemChanged(QList<ZORItemContainer *>{vault, root});
+    return vault;
+}
+
+// The vault name an index file holds.
+QString storedName(const QString &indexPath)
+{
+    QByteArray plain;
+    if (ArchiveCipher::readFile(indexPath, plain, CipherKeys::archiveKey().constData()) != ArchiveCipher::Deciphered)
+        return "<unreadable>";
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    QString name;
+    in >> tag >> name;
+    return name;
 }
 
 // Each vault of the tree with its top-level folders, in name order.
@@ -101,6 +158,50 @@ private:
         QCOMPARE(driver.unexpectedCount(), 0);
     }
 
+    // Rename on the selected vault; `refusal`, when given, is the box that
+    // must answer it.
+    void rename(ZORItem *vault, const QString &newName, const QString &refusal = QString())
+    {
+        select(s, vault);
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(s.ui()->treeView), static_cast<QAbstractItemView *>(s.ui()->listView)}) {
+            const QModelIndexList rows = view->selectionModel()->selectedRows();
+            if (!rows.isEmpty())
+                view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+        }
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName(newName));
+        if (!refusal.isEmpty())
+            driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionRenameItem->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (!refusal.isEmpty())
+            QCOMPARE(driver.texts().last(), refusal);
+    }
+
+    // Delete on the selected vault, both questions answered " Yes ".
+    void deleteVault(ZORItem *vault)
+    {
+        select(s, vault);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        s.ui()->actionDeleteItem->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // Locate Existing Vault(s) on `folder`, which holds one vault to add.
+    void locate(const QString &folder)
+    {
+        ModalDriver driver;
+        driver.expectClass("QFileDialog").run(chooseFolder(folder));
+        s.ui()->actionAdd_Existing_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
     void disconnect(const QString &name)
     {
         select(s, LoginSession::vault(name));
@@ -109,6 +210,68 @@ private:
         s.ui()->actionRemove_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // A loaded vault of this drive in `location`, named `name` whatever
+    // name is listed already (as a drive's list of vaults may hold them: the
+    // tree refuses a second name), holding a folder `inside`; saved.
+    ZORVault *vaultNamed(const QString &location, const QString &name, const QString &inside)
+    {
+        const QString area = location + "/VennoxVeltrane Vault";
+        QDir().mkpath(area + "/System Files");
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *vault = root->addVault("fixture-in-making", area, s.serial);
+        vault->SetName(name);
+        vault->setVaultType(ZOREncryptionAES256);
+        vault->setLoaded(true);
+        vault->addFolder(inside);
+        root->solveDuplicateVaultName();
+        s.w->onFileSystemChanged(QList<ZORItemContainer *>{vault, root});
+        return vault;
+    }
+
+    // Backup Data refused with `text`, before anything is written.
+    void backupRefused(const QString &text)
+    {
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        s.ui()->actionBackup_Vault->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{text});
+        QVERIFY(!QFileInfo::exists(backupRoot() + "/" + s.serial + "/backup.zor"));
+    }
+
+    // Edit > Rename on a top-level item.
+    void rename(const ZORItem *item, const QString &name)
+    {
+        select(s, item);
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(s.ui()->treeView), static_cast<QAbstractItemView *>(s.ui()->listView)}) {
+            const QModelIndexList rows = view->selectionModel()->selectedRows();
+            if (!rows.isEmpty())
+                view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+        }
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run(typeName(name));
+        s.ui()->actionRenameItem->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // A file `name` holding `text` added to folder `folder` of vault
+    // `vault` and saved; its payload's path.
+    QString fileIn(const QString &vault, const QString &folder, const QString &name, const QByteArray &text)
+    {
+        ZORVault *owner = LoginSession::vault(vault);
+        auto *inside = dynamic_cast<ZORItemContainer *>(owner->ZORItemContainer::getItem(folder));
+        QTemporaryDir source;
+        const QString plain = source.filePath(name);
+        if (!inside || !put(plain, text))
+            return QString();
+        ZORFile *file = inside->addFile(plain);
+        file->encrypt(plain, ZOREncryptionTypes(owner->GetVaultType()));
+        s.w->onFileSystemChanged(owner);
+        return file->GetFullPhysicalPath();
     }
 
     // Backup Data into the default folder; `replace` answers the question
@@ -163,11 +326,25 @@ private slots:
         QTest::newRow("restoreOwn") << asPrepared;
         QTest::newRow("restoreOther") << QStringList{"Travel: Maps"};
         QTest::newRow("changePassword") << asPrepared;
-        // A disconnected "Work" beside a listed vault, and the listed "Work"
-        // in another folder: the backup keeps the listed one's index.
-        QTest::newRow("disconnectedNamesake") << QStringList{"USB Flash Drive: Docs", "Work: ", "Zeta: "};
+        // A disconnected "Work" holding a file, and a listed "Work" in
+        // another folder: the backup refuses until the listed one is
+        // renamed; then both come back whole, every vault of the backup listed.
+        QTest::newRow("disconnectedNamesake")
+            << QStringList{"Elsewhere: ", "USB Flash Drive: Docs", "Work: Old", "Zeta: "};
+        // The cloud vault's index comes back as a cloud index, and the cloud
+        // vault to the list with the texts of its plug-in.
+        QTest::newRow("cloudVault") << QStringList{"Clouds: Play", "Remote: Shared", "USB Flash Drive: Docs",
+                                                   "Work: Old"};
         // Two listed vaults named alike: refused until one is renamed.
         QTest::newRow("namesakes") << QStringList{"Played: Play", "USB Flash Drive: Docs", "Work: Old"};
+        // "Work" renamed "Play", a new "Work" beside it, Play's index damaged:
+        // Play comes back from its ".bak", which still names "Work".
+        QTest::newRow("backupBesideNamesake") << QStringList{"Play: Old", "USB Flash Drive: Docs", "Work: Fresh plans"};
+        // A copy of Work's index under another name, located beside Work.
+        // Rename onto the file of a vault that is not listed: refused.
+        QTest::newRow("renameOntoDisconnected") << QStringList{"Work: Old"};
+        QTest::newRow("locateCopyOfNamesake")
+            << QStringList{"Copy: Copied", "USB Flash Drive: Docs", "Work: Old, notes.txt"};
     }
 
     void commands()
@@ -185,19 +362,9 @@ private slots:
             disconnect("Work");
         } else if (row == "addExisting") {
             disconnect("Work");
-            ModalDriver driver;
-            driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
-            s.ui()->actionAdd_Existing_Vault->trigger();
-            QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.unexpectedCount(), 0);
+            locate(s.mount);
         } else if (row == "remove") {
-            select(s, LoginSession::vault("Work"));
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click(" Yes ");
-            driver.expectClass("QMessageBox").click(" Yes ");
-            s.ui()->actionDeleteItem->trigger();
-            QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.unexpectedCount(), 0);
+            deleteVault(LoginSession::vault("Work"));
         } else if (row == "backup") {
             backUp(false);
             backUp(true);
@@ -228,53 +395,125 @@ private slots:
             QCOMPARE(bytes(s.vaultArea() + "/tttt.dat"), QByteArray("travel payload"));
             QVERIFY(!QFileInfo::exists(s.vaultArea() + "/aaaa.dat"));
         } else if (row == "disconnectedNamesake") {
+            const QString payload = fileIn("Work", "Old", "notes.txt", "notes of work");
+            const QByteArray payloadBytes = bytes(payload);
+            QVERIFY(!payloadBytes.isEmpty());
             disconnect("Work");
             disconnect("USB Flash Drive");
             newVault("Work", elsewhere.path());
             // Listed after "Work": its folder, the disconnected one's, comes last.
             newVault("Zeta");
+            backupRefused(QString("The vault \"Work\" and the vault whose index is \"%1\" need one file name in a "
+                                  "backup, so a backup cannot keep them apart. Please rename the vault \"Work\" and "
+                                  "try again.")
+                              .arg(workIndex));
+            rename(LoginSession::vault("Work"), "Elsewhere");
+            backUp(false);
+            QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Elsewhere-" + s.serial + ".idx"));
+            restoreOwn();
+            QCOMPARE(bytes(payload), payloadBytes);
+        } else if (row == "cloudVault") {
+            ZORFileSystem *root = ZORFileSystem::getInstance();
+            ZORCloudVault *cloud = root->addCloudVault("Remote", s.vaultArea(), s.serial);
+            cloud->setLoaded(true);
+            cloud->SetServiceField(1, "the plug-in's account");
+            ZORCloudFolder *shared = cloud->addCloudFolder("Shared");
+            ZORCloudFile *file = shared->addCloudFile();
+            {
+                QByteArray record;
+                QDataStream out(&record, QIODevice::WriteOnly);
+                out << QString("plan.txt") << QString("cloudpayload.dat") << QString() << s.serial << qint64(5)
+                    << qint64(5) << QDateTime::currentDateTime() << QDateTime::currentDateTime();
+                QDataStream in(record);
+                file->deserialize(in, QString());
+            }
+            QVERIFY(put(s.vaultArea() + "/cloudpayload.dat", "cloud"));
+            s.w->onFileSystemChanged(QList<ZORItemContainer *>{cloud, root});
+            // A vault elsewhere named as the cloud vault's index file: the
+            // backup names the two apart, and goes on once it is renamed.
+            ZORVault *named = vaultNamed(elsewhere.path(), "CloudVault", "Play");
+            backupRefused(QString("The vault \"CloudVault\" and the vault whose index is \"%1\" need one file name "
+                                  "in a backup, so a backup cannot keep them apart. Please rename the vault "
+                                  "\"CloudVault\" and try again.")
+                              .arg(s.systemFolder() + "/CloudVault-" + s.serial + ".idx"));
+            rename(named, "Clouds");
             backUp(false);
             restoreOwn();
+            const QString index = s.systemFolder() + "/CloudVault-" + s.serial + ".idx";
+            QCOMPARE(ZORCloudVault::checkIndexFile(index), QString("Remote"));
+            QCOMPARE(ZORCloudVault::payloadsOfIndexFile(index), QStringList{"cloudpayload.dat"});
+            QCOMPARE(bytes(s.vaultArea() + "/cloudpayload.dat"), QByteArray("cloud"));
         } else if (row == "namesakes") {
-            // As a drive's list of vaults may hold them: the tree refuses a second name.
-            const QString area = elsewhere.path() + "/VennoxVeltrane Vault";
-            QVERIFY(QDir().mkpath(area + "/System Files"));
-            ZORFileSystem *root = ZORFileSystem::getInstance();
-            ZORVault *second = root->addVault("fixture-in-making", area, s.serial);
-            second->SetName("Work");
-            second->setVaultType(ZOREncryptionAES256);
-            second->setLoaded(true);
-            second->addFolder("Play");
-            root->solveDuplicateVaultName();
-            s.w->onFileSystemChanged(QList<ZORItemContainer *>{second, root});
-            {
-                ModalDriver driver;
-                driver.expectClass("QMessageBox").click("OK");
-                s.ui()->actionBackup_Vault->trigger();
-                QCOMPARE(driver.pending(), 0);
-                QCOMPARE(driver.texts(),
-                         QStringList{"The vaults \"Work [1]\" and \"Work [2]\" have the same name, so a "
-                                     "backup cannot keep them apart. Please rename one of them and "
-                                     "try again."});
-                QVERIFY(!QFileInfo::exists(backupRoot() + "/" + s.serial));
-            }
+            ZORVault *second = vaultNamed(elsewhere.path(), "Work", "Play");
+            backupRefused("The vaults \"Work [1]\" and \"Work [2]\" have the same name, so a backup cannot keep them "
+                          "apart. Please rename one of them and try again.");
             // The way out.
-            select(s, second);
-            for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(s.ui()->treeView),
-                                            static_cast<QAbstractItemView *>(s.ui()->listView)}) {
-                const QModelIndexList rows = view->selectionModel()->selectedRows();
-                if (!rows.isEmpty())
-                    view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
-            }
+            rename(second, "Played");
+            backUp(false);
+            restoreOwn();
+        } else if (row == "backupBesideNamesake") {
+            rename(LoginSession::vault("Work"), "Play");
+            newVault("Work");
+            showIn(s, LoginSession::vault("Work"));
             {
                 ModalDriver driver;
-                driver.expectClass("QInputDialog").run(typeName("Played"));
-                s.ui()->actionRenameItem->trigger();
+                driver.expectClass("QInputDialog").run(typeName("Fresh plans"));
+                s.ui()->actionNew_Folder->trigger();
                 QCOMPARE(driver.pending(), 0);
                 QCOMPARE(driver.unexpectedCount(), 0);
             }
-            backUp(false);
-            restoreOwn();
+            const QString playIndex = s.systemFolder() + "/Play-" + s.serial + ".idx";
+            QVERIFY(QFileInfo::exists(playIndex + ".bak"));
+            QVERIFY(put(playIndex, QByteArray(3000, 'd')));
+            s.ui()->actionLock->trigger();
+            s.login(password);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(describeTree(), tree);
+            // Each on its own file, which holds its own name.
+            QCOMPARE(storedName(workIndex), QString("Work"));
+            QCOMPARE(storedName(playIndex), QString("Play"));
+            QVERIFY(!QFileInfo::exists(workIndex + ".unreadable"));
+            QCOMPARE(bytes(playIndex + ".unreadable"), QByteArray(3000, 'd'));
+            QVERIFY(LoginSession::vault("Play")->getVaultIdxFileName() == playIndex);
+        } else if (row == "renameOntoDisconnected") {
+            const QString flashIndex = s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx";
+            const QByteArray flashSaved = bytes(flashIndex);
+            disconnect("USB Flash Drive");
+            rename(LoginSession::vault("Work"), "USB Flash Drive",
+                   "A Vault with the name you specified already exists. Specify a different vault name and try "
+                   "again.");
+            QCOMPARE(describeTree(), tree);
+            QCOMPARE(bytes(workIndex), workIndexBytes);
+            QCOMPARE(bytes(flashIndex), flashSaved);
+        } else if (row == "locateCopyOfNamesake") {
+            // Work holds a file whose payload only its index names.
+            ZORVault *work = LoginSession::vault("Work");
+            ZORFile *notes = work->addFile();
+            const QDateTime now = QDateTime::currentDateTime();
+            notes->applyRecord(5, 21, "notes.txt", "wwww.dat", s.serial, now, now);
+            QVERIFY(put(s.vaultArea() + "/wwww.dat", "payload of Work's file"));
+            s.w->onFileSystemChanged(QList<ZORItemContainer *>{work});
+            const QByteArray workSaved = bytes(workIndex);
+            const QString copy = s.systemFolder() + "/Copy-" + s.serial + ".idx";
+            {
+                // Made as Work's own save makes it, then given another name.
+                QTemporaryDir made;
+                const QString area = made.path() + "/VennoxVeltrane Vault";
+                QVERIFY(QDir().mkpath(area + "/System Files"));
+                ZORFileSystem *root = ZORFileSystem::getInstance();
+                ZORVault *other = root->addVault(QUuid::createUuid().toString(), area, s.serial);
+                other->SetName("Work");
+                other->setVaultType(ZOREncryptionAES256);
+                other->addFolder("Copied");
+                other->save();
+                root->detachVault(other);
+                QVERIFY(put(copy, bytes(area + "/System Files/Work-" + s.serial + ".idx")));
+            }
+            locate(s.mount);
+            QCOMPARE(describeTree(), tree);
+            QCOMPARE(bytes(workIndex), workSaved);
+            QVERIFY(QFileInfo::exists(copy));
+            QCOMPARE(LoginSession::vault("Copy")->getVaultIdxFileName(), copy);
         } else if (row == "changePassword") {
             ModalDriver driver(false);
             driver.expectClass("ChangePasswordDialog")
@@ -308,7 +547,7 @@ private slots:
 
         // The backups: the drive's enciphered files as they were, no plain text.
         const bool backedUp = row == "backup" || row == "restoreOwn" || row == "changePassword" ||
-                              row == "disconnectedNamesake" || row == "namesakes";
+                              row == "disconnectedNamesake" || row == "namesakes" || row == "cloudVault";
         QCOMPARE(QFileInfo::exists(backupRoot() + "/" + s.serial + "/backup.zor"), backedUp);
         if (backedUp) {
             QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/tempconfig.zor"));
@@ -332,6 +571,63 @@ private slots:
         s.login(password);
         QVERIFY(!s.w->isScreenLocked());
         QCOMPARE(describeTree(), tree);
+        if (row == "cloudVault") {
+            auto *cloud = dynamic_cast<ZORCloudVault *>(LoginSession::vault("Remote"));
+            QVERIFY(cloud);
+            QCOMPARE(cloud->GetServiceField(1), QString("the plug-in's account"));
+            QCOMPARE(bytes(s.vaultArea() + "/cloudpayload.dat"), QByteArray("cloud"));
+        }
+        if (row == "disconnectedNamesake") {
+            auto *old = dynamic_cast<ZORItemContainer *>(LoginSession::vault("Work")->getItemAt(0));
+            QVERIFY(old && old->getItemCount() == 1);
+            QCOMPARE(old->getItemAt(0)->GetName(), QString("notes.txt"));
+        }
+        if (row == "locateCopyOfNamesake")
+            QCOMPARE(bytes(s.vaultArea() + "/wwww.dat"), QByteArray("payload of Work's file"));
+    }
+
+    // Three listed vaults named "Work": a folder cut in the second, the first
+    // deleted (the others are numbered again), then the paste: the folder cut
+    // moves, and the third, which now shows the label the second had, keeps
+    // its own.
+    void pasteAfterNamesakeDeleted()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QTemporaryDir third;
+        ZORVault *one = listedNamesake(s, first.path(), "Work", {"Docs/one"});
+        ZORVault *two = listedNamesake(s, second.path(), "Work", {"Docs/two"});
+        ZORVault *three = listedNamesake(s, third.path(), "Work", {"Docs/three"});
+        ZORVault *target = listedNamesake(s, s.mount + "/target", "Target", {});
+        QCOMPARE(two->GetDisplayName(), QString("Work [3]"));
+        QCOMPARE(three->GetDisplayName(), QString("Work [4]"));
+        const QString threeIndex = three->getVaultIdxFileName();
+        const QByteArray threeSaved = bytes(threeIndex);
+
+        showIn(s, two, {"Docs"});
+        s.ui()->actionCutItem->trigger();
+        deleteVault(one);
+        QCOMPARE(two->GetDisplayName(), QString("Work [2]"));
+        QCOMPARE(three->GetDisplayName(), QString("Work [3]"));
+        showIn(s, target);
+        {
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            s.ui()->actionPasteItem->trigger();
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QCOMPARE(describeTree(), QStringList({"Target: Docs", "USB Flash Drive: Docs", "Work [1]: Old",
+                                              "Work [2]: ", "Work [3]: Docs"}));
+        auto *moved = dynamic_cast<ZORItemContainer *>(target->getItemAt(0));
+        QVERIFY(moved && moved->getItemCount() == 1);
+        QCOMPARE(moved->getItemAt(0)->GetName(), QString("two"));
+        QCOMPARE(bytes(threeIndex), threeSaved);
+
+        s.ui()->actionLock->trigger();
+        s.login(password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(describeTree(), QStringList({"Target: Docs", "USB Flash Drive: Docs", "Work [1]: Old",
+                                              "Work [2]: ", "Work [3]: Docs"}));
     }
 };
 

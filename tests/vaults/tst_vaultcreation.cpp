@@ -304,13 +304,28 @@ private slots:
 
     // A listed vault uses its index file even while the file is not there: a
     // new vault of its name in its folder is refused, also when the list shows
-    // that vault under another label ("Work [2]").
+    // that vault under another label ("Work [2]") and when the folder is
+    // chosen through a link to it or with "..".
+    void newVaultBesideListedNamesake_data()
+    {
+        QTest::addColumn<QString>("reachedAs");
+        QTest::newRow("asListed") << "";
+        QTest::newRow("throughLink") << "/link";
+        QTest::newRow("throughDots") << "/inner/..";
+        // Another folder: the third "Work" is made, and numbered at once.
+        QTest::newRow("elsewhere") << "/inner";
+    }
     void newVaultBesideListedNamesake()
     {
+        QFETCH(QString, reachedAs);
         VaultSession s;
         s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Old"}}};
         QVERIFY(s.loggedIn());
         QTemporaryDir temp;
+        QTemporaryDir links;
+        QVERIFY(QFile::link(temp.path(), links.path() + "/link"));
+        QVERIFY(QDir().mkpath(temp.path() + "/inner"));
+        const QString chosen = (reachedAs == "/link" ? links.path() : temp.path()) + reachedAs;
         const QString area = temp.path() + "/VennoxVeltrane Vault";
         QVERIFY(QDir().mkpath(area + "/System Files"));
         ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -325,7 +340,16 @@ private slots:
 
         ModalDriver driver;
         driver.expectClass("QInputDialog").run(typeName("Work"));
-        driver.expectClass("QFileDialog").run(chooseFolder(temp.path()));
+        driver.expectClass("QFileDialog").run(chooseFolder(chosen));
+        if (reachedAs == "/inner") {
+            s.ui()->actionNew_Vault->trigger();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(topLevelNames(), QStringList({"USB Flash Drive", "Work [1]", "Work [2]", "Work [3]"}));
+            QVERIFY(QFileInfo::exists(temp.path() + "/inner/VennoxVeltrane Vault/System Files/Work-" + s.serial +
+                                      ".idx"));
+            return;
+        }
         driver.expectClass("QMessageBox").click("OK");
         s.ui()->actionNew_Vault->trigger();
         QCOMPARE(driver.pending(), 0);

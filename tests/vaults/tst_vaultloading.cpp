@@ -140,6 +140,46 @@ private slots:
         QCOMPARE(vault->getItemCount(), 2);
     }
 
+    // The index given is not the file the vault would read, or the file it
+    // would be written to is another's: refused, no file touched.
+    void otherFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("targetTaken") << "targetTaken";
+        QTest::newRow("namedOtherwise") << "namedOtherwise";
+        QTest::newRow("otherFolder") << "otherFolder";
+    }
+    void otherFile()
+    {
+        QFETCH(QString, kind);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        QTemporaryDir other;
+        QString index = makeVault(temp.path(), "Travel", kind == "targetTaken" ? "AAAA1111" : s.serial);
+        QString location = temp.path() + "/VennoxVeltrane Vault";
+        if (kind == "targetTaken") {
+            // An unlisted vault of that name on this drive.
+            makeVault(temp.path(), "Travel", s.serial, 1);
+        } else if (kind == "namedOtherwise") {
+            QVERIFY(QFile::rename(index, index.chopped(4) + ".IDX"));
+            index = index.chopped(4) + ".IDX";
+        } else {
+            location = other.path() + "/VennoxVeltrane Vault";
+            makeVault(other.path(), "Travel", s.serial, 1);
+        }
+        const auto before = snapshot(temp.path());
+        const auto otherBefore = snapshot(other.path());
+        const QStringList names = topLevelNames();
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        s.w->loadVaultIdxFile(location, index);
+        QCOMPARE(driver.texts(), QStringList{"Unable to add this Vault. A Vault with the same name already exists."});
+        QCOMPARE(topLevelNames(), names);
+        QCOMPARE(snapshot(temp.path()), before);
+        QCOMPARE(snapshot(other.path()), otherBefore);
+    }
+
     void sameName()
     {
         VaultSession s;

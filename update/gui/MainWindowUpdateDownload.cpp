@@ -205,8 +205,14 @@ void MainWindow::downloadReadyRead()
         done += n;
     }
     downloadWritten += done;
-    if (done != data.size())
+    if (done != data.size()) {
         failDownload(downloadFile->errorString());
+        return;
+    }
+    // The reply's own progress signal is held back while bytes come fast;
+    // after a stall it would leave the bar short of what was written.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    downloadProgress(downloadWritten, announced.isValid() ? announced.toLongLong() : -1);
 }
 
 void MainWindow::cancelDownload()
@@ -336,8 +342,14 @@ void MainWindow::installUpdate()
     }));
     connect(worker.get(), &QThread::finished, &wait, &EventWait::wake);
     worker->start();
+    // A removed drive ends the program inside the wait: it stops the thread first.
+    stopUpdateUnpacking = [&] {
+        stop = true;
+        worker->wait();
+    };
     const bool reached = wait.until(
         [&] { return worker->isFinished() || !progress || progress->wasCanceled() || LongWork::lockCame(); });
+    stopUpdateUnpacking = nullptr;
     if (!worker->isFinished())
         stop = true;
     worker->wait();
@@ -418,4 +430,23 @@ void MainWindow::installUpdate()
     }
     downloadFolder.clear();
     AppExit::requestQuit();
+}
+
+void MainWindow::stopUpdateForExit()
+{
+    if (stopUpdateUnpacking) {
+        stopUpdateUnpacking();
+        stopUpdateUnpacking = nullptr;
+    }
+    if (downloadReply) {
+        downloadReply->disconnect(this);
+        downloadReply->abort();
+    }
+    if (downloadFile)
+        downloadFile->close();
+    // Once the updater runs the folder is its own, and no longer named here.
+    if (!downloadFolder.isEmpty()) {
+        FileUtils::remove(downloadFolder, false);
+        downloadFolder.clear();
+    }
 }

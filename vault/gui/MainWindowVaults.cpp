@@ -2,9 +2,11 @@
 #include "MainWindow.h"
 
 #include "DriveBackup.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
+#include "IdlePause.h"
 #include "KeepShown.h"
 #include "LongWork.h"
 #include "MacUtils.h"
@@ -194,18 +196,15 @@ void MainWindow::on_actionNew_Vault_triggered()
 
 void MainWindow::newVault(ZOREncryptionTypes type)
 {
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
     ZORItemContainer *root = ZORFileSystemModel::getInstance(this)->getRootItem();
     if (!root->canAddVault()) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot create your new Vault here."), {okCaption()});
-        startTimeOut();
         return;
     }
-    if (!driveTakesWrites()) {
-        startTimeOut();
+    if (!driveTakesWrites())
         return;
-    }
     const QString serial = workingDeviceID;
 
     QString name;
@@ -219,28 +218,24 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
         connect(&dialog, SIGNAL(textValueChanged(QString)), this, SLOT(startTimeOut()));
         connect(&dialog, SIGNAL(textValueSelected(QString)), this, SLOT(startTimeOut()));
-        startTimeOut();
         if (dialog.exec() == QDialog::Accepted)
             name = dialog.textValue().trimmed();
     }
-    if (name.isEmpty()) {
-        startTimeOut();
+    if (name.isEmpty())
         return;
-    }
     if (root->getItem(name)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("A Vault with the name you specified already exists. Specify a different vault name and try "
                        "again."),
                     {okCaption()});
-        startTimeOut();
         return;
     }
     // Checked before any folder is made: the tree would refuse the name later.
     if (!ZORItemNameValidator::validate(name)) {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    QCoreApplication::translate("MainWindowClass", "You have entered an invalid name. Please try again."),
-                    {okCaption()});
-        startTimeOut();
+        showMessage(
+            QMessageBox::Warning, windowTitle(),
+            QCoreApplication::translate("MainWindowClass", "You have entered an invalid name. Please try again."),
+            {okCaption()});
         return;
     }
 
@@ -254,14 +249,11 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         connect(&dialog, SIGNAL(directoryEntered(QString)), this, SLOT(startTimeOut()));
         connect(&dialog, SIGNAL(filterSelected(QString)), this, SLOT(startTimeOut()));
         connect(&dialog, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(startTimeOut()));
-        startTimeOut();
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             location = dialog.selectedFiles().first();
     }
-    if (location.isEmpty()) {
-        startTimeOut();
+    if (location.isEmpty())
         return;
-    }
 
     const QString vaultFolder = QDir::cleanPath(location + QLatin1Char('/') + VaultFolderName);
     // A vault of this name and drive that was disconnected keeps its index
@@ -274,35 +266,30 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         return entry.compare(index, Qt::CaseInsensitive) == 0 ||
                entry.compare(index + QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
     };
-    // A listed vault uses that file even while it is not on the disk.
+    // A listed vault uses that file even while it is not on the disk, also
+    // when its folder is reached here another way (a link, "..").
     const QString indexPath = vaultFolder + QStringLiteral("/System Files/") + index;
-    const ZORFileSystem *vaults = ZORFileSystem::getInstance();
-    for (int i = 0; i < vaults->getItemCount(); ++i) {
-        const auto *listed = dynamic_cast<const ZORVault *>(vaults->getItemAt(i));
-        const QString used = listed ? QDir::cleanPath(listed->getVaultIdxFileName()) : QString();
-        if (!used.isEmpty() &&
-            (used.compare(indexPath, Qt::CaseInsensitive) == 0 || VaultIndexFiles::sameFile(used, indexPath))) {
-            showMessage(QMessageBox::Information, windowTitle(),
-                        tr("A Vault with the name you specified already exists. Specify a different vault name and "
-                           "try again."),
-                        {okCaption()});
-            startTimeOut();
-            return;
-        }
+    if (ZORFileSystem::getInstance()->vaultOfIndexFile(indexPath)) {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("A Vault with the name you specified already exists. Specify a different vault name and "
+                       "try again."),
+                    {okCaption()});
+        return;
     }
     if (std::any_of(present.cbegin(), present.cend(), taken)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("A Vault with the name you specified already exists in this location. Add it back with Locate "
                        "Existing Vault(s), or specify a different vault name and try again."),
                     {okCaption()});
-        startTimeOut();
         return;
     }
-    if (!QDir().mkpath(vaultFolder + QStringLiteral("/System Files"))) {
+    // On a drive, only real folders of the drive: a link there leads off it.
+    const QString systemFolder = vaultFolder + QStringLiteral("/System Files");
+    const QString mount = ZORStickManager::getInstance()->mountOf(systemFolder);
+    if (!(mount.isEmpty() ? QDir().mkpath(systemFolder) : DriveFile::makeRealFolder(mount, systemFolder))) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()),
                     {okCaption()});
-        startTimeOut();
         return;
     }
 
@@ -334,7 +321,6 @@ void MainWindow::newVault(ZOREncryptionTypes type)
     updateView(root);
     if (!failure.isEmpty())
         showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
-    startTimeOut();
 }
 
 QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile)
@@ -344,7 +330,17 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const QString serial = getVaultSerial(indexFile);
     QString failure;
     ZORVault *vault = nullptr;
-    if (root->getItem(name)) {
+    // The node reads the file its name and serial give, which must be the
+    // one found; it is then written to the file that carries this drive's
+    // serial: never one that a listed vault uses, nor another file on the
+    // disk than the one found.
+    const QString system = vaultFolder + QStringLiteral("/System Files/");
+    const QString read = system + name + QLatin1Char('-') + serial + QStringLiteral(".idx");
+    const QString target = system + name + QLatin1Char('-') + workingDeviceID + QStringLiteral(".idx");
+    const bool targetTaken =
+        (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !VaultIndexFiles::sameFile(target, indexFile);
+    if (root->getItem(name) || !VaultIndexFiles::sameFile(read, indexFile) || root->vaultOfIndexFile(indexFile) ||
+        root->vaultOfIndexFile(target) || targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
         try {
@@ -380,8 +376,9 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         } catch (const ZORException &) {
             // The first failure is the one the user is told about.
         }
-    } else if (vault && QFileInfo(indexFile).canonicalFilePath() != QFileInfo(written).canonicalFilePath()) {
-        // Compared resolved: one file may be reached under two spellings.
+    } else if (vault && !VaultIndexFiles::sameFile(indexFile, written)) {
+        // Compared by what they are: one file may be reached under two
+        // spellings (a FAT drive ignores case, say).
         FileUtils::remove(indexFile, false);
         FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
     }
@@ -438,10 +435,10 @@ void MainWindow::on_actionRemove_Vault_triggered()
     // From the folder tree's menu, the row it was opened on: the vault shown may be another.
     const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
     const bool fromTree = !treeRow.isNull();
-    const int answer = showMessage(QMessageBox::Question, windowTitle(),
-                                   tr("Do you really want to remove the selected vault?"),
-                                   {QCoreApplication::translate("MainWindowClass", " No "),
-                                    QCoreApplication::translate("MainWindowClass", " Yes ")});
+    const int answer =
+        showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected vault?"),
+                    {QCoreApplication::translate("MainWindowClass", " No "),
+                     QCoreApplication::translate("MainWindowClass", " Yes ")});
     ZORItem *item = answer != 1 ? nullptr : fromTree ? treeRow.data() : getCurrentItem();
     if (item && item->GetClassName() != QLatin1String("ZORVault")) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
@@ -464,12 +461,10 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
 {
     if (isScreenLocked())
         return;
-    stopTimeOut();
+    const IdlePause pause;
     checkVolChange();
-    if (!driveTakesWrites()) {
-        startTimeOut();
+    if (!driveTakesWrites())
         return;
-    }
 
     QString folder;
     {
@@ -501,7 +496,6 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
             }
         }
     }
-    startTimeOut();
 }
 
 void MainWindow::on_actionVaultProperty_triggered()
@@ -616,6 +610,41 @@ void MainWindow::loadCloudVault(ZORCloudVault *vault)
     }
 }
 
+QString MainWindow::indexClashText(const QString &first, const QString &second) const
+{
+    // A listed vault by the name it shows; an index no listed vault uses
+    // (a disconnected vault's) by its file.
+    const auto listedOn = [this](const QString &index) -> ZORVault * {
+        const QString resolved = QFileInfo(index).canonicalFilePath();
+        for (ZORVault *vault : listedVaults())
+            if (QDir::cleanPath(vault->getVaultIdxFileName()) == index ||
+                (!resolved.isEmpty() && QFileInfo(vault->getVaultIdxFileName()).canonicalFilePath() == resolved))
+                return vault;
+        return nullptr;
+    };
+    ZORVault *one = listedOn(first);
+    ZORVault *other = listedOn(second);
+    const bool cloudFirst = dynamic_cast<ZORCloudVault *>(one) != nullptr;
+    const bool cloudSecond = dynamic_cast<ZORCloudVault *>(other) != nullptr;
+    // Two vaults named alike: both by the names they show.
+    if (one && other && !cloudFirst && !cloudSecond)
+        return tr("The vaults \"%1\" and \"%2\" have the same name, so a backup cannot keep them apart. Please "
+                  "rename one of them and try again.")
+            .arg(FormMirror::ownOrder(one->GetDisplayName()), FormMirror::ownOrder(other->GetDisplayName()));
+    // A vault the user can rename, and the file its index would meet (the
+    // cloud vault's, which keeps its name, or one no listed vault uses).
+    ZORVault *renamed = one && !cloudFirst ? one : other && !cloudSecond ? other : nullptr;
+    if (!renamed)
+        return tr("The vaults \"%1\" and \"%2\" have the same name, so a backup cannot keep them apart. Please "
+                  "rename one of them and try again.")
+            .arg(FormMirror::ownOrder(QDir::toNativeSeparators(first)),
+                 FormMirror::ownOrder(QDir::toNativeSeparators(second)));
+    const QString met = renamed == one ? second : first;
+    return tr("The vault \"%1\" and the vault whose index is \"%2\" need one file name in a backup, so a backup "
+              "cannot keep them apart. Please rename the vault \"%1\" and try again.")
+        .arg(FormMirror::ownOrder(renamed->GetDisplayName()), FormMirror::ownOrder(QDir::toNativeSeparators(met)));
+}
+
 QString MainWindow::backupFolderRefusal(const QString &folder) const
 {
     const QString chosen = QFileInfo(folder).canonicalFilePath();
@@ -651,16 +680,15 @@ void MainWindow::on_actionBackup_Vault_triggered()
     const QList<ZORVault *> vaults = listedVaults();
     for (const ZORVault *vault : vaults)
         indexes << vault->getVaultIdxFileName();
-    // The backup keeps its indexes by name: two vaults of one name in two
-    // folders could not both come back.
-    const QPair<int, int> shared = DriveBackup::sharedIndexName(indexes);
-    if (shared.first >= 0) {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The vaults \"%1\" and \"%2\" have the same name, so a backup cannot keep them apart. Please "
-                       "rename one of them and try again.")
-                        .arg(FormMirror::ownOrder(vaults.at(shared.first)->GetDisplayName()),
-                             FormMirror::ownOrder(vaults.at(shared.second)->GetDisplayName())),
-                    {okCaption()});
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
+    // The backup keeps its indexes by name in one folder, and the restore
+    // puts them back into one: two indexes of one name (two vaults named
+    // alike in two folders, a disconnected vault beside a listed namesake, a
+    // vault named as the cloud vault's index) could not both come back.
+    const QPair<QString, QString> clash =
+        DriveBackup::indexNameClash(drive ? drive->getPhysicalSystemPath() : QString(), vaultFolders, indexes);
+    if (!clash.first.isEmpty()) {
+        showMessage(QMessageBox::Warning, windowTitle(), indexClashText(clash.first, clash.second), {okCaption()});
         startTimeOut();
         return;
     }
@@ -723,7 +751,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
     }
 
     // No lock may come in the middle of the copies and the swap.
-    stopTimeOut();
+    const IdlePause pause;
     // The settings as they stand go in enciphered: a plain work copy (a hint
     // just changed, say) is never part of a backup.
     try {
@@ -747,10 +775,16 @@ void MainWindow::on_actionBackup_Vault_triggered()
             // hand the window back while it runs.
             const KeepShown keep(&wait);
             wait.show();
-            failed = DriveBackup::write(folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); });
+            failed = DriveBackup::write(
+                folder, plan, QDate::currentDate(), [] { QCoreApplication::processEvents(); },
+                [this] { return quitCame(); });
         }
         wait.close();
     }
+    // The program ends: the earlier backup stayed as it was, and nobody is
+    // left to read a word.
+    if (!failed.isEmpty() && quitCame())
+        return;
     // A lock that came during the copies keeps the word for the next login.
     if (failed.isEmpty())
         showWorkResult(QMessageBox::Information,
@@ -771,5 +805,4 @@ void MainWindow::on_actionBackup_Vault_triggered()
                                        "backup was kept.")
                                   : tr("The backup could not be completed: '%1' could not be copied."))
                            .arg(FormMirror::ownOrder(failed)));
-    startTimeOut();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -26,17 +28,27 @@ public:
     ZORFileWatcher();
     ~ZORFileWatcher() override;
 
+    // A copy about to be made at `path`: from its first byte it is wiped with
+    // the others (a lock while it is made or its application started), though
+    // not yet watched. A note in the copy's folder goes with the folder.
+    void reserve(const QString &path, const QString &note);
     // A path already watched keeps its first item. `note` names the file
     // that tells a later run what the copy belongs to; it goes with the copy.
     void addFile(const QString &path, ZORFile *file, const QString &note = QString());
+    // A copy no application took: an edit goes back first, then the copy is
+    // wiped with its note and forgotten. Nothing for a path not known.
+    void discard(const QString &path);
     // Stops watching; the copy and its note stay on disk.
     void removeFile(const QString &path);
     bool isBeingWatched(const QString &path) const;
-    // Wipes and removes every copy, with its note, and forgets them all.
-    void removeWatchingFiles();
+    // Wipes and removes every copy, with its note, and forgets them all;
+    // the copies in `keep` are forgotten but stay on disk with their notes.
+    void removeWatchingFiles(const QStringList &keep = QStringList());
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
-    void writeBackChanged();
+    // With `failed`, a failure shows no box: the copy's path and the reason
+    // are added there instead.
+    void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr);
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
@@ -52,8 +64,14 @@ private:
 
     // The next look for a vanished copy.
     void checkAgain(const QString &path);
-    // Encrypts the copy into its item, shows a failure, and watches the path again.
-    void writeBack(const QString &path);
+    // Encrypts the copy into its item, shows a failure (or hands it to
+    // `failure`), and watches the path again. True when it went back.
+    bool writeBack(const QString &path, QString *failure = nullptr);
+    // Whether the copy was saved since the item last took it.
+    bool changedSinceWriteBack(const QString &path, const ZORFile *file) const;
+    // Wipes one copy (and the rest of its folder when it has a note there),
+    // then the note once nothing of the copy is left.
+    void wipe(const QString &path);
     // Stops watching a path whose item is gone; the copy is still wiped with the rest.
     void drop(const QString &path);
     void stopChecks(const QString &path);
@@ -75,4 +93,6 @@ private:
     // those changed again meanwhile.
     QSet<QString> m_busy;
     QSet<QString> m_changedWhileBusy;
+    // Why the last write-back of a path failed.
+    QHash<QString, QString> m_failures;
 };

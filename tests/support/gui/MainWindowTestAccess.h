@@ -32,10 +32,7 @@ public:
     static QMenu *createContentsMenu(MainWindow *w) { return w->createContentsMenu(); }
     static QMenu *createLocalMenu(MainWindow *w) { return w->createLocalMenu(); }
     static QMenu *createHeaderMenu(MainWindow *w) { return w->createHeaderMenu(); }
-    static QMenu *createDirViewMenu(MainWindow *w, const ZORItem *row = nullptr)
-    {
-        return w->createDirViewMenu(row);
-    }
+    static QMenu *createDirViewMenu(MainWindow *w, const ZORItem *row = nullptr) { return w->createDirViewMenu(row); }
     static void setQtCatalogueFolder(MainWindow *w, const QString &folder) { w->qtCatalogueFolder = folder; }
     static QTranslator *translator(const MainWindow *w) { return w->translator; }
     static const QString &languageFile(const MainWindow *w) { return w->languageFile; }
@@ -76,6 +73,11 @@ public:
     static void setFailedLoginCount(MainWindow *w, int count) { w->failedLoginCount = count; }
     static void setTransferRunning(MainWindow *w, bool running) { w->transferRunning = running; }
     static bool userWindowWaiting(const MainWindow *w) { return w->userWindowWaiting(); }
+    // Behind the login page, kept for the next login.
+    static void showWorkResult(MainWindow *w, QMessageBox::Icon icon, const QString &text)
+    {
+        w->showWorkResult(icon, text);
+    }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }

@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QtTest>
 
 namespace
 {
 const int kPollMs = 10;
-// An answered window still open after this many polls is treated as stuck.
-const int kStuckPolls = 500;
+// An answered window still open after this many polls is treated as stuck;
+// generous, so that a loaded machine is not taken for a stuck window.
+const int kStuckPolls = 3000;
 
 QString plainCaption(QString text)
 {
@@ -147,7 +149,10 @@ void ModalDriver::closeNextPopUp()
 
 void ModalDriver::rejectWindow(QWidget *window)
 {
-    if (auto *dialog = qobject_cast<QDialog *>(window))
+    // Rejected, a progress window would only hide, and its work wait on.
+    if (auto *progress = qobject_cast<QProgressDialog *>(window))
+        progress->cancel();
+    else if (auto *dialog = qobject_cast<QDialog *>(window))
         dialog->reject();
     else
         window->close();
@@ -193,6 +198,10 @@ void ModalDriver::poll()
     for (auto &answered : m_answered) {
         if (answered.first != window)
             continue;
+        // An action that waits for the window's work (a transfer, a timer)
+        // is not an answer left unheeded: only the time after it counts.
+        if (m_acting.contains(window))
+            return;
         if (++answered.second < kStuckPolls)
             return;
         fail(QStringLiteral("ModalDriver: \"%1\" stayed open after its answer").arg(window->windowTitle()));
@@ -220,11 +229,14 @@ void ModalDriver::poll()
     // Acted on from a timer of its own: a window that an action opens runs a
     // nested loop in which this poll (not re-entered by its timer) must go on.
     QPointer<QWidget> guard(window);
-    QTimer::singleShot(0, this, [guard, actions] {
+    const QWidget *acted = window;
+    QTimer::singleShot(0, this, [this, guard, acted, actions] {
+        m_acting.append(acted);
         for (const Action &action : actions) {
             if (!guard || !guard->isVisible())
                 break;
             action(guard);
         }
+        m_acting.removeOne(acted);
     });
 }

@@ -81,7 +81,8 @@ public:
     int pending() const { return int(m_expected.size()); }
     int unexpectedCount() const;
 
-    // Rejects a dialog, or closes any other window.
+    // Cancels a progress window, rejects another dialog, or closes any other
+    // window.
     static void rejectWindow(QWidget *window);
     // Closes the pop-up menu that the next request opens: call it before the
     // request, so the close runs inside the menu's own loop.
@@ -99,4 +100,6 @@ private:
     QList<Seen> m_seen;
     // Windows already answered, and how many polls each has stayed open since.
     QList<QPair<QPointer<QWidget>, int>> m_answered;
+    // Windows whose actions are running now.
+    QList<const QWidget *> m_acting;
 };

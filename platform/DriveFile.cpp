@@ -1,0 +1,412 @@
+#include "DriveFile.h"
+
+#include "FileUtils.h"
+#include "SyncBatch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Bytes gathered before a write to the temporary file: callers write small
+// records as well as pieces of a payload.
+constexpr int BufferSize = 64 * 1024;
+
+QString describe(const QString &path, const struct stat &st)
+{
+    if (S_ISLNK(st.st_mode))
+        return path + QStringLiteral(" is a link");
+    if (S_ISDIR(st.st_mode))
+        return path + QStringLiteral(" is a folder");
+    if (S_ISFIFO(st.st_mode))
+        return path + QStringLiteral(" is a FIFO, not a regular file");
+    if (S_ISSOCK(st.st_mode))
+        return path + QStringLiteral(" is a socket, not a regular file");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return path + QStringLiteral(" is a device, not a regular file");
+    return path + QStringLiteral(" is not a regular file");
+}
+
+int openAt(int dir, const char *name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::openat(dir, name, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void closeKeepingErrno(int fd)
+{
+    const int saved = errno;
+    if (fd >= 0)
+        ::close(fd);
+    errno = saved;
+}
+
+// The parts of `folder` below `root`, both cleaned; false when folder does not
+// lie under root.
+bool partsBelow(const QString &root, const QString &folder, QStringList *parts, QString *cleanRoot)
+{
+    const QString r = QDir::cleanPath(root);
+    const QString f = QDir::cleanPath(folder);
+    if (r.isEmpty() || f.isEmpty() || !FileUtils::liesUnder(f, r))
+        return false;
+    *cleanRoot = r;
+    const QString rest = f.mid(r.size());
+    *parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : qAsConst(*parts))
+        if (part == QLatin1String("..") || part == QLatin1String("."))
+            return false;
+    return true;
+}
+
+// Opens each part below root in turn, creating missing ones when `create`.
+int walk(const QString &root, const QString &folder, bool create, mode_t mode)
+{
+    QStringList parts;
+    QString cleanRoot;
+    if (!partsBelow(root, folder, &parts, &cleanRoot)) {
+        errno = EXDEV;
+        return -1;
+    }
+    int fd = openAt(AT_FDCWD, QFile::encodeName(cleanRoot).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        closeKeepingErrno(fd);
+        return -1;
+    }
+    const dev_t device = st.st_dev;
+    for (const QString &part : qAsConst(parts)) {
+        const QByteArray name = QFile::encodeName(part);
+        int next = openAt(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(fd, name.constData(), mode) != 0 && errno != EEXIST) {
+                closeKeepingErrno(fd);
+                return -1;
+            }
+            next = openAt(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        }
+        closeKeepingErrno(fd);
+        if (next < 0) {
+            // A link as the last part gives ELOOP, one elsewhere ENOTDIR.
+            if (errno == ENOTDIR)
+                errno = ELOOP;
+            return -1;
+        }
+        if (::fstat(next, &st) != 0 || st.st_dev != device) {
+            closeKeepingErrno(next);
+            errno = EXDEV;
+            return -1;
+        }
+        fd = next;
+    }
+    return fd;
+}
+
+QString temporaryName(const QByteArray &name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString temporary = QFile::decodeName(name) + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        temporary += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return temporary;
+}
+} // namespace
+
+bool DriveFile::openRead(QFile &file, const QString &path, QString *error)
+{
+    file.close();
+    auto refuse = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // A look first, so a device is not even opened.
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return refuse(path + QStringLiteral(": ") + qt_error_string(errno));
+    if (!S_ISREG(st.st_mode))
+        return refuse(describe(path, st));
+    const int fd = openAt(AT_FDCWD, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return refuse(path + QStringLiteral(" is a link"));
+        return refuse(path + QStringLiteral(": ") + qt_error_string(errno));
+    }
+    // Swapped since the look: still only a regular file is read.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(describe(path, st));
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString text = qt_error_string(errno);
+        ::close(fd);
+        return refuse(path + QStringLiteral(": ") + text);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(path + QStringLiteral(": ") + file.errorString());
+    }
+    return true;
+}
+
+bool DriveFile::isRealFolder(const QString &root, const QString &folder)
+{
+    const int fd = walk(root, folder, false, 0);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool DriveFile::makeRealFolder(const QString &root, const QString &folder, mode_t mode)
+{
+    // The root is trusted as given: made as it stands when missing.
+    if (!QFileInfo::exists(root) && !QDir().mkpath(root))
+        return false;
+    const int fd = walk(root, folder, true, mode);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool DriveFile::isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DriveFile::isPresent(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+int DriveFile::openFolder(const QString &root, const QString &folder)
+{
+    if (!root.isEmpty())
+        return walk(root, folder, false, 0);
+    return openAt(AT_FDCWD, QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+}
+
+DriveSaveFile::DriveSaveFile(const QString &target, QObject *parent) : QIODevice(parent), m_target(target) {}
+
+DriveSaveFile::~DriveSaveFile()
+{
+    discard();
+}
+
+void DriveSaveFile::setRoot(const QString &root)
+{
+    m_root = root;
+}
+
+void DriveSaveFile::setFileMode(mode_t mode)
+{
+    m_mode = mode;
+    m_modeSet = true;
+}
+
+void DriveSaveFile::setSync(Sync sync)
+{
+    m_sync = sync;
+}
+
+void DriveSaveFile::setBeforeRename(std::function<void()> step)
+{
+    m_beforeRename = std::move(step);
+}
+
+bool DriveSaveFile::open(OpenMode mode)
+{
+    if (isOpen() || m_fd >= 0) {
+        setErrorString(qt_error_string(EBUSY));
+        return false;
+    }
+    if ((mode & ReadOnly) || (mode & Append) || !(mode & WriteOnly)) {
+        setErrorString(QStringLiteral("%1: only a new file can be written").arg(m_target));
+        return false;
+    }
+    m_failed = false;
+    m_buffer.clear();
+    const QString target = QDir::cleanPath(m_target);
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    if (target.isEmpty() || slash == target.size() - 1) {
+        fail(ENOENT);
+        return false;
+    }
+    const QString folder = slash > 0 ? target.left(slash) : (slash == 0 ? QStringLiteral("/") : QStringLiteral("."));
+    m_name = QFile::encodeName(target.mid(slash + 1));
+    m_dir = DriveFile::openFolder(m_root, folder);
+    if (m_dir < 0) {
+        const int error = errno;
+        setErrorString(QStringLiteral("%1 is not a real folder of the drive: %2").arg(folder, qt_error_string(error)));
+        m_failed = true;
+        return false;
+    }
+    struct stat st;
+    m_replaces = false;
+    if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            fail(EISDIR);
+            discard();
+            return false;
+        }
+        m_replaces = S_ISREG(st.st_mode);
+    }
+    // A replacement keeps the permissions of the file it replaces, as with
+    // QSaveFile, unless the caller chose them.
+    const mode_t fileMode = m_replaces && !m_modeSet ? (st.st_mode & 07777) : m_mode;
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        const QByteArray temporary = QFile::encodeName(temporaryName(m_name));
+        m_fd = openAt(m_dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, fileMode);
+        if (m_fd >= 0)
+            m_temporary = temporary;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        fail(errno);
+        discard();
+        return false;
+    }
+    if (m_replaces || m_modeSet)
+        ::fchmod(m_fd, fileMode);
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+qint64 DriveSaveFile::writeData(const char *data, qint64 len)
+{
+    if (m_fd < 0 || m_failed)
+        return -1;
+    if (m_buffer.size() + len <= BufferSize) {
+        m_buffer.append(data, int(len));
+        return len;
+    }
+    if (!flush() || !writeOut(data, len))
+        return -1;
+    return len;
+}
+
+bool DriveSaveFile::writeOut(const char *data, qint64 len)
+{
+    while (len > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(qMin<qint64>(len, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+            return false;
+        }
+        data += n;
+        len -= n;
+    }
+    return true;
+}
+
+bool DriveSaveFile::flush()
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    if (m_buffer.isEmpty())
+        return true;
+    const bool ok = writeOut(m_buffer.constData(), m_buffer.size());
+    m_buffer.clear();
+    return ok;
+}
+
+bool DriveSaveFile::commit()
+{
+    if (m_fd < 0 || !isOpen())
+        return false;
+    if (!flush() || m_failed) {
+        discard();
+        return false;
+    }
+    if (m_sync == Sync::BeforeRename || m_replaces) {
+        SyncBatch::countSync();
+        const int result = m_sync == Sync::BeforeRename ? ::fsync(m_fd) : ::fdatasync(m_fd);
+        if (result != 0) {
+            fail(errno);
+            discard();
+            return false;
+        }
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        fail(errno);
+        discard();
+        return false;
+    }
+    if (m_beforeRename) {
+        try {
+            m_beforeRename();
+        } catch (...) {
+            discard();
+            throw;
+        }
+    }
+    if (::renameat(m_dir, m_temporary.constData(), m_dir, m_name.constData()) != 0) {
+        fail(errno);
+        discard();
+        return false;
+    }
+    m_temporary.clear();
+    if (m_sync == Sync::BeforeRename)
+        ::fsync(m_dir); // the new name on disk; a file system that refuses it keeps the file anyway
+    else
+        SyncBatch::add(QDir::cleanPath(m_target));
+    ::close(m_dir);
+    m_dir = -1;
+    QIODevice::close();
+    return true;
+}
+
+void DriveSaveFile::cancelWriting()
+{
+    discard();
+}
+
+void DriveSaveFile::close()
+{
+    // As with QSaveFile, closing without commit() keeps the target.
+    discard();
+}
+
+void DriveSaveFile::fail(int error)
+{
+    if (!m_failed)
+        setErrorString(QStringLiteral("%1: %2").arg(m_target, qt_error_string(error)));
+    m_failed = true;
+}
+
+void DriveSaveFile::discard()
+{
+    m_buffer.clear();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty() && m_dir >= 0)
+        ::unlinkat(m_dir, m_temporary.constData(), 0);
+    m_temporary.clear();
+    if (m_dir >= 0) {
+        ::close(m_dir);
+        m_dir = -1;
+    }
+    if (isOpen())
+        QIODevice::close();
+}

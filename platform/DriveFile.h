@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+
+#include <sys/types.h>
+
+// Anybody can prepare a drive: its files may be links, FIFOs or device files,
+// and its folders links to anywhere. Every file the program reads on a drive
+// is opened here, and every folder below a mount point is checked here.
+namespace DriveFile
+{
+// Opens `path` read-only without following a link (O_NOFOLLOW) and without
+// blocking (O_NONBLOCK, cleared after the check), and checks with fstat that
+// it is a regular file before anything is read. On failure: false, `file`
+// closed, *error (if given) a short text for the log naming what was refused.
+// Opened on a descriptor, `file` has no fileName() afterwards: log `path`.
+bool openRead(QFile &file, const QString &path, QString *error = nullptr);
+
+// Whether `folder` is `root` or a real folder below it: every part from root
+// down is a directory (no link) on root's own device. `root` itself (the
+// drive's mount point, the private folder) is trusted as given.
+bool isRealFolder(const QString &root, const QString &folder);
+
+// Creates `folder` (and missing parents below `root`) as real folders, each
+// made relative to its parent's descriptor; false when any part exists as
+// something else or lies off root's device. A missing root is made as given.
+bool makeRealFolder(const QString &root, const QString &folder, mode_t mode = 0755);
+
+// A regular file (not a link) at `path`.
+bool isRegularFile(const QString &path);
+// Anything at `path`, a link itself included (lstat).
+bool isPresent(const QString &path);
+
+// The descriptor of `folder` opened O_DIRECTORY, walked down from `root` one
+// part at a time without following a link and checked to lie on root's
+// device; -1 otherwise (errno set). Without a root only the last part is
+// opened without following a link. The caller closes it.
+int openFolder(const QString &root, const QString &folder);
+} // namespace DriveFile
+
+// The one writer of drive files: a new temporary file created in the target's
+// folder relative to the folder's descriptor (O_CREAT | O_EXCL | O_NOFOLLOW),
+// written, and on commit() flushed, synced and renamed over the name, so a
+// link at the name is replaced, never followed. Without commit() (or after
+// cancelWriting() or a failure) the temporary file is removed and the target
+// stays as it was.
+class DriveSaveFile : public QIODevice
+{
+    Q_OBJECT
+public:
+    explicit DriveSaveFile(const QString &target, QObject *parent = nullptr);
+    ~DriveSaveFile() override;
+
+    // With a root set, the target's folder must be a real folder below it
+    // (DriveFile::isRealFolder) or open() fails.
+    void setRoot(const QString &root);
+    // Mode of the new file (default 0644, or the mode of the regular file it
+    // replaces; 0600 for private files).
+    void setFileMode(mode_t mode);
+    // BeforeRename: synced before the rename. WithBatch: the target is noted
+    // in SyncBatch and synced with the command's other files; only a file
+    // that replaces one already there is synced before its rename, so old
+    // bytes never give way to bytes not yet on disk.
+    enum class Sync { BeforeRename, WithBatch };
+    void setSync(Sync sync);
+    // Runs once the new file is complete and synced, just before the rename;
+    // what it throws passes through commit(), which then keeps the target.
+    void setBeforeRename(std::function<void()> step);
+
+    // WriteOnly (Truncate implied); anything else is refused.
+    bool open(OpenMode mode) override;
+    // Writes out what is buffered; false (and the file failed) on an error.
+    bool flush();
+    // Flushes, syncs and renames into place. A buffered write that fails is
+    // never renamed in: the temporary file goes and the target stays.
+    [[nodiscard]] bool commit();
+    void cancelWriting();
+    void close() override;
+    // Whether a write, the flush or the sync failed.
+    bool hasFailed() const { return m_failed; }
+
+    // The target, as given.
+    QString fileName() const { return m_target; }
+    // The temporary file's descriptor while open.
+    int handle() const { return m_fd; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    void fail(int error);
+    bool writeOut(const char *data, qint64 len);
+    void discard();
+
+    QString m_target;
+    QString m_root;
+    std::function<void()> m_beforeRename;
+    QByteArray m_name;
+    QByteArray m_temporary;
+    QByteArray m_buffer;
+    mode_t m_mode = 0644;
+    Sync m_sync = Sync::BeforeRename;
+    int m_dir = -1;
+    int m_fd = -1;
+    bool m_modeSet = false;
+    bool m_failed = false;
+    bool m_replaces = false;
+};

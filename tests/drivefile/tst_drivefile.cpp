@@ -1,0 +1,308 @@
+#include "DriveFile.h"
+#include "FileSizeLimit.h"
+#include "FileUtils.h"
+#include "FixtureFolder.h"
+
+#include <QtTest>
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+bool makeLink(const QString &target, const QString &link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+dev_t deviceOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
+}
+
+// Makes at `path` a file system object of `kind`; false where the system
+// does not let this process make it.
+bool makeObject(const QString &kind, const QString &path, const QString &linkTarget)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("link"))
+        return makeLink(linkTarget, path);
+    if (kind == QLatin1String("socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        qstrcpy(address.sun_path, name.constData());
+        const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return ok;
+    }
+    return false;
+}
+} // namespace
+
+class TestDriveFile : public QObject, public FixtureFolder
+{
+    Q_OBJECT
+
+private slots:
+    void init() { renew(); }
+
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
+    void writeReplacesWhatIsAtTheName_data();
+    void writeReplacesWhatIsAtTheName();
+    void realFolders_data();
+    void realFolders();
+    void folderOnAnotherDevice();
+    void makesRealFoldersOnly();
+    void writerRefusesFolderThatIsNotReal();
+    void failedWriteKeepsTarget();
+    void droppedWriteKeepsTarget();
+};
+
+void TestDriveFile::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("regular file") << "file" << true << "";
+    QTest::newRow("link to a file") << "link" << false << "is a link";
+    QTest::newRow("FIFO without writer") << "fifo" << false << "FIFO";
+    QTest::newRow("device") << "device" << false << "device";
+    QTest::newRow("socket") << "socket" << false << "socket";
+    QTest::newRow("folder") << "folder" << false << "folder";
+}
+
+void TestDriveFile::readsOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readable);
+    QFETCH(QString, refusal);
+    const QString other = write(QStringLiteral("computer file"), "the computer's");
+    const QString path = this->path(QStringLiteral("stickauth.zor"));
+    if (kind == QLatin1String("file"))
+        write(QStringLiteral("stickauth.zor"), "the drive's");
+    else if (!makeObject(kind, path, other))
+        QSKIP("this system does not let the test make that kind of file");
+
+    QFile file;
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(DriveFile::openRead(file, path, &error), readable);
+    // Far below any wait: a FIFO without a writer would block for ever.
+    QVERIFY(clock.elapsed() < 5000);
+    if (readable) {
+        QCOMPARE(file.readAll(), QByteArray("the drive's"));
+    } else {
+        QVERIFY(!file.isOpen());
+        QVERIFY2(error.contains(path) && error.contains(refusal), qPrintable(error));
+    }
+    QVERIFY(DriveFile::isRegularFile(path) == readable);
+}
+
+void TestDriveFile::writeReplacesWhatIsAtTheName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("nothing") << "";
+    QTest::newRow("regular file") << "file";
+    QTest::newRow("link to a computer file") << "link";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+void TestDriveFile::writeReplacesWhatIsAtTheName()
+{
+    QFETCH(QString, kind);
+    const QString other = write(QStringLiteral("bashrc"), "the computer's");
+    const QString target = path(QStringLiteral("tempconfig.zor"));
+    if (kind == QLatin1String("file"))
+        write(QStringLiteral("tempconfig.zor"), "old");
+    else if (kind == QLatin1String("link"))
+        QVERIFY(makeLink(other, target));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(makeLink(path(QStringLiteral("made by the link")), target));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(makeObject(kind, target, {}));
+
+    DriveSaveFile file(target);
+    file.setFileMode(0600);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write("new settings"), qint64(12));
+    QVERIFY2(FileUtils::commitSaveFile(file), qPrintable(file.errorString()));
+
+    QVERIFY(!isLink(target));
+    QVERIFY(DriveFile::isRegularFile(target));
+    QCOMPARE(read(target), QByteArray("new settings"));
+    QCOMPARE(read(other), QByteArray("the computer's"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(entries().size(), 2); // no temporary file left, nothing made where a link pointed
+}
+
+void TestDriveFile::realFolders_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("real");
+    // Layouts: "Vault/System Files" real; "LinkedVault" -> elsewhere/Vault;
+    // "Vault/LinkedSystem" -> elsewhere.
+    QTest::newRow("the root itself") << ""
+                                     << "" << true;
+    QTest::newRow("real folders") << ""
+                                  << "Vault/System Files" << true;
+    QTest::newRow("linked last part") << ""
+                                      << "Vault/LinkedSystem" << false;
+    QTest::newRow("linked middle part") << ""
+                                        << "LinkedVault/System Files" << false;
+    QTest::newRow("missing") << ""
+                             << "Vault/None" << false;
+    QTest::newRow("a file") << ""
+                            << "Vault/file" << false;
+    QTest::newRow("climbs out") << ""
+                                << "Vault/../../elsewhere" << false;
+}
+
+void TestDriveFile::realFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, real);
+    const QString root = path(QStringLiteral("drive"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Vault/System Files")));
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/Vault/System Files")));
+    QVERIFY(makeLink(elsewhere + QStringLiteral("/Vault"), root + QStringLiteral("/LinkedVault")));
+    QVERIFY(makeLink(elsewhere, root + QStringLiteral("/Vault/LinkedSystem")));
+    write(QStringLiteral("drive/Vault/file"), "x");
+
+    const QString full = folder.isEmpty() ? root : root + QLatin1Char('/') + folder;
+    QCOMPARE(DriveFile::isRealFolder(root, full), real);
+    const int fd = DriveFile::openFolder(root, full);
+    QCOMPARE(fd >= 0, real);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void TestDriveFile::folderOnAnotherDevice()
+{
+    // A real folder that is the mount point of another file system.
+    const QString other = QStringLiteral("/proc/sys");
+    if (deviceOf(QStringLiteral("/")) == deviceOf(other) || deviceOf(other) == dev_t(-1))
+        QSKIP("no folder of another file system below the root here");
+    QVERIFY(!DriveFile::isRealFolder(QStringLiteral("/"), other));
+    QVERIFY(DriveFile::isRealFolder(QStringLiteral("/proc"), other));
+    QVERIFY(!DriveFile::makeRealFolder(QStringLiteral("/"), other + QStringLiteral("/new")));
+}
+
+void TestDriveFile::makesRealFoldersOnly()
+{
+    const QString root = path(QStringLiteral("drive"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(DriveFile::makeRealFolder(root, root + QStringLiteral("/Vault/System Files"), 0700));
+    QVERIFY(DriveFile::isRealFolder(root, root + QStringLiteral("/Vault/System Files")));
+    QVERIFY(DriveFile::makeRealFolder(root, root + QStringLiteral("/Vault/System Files")));
+
+    QVERIFY(makeLink(elsewhere, root + QStringLiteral("/Linked")));
+    QVERIFY(!DriveFile::makeRealFolder(root, root + QStringLiteral("/Linked/System Files")));
+    write(QStringLiteral("drive/file"), "x");
+    QVERIFY(!DriveFile::makeRealFolder(root, root + QStringLiteral("/file/System Files")));
+    QVERIFY(QDir(elsewhere).isEmpty());
+}
+
+void TestDriveFile::writerRefusesFolderThatIsNotReal()
+{
+    const QString root = path(QStringLiteral("drive"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(makeLink(elsewhere, root + QStringLiteral("/System Files")));
+
+    DriveSaveFile file(root + QStringLiteral("/System Files/stickauth.zor"));
+    file.setRoot(root);
+    QVERIFY(!file.open(QIODevice::WriteOnly));
+    QVERIFY(!file.errorString().isEmpty());
+    QVERIFY(QDir(elsewhere).isEmpty());
+
+    // Without a root, a link as the target's own folder is still refused.
+    DriveSaveFile direct(root + QStringLiteral("/System Files/stickauth.zor"));
+    QVERIFY(!direct.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(elsewhere).isEmpty());
+
+    DriveSaveFile reading(path(QStringLiteral("x")));
+    QVERIFY(!reading.open(QIODevice::ReadWrite));
+}
+
+void TestDriveFile::failedWriteKeepsTarget()
+{
+    const QString target = write(QStringLiteral("index.zor"), "the old index");
+    const QByteArray piece(100 * 1024, 'n');
+    {
+        FileSizeLimit limit(150 * 1024);
+        DriveSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Buffered writes may all seem to go through; the commit must see the failure.
+        for (int i = 0; i < 3; ++i)
+            file.write(piece);
+        QVERIFY(!FileUtils::commitSaveFile(file));
+        QVERIFY(!file.errorString().isEmpty());
+    }
+    QCOMPARE(read(target), QByteArray("the old index"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("index.zor")});
+
+    // The same where the last few bytes are what fails, still in the buffer at commit.
+    {
+        FileSizeLimit limit(100);
+        DriveSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(200, 'n')), qint64(200));
+        QVERIFY(!file.commit());
+    }
+    QCOMPARE(read(target), QByteArray("the old index"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("index.zor")});
+}
+
+void TestDriveFile::droppedWriteKeepsTarget()
+{
+    const QString target = write(QStringLiteral("pwd.dat"), "old");
+    {
+        DriveSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half");
+    }
+    {
+        DriveSaveFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cancelled");
+        file.cancelWriting();
+        QVERIFY(!file.commit());
+    }
+    QCOMPARE(read(target), QByteArray("old"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("pwd.dat")});
+}
+
+QTEST_GUILESS_MAIN(TestDriveFile)
+#include "tst_drivefile.moc"

@@ -1,0 +1,291 @@
+#include "PayloadRecord.h"
+
+#include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
+#include "platform/ZORLogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
+
+namespace
+{
+const char Header[] = "tarnwell payload record 1";
+const QString All = QStringLiteral("*");
+// Far above what any command writes: a line per command, and one per payload
+// of a move into another vault's folder (some 60 bytes each).
+const qint64 MaxRecordBytes = 64 * 1024 * 1024;
+
+struct Command {
+    QMutex mutex;
+    QString stem;
+    // Folders whose record holds the stem since the command began or since
+    // their last save, and those whose record could not be written.
+    QSet<QString> recorded;
+    QSet<QString> unrecorded;
+    // Payloads copied under their own names: folder and name.
+    QSet<QString> copied;
+};
+
+Command &command()
+{
+    static Command c;
+    return c;
+}
+
+QString key(const QString &vaultFolder)
+{
+    return QDir::cleanPath(vaultFolder);
+}
+
+// The first three groups of a version 4 UUID in the form QUuid writes.
+QString freshStem()
+{
+    return QUuid::createUuid().toString().mid(1, 18);
+}
+
+bool isStem(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}$"));
+    return pattern.match(text).hasMatch();
+}
+
+// The payload name inside a payload's or a writer's temporary name.
+QString payloadPart(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\.?(\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}\\.dat)(?:\\..*)?$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool isPayloadEntry(const QString &text)
+{
+    return payloadPart(text) == text && !text.isEmpty();
+}
+
+bool write(const QString &vaultFolder, const PayloadRecord::Entries &entries)
+{
+    const QString target = PayloadRecord::path(vaultFolder);
+    QByteArray text(Header);
+    text += '\n';
+    for (const PayloadRecord::Entry &entry : entries)
+        text += entry.first.toLatin1() + ' ' + entry.second.toLatin1() + '\n';
+    // The writer replaces a link at the name and never follows one on the way.
+    DriveSaveFile file(target);
+    file.setRoot(vaultFolder);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Payload record" << target << "not written:" << file.errorString();
+    return false;
+}
+
+bool removeRecord(const QString &vaultFolder)
+{
+    const QString target = PayloadRecord::path(vaultFolder);
+    return ::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT;
+}
+
+// Adds `more` to the folder's record; false when the record there cannot be
+// read or written.
+bool append(const QString &vaultFolder, const PayloadRecord::Entries &more)
+{
+    PayloadRecord::Entries entries;
+    QString error;
+    if (PayloadRecord::read(vaultFolder, entries, &error) == PayloadRecord::State::Unreadable) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Payload record of" << vaultFolder << "left as it is:" << error;
+        return false;
+    }
+    QSet<QString> present;
+    for (const PayloadRecord::Entry &entry : qAsConst(entries))
+        present.insert(entry.first + QLatin1Char(' ') + entry.second);
+    for (const PayloadRecord::Entry &entry : more) {
+        const QString line = entry.first + QLatin1Char(' ') + entry.second;
+        if (!present.contains(line)) {
+            present.insert(line);
+            entries.append(entry);
+        }
+    }
+    return write(vaultFolder, entries);
+}
+
+// Keeps the entries `keep` accepts; the file goes when none is left.
+bool rewrite(const QString &vaultFolder, const std::function<bool(const PayloadRecord::Entry &)> &keep)
+{
+    PayloadRecord::Entries entries;
+    const PayloadRecord::State state = PayloadRecord::read(vaultFolder, entries);
+    if (state == PayloadRecord::State::Missing)
+        return true;
+    if (state == PayloadRecord::State::Unreadable)
+        return false;
+    PayloadRecord::Entries kept;
+    for (const PayloadRecord::Entry &entry : qAsConst(entries))
+        if (keep(entry))
+            kept.append(entry);
+    if (kept.isEmpty())
+        return removeRecord(vaultFolder);
+    return kept.size() == entries.size() || write(vaultFolder, kept);
+}
+} // namespace
+
+QString PayloadRecord::path(const QString &vaultFolder)
+{
+    return vaultFolder + QStringLiteral("/System Files/payloads.pending");
+}
+
+void PayloadRecord::beginCommand()
+{
+    QMutexLocker lock(&command().mutex);
+    command().stem = freshStem();
+    command().recorded.clear();
+    command().unrecorded.clear();
+    command().copied.clear();
+}
+
+void PayloadRecord::endCommand()
+{
+    QMutexLocker lock(&command().mutex);
+    command().stem.clear();
+    command().recorded.clear();
+    command().unrecorded.clear();
+    command().copied.clear();
+}
+
+QString PayloadRecord::commandStem()
+{
+    QMutexLocker lock(&command().mutex);
+    return command().stem;
+}
+
+QString PayloadRecord::newPayloadName(const QString &vaultFolder)
+{
+    const QString random = QUuid::createUuid().toString();
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    // An item not yet below a vault has no folder to record in.
+    if (c.stem.isEmpty() || vaultFolder.isEmpty())
+        return random + QStringLiteral(".dat");
+    // Without a record the name still tells this run its own payloads; a
+    // later run leaves them alone.
+    const QString folder = key(vaultFolder);
+    if (!c.recorded.contains(folder) && !c.unrecorded.contains(folder)) {
+        if (append(vaultFolder, {{c.stem, All}}))
+            c.recorded.insert(folder);
+        else
+            c.unrecorded.insert(folder);
+    }
+    return QLatin1Char('{') + c.stem + random.mid(19) + QStringLiteral(".dat");
+}
+
+bool PayloadRecord::recordNames(const QString &vaultFolder, const QStringList &names)
+{
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    if (c.stem.isEmpty() || vaultFolder.isEmpty())
+        return false;
+    Entries more{{c.stem, All}};
+    for (const QString &name : names) {
+        if (!isPayloadEntry(name))
+            continue;
+        more.append({c.stem, name});
+        c.copied.insert(key(vaultFolder) + QLatin1Char('/') + name);
+    }
+    if (!append(vaultFolder, more))
+        return false;
+    c.recorded.insert(key(vaultFolder));
+    return true;
+}
+
+bool PayloadRecord::isCommandPayload(const QString &vaultFolder, const QString &fileName)
+{
+    const QString payload = payloadPart(fileName);
+    QMutexLocker lock(&command().mutex);
+    const Command &c = command();
+    if (c.stem.isEmpty() || payload.isEmpty())
+        return false;
+    return payload.midRef(1, c.stem.size()) == c.stem ||
+           c.copied.contains(key(vaultFolder) + QLatin1Char('/') + payload);
+}
+
+void PayloadRecord::saved(const QString &vaultFolder)
+{
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    if (c.stem.isEmpty() || !c.recorded.remove(key(vaultFolder)))
+        return;
+    const QString stem = c.stem;
+    if (!rewrite(vaultFolder, [&stem](const Entry &entry) { return entry.first != stem; }))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Payload record of" << vaultFolder << "kept after its save";
+}
+
+PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &entries, QString *error)
+{
+    entries.clear();
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return State::Unreadable;
+    };
+    const QString system = vaultFolder + QStringLiteral("/System Files");
+    if (!DriveFile::isPresent(system))
+        return State::Missing;
+    if (!DriveFile::isRealFolder(vaultFolder, system))
+        return fail(QStringLiteral("its folder is a link or no folder"));
+    const QString target = path(vaultFolder);
+    if (!DriveFile::isPresent(target))
+        return State::Missing;
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, target, &refused))
+        return fail(refused);
+    if (file.size() > MaxRecordBytes)
+        return fail(QStringLiteral("it is too large"));
+    const QByteArray text = file.read(MaxRecordBytes + 1);
+    if (text.size() != file.size())
+        return fail(QStringLiteral("it cannot be read whole"));
+
+    const QList<QByteArray> lines = text.split('\n');
+    // Every line ends with a line break: the last part is empty.
+    if (lines.size() < 2 || lines.first() != Header || !lines.last().isEmpty())
+        return fail(QStringLiteral("it is damaged"));
+    for (int i = 1; i + 1 < lines.size(); ++i) {
+        const QList<QByteArray> parts = lines.at(i).split(' ');
+        const QString stem = parts.size() == 2 ? QString::fromLatin1(parts.at(0)) : QString();
+        const QString what = parts.size() == 2 ? QString::fromLatin1(parts.at(1)) : QString();
+        if (!isStem(stem) || (what != All && !isPayloadEntry(what))) {
+            entries.clear();
+            return fail(QStringLiteral("it is damaged"));
+        }
+        entries.append({stem, what});
+    }
+    return State::Read;
+}
+
+bool PayloadRecord::lists(const Entries &entries, const QString &fileName)
+{
+    const QString payload = payloadPart(fileName);
+    if (payload.isEmpty())
+        return false;
+    for (const Entry &entry : entries) {
+        if (entry.second == All ? payload.midRef(1, entry.first.size()) == entry.first : payload == entry.second)
+            return true;
+    }
+    return false;
+}
+
+bool PayloadRecord::dropSettled(const QString &vaultFolder)
+{
+    const QString stem = commandStem();
+    return rewrite(vaultFolder, [&stem](const Entry &entry) { return entry.first == stem; });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The payloads a command is about to write into a vault folder, noted in a
+// file of the folder's "System Files" and brought to disk before the first of
+// them. A run killed before its save leaves payloads that no index names;
+// only the ones a record lists are ever taken for such leftovers: an index
+// that was damaged may read and still miss a payload it should name.
+//
+// A command does not list each payload it makes: every new payload name of a
+// command begins with a stem drawn at random for that command, and the record
+// holds the stem, once per folder. Payloads copied under their own names (a
+// move into another vault's folder) are listed by name. The record costs one
+// synced write per folder a command writes into, however many payloads and
+// batches follow; a folder a save has settled is recorded afresh when the same
+// command writes into it again.
+class PayloadRecord
+{
+public:
+    // One line: a command's stem and "*" (every payload name beginning with
+    // the stem) or one payload name.
+    using Entry = QPair<QString, QString>;
+    using Entries = QList<Entry>;
+
+    static QString path(const QString &vaultFolder);
+
+    // The outermost command starts and ends: a fresh stem, and no folder
+    // recorded yet. The entries on the drive stay until a save or a sweep
+    // drops them.
+    static void beginCommand();
+    static void endCommand();
+    // The running command's stem; empty outside a command.
+    static QString commandStem();
+
+    // A new payload name for a file item in `vaultFolder`. Within a command it
+    // carries the command's stem, and the folder's record holds the stem
+    // before this returns; when the record cannot be written, or outside a
+    // command, a plain random name, which no sweep ever removes.
+    static QString newPayloadName(const QString &vaultFolder);
+    // Lists `names`, payloads the command is about to copy into `vaultFolder`
+    // under their own names. False outside a command or when the record could
+    // not be written: the copies are then never removed by a sweep.
+    static bool recordNames(const QString &vaultFolder, const QStringList &names);
+    // Whether the running command made `fileName` (a payload's or a writer's
+    // temporary name) in `vaultFolder`: a name of its stem or one it copied.
+    static bool isCommandPayload(const QString &vaultFolder, const QString &fileName);
+    // The command's payloads in `vaultFolder` are named by a saved index: its
+    // entries go. Nothing is synced for that: a record that outlives its save
+    // lets a sweep remove only what no readable index names.
+    static void saved(const QString &vaultFolder);
+
+    enum class State { Missing, Read, Unreadable };
+    // Reads the record without following a link; anything but a well-formed
+    // record of ours is Unreadable, with the reason in `error`.
+    static State read(const QString &vaultFolder, Entries &entries, QString *error = nullptr);
+    // Whether `fileName`, a payload name or a writer's temporary name of one,
+    // is listed by `entries`.
+    static bool lists(const Entries &entries, const QString &fileName);
+    // Drops every entry but the running command's; false when the record
+    // could not be rewritten (it then stays as it was).
+    static bool dropSettled(const QString &vaultFolder);
+};
