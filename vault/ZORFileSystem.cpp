@@ -669,11 +669,13 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
                 throw invalidIndex();
             // The record replaces the placeholder, which no vault can show.
             const QString placeholder = QUuid::createUuid().toString();
+            // Namesakes are numbered once the whole list is in: numbering
+            // at each record would make a long list quadratic to read.
             ZORVault *vault = nullptr;
             if (className == QLatin1String("ZORVault"))
-                vault = addVault(placeholder, QString(), QString());
+                vault = ZORItemContainer::addVault(placeholder, QString(), QString());
             else if (className == QLatin1String("ZORCloudVault"))
-                vault = addCloudVault(placeholder, QString(), QString());
+                vault = ZORItemContainer::addCloudVault(placeholder, QString(), QString());
             else
                 throw ZORException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
             vault->deserialize(in, tag);

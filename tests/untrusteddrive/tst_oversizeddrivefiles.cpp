@@ -88,8 +88,9 @@ private slots:
     void tooManyVaults()
     {
         ZORFileSystem *root = ZORFileSystem::getInstance();
+        // Names all differ: the list's own numbering of namesakes is not needed.
         for (int i = 0; i <= 10000; ++i)
-            root->addVault(QStringLiteral("V%1").arg(i), path(QStringLiteral("v%1").arg(i)), QStringLiteral("S1"));
+            root->ZORItemContainer::addVault(QStringLiteral("V%1").arg(i), path(QStringLiteral("v%1").arg(i)), QStringLiteral("S1"));
         const QString list = path(QStringLiteral("filesys.zor"));
         root->saveToFile(list, QString());
         root->removeAll();
