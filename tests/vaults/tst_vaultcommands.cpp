@@ -158,9 +158,9 @@ private:
         QCOMPARE(driver.unexpectedCount(), 0);
     }
 
-    // Rename on the selected vault; `refusal`, when given, is the box that
-    // must answer it.
-    void rename(ZORItem *vault, const QString &newName, const QString &refusal = QString())
+    // Edit > Rename on a top-level item; `refusal`, when given, is the box
+    // that must answer it.
+    void rename(const ZORItem *vault, const QString &newName, const QString &refusal = QString())
     {
         select(s, vault);
         for (QAbstractItemView *view :
@@ -239,23 +239,6 @@ private:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), QStringList{text});
         QVERIFY(!QFileInfo::exists(backupRoot() + "/" + s.serial + "/backup.zor"));
-    }
-
-    // Edit > Rename on a top-level item.
-    void rename(const ZORItem *item, const QString &name)
-    {
-        select(s, item);
-        for (QAbstractItemView *view :
-             {static_cast<QAbstractItemView *>(s.ui()->treeView), static_cast<QAbstractItemView *>(s.ui()->listView)}) {
-            const QModelIndexList rows = view->selectionModel()->selectedRows();
-            if (!rows.isEmpty())
-                view->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
-        }
-        ModalDriver driver;
-        driver.expectClass("QInputDialog").run(typeName(name));
-        s.ui()->actionRenameItem->trigger();
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
     }
 
     // A file `name` holding `text` added to folder `folder` of vault
