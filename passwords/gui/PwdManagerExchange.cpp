@@ -14,7 +14,8 @@
 #include "passwords/PwdDatabase.h"
 #include "passwords/PwdLastPassImport.h"
 #include "passwords/ZorCSVData.h"
-#include "platform/FileUtils.h"
+#include "platform/DriveFile.h"
+#include "platform/ZORStickManager.h"
 #include "platform/ZORException.h"
 #include "pwdprogressDialog.h"
 
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <openssl/crypto.h>
 
@@ -94,14 +94,21 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
     const QString unable = tr("Unable to save this file. Please try another location or file name.");
 
     // Written whole or not at all: a cut-short export never replaces a file.
-    QSaveFile out(target);
+    // On a drive the file goes into a real folder of the drive and a link at
+    // its name is replaced, never written through; on the computer the
+    // folders lead where the user's own links take them.
+    const QString mount = ZORStickManager::getInstance()->mountOf(target);
+    const QString folder = QFileInfo(QFileInfo(target).path()).canonicalFilePath();
+    DriveSaveFile out(mount.isEmpty() && !folder.isEmpty() ? folder + QLatin1Char('/') + QFileInfo(target).fileName()
+                                                           : target);
+    out.setRoot(mount);
+    // The plain file holds every password in clear.
+    if (!encrypted)
+        out.setFileMode(0600);
     if (!out.open(QIODevice::WriteOnly)) {
         showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
         return;
     }
-    // The plain file holds every password in clear.
-    if (!encrypted)
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     startProgress(QStringLiteral("Exporting accounts to ") + target);
     const auto beforeGroup = [this](int index, int count) { return progressStep((index + 1) * 100 / count); };
@@ -137,7 +144,7 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
         if (out.write(packed) != packed.size())
             result = PwdCsvExport::WriteFailed;
     }
-    if (result == PwdCsvExport::WriteFailed || !FileUtils::commitSaveFile(out)) {
+    if (result == PwdCsvExport::WriteFailed || !out.commit()) {
         out.cancelWriting();
         showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
         return;

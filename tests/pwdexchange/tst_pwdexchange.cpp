@@ -2,6 +2,8 @@
 #include "FixtureFolder.h"
 #include "ModalDriver.h"
 #include "PwdManagerDialog.h"
+#include "SimulatedDrives.h"
+#include "ZORStickManager.h"
 #include "ZORFileDialog.h"
 #include "crypto/ZLibInterface.h"
 #include "passwords/PwdCsvExport.h"
@@ -202,6 +204,53 @@ private slots:
         QVERIFY(!progressSeen);
         QVERIFY(QFileInfo(path("taken.csv")).isDir());
         checkSignals();
+    }
+
+    void exportOnDrive_data()
+    {
+        QTest::addColumn<QString>("linked");  // on the drive, a link to a place of the computer
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("file name a link") << "accounts.csv" << "accounts.csv";
+        QTest::newRow("folder a link") << "folder" << "folder/accounts.csv";
+    }
+
+    // A drive is anybody's: a link on it never leads the export off the
+    // drive. A link at the name is replaced by the new file; a linked folder
+    // is refused and nothing is written.
+    void exportOnDrive()
+    {
+        QFETCH(QString, linked);
+        QFETCH(QString, typed);
+        SimulatedDrives drives;
+        const QString mount = drives.addDrive(QStringLiteral("EXP0001"));
+        ZORStickManager *sticks = ZORStickManager::getInstance();
+        sticks->updateSticks(true);
+        const auto unplug = qScopeGuard([&] {
+            drives.removeDrive(QStringLiteral("EXP0001"));
+            sticks->updateSticks(false);
+        });
+        QCOMPARE(sticks->mountOf(mount + "/x"), mount);
+        QDir().mkpath(path("elsewhere"));
+        write("elsewhere/accounts.csv", "the computer's own file");
+        QVERIFY(QFile::link(linked.endsWith(".csv") ? path("elsewhere/accounts.csv") : path("elsewhere"),
+                            mount + "/" + linked));
+        fill();
+        ModalDriver driver;
+        driver.ignoreClass("pwdprogressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *w) { FileAnswer()(w, mount + "/" + typed); });
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        manager->ui->actionExportPlainTextCSV->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(readAll(path("elsewhere/accounts.csv")), QByteArray("the computer's own file"));
+        QCOMPARE(QDir(path("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"accounts.csv"});
+        if (linked.endsWith(".csv")) {
+            QCOMPARE(driver.texts().last(), QStringLiteral("All accounts were exported to [%1]").arg(mount + "/" + typed));
+            QVERIFY(!QFileInfo(mount + "/" + typed).isSymLink());
+            QCOMPARE(readAll(mount + "/" + typed), PwdCsvExport::toBytes(*db()));
+        } else {
+            QCOMPARE(driver.texts().last(),
+                     QStringLiteral("Unable to save this file. Please try another location or file name."));
+        }
     }
 
     void exportCancelled_data()
