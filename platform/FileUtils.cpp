@@ -29,7 +29,7 @@ namespace
 {
 // Opens a regular file for reading, links followed, without waiting on a
 // FIFO or device: those are refused before the first read.
-bool openRegular(QFile &file, const QString &path, QFileDevice::Permissions *permissions)
+bool openRegular(QFile &file, const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -41,26 +41,6 @@ bool openRegular(QFile &file, const QString &path, QFileDevice::Permissions *per
         ::close(fd);
         return false;
     }
-    QFileDevice::Permissions p;
-    if (st.st_mode & S_IRUSR)
-        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (st.st_mode & S_IWUSR)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (st.st_mode & S_IXUSR)
-        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (st.st_mode & S_IRGRP)
-        p |= QFileDevice::ReadGroup;
-    if (st.st_mode & S_IWGRP)
-        p |= QFileDevice::WriteGroup;
-    if (st.st_mode & S_IXGRP)
-        p |= QFileDevice::ExeGroup;
-    if (st.st_mode & S_IROTH)
-        p |= QFileDevice::ReadOther;
-    if (st.st_mode & S_IWOTH)
-        p |= QFileDevice::WriteOther;
-    if (st.st_mode & S_IXOTH)
-        p |= QFileDevice::ExeOther;
-    *permissions = p;
     return true;
 }
 
@@ -243,16 +223,9 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     if (target.isEmpty())
         return false;
     QFile in(source);
-    QFileDevice::Permissions permissions;
-    if (source.startsWith(QLatin1Char(':'))) {
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        permissions = in.permissions();
-    } else {
-        // Only a regular file is copied, and a FIFO is never waited on.
-        if (!openRegular(in, source, &permissions))
-            return false;
-    }
+    // Only a regular file is copied, and a FIFO is never waited on.
+    if (source.startsWith(QLatin1Char(':')) ? !in.open(QIODevice::ReadOnly) : !openRegular(in, source))
+        return false;
 
     // The copy goes to a temporary file beside the target and replaces the
     // target in one rename, so the old target survives any failure.
@@ -291,7 +264,7 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     }
 
     // Resources report read-only permissions; the copy stays writable for us.
-    out.setPermissions(permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     out.close();
     if (::rename(encoded(out.fileName()).constData(), encoded(target).constData()) != 0)
         return false;

@@ -270,13 +270,21 @@ private slots:
         const QString target = tmp.filePath(QStringLiteral("dst/target"));
         const QByteArray fresh(100000, 'n');
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("src"))));
-        if (sourceExists)
+        // A program stays one: the copy keeps the source's permissions.
+        const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+        if (sourceExists) {
             QVERIFY(makeFile(source, fresh));
+            QVERIFY(QFile::setPermissions(source, mode));
+        }
         QVERIFY(makeFile(target, "old target"));
 
         const bool ok = rename ? FileUtils::rename(source, target) : FileUtils::copy(source, target);
         QCOMPARE(ok, sourceExists);
         QCOMPARE(readFile(target), sourceExists ? fresh : QByteArray("old target"));
+        if (sourceExists)
+            QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                     mode);
         QCOMPARE(listing(tmp.filePath(QStringLiteral("dst"))), QStringList{"target"});
         QCOMPARE(exists(source), sourceExists && !rename);
     }
