@@ -4,6 +4,7 @@
 #include "CipherKeys.h"
 #include "WipedBytes.h"
 #include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -316,7 +317,7 @@ void ArchiveCipher::writeFile(const QString &target, const std::function<void(Wr
                 throw;
             throw cannotWrite(target);
         }
-        if (!next.commit())
+        if (!FileUtils::commitSaveFile(next))
             throw cannotWrite(target);
         return;
     }

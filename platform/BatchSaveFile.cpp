@@ -1,5 +1,7 @@
 #include "BatchSaveFile.h"
 
+#include "FileUtils.h"
+
 BatchSaveFile::BatchSaveFile(const QString &target) : m_file(target)
 {
     m_file.setSync(DriveSaveFile::Sync::WithBatch);
@@ -43,7 +45,7 @@ QString BatchSaveFile::errorString() const
 
 bool BatchSaveFile::commit()
 {
-    if (m_file.commit())
+    if (FileUtils::commitSaveFile(m_file))
         return true;
     fail();
     return false;

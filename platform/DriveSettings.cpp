@@ -65,7 +65,7 @@ void writePrivately(const QString &root, const QString &target, const QByteArray
     DriveSaveFile file(target);
     file.setRoot(root);
     file.setFileMode(0600);
-    if (!file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size() || !FileUtils::commitSaveFile(file))
         throw ZORException(QStringLiteral("cannot write file ") + target);
 }
 

@@ -15,6 +15,7 @@
 #include "passwords/PwdLastPassImport.h"
 #include "passwords/ZorCSVData.h"
 #include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORStickManager.h"
 #include "platform/ZORException.h"
 #include "pwdprogressDialog.h"
@@ -144,7 +145,7 @@ void PwdManagerDialog::exportExchangeFile(bool encrypted)
         if (out.write(packed) != packed.size())
             result = PwdCsvExport::WriteFailed;
     }
-    if (result == PwdCsvExport::WriteFailed || !out.commit()) {
+    if (result == PwdCsvExport::WriteFailed || !FileUtils::commitSaveFile(out)) {
         out.cancelWriting();
         showMessage(QMessageBox::Warning, windowTitle(), unable, {okCaption()});
         return;
