@@ -11,6 +11,10 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace
 {
 QString decodeComponent(QByteArray part)
@@ -106,11 +110,21 @@ QList<QPair<QString, QString>> LoopbackHttpServer::decodeForm(const QByteArray &
 
 quint16 LoopbackHttpServer::refusedPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
+    // Bound for the whole run but never listening: a connection there is
+    // refused, and no other test's server (they run side by side) nor any
+    // outgoing connection can take the port, as they could one merely
+    // probed and closed.
+    static const quint16 port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return quint16(0);
+        return quint16(ntohs(address.sin_port));
+    }();
     return port;
 }
 
