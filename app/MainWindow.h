@@ -688,6 +688,9 @@ private:
     QString indexClashText(const QString &first, const QString &second) const;
     // Why a folder chosen for a backup may not take it; "" when it may.
     QString backupFolderRefusal(const QString &folder) const;
+    // Why no backup was made: a listed vault's index (`index`) that does not
+    // read (`damaged`), or a vault of the drive that leads off it.
+    QString backupRefusalText(bool damaged, const QString &index) const;
     // After a change of password: offers a backup of the drive; true when the
     // user takes it.
     bool offerBackupAfterPasswordChange();

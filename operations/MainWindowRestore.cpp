@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 
 #include <climits>
 
@@ -300,10 +301,11 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     // The drive's entries a restore may replace or remove: files and links
     // (a link goes itself, never what it leads to), never a folder.
     const QDir::Filters driveFiles = QDir::Files | QDir::System;
-    const QStringList payloads = QDir(folder).entryList({QStringLiteral("*.dat")});
-    for (const QString &name : payloads)
-        restore.copy(folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false);
     QStringList restoredIndexes;
+    // The payloads the restored indexes name: only these come back.
+    QSet<QString> namedPayloads;
+    // Into place after the payloads they name.
+    QList<QPair<QString, QString>> indexCopies;
     QStringList loadedIndexes;
     // The backup drive's cloud index brings the cloud vault back to the
     // list, with the texts its plug-in keeps; it is loaded as a cloud vault
@@ -325,38 +327,44 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                     << "not restored, its name on the drive taken by another index of the backup:" << name;
                 continue;
             }
-            // A damaged index is found before anything on the drive changes;
-            // a cloud index is read as one.
+            // A damaged index is found before anything on the drive changes,
+            // with the check the backup made before it copied it; a cloud
+            // index is read as one.
             const QString source = system + QLatin1Char('/') + name;
-            bool cloud = false;
-            QString storedName;
-            QStringList texts;
+            DriveBackup::IndexContent content;
             try {
-                ZORVault::checkIndexFile(source);
+                content = DriveBackup::readIndex(source);
             } catch (const ZORException &) {
-                try {
-                    storedName = ZORCloudVault::checkIndexFile(source, &texts);
-                    cloud = true;
-                } catch (const ZORException &) {
-                    showMessage(QMessageBox::Warning, windowTitle(),
-                                tr("The restore could not be completed: '%1' is damaged. Your USB flash drive was left "
-                                   "as it was.")
-                                    .arg(FormMirror::ownOrder(source)),
-                                {okCaption()});
-                    return false;
-                }
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The restore could not be completed: '%1' is damaged. Your USB flash drive was left "
+                               "as it was.")
+                                .arg(FormMirror::ownOrder(source)),
+                            {okCaption()});
+                return false;
             }
             restoredIndexes << target;
-            if (own && !cloud) {
+            for (const QString &payload : qAsConst(content.payloads))
+                namedPayloads.insert(payload);
+            if (own && !content.cloud) {
                 loadedIndexes << target;
             } else if (own && getVaultName(name) == QLatin1String(CloudIndexName)) {
                 cloudBack = true;
-                cloudName = storedName;
-                cloudTexts = texts;
+                cloudName = content.cloudName;
+                cloudTexts = content.texts;
             }
-            restore.copy(source, driveSystem + QLatin1Char('/') + target, true);
+            indexCopies.append({source, driveSystem + QLatin1Char('/') + target});
         }
     }
+    // Of the backup's payloads only those an index of it names; a stray file
+    // beside them is none of the vaults'.
+    QStringList payloads;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.dat")}))
+        if (namedPayloads.contains(name))
+            payloads << name;
+    for (const QString &name : qAsConst(payloads))
+        restore.copy(folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false);
+    for (const auto &index : qAsConst(indexCopies))
+        restore.copy(index.first, index.second, true);
     const auto restoreOrRemove = [&](const QString &name) {
         if (QFileInfo::exists(system + QLatin1Char('/') + name))
             restore.copy(system + QLatin1Char('/') + name, driveSystem + QLatin1Char('/') + name, true);

@@ -1,10 +1,13 @@
 #include "DriveBackup.h"
 
+#include "ZORCloudVault.h"
+#include "ZORVault.h"
 #include "platform/DriveFile.h"
 #include "platform/DriveSettings.h"
 #include "platform/FileUtils.h"
 #include "platform/IniText.h"
 #include "platform/SystemLeftovers.h"
+#include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
 #include <QDir>
@@ -227,10 +230,42 @@ QPair<QString, QString> DriveBackup::indexNameClash(const QString &systemFolder,
     return {};
 }
 
+DriveBackup::IndexContent DriveBackup::readIndex(const QString &path)
+{
+    IndexContent content;
+    try {
+        content.payloads = ZORVault::payloadsOfIndexFile(path);
+    } catch (const ZORException &asVault) {
+        try {
+            content.cloudName = ZORCloudVault::checkIndexFile(path, &content.texts, &content.payloads);
+            content.cloud = true;
+        } catch (const ZORException &) {
+            throw asVault;
+        }
+    }
+    return content;
+}
+
 QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
-                                            const QStringList &vaultFolders, const QStringList &listedIndexes)
+                                            const QString &driveRoot, const QStringList &listedIndexes,
+                                            Refusal *refusal)
 {
     QList<Entry> entries;
+    Refusal refused;
+    const auto refuse = [&](Refusal::Kind kind, const QString &index, const QString &path) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "backup refused:" << path << (kind == Refusal::Unreadable ? "does not read" : "is no file of the drive");
+        refused = {kind, index, path};
+        entries.clear();
+    };
+    const auto onDrive = [&driveRoot](const QString &path) {
+        return !driveRoot.isEmpty() && FileUtils::liesUnder(path, driveRoot);
+    };
+    // A folder of the drive is read only when it is a real folder there;
+    // one that is not there at all gives nothing.
+    const auto folderRefused = [&](const QString &folder) {
+        return onDrive(folder) && DriveFile::isPresent(folder) && !DriveFile::isRealFolder(driveRoot, folder);
+    };
     QHash<QString, int> byTarget;
     const auto add = [&](const QString &source, const QString &target, bool compare) {
         // A drive's link, FIFO or device is none of its files: never followed
@@ -248,6 +283,12 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         byTarget.insert(target, entries.size());
         entries.append({source, target, compare});
     };
+    if (folderRefused(systemFolder)) {
+        refuse(Refusal::NotOnDrive, systemFolder, systemFolder);
+        if (refusal)
+            *refusal = refused;
+        return entries;
+    }
     const QString system = SystemFiles + QLatin1Char('/');
     if (QFileInfo(keyFile).isFile())
         add(keyFile, system + serial + QStringLiteral(".zok"), true);
@@ -259,36 +300,71 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     // Folders are compared by their first character with the system folder's,
     // which every absolute path here shares.
     const QChar first = systemFolder.isEmpty() ? QChar() : systemFolder.at(0);
-    const auto backedUp = [&](const QString &folder) {
-        return !folder.isEmpty() && folder.at(0) == first && vaultFolders.contains(folder);
-    };
     // An index goes in under its own name, and only where that name is free.
     QSet<QString> indexNames;
-    QStringList indexesTaken;
-    const auto addIndex = [&](const QString &source) {
-        const QString name = QFileInfo(source).fileName();
-        if (indexNames.contains(name.toCaseFolded()))
-            return;
-        indexNames.insert(name.toCaseFolded());
-        indexesTaken << source;
-        add(source, system + name, true);
-    };
-    // The listed vaults' own indexes first: they are what the restore is to give back.
-    for (const QString &index : listedIndexes)
-        if (backedUp(QFileInfo(index).path().section(QLatin1Char('/'), 0, -2)) && QFileInfo(index).isFile())
-            addIndex(index);
-    for (const QString &folder : vaultFolders) {
-        if (folder.isEmpty() || folder.at(0) != first)
+    QSet<QString> seen;
+    for (const QString &listed : listedIndexes) {
+        const QString index = QDir::cleanPath(listed);
+        if (index.isEmpty() || index.at(0) != first || seen.contains(index))
             continue;
-        const QString indexes = folder + QLatin1Char('/') + SystemFiles;
-        for (const QString &name : namesIn(indexes, QStringLiteral("*.idx"))) {
-            const QString source = indexes + QLatin1Char('/') + name;
-            if (!indexesTaken.contains(source))
-                addIndex(source);
+        seen.insert(index);
+        const QString indexes = QFileInfo(index).path();
+        const QString folder = QFileInfo(indexes).path();
+        const bool drive = onDrive(index);
+        if (folderRefused(folder) || folderRefused(indexes)) {
+            refuse(Refusal::NotOnDrive, index, folderRefused(folder) ? folder : indexes);
+            break;
         }
-        for (const QString &name : namesIn(folder, QStringLiteral("*.dat")))
-            add(folder + QLatin1Char('/') + name, name, false);
+        if (!DriveFile::isPresent(index)) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault not backed up, its index is not here:" << index;
+            continue;
+        }
+        if (drive && !DriveFile::isRegularFile(index)) {
+            refuse(Refusal::NotOnDrive, index, index);
+            break;
+        }
+        IndexContent content;
+        try {
+            content = readIndex(index);
+        } catch (const ZORException &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
+            refuse(Refusal::Unreadable, index, index);
+            break;
+        }
+        const QString name = QFileInfo(index).fileName();
+        if (!indexNames.contains(name.toCaseFolded())) {
+            indexNames.insert(name.toCaseFolded());
+            add(index, system + name, true);
+        }
+        bool linked = false;
+        for (const QString &payload : qAsConst(content.payloads)) {
+            // Only a payload of the folder itself, as the layout keeps them.
+            if (payload.isEmpty() || payload.contains(QLatin1Char('/')) || payload.startsWith(QLatin1Char('.')) ||
+                !payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "payload name of" << index << "is no file of its folder:" << payload;
+                continue;
+            }
+            const QString path = folder + QLatin1Char('/') + payload;
+            if (!DriveFile::isPresent(path)) {
+                // Missing on the drive as well: the vault comes back as it is.
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "payload named by" << index << "is missing:" << path;
+                continue;
+            }
+            if (drive && !DriveFile::isRegularFile(path)) {
+                refuse(Refusal::NotOnDrive, index, path);
+                linked = true;
+                break;
+            }
+            add(path, payload, false);
+        }
+        if (linked)
+            break;
     }
+    if (refusal)
+        *refusal = refused;
     return entries;
 }
 

@@ -23,19 +23,58 @@ public:
         bool compareBytes = false;
     };
 
+    // What an index file holds for a backup and a restore.
+    struct IndexContent {
+        // The cloud vault's index: its stored name and the reserved and
+        // service texts its plug-in keeps.
+        bool cloud = false;
+        QString cloudName;
+        QStringList texts;
+        // The physical names of the payloads it names, as stored.
+        QStringList payloads;
+    };
+    // Reads an index file whole, as a vault's or else as the cloud vault's,
+    // as a load would; nothing is written. Throws the vault's ZORException
+    // when it reads as neither. The one check a backup and a restore share:
+    // a backup copies no index the restore would refuse.
+    static IndexContent readIndex(const QString &path);
+
+    // Why a plan could not be made; the plan is then empty and nothing
+    // should be written.
+    struct Refusal {
+        enum Kind {
+            None,
+            // A folder or file of the drive the backup would read is a link
+            // or no real folder of the drive.
+            NotOnDrive,
+            // A listed vault's index does not read.
+            Unreadable
+        };
+        Kind kind = None;
+        // The listed vault's index file (or the drive's system folder).
+        QString index;
+        // What was refused.
+        QString path;
+    };
+
     // Which file goes where, in copy order: key file (when it exists), the
     // system folder's enciphered "*.zor" (the plain settings work copy, lock
     // files and temporaries left out by name), "pwd.dat" (when it exists),
-    // the index file of every listed vault (`listedIndexes`, each where its
-    // folder is one of `vaultFolders`), then per vault folder its other
-    // indexes and its payloads. An index never replaces one already planned
-    // (names compared ignoring case, as the drive compares them): a listed
-    // vault's own index is never pushed out by one that lies beside another
-    // vault; callers refuse two listed indexes of one name beforehand
-    // (sharedIndexName). Of two payloads with one name the later folder's
-    // stays. Each folder is listed once.
+    // then for each listed vault (`listedIndexes`, the index files of the
+    // working drive's vaults) its index and the payloads that index names,
+    // and nothing else of its folder. Each index is read first, as the
+    // restore reads it (readIndex); one that is there but does not read
+    // refuses the plan (Unreadable), one that is missing gives nothing (a
+    // vault kept on another computer). Below `driveRoot` (the drive's mount
+    // point) nothing is followed: a vault folder, "System Files", index or
+    // payload that is a link or lies off the drive refuses the plan
+    // (NotOnDrive); a vault kept on the computer is read as the user keeps
+    // it. An index never replaces one already planned (names compared
+    // ignoring case); callers refuse two listed indexes of one name
+    // beforehand (indexNameClash). Of two payloads with one name the later
+    // vault's stays.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
-                             const QStringList &vaultFolders, const QStringList &listedIndexes = {});
+                             const QString &driveRoot, const QStringList &listedIndexes, Refusal *refusal = nullptr);
     // The positions of the first two of `indexFiles` whose file names are
     // the same ignoring case, and so one name in the backup; {-1, -1} when
     // every name is its own.

@@ -1,10 +1,13 @@
 // Backs up a simulated drive with two vault folders of 1 000 and 10 000
 // payloads (1-64 KiB, seeded) into an empty folder and then over that backup,
-// with the backup's own plan and writer, and compares each with `cp -r` of the
-// same folders on the same file system.
+// with the backup's own plan (which reads both vaults' indexes) and writer,
+// and compares each with `cp -r` of the same folders on the same file system.
 #include "vault/DriveBackup.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORVault.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,10 +43,17 @@ qint64 makeDrive(const QString &root, int payloads)
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(68, 'k'));
     }
-    for (int i = 0; i < 2; ++i) {
-        QFile f(folders[i] + QStringLiteral("/System Files/V%1-S1.idx").arg(i));
-        f.open(QIODevice::WriteOnly);
-        f.write(QByteArray(4096, 'i'));
+    // Each folder's vault names its payloads: the backup reads both indexes.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int v = 0; v < 2; ++v) {
+        ZORVault vault(nullptr, QStringLiteral("V%1").arg(v), folders[v], QStringLiteral("S1"));
+        vault.setVaultType(ZOREncryptionAES256);
+        for (int i = v; i < payloads; i += 2)
+            vault.addFile()->applyRecord(1, 1, QStringLiteral("f%1").arg(i),
+                                         QStringLiteral("%1.dat").arg(i, 8, 16, QLatin1Char('0')), QStringLiteral("S1"),
+                                         now, now);
+        vault.save();
+        vault.removeAll();
     }
     return bytes;
 }
@@ -72,15 +82,19 @@ void run(int payloads)
     for (const char *pass : {"into empty folder", "over the backup"}) {
         QElapsedTimer timer;
         timer.start();
-        const auto plan = DriveBackup::plan(QStringLiteral("S1"), system + QStringLiteral("/S1.zok"), system, folders);
+        const auto plan = DriveBackup::plan(QStringLiteral("S1"), system + QStringLiteral("/S1.zok"), system, drive,
+                                            {folders[0] + QStringLiteral("/System Files/V0-S1.idx"),
+                                             folders[1] + QStringLiteral("/System Files/V1-S1.idx")});
+        const double planned = timer.elapsed() / 1000.0;
         const QString failed = DriveBackup::write(backup, plan, QDate::currentDate());
         const double seconds = timer.elapsed() / 1000.0;
         const QString cpTarget = dir.path() + QStringLiteral("/cp-") + QString::number(timer.elapsed());
         QDir().mkpath(cpTarget);
         const double cp = copyWithCp(drive, cpTarget);
-        std::printf("%-18s payloads %6d  %8.1f MiB  %7.2f s  %8.0f files/s  %7.1f MiB/s  cp -r %6.2f s  ratio %.2f%s\n",
-                    pass, payloads, mib, seconds, payloads / seconds, mib / seconds, cp, seconds / cp,
-                    failed.isEmpty() ? "" : "  FAILED");
+        std::printf("%-18s payloads %6d  %8.1f MiB  %7.2f s (plan %5.2f s)  %8.0f files/s  %7.1f MiB/s  cp -r %6.2f "
+                    "s  ratio %.2f%s\n",
+                    pass, payloads, mib, seconds, planned, payloads / seconds, mib / seconds, cp, seconds / cp,
+                    failed.isEmpty() && plan.size() == payloads + 4 ? "" : "  FAILED");
     }
 }
 } // namespace

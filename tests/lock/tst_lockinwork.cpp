@@ -1013,8 +1013,8 @@ public slots:
         const QString folder = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/Backup/") + s->serial;
         QDir().mkpath(folder);
         const ZORStick *stick = s->stick();
-        const auto plan =
-            DriveBackup::plan(s->serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), w()->getListVault());
+        const auto plan = DriveBackup::plan(s->serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                            stick->getVolumeName(), {vault()->getVaultIdxFileName()});
         QVERIFY(DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty());
         // Changed since the backup.
         vaultPack(QStringLiteral("pack"), 1, Files + 1);

@@ -1,6 +1,8 @@
 #include "DriveBackup.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
+#include "ZORFile.h"
+#include "ZORVault.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +28,12 @@ bool put(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QMap<QString, QByteArray> snapshot(const QString &folder)
 {
     QMap<QString, QByteArray> files;
@@ -39,6 +47,34 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
+// The index file a vault `name` of the drive S1 writes, naming `payloads`.
+QByteArray indexNaming(const QString &name, const QStringList &payloads)
+{
+    QTemporaryDir made;
+    const QString area = made.path() + "/VennoxVeltrane Vault";
+    QDir().mkpath(area + "/System Files");
+    {
+        ZORVault vault(nullptr, name, area, "S1");
+        vault.setVaultType(ZOREncryptionAES256);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString &payload : payloads)
+            vault.addFile()->applyRecord(5, 5, "file of " + payload, payload, "S1", now, now);
+        vault.save();
+        vault.removeAll();
+    }
+    QFile f(area + "/System Files/" + name + "-S1.idx");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The backup's plan of the listed vaults A and B of the drive at `root`.
+QList<DriveBackup::Entry> planOf(const QString &root, DriveBackup::Refusal *refusal = nullptr)
+{
+    const QString system = root + "/VennoxVeltrane Vault/System Files";
+    return DriveBackup::plan("S1", system + "/S1.zok", system, root,
+                             {system + "/A-S1.idx", root + "/other/VennoxVeltrane Vault/System Files/B-S1.idx"},
+                             refusal);
+}
+
 // A drive with two vault folders; the second repeats one payload name.
 struct Drive {
     QTemporaryDir dir;
@@ -49,20 +85,23 @@ struct Drive {
     {
         return put(system() + "/S1.zok", "key") && put(system() + "/filesys.zor", "list") &&
                put(system() + "/stickauth.zor", "auth") && put(system() + "/pwd.dat", "pwd") &&
-               put(system() + "/notes.txt", "not copied") && put(system() + "/A-S1.idx", "index A") &&
+               put(system() + "/notes.txt", "not copied") &&
+               put(system() + "/A-S1.idx", indexNaming("A", {"p1.dat", "same.dat"})) &&
                put(vault1() + "/p1.dat", QByteArray(3 << 20, 'p')) && put(vault1() + "/same.dat", "first") &&
-               put(vault1() + "/readme.txt", "not copied") && put(vault2() + "/System Files/B-S1.idx", "index B") &&
+               put(vault1() + "/readme.txt", "not copied") &&
+               put(vault2() + "/System Files/B-S1.idx", indexNaming("B", {"same.dat"})) &&
                put(vault2() + "/same.dat", "second");
     }
-    QList<DriveBackup::Entry> plan() const
+    QList<DriveBackup::Entry> plan(DriveBackup::Refusal *refusal = nullptr) const
     {
-        return DriveBackup::plan("S1", system() + "/S1.zok", system(), {vault1(), vault2()});
+        return planOf(dir.path(), refusal);
     }
     // What the drive holds after a change: one payload edited, one added, one gone.
     bool change()
     {
         return put(vault1() + "/p1.dat", QByteArray(3 << 20, 'q')) && put(vault1() + "/added.dat", "added") &&
-               QFile::remove(vault2() + "/same.dat") && put(system() + "/A-S1.idx", "index A changed");
+               QFile::remove(vault2() + "/same.dat") &&
+               put(system() + "/A-S1.idx", indexNaming("A", {"p1.dat", "same.dat", "added.dat"}));
     }
 };
 
@@ -164,6 +203,14 @@ private slots:
             QVERIFY2(!e.target.startsWith("link") && !e.target.startsWith("fifo") && !e.target.endsWith("linked.zor"),
                      qPrintable(e.target));
 
+        // What lies in a vault folder and no listed index names stays out:
+        // a stray payload, and the index of a vault not listed with the
+        // payload it names.
+        QVERIFY(put(d.vault1() + "/stray.dat", "no vault's"));
+        QVERIFY(put(d.system() + "/Old-S1.idx", indexNaming("Old", {"stray.dat"})));
+        for (const DriveBackup::Entry &e : d.plan())
+            QVERIFY2(e.target != "stray.dat" && !e.target.endsWith("Old-S1.idx"), qPrintable(e.target));
+
         // Without key file and password database there is nothing of them.
         QVERIFY(QFile::remove(d.system() + "/S1.zok"));
         QVERIFY(QFile::remove(d.system() + "/pwd.dat"));
@@ -179,10 +226,9 @@ private slots:
         Drive d;
         QVERIFY(d.make());
         // A disconnected "B" in the first folder; the listed "B" is the second's.
-        QVERIFY(put(d.system() + "/b-S1.idx", "disconnected B"));
+        QVERIFY(put(d.system() + "/b-S1.idx", indexNaming("b", {})));
         const QString listedB = d.vault2() + "/System Files/B-S1.idx";
-        const QList<DriveBackup::Entry> plan = DriveBackup::plan(
-            "S1", d.system() + "/S1.zok", d.system(), {d.vault1(), d.vault2()}, {d.system() + "/A-S1.idx", listedB});
+        const QList<DriveBackup::Entry> plan = d.plan();
         QStringList indexes;
         for (const DriveBackup::Entry &e : plan)
             if (e.target.endsWith(".idx"))
@@ -195,6 +241,102 @@ private slots:
         QCOMPARE(DriveBackup::sharedIndexName(
                      {"/a/System Files/A-S1.idx", "/b/System Files/B-S1.idx", "/c/System Files/a-S1.idx"}),
                  qMakePair(0, 2));
+    }
+
+    // Each listed index is read before the plan is made, as the restore reads
+    // it; below the drive's mount point nothing is followed, while a vault
+    // the user keeps on the computer may lie behind a link.
+    void planRefuses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("refused"); // relative to the drive
+        const int none = DriveBackup::Refusal::None;
+        const int notOnDrive = DriveBackup::Refusal::NotOnDrive;
+        const int unreadable = DriveBackup::Refusal::Unreadable;
+        const QString b = "other/VennoxVeltrane Vault";
+        QTest::newRow("flippedByte") << unreadable << b + "/System Files/B-S1.idx";
+        QTest::newRow("truncated") << unreadable << b + "/System Files/B-S1.idx";
+        QTest::newRow("linkedVaultFolder") << notOnDrive << b;
+        QTest::newRow("linkedParentFolder") << notOnDrive << b;
+        QTest::newRow("linkedSystemFiles") << notOnDrive << b + "/System Files";
+        QTest::newRow("linkedIndex") << notOnDrive << b + "/System Files/B-S1.idx";
+        QTest::newRow("linkedPayload") << notOnDrive << b + "/same.dat";
+        // Neighbours that pass: a vault whose index is not here, and one the
+        // user keeps on the computer behind a link of theirs.
+        QTest::newRow("missingIndex") << none << "";
+        QTest::newRow("computerVaultBehindLink") << none << "";
+    }
+
+    void planRefuses()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, refused);
+        const QString row = QTest::currentDataTag();
+        Drive d;
+        QVERIFY(d.make());
+        QTemporaryDir outside;
+        const QString indexB = d.vault2() + "/System Files/B-S1.idx";
+        const QByteArray good = bytes(indexB);
+        // The same vault folder on the computer, where a link may lead.
+        QVERIFY(put(outside.path() + "/VennoxVeltrane Vault/System Files/B-S1.idx", good));
+        QVERIFY(put(outside.path() + "/VennoxVeltrane Vault/same.dat", "of the computer"));
+        QVERIFY(put(outside.path() + "/VennoxVeltrane Vault/ledger.dat", "of the computer"));
+        const auto replaceByLink = [](const QString &path, const QString &target) {
+            QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+            QVERIFY(QFile::link(target, path));
+        };
+        QStringList listed{d.system() + "/A-S1.idx", indexB};
+        if (row == "flippedByte") {
+            QByteArray index = good;
+            index[20] = char(index.at(20) ^ 0x01);
+            QVERIFY(put(indexB, index));
+        } else if (row == "truncated") {
+            QVERIFY(put(indexB, good.left(good.size() - 7)));
+        } else if (row == "linkedVaultFolder") {
+            replaceByLink(d.vault2(), outside.path() + "/VennoxVeltrane Vault");
+        } else if (row == "linkedParentFolder") {
+            replaceByLink(d.dir.path() + "/other", outside.path());
+        } else if (row == "linkedSystemFiles") {
+            replaceByLink(d.vault2() + "/System Files", outside.path() + "/VennoxVeltrane Vault/System Files");
+        } else if (row == "linkedIndex") {
+            replaceByLink(indexB, outside.path() + "/VennoxVeltrane Vault/System Files/B-S1.idx");
+        } else if (row == "linkedPayload") {
+            replaceByLink(d.vault2() + "/same.dat", outside.path() + "/VennoxVeltrane Vault/same.dat");
+        } else if (row == "missingIndex") {
+            QVERIFY(QFile::remove(indexB));
+        } else if (row == "computerVaultBehindLink") {
+            QTemporaryDir home;
+            QVERIFY(QFile::link(outside.path(), home.path() + "/kept"));
+            listed[1] = home.path() + "/kept/VennoxVeltrane Vault/System Files/B-S1.idx";
+            DriveBackup::Refusal refusal;
+            const auto plan =
+                DriveBackup::plan("S1", d.system() + "/S1.zok", d.system(), d.dir.path(), listed, &refusal);
+            QCOMPARE(int(refusal.kind), kind);
+            QStringList targets;
+            for (const DriveBackup::Entry &e : plan)
+                targets << e.target + "=" + QFileInfo(e.source).fileName();
+            QVERIFY(targets.contains("System Files/B-S1.idx=B-S1.idx"));
+            QVERIFY(targets.contains("same.dat=same.dat"));
+            QVERIFY(!targets.contains("ledger.dat=ledger.dat"));
+            return;
+        }
+        DriveBackup::Refusal refusal;
+        const auto plan = DriveBackup::plan("S1", d.system() + "/S1.zok", d.system(), d.dir.path(), listed, &refusal);
+        QCOMPARE(int(refusal.kind), kind);
+        if (kind == DriveBackup::Refusal::None) {
+            QStringList targets;
+            for (const DriveBackup::Entry &e : plan)
+                targets << e.target;
+            QCOMPARE(targets,
+                     QStringList({"System Files/S1.zok", "System Files/filesys.zor", "System Files/stickauth.zor",
+                                  "System Files/pwd.dat", "System Files/A-S1.idx", "p1.dat", "same.dat"}));
+            return;
+        }
+        QVERIFY(plan.isEmpty());
+        QCOMPARE(refusal.index, indexB);
+        QCOMPARE(refusal.path, d.dir.path() + "/" + refused);
+        // Nothing of the computer was taken on the way.
+        QVERIFY(refusal.path.startsWith(d.dir.path()));
     }
 
     // Two different index files that would need one name in the backup are
@@ -533,9 +675,8 @@ private slots:
             if (QLatin1String(name) == step)
                 ::raise(SIGKILL);
         });
-        const auto plan = DriveBackup::plan("S1", drive + "/VennoxVeltrane Vault/System Files/S1.zok",
-                                            drive + "/VennoxVeltrane Vault/System Files",
-                                            {drive + "/VennoxVeltrane Vault", drive + "/other/VennoxVeltrane Vault"});
+        const auto plan = planOf(drive);
+        QVERIFY(!plan.isEmpty());
         std::fputs("writing\n", stdout);
         std::fflush(stdout);
         do

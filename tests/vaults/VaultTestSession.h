@@ -4,6 +4,7 @@
 #include "CipherKeys.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORVault.h"
@@ -63,6 +64,33 @@ inline bool listsVault(const QString &indexPath, const QString &name)
     stream.setVersion(QDataStream::Qt_4_7);
     stream << name;
     return plain.contains(needle);
+}
+
+// The index files of the working drive's listed vaults, as Backup Data takes them.
+inline QStringList listedIndexes(const QString &serial)
+{
+    QStringList indexes;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        if (const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
+            if (vault->GetStickSerialNo() == serial)
+                indexes << vault->getVaultIdxFileName();
+    return indexes;
+}
+
+// Files in `vault` (in its folder `inside` when given) whose payloads are
+// `names` in its vault folder, saved through the one save road: the
+// payloads its index names, which a backup takes.
+inline void namePayloads(MainWindow *w, ZORVault *vault, const QStringList &names, const QString &inside = QString())
+{
+    auto *container =
+        inside.isEmpty() ? vault : dynamic_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem(inside));
+    QVERIFY(container);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &name : names)
+        container->addFile()->applyRecord(1, 1, QStringLiteral("file of ") + name, name, vault->GetStickSerialNo(), now,
+                                          now);
+    w->onFileSystemChanged(vault);
 }
 
 // Writes a file, making its folder first.
@@ -131,8 +159,10 @@ inline ModalDriver::Action typePassword(const QString &password)
 }
 
 // The index file of a vault `name` of the drive `serial` holding one folder
-// `inside`, as that drive's save writes it.
-inline QByteArray indexFileOf(const QString &name, const QString &serial, const QString &inside)
+// `inside` (and files whose payloads are `payloads`), as that drive's save
+// writes it.
+inline QByteArray indexFileOf(const QString &name, const QString &serial, const QString &inside,
+                              const QStringList &payloads = {})
 {
     QTemporaryDir made;
     const QString area = made.path() + "/VennoxVeltrane Vault";
@@ -141,6 +171,9 @@ inline QByteArray indexFileOf(const QString &name, const QString &serial, const 
     ZORVault *vault = root->addVault(name, area, serial);
     vault->setVaultType(ZOREncryptionAES256);
     vault->addFolder(inside);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &payload : payloads)
+        vault->addFile()->applyRecord(1, 1, QStringLiteral("file of ") + payload, payload, serial, now, now);
     vault->save();
     root->detachVault(vault);
     return bytes(area + "/System Files/" + name + "-" + serial + ".idx");

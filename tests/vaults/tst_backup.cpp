@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "MenuChoice.h"
 #include "ReadOnlyFolder.h"
 #include "RestoreDialog.h"
 #include "VaultTestSession.h"
@@ -98,6 +99,7 @@ private slots:
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload one"));
         QVERIFY(put(s.vaultArea() + "/bbbb.dat", QByteArray(5000, 'b')));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat", "bbbb.dat"});
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         QVERIFY(put(s.systemFolder() + "/notes.txt", "not backed up"));
         // A vault of another drive stays out.
@@ -213,6 +215,7 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/bbbb.dat", QByteArray(5000, 'b')));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"bbbb.dat"});
         const QString defaultFolder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
         QVERIFY(QDir().mkpath(defaultFolder));
         if (earlier)
@@ -239,6 +242,129 @@ private slots:
                                    .arg(defaultFolder);
         QCOMPARE(driver.texts().last(), earlier ? failed + " Your previous backup was kept." : failed);
         QCOMPARE(snapshot(defaultFolder), before);
+    }
+
+    // Tools > Backup Data over an earlier backup takes only what the
+    // restore gives back: each listed vault's own index, read first, and
+    // the payloads it names. An index that does not read, or a vault folder
+    // of the drive that leads onto the computer, stops it before anything
+    // is written, and the earlier backup still restores.
+    void onlyWhatRestores_data()
+    {
+        QTest::addColumn<QString>("refusal"); // %I the index refused; empty when the backup is made
+        const QString untouched = "No backup was made, and the backup folder was left as it was.";
+        QTest::newRow("damagedIndex") << "The vault \"Work\" cannot be backed up: its index '%I' cannot be read. "
+                                         "Its \".bak\" file or an earlier backup may bring the vault back. " +
+                                             untouched;
+        QTest::newRow("linkedVaultFolder") << "Can not load Vault from file %I \n" + untouched;
+        // Neighbours made in full: a vault the drive's list keeps on the
+        // computer, and a drive's vault folder holding files no index names.
+        QTest::newRow("vaultOnComputer") << "";
+        QTest::newRow("strayOnDrive") << "";
+    }
+
+    void onlyWhatRestores()
+    {
+        QFETCH(QString, refusal);
+        const QString row = QTest::currentDataTag();
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload one"));
+        namePayloads(s.w.get(), LoginSession::vault("Work"), {"aaaa.dat"});
+        const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        const auto backUp = [&](bool earlier, const QString &result) {
+            ModalDriver driver(false);
+            driver.expectClass("QMessageBox").click("  Backup Now  ");
+            if (earlier)
+                driver.expectClass("QMessageBox").click(" Yes ");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionBackup_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().last(), result);
+            QVERIFY(s.activate());
+        };
+        backUp(false, done(backup));
+        const auto earlier = snapshot(backup);
+        QCOMPARE(earlier.value("aaaa.dat"), QByteArray("payload one"));
+
+        // The user's computer, which a drive's vault may name or lead to.
+        QTemporaryDir work;
+        QVERIFY(put(work.path() + "/ledger.dat", "of the computer"));
+        QVERIFY(put(work.path() + "/System Files/books.idx", "of the computer"));
+        QString refused;
+        if (row == "damagedIndex") {
+            QByteArray index = bytes(workIndex);
+            index[20] = char(index.at(20) ^ 0x01);
+            QVERIFY(put(workIndex, index));
+            refused = workIndex;
+        } else if (row == "linkedVaultFolder" || row == "vaultOnComputer") {
+            // A vault "Old" of this drive: on the computer it names a file of
+            // its own there; through a link of the drive, the computer's file.
+            const QString payload = row == "vaultOnComputer" ? "own.dat" : "ledger.dat";
+            QVERIFY(put(work.path() + "/own.dat", "Old's payload"));
+            const QByteArray old = [&] {
+                QTemporaryDir made;
+                ZORVault vault(nullptr, "Old", made.path(), s.serial);
+                vault.setVaultType(ZOREncryptionAES256);
+                const QDateTime now = QDateTime::currentDateTime();
+                vault.addFile()->applyRecord(5, 5, "file", payload, s.serial, now, now);
+                QDir().mkpath(made.path() + "/System Files");
+                vault.save();
+                vault.removeAll();
+                return bytes(made.path() + "/System Files/Old-" + s.serial + ".idx");
+            }();
+            QVERIFY(put(work.path() + "/System Files/Old-" + s.serial + ".idx", old));
+            QString folder = work.path();
+            if (row == "linkedVaultFolder") {
+                folder = s.mount + "/Old";
+                QVERIFY(QFile::link(work.path(), folder));
+            }
+            ZORFileSystem::getInstance()->addVault("Old", folder, s.serial);
+            refused = folder + "/System Files/Old-" + s.serial + ".idx";
+        } else if (row == "strayOnDrive") {
+            QVERIFY(put(s.vaultArea() + "/stray.dat", "no vault's"));
+            QVERIFY(put(s.systemFolder() + "/Gone-" + s.serial + ".idx", indexFileOf("Gone", s.serial, "Kept")));
+        }
+        const auto drive = snapshot(s.mount);
+
+        backUp(true, refusal.isEmpty() ? done(backup) : QString(refusal).replace("%I", refused));
+        QCOMPARE(snapshot(s.mount), drive);
+        const auto now = snapshot(backup);
+        if (!refusal.isEmpty())
+            QCOMPARE(now, earlier);
+        for (const QString &name : now.keys())
+            QVERIFY2(!name.contains("ledger") && !name.contains("books") && !name.contains("stray") &&
+                         !name.contains("Gone"),
+                     qPrintable(name));
+        if (row == "vaultOnComputer") {
+            // Its own index, and of the computer's files only what it names.
+            QVERIFY(now.contains("System Files/Old-" + s.serial + ".idx"));
+            QCOMPARE(now.value("own.dat"), QByteArray("Old's payload"));
+            return;
+        }
+        if (row != "damagedIndex")
+            return;
+
+        // Tools > Restore Data: the earlier backup brings Work back.
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle("Vennox Veltrane\u2122 V2.0 - Restore Data").click(" Yes ");
+        driver.expectClass("RestoreDialog").click("Restore");
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle("Vennox Veltrane\u2122 V2.0 - Restore Data").click(" Yes ");
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(bytes(workIndex), earlier.value("System Files/Work-" + s.serial + ".idx"));
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        ZORVault *restored = LoginSession::vault("Work");
+        QVERIFY(restored && restored->isLoaded());
+        QCOMPARE(restored->getItemAt(0)->GetName(), QString("Plans"));
+        QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload one"));
     }
 
     // The log names the data folder that the backups go into.

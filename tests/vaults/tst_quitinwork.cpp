@@ -61,12 +61,16 @@ private:
     // and the drive changed since: one payload rewritten, one added.
     void backedUpAndChanged()
     {
-        for (int n = 1; n <= Payloads; ++n)
+        QStringList names;
+        for (int n = 1; n <= Payloads; ++n) {
             QVERIFY(put(s.vaultArea() + "/" + payloadName(n), QByteArray(PayloadBytes, char('a' + n))));
+            names << payloadName(n);
+        }
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), names);
         const ZORStick *stick = s.stick();
         QVERIFY(QDir().mkpath(backupFolder()));
-        const auto plan =
-            DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), s.w->getListVault());
+        const auto plan = DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                            stick->getVolumeName(), listedIndexes(s.serial));
         QVERIFY(DriveBackup::write(backupFolder(), plan, QDate(2024, 3, 7)).isEmpty());
         QVERIFY(put(s.vaultArea() + "/" + payloadName(1), QByteArray(PayloadBytes, 'z')));
         QVERIFY(put(s.vaultArea() + "/later.dat", "added since the backup"));

@@ -17,6 +17,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace VaultTests;
 
 // Restore Data on the real window over a prepared simulated drive; one process
@@ -33,9 +36,11 @@ bool backUp(const VaultSession &s, const QString &folder)
 {
     const ZORStick *stick = s.stick();
     QDir().mkpath(folder);
-    const auto plan =
-        DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), s.w->getListVault());
-    return DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty();
+    DriveBackup::Refusal refusal;
+    const auto plan = DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                        stick->getVolumeName(), listedIndexes(s.serial), &refusal);
+    return refusal.kind == DriveBackup::Refusal::None &&
+           DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty();
 }
 } // namespace
 
@@ -169,6 +174,7 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat"});
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         const QString folder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
         QVERIFY(backUp(s, folder));
@@ -206,6 +212,52 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
     }
 
+    // The drive's payloads turned into links onto the computer since the
+    // backup (a hard link, a symbolic link): the backup's files take their
+    // names, and nothing is written through them.
+    void linksOnDrive()
+    {
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload a"));
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", "payload b"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat", "bbbb.dat"});
+        QTemporaryDir backup;
+        QVERIFY(backUp(s, backup.path()));
+        QTemporaryDir computer;
+        QVERIFY(put(computer.path() + "/hard", "the computer's, hard linked"));
+        QVERIFY(put(computer.path() + "/soft", "the computer's, linked"));
+        QVERIFY(QFile::remove(s.vaultArea() + "/aaaa.dat"));
+        if (::link(QFile::encodeName(computer.path() + "/hard").constData(),
+                   QFile::encodeName(s.vaultArea() + "/aaaa.dat").constData()) != 0)
+            QSKIP("no hard link between the drive's folder and a temporary folder here");
+        QVERIFY(QFile::remove(s.vaultArea() + "/bbbb.dat"));
+        QVERIFY(QFile::link(computer.path() + "/soft", s.vaultArea() + "/bbbb.dat"));
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(Title).click(" Yes ");
+        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle(Title).click(" Yes ");
+        bool result = false;
+        QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
+        QVERIFY(result);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(bytes(computer.path() + "/hard"), QByteArray("the computer's, hard linked"));
+        QCOMPARE(bytes(computer.path() + "/soft"), QByteArray("the computer's, linked"));
+        QCOMPARE(snapshot(computer.path()).size(), 2);
+        for (const QString name : {"aaaa.dat", "bbbb.dat"}) {
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(s.vaultArea() + "/" + name).constData(), &st), 0);
+            QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(int(st.st_nlink), 1);
+        }
+        QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload a"));
+        QCOMPARE(bytes(s.vaultArea() + "/bbbb.dat"), QByteArray("payload b"));
+    }
+
     // Another drive's backup: its key under this drive's name, its indexes
     // re-named after this drive, this drive's archives kept.
     void otherDrive()
@@ -226,6 +278,8 @@ private slots:
             ZORVault *travel = root->addVault("Travel", area, "AAAA1111");
             travel->setVaultType(ZOREncryptionAES256);
             travel->addFolder("Maps");
+            const QDateTime now = QDateTime::currentDateTime();
+            travel->addFile()->applyRecord(14, 14, "route.txt", "tttt.dat", "AAAA1111", now, now);
             travel->save();
             root->detachVault(travel);
             QVERIFY(QFile::copy(area + "/System Files/Travel-AAAA1111.idx", system + "/Travel-AAAA1111.idx"));
@@ -236,6 +290,8 @@ private slots:
         QVERIFY(put(system + "/stickauth.zor", "the backup's, not used"));
         QVERIFY(put(system + "/pwdbrowser.zor", "the backup's accounts for the browser"));
         QVERIFY(put(backup.path() + "/tttt.dat", "travel payload"));
+        // Beside it, a file no index of the backup names: it stays behind.
+        QVERIFY(put(backup.path() + "/stray.dat", "no vault's"));
         // Made from the replaced drive's accounts: none may stay.
         QVERIFY(put(s.systemFolder() + "/pwdbrowser.zor", "the replaced drive's accounts"));
         QVERIFY(put(s.systemFolder() + "/favicons.zor", "the replaced drive's sites"));
@@ -266,6 +322,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/pwd.dat"));
         QVERIFY(!QFileInfo::exists(s.vaultArea() + "/old.dat"));
         QCOMPARE(bytes(s.vaultArea() + "/tttt.dat"), QByteArray("travel payload"));
+        QVERIFY(!QFileInfo::exists(s.vaultArea() + "/stray.dat"));
         QCOMPARE(bytes(s.systemFolder() + "/stickauth.zor"), ownAuth);
         QCOMPARE(topLevelNames(), QStringList{"Travel"});
         QCOMPARE(LoginSession::vault("Travel")->GetStickSerialNo(), s.serial);
@@ -425,6 +482,8 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        // The files the rows put into the backup are the vault's.
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat", "x.dat", "zzzz.dat", "l.dat"});
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         QTemporaryDir backup;
         QVERIFY(backUp(s, backup.path()));
@@ -516,6 +575,9 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat"});
+        // One move per changed file below: no earlier version of the index.
+        QVERIFY(QFile::remove(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx.bak"));
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         QTemporaryDir backup;
         QVERIFY(backUp(s, backup.path()));

@@ -294,6 +294,7 @@ private slots:
         password = s.options.password;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload of a file"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat"}, "Docs");
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "password database"));
     }
 
@@ -307,13 +308,13 @@ private slots:
         QTest::newRow("remove") << QStringList{"USB Flash Drive: Docs"};
         QTest::newRow("backup") << asPrepared;
         QTest::newRow("restoreOwn") << asPrepared;
-        QTest::newRow("restoreOther") << QStringList{"Travel: Maps"};
+        QTest::newRow("restoreOther") << QStringList{"Travel: Maps, file of tttt.dat"};
         QTest::newRow("changePassword") << asPrepared;
         // A disconnected "Work" holding a file, and a listed "Work" in
         // another folder: the backup refuses until the listed one is
-        // renamed; then both come back whole, every vault of the backup listed.
-        QTest::newRow("disconnectedNamesake")
-            << QStringList{"Elsewhere: ", "USB Flash Drive: Docs", "Work: Old", "Zeta: "};
+        // renamed; then it holds the listed vaults alone, and the
+        // disconnected ones stay on the drive as they were.
+        QTest::newRow("disconnectedNamesake") << QStringList{"Elsewhere: ", "Zeta: "};
         // The cloud vault's index comes back as a cloud index, and the cloud
         // vault to the list with the texts of its plug-in.
         QTest::newRow("cloudVault") << QStringList{"Clouds: Play", "Remote: Shared", "USB Flash Drive: Docs",
@@ -362,7 +363,7 @@ private slots:
             const QString system = other.path() + "/System Files";
             QVERIFY(QDir().mkpath(system));
             QVERIFY(QFile::copy(s.stick()->getKeyFileName(), system + "/BBBB2222.zok"));
-            QVERIFY(put(system + "/Travel-BBBB2222.idx", indexFileOf("Travel", "BBBB2222", "Maps")));
+            QVERIFY(put(system + "/Travel-BBBB2222.idx", indexFileOf("Travel", "BBBB2222", "Maps", {"tttt.dat"})));
             QVERIFY(put(other.path() + "/tttt.dat", "travel payload"));
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");
@@ -393,7 +394,9 @@ private slots:
             rename(LoginSession::vault("Work"), "Elsewhere");
             backUp(false);
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Elsewhere-" + s.serial + ".idx"));
-            restoreOwn();
+            QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Zeta-" + s.serial + ".idx"));
+            QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
+            QVERIFY(!QFileInfo::exists(backupFolder + "/" + QFileInfo(payload).fileName()));
             QCOMPARE(bytes(payload), payloadBytes);
         } else if (row == "cloudVault") {
             ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -536,8 +539,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/tempconfig.zor"));
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/tarnwellconfig.zor"));
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/" + s.serial + ".zok"));
-            QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
-            QCOMPARE(bytes(backupFolder + "/aaaa.dat"), QByteArray("payload of a file"));
+            // Work and the first vault listed, unless disconnected.
+            if (row != "disconnectedNamesake") {
+                QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
+                QCOMPARE(bytes(backupFolder + "/aaaa.dat"), QByteArray("payload of a file"));
+            }
             // Nothing of the writer stays beside the backup.
             QCOMPARE(QDir(backupRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList{s.serial});
@@ -560,11 +566,7 @@ private slots:
             QCOMPARE(cloud->GetServiceField(1), QString("the plug-in's account"));
             QCOMPARE(bytes(s.vaultArea() + "/cloudpayload.dat"), QByteArray("cloud"));
         }
-        if (row == "disconnectedNamesake") {
-            auto *old = dynamic_cast<ZORItemContainer *>(LoginSession::vault("Work")->getItemAt(0));
-            QVERIFY(old && old->getItemCount() == 1);
-            QCOMPARE(old->getItemAt(0)->GetName(), QString("notes.txt"));
-        }
+
         if (row == "locateCopyOfNamesake")
             QCOMPARE(bytes(s.vaultArea() + "/wwww.dat"), QByteArray("payload of Work's file"));
     }

@@ -669,6 +669,24 @@ QString MainWindow::backupFolderRefusal(const QString &folder) const
     return QString();
 }
 
+QString MainWindow::backupRefusalText(bool damaged, const QString &index) const
+{
+    const QString untouched = tr("No backup was made, and the backup folder was left as it was.");
+    if (!damaged)
+        return QStringLiteral("%1 %2 ").arg(
+                   QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"),
+                   FormMirror::ownOrder(QDir::toNativeSeparators(index))) +
+               QLatin1Char('\n') + untouched;
+    QString name = QFileInfo(index).fileName();
+    for (const ZORVault *vault : listedVaults())
+        if (QDir::cleanPath(vault->getVaultIdxFileName()) == index)
+            name = vault->GetDisplayName();
+    return tr("The vault \"%1\" cannot be backed up: its index '%2' cannot be read. Its \".bak\" file or an earlier "
+              "backup may bring the vault back.")
+               .arg(FormMirror::ownOrder(name), FormMirror::ownOrder(QDir::toNativeSeparators(index))) +
+           QLatin1Char(' ') + untouched;
+}
+
 void MainWindow::on_actionBackup_Vault_triggered()
 {
     if (isScreenLocked())
@@ -760,8 +778,16 @@ void MainWindow::on_actionBackup_Vault_triggered()
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "settings not encrypted back before the backup:" << e.message();
     }
-    const QList<DriveBackup::Entry> plan =
-        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), vaultFolders, indexes);
+    // Every index is read here as the restore reads it, before anything is
+    // written: a backup that would not restore never replaces the last one.
+    DriveBackup::Refusal refusal;
+    const QList<DriveBackup::Entry> plan = DriveBackup::plan(
+        serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), stick->getVolumeName(), indexes, &refusal);
+    if (refusal.kind != DriveBackup::Refusal::None) {
+        showWorkResult(QMessageBox::Warning,
+                       backupRefusalText(refusal.kind == DriveBackup::Refusal::Unreadable, refusal.index));
+        return;
+    }
     // What the failure message may promise to have kept.
     const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
