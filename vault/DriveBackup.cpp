@@ -303,6 +303,45 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     // An index goes in under its own name, and only where that name is free.
     QSet<QString> indexNames;
     QSet<QString> seen;
+    // The "System Files" folders of the listed vaults, in list order: the
+    // other indexes there (disconnected vaults') go in after every listed one.
+    QStringList indexFolders;
+    // The payloads `index` names beside its "System Files". A listed vault's
+    // that is no regular file of the drive refuses the plan (false); an
+    // unlisted vault's is left out, and never takes the place of a payload
+    // already planned.
+    const auto addPayloads = [&](const QString &index, const IndexContent &content, bool listed) {
+        const QString folder = QFileInfo(QFileInfo(index).path()).path();
+        const bool drive = onDrive(index);
+        for (const QString &payload : content.payloads) {
+            // Only a payload of the folder itself, as the layout keeps them.
+            if (payload.isEmpty() || payload.contains(QLatin1Char('/')) || payload.startsWith(QLatin1Char('.')) ||
+                !payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "payload name of" << index << "is no file of its folder:" << payload;
+                continue;
+            }
+            const QString path = folder + QLatin1Char('/') + payload;
+            if (!DriveFile::isPresent(path)) {
+                // Missing on the drive as well: the vault comes back as it is.
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "payload named by" << index << "is missing:" << path;
+                continue;
+            }
+            if (listed && drive && !DriveFile::isRegularFile(path)) {
+                refuse(Refusal::NotOnDrive, index, path);
+                return false;
+            }
+            const auto planned = byTarget.constFind(payload);
+            if (!listed && planned != byTarget.cend() && entries.at(planned.value()).source != path) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "payload named by" << index << "left out, its name taken by another vault's:" << path;
+                continue;
+            }
+            add(path, payload, false);
+        }
+        return true;
+    };
     for (const QString &listed : listedIndexes) {
         const QString index = QDir::cleanPath(listed);
         if (index.isEmpty() || index.at(0) != first || seen.contains(index))
@@ -315,6 +354,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             refuse(Refusal::NotOnDrive, index, folderRefused(folder) ? folder : indexes);
             break;
         }
+        if (!indexFolders.contains(indexes))
+            indexFolders << indexes;
         if (!DriveFile::isPresent(index)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "vault not backed up, its index is not here:" << index;
@@ -337,31 +378,45 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             indexNames.insert(name.toCaseFolded());
             add(index, system + name, true);
         }
-        bool linked = false;
-        for (const QString &payload : qAsConst(content.payloads)) {
-            // Only a payload of the folder itself, as the layout keeps them.
-            if (payload.isEmpty() || payload.contains(QLatin1Char('/')) || payload.startsWith(QLatin1Char('.')) ||
-                !payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "payload name of" << index << "is no file of its folder:" << payload;
-                continue;
-            }
-            const QString path = folder + QLatin1Char('/') + payload;
-            if (!DriveFile::isPresent(path)) {
-                // Missing on the drive as well: the vault comes back as it is.
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "payload named by" << index << "is missing:" << path;
-                continue;
-            }
-            if (drive && !DriveFile::isRegularFile(path)) {
-                refuse(Refusal::NotOnDrive, index, path);
-                linked = true;
-                break;
-            }
-            add(path, payload, false);
-        }
-        if (linked)
+        if (!addPayloads(index, content, true))
             break;
+    }
+    // The other vaults of those folders (disconnected ones, the cloud
+    // vault's): the restore replaces the drive's vault data, so a vault the
+    // backup leaves out is gone after it. Only an index that reads goes in,
+    // as the restore refuses a backup with a damaged one; not being listed,
+    // it stops nothing.
+    if (refused.kind != Refusal::None)
+        indexFolders.clear();
+    for (const QString &indexes : qAsConst(indexFolders)) {
+        const QStringList names = QDir(indexes).entryList({QStringLiteral("*.idx")}, QDir::Files | QDir::System,
+                                                          QDir::Name | QDir::IgnoreCase);
+        for (const QString &name : names) {
+            const QString index = indexes + QLatin1Char('/') + name;
+            if (seen.contains(index))
+                continue;
+            if (!DriveFile::isRegularFile(index)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "left out of the backup, no regular file:" << index;
+                continue;
+            }
+            if (indexNames.contains(name.toCaseFolded())) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "index of no listed vault left out of the backup, its name taken by another:" << index;
+                continue;
+            }
+            IndexContent content;
+            try {
+                content = readIndex(index);
+            } catch (const ZORException &e) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "index of no listed vault left out of the backup, it does not read:" << index << e.message();
+                continue;
+            }
+            indexNames.insert(name.toCaseFolded());
+            add(index, system + name, true);
+            addPayloads(index, content, false);
+        }
     }
     if (refusal)
         *refusal = refused;

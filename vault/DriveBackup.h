@@ -62,17 +62,22 @@ public:
     // files and temporaries left out by name), "pwd.dat" (when it exists),
     // then for each listed vault (`listedIndexes`, the index files of the
     // working drive's vaults) its index and the payloads that index names,
-    // and nothing else of its folder. Each index is read first, as the
-    // restore reads it (readIndex); one that is there but does not read
-    // refuses the plan (Unreadable), one that is missing gives nothing (a
-    // vault kept on another computer). Below `driveRoot` (the drive's mount
-    // point) nothing is followed: a vault folder, "System Files", index or
+    // and last, from the "System Files" of each listed vault's folder, every
+    // other index that reads (a disconnected vault's, the cloud vault's) with
+    // the payloads it names. Nothing else of a folder goes in (a payload no
+    // index names). Each index is read first, as the restore reads it
+    // (readIndex); a listed one that is there but does not read refuses the
+    // plan (Unreadable), one that is missing gives nothing (a vault kept on
+    // another computer); an unlisted one that does not read, or is a link,
+    // is left out (logged). Below `driveRoot` (the drive's mount point)
+    // nothing is followed: a listed vault's folder, "System Files", index or
     // payload that is a link or lies off the drive refuses the plan
-    // (NotOnDrive); a vault kept on the computer is read as the user keeps
-    // it. An index never replaces one already planned (names compared
-    // ignoring case); callers refuse two listed indexes of one name
-    // beforehand (indexNameClash). Of two payloads with one name the later
-    // vault's stays.
+    // (NotOnDrive), an unlisted vault's payload link is left out; a vault
+    // kept on the computer is read as the user keeps it. An index never
+    // replaces one already planned (names compared ignoring case); callers
+    // refuse two indexes of one name beforehand (indexNameClash). Of two
+    // listed vaults' payloads with one name the later vault's stays; an
+    // unlisted vault's never replaces one planned.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                              const QString &driveRoot, const QStringList &listedIndexes, Refusal *refusal = nullptr);
     // The positions of the first two of `indexFiles` whose file names are

@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 #include "ZORFile.h"
+#include "ZORLogger.h"
 #include "ZORVault.h"
 
 #include <QDir>
@@ -203,19 +204,69 @@ private slots:
             QVERIFY2(!e.target.startsWith("link") && !e.target.startsWith("fifo") && !e.target.endsWith("linked.zor"),
                      qPrintable(e.target));
 
-        // What lies in a vault folder and no listed index names stays out:
-        // a stray payload, and the index of a vault not listed with the
-        // payload it names.
-        QVERIFY(put(d.vault1() + "/stray.dat", "no vault's"));
-        QVERIFY(put(d.system() + "/Old-S1.idx", indexNaming("Old", {"stray.dat"})));
-        for (const DriveBackup::Entry &e : d.plan())
-            QVERIFY2(e.target != "stray.dat" && !e.target.endsWith("Old-S1.idx"), qPrintable(e.target));
-
         // Without key file and password database there is nothing of them.
         QVERIFY(QFile::remove(d.system() + "/S1.zok"));
         QVERIFY(QFile::remove(d.system() + "/pwd.dat"));
         for (const DriveBackup::Entry &e : d.plan())
             QVERIFY(!e.target.endsWith(".zok") && !e.target.endsWith("pwd.dat"));
+    }
+
+    // The other indexes of a listed vault's folder (a disconnected vault's)
+    // go in after the listed ones, with the payloads they name, when they
+    // read: the restore would remove them from the drive otherwise. An index
+    // that does not read or is a link, and a payload no index names, stay
+    // out; none of them stops the plan.
+    void planTakesUnlistedVaults()
+    {
+        Drive d;
+        QVERIFY(d.make());
+        QTemporaryDir outside;
+        QVERIFY(put(outside.path() + "/secret.dat", "of the computer"));
+        QVERIFY(put(d.vault1() + "/stray.dat", "no vault's"));
+        QVERIFY(put(d.vault1() + "/old.dat", "Old's"));
+        // Old names its own payload, one A names too, one whose name B's
+        // payload in the other folder has, a link and a missing one.
+        QVERIFY(put(d.system() + "/Old-S1.idx",
+                    indexNaming("Old", {"old.dat", "p1.dat", "same.dat", "link.dat", "gone.dat"})));
+        QVERIFY(QFile::link(outside.path() + "/secret.dat", d.vault1() + "/link.dat"));
+        QByteArray damaged = indexNaming("Broken", {"same.dat"});
+        damaged[20] = char(damaged.at(20) ^ 0x01);
+        const QString broken = d.vault2() + "/System Files/Broken-S1.idx";
+        QVERIFY(put(broken, damaged));
+        const QString linked = d.system() + "/Linked-S1.idx";
+        QVERIFY(put(outside.path() + "/Linked-S1.idx", indexNaming("Linked", {"secret.dat"})));
+        QVERIFY(QFile::link(outside.path() + "/Linked-S1.idx", linked));
+        // No listed vault's folder: not read.
+        QVERIFY(put(d.dir.path() + "/third/VennoxVeltrane Vault/System Files/C-S1.idx", indexNaming("C", {})));
+
+        QList<QByteArray> lines;
+        ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << line; });
+        DriveBackup::Refusal refusal;
+        const QList<DriveBackup::Entry> plan = d.plan(&refusal);
+        ZORLogger::setOutputSink({});
+        QCOMPARE(int(refusal.kind), int(DriveBackup::Refusal::None));
+        QStringList targets;
+        for (const DriveBackup::Entry &e : plan)
+            targets << e.target + "=" + e.source.mid(d.dir.path().size() + 1);
+        const QString v1 = "VennoxVeltrane Vault/";
+        QCOMPARE(targets, QStringList({"System Files/S1.zok=" + v1 + "System Files/S1.zok",
+                                       "System Files/filesys.zor=" + v1 + "System Files/filesys.zor",
+                                       "System Files/stickauth.zor=" + v1 + "System Files/stickauth.zor",
+                                       "System Files/pwd.dat=" + v1 + "System Files/pwd.dat",
+                                       "System Files/A-S1.idx=" + v1 + "System Files/A-S1.idx",
+                                       "p1.dat=" + v1 + "p1.dat", "same.dat=other/" + v1 + "same.dat",
+                                       "System Files/B-S1.idx=other/" + v1 + "System Files/B-S1.idx",
+                                       "System Files/Old-S1.idx=" + v1 + "System Files/Old-S1.idx",
+                                       "old.dat=" + v1 + "old.dat"}));
+        // The log says which index stayed out, and why.
+        const auto logged = [&lines](const QString &path, const char *why) {
+            for (const QByteArray &line : qAsConst(lines))
+                if (line.contains(QFile::encodeName(path)) && line.contains(why))
+                    return true;
+            return false;
+        };
+        QVERIFY(logged(broken, "does not read"));
+        QVERIFY(logged(linked, "no regular file"));
     }
 
     // Index files are kept by name: a listed vault's own index goes in,

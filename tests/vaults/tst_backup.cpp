@@ -246,9 +246,11 @@ private slots:
 
     // Tools > Backup Data over an earlier backup takes only what the
     // restore gives back: each listed vault's own index, read first, and
-    // the payloads it names. An index that does not read, or a vault folder
-    // of the drive that leads onto the computer, stops it before anything
-    // is written, and the earlier backup still restores.
+    // the payloads it names, and from the listed vaults' folders the other
+    // indexes that read (a disconnected vault's) with theirs. A listed
+    // vault's index that does not read, or a vault folder of the drive that
+    // leads onto the computer, stops it before anything is written, and the
+    // earlier backup still restores.
     void onlyWhatRestores_data()
     {
         QTest::addColumn<QString>("refusal"); // %I the index refused; empty when the backup is made
@@ -261,6 +263,9 @@ private slots:
         // computer, and a drive's vault folder holding files no index names.
         QTest::newRow("vaultOnComputer") << "";
         QTest::newRow("strayOnDrive") << "";
+        // A disconnected vault on the drive goes in and survives a restore;
+        // a damaged index of no listed vault stays out and stops nothing.
+        QTest::newRow("disconnectedOnDrive") << "";
     }
 
     void onlyWhatRestores()
@@ -294,6 +299,7 @@ private slots:
         QVERIFY(put(work.path() + "/ledger.dat", "of the computer"));
         QVERIFY(put(work.path() + "/System Files/books.idx", "of the computer"));
         QString refused;
+        const QString goneIndex = s.systemFolder() + "/Gone-" + s.serial + ".idx";
         if (row == "damagedIndex") {
             QByteArray index = bytes(workIndex);
             index[20] = char(index.at(20) ^ 0x01);
@@ -325,7 +331,13 @@ private slots:
             refused = folder + "/System Files/Old-" + s.serial + ".idx";
         } else if (row == "strayOnDrive") {
             QVERIFY(put(s.vaultArea() + "/stray.dat", "no vault's"));
-            QVERIFY(put(s.systemFolder() + "/Gone-" + s.serial + ".idx", indexFileOf("Gone", s.serial, "Kept")));
+        } else if (row == "disconnectedOnDrive") {
+            QVERIFY(put(s.vaultArea() + "/stray.dat", "no vault's"));
+            QVERIFY(put(s.vaultArea() + "/gone.dat", "Gone's payload"));
+            QVERIFY(put(goneIndex, indexFileOf("Gone", s.serial, "Kept", {"gone.dat"})));
+            QByteArray damaged = indexFileOf("Broken", s.serial, "Kept");
+            damaged[20] = char(damaged.at(20) ^ 0x01);
+            QVERIFY(put(s.systemFolder() + "/Broken-" + s.serial + ".idx", damaged));
         }
         const auto drive = snapshot(s.mount);
 
@@ -336,7 +348,7 @@ private slots:
             QCOMPARE(now, earlier);
         for (const QString &name : now.keys())
             QVERIFY2(!name.contains("ledger") && !name.contains("books") && !name.contains("stray") &&
-                         !name.contains("Gone"),
+                         !name.contains("Broken"),
                      qPrintable(name));
         if (row == "vaultOnComputer") {
             // Its own index, and of the computer's files only what it names.
@@ -344,10 +356,15 @@ private slots:
             QCOMPARE(now.value("own.dat"), QByteArray("Old's payload"));
             return;
         }
-        if (row != "damagedIndex")
+        if (row == "disconnectedOnDrive") {
+            QCOMPARE(now.value("System Files/Gone-" + s.serial + ".idx"), bytes(goneIndex));
+            QCOMPARE(now.value("gone.dat"), QByteArray("Gone's payload"));
+        } else if (row != "damagedIndex") {
             return;
+        }
 
-        // Tools > Restore Data: the earlier backup brings Work back.
+        // Tools > Restore Data: the backup (the earlier one, where none was
+        // made) brings Work back.
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
         driver.expectTitle("Vennox Veltrane\u2122 V2.0 - Restore Data").click(" Yes ");
@@ -359,12 +376,23 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(bytes(workIndex), earlier.value("System Files/Work-" + s.serial + ".idx"));
+        if (row == "disconnectedOnDrive") {
+            // Still on the drive, whole (its index saved again where it lies).
+            QCOMPARE(ZORVault::payloadsOfIndexFile(goneIndex), QStringList{"gone.dat"});
+            QCOMPARE(bytes(s.vaultArea() + "/gone.dat"), QByteArray("Gone's payload"));
+        }
         s.login(s.options.password);
         QVERIFY(!s.w->isScreenLocked());
         ZORVault *restored = LoginSession::vault("Work");
         QVERIFY(restored && restored->isLoaded());
         QCOMPARE(restored->getItemAt(0)->GetName(), QString("Plans"));
         QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload one"));
+        if (row == "disconnectedOnDrive") {
+            // Loaded with the backup's other vaults.
+            ZORVault *gone = LoginSession::vault("Gone");
+            QVERIFY(gone && gone->isLoaded());
+            QCOMPARE(gone->getItemAt(0)->GetName(), QString("Kept"));
+        }
     }
 
     // The log names the data folder that the backups go into.

@@ -312,9 +312,9 @@ private slots:
         QTest::newRow("changePassword") << asPrepared;
         // A disconnected "Work" holding a file, and a listed "Work" in
         // another folder: the backup refuses until the listed one is
-        // renamed; then it holds the listed vaults alone, and the
-        // disconnected ones stay on the drive as they were.
-        QTest::newRow("disconnectedNamesake") << QStringList{"Elsewhere: ", "Zeta: "};
+        // renamed; then both come back whole, every vault of the backup listed.
+        QTest::newRow("disconnectedNamesake")
+            << QStringList{"Elsewhere: ", "USB Flash Drive: Docs", "Work: Old", "Zeta: "};
         // The cloud vault's index comes back as a cloud index, and the cloud
         // vault to the list with the texts of its plug-in.
         QTest::newRow("cloudVault") << QStringList{"Clouds: Play", "Remote: Shared", "USB Flash Drive: Docs",
@@ -394,9 +394,9 @@ private slots:
             rename(LoginSession::vault("Work"), "Elsewhere");
             backUp(false);
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Elsewhere-" + s.serial + ".idx"));
-            QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Zeta-" + s.serial + ".idx"));
-            QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
-            QVERIFY(!QFileInfo::exists(backupFolder + "/" + QFileInfo(payload).fileName()));
+            // The disconnected vaults of the drive's folder are in it too.
+            QCOMPARE(bytes(backupFolder + "/" + QFileInfo(payload).fileName()), payloadBytes);
+            restoreOwn();
             QCOMPARE(bytes(payload), payloadBytes);
         } else if (row == "cloudVault") {
             ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -539,11 +539,8 @@ private slots:
             QVERIFY(!QFileInfo::exists(backupFolder + "/System Files/tempconfig.zor"));
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/tarnwellconfig.zor"));
             QVERIFY(QFileInfo::exists(backupFolder + "/System Files/" + s.serial + ".zok"));
-            // Work and the first vault listed, unless disconnected.
-            if (row != "disconnectedNamesake") {
-                QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
-                QCOMPARE(bytes(backupFolder + "/aaaa.dat"), QByteArray("payload of a file"));
-            }
+            QVERIFY(QFileInfo::exists(backupFolder + "/System Files/Work-" + s.serial + ".idx"));
+            QCOMPARE(bytes(backupFolder + "/aaaa.dat"), QByteArray("payload of a file"));
             // Nothing of the writer stays beside the backup.
             QCOMPARE(QDir(backupRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList{s.serial});
@@ -566,7 +563,11 @@ private slots:
             QCOMPARE(cloud->GetServiceField(1), QString("the plug-in's account"));
             QCOMPARE(bytes(s.vaultArea() + "/cloudpayload.dat"), QByteArray("cloud"));
         }
-
+        if (row == "disconnectedNamesake") {
+            auto *old = dynamic_cast<ZORItemContainer *>(LoginSession::vault("Work")->getItemAt(0));
+            QVERIFY(old && old->getItemCount() == 1);
+            QCOMPARE(old->getItemAt(0)->GetName(), QString("notes.txt"));
+        }
         if (row == "locateCopyOfNamesake")
             QCOMPARE(bytes(s.vaultArea() + "/wwww.dat"), QByteArray("payload of Work's file"));
     }
