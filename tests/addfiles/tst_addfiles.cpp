@@ -41,6 +41,9 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The Add File(s) command and the folder walk through the real window after a
 // login on a prepared simulated drive. Each test function runs in a process
 // of its own (see CMakeLists.txt); the rows of a function share its session.
@@ -1012,12 +1015,26 @@ private slots:
     }
 
     // However many files a folder holds, the add syncs its payloads once,
-    // and the index as before.
+    // and the index as before, then its folder after the rename.
     void syncsPerCommand()
     {
         QVERIFY(vault());
+        // The index's folder is synced once its new name is in place: the
+        // index file seen at that sync is the one the command leaves.
+        const QString index = vault()->getVaultIdxFileName();
+        const QString system = QFileInfo(index).canonicalPath();
+        QList<ino_t> indexAtFolderSync;
+        SyncBatch::setSyncCall([&](int fd, bool whole) {
+            const QString synced = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+            struct stat st;
+            if (!whole && synced == system && ::stat(QFile::encodeName(index).constData(), &st) == 0)
+                indexAtFolderSync.append(st.st_ino);
+            return whole ? ::syncfs(fd) : ::fsync(fd);
+        });
+        const auto restore = qScopeGuard([] { SyncBatch::setSyncCall({}); });
         QList<quint64> syncs;
         for (int count : {5, 40}) {
+            indexAtFolderSync.clear();
             showContainer(vault());
             const QString top = folder(QStringLiteral("Count %1").arg(count));
             for (int i = 0; i < count; ++i)
@@ -1029,10 +1046,14 @@ private slots:
             driver.expectClass("QMessageBox").click(" No ");
             ui()->actionAdd_Files->trigger();
             syncs << SyncBatch::syncCount() - before;
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(index).constData(), &st), 0);
+            QCOMPARE(indexAtFolderSync, QList<ino_t>{st.st_ino});
             QCOMPARE(checkDeciphered(reloaded(), QFileInfo(top).fileName(), top).size(), count);
         }
         QCOMPARE(syncs.at(1), syncs.at(0));
-        QVERIFY2(syncs.at(0) <= 3, qPrintable(QString::number(syncs.at(0))));
+        // The payloads, the payload record, the index and its folder.
+        QVERIFY2(syncs.at(0) <= 4, qPrintable(QString::number(syncs.at(0))));
     }
 
     // A lock during the transfer shows the login page at once; the vaults and
