@@ -533,6 +533,82 @@ private slots:
         QCOMPARE(savedNames("Private", "Other/Sub"), QStringList("x.txt"));
     }
 
+    // A move between two vaults of one folder keeps the payload's name and
+    // saves the target's index, then the source's. A kill between the saves,
+    // or a source save that fails, leaves both indexes naming the payload:
+    // after the next login the item shows in both, both read, and neither
+    // delete erases the payload while the other index names it.
+    void moveOneFolder_data()
+    {
+        QTest::addColumn<bool>("failedSave"); // else killed between the saves
+        QTest::addColumn<bool>("sourceFirst");
+        QTest::newRow("killed, source deleted first") << false << true;
+        QTest::newRow("killed, target deleted first") << false << false;
+        QTest::newRow("failed save, source deleted first") << true << true;
+        QTest::newRow("failed save, target deleted first") << true << false;
+    }
+    void moveOneFolder()
+    {
+        QFETCH(bool, failedSave);
+        QFETCH(bool, sourceFirst);
+        QVERIFY(session());
+        const QString name = QStringLiteral("shared%1.txt").arg(m_written);
+        const QByteArray bytes = randomBytes(3000, quint32(m_written));
+        ZORFile *file = addFile("Private/Docs", name, bytes);
+        QVERIFY(file);
+        w()->onFileSystemChanged(container("Private/Docs"));
+        const QString payload = file->GetFullPhysicalPath();
+        const QString sourceIndex = LoginSession::vault("Private")->getVaultIdxFileName();
+        const QByteArray sourceBefore = readAll(sourceIndex);
+        // A folder where the save puts the index it replaces: the save fails.
+        const QString blocker = sourceIndex + QStringLiteral(".bak");
+        if (failedSave) {
+            QFile::remove(blocker);
+            QVERIFY(QDir().mkpath(blocker + QStringLiteral("/in")));
+        }
+
+        select("Private/Docs", {name});
+        const QStringList shown = moveTo("Second", failedSave ? QStringList{"OK"} : QStringList());
+        QCOMPARE(shown.size(), failedSave ? 1 : 0);
+        QCOMPARE(savedNames("Second", "").contains(name), true);
+        if (failedSave)
+            QVERIFY(QDir(blocker).removeRecursively());
+        else
+            writeFixture(sourceIndex, sourceBefore); // the source's save never came
+        QCOMPARE(savedNames("Private", "Docs").contains(name), true);
+
+        // The next login.
+        w()->on_actionLock_triggered();
+        QVERIFY(w()->isScreenLocked());
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        const QString sourcePath = QStringLiteral("Private/Docs/") + name;
+        const QString targetPath = QStringLiteral("Second/") + name;
+        for (const QString &path : {sourcePath, targetPath}) {
+            const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(path));
+            QVERIFY2(item, qPrintable(path));
+            QCOMPARE(item->GetFullPhysicalPath(), payload);
+            QCOMPARE(plainOf(item), bytes);
+        }
+
+        const auto deleteFromMenu = [this](const QString &path) {
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            select(path.left(slash), {path.mid(slash + 1)});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QCOMPARE(driver.texts(), QStringList("Do you really want to delete the selected item(s)?"));
+            QVERIFY(!root()->findItemByPath(path));
+        };
+        const QString first = sourceFirst ? sourcePath : targetPath;
+        const QString second = sourceFirst ? targetPath : sourcePath;
+        deleteFromMenu(first);
+        QVERIFY(QFileInfo::exists(payload));
+        QCOMPARE(plainOf(root()->findItemByPath(second)), bytes);
+        deleteFromMenu(second);
+        QVERIFY(!QFileInfo::exists(payload));
+    }
+
     // Move to Folder: nothing into itself or its own place, a refusal for a
     // target that cannot take the item, the replace question; the clipboard
     // is left alone.
