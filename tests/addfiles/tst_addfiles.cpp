@@ -769,22 +769,24 @@ private slots:
         auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
         auto *a = static_cast<ZORFile *>(child(tree, "a.txt"));
         const QString payloadA = a->GetFullPhysicalPath();
-        QVERIFY(QFile::remove(payloadA));
-        QVERIFY(QDir().mkpath(payloadA));
         const QByteArray payloadB = readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath());
-        write(top + "/a.txt", "second a");
+        // Too large to be written now: the worker cannot write a.txt's new payload.
+        write(top + "/a.txt", randomBytes(64 * 1024, 5));
         write(top + "/b.txt", "second b");
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("Yes to All");
-        driver.expectClass("QMessageBox").click("OK"); // the worker cannot write a.txt's payload
-        w()->on_actionAdd_Files_triggered();
-        QVERIFY2(driver.texts().value(2).startsWith("Cannot open file for write " + payloadA),
-                 qPrintable(driver.texts().value(2)));
+        driver.expectClass("QMessageBox").click("OK");
+        {
+            const FileSizeLimit full(8192);
+            w()->on_actionAdd_Files_triggered();
+        }
+        QVERIFY2(driver.texts().value(2).startsWith("Cannot write file "), qPrintable(driver.texts().value(2)));
         QCOMPARE(child(tree, "a.txt"), a);
-        QVERIFY(QFileInfo(payloadA).isDir());
+        QCOMPARE(a->GetFullPhysicalPath(), payloadA);
+        QCOMPARE(plainOf(a), QByteArray("first a"));
         // The walk stopped at the failure: b.txt was not reached.
         QCOMPARE(readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath()), payloadB);
 

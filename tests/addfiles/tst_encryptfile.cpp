@@ -1,5 +1,6 @@
 #include "ElidingLabel.h"
 #include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MacUtils.h"
@@ -479,32 +480,37 @@ private slots:
         QVERIFY(child(vault(), "next.bin"));
     }
 
-    // The worker cannot write the payload: its own box, and the item as it was.
+    // The worker cannot write the payload of a replace: its own box, the item
+    // as it was with its old payload, and nothing written left beside it.
     void writeFailure()
     {
         QVERIFY(vault());
         ZORFile *old = existing(vault(), QStringLiteral("blocked.txt"), "old text");
         QVERIFY(old);
         const QString payload = old->GetFullPhysicalPath();
-        QVERIFY(QFile::remove(payload));
-        QVERIFY(QDir().mkpath(payload + QStringLiteral("/inside")));
         const quint64 oldSize = old->GetOriginalSize();
         const quint64 oldCurrent = old->GetCurrentSize();
+        const QStringList before = payloadFiles(vault());
 
         beginTransfer();
         bool ask = false;
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(!encrypt(vault(), source(QStringLiteral("blocked.txt"), "new text"), ask));
+        const QString bigger = source(QStringLiteral("blocked.txt"), randomBytes(64 * 1024, 3));
+        {
+            const FileSizeLimit full(8192);
+            QVERIFY(!encrypt(vault(), bigger, ask));
+        }
         QCOMPARE(driver.seen().size(), 1);
-        QVERIFY2(driver.texts().value(0).startsWith(QStringLiteral("Cannot open file for write ") + payload +
-                                                    QStringLiteral("\nError: ")),
+        QVERIFY2(driver.texts().value(0).startsWith(QStringLiteral("Cannot write file ")),
                  qPrintable(driver.texts().value(0)));
         QVERIFY(MainWindowTestAccess::cryptoErrorShown(w()));
         QCOMPARE(child(vault(), "blocked.txt"), old);
+        QCOMPARE(old->GetFullPhysicalPath(), payload);
         QCOMPARE(old->GetOriginalSize(), oldSize);
         QCOMPARE(old->GetCurrentSize(), oldCurrent);
-        QVERIFY(QFileInfo(payload + QStringLiteral("/inside")).isDir());
+        QCOMPARE(plainOf(old), QByteArray("old text"));
+        QCOMPARE(payloadFiles(vault()), before);
     }
 
     // Refusals of the file item: its text in a warning, nothing added, a
