@@ -394,10 +394,9 @@ QList<ZORItem *> ZORItemContainer::takeAllChildren()
 
 void ZORItemContainer::destroyItems(const QList<ZORItem *> &items, bool erasePayloads)
 {
-    // The other indexes of a folder are read once for all the payloads that go.
-    std::unique_ptr<PayloadOwners::Scope> owners;
-    if (erasePayloads)
-        owners = std::make_unique<PayloadOwners::Scope>();
+    // The other indexes of a folder are read once for all the payloads that
+    // go (cloud files let theirs go as they are freed).
+    const PayloadOwners::Scope owners;
     for (ZORItem *item : items) {
         if (auto *container = dynamic_cast<ZORItemContainer *>(item)) {
             if (erasePayloads)

@@ -536,21 +536,24 @@ private slots:
     // A move between two vaults of one folder keeps the payload's name and
     // saves the target's index, then the source's. A kill between the saves,
     // or a source save that fails, leaves both indexes naming the payload:
-    // after the next login the item shows in both, both read, and neither
-    // delete erases the payload while the other index names it.
+    // after the next login the item shows in both, both read, and neither a
+    // delete nor a replace takes the payload from the other while its index
+    // names it, be that vault loaded or not.
     void moveOneFolder_data()
     {
         QTest::addColumn<bool>("failedSave"); // else killed between the saves
-        QTest::addColumn<bool>("sourceFirst");
-        QTest::newRow("killed, source deleted first") << false << true;
-        QTest::newRow("killed, target deleted first") << false << false;
-        QTest::newRow("failed save, source deleted first") << true << true;
-        QTest::newRow("failed save, target deleted first") << true << false;
+        QTest::addColumn<QString>("then");
+        QTest::newRow("killed, source deleted first") << false << "delete source";
+        QTest::newRow("killed, target deleted first") << false << "delete target";
+        QTest::newRow("killed, target not loaded") << false << "delete source, target unloaded";
+        QTest::newRow("killed, source replaced") << false << "replace source";
+        QTest::newRow("failed save, source deleted first") << true << "delete source";
+        QTest::newRow("failed save, target deleted first") << true << "delete target";
     }
     void moveOneFolder()
     {
         QFETCH(bool, failedSave);
-        QFETCH(bool, sourceFirst);
+        QFETCH(QString, then);
         QVERIFY(session());
         const QString name = QStringLiteral("shared%1.txt").arg(m_written);
         const QByteArray bytes = randomBytes(3000, quint32(m_written));
@@ -600,10 +603,24 @@ private slots:
             QCOMPARE(driver.texts(), QStringList("Do you really want to delete the selected item(s)?"));
             QVERIFY(!root()->findItemByPath(path));
         };
+        if (then == QLatin1String("replace source")) {
+            QVERIFY(addFile("Private/Docs", name, "replaced"));
+            w()->onFileSystemChanged(container("Private/Docs"));
+            QCOMPARE(plainOf(root()->findItemByPath(sourcePath)), QByteArray("replaced"));
+            QVERIFY(QFileInfo::exists(payload));
+            QCOMPARE(plainOf(root()->findItemByPath(targetPath)), bytes);
+            return;
+        }
+        const bool sourceFirst = then.startsWith(QLatin1String("delete source"));
+        const bool unloaded = then.endsWith(QLatin1String("unloaded"));
         const QString first = sourceFirst ? sourcePath : targetPath;
         const QString second = sourceFirst ? targetPath : sourcePath;
+        if (unloaded)
+            LoginSession::vault("Second")->unload();
         deleteFromMenu(first);
         QVERIFY(QFileInfo::exists(payload));
+        if (unloaded)
+            LoginSession::vault("Second")->load();
         QCOMPARE(plainOf(root()->findItemByPath(second)), bytes);
         deleteFromMenu(second);
         QVERIFY(!QFileInfo::exists(payload));
