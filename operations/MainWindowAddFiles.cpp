@@ -352,11 +352,15 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     ZORItemContainer *container = add.container;
     ZORFile *item = add.item;
     ZORFile *fresh = add.fresh ? item : nullptr;
-    // A completed job gives the item its sizes and dates, whatever follows.
+    // A completed job gives the item its sizes and dates, unless its payload
+    // came out short: a replaced item then keeps its old payload, and its
+    // sizes and dates with it.
     bool shortPayload = false;
     if (add.status == ZORCryptoThread::Done) {
-        item->encrypted(add.source);
-        shortPayload = PayloadSize::isExact(add.kind) && item->GetCurrentSize() != add.expected;
+        shortPayload = PayloadSize::isExact(add.kind) &&
+                       quint64(FileUtils::size(item->GetFullPhysicalPath())) != add.expected;
+        if (!shortPayload)
+            item->encrypted(add.source);
     }
     if (add.status == ZORCryptoThread::Cancelled) {
         // The worker kept the old payload of a replaced item and wrote none for a new one.

@@ -549,6 +549,8 @@ private slots:
         QTest::newRow("killed, source replaced") << false << "replace source";
         QTest::newRow("failed save, source deleted first") << true << "delete source";
         QTest::newRow("failed save, target deleted first") << true << "delete target";
+        // Last: the session goes on without the vault.
+        QTest::newRow("killed, target vault deleted") << false << "delete target vault";
     }
     void moveOneFolder()
     {
@@ -609,6 +611,18 @@ private slots:
             QCOMPARE(plainOf(root()->findItemByPath(sourcePath)), QByteArray("replaced"));
             QVERIFY(QFileInfo::exists(payload));
             QCOMPARE(plainOf(root()->findItemByPath(targetPath)), bytes);
+            return;
+        }
+        if (then == QLatin1String("delete target vault")) {
+            select("", {"Second"});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QCOMPARE(driver.texts().size(), 2);
+            QVERIFY(!root()->getItem("Second"));
+            QVERIFY(QFileInfo::exists(payload));
+            QCOMPARE(plainOf(root()->findItemByPath(sourcePath)), bytes);
             return;
         }
         const bool sourceFirst = then.startsWith(QLatin1String("delete source"));
