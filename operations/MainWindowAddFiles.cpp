@@ -357,8 +357,8 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     // sizes and dates with it.
     bool shortPayload = false;
     if (add.status == ZORCryptoThread::Done) {
-        shortPayload = PayloadSize::isExact(add.kind) &&
-                       quint64(FileUtils::size(item->GetFullPhysicalPath())) != add.expected;
+        shortPayload =
+            PayloadSize::isExact(add.kind) && quint64(FileUtils::size(item->GetFullPhysicalPath())) != add.expected;
         if (!shortPayload)
             item->encrypted(add.source);
     }

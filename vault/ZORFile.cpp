@@ -232,8 +232,8 @@ void ZORFile::deletePhysicalFile()
     // file with another name (a hard link to a file of the computer) or one
     // of another device keeps its bytes, and only the name goes. A device or
     // FIFO in its place is not even opened; what is opened is looked at again.
-    const bool plain = ::fstatat(dir, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       S_ISREG(status.st_mode) && status.st_nlink == 1;
+    const bool plain = ::fstatat(dir, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+                       status.st_nlink == 1;
     const int fd = plain ? ::openat(dir, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
     if (fd >= 0) {
         if (::fstat(fd, &status) == 0 && ::fstat(dir, &folderStatus) == 0 && S_ISREG(status.st_mode) &&

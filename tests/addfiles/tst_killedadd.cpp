@@ -333,7 +333,8 @@ private slots:
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         const QString mount = drives.mountPath(Serial);
         const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
-        const QString index = PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
+        const QString index =
+            PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
         QTemporaryDir sources;
         const QByteArray oldBytes = randomBytes(24 << 20, 1);
         writeFixture(sources.filePath(QStringLiteral("h.bin")), oldBytes);

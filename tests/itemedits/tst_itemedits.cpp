@@ -466,10 +466,11 @@ private slots:
             QVERIFY(QFile::remove(payload));
             if (kind == QLatin1String("symbolic")) {
                 QVERIFY(QFile::link(computerFile, payload));
-            } else if (::link(QFile::encodeName(computerFile).constData(), QFile::encodeName(payload).constData()) != 0) {
+            } else if (::link(QFile::encodeName(computerFile).constData(), QFile::encodeName(payload).constData()) !=
+                       0) {
                 // Another file system: one beside the drive's folder is on the drive's.
-                computerFile = writeFixture(QFileInfo(m_session->mount).path() + QStringLiteral("/computer.bin"),
-                                            computerBytes);
+                computerFile =
+                    writeFixture(QFileInfo(m_session->mount).path() + QStringLiteral("/computer.bin"), computerBytes);
                 QCOMPARE(::link(QFile::encodeName(computerFile).constData(), QFile::encodeName(payload).constData()),
                          0);
             }

@@ -327,8 +327,8 @@ private slots:
         QString awayPayload = ZORVault::payloadsOfIndexFile(awayIndex).value(0);
         awayPayload = awayPayload.mid(awayPayload.lastIndexOf(QLatin1Char('/')) + 1);
         QVERIFY(m_named.contains(awayPayload));
-        const bool ofAway = owner == QLatin1String("index") || owner == QLatin1String("bak") ||
-                            owner == QLatin1String("unreadable");
+        const bool ofAway =
+            owner == QLatin1String("index") || owner == QLatin1String("bak") || owner == QLatin1String("unreadable");
         const QString payload = ofAway ? awayPayload : put(freshName());
         const QDateTime now = QDateTime::currentDateTime();
         const auto nameIn = [&](ZORVault *vault, const QString &name) {
