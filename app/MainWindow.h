@@ -794,6 +794,8 @@ private:
         ZORItemContainer *container = nullptr;
         ZORFile *item = nullptr;
         bool fresh = false;
+        // A replace's old payload name; the new content has a name of its own.
+        QString oldPayload;
         QString source;
         quint64 sourceSize = 0;
         quint64 expected = 0;

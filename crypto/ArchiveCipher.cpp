@@ -11,6 +11,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/crypto.h>
 
@@ -346,6 +347,9 @@ void ArchiveCipher::writeFile(const QString &target, const std::function<void(Wr
             beforeReplace();
         // rename(2) replaces the target at once.
         if (::rename(QFile::encodeName(next->fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+            throw cannotWrite(target);
+        // Saved means on disk: a drive pulled after this keeps the new name.
+        if (!SyncBatch::syncFolder(QFileInfo(target).absolutePath()))
             throw cannotWrite(target);
     } catch (...) {
         next->close();

@@ -28,12 +28,15 @@ public:
     // Replaces the file `target` by the enciphered plain text: it is written to
     // a new file in the target's folder, flushed to the disk and renamed over
     // the target, so the target holds the old or the new archive at every
-    // moment. `beforeReplace`, when given, runs once the new file is complete,
-    // just before the rename, and may throw. The new file is `temporary`, which
-    // must not exist yet, or else a fresh name beside the target (mode 0600).
-    // Throws ZORException "cannot open file for write <target>", "cannot write
-    // file <target>", the cipher's refusal or what `beforeReplace` throws; the
-    // new file is then gone and the target as `beforeReplace` left it.
+    // moment; the folder is synced after the rename, so a return means the
+    // new archive is on disk. `beforeReplace`, when given, runs once the new
+    // file is complete, just before the rename, and may throw. The new file is
+    // `temporary`, which must not exist yet, or else a fresh name beside the
+    // target (mode 0600). Throws ZORException "cannot open file for write
+    // <target>", "cannot write file <target>", the cipher's refusal or what
+    // `beforeReplace` throws; the new file is then gone and the target as
+    // `beforeReplace` left it, or, when only the folder's sync failed, the
+    // target is the new archive, which the disk may not hold yet.
     static void writeFile(const QString &target, const QByteArray &plain, const char *key,
                           const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
 

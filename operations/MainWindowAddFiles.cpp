@@ -2,11 +2,13 @@
 // encryption of one file into a container.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "EventWait.h"
 #include "FileUtils.h"
 #include "IdlePause.h"
 #include "LongWork.h"
 #include "MacUtils.h"
+#include "PayloadOwners.h"
 #include "PayloadSize.h"
 #include "ProductInfo.h"
 #include "ZORCryptoThread.h"
@@ -57,6 +59,16 @@ void discardNewItem(ZORItemContainer *container, ZORFile *item)
     delete item;
     if (QFileInfo(payload).isFile())
         FileUtils::remove(payload, false);
+}
+
+// Takes a replace back: the item names its old payload again, and what was
+// written under the new name goes.
+void undoReplace(ZORFile *item, const QString &oldPayload)
+{
+    const QString written = item->GetFullPhysicalPath();
+    item->restorePayloadName(oldPayload);
+    if (written != item->GetFullPhysicalPath() && DriveFile::isRegularFile(written))
+        FileUtils::remove(written, false);
 }
 } // namespace
 
@@ -247,7 +259,15 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         add->kind = kind;
         add->errorBefore = cryptoErrorShown || accessDenyShown;
         add->canceledBefore = progressDialog->isCanceled();
-        item->prepareEncrypt(sourcePath, cryptoThread.get());
+        if (replaced)
+            add->oldPayload = replaced->renewPayloadName();
+        try {
+            item->prepareEncrypt(sourcePath, cryptoThread.get());
+        } catch (...) {
+            if (replaced)
+                replaced->restorePayloadName(add->oldPayload);
+            throw;
+        }
         // Delivered after the job's other signals, so its failures have been
         // shown when the wait for it ends.
         FileAdd *record = add.get();
@@ -332,16 +352,22 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     ZORItemContainer *container = add.container;
     ZORFile *item = add.item;
     ZORFile *fresh = add.fresh ? item : nullptr;
-    // A completed job gives the item its sizes and dates, whatever follows.
+    // A completed job gives the item its sizes and dates, unless its payload
+    // came out short: a replaced item then keeps its old payload, and its
+    // sizes and dates with it.
     bool shortPayload = false;
     if (add.status == ZORCryptoThread::Done) {
-        item->encrypted(add.source);
-        shortPayload = PayloadSize::isExact(add.kind) && item->GetCurrentSize() != add.expected;
+        shortPayload =
+            PayloadSize::isExact(add.kind) && quint64(FileUtils::size(item->GetFullPhysicalPath())) != add.expected;
+        if (!shortPayload)
+            item->encrypted(add.source);
     }
     if (add.status == ZORCryptoThread::Cancelled) {
         // The worker kept the old payload of a replaced item and wrote none for a new one.
         if (fresh)
             discardNewItem(container, fresh);
+        else
+            undoReplace(item, add.oldPayload);
         // A cancel of the lock is told after the next login.
         if (!isScreenLocked())
             showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
@@ -351,12 +377,21 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     if (add.status != ZORCryptoThread::Done || shortPayload) {
         if (fresh)
             discardNewItem(container, fresh);
+        else
+            undoReplace(item, add.oldPayload);
         if (!add.signalled)
             QMessageBox::information(
                 this, ProductInfo::title(),
                 tr("File copy failed. This could be the result of a full drive or a file system limitation."));
         ++failedFileAdds;
         return false;
+    }
+
+    // The old payload stays until the index names the new one.
+    if (!fresh && !add.oldPayload.isEmpty()) {
+        if (const ZORVault *vault = getItemVault(item))
+            PayloadOwners::afterSave(vault->getVaultIdxFileName(),
+                                     vault->GetFullPhysicalPath() + QLatin1Char('/') + add.oldPayload);
     }
 
     // The folders above and the vault take the source's dates, which the

@@ -8,6 +8,7 @@
 #include "IdlePause.h"
 #include "LocalFileSystemModel.h"
 #include "LongWork.h"
+#include "PayloadOwners.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -398,8 +399,13 @@ void MainWindow::on_actionDeleteItem_triggered()
             unwritten.append(container);
         }
     }
-    for (const auto &taken : qAsConst(takenOut))
-        freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
+    {
+        // Read once, now that the indexes are written: a payload another
+        // index still names stays for that item.
+        const PayloadOwners::Scope owners;
+        for (const auto &taken : qAsConst(takenOut))
+            freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
+    }
     if (!changed.isEmpty())
         updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
 }

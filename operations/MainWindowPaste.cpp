@@ -5,6 +5,7 @@
 #include "IdlePause.h"
 #include "ItemClipboard.h"
 #include "LongWork.h"
+#include "PayloadOwners.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -71,6 +72,9 @@ bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, Q
 bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
                                     const QStringList &leftPayloads)
 {
+    // The target first: a kill or a failure between the saves leaves the
+    // item in both vaults rather than in none, and a payload two indexes
+    // name is erased by neither of their deletes.
     QList<ZORItemContainer *> changed{target};
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
@@ -78,7 +82,8 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // Kept when an index could not be written: the index read again names them.
     if (!commitChanges(changed))
         return false;
-    FileUtils::remove(leftPayloads, false);
+    // As are those another index of their folder names.
+    PayloadOwners().removeUnnamed(leftPayloads);
     return true;
 }
 

@@ -163,6 +163,17 @@ bool SyncBatch::syncFileSystemOf(const QString &folder)
     return ok;
 }
 
+bool SyncBatch::syncFolder(const QString &folder)
+{
+    const int fd = openPath(folder, O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const int result = syncCall(fd, false);
+    const int error = errno;
+    ::close(fd);
+    return result == 0 || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 quint64 SyncBatch::syncCount()
 {
     return g_syncs.load(std::memory_order_relaxed);

@@ -32,6 +32,12 @@ public:
     // (one syncfs()); false when the folder cannot be opened or the call fails.
     static bool syncFileSystemOf(const QString &folder);
 
+    // Brings a folder's entries to disk (a name just renamed into it): one
+    // fsync() of the folder, opened without following a link. A file system
+    // that refuses the call on a folder counts as done; false when the folder
+    // cannot be opened or the sync fails.
+    static bool syncFolder(const QString &folder);
+
     // Syncs this process asked for, of every kind: whole file systems here,
     // single files through countSync(). For benchmarks and tests.
     static quint64 syncCount();

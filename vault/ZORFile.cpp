@@ -1,4 +1,5 @@
 #include "ZORFile.h"
+#include "PayloadOwners.h"
 #include "PayloadRecord.h"
 
 #include "ZORItemContainer.h"
@@ -11,6 +12,7 @@
 #include "platform/EventWait.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,10 @@
 #include <openssl/crypto.h>
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -205,20 +211,52 @@ void ZORFile::deletePhysicalFile()
     if (m_physicalName.isEmpty())
         return;
     const QString path = GetFullPhysicalPath();
-    // Never a folder: removal would take its whole tree.
-    const QFileInfo info(path);
-    if (info.isDir())
+    // Another index of the folder may name the same payload (a move between
+    // two vaults of one folder cut short): it stays for that item.
+    PayloadOwners::Scope owners;
+    if (owners.owners().isNamed(path))
         return;
-    QFile payload(path);
-    // A link, FIFO or device in the payload's place is removed, not written through.
-    if (DriveFile::isRegularFile(path) && payload.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        const qint64 size = payload.size();
-        const qint64 offset = size > 1024 ? qint64(randomBelow(quint64(size - 1024))) : 0;
-        payload.seek(offset);
-        payload.write(QByteArray(1024, '\0'));
-        payload.close();
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash);
+    const QByteArray name = QFile::encodeName(path.mid(slash + 1));
+    const int dir = DriveFile::openFolder(ZORStickManager::getInstance()->mountOf(folder), folder);
+    if (dir < 0) {
+        // No real folder of the drive: the name alone goes, nothing is
+        // written; unlink(2) takes no folder and follows no link.
+        ::unlink(QFile::encodeName(path).constData());
+        return;
     }
-    FileUtils::remove(path, false);
+    struct stat folderStatus;
+    struct stat status;
+    // Only a file that is nothing but this payload is overwritten: a link, a
+    // file with another name (a hard link to a file of the computer) or one
+    // of another device keeps its bytes, and only the name goes. A device or
+    // FIFO in its place is not even opened; what is opened is looked at again.
+    const bool plain = ::fstatat(dir, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+                       status.st_nlink == 1;
+    const int fd = plain ? ::openat(dir, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd >= 0) {
+        if (::fstat(fd, &status) == 0 && ::fstat(dir, &folderStatus) == 0 && S_ISREG(status.st_mode) &&
+            status.st_nlink == 1 && status.st_dev == folderStatus.st_dev) {
+            const qint64 size = status.st_size;
+            const qint64 offset = size > 1024 ? qint64(randomBelow(quint64(size - 1024))) : 0;
+            const QByteArray zeros(1024, '\0');
+            if (::pwrite(fd, zeros.constData(), size_t(zeros.size()), off_t(offset)) < 0)
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "Payload" << path << "not overwritten before its removal";
+        }
+        ::close(fd);
+    }
+    // Never a folder: unlinkat refuses one.
+    ::unlinkat(dir, name.constData(), 0);
+    ::close(dir);
+}
+
+QString ZORFile::renewPayloadName()
+{
+    const QString old = m_physicalName;
+    m_physicalName = PayloadRecord::newPayloadName(m_parent ? m_parent->GetFullPhysicalPath() : QString());
+    return old;
 }
 
 void ZORFile::encrypt(const QString &sourcePath)

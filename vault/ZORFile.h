@@ -59,8 +59,18 @@ public:
     // and the modified date follow.
     virtual void import(const QString &sourcePath);
 
-    // Overwrites 1024 bytes of the payload at a random place, then removes it.
+    // Removes the payload unless another index of its folder names it
+    // (PayloadOwners). Overwrites 1024 bytes of it at a random place first,
+    // but only a regular file of the folder's device with no other name.
     void deletePhysicalFile();
+
+    // A replace writes the new content under a fresh payload name, the
+    // running command's (PayloadRecord), so that a kill leaves nothing a sweep
+    // does not know, and the old payload stays whole for the index naming it
+    // until the new one is saved. Returns the old name.
+    QString renewPayloadName();
+    // Takes renewPayloadName() back after a replace that did not complete.
+    void restorePayloadName(const QString &name) { m_physicalName = name; }
 
     // The kind of the vault holding the item; -1 when it has none.
     int vaultKind() const;

@@ -1,5 +1,6 @@
 #include "ZORItemContainer.h"
 
+#include "PayloadOwners.h"
 #include "ZORCloudFile.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
@@ -393,6 +394,9 @@ QList<ZORItem *> ZORItemContainer::takeAllChildren()
 
 void ZORItemContainer::destroyItems(const QList<ZORItem *> &items, bool erasePayloads)
 {
+    // The other indexes of a folder are read once for all the payloads that
+    // go (cloud files let theirs go as they are freed).
+    const PayloadOwners::Scope owners;
     for (ZORItem *item : items) {
         if (auto *container = dynamic_cast<ZORItemContainer *>(item)) {
             if (erasePayloads)

@@ -5,6 +5,7 @@
 #include "FileUtils.h"
 #include "IdlePause.h"
 #include "MacUtils.h"
+#include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
 #include "ZORCloudVault.h"
@@ -328,6 +329,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     QList<const ZORItem *> saved;
     QList<ZORVault *> unwritten;
     QStringList writtenFolders;
+    QStringList writtenIndexes;
     bool rootChanged = false;
     for (ZORItemContainer *container : containers) {
         if (!container)
@@ -363,10 +365,12 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
         const bool written = !firstFailure && attempt([vault] { vault->save(); });
-        if (written)
+        if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
-        else
+            writtenIndexes.append(vault->getVaultIdxFileName());
+        } else {
             unwritten.append(vault);
+        }
     }
     // What the command recorded of its payloads there is named now; a folder
     // with an index that failed keeps its record for the sweep.
@@ -397,6 +401,9 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                 UnnamedPayloads::sweep(folder, &held);
         }
     }
+    // The old payloads of items replaced now that the new ones are named,
+    // once the indexes that failed are read again.
+    PayloadOwners::indexesSaved(writtenIndexes);
     if (shownGone) {
         clearVaultSelections();
         updateView(nearestContainer(shown->GetFullDisplayPath()));

@@ -41,6 +41,9 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The Add File(s) command and the folder walk through the real window after a
 // login on a prepared simulated drive. Each test function runs in a process
 // of its own (see CMakeLists.txt); the rows of a function share its session.
@@ -766,22 +769,24 @@ private slots:
         auto *tree = static_cast<ZORItemContainer *>(child(target, "Tree"));
         auto *a = static_cast<ZORFile *>(child(tree, "a.txt"));
         const QString payloadA = a->GetFullPhysicalPath();
-        QVERIFY(QFile::remove(payloadA));
-        QVERIFY(QDir().mkpath(payloadA));
         const QByteArray payloadB = readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath());
-        write(top + "/a.txt", "second a");
+        // Too large to be written now: the worker cannot write a.txt's new payload.
+        write(top + "/a.txt", randomBytes(64 * 1024, 5));
         write(top + "/b.txt", "second b");
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("Yes to All");
-        driver.expectClass("QMessageBox").click("OK"); // the worker cannot write a.txt's payload
-        w()->on_actionAdd_Files_triggered();
-        QVERIFY2(driver.texts().value(2).startsWith("Cannot open file for write " + payloadA),
-                 qPrintable(driver.texts().value(2)));
+        driver.expectClass("QMessageBox").click("OK");
+        {
+            const FileSizeLimit full(8192);
+            w()->on_actionAdd_Files_triggered();
+        }
+        QVERIFY2(driver.texts().value(2).startsWith("Cannot write file "), qPrintable(driver.texts().value(2)));
         QCOMPARE(child(tree, "a.txt"), a);
-        QVERIFY(QFileInfo(payloadA).isDir());
+        QCOMPARE(a->GetFullPhysicalPath(), payloadA);
+        QCOMPARE(plainOf(a), QByteArray("first a"));
         // The walk stopped at the failure: b.txt was not reached.
         QCOMPARE(readAll(static_cast<ZORFile *>(child(tree, "b.txt"))->GetFullPhysicalPath()), payloadB);
 
@@ -1012,12 +1017,26 @@ private slots:
     }
 
     // However many files a folder holds, the add syncs its payloads once,
-    // and the index as before.
+    // and the index as before, then its folder after the rename.
     void syncsPerCommand()
     {
         QVERIFY(vault());
+        // The index's folder is synced once its new name is in place: the
+        // index file seen at that sync is the one the command leaves.
+        const QString index = vault()->getVaultIdxFileName();
+        const QString system = QFileInfo(index).canonicalPath();
+        QList<ino_t> indexAtFolderSync;
+        SyncBatch::setSyncCall([&](int fd, bool whole) {
+            const QString synced = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+            struct stat st;
+            if (!whole && synced == system && ::stat(QFile::encodeName(index).constData(), &st) == 0)
+                indexAtFolderSync.append(st.st_ino);
+            return whole ? ::syncfs(fd) : ::fsync(fd);
+        });
+        const auto restore = qScopeGuard([] { SyncBatch::setSyncCall({}); });
         QList<quint64> syncs;
         for (int count : {5, 40}) {
+            indexAtFolderSync.clear();
             showContainer(vault());
             const QString top = folder(QStringLiteral("Count %1").arg(count));
             for (int i = 0; i < count; ++i)
@@ -1029,10 +1048,14 @@ private slots:
             driver.expectClass("QMessageBox").click(" No ");
             ui()->actionAdd_Files->trigger();
             syncs << SyncBatch::syncCount() - before;
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(index).constData(), &st), 0);
+            QCOMPARE(indexAtFolderSync, QList<ino_t>{st.st_ino});
             QCOMPARE(checkDeciphered(reloaded(), QFileInfo(top).fileName(), top).size(), count);
         }
         QCOMPARE(syncs.at(1), syncs.at(0));
-        QVERIFY2(syncs.at(0) <= 3, qPrintable(QString::number(syncs.at(0))));
+        // The payloads, the payload record, the index and its folder.
+        QVERIFY2(syncs.at(0) <= 4, qPrintable(QString::number(syncs.at(0))));
     }
 
     // A lock during the transfer shows the login page at once; the vaults and

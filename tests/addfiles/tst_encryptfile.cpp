@@ -1,5 +1,6 @@
 #include "ElidingLabel.h"
 #include "FileFixtures.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MacUtils.h"
@@ -479,32 +480,58 @@ private slots:
         QVERIFY(child(vault(), "next.bin"));
     }
 
-    // The worker cannot write the payload: its own box, and the item as it was.
+    // A replace whose new payload cannot be written, or whose job fails (the
+    // source shrank under it): one box, the item as it was with its old
+    // payload, sizes and content, and nothing written left beside it.
+    void writeFailure_data()
+    {
+        QTest::addColumn<bool>("shrinks"); // else the write fails
+        QTest::newRow("write fails") << false;
+        QTest::newRow("source shrinks") << true;
+    }
     void writeFailure()
     {
+        QFETCH(bool, shrinks);
         QVERIFY(vault());
-        ZORFile *old = existing(vault(), QStringLiteral("blocked.txt"), "old text");
+        const QString name = QStringLiteral("blocked%1.txt").arg(shrinks);
+        ZORFile *old = existing(vault(), name, "old text");
         QVERIFY(old);
         const QString payload = old->GetFullPhysicalPath();
-        QVERIFY(QFile::remove(payload));
-        QVERIFY(QDir().mkpath(payload + QStringLiteral("/inside")));
         const quint64 oldSize = old->GetOriginalSize();
         const quint64 oldCurrent = old->GetCurrentSize();
+        const QDateTime oldModified = old->GetModifiedDate();
+        const QStringList before = payloadFiles(vault());
 
         beginTransfer();
         bool ask = false;
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(!encrypt(vault(), source(QStringLiteral("blocked.txt"), "new text"), ask));
+        const QString bigger = source(name, randomBytes(shrinks ? 8 << 20 : 64 * 1024, 3));
+        if (shrinks) {
+            const auto once = connect(
+                worker(), &ZORCryptoThread::progress, this,
+                [&bigger] {
+                    if (QFileInfo(bigger).size() > 1000)
+                        QFile::resize(bigger, 1000);
+                },
+                Qt::DirectConnection);
+            QVERIFY(!encrypt(vault(), bigger, ask));
+            disconnect(once);
+        } else {
+            const FileSizeLimit full(8192);
+            QVERIFY(!encrypt(vault(), bigger, ask));
+            QVERIFY2(driver.texts().value(0).startsWith(QStringLiteral("Cannot write file ")),
+                     qPrintable(driver.texts().value(0)));
+            QVERIFY(MainWindowTestAccess::cryptoErrorShown(w()));
+        }
         QCOMPARE(driver.seen().size(), 1);
-        QVERIFY2(driver.texts().value(0).startsWith(QStringLiteral("Cannot open file for write ") + payload +
-                                                    QStringLiteral("\nError: ")),
-                 qPrintable(driver.texts().value(0)));
-        QVERIFY(MainWindowTestAccess::cryptoErrorShown(w()));
-        QCOMPARE(child(vault(), "blocked.txt"), old);
+        QCOMPARE(child(vault(), name), old);
+        QCOMPARE(old->GetFullPhysicalPath(), payload);
         QCOMPARE(old->GetOriginalSize(), oldSize);
         QCOMPARE(old->GetCurrentSize(), oldCurrent);
-        QVERIFY(QFileInfo(payload + QStringLiteral("/inside")).isDir());
+        QCOMPARE(old->GetModifiedDate(), oldModified);
+        QCOMPARE(plainOf(old), QByteArray("old text"));
+        QCOMPARE(payloadFiles(vault()), before);
     }
 
     // Refusals of the file item: its text in a warning, nothing added, a

@@ -40,6 +40,7 @@
 namespace
 {
 const char ChildVariable[] = "TW_KILLED_ADD";
+const char ReplaceChildVariable[] = "TW_KILLED_REPLACE";
 const QString Serial = QStringLiteral("KILL0001");
 const int TreeFiles = 12;
 // A stem a killed command drew for its payload names.
@@ -317,6 +318,108 @@ private slots:
         for (const QString &file : qAsConst(looseFiles))
             QVERIFY(!QFile::exists(file));
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+    }
+
+    // A run killed while Add File(s) replaces a file: the new content was
+    // being written beside the old payload under a name the command recorded
+    // before its first byte. The next login removes that half-written file
+    // and keeps the old payload, which the index still names and which reads.
+    void killedReplace()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
+        const QString index =
+            PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
+        QTemporaryDir sources;
+        const QByteArray oldBytes = randomBytes(24 << 20, 1);
+        writeFixture(sources.filePath(QStringLiteral("h.bin")), oldBytes);
+
+        QTemporaryDir childTemp;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert(ReplaceChildVariable, sources.path());
+        childEnv.insert(QStringLiteral("TMPDIR"), childTemp.path());
+        child.setProcessEnvironment(childEnv);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("replaceChild")});
+        QVERIFY2(child.waitForFinished(120000), child.readAll().right(3000).constData());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+
+        const QStringList named = namedBy(index);
+        QCOMPARE(named.size(), 1);
+        const QStringList left = payloadsIn(area);
+        QVERIFY2(left != named, "the kill left nothing of the replace");
+        // Everything the replace left is in the record.
+        PayloadRecord::Entries record;
+        QCOMPARE(PayloadRecord::read(area, record), PayloadRecord::State::Read);
+        for (const QString &name : left)
+            QVERIFY2(named.contains(name) || PayloadRecord::lists(record, name), qPrintable(name));
+
+        {
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+            MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+            ModalDriver none;
+            login(w.get(), options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            auto *item = dynamic_cast<ZORFile *>(vault(QStringLiteral("Home"))->getItemAt(0));
+            QVERIFY(item);
+            QCOMPARE(item->GetPhysicalName(), named.first());
+            const QString plain = sources.filePath(QStringLiteral("plain.bin"));
+            item->decrypt(plain, ZOREncryptionAES256);
+            QVERIFY(readAll(plain) == oldBytes);
+        }
+        QCOMPARE(payloadsIn(area), named);
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+    }
+
+    // Run by killedReplace: logs in on its drive, adds "h.bin" into "Home",
+    // changes the file and adds it again, replacing, and is killed while the
+    // new content is being written.
+    void replaceChild()
+    {
+        const QString sources = qEnvironmentVariable(ReplaceChildVariable);
+        if (sources.isEmpty())
+            QSKIP("run by killedReplace");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+        MainWindowTestAccess::setDoNotShowHowTo(&w, true);
+        login(&w, PreparedDrive::Options().password);
+        QVERIFY(!w.isScreenLocked());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        const QString picked = sources + QStringLiteral("/h.bin");
+        {
+            ModalDriver driver;
+            addFromMenu(&w, QStringLiteral("Home"), picked, driver);
+        }
+        writeFixture(picked, randomBytes(24 << 20, 2));
+        ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
+        connect(
+            worker, &ZORCryptoThread::progress, worker,
+            [](int percent) {
+                if (percent >= 10)
+                    ::raise(SIGKILL);
+            },
+            Qt::DirectConnection);
+        ModalDriver driver;
+        w.updateView(vault(QStringLiteral("Home")));
+        w.form()->treeView->setFocus();
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+        w.form()->actionAdd_Files->trigger();
+        QFAIL("the replace ended without the kill");
     }
 
     // Run by killedAdd: logs in on its drive, adds a file into "Home", then

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 // New Folder, Remove Folder, Rename, Delete and the question before moved
 // originals are deleted, through the real window after a login on a prepared
 // simulated drive. Each test function runs in a process of its own (see
@@ -435,6 +437,59 @@ private slots:
             QCOMPARE(QFileInfo::exists(payload), !gone);
         QCOMPARE(static_cast<ZORItemContainer *>(child(reread("Work").get(), "Docs"))->getItemCount(),
                  gone ? 1 : 4);
+    }
+
+    // The wipe before a payload goes writes only into a file that is nothing
+    // but the payload: a hard link to a file of the computer (the drive on
+    // the computer's own file system) or a link keeps that file's bytes, and
+    // only the name goes.
+    void deleteLinkedPayload_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("own file") << "own";
+        QTest::newRow("hard link") << "hard";
+        QTest::newRow("symbolic link") << "symbolic";
+    }
+    void deleteLinkedPayload()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(vault());
+        const QString name = QStringLiteral("linked-%1.txt").arg(kind);
+        add(docs(), name);
+        const QString payload = child(docs(), name)->GetFullPhysicalPath();
+        const QByteArray computerBytes = randomBytes(3000, 7);
+        QString computerFile = writeFixture(m_dir.filePath(QStringLiteral("computer-%1.bin").arg(kind)), computerBytes);
+        QFile held(payload);
+        if (kind == QLatin1String("own")) {
+            QVERIFY(held.open(QIODevice::ReadOnly));
+        } else {
+            QVERIFY(QFile::remove(payload));
+            if (kind == QLatin1String("symbolic")) {
+                QVERIFY(QFile::link(computerFile, payload));
+            } else if (::link(QFile::encodeName(computerFile).constData(), QFile::encodeName(payload).constData()) !=
+                       0) {
+                // Another file system: one beside the drive's folder is on the drive's.
+                computerFile =
+                    writeFixture(QFileInfo(m_session->mount).path() + QStringLiteral("/computer.bin"), computerBytes);
+                QCOMPARE(::link(QFile::encodeName(computerFile).constData(), QFile::encodeName(payload).constData()),
+                         0);
+            }
+        }
+        show(docs(), {name});
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        ui()->actionDeleteItem->trigger();
+        QCOMPARE(driver.texts(), QStringList("Do you really want to delete the selected item(s)?"));
+        QVERIFY(!child(docs(), name));
+        QVERIFY(!QFileInfo::exists(payload) && !QFileInfo(payload).isSymLink());
+        if (kind == QLatin1String("own")) {
+            // The payload's own bytes were overwritten before the name went.
+            const QByteArray left = held.readAll();
+            QVERIFY(!left.isEmpty());
+            QVERIFY(left.contains(QByteArray(qMin(left.size(), 1024), '\0')));
+        } else {
+            QCOMPARE(readAll(computerFile), computerBytes);
+        }
     }
 
     // Two vaults: two questions each; " No " to the first still lets the second go.

@@ -644,14 +644,16 @@ void TestItems::deleteErasesPayload()
     ZORFile *other = vault->addFile("other.bin");
 
     const QString payload = file->GetFullPhysicalPath();
-    const QString link = dir.filePath("link");
     const QString otherPayload = other->GetFullPhysicalPath();
     for (const QString &path : {payload, otherPayload}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(size, char(0xA5)));
     }
-    QCOMPARE(::link(QFile::encodeName(payload).constData(), QFile::encodeName(link).constData()), 0);
+    // Held open, the payload's bytes are seen after its name has gone (a
+    // second name would keep them from being written at all).
+    QFile f(payload);
+    QVERIFY(f.open(QIODevice::ReadOnly));
 
     if (how == "deleteItem")
         vault->deleteItem("f.bin");
@@ -662,8 +664,6 @@ void TestItems::deleteErasesPayload()
 
     QVERIFY(!QFile::exists(payload));
     QCOMPARE(QFile::exists(otherPayload), how != "deleteAll");
-    QFile f(link);
-    QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QCOMPARE(bytes.size(), qMax(size, 1024));
     const int zeroAt = bytes.indexOf(QByteArray(1024, '\0'));

@@ -533,6 +533,113 @@ private slots:
         QCOMPARE(savedNames("Private", "Other/Sub"), QStringList("x.txt"));
     }
 
+    // A move between two vaults of one folder keeps the payload's name and
+    // saves the target's index, then the source's. A kill between the saves,
+    // or a source save that fails, leaves both indexes naming the payload:
+    // after the next login the item shows in both, both read, and neither a
+    // delete nor a replace takes the payload from the other while its index
+    // names it, be that vault loaded or not.
+    void moveOneFolder_data()
+    {
+        QTest::addColumn<bool>("failedSave"); // else killed between the saves
+        QTest::addColumn<QString>("then");
+        QTest::newRow("killed, source deleted first") << false << "delete source";
+        QTest::newRow("killed, target deleted first") << false << "delete target";
+        QTest::newRow("killed, target not loaded") << false << "delete source, target unloaded";
+        QTest::newRow("killed, source replaced") << false << "replace source";
+        QTest::newRow("failed save, source deleted first") << true << "delete source";
+        QTest::newRow("failed save, target deleted first") << true << "delete target";
+        // Last: the session goes on without the vault.
+        QTest::newRow("killed, target vault deleted") << false << "delete target vault";
+    }
+    void moveOneFolder()
+    {
+        QFETCH(bool, failedSave);
+        QFETCH(QString, then);
+        QVERIFY(session());
+        const QString name = QStringLiteral("shared%1.txt").arg(m_written);
+        const QByteArray bytes = randomBytes(3000, quint32(m_written));
+        ZORFile *file = addFile("Private/Docs", name, bytes);
+        QVERIFY(file);
+        w()->onFileSystemChanged(container("Private/Docs"));
+        const QString payload = file->GetFullPhysicalPath();
+        const QString sourceIndex = LoginSession::vault("Private")->getVaultIdxFileName();
+        const QByteArray sourceBefore = readAll(sourceIndex);
+        // A folder where the save puts the index it replaces: the save fails.
+        const QString blocker = sourceIndex + QStringLiteral(".bak");
+        if (failedSave) {
+            QFile::remove(blocker);
+            QVERIFY(QDir().mkpath(blocker + QStringLiteral("/in")));
+        }
+
+        select("Private/Docs", {name});
+        const QStringList shown = moveTo("Second", failedSave ? QStringList{"OK"} : QStringList());
+        QCOMPARE(shown.size(), failedSave ? 1 : 0);
+        QCOMPARE(savedNames("Second", "").contains(name), true);
+        if (failedSave)
+            QVERIFY(QDir(blocker).removeRecursively());
+        else
+            writeFixture(sourceIndex, sourceBefore); // the source's save never came
+        QCOMPARE(savedNames("Private", "Docs").contains(name), true);
+
+        // The next login.
+        w()->on_actionLock_triggered();
+        QVERIFY(w()->isScreenLocked());
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        const QString sourcePath = QStringLiteral("Private/Docs/") + name;
+        const QString targetPath = QStringLiteral("Second/") + name;
+        for (const QString &path : {sourcePath, targetPath}) {
+            const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(path));
+            QVERIFY2(item, qPrintable(path));
+            QCOMPARE(item->GetFullPhysicalPath(), payload);
+            QCOMPARE(plainOf(item), bytes);
+        }
+
+        const auto deleteFromMenu = [this](const QString &path) {
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            select(path.left(slash), {path.mid(slash + 1)});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QCOMPARE(driver.texts(), QStringList("Do you really want to delete the selected item(s)?"));
+            QVERIFY(!root()->findItemByPath(path));
+        };
+        if (then == QLatin1String("replace source")) {
+            QVERIFY(addFile("Private/Docs", name, "replaced"));
+            w()->onFileSystemChanged(container("Private/Docs"));
+            QCOMPARE(plainOf(root()->findItemByPath(sourcePath)), QByteArray("replaced"));
+            QVERIFY(QFileInfo::exists(payload));
+            QCOMPARE(plainOf(root()->findItemByPath(targetPath)), bytes);
+            return;
+        }
+        if (then == QLatin1String("delete target vault")) {
+            select("", {"Second"});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QCOMPARE(driver.texts().size(), 2);
+            QVERIFY(!root()->getItem("Second"));
+            QVERIFY(QFileInfo::exists(payload));
+            QCOMPARE(plainOf(root()->findItemByPath(sourcePath)), bytes);
+            return;
+        }
+        const bool sourceFirst = then.startsWith(QLatin1String("delete source"));
+        const bool unloaded = then.endsWith(QLatin1String("unloaded"));
+        const QString first = sourceFirst ? sourcePath : targetPath;
+        const QString second = sourceFirst ? targetPath : sourcePath;
+        if (unloaded)
+            LoginSession::vault("Second")->unload();
+        deleteFromMenu(first);
+        QVERIFY(QFileInfo::exists(payload));
+        if (unloaded)
+            LoginSession::vault("Second")->load();
+        QCOMPARE(plainOf(root()->findItemByPath(second)), bytes);
+        deleteFromMenu(second);
+        QVERIFY(!QFileInfo::exists(payload));
+    }
+
     // Move to Folder: nothing into itself or its own place, a refusal for a
     // target that cannot take the item, the replace question; the clipboard
     // is left alone.

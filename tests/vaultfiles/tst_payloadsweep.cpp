@@ -19,9 +19,10 @@
 
 #include <memory>
 
-// The removal of payloads that a command recorded and no index names, on a
-// vault folder shared by three vaults, two of this drive and one of another,
-// with every kind of file that may lie beside their payloads.
+// The removal of payloads that a command recorded and no index names, and of
+// a deleted item's payload, on a vault folder shared by three vaults, two of
+// this drive and one of another, with every kind of file that may lie beside
+// their payloads.
 namespace
 {
 const QString Serial = QStringLiteral("S1");
@@ -300,6 +301,58 @@ private slots:
         PayloadRecord::endCommand();
         QCOMPARE(readAll(path), QByteArray("damaged"));
         QCOMPARE(UnnamedPayloads::sweep(m_folder), -1);
+    }
+
+    // A deleted item's payload goes only when no index of its folder names
+    // it: a vault in memory there, or an index on the drive that reads
+    // (another drive's vault, never loaded here). What a save kept of an
+    // index (".bak"), an index that does not read and a vault of another
+    // folder name nothing there.
+    void eraseWhenUnnamed_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nobody") << "" << false;
+        QTest::newRow("index on the drive") << "index" << true;
+        QTest::newRow("vault in memory") << "memory" << true;
+        QTest::newRow("backup only") << "bak" << false;
+        QTest::newRow("unreadable index") << "unreadable" << false;
+        QTest::newRow("vault of another folder") << "elsewhere" << false;
+    }
+    void eraseWhenUnnamed()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, kept);
+        const QString awayIndex = system() + QStringLiteral("/Away-S2.idx");
+        QString awayPayload = ZORVault::payloadsOfIndexFile(awayIndex).value(0);
+        awayPayload = awayPayload.mid(awayPayload.lastIndexOf(QLatin1Char('/')) + 1);
+        QVERIFY(m_named.contains(awayPayload));
+        const bool ofAway =
+            owner == QLatin1String("index") || owner == QLatin1String("bak") || owner == QLatin1String("unreadable");
+        const QString payload = ofAway ? awayPayload : put(freshName());
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto nameIn = [&](ZORVault *vault, const QString &name) {
+            vault->addFile()->applyRecord(64, 64, name, payload, Serial, now, now);
+        };
+        if (owner == QLatin1String("memory")) {
+            nameIn(attach(QStringLiteral("Other")), QStringLiteral("other.txt"));
+        } else if (owner == QLatin1String("bak")) {
+            QVERIFY(QFile::rename(awayIndex, awayIndex + QStringLiteral(".bak")));
+        } else if (owner == QLatin1String("unreadable")) {
+            writeFixture(awayIndex, "damaged");
+        } else if (owner == QLatin1String("elsewhere")) {
+            const QString far = m_dir.filePath(QStringLiteral("far %1").arg(QTest::currentDataTag()));
+            QVERIFY(QDir().mkpath(far + QStringLiteral("/System Files")));
+            ZORVault *vault = root()->addVault(QStringLiteral("Far"), far, Serial);
+            m_attached << vault;
+            nameIn(vault, QStringLiteral("far.txt"));
+        }
+
+        ZORVault *mine = attach(QStringLiteral("Mine"));
+        nameIn(mine, QStringLiteral("mine.txt"));
+        mine->deleteItem(QStringLiteral("mine.txt"));
+        QVERIFY(!mine->getItemCount());
+        QCOMPARE(QFileInfo::exists(m_folder + QLatin1Char('/') + payload), kept);
     }
 
     // Every payload named by a vault in memory, as after a login: the indexes

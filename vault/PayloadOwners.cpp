@@ -1,0 +1,158 @@
+#include "PayloadOwners.h"
+
+#include "VaultIndexFiles.h"
+#include "ZORCloudVault.h"
+#include "ZORFileSystem.h"
+#include "ZORVault.h"
+#include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <exception>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace
+{
+PayloadOwners *g_current = nullptr;
+// Old payloads of replaced items by the index file that is to name the new ones.
+QHash<QString, QStringList> g_afterSave;
+
+QString lastPart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString folderPart(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : QDir::cleanPath(path.left(slash));
+}
+
+void count(const QStringList &names, QHash<QString, int> &named)
+{
+    for (const QString &name : names)
+        ++named[lastPart(name)];
+}
+
+// The payload names of an index file; nothing for one that does not read.
+QStringList namesOfIndexFile(const QString &path)
+{
+    try {
+        try {
+            return ZORVault::payloadsOfIndexFile(path);
+        } catch (const ZORException &) {
+            return ZORCloudVault::payloadsOfIndexFile(path);
+        }
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Index" << path << "unreadable, taken to name nothing:" << e.what();
+    } catch (...) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Index" << path << "unreadable, taken to name nothing";
+    }
+    return {};
+}
+} // namespace
+
+const QHash<QString, int> &PayloadOwners::folder(const QString &vaultFolder)
+{
+    const QString key = QDir::cleanPath(vaultFolder);
+    auto found = m_folders.constFind(key);
+    if (found != m_folders.constEnd())
+        return found.value();
+
+    QHash<QString, int> named;
+    // The vaults in memory: what a loaded one holds is what its index holds
+    // once saved (a save that failed reads the index again).
+    QStringList inMemory;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (!vault || !vault->isLoaded() || QDir::cleanPath(vault->GetFullPhysicalPath()) != key)
+            continue;
+        QStringList names;
+        ZORVault::listPayloadNames(vault, names);
+        count(names, named);
+        inMemory.append(vault->getVaultIdxFileName());
+    }
+    // Every other index there, each read once.
+    const QString system = key + QStringLiteral("/System Files");
+    const QStringList files = QDir(system).entryList({QStringLiteral("*.idx")},
+                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &file : files) {
+        const QString path = system + QLatin1Char('/') + file;
+        bool loaded = false;
+        for (const QString &index : qAsConst(inMemory)) {
+            if (VaultIndexFiles::sameIndexFile(path, index)) {
+                loaded = true;
+                break;
+            }
+        }
+        if (!loaded)
+            count(namesOfIndexFile(path), named);
+    }
+    return m_folders.insert(key, named).value();
+}
+
+int PayloadOwners::timesNamed(const QString &payloadPath)
+{
+    return folder(folderPart(payloadPath)).value(lastPart(payloadPath));
+}
+
+QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
+{
+    QStringList kept;
+    for (const QString &path : payloadPaths) {
+        if (isNamed(path)) {
+            kept.append(path);
+            continue;
+        }
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            kept.append(path);
+    }
+    if (kept.size() > 0)
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << kept.size() << "payload(s) kept: an index names them or they could not be removed";
+    return kept;
+}
+
+void PayloadOwners::afterSave(const QString &indexFile, const QString &payloadPath)
+{
+    g_afterSave[QDir::cleanPath(indexFile)].append(payloadPath);
+}
+
+void PayloadOwners::indexesSaved(const QStringList &indexFiles)
+{
+    if (g_afterSave.isEmpty())
+        return;
+    QStringList due;
+    for (const QString &index : indexFiles)
+        due += g_afterSave.take(QDir::cleanPath(index));
+    if (!due.isEmpty())
+        PayloadOwners().removeUnnamed(due);
+}
+
+PayloadOwners *PayloadOwners::current()
+{
+    return g_current;
+}
+
+PayloadOwners::Scope::Scope()
+{
+    if (!g_current) {
+        m_own = new PayloadOwners;
+        g_current = m_own;
+    }
+}
+
+PayloadOwners::Scope::~Scope()
+{
+    if (m_own) {
+        g_current = nullptr;
+        delete m_own;
+    }
+}

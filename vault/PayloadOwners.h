@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Which payloads of a vault folder some index names. All vaults of a drive
+// share one folder, and a move between two of them keeps the payload's name:
+// a kill or a failed save between the two saves leaves two indexes naming one
+// payload. A payload is erased only when no index of its folder names it: the
+// vaults in memory whose folder it is, and every index file there that no
+// vault in memory stands for (another drive's vaults, vaults not listed),
+// read from the drive. An index that cannot be read names nothing.
+//
+// A folder is gathered once, when it is first asked about, and kept for the
+// life of the object: open one where a command's erasing starts, after its
+// saves and once the items whose payloads go are out of the tree.
+class PayloadOwners
+{
+public:
+    PayloadOwners() = default;
+
+    // How many file items name `payloadPath` (a vault folder, "/" and a
+    // payload name): in memory and in the index files read.
+    int timesNamed(const QString &payloadPath);
+    bool isNamed(const QString &payloadPath) { return timesNamed(payloadPath) > 0; }
+    // Removes those of `payloadPaths` no index names (unlinked, not wiped);
+    // the ones kept are returned.
+    QStringList removeUnnamed(const QStringList &payloadPaths);
+
+    // A replaced item's old payload: it goes once the index of the vault
+    // holding the item (`indexFile`) is saved naming the new one.
+    static void afterSave(const QString &indexFile, const QString &payloadPath);
+    // The indexes were written: the old payloads waiting for them go, unless
+    // an index still names them (one read of each folder for them all).
+    static void indexesSaved(const QStringList &indexFiles);
+
+    // The owners of the running erasure, if one is open; ZORFile asks it
+    // before it erases a payload. Nested scopes share the outermost one.
+    static PayloadOwners *current();
+    class Scope
+    {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        PayloadOwners &owners() { return *current(); }
+
+    private:
+        PayloadOwners *m_own = nullptr;
+    };
+
+private:
+    const QHash<QString, int> &folder(const QString &vaultFolder);
+
+    QHash<QString, QHash<QString, int>> m_folders;
+};
