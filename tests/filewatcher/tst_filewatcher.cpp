@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
@@ -15,12 +16,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFileSystemWatcher>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 class ZORFileWatcherTestAccess
 {
@@ -71,6 +79,39 @@ bool save(const QString &path, const QByteArray &bytes, bool replace)
     return writeFile(fresh, bytes) && QFile::remove(path) && QFile::rename(fresh, path);
 }
 
+// Bytes written into the file where it is, as an editor that saves in place
+// writes them; `truncate` first empties it.
+bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
+{
+    QFile f(path);
+    if (!f.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite | QIODevice::Append))
+        return false;
+    return f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The file's modification time, to the nanosecond; `setModified` puts it back.
+struct timespec modifiedOf(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+bool setModified(const QString &path, const struct timespec &when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, when};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// A note as an earlier version, or a damaged one, wrote it: `body` under
+// `magic`, with its digest, enciphered under the archive key.
+void writeRawNote(const QString &path, const QByteArray &magic, const QByteArray &body)
+{
+    const QByteArray plain = magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+    const QByteArray key = CipherKeys::archiveKey();
+    FileCipher::writeFile512(plain, path, key.constData());
+}
+
 } // namespace
 
 class TestFileWatcher : public QObject
@@ -84,8 +125,11 @@ private slots:
 
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
-    void sameSecondEncryptsNothing_data();
-    void sameSecondEncryptsNothing();
+    void unchangedCopyEncryptsNothing();
+    void editorSaves_data();
+    void editorSaves();
+    void saveDuringWriteBack_data();
+    void saveDuringWriteBack();
     void vanishedCopy_data();
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
@@ -95,6 +139,7 @@ private slots:
     void everyCopyIsWiped();
     void noteOfACopy_data();
     void noteOfACopy();
+    void noteNamesItsVault();
     void itemAsTheCopyFoundIt_data();
     void itemAsTheCopyFoundIt();
     void discardedCopy_data();
@@ -222,35 +267,151 @@ void TestFileWatcher::savedCopyIsWrittenBack()
     QTRY_COMPARE(plainPayload(file), again);
 }
 
-void TestFileWatcher::sameSecondEncryptsNothing_data()
+// A notice for a copy whose bytes and time are what the item took (an
+// application that only changed its permissions) enciphers nothing.
+void TestFileWatcher::unchangedCopyEncryptsNothing()
 {
-    QTest::addColumn<bool>("replace");
-
-    QTest::newRow("in place") << false;
-    QTest::newRow("rename-replace") << true;
-}
-
-void TestFileWatcher::sameSecondEncryptsNothing()
-{
-    QFETCH(bool, replace);
-
     ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
     const QString copy = copyOf(file);
     const QByteArray payload = readAll(file->GetFullPhysicalPath());
     QSignalSpy notices(Access::fileSystemWatcher(*m_watcher), &QFileSystemWatcher::fileChanged);
 
-    // Changed, but stamped within the item's second.
-    QVERIFY(save(copy, "changed\n", replace));
-    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addMSecs(700)) == 0);
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
     QTRY_VERIFY(notices.count() > 0);
+    QTest::qWait(ZORFileWatcher::SettleMs * 2);
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
     QCOMPARE(file->GetModifiedDate(), OldTime);
-    QCOMPARE(file->GetOriginalSize(), quint64(9));
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+}
 
-    // Still watched, even the replaced file: a later save lands.
-    QVERIFY(save(copy, "later\n", false));
-    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
-    QTRY_COMPARE(plainPayload(file), QByteArray("later\n"));
+// How editors save, each ended by a notice (the watcher's own look once the
+// copy is quiet) or by the write-back of a lock or the end, which comes
+// before any notice: the item holds the last save, whole.
+void TestFileWatcher::editorSaves_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("atEnding");
+
+    for (const char *pattern : {"pieces", "piecesAfterWriteBack", "renames", "twoQuickSaves", "sameSizeSameTime",
+                                "sameSizeSameTimeAfterWriteBack"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, notice").arg(pattern))) << QString(pattern) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, ending").arg(pattern))) << QString(pattern) << true;
+    }
+}
+
+void TestFileWatcher::editorSaves()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, atEnding);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "0123456789abcdef\n");
+    const QString copy = copyOf(file);
+    const struct timespec opened = modifiedOf(copy);
+    QByteArray last;
+    if (pattern == "pieces") {
+        // Saved in place in three writes within one clock tick.
+        QVERIFY(writeInPlace(copy, "notes: ", true));
+        QVERIFY(writeInPlace(copy, "first line\n", false));
+        QVERIFY(writeInPlace(copy, "second line\n", false));
+        last = "notes: first line\nsecond line\n";
+    } else if (pattern == "piecesAfterWriteBack") {
+        // The first piece has gone back before the rest comes.
+        QVERIFY(writeInPlace(copy, "notes: ", true));
+        QTRY_COMPARE(plainPayload(file), QByteArray("notes: "));
+        QVERIFY(writeInPlace(copy, "the rest\n", false));
+        last = "notes: the rest\n";
+    } else if (pattern == "renames") {
+        // Two saves through a new file renamed over the copy, at once.
+        QVERIFY(save(copy, "first save\n", true));
+        QVERIFY(save(copy, "second save, longer\n", true));
+        last = "second save, longer\n";
+    } else if (pattern == "twoQuickSaves") {
+        QVERIFY(save(copy, "quick one\n", false));
+        QVERIFY(save(copy, "quick two\n", false));
+        last = "quick two\n";
+    } else if (pattern == "sameSizeSameTime") {
+        // Neither the size nor the time tells this edit: only the content.
+        QVERIFY(writeInPlace(copy, "0123456789ABCDEF\n", true));
+        QVERIFY(setModified(copy, opened));
+        last = "0123456789ABCDEF\n";
+    } else {
+        QVERIFY(writeInPlace(copy, "first edit here\n", true));
+        QTRY_COMPARE(plainPayload(file), QByteArray("first edit here\n"));
+        const struct timespec written = modifiedOf(copy);
+        QVERIFY(writeInPlace(copy, "FIRST EDIT HERE\n", true));
+        QVERIFY(setModified(copy, written));
+        last = "FIRST EDIT HERE\n";
+    }
+
+    if (atEnding) {
+        QList<QPair<QString, QString>> failed;
+        m_watcher->writeBackChanged(&failed);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(plainPayload(file), last);
+    } else {
+        QTRY_COMPARE(plainPayload(file), last);
+    }
+    QCOMPARE(file->GetOriginalSize(), quint64(last.size()));
+    // Taken once: a later look finds nothing to write.
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    Access::notice(*m_watcher, copy);
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    // Still watched, the replaced file too: the next save lands.
+    QVERIFY(save(copy, "next\n", false));
+    QTRY_COMPARE(plainPayload(file), QByteArray("next\n"));
+}
+
+// A large copy rewritten by its application while the watcher reads it: no
+// error, and what the item ends with is the last save, whole.
+void TestFileWatcher::saveDuringWriteBack_data()
+{
+    QTest::addColumn<bool>("atEnding");
+
+    QTest::newRow("notice") << false;
+    QTest::newRow("ending") << true;
+}
+
+void TestFileWatcher::saveDuringWriteBack()
+{
+    QFETCH(bool, atEnding);
+
+    const int size = 6 << 20;
+    ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(size, 'a'));
+    const QString copy = copyOf(file);
+    std::atomic_bool started{false};
+    // Three saves in place, each in pieces of 64 KiB.
+    std::thread editor([&] {
+        for (const char fill : {'b', 'c', 'd'}) {
+            QFile f(copy);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return;
+            const QByteArray piece(64 << 10, fill);
+            for (int at = 0; at < size; at += piece.size()) {
+                f.write(piece);
+                f.flush();
+                started = true;
+            }
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    QList<QPair<QString, QString>> failed;
+    if (atEnding)
+        m_watcher->writeBackChanged(&failed);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(plainPayload(file) == QByteArray(size, 'd'), 30000);
+    editor.join();
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().second));
+    if (atEnding)
+        // Read again until it held still: the item never takes a save half made.
+        m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(plainPayload(file), QByteArray(size, 'd'));
 }
 
 void TestFileWatcher::vanishedCopy_data()
@@ -441,6 +602,9 @@ void TestFileWatcher::noteOfACopy_data()
     QTest::newRow("otherKey") << "otherKey";
     QTest::newRow("garbage") << "garbage";
     QTest::newRow("missing") << "missing";
+    // A count far beyond what the note holds is refused, never allocated.
+    QTest::newRow("hugeItemCount") << "hugeItemCount";
+    QTest::newRow("hugeNameLength") << "hugeNameLength";
 }
 
 void TestFileWatcher::noteOfACopy()
@@ -469,6 +633,17 @@ void TestFileWatcher::noteOfACopy()
         QVERIFY(QFile::remove(path));
     if (damage == "otherKey")
         CipherKeys::setArchiveKey(QByteArray(64, 'o'));
+    if (damage.startsWith("huge")) {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << written.indexFile;
+        if (damage == "hugeItemCount")
+            out << quint32(0x7ffffff0) << QString("a.txt");
+        else
+            out << quint32(1) << quint32(0xfffffff0);
+        writeRawNote(path, "TWCOPYNOTE3", body);
+    }
     WorkingCopyNote read;
     const bool readable = read.read(path);
     CipherKeys::setArchiveKey(QByteArray());
@@ -480,9 +655,53 @@ void TestFileWatcher::noteOfACopy()
     QCOMPARE(read.payloadName, QFileInfo(file->GetFullPhysicalPath()).fileName());
     QCOMPARE(read.copyName, QString("a.txt"));
     QVERIFY(read.copyUnchanged(copy));
-    // An edit of the same size is told by its time.
+    // An edit of the same size and time is told by its content.
+    const struct timespec made = modifiedOf(copy);
     QVERIFY(writeFile(copy, "PLAIN\n"));
+    QVERIFY(setModified(copy, made));
     QVERIFY(!read.copyUnchanged(copy));
+}
+
+// The vault of a note: by the drive's serial and the index file below the
+// drive's vault area, wherever the drive is mounted; by the index file alone
+// in notes of the earlier version, which are still read.
+void TestFileWatcher::noteNamesItsVault()
+{
+    ZORFile *file = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    const QString path = m_dir->filePath("a.note");
+    WorkingCopyNote written = WorkingCopyNote::of(file, vault, copyOf(file));
+    QCOMPARE(written.driveSerial, QString(Serial));
+    QCOMPARE(written.indexInDrive, QDir(drive()->getPhysicalDrive()).relativeFilePath(vault->getVaultIdxFileName()));
+    // Written while the drive was mounted elsewhere.
+    written.indexFile = "/media/user/LABEL/VennoxVeltrane Vault/System Files/Vault-S1.idx";
+    written.write(path);
+    WorkingCopyNote read;
+    QVERIFY(read.read(path));
+    QVERIFY(read.names(vault));
+    QVERIFY(read.copyUnchanged(copyOf(file)));
+    // Another drive's vault at the same place below its area is not this one.
+    read.driveSerial = "S2";
+    QVERIFY(!read.names(vault));
+
+    // The earlier version: the absolute path of the index file.
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << vault->getVaultIdxFileName() << written.itemPath << written.payloadName << written.copyName
+            << written.size << written.modifiedMSecs << written.payloadSize << written.payloadDigest;
+    }
+    writeRawNote(path, "TWCOPYNOTE2", body);
+    WorkingCopyNote old;
+    QVERIFY(old.read(path));
+    QVERIFY(old.driveSerial.isEmpty());
+    QVERIFY(old.names(vault));
+    QCOMPARE(old.itemPath, written.itemPath);
+    QVERIFY(old.itemUnchanged(file));
+    QVERIFY(old.copyUnchanged(copyOf(file)));
+    QVERIFY(writeFile(copyOf(file), "edited, longer\n"));
+    QVERIFY(!old.copyUnchanged(copyOf(file)));
 }
 
 // The note's record of the item: only a payload byte for byte as the copy

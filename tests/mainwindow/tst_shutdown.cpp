@@ -162,6 +162,18 @@ void typePassword(const LoginSession &s)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// What a file item holds, deciphered.
+QByteArray itemText(ZORFile *file, MainWindow *w)
+{
+    QTemporaryDir out;
+    try {
+        file->decrypt(out.filePath("plain"), w->getItemVault(file)->GetVaultType());
+    } catch (...) {
+        return QByteArray();
+    }
+    return readAll(out.filePath("plain"));
+}
+
 // The child: a logged-in window on a prepared drive, its language chosen on
 // the login page, ended as `how` says; the status is that of the event loop.
 // Prints the time the destruction took, the language the settings file
@@ -213,8 +225,19 @@ int runChild(const QString &how)
         if (launcher->opened.size() != 1)
             return 95;
         copy = launcher->opened.first();
-        if (signalled && !writeFile(copy, "after"))
-            return 96;
+        // Saved in place in two writes, the first gone back into the item
+        // before the second: the signal's write-back takes the whole save.
+        if (signalled) {
+            if (!writeFile(copy, "af"))
+                return 96;
+            QElapsedTimer waited;
+            waited.start();
+            while (itemText(file, s.w.get()) != "af" && !waited.hasExpired(30000))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QFile rest(copy);
+            if (!rest.open(QIODevice::WriteOnly | QIODevice::Append) || rest.write("ter") != 3 || !rest.flush())
+                return 96;
+        }
     }
     if (how == "signalAtQuestion") {
         // Edit > Delete on the file asks first; the question stands at the signal.
