@@ -24,6 +24,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -112,6 +114,26 @@ void writeRawNote(const QString &path, const QByteArray &magic, const QByteArray
     FileCipher::writeFile512(plain, path, key.constData());
 }
 
+// A file item whose application saves once more while its copy is being
+// enciphered: after the cipher has read the copy, before the watcher is done.
+class SavedDuringEncipher : public ZORFile
+{
+public:
+    using ZORFile::ZORFile;
+    using ZORFile::encrypt;
+    std::function<void()> during;
+
+    void encrypt(const QString &sourcePath, ZOREncryptionTypes kind) override
+    {
+        ZORFile::encrypt(sourcePath, kind);
+        if (during) {
+            const std::function<void()> save = std::move(during);
+            during = nullptr;
+            save();
+        }
+    }
+};
+
 } // namespace
 
 class TestFileWatcher : public QObject
@@ -149,7 +171,8 @@ private slots:
 private:
     // A file in a folder of a vault of this kind, its payload holding `bytes`,
     // opened as a working copy the way the open-file operation does it.
-    ZORFile *openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name = "notes.txt");
+    ZORFile *openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name = "notes.txt",
+                        bool savedDuringEncipher = false);
     QString copyOf(const ZORFile *file) const { return m_dir->filePath(file->GetName()); }
     QByteArray plainPayload(const ZORFile *file);
 
@@ -188,7 +211,8 @@ void TestFileWatcher::cleanup()
     m_dir.reset();
 }
 
-ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name)
+ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name,
+                                     bool savedDuringEncipher)
 {
     auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
     if (!vault)
@@ -200,7 +224,13 @@ ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &
     QDir(m_dir->path()).mkpath("src");
     const QString source = m_dir->filePath("src/" + name);
     writeFile(source, bytes);
-    ZORFile *file = folder->addFile(source);
+    ZORFile *file = nullptr;
+    if (savedDuringEncipher) {
+        file = new SavedDuringEncipher(folder, source);
+        folder->addItem(file);
+    } else {
+        file = folder->addFile(source);
+    }
     file->encrypt(source, kind);
     file->SetModifiedDate(OldTime);
     QFile::remove(source);
@@ -366,52 +396,74 @@ void TestFileWatcher::editorSaves()
     QTRY_COMPARE(plainPayload(file), QByteArray("next\n"));
 }
 
-// A large copy rewritten by its application while the watcher reads it: no
-// error, and what the item ends with is the last save, whole.
+// A copy saved again while the watcher writes it back: the save is not taken
+// as written back, whether it lands after the copy was read (a hook in the
+// item) or while a large copy is being read (an application rewriting it in
+// pieces). No error comes, and the item ends with the last save, whole.
 void TestFileWatcher::saveDuringWriteBack_data()
 {
+    QTest::addColumn<bool>("largeWhileRead");
     QTest::addColumn<bool>("atEnding");
 
-    QTest::newRow("notice") << false;
-    QTest::newRow("ending") << true;
+    QTest::newRow("after the read, notice") << false << false;
+    QTest::newRow("after the read, ending") << false << true;
+    QTest::newRow("large while read, notice") << true << false;
+    QTest::newRow("large while read, ending") << true << true;
 }
 
 void TestFileWatcher::saveDuringWriteBack()
 {
+    QFETCH(bool, largeWhileRead);
     QFETCH(bool, atEnding);
 
-    const int size = 6 << 20;
-    ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(size, 'a'));
+    const int size = largeWhileRead ? 6 << 20 : 64;
+    ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(size, 'a'), "notes.txt", !largeWhileRead);
     const QString copy = copyOf(file);
+    const QByteArray last(size, 'd');
+    std::thread editor;
     std::atomic_bool started{false};
-    // Three saves in place, each in pieces of 64 KiB.
-    std::thread editor([&] {
-        for (const char fill : {'b', 'c', 'd'}) {
-            QFile f(copy);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return;
-            const QByteArray piece(64 << 10, fill);
-            for (int at = 0; at < size; at += piece.size()) {
-                f.write(piece);
-                f.flush();
-                started = true;
+    if (largeWhileRead) {
+        // Three saves in place, each in pieces of 64 KiB.
+        editor = std::thread([&copy, &started, size] {
+            for (const char fill : {'b', 'c', 'd'}) {
+                QFile f(copy);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    return;
+                const QByteArray piece(64 << 10, fill);
+                for (int at = 0; at < size; at += piece.size()) {
+                    f.write(piece);
+                    f.flush();
+                    started = true;
+                    // At an editor's pace: the reading overlaps the writing.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
             }
-        }
-    });
-    while (!started)
-        std::this_thread::yield();
+        });
+        while (!started)
+            std::this_thread::yield();
+    } else {
+        // The same size, within the clock tick of the first save.
+        QVERIFY(writeInPlace(copy, QByteArray(size, 'b'), true));
+        static_cast<SavedDuringEncipher *>(file)->during = [copy, last] { writeInPlace(copy, last, true); };
+    }
     QList<QPair<QString, QString>> failed;
     if (atEnding)
         m_watcher->writeBackChanged(&failed);
     else
-        QTRY_VERIFY_WITH_TIMEOUT(plainPayload(file) == QByteArray(size, 'd'), 30000);
-    editor.join();
+        QTRY_VERIFY_WITH_TIMEOUT(plainPayload(file) == last, 30000);
+    if (editor.joinable())
+        editor.join();
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().second));
-    if (atEnding)
-        // Read again until it held still: the item never takes a save half made.
+    if (atEnding && largeWhileRead)
+        // The application ended its saves after the ending began; a second
+        // ending finds what is left.
         m_watcher->writeBackChanged(&failed);
     QVERIFY(failed.isEmpty());
-    QCOMPARE(plainPayload(file), QByteArray(size, 'd'));
+    QCOMPARE(plainPayload(file), last);
+    // Taken whole: nothing more to write.
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
 }
 
 void TestFileWatcher::vanishedCopy_data()

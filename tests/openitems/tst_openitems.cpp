@@ -1133,6 +1133,8 @@ private slots:
                         f.write(piece);
                         f.flush();
                         started = true;
+                        // At an editor's pace: the reading overlaps the writing.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     }
                 }
             });
