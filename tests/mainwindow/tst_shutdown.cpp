@@ -18,6 +18,7 @@
 #include "SimulatedDeviceSource.h"
 #include "SlotRecorder.h"
 #include "VaultFiles.h"
+#include "WorkingCopyNote.h"
 #include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -732,6 +733,9 @@ private slots:
         // The USB device went; its files are still there.
         QTest::newRow("writable") << "writable";
         QTest::newRow("removed") << "removed";
+        // An edit saved into a working copy that had not gone back when the
+        // drive went: it stays with its note for the next login.
+        QTest::newRow("removedWithEdit") << "removedWithEdit";
         // The files there hold another drive's key.
         QTest::newRow("otherDrive") << "otherDrive";
     }
@@ -746,7 +750,22 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
         const QString system = s.systemFolder();
         const QByteArray settingsBefore = bytesOf(system + "/tarnwellconfig.zor");
-        if (drive == "removed") {
+        FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        QTemporaryDir source;
+        if (drive == "removedWithEdit") {
+            auto *documents = dynamic_cast<ZORItemContainer *>(
+                ZORFileSystem::getInstance()->findItemByPath("USB Flash Drive/Documents"));
+            QVERIFY(documents);
+            QVERIFY(writeFile(source.filePath("notes.txt"), "before"));
+            ZORFile *file = documents->addFile(source.filePath("notes.txt"));
+            file->encrypt(source.filePath("notes.txt"), ZOREncryptionTypes(s.w->getItemVault(file)->GetVaultType()));
+            s.w->openFileInEditor(file);
+            QCOMPARE(launcher->opened.size(), 1);
+            copy = launcher->opened.first();
+            QVERIFY(writeFile(copy, "after"));
+        }
+        if (drive.startsWith("removed")) {
             QVERIFY(s.drives.removeDrive(s.serial));
         } else {
             DeviceSource::setCurrent(std::make_shared<DevicesWithout>(s.drives.rootPath(), s.serial));
@@ -771,6 +790,17 @@ private slots:
             QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
         } else {
             QVERIFY(!QFileInfo::exists(s.mount));
+        }
+        if (drive == "removedWithEdit") {
+            QCOMPARE(readAll(copy), QByteArray("after"));
+            const QString folder = QFileInfo(copy).dir().dirName();
+            QStringList left = privateEntries();
+            left.sort();
+            QStringList kept{folder, folder + "/notes.txt", folder + WorkingCopyNote::Suffix};
+            kept.sort();
+            QCOMPARE(left, kept);
+            QVERIFY(QDir(QFileInfo(copy).path()).removeRecursively());
+            QVERIFY(QFile::remove(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
         }
         QCOMPARE(privateEntries(), QStringList());
         MainWindow::isUnmount = false;

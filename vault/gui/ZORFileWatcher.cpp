@@ -200,6 +200,18 @@ bool ZORFileWatcher::changedSinceWriteBack(const QString &path) const
     return !now.known() || now != m_written.value(path);
 }
 
+QStringList ZORFileWatcher::unsavedCopies() const
+{
+    QStringList unsaved;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
+        const QString &path = it.key();
+        if (m_notes.contains(path) &&
+            (m_busy.contains(path) || m_failures.contains(path) || changedSinceWriteBack(path)))
+            unsaved << path;
+    }
+    return unsaved;
+}
+
 void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
 {
     const QStringList paths = m_files.keys();

@@ -53,6 +53,9 @@ public:
     // Wipes and removes every copy, with its note, and forgets them all;
     // the copies in `keep` are forgotten but stay on disk with their notes.
     void removeWatchingFiles(const QStringList &keep = QStringList());
+    // The watched copies with a note that hold an edit their item has not
+    // taken (not yet written back, or its write-back failed).
+    QStringList unsavedCopies() const;
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
