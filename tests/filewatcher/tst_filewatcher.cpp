@@ -624,11 +624,25 @@ void TestFileWatcher::everyCopyIsWiped()
     // Another application still holds this one open.
     QFile held(copies[1]);
     QVERIFY(held.open(QIODevice::ReadOnly));
+    // Saved just now, with its note: the item has not taken the edit yet. A
+    // watcher that goes keeps it for the next login; a wipe asked for
+    // takes it.
+    ZORFile *edited = openedFile(ZOREncryptionAES256, "before\n", "c.txt");
+    const QString editedNote = m_dir->filePath("c.note");
+    m_watcher->removeFile(copyOf(edited));
+    WorkingCopyNote::of(edited, qobject_cast<ZORVault *>(root()->getItem("Vault")), copyOf(edited)).write(editedNote);
+    m_watcher->addFile(copyOf(edited), edited, editedNote);
+    QVERIFY(writeInPlace(copyOf(edited), "after\n", true));
 
     if (destroy)
         m_watcher.reset();
     else
         m_watcher->removeWatchingFiles();
+
+    QCOMPARE(QFile::exists(copyOf(edited)), destroy);
+    QCOMPARE(QFile::exists(editedNote), destroy);
+    if (destroy)
+        QCOMPARE(readAll(copyOf(edited)), QByteArray("after\n"));
 
     for (const QString &copy : copies)
         QVERIFY2(!QFile::exists(copy), qPrintable(copy));

@@ -41,7 +41,9 @@ ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWa
 ZORFileWatcher::~ZORFileWatcher()
 {
     try {
-        removeWatchingFiles();
+        // An edit that has not reached its item (the window went without
+        // closing) stays with its note for the next login.
+        removeWatchingFiles(unsavedCopies());
     } catch (...) {
         // Nothing may leave a destructor; what could not be wiped stays.
     }

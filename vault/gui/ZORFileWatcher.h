@@ -17,7 +17,8 @@ class ZORVault;
 
 // Watches the plain working copies of vault files opened in other applications
 // and encrypts a saved copy back into its item's payload. Every copy is wiped
-// when the working drive goes away and when the watcher is destroyed.
+// when the working drive goes away and when the watcher is destroyed, but for
+// one holding an edit its item has not taken: that stays with its note.
 //
 // The items belong to the vault tree and may be deleted, or their vault
 // unloaded, while their copies stay open: a notice acts only on an item that
