@@ -5,6 +5,7 @@
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ReadOnlyFolder.h"
 #include "WorkingCopyNote.h"
@@ -1069,7 +1070,7 @@ private slots:
                  QByteArray("after"));
     }
 
-    // How editors save, ended by File > Exit, the lock or the window's close
+    // How editors save, ended by File > Exit, File > Lock or the window's close
     // before the watcher's own look at the copy: the item holds the last
     // save, whole, and no box comes.
     void editorSavesAtTheEnd_data()
@@ -1145,9 +1146,9 @@ private slots:
         {
             ModalDriver driver;
             if (ending == "lock")
-                ui()->actionLock->trigger();
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
             else if (ending == "exit")
-                ui()->actionExit->trigger();
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
             else
                 QVERIFY(w()->close());
             if (editor.joinable())
