@@ -8,7 +8,6 @@
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
-#include "FileUtils.h"
 #include "LoginSession.h"
 #include "LoopbackHttpServer.h"
 #include "MenuChoice.h"
@@ -216,8 +215,6 @@ int runChild(const QString &how)
         const QString plain = source.filePath("notes.txt");
         if (!documents || !writeFile(plain, "before"))
             return 94;
-        // An item older than the edit by more than the watcher's second.
-        FileUtils::setModificationTime(plain, QDateTime::currentDateTime().addSecs(-3600));
         file = documents->addFile(plain);
         ZORVault *vault = s.w->getItemVault(file);
         file->encrypt(plain, ZOREncryptionTypes(vault->GetVaultType()));
