@@ -162,8 +162,7 @@ void MainWindow::openFileInEditor(ZORFile *file)
     const QString payload = QFileInfo(file->GetFullPhysicalPath()).fileName();
     const QString folderName = WorkingCopyNote::copyFolderNameFor(payload);
     const QString defaultPath = tempPath + QLatin1Char('/') + folderName + QLatin1Char('/') + name;
-    if (tempPath.isEmpty() || !isPlainName(name) || payload.isEmpty() ||
-        !FileUtils::liesUnder(defaultPath, tempPath)) {
+    if (tempPath.isEmpty() || !isPlainName(name) || payload.isEmpty() || !FileUtils::liesUnder(defaultPath, tempPath)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),
                     {okCaption()});
@@ -275,7 +274,7 @@ void MainWindow::openFileInEditor(ZORFile *file)
 }
 
 QString MainWindow::copyPathForOpening(ZORFile *file, ZORVault *vault, const QString &path, QStringList *kept,
-                                      QStringList *recovered)
+                                       QStringList *recovered)
 {
     // Copies of this session: an edit not yet in the item goes now; one that
     // cannot is no longer watched, and stays with its note for the next login.
@@ -304,8 +303,7 @@ QString MainWindow::copyPathForOpening(ZORFile *file, ZORVault *vault, const QSt
     const QFileInfo note(WorkingCopyNote::pathFor(copy.path()));
     if (!copy.isFile() || copy.isSymLink() || !note.isFile())
         return path;
-    return tempPath + QLatin1Char('/') + QUuid::createUuid().toString() + QLatin1Char('/') +
-           QFileInfo(path).fileName();
+    return tempPath + QLatin1Char('/') + QUuid::createUuid().toString() + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
 bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name)

@@ -274,8 +274,8 @@ void WorkingCopyNote::write(const QString &notePath) const
     {
         QDataStream out(&body, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
-        out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize
-            << payloadDigest << driveSerial << indexInDrive << modifiedNSecs << copyDigest;
+        out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize << payloadDigest
+            << driveSerial << indexInDrive << modifiedNSecs << copyDigest;
     }
     const QByteArray plain = Magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
     const QByteArray key = CipherKeys::archiveKey();

@@ -43,7 +43,7 @@ struct CopyState {
 // by a killed run goes into the item only while the item is still that; any
 // other content of the item (an edit made on another computer) is newer.
 struct WorkingCopyNote {
-    QString indexFile;    // the vault's index file, where it was when written
+    QString indexFile; // the vault's index file, where it was when written
     // What stays the same on every mount: the drive's serial and the index
     // file's path below the drive's vault area. Empty for a vault kept on the
     // computer, and in notes of earlier versions: the index file then tells.

@@ -13,11 +13,11 @@
 #include "vault/ZORVault.h"
 #include "vault/gui/ZORFileWatcher.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QFileSystemWatcher>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -94,7 +94,7 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
 // The file's modification time, to the nanosecond; `setModified` puts it back.
 struct timespec modifiedOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mtim;
 }
@@ -119,8 +119,8 @@ void writeRawNote(const QString &path, const QByteArray &magic, const QByteArray
 class SavedDuringEncipher : public ZORFile
 {
 public:
-    using ZORFile::ZORFile;
     using ZORFile::encrypt;
+    using ZORFile::ZORFile;
     std::function<void()> during;
 
     void encrypt(const QString &sourcePath, ZOREncryptionTypes kind) override

@@ -204,8 +204,8 @@ private:
     static bool saveByRename(const QString &path, const QByteArray &bytes)
     {
         const QString fresh = path + ".new";
-        return writeFile(fresh, bytes) && ::rename(QFile::encodeName(fresh).constData(),
-                                                   QFile::encodeName(path).constData()) == 0;
+        return writeFile(fresh, bytes) &&
+               ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0;
     }
     // Rewrites a note as the earlier version wrote it: no record of the item.
     static bool writeFirstVersionNote(const QString &path)
@@ -1112,7 +1112,7 @@ private slots:
             // After a write-back, an edit of the same size and time.
             QVERIFY(writeInPlace(copy, "second version\n", true));
             QTRY_COMPARE(plainOf(file, 2), QByteArray("second version\n"));
-            struct stat st {};
+            struct stat st = {};
             QCOMPARE(::stat(QFile::encodeName(copy).constData(), &st), 0);
             QVERIFY(writeInPlace(copy, "SECOND VERSION\n", true));
             const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
