@@ -197,9 +197,17 @@ bool ZORFileWatcher::changedSinceWriteBack(const QString &path) const
 {
     if (!QFileInfo::exists(path))
         return false;
+    const CopyState written = m_written.value(path);
+    // A size or time of its own tells at once; the same size and time are
+    // read through, since an editor may save twice within one clock tick.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (qint64(st.st_size) != written.size ||
+         qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != written.modifiedNSecs))
+        return true;
     const CopyState now = CopyState::of(path);
     // One that cannot be read now is tried: the write-back says why it fails.
-    return !now.known() || now != m_written.value(path);
+    return !now.known() || now != written;
 }
 
 QStringList ZORFileWatcher::unsavedCopies() const
