@@ -198,6 +198,11 @@ public:
     // cannot go in is kept for the next login. What was done is shown after
     // the login. Runs at the login, once the drive's vaults are loaded.
     void recoverLeftWorkingCopies();
+    // The same for the left copies of one item (by its payload's name, in
+    // `vault`), before it is opened again, without a box: the edits kept
+    // and those put beside the item are handed back.
+    void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
+                             QStringList *recovered);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file
@@ -644,6 +649,12 @@ private:
     QString recoveredName(const QString &name, const QDateTime &when, const ZORItemContainer *container) const;
     // Writes a working copy's note; false, the user told, when it cannot be.
     bool noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name);
+    // Before an item is opened again: the edits of its earlier copies go
+    // back first. Returns where the new copy goes: `path` unless a copy that
+    // holds an edit still lies there, then a new folder beside it; `kept`
+    // gets why an edit stays in its own copy.
+    QString copyPathForOpening(ZORFile *file, ZORVault *vault, const QString &path, QStringList *kept,
+                               QStringList *recovered);
     // Saved edits of working copies go back into their items, then every
     // copy is wiped, whatever work still runs. A copy whose edit could not go
     // back is kept with its note for the next login, which is told so.

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
+
 void MainWindow::setTempPath()
 {
     // A later call clears what the earlier one chose; the first one removes
@@ -44,10 +46,16 @@ void MainWindow::setTempPath()
 
     // Working copies a killed run left without a note that tells their item,
     // or half made: nothing could ever put them anywhere.
-    const QStringList unproven = WorkingCopyNote::removeUnproven(tempPath);
-    if (!unproven.isEmpty())
+    // Nothing a left file holds may end the start.
+    try {
+        const QStringList unproven = WorkingCopyNote::removeUnproven(tempPath);
+        if (!unproven.isEmpty())
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "wiped working copies without a note:" << unproven.join(QLatin1Char(' '));
+    } catch (const std::exception &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "wiped working copies without a note:" << unproven.join(QLatin1Char(' '));
+            << "left working copies not looked at:" << e.what();
+    }
 
     // An update's folder held the updater an earlier run started; it has
     // done its work by the time the program starts again.

@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -159,9 +161,8 @@ void MainWindow::openFileInEditor(ZORFile *file)
     const QString name = file->GetName();
     const QString payload = QFileInfo(file->GetFullPhysicalPath()).fileName();
     const QString folderName = WorkingCopyNote::copyFolderNameFor(payload);
-    const QString folder = tempPath + QLatin1Char('/') + folderName;
-    const QString path = folder + QLatin1Char('/') + name;
-    if (tempPath.isEmpty() || !isPlainName(name) || payload.isEmpty() || !FileUtils::liesUnder(path, tempPath)) {
+    const QString defaultPath = tempPath + QLatin1Char('/') + folderName + QLatin1Char('/') + name;
+    if (tempPath.isEmpty() || !isPlainName(name) || payload.isEmpty() || !FileUtils::liesUnder(defaultPath, tempPath)) {
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),
                     {okCaption()});
@@ -173,6 +174,33 @@ void MainWindow::openFileInEditor(ZORFile *file)
         return;
 
     setCursor(Qt::WaitCursor);
+    // An edit an earlier copy holds goes back first; one that cannot stays
+    // where it is, and this opening gets a copy of its own.
+    QStringList kept;
+    QStringList recovered;
+    const QString path = copyPathForOpening(file, vault, defaultPath, &kept, &recovered);
+    const QString folder = QFileInfo(path).path();
+    if (!recovered.isEmpty() || !kept.isEmpty()) {
+        setCursor(Qt::ArrowCursor);
+        const QPointer<ZORFile> opened(file);
+        if (!recovered.isEmpty())
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("Edits left when the program ended unexpectedly were not written over their files, which "
+                           "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
+                            .arg(recovered.join(QLatin1Char('\n'))),
+                        {okCaption()});
+        if (!kept.isEmpty() && !isScreenLocked())
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("An edit of [%1] could not be written back into its vault and is kept in its own copy; "
+                           "the next login writes it back.\n%2\nThe file opens in a new copy.")
+                            .arg(FormMirror::ownOrder(name), kept.join(QLatin1Char('\n'))),
+                        {okCaption()});
+        // The boxes ran their own loops: the lock, or the item's removal,
+        // may have come meanwhile.
+        if (isScreenLocked() || !opened || getItemVault(file) != vault)
+            return;
+        setCursor(Qt::WaitCursor);
+    }
     const QString notePath = WorkingCopyNote::pathFor(folder);
     try {
         if (fileWatcher->isBeingWatched(path))
@@ -245,6 +273,39 @@ void MainWindow::openFileInEditor(ZORFile *file)
     setCursor(Qt::ArrowCursor);
 }
 
+QString MainWindow::copyPathForOpening(ZORFile *file, ZORVault *vault, const QString &path, QStringList *kept,
+                                       QStringList *recovered)
+{
+    // Copies of this session: an edit not yet in the item goes now; one that
+    // cannot is no longer watched, and stays with its note for the next login.
+    for (const QString &copy : fileWatcher->copiesOf(file)) {
+        QString failure;
+        if (fileWatcher->flush(copy, &failure))
+            continue;
+        fileWatcher->removeFile(copy);
+        kept->append(failure);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "edit kept in its copy, not written back:" << failure;
+    }
+    // Copies an earlier run left, and those just kept.
+    QStringList left;
+    recoverLeftCopiesOf(QFileInfo(file->GetFullPhysicalPath()).fileName(), vault, &left, recovered);
+    if (kept->isEmpty())
+        *kept = left;
+    // Watched and whole in the item: opened again where it is, so the item
+    // has one copy of this session.
+    const QStringList watched = fileWatcher->copiesOf(file);
+    if (!watched.isEmpty())
+        return watched.contains(path) ? path : watched.first();
+    // A copy with its note still there holds an edit that stays: the new
+    // copy goes into a folder of its own.
+    const QFileInfo copy(path);
+    const QFileInfo note(WorkingCopyNote::pathFor(copy.path()));
+    if (!copy.isFile() || copy.isSymLink() || !note.isFile())
+        return path;
+    return tempPath + QLatin1Char('/') + QUuid::createUuid().toString() + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
 bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name)
 {
     try {
@@ -266,11 +327,11 @@ namespace
 ZORVault *notedVault(const WorkingCopyNote &note)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
-    const QString indexFile = QDir::cleanPath(note.indexFile);
     for (int i = 0; i < root->getItemCount(); ++i) {
         auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() &&
-            QDir::cleanPath(vault->getVaultIdxFileName()) == indexFile)
+        // By the drive and the path on it where the note knows them: the
+        // drive may be mounted elsewhere now.
+        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() && note.names(vault))
             return vault;
     }
     return nullptr;
@@ -335,8 +396,29 @@ QString MainWindow::recoveredName(const QString &name, const QDateTime &when, co
 
 void MainWindow::recoverLeftWorkingCopies()
 {
+    QStringList kept;
+    QStringList recovered;
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered);
+    if (!recovered.isEmpty())
+        showWorkResult(QMessageBox::Information,
+                       tr("Edits left when the program ended unexpectedly were not written over their files, which "
+                          "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
+                           .arg(recovered.join(QLatin1Char('\n'))));
+    if (!kept.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       tr("Edits left when the program ended unexpectedly could not be written into their vaults. "
+                          "Each edited copy is kept, and the next login tries again:\n%1")
+                           .arg(kept.join(QLatin1Char('\n'))));
+}
+
+void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
+                                     QStringList *recoveredOut)
+{
     if (tempPath.isEmpty())
         return;
+    // One item's copies only: nothing else is touched, not even a note
+    // that cannot be read (the next start deals with that).
+    const bool oneItem = !payloadName.isEmpty();
     const QDir folder(tempPath);
     const QStringList notes = folder.entryList({QLatin1Char('*') + QLatin1String(WorkingCopyNote::Suffix)},
                                                QDir::Files | QDir::Hidden | QDir::System);
@@ -366,7 +448,10 @@ void MainWindow::recoverLeftWorkingCopies()
             }))
             continue;
         WorkingCopyNote note;
-        if (!note.read(notePath) || !note.copyComplete()) {
+        const bool readable = note.read(notePath) && note.copyComplete();
+        if (oneItem && (!readable || note.payloadName != payloadName || !note.names(onlyVault)))
+            continue;
+        if (!readable) {
             // Nothing tells where an edit would go: the item keeps what it
             // had, and the plain copy does not stay.
             logCopy(ZORLogger::Warning, QStringLiteral("unreadable working copy note %1: copies wiped, nothing written "
@@ -440,7 +525,6 @@ void MainWindow::recoverLeftWorkingCopies()
             changed << done.container;
     // A save that fails keeps every copy: the next login tries again.
     const bool saved = changed.isEmpty() || commitChanges(changed);
-    QStringList recovered;
     for (const Written &done : qAsConst(written)) {
         if (!saved) {
             kept << tr("%1: its vault's index could not be saved.").arg(FormMirror::ownOrder(done.item));
@@ -448,17 +532,8 @@ void MainWindow::recoverLeftWorkingCopies()
         }
         wipeLeftCopy(done.copyFolder, done.notePath);
         if (!done.recoveredAs.isEmpty())
-            recovered
+            *recoveredOut
                 << tr("%1, kept as %2").arg(FormMirror::ownOrder(done.item), FormMirror::ownOrder(done.recoveredAs));
     }
-    if (!recovered.isEmpty())
-        showWorkResult(QMessageBox::Information,
-                       tr("Edits left when the program ended unexpectedly were not written over their files, which "
-                          "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
-                           .arg(recovered.join(QLatin1Char('\n'))));
-    if (!kept.isEmpty())
-        showWorkResult(QMessageBox::Warning,
-                       tr("Edits left when the program ended unexpectedly could not be written into their vaults. "
-                          "Each edited copy is kept, and the next login tries again:\n%1")
-                           .arg(kept.join(QLatin1Char('\n'))));
+    *keptOut << kept;
 }

@@ -6,6 +6,8 @@
 #include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORStick.h"
+#include "platform/ZORStickManager.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -19,16 +21,22 @@
 #include <openssl/evp.h>
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-// Version 1 knew nothing of the item's payload.
+// Version 1 knew nothing of the item's payload; version 2 named the vault by
+// its index file's absolute path and knew the copy by size and milliseconds.
 const QByteArray MagicV1("TWCOPYNOTE1");
-const QByteArray Magic("TWCOPYNOTE2");
+const QByteArray MagicV2("TWCOPYNOTE2");
+const QByteArray Magic("TWCOPYNOTE3");
 const int DigestSize = 32;
+// Far above any note: a few paths and digests.
+const qint64 MaxNoteSize = 16 << 20;
 const qint64 DigestPiece = 1 << 20;
 
 // The namespace of copy folder names made from payload names.
@@ -47,7 +55,79 @@ bool syncFolder(const QString &folder)
     ::close(fd);
     return ok;
 }
+
+// A list read from a note: its count is checked against what the note still
+// holds (each entry takes at least four bytes), so no count can ask for
+// more memory than the note itself.
+bool readList(QDataStream &in, qint64 bodySize, QStringList *list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count == 0xffffffffu || qint64(count) * 4 > bodySize - in.device()->pos())
+        return false;
+    list->clear();
+    for (quint32 n = 0; n < count; ++n) {
+        QString entry;
+        in >> entry;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list->append(entry);
+    }
+    return true;
+}
+
+qint64 nanoseconds(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 } // namespace
+
+CopyState CopyState::of(const QString &path)
+{
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return CopyState();
+    const CopyState state = ofDescriptor(fd);
+    ::close(fd);
+    return state;
+}
+
+CopyState CopyState::ofDescriptor(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return CopyState();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
+        return CopyState();
+    QByteArray buffer(int(DigestPiece), Qt::Uninitialized);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return CopyState();
+        if (n == 0)
+            break;
+        if (!EVP_DigestUpdate(context.get(), buffer.constData(), size_t(n)))
+            return CopyState();
+        at += n;
+    }
+    CopyState state;
+    state.digest = QByteArray(DigestSize, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (!EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(state.digest.data()), &length) ||
+        int(length) != DigestSize)
+        return CopyState();
+    // The status taken before the bytes were read: a save that ends during
+    // the reading changes the time the next look sees.
+    state.size = qint64(st.st_size);
+    state.modifiedNSecs = nanoseconds(st.st_mtim);
+    return state;
+}
 
 QString WorkingCopyNote::pathFor(const QString &copyFolder)
 {
@@ -80,6 +160,7 @@ WorkingCopyNote WorkingCopyNote::before(const ZORFile *file, const ZORVault *vau
 {
     WorkingCopyNote note;
     note.indexFile = vault->getVaultIdxFileName();
+    driveIdentity(vault, &note.driveSerial, &note.indexInDrive);
     for (const ZORItem *item = file; item && item != vault; item = item->GetParent())
         note.itemPath.prepend(item->GetDisplayName());
     const QString payload = file->GetFullPhysicalPath();
@@ -94,6 +175,43 @@ WorkingCopyNote WorkingCopyNote::of(const ZORFile *file, const ZORVault *vault, 
     note.recordItem(file);
     note.setCopy(copyPath);
     return note;
+}
+
+WorkingCopyNote WorkingCopyNote::of(const ZORFile *file, const ZORVault *vault, const QString &copyPath,
+                                    const CopyState &copy)
+{
+    WorkingCopyNote note = before(file, vault, copyPath);
+    note.recordItem(file);
+    note.setCopy(copyPath, copy);
+    return note;
+}
+
+void WorkingCopyNote::driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive)
+{
+    serial->clear();
+    indexInDrive->clear();
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
+    if (!stick)
+        return;
+    const QString area = QDir::cleanPath(stick->getPhysicalDrive());
+    const QString index = QDir::cleanPath(vault->getVaultIdxFileName());
+    if (!FileUtils::liesUnder(index, area) || index == area)
+        return;
+    *serial = stick->getSerialNo();
+    *indexInDrive = QDir(area).relativeFilePath(index);
+}
+
+bool WorkingCopyNote::names(const ZORVault *vault) const
+{
+    if (!vault)
+        return false;
+    if (!driveSerial.isEmpty() && !indexInDrive.isEmpty()) {
+        QString serial;
+        QString relative;
+        driveIdentity(vault, &serial, &relative);
+        return serial == driveSerial && relative == indexInDrive;
+    }
+    return QDir::cleanPath(vault->getVaultIdxFileName()) == QDir::cleanPath(indexFile);
 }
 
 void WorkingCopyNote::recordItem(const ZORFile *file)
@@ -118,10 +236,36 @@ void WorkingCopyNote::forgetItem()
 
 void WorkingCopyNote::setCopy(const QString &copyPath)
 {
-    const QFileInfo copy(copyPath);
-    copyName = copy.fileName();
-    size = copy.size();
-    modifiedMSecs = copy.lastModified().toMSecsSinceEpoch();
+    setCopy(copyPath, CopyState::of(copyPath));
+}
+
+void WorkingCopyNote::setCopy(const QString &copyPath, const CopyState &state)
+{
+    copyName = QFileInfo(copyPath).fileName();
+    if (!state.known()) {
+        // Not readable: the size and time a look gives, no content.
+        const QFileInfo copy(copyPath);
+        size = copy.size();
+        modifiedMSecs = copy.lastModified().toMSecsSinceEpoch();
+        modifiedNSecs = 0;
+        copyDigest.clear();
+        return;
+    }
+    size = state.size;
+    modifiedNSecs = state.modifiedNSecs;
+    modifiedMSecs = state.modifiedNSecs / 1000000;
+    copyDigest = state.digest;
+}
+
+CopyState WorkingCopyNote::copyState() const
+{
+    CopyState state;
+    if (copyDigest.size() != DigestSize)
+        return state;
+    state.size = size;
+    state.modifiedNSecs = modifiedNSecs;
+    state.digest = copyDigest;
+    return state;
 }
 
 void WorkingCopyNote::write(const QString &notePath) const
@@ -130,8 +274,8 @@ void WorkingCopyNote::write(const QString &notePath) const
     {
         QDataStream out(&body, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
-        out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize
-            << payloadDigest;
+        out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize << payloadDigest
+            << driveSerial << indexInDrive << modifiedNSecs << copyDigest;
     }
     const QByteArray plain = Magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
     const QByteArray key = CipherKeys::archiveKey();
@@ -146,34 +290,57 @@ bool WorkingCopyNote::read(const QString &notePath)
     const QFileInfo info(notePath);
     if (info.isSymLink() || !info.isFile())
         return false;
-    QByteArray plain;
+    // A note is written by this program, whole; anything larger is no note.
+    if (info.size() > MaxNoteSize)
+        return false;
     try {
-        const QByteArray key = CipherKeys::archiveKey();
-        plain = FileCipher::readFile512(notePath, key.constData());
-    } catch (const ZORException &) {
+        QByteArray plain;
+        try {
+            const QByteArray key = CipherKeys::archiveKey();
+            plain = FileCipher::readFile512(notePath, key.constData());
+        } catch (const ZORException &) {
+            return false;
+        }
+        int version = 0;
+        if (plain.startsWith(Magic))
+            version = 3;
+        else if (plain.startsWith(MagicV2))
+            version = 2;
+        else if (plain.startsWith(MagicV1))
+            version = 1;
+        if (plain.size() < Magic.size() + DigestSize || version == 0)
+            return false;
+        const QByteArray body = plain.mid(Magic.size(), plain.size() - Magic.size() - DigestSize);
+        if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != plain.right(DigestSize))
+            return false;
+        WorkingCopyNote note;
+        QDataStream in(body);
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> note.indexFile;
+        if (!readList(in, body.size(), &note.itemPath))
+            return false;
+        in >> note.payloadName >> note.copyName >> note.size >> note.modifiedMSecs;
+        if (version >= 2)
+            in >> note.payloadSize >> note.payloadDigest;
+        if (version >= 3)
+            in >> note.driveSerial >> note.indexInDrive >> note.modifiedNSecs >> note.copyDigest;
+        if (in.status() != QDataStream::Ok || note.itemPath.isEmpty() || note.copyName.isEmpty())
+            return false;
+        // A record of the item, or of the copy, is whole or it is none.
+        if (note.payloadSize < 0 || note.payloadDigest.size() != DigestSize) {
+            note.payloadSize = -1;
+            note.payloadDigest.clear();
+        }
+        if (note.copyDigest.size() != DigestSize) {
+            note.copyDigest.clear();
+            note.modifiedNSecs = 0;
+        }
+        *this = note;
+        return true;
+    } catch (const std::exception &) {
+        // A note that asks for more than there is never ends the program.
         return false;
     }
-    const bool current = plain.startsWith(Magic);
-    if (plain.size() < Magic.size() + DigestSize || !(current || plain.startsWith(MagicV1)))
-        return false;
-    const QByteArray body = plain.mid(Magic.size(), plain.size() - Magic.size() - DigestSize);
-    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != plain.right(DigestSize))
-        return false;
-    WorkingCopyNote note;
-    QDataStream in(body);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> note.indexFile >> note.itemPath >> note.payloadName >> note.copyName >> note.size >> note.modifiedMSecs;
-    if (current)
-        in >> note.payloadSize >> note.payloadDigest;
-    if (in.status() != QDataStream::Ok || note.itemPath.isEmpty() || note.copyName.isEmpty())
-        return false;
-    // A record of the item is whole or it is none.
-    if (note.payloadSize < 0 || note.payloadDigest.size() != DigestSize) {
-        note.payloadSize = -1;
-        note.payloadDigest.clear();
-    }
-    *this = note;
-    return true;
 }
 
 QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
@@ -213,6 +380,8 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
 
 bool WorkingCopyNote::copyUnchanged(const QString &copyPath) const
 {
+    if (copyDigest.size() == DigestSize)
+        return CopyState::of(copyPath) == copyState();
     const QFileInfo copy(copyPath);
     return copy.size() == size && copy.lastModified().toMSecsSinceEpoch() == modifiedMSecs;
 }

@@ -7,6 +7,29 @@
 class ZORFile;
 class ZORVault;
 
+// What a plain copy holds: its size, its modification time to the nanosecond
+// and a SHA-256 of its bytes. Two states are the same copy only when all
+// three agree: an editor may save twice within one clock tick, or keep the
+// size.
+struct CopyState {
+    qint64 size = -1;
+    qint64 modifiedNSecs = 0;
+    QByteArray digest;
+
+    bool known() const { return size >= 0 && digest.size() == 32; }
+    bool operator==(const CopyState &other) const
+    {
+        return size == other.size && modifiedNSecs == other.modifiedNSecs && digest == other.digest;
+    }
+    bool operator!=(const CopyState &other) const { return !(*this == other); }
+
+    // The file at `path` as it is now; unknown when it cannot be read or is
+    // no regular file.
+    static CopyState of(const QString &path);
+    // The same, read from a descriptor (its position is left where it was).
+    static CopyState ofDescriptor(int fd);
+};
+
 // What a plain working copy belongs to, kept beside its folder in the private
 // folder while the copy exists: a run killed before an edit went back leaves
 // enough for the next login to put the edit into its item, and no more. It is
@@ -20,12 +43,21 @@ class ZORVault;
 // by a killed run goes into the item only while the item is still that; any
 // other content of the item (an edit made on another computer) is newer.
 struct WorkingCopyNote {
-    QString indexFile;    // the vault's index file
+    QString indexFile; // the vault's index file, where it was when written
+    // What stays the same on every mount: the drive's serial and the index
+    // file's path below the drive's vault area. Empty for a vault kept on the
+    // computer, and in notes of earlier versions: the index file then tells.
+    QString driveSerial;
+    QString indexInDrive;
     QStringList itemPath; // display names from the vault down to the file
     QString payloadName;  // the file name of the item's payload
     QString copyName;     // the copy's file name in its folder
     qint64 size = -1;     // the copy as it was made; -1 while it is being made
     qint64 modifiedMSecs = 0;
+    // The copy's time to the nanosecond and its digest, as last written
+    // back; unknown (0 and empty) in notes of earlier versions.
+    qint64 modifiedNSecs = 0;
+    QByteArray copyDigest;
     // The item's payload the copy was taken from; empty in notes of earlier
     // versions, which cannot prove the item unchanged.
     qint64 payloadSize = -1;
@@ -48,11 +80,20 @@ struct WorkingCopyNote {
     // The note of a complete copy of `file` at `copyPath` whose content the
     // item holds.
     static WorkingCopyNote of(const ZORFile *file, const ZORVault *vault, const QString &copyPath);
+    // The same, with the copy as a write-back read it.
+    static WorkingCopyNote of(const ZORFile *file, const ZORVault *vault, const QString &copyPath,
+                              const CopyState &copy);
     // Records the item's payload as it is now; unknown when it cannot be read.
     void recordItem(const ZORFile *file);
     void forgetItem();
     // Takes the copy as it is on disk now as the complete copy.
     void setCopy(const QString &copyPath);
+    // Takes `state` as the complete copy (what a write-back read).
+    void setCopy(const QString &copyPath, const CopyState &state);
+    CopyState copyState() const;
+    // Whether the note names `vault`: by the drive and the path below its
+    // vault area where the note knows them, wherever the drive is mounted.
+    bool names(const ZORVault *vault) const;
     bool copyComplete() const { return size >= 0; }
 
     // Replaces the note at `notePath` whole and syncs it and its folder;
@@ -60,7 +101,8 @@ struct WorkingCopyNote {
     void write(const QString &notePath) const;
     // False for a note that is missing, damaged or not one of these.
     bool read(const QString &notePath);
-    // True while the copy has the size and time it had when it was made.
+    // True while the copy has the size, time and content it had when it was
+    // made or last written back (size and time alone in earlier notes).
     bool copyUnchanged(const QString &copyPath) const;
     // True only when the note knows the item's payload and the payload is
     // still byte for byte that.
@@ -75,4 +117,7 @@ struct WorkingCopyNote {
 
     // SHA-256 of a whole file, read in pieces; empty when it cannot be read.
     static QByteArray digestOf(const QString &path);
+    // The vault's index file below its drive's vault area, with the drive's
+    // serial; both empty for a vault that is not on an attached drive.
+    static void driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive);
 };

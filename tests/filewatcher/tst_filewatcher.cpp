@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
@@ -12,6 +13,8 @@
 #include "vault/ZORVault.h"
 #include "vault/gui/ZORFileWatcher.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +23,14 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 class ZORFileWatcherTestAccess
 {
@@ -71,6 +81,59 @@ bool save(const QString &path, const QByteArray &bytes, bool replace)
     return writeFile(fresh, bytes) && QFile::remove(path) && QFile::rename(fresh, path);
 }
 
+// Bytes written into the file where it is, as an editor that saves in place
+// writes them; `truncate` first empties it.
+bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
+{
+    QFile f(path);
+    if (!f.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite | QIODevice::Append))
+        return false;
+    return f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The file's modification time, to the nanosecond; `setModified` puts it back.
+struct timespec modifiedOf(const QString &path)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+bool setModified(const QString &path, const struct timespec &when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, when};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// A note as an earlier version, or a damaged one, wrote it: `body` under
+// `magic`, with its digest, enciphered under the archive key.
+void writeRawNote(const QString &path, const QByteArray &magic, const QByteArray &body)
+{
+    const QByteArray plain = magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+    const QByteArray key = CipherKeys::archiveKey();
+    FileCipher::writeFile512(plain, path, key.constData());
+}
+
+// A file item whose application saves once more while its copy is being
+// enciphered: after the cipher has read the copy, before the watcher is done.
+class SavedDuringEncipher : public ZORFile
+{
+public:
+    using ZORFile::encrypt;
+    using ZORFile::ZORFile;
+    std::function<void()> during;
+
+    void encrypt(const QString &sourcePath, ZOREncryptionTypes kind) override
+    {
+        ZORFile::encrypt(sourcePath, kind);
+        if (during) {
+            const std::function<void()> save = std::move(during);
+            during = nullptr;
+            save();
+        }
+    }
+};
+
 } // namespace
 
 class TestFileWatcher : public QObject
@@ -84,8 +147,11 @@ private slots:
 
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
-    void sameSecondEncryptsNothing_data();
-    void sameSecondEncryptsNothing();
+    void unchangedCopyEncryptsNothing();
+    void editorSaves_data();
+    void editorSaves();
+    void saveDuringWriteBack_data();
+    void saveDuringWriteBack();
     void vanishedCopy_data();
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
@@ -95,6 +161,7 @@ private slots:
     void everyCopyIsWiped();
     void noteOfACopy_data();
     void noteOfACopy();
+    void noteNamesItsVault();
     void itemAsTheCopyFoundIt_data();
     void itemAsTheCopyFoundIt();
     void discardedCopy_data();
@@ -104,7 +171,8 @@ private slots:
 private:
     // A file in a folder of a vault of this kind, its payload holding `bytes`,
     // opened as a working copy the way the open-file operation does it.
-    ZORFile *openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name = "notes.txt");
+    ZORFile *openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name = "notes.txt",
+                        bool savedDuringEncipher = false);
     QString copyOf(const ZORFile *file) const { return m_dir->filePath(file->GetName()); }
     QByteArray plainPayload(const ZORFile *file);
 
@@ -143,7 +211,8 @@ void TestFileWatcher::cleanup()
     m_dir.reset();
 }
 
-ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name)
+ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &bytes, const QString &name,
+                                     bool savedDuringEncipher)
 {
     auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
     if (!vault)
@@ -155,7 +224,13 @@ ZORFile *TestFileWatcher::openedFile(ZOREncryptionTypes kind, const QByteArray &
     QDir(m_dir->path()).mkpath("src");
     const QString source = m_dir->filePath("src/" + name);
     writeFile(source, bytes);
-    ZORFile *file = folder->addFile(source);
+    ZORFile *file = nullptr;
+    if (savedDuringEncipher) {
+        file = new SavedDuringEncipher(folder, source);
+        folder->addItem(file);
+    } else {
+        file = folder->addFile(source);
+    }
     file->encrypt(source, kind);
     file->SetModifiedDate(OldTime);
     QFile::remove(source);
@@ -222,35 +297,173 @@ void TestFileWatcher::savedCopyIsWrittenBack()
     QTRY_COMPARE(plainPayload(file), again);
 }
 
-void TestFileWatcher::sameSecondEncryptsNothing_data()
+// A notice for a copy whose bytes and time are what the item took (an
+// application that only changed its permissions) enciphers nothing.
+void TestFileWatcher::unchangedCopyEncryptsNothing()
 {
-    QTest::addColumn<bool>("replace");
-
-    QTest::newRow("in place") << false;
-    QTest::newRow("rename-replace") << true;
-}
-
-void TestFileWatcher::sameSecondEncryptsNothing()
-{
-    QFETCH(bool, replace);
-
     ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
     const QString copy = copyOf(file);
     const QByteArray payload = readAll(file->GetFullPhysicalPath());
     QSignalSpy notices(Access::fileSystemWatcher(*m_watcher), &QFileSystemWatcher::fileChanged);
 
-    // Changed, but stamped within the item's second.
-    QVERIFY(save(copy, "changed\n", replace));
-    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addMSecs(700)) == 0);
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
     QTRY_VERIFY(notices.count() > 0);
+    QTest::qWait(ZORFileWatcher::SettleMs * 2);
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
     QCOMPARE(file->GetModifiedDate(), OldTime);
-    QCOMPARE(file->GetOriginalSize(), quint64(9));
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+}
 
-    // Still watched, even the replaced file: a later save lands.
-    QVERIFY(save(copy, "later\n", false));
-    QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
-    QTRY_COMPARE(plainPayload(file), QByteArray("later\n"));
+// How editors save, each ended by a notice (the watcher's own look once the
+// copy is quiet) or by the write-back of a lock or the end, which comes
+// before any notice: the item holds the last save, whole.
+void TestFileWatcher::editorSaves_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("atEnding");
+
+    for (const char *pattern : {"pieces", "piecesAfterWriteBack", "renames", "twoQuickSaves", "sameSizeSameTime",
+                                "sameSizeSameTimeAfterWriteBack"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, notice").arg(pattern))) << QString(pattern) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, ending").arg(pattern))) << QString(pattern) << true;
+    }
+}
+
+void TestFileWatcher::editorSaves()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, atEnding);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "0123456789abcdef\n");
+    const QString copy = copyOf(file);
+    const struct timespec opened = modifiedOf(copy);
+    QByteArray last;
+    if (pattern == "pieces") {
+        // Saved in place in three writes within one clock tick.
+        QVERIFY(writeInPlace(copy, "notes: ", true));
+        QVERIFY(writeInPlace(copy, "first line\n", false));
+        QVERIFY(writeInPlace(copy, "second line\n", false));
+        last = "notes: first line\nsecond line\n";
+    } else if (pattern == "piecesAfterWriteBack") {
+        // The first piece has gone back before the rest comes.
+        QVERIFY(writeInPlace(copy, "notes: ", true));
+        QTRY_COMPARE(plainPayload(file), QByteArray("notes: "));
+        QVERIFY(writeInPlace(copy, "the rest\n", false));
+        last = "notes: the rest\n";
+    } else if (pattern == "renames") {
+        // Two saves through a new file renamed over the copy, at once.
+        QVERIFY(save(copy, "first save\n", true));
+        QVERIFY(save(copy, "second save, longer\n", true));
+        last = "second save, longer\n";
+    } else if (pattern == "twoQuickSaves") {
+        QVERIFY(save(copy, "quick one\n", false));
+        QVERIFY(save(copy, "quick two\n", false));
+        last = "quick two\n";
+    } else if (pattern == "sameSizeSameTime") {
+        // Neither the size nor the time tells this edit: only the content.
+        QVERIFY(writeInPlace(copy, "0123456789ABCDEF\n", true));
+        QVERIFY(setModified(copy, opened));
+        last = "0123456789ABCDEF\n";
+    } else {
+        QVERIFY(writeInPlace(copy, "first edit here\n", true));
+        QTRY_COMPARE(plainPayload(file), QByteArray("first edit here\n"));
+        const struct timespec written = modifiedOf(copy);
+        QVERIFY(writeInPlace(copy, "FIRST EDIT HERE\n", true));
+        QVERIFY(setModified(copy, written));
+        last = "FIRST EDIT HERE\n";
+    }
+
+    if (atEnding) {
+        QList<QPair<QString, QString>> failed;
+        m_watcher->writeBackChanged(&failed);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(plainPayload(file), last);
+    } else {
+        QTRY_COMPARE(plainPayload(file), last);
+    }
+    QCOMPARE(file->GetOriginalSize(), quint64(last.size()));
+    // Taken once: a later look finds nothing to write.
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    Access::notice(*m_watcher, copy);
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    // Still watched, the replaced file too: the next save lands.
+    QVERIFY(save(copy, "next\n", false));
+    QTRY_COMPARE(plainPayload(file), QByteArray("next\n"));
+}
+
+// A copy saved again while the watcher writes it back: the save is not taken
+// as written back, whether it lands after the copy was read (a hook in the
+// item) or while a large copy is being read (an application rewriting it in
+// pieces). No error comes, and the item ends with the last save, whole.
+void TestFileWatcher::saveDuringWriteBack_data()
+{
+    QTest::addColumn<bool>("largeWhileRead");
+    QTest::addColumn<bool>("atEnding");
+
+    QTest::newRow("after the read, notice") << false << false;
+    QTest::newRow("after the read, ending") << false << true;
+    QTest::newRow("large while read, notice") << true << false;
+    QTest::newRow("large while read, ending") << true << true;
+}
+
+void TestFileWatcher::saveDuringWriteBack()
+{
+    QFETCH(bool, largeWhileRead);
+    QFETCH(bool, atEnding);
+
+    const int size = largeWhileRead ? 6 << 20 : 64;
+    ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(size, 'a'), "notes.txt", !largeWhileRead);
+    const QString copy = copyOf(file);
+    const QByteArray last(size, 'd');
+    std::thread editor;
+    std::atomic_bool started{false};
+    if (largeWhileRead) {
+        // Three saves in place, each in pieces of 64 KiB.
+        editor = std::thread([&copy, &started, size] {
+            for (const char fill : {'b', 'c', 'd'}) {
+                QFile f(copy);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    return;
+                const QByteArray piece(64 << 10, fill);
+                for (int at = 0; at < size; at += piece.size()) {
+                    f.write(piece);
+                    f.flush();
+                    started = true;
+                    // At an editor's pace: the reading overlaps the writing.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+        });
+        while (!started)
+            std::this_thread::yield();
+    } else {
+        // The same size, within the clock tick of the first save.
+        QVERIFY(writeInPlace(copy, QByteArray(size, 'b'), true));
+        static_cast<SavedDuringEncipher *>(file)->during = [copy, last] { writeInPlace(copy, last, true); };
+    }
+    QList<QPair<QString, QString>> failed;
+    if (atEnding)
+        m_watcher->writeBackChanged(&failed);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(plainPayload(file) == last, 30000);
+    if (editor.joinable())
+        editor.join();
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().second));
+    if (atEnding && largeWhileRead)
+        // The application ended its saves after the ending began; a second
+        // ending finds what is left.
+        m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(plainPayload(file), last);
+    // Taken whole: nothing more to write.
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
 }
 
 void TestFileWatcher::vanishedCopy_data()
@@ -411,11 +624,25 @@ void TestFileWatcher::everyCopyIsWiped()
     // Another application still holds this one open.
     QFile held(copies[1]);
     QVERIFY(held.open(QIODevice::ReadOnly));
+    // Saved just now, with its note: the item has not taken the edit yet. A
+    // watcher that goes keeps it for the next login; a wipe asked for
+    // takes it.
+    ZORFile *edited = openedFile(ZOREncryptionAES256, "before\n", "c.txt");
+    const QString editedNote = m_dir->filePath("c.note");
+    m_watcher->removeFile(copyOf(edited));
+    WorkingCopyNote::of(edited, qobject_cast<ZORVault *>(root()->getItem("Vault")), copyOf(edited)).write(editedNote);
+    m_watcher->addFile(copyOf(edited), edited, editedNote);
+    QVERIFY(writeInPlace(copyOf(edited), "after\n", true));
 
     if (destroy)
         m_watcher.reset();
     else
         m_watcher->removeWatchingFiles();
+
+    QCOMPARE(QFile::exists(copyOf(edited)), destroy);
+    QCOMPARE(QFile::exists(editedNote), destroy);
+    if (destroy)
+        QCOMPARE(readAll(copyOf(edited)), QByteArray("after\n"));
 
     for (const QString &copy : copies)
         QVERIFY2(!QFile::exists(copy), qPrintable(copy));
@@ -441,6 +668,9 @@ void TestFileWatcher::noteOfACopy_data()
     QTest::newRow("otherKey") << "otherKey";
     QTest::newRow("garbage") << "garbage";
     QTest::newRow("missing") << "missing";
+    // A count far beyond what the note holds is refused, never allocated.
+    QTest::newRow("hugeItemCount") << "hugeItemCount";
+    QTest::newRow("hugeNameLength") << "hugeNameLength";
 }
 
 void TestFileWatcher::noteOfACopy()
@@ -469,6 +699,17 @@ void TestFileWatcher::noteOfACopy()
         QVERIFY(QFile::remove(path));
     if (damage == "otherKey")
         CipherKeys::setArchiveKey(QByteArray(64, 'o'));
+    if (damage.startsWith("huge")) {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << written.indexFile;
+        if (damage == "hugeItemCount")
+            out << quint32(0x7ffffff0) << QString("a.txt");
+        else
+            out << quint32(1) << quint32(0xfffffff0);
+        writeRawNote(path, "TWCOPYNOTE3", body);
+    }
     WorkingCopyNote read;
     const bool readable = read.read(path);
     CipherKeys::setArchiveKey(QByteArray());
@@ -480,9 +721,53 @@ void TestFileWatcher::noteOfACopy()
     QCOMPARE(read.payloadName, QFileInfo(file->GetFullPhysicalPath()).fileName());
     QCOMPARE(read.copyName, QString("a.txt"));
     QVERIFY(read.copyUnchanged(copy));
-    // An edit of the same size is told by its time.
+    // An edit of the same size and time is told by its content.
+    const struct timespec made = modifiedOf(copy);
     QVERIFY(writeFile(copy, "PLAIN\n"));
+    QVERIFY(setModified(copy, made));
     QVERIFY(!read.copyUnchanged(copy));
+}
+
+// The vault of a note: by the drive's serial and the index file below the
+// drive's vault area, wherever the drive is mounted; by the index file alone
+// in notes of the earlier version, which are still read.
+void TestFileWatcher::noteNamesItsVault()
+{
+    ZORFile *file = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    const QString path = m_dir->filePath("a.note");
+    WorkingCopyNote written = WorkingCopyNote::of(file, vault, copyOf(file));
+    QCOMPARE(written.driveSerial, QString(Serial));
+    QCOMPARE(written.indexInDrive, QDir(drive()->getPhysicalDrive()).relativeFilePath(vault->getVaultIdxFileName()));
+    // Written while the drive was mounted elsewhere.
+    written.indexFile = "/media/user/LABEL/VennoxVeltrane Vault/System Files/Vault-S1.idx";
+    written.write(path);
+    WorkingCopyNote read;
+    QVERIFY(read.read(path));
+    QVERIFY(read.names(vault));
+    QVERIFY(read.copyUnchanged(copyOf(file)));
+    // Another drive's vault at the same place below its area is not this one.
+    read.driveSerial = "S2";
+    QVERIFY(!read.names(vault));
+
+    // The earlier version: the absolute path of the index file.
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << vault->getVaultIdxFileName() << written.itemPath << written.payloadName << written.copyName
+            << written.size << written.modifiedMSecs << written.payloadSize << written.payloadDigest;
+    }
+    writeRawNote(path, "TWCOPYNOTE2", body);
+    WorkingCopyNote old;
+    QVERIFY(old.read(path));
+    QVERIFY(old.driveSerial.isEmpty());
+    QVERIFY(old.names(vault));
+    QCOMPARE(old.itemPath, written.itemPath);
+    QVERIFY(old.itemUnchanged(file));
+    QVERIFY(old.copyUnchanged(copyOf(file)));
+    QVERIFY(writeFile(copyOf(file), "edited, longer\n"));
+    QVERIFY(!old.copyUnchanged(copyOf(file)));
 }
 
 // The note's record of the item: only a payload byte for byte as the copy

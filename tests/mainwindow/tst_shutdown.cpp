@@ -8,7 +8,6 @@
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
-#include "FileUtils.h"
 #include "LoginSession.h"
 #include "LoopbackHttpServer.h"
 #include "MenuChoice.h"
@@ -18,6 +17,7 @@
 #include "SimulatedDeviceSource.h"
 #include "SlotRecorder.h"
 #include "VaultFiles.h"
+#include "WorkingCopyNote.h"
 #include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -162,6 +162,18 @@ void typePassword(const LoginSession &s)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// What a file item holds, deciphered.
+QByteArray itemText(ZORFile *file, MainWindow *w)
+{
+    QTemporaryDir out;
+    try {
+        file->decrypt(out.filePath("plain"), w->getItemVault(file)->GetVaultType());
+    } catch (...) {
+        return QByteArray();
+    }
+    return readAll(out.filePath("plain"));
+}
+
 // The child: a logged-in window on a prepared drive, its language chosen on
 // the login page, ended as `how` says; the status is that of the event loop.
 // Prints the time the destruction took, the language the settings file
@@ -203,8 +215,6 @@ int runChild(const QString &how)
         const QString plain = source.filePath("notes.txt");
         if (!documents || !writeFile(plain, "before"))
             return 94;
-        // An item older than the edit by more than the watcher's second.
-        FileUtils::setModificationTime(plain, QDateTime::currentDateTime().addSecs(-3600));
         file = documents->addFile(plain);
         ZORVault *vault = s.w->getItemVault(file);
         file->encrypt(plain, ZOREncryptionTypes(vault->GetVaultType()));
@@ -213,8 +223,19 @@ int runChild(const QString &how)
         if (launcher->opened.size() != 1)
             return 95;
         copy = launcher->opened.first();
-        if (signalled && !writeFile(copy, "after"))
-            return 96;
+        // Saved in place in two writes, the first gone back into the item
+        // before the second: the signal's write-back takes the whole save.
+        if (signalled) {
+            if (!writeFile(copy, "af"))
+                return 96;
+            QElapsedTimer waited;
+            waited.start();
+            while (itemText(file, s.w.get()) != "af" && !waited.hasExpired(30000))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QFile rest(copy);
+            if (!rest.open(QIODevice::WriteOnly | QIODevice::Append) || rest.write("ter") != 3 || !rest.flush())
+                return 96;
+        }
     }
     if (how == "signalAtQuestion") {
         // Edit > Delete on the file asks first; the question stands at the signal.
@@ -709,6 +730,9 @@ private slots:
         // The USB device went; its files are still there.
         QTest::newRow("writable") << "writable";
         QTest::newRow("removed") << "removed";
+        // An edit saved into a working copy that had not gone back when the
+        // drive went: it stays with its note for the next login.
+        QTest::newRow("removedWithEdit") << "removedWithEdit";
         // The files there hold another drive's key.
         QTest::newRow("otherDrive") << "otherDrive";
     }
@@ -723,7 +747,22 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
         const QString system = s.systemFolder();
         const QByteArray settingsBefore = bytesOf(system + "/tarnwellconfig.zor");
-        if (drive == "removed") {
+        FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        QTemporaryDir source;
+        if (drive == "removedWithEdit") {
+            auto *documents = dynamic_cast<ZORItemContainer *>(
+                ZORFileSystem::getInstance()->findItemByPath("USB Flash Drive/Documents"));
+            QVERIFY(documents);
+            QVERIFY(writeFile(source.filePath("notes.txt"), "before"));
+            ZORFile *file = documents->addFile(source.filePath("notes.txt"));
+            file->encrypt(source.filePath("notes.txt"), ZOREncryptionTypes(s.w->getItemVault(file)->GetVaultType()));
+            s.w->openFileInEditor(file);
+            QCOMPARE(launcher->opened.size(), 1);
+            copy = launcher->opened.first();
+            QVERIFY(writeFile(copy, "after"));
+        }
+        if (drive.startsWith("removed")) {
             QVERIFY(s.drives.removeDrive(s.serial));
         } else {
             DeviceSource::setCurrent(std::make_shared<DevicesWithout>(s.drives.rootPath(), s.serial));
@@ -748,6 +787,17 @@ private slots:
             QVERIFY(!QFileInfo::exists(system + "/tempconfig.zor"));
         } else {
             QVERIFY(!QFileInfo::exists(s.mount));
+        }
+        if (drive == "removedWithEdit") {
+            QCOMPARE(readAll(copy), QByteArray("after"));
+            const QString folder = QFileInfo(copy).dir().dirName();
+            QStringList left = privateEntries();
+            left.sort();
+            QStringList kept{folder, folder + "/notes.txt", folder + WorkingCopyNote::Suffix};
+            kept.sort();
+            QCOMPARE(left, kept);
+            QVERIFY(QDir(QFileInfo(copy).path()).removeRecursively());
+            QVERIFY(QFile::remove(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
         }
         QCOMPARE(privateEntries(), QStringList());
         MainWindow::isUnmount = false;

@@ -5,6 +5,7 @@
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ReadOnlyFolder.h"
 #include "WorkingCopyNote.h"
@@ -41,12 +42,16 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Double clicks in the vault pane's contents views, and vault files opened in
 // their applications through a recording launcher, in the real window after a
@@ -185,6 +190,22 @@ private:
         QFile f(copy);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    // Bytes written into the file where it is, as an editor that saves in
+    // place writes them; `truncate` first empties it.
+    static bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
+    {
+        QFile f(path);
+        if (!f.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        return f.write(bytes) == bytes.size() && f.flush();
+    }
+    // A save through a new file renamed over the copy.
+    static bool saveByRename(const QString &path, const QByteArray &bytes)
+    {
+        const QString fresh = path + ".new";
+        return writeFile(fresh, bytes) &&
+               ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0;
     }
     // Rewrites a note as the earlier version wrote it: no record of the item.
     static bool writeFirstVersionNote(const QString &path)
@@ -731,6 +752,8 @@ private slots:
         QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false;
         // A note of the earlier version cannot show the item unchanged.
         QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false;
+        // The drive was mounted under another path when the copy was made.
+        QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false;
     }
     void leftByAKilledRun()
     {
@@ -764,6 +787,13 @@ private slots:
         }
         if (left == "noteWithoutItemRecord")
             QVERIFY(writeFirstVersionNote(note));
+        if (left == "otherMount") {
+            WorkingCopyNote earlier;
+            QVERIFY(earlier.read(note));
+            earlier.indexFile.replace(LoginSession::vault("Private")->GetStickSerialNo(), "LABEL1");
+            earlier.indexFile.prepend("/media/user");
+            earlier.write(note);
+        }
         w()->on_actionLock_triggered();
         QVERIFY(QFileInfo::exists(copy));
         QList<QByteArray> warnings;
@@ -909,9 +939,22 @@ private slots:
         QVERIFY(writeFile(WorkingCopyNote::pathFor(damaged), readAll(WorkingCopyNote::pathFor(damaged)).left(20)));
         note.setCopy(complete + "/doc.txt");
         note.write(WorkingCopyNote::pathFor(complete));
+        // A note whose item path announces more names than it holds.
+        const QString hugeCount = folder(QUuid::createUuid().toString());
+        QVERIFY(QDir().mkpath(hugeCount));
+        writeFixture(hugeCount + "/doc.txt", "secret");
+        {
+            QByteArray body;
+            QDataStream out(&body, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_15);
+            out << note.indexFile << quint32(0x7ffffff0) << QString("doc.txt");
+            const QByteArray plain = "TWCOPYNOTE2" + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+            const QByteArray key = CipherKeys::archiveKey();
+            FileCipher::writeFile512(plain, WorkingCopyNote::pathFor(hugeCount), key.constData());
+        }
 
         QVERIFY(s.start());
-        for (const QString &gone : {noNote, beingMade, damaged}) {
+        for (const QString &gone : {noNote, beingMade, damaged, hugeCount}) {
             QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
             QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(gone)));
         }
@@ -1025,6 +1068,149 @@ private slots:
         QCOMPARE(plainCopies(), QStringList());
         QCOMPARE(plainOf(static_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name)), 2),
                  QByteArray("after"));
+    }
+
+    // How editors save, ended by File > Exit, File > Lock or the window's close
+    // before the watcher's own look at the copy: the item holds the last
+    // save, whole, and no box comes.
+    void editorSavesAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("ending");
+        // The lock first: the rows after a close find the window closed once.
+        for (const char *ending : {"lock", "exit", "close"})
+            for (const char *pattern : {"pieces", "renames", "sameSizeSameTime", "rightBeforeEnd", "largeWhileRead"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(pattern, ending))) << pattern << ending;
+    }
+    void editorSavesAtTheEnd()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("%1 at %2.txt").arg(pattern, ending);
+        const int large = 4 << 20;
+        ZORFile *file =
+            addItem("Private/Docs", name, pattern == "largeWhileRead" ? QByteArray(large, 'a') : "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(watcher()->isBeingWatched(copy));
+        QByteArray last;
+        std::thread editor;
+        std::atomic_bool started{false};
+        if (pattern == "pieces") {
+            // The first piece has gone back before the rest is written.
+            QVERIFY(writeInPlace(copy, "second ", true));
+            QTRY_COMPARE(plainOf(file, 2), QByteArray("second "));
+            QVERIFY(writeInPlace(copy, "version, saved in pieces\n", false));
+            last = "second version, saved in pieces\n";
+        } else if (pattern == "renames") {
+            // Two saves through a new file renamed over the copy, at once.
+            QVERIFY(saveByRename(copy, "second version\n"));
+            QVERIFY(saveByRename(copy, "third version, longer\n"));
+            last = "third version, longer\n";
+        } else if (pattern == "sameSizeSameTime") {
+            // After a write-back, an edit of the same size and time.
+            QVERIFY(writeInPlace(copy, "second version\n", true));
+            QTRY_COMPARE(plainOf(file, 2), QByteArray("second version\n"));
+            struct stat st = {};
+            QCOMPARE(::stat(QFile::encodeName(copy).constData(), &st), 0);
+            QVERIFY(writeInPlace(copy, "SECOND VERSION\n", true));
+            const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+            last = "SECOND VERSION\n";
+        } else if (pattern == "rightBeforeEnd") {
+            QVERIFY(writeInPlace(copy, "saved just before\n", true));
+            last = "saved just before\n";
+        } else {
+            // The application still rewrites the copy, in pieces, while the
+            // ending reads it.
+            editor = std::thread([&copy, &started, large] {
+                for (const char fill : {'b', 'c'}) {
+                    QFile f(copy);
+                    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                        return;
+                    const QByteArray piece(64 << 10, fill);
+                    for (int at = 0; at < large; at += piece.size()) {
+                        f.write(piece);
+                        f.flush();
+                        started = true;
+                        // At an editor's pace: the reading overlaps the writing.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                }
+            });
+            while (!started)
+                std::this_thread::yield();
+            last = QByteArray(large, 'c');
+        }
+        {
+            ModalDriver driver;
+            if (ending == "lock")
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+            else if (ending == "exit")
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
+            else
+                QVERIFY(w()->close());
+            if (editor.joinable())
+                editor.join();
+            QVERIFY(driver.seen().isEmpty());
+        }
+        if (ending == "lock") {
+            QCOMPARE(plainCopies(), QStringList());
+            QVERIFY(login());
+        } else {
+            w()->show();
+        }
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), last);
+    }
+
+    // A write-back the drive refuses, then the item opened again: the edit
+    // stays in its copy, the user is told, and the item opens in a new copy
+    // beside it. Once the drive takes writes, the next opening puts the
+    // edit into the item first.
+    void reopenKeepsEdit()
+    {
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", "kept.txt", "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        QString second;
+        {
+            ReadOnlyFolder refusing(LoginSession::vault("Private")->GetFullPhysicalPath());
+            if (!refusing.isValid())
+                QSKIP("no read-only folder here");
+            ModalDriver driver;
+            driver.expectTitle("FileWatcher error").click("OK");
+            QVERIFY(writeInPlace(copy, "unsaved edit\n", true));
+            QTRY_COMPARE(driver.pending(), 0);
+            driver.expectClass("QMessageBox").click("OK");
+            m_launcher->opened.clear();
+            open(file);
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().last().startsWith("An edit of [kept.txt] could not be written back"),
+                     qPrintable(driver.texts().last()));
+            QCOMPARE(m_launcher->opened.size(), 1);
+            second = m_launcher->opened.first();
+            QVERIFY(second != copy);
+            QCOMPARE(QFileInfo(second).fileName(), QString("kept.txt"));
+            QCOMPARE(readAll(second), QByteArray("before"));
+            QCOMPARE(readAll(copy), QByteArray("unsaved edit\n"));
+            QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+            QVERIFY(!watcher()->isBeingWatched(copy));
+            QVERIFY(watcher()->isBeingWatched(second));
+            QCOMPARE(plainOf(file, 2), QByteArray("before"));
+        }
+        ModalDriver driver;
+        m_launcher->opened.clear();
+        open(file);
+        QCOMPARE(m_launcher->opened, QStringList(second));
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(plainOf(file, 2), QByteArray("unsaved edit\n"));
+        QCOMPARE(readAll(second), QByteArray("unsaved edit\n"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
     }
 
     // A lock during a transfer: the vaults stay until it ends, the copies

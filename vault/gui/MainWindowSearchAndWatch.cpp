@@ -34,6 +34,9 @@ void MainWindow::clearSearchIndex() const
 
 void MainWindow::removeWatchingFiles()
 {
+    // The drive went: an edit that has not reached its item cannot go now.
+    // It stays with its note, and the next login puts it into the item or
+    // beside it; every other copy is wiped.
     if (fileWatcher)
-        fileWatcher->removeWatchingFiles();
+        fileWatcher->removeWatchingFiles(fileWatcher->unsavedCopies());
 }

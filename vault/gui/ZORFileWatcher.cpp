@@ -8,12 +8,30 @@
 #include "vault/ZORVault.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// The copy's name still leads to the file that was read.
+bool stillAt(const QString &path, int fd)
+{
+    struct stat named;
+    struct stat opened;
+    return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+} // namespace
 
 ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWatcher)
 {
@@ -23,7 +41,9 @@ ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWa
 ZORFileWatcher::~ZORFileWatcher()
 {
     try {
-        removeWatchingFiles();
+        // An edit that has not reached its item (the window went without
+        // closing) stays with its note for the next login.
+        removeWatchingFiles(unsavedCopies());
     } catch (...) {
         // Nothing may leave a destructor; what could not be wiped stays.
     }
@@ -46,10 +66,44 @@ void ZORFileWatcher::addFile(const QString &path, ZORFile *file, const QString &
         return;
     }
     m_files.insert(path, file);
+    // What the item holds: the note read it when the copy was made.
+    CopyState made;
+    WorkingCopyNote written;
+    if (!note.isEmpty() && written.read(note) && written.copyComplete())
+        made = written.copyState();
+    m_written.insert(path, made.known() ? made : CopyState::of(path));
     if (!note.isEmpty())
         m_notes.insert(path, note);
     m_dropped.remove(path);
     m_watcher->addPath(path);
+}
+
+QStringList ZORFileWatcher::copiesOf(const ZORFile *file) const
+{
+    QStringList copies;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
+        if (file && it.value() == file)
+            copies << it.key();
+    return copies;
+}
+
+bool ZORFileWatcher::flush(const QString &path, QString *failure)
+{
+    if (!m_files.contains(path))
+        return true;
+    if (m_busy.contains(path)) {
+        *failure = m_failures.value(path);
+        return false;
+    }
+    const QPointer<ZORFile> file = m_files.value(path);
+    if (!file || !attachedVault(file)) {
+        *failure = tr("Its vault is not open.");
+        return false;
+    }
+    if (!changedSinceWriteBack(path))
+        return true;
+    stopChecks(path);
+    return writeBackSettled(path, failure) == Outcome::Written;
 }
 
 void ZORFileWatcher::discard(const QString &path)
@@ -57,10 +111,10 @@ void ZORFileWatcher::discard(const QString &path)
     if (!m_files.contains(path) && !m_dropped.contains(path))
         return;
     const QPointer<ZORFile> file = m_files.value(path);
-    if (file && attachedVault(file) && !m_busy.contains(path) && changedSinceWriteBack(path, file)) {
+    if (file && attachedVault(file) && !m_busy.contains(path) && changedSinceWriteBack(path)) {
         stopChecks(path);
         // A failure keeps the copy: it is the one place the edit exists.
-        if (!writeBack(path))
+        if (writeBackSettled(path, nullptr) != Outcome::Written)
             return;
     }
     // The write-back's box ran an event loop: a lock may have wiped it already.
@@ -74,6 +128,7 @@ void ZORFileWatcher::discard(const QString &path)
     m_files.remove(path);
     m_dropped.remove(path);
     m_notes.remove(path);
+    m_written.remove(path);
     m_changedWhileBusy.remove(path);
 }
 
@@ -87,6 +142,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_watcher->removePath(path);
     m_files.remove(path);
     m_notes.remove(path);
+    m_written.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -111,6 +167,7 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     m_files.clear();
     m_dropped.clear();
     m_notes.clear();
+    m_written.clear();
     m_changedWhileBusy.clear();
     m_failures.clear();
 }
@@ -136,10 +193,33 @@ void ZORFileWatcher::wipe(const QString &path)
         FileUtils::remove(note, false);
 }
 
-bool ZORFileWatcher::changedSinceWriteBack(const QString &path, const ZORFile *file) const
+bool ZORFileWatcher::changedSinceWriteBack(const QString &path) const
 {
-    const QFileInfo copy(path);
-    return copy.exists() && copy.lastModified().toSecsSinceEpoch() != file->GetModifiedDate().toSecsSinceEpoch();
+    if (!QFileInfo::exists(path))
+        return false;
+    const CopyState written = m_written.value(path);
+    // A size or time of its own tells at once; the same size and time are
+    // read through, since an editor may save twice within one clock tick.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (qint64(st.st_size) != written.size ||
+         qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != written.modifiedNSecs))
+        return true;
+    const CopyState now = CopyState::of(path);
+    // One that cannot be read now is tried: the write-back says why it fails.
+    return !now.known() || now != written;
+}
+
+QStringList ZORFileWatcher::unsavedCopies() const
+{
+    QStringList unsaved;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
+        const QString &path = it.key();
+        if (m_notes.contains(path) &&
+            (m_busy.contains(path) || m_failures.contains(path) || changedSinceWriteBack(path)))
+            unsaved << path;
+    }
+    return unsaved;
 }
 
 void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
@@ -161,13 +241,45 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
             drop(path);
             continue;
         }
-        if (!changedSinceWriteBack(path, file))
+        // An application that saves by renaming a new file over the copy
+        // leaves it missing for a moment.
+        for (int n = 1; n < ExistenceChecks && !QFileInfo::exists(path); ++n)
+            QThread::msleep(CheckIntervalMs);
+        if (!changedSinceWriteBack(path))
             continue;
         stopChecks(path);
         QString failure;
-        if (!writeBack(path, failed ? &failure : nullptr) && failed)
+        if (writeBackSettled(path, failed ? &failure : nullptr) != Outcome::Written && failed)
             failed->append(qMakePair(path, failure));
     }
+}
+
+ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QString *failure)
+{
+    // No event loop may run here (a lock or the end is under way): a copy
+    // that changes while it is read is read again after a pause.
+    Outcome outcome = Outcome::Moved;
+    for (int n = 0; n < EndingTries && outcome == Outcome::Moved; ++n) {
+        if (n > 0)
+            QThread::msleep(EndingPauseMs);
+        outcome = writeBack(path, failure);
+        if (!m_files.contains(path))
+            break;
+    }
+    if (outcome == Outcome::Moved) {
+        const QString text = tr("The copy was still being written.");
+        if (failure) {
+            *failure = text;
+        } else {
+            const QPointer<ZORFileWatcher> self(this);
+            QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), text, QMessageBox::Ok);
+            box.exec();
+            if (!self)
+                return Outcome::Failed;
+        }
+        settleLater(path);
+    }
+    return outcome;
 }
 
 void ZORFileWatcher::on_fileChanged(const QString &path)
@@ -188,20 +300,51 @@ void ZORFileWatcher::on_fileChanged(const QString &path)
         // Already looking for the copy to come back.
         if (m_pending.contains(path))
             return;
+        // An application may still be writing: the copy is read once it has
+        // been quiet for a moment.
+        settleLater(path);
+    } catch (...) {
+        // Nothing may leave a slot; the copy stays watched for the next save.
+    }
+}
 
-        // Whole seconds: a save that changed nothing the item records, or a
-        // second notice for a save already written back, ends here.
-        const QFileInfo copy(path);
-        if (copy.exists() && !changedSinceWriteBack(path, file)) {
-            // A file replaced within that second is no longer watched: without
-            // this, every later save of it would go unnoticed.
-            if (!m_watcher->files().contains(path))
-                m_watcher->addPath(path);
+void ZORFileWatcher::settleLater(const QString &path)
+{
+    QTimer *timer = m_settling.value(path);
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(SettleMs);
+        connect(timer, &QTimer::timeout, this, [this, path] { settled(path); });
+        m_settling.insert(path, timer);
+    }
+    timer->start();
+}
+
+void ZORFileWatcher::settled(const QString &path)
+{
+    try {
+        if (QTimer *timer = m_settling.take(path))
+            timer->deleteLater();
+        const auto entry = m_files.constFind(path);
+        if (entry == m_files.constEnd())
+            return;
+        const ZORFile *file = entry.value();
+        if (!file || !attachedVault(file)) {
+            drop(path);
             return;
         }
-
-        if (copy.exists()) {
-            writeBack(path);
+        if (m_busy.contains(path)) {
+            m_changedWhileBusy.insert(path);
+            return;
+        }
+        if (m_pending.contains(path))
+            return;
+        if (QFileInfo::exists(path)) {
+            // A file replaced by a rename is no longer watched under its name.
+            watchAgain(path);
+            if (changedSinceWriteBack(path) && writeBack(path) == Outcome::Moved)
+                settleLater(path);
             return;
         }
         // The first look was this one; the timer makes the rest without
@@ -216,6 +359,12 @@ void ZORFileWatcher::on_fileChanged(const QString &path)
     }
 }
 
+void ZORFileWatcher::watchAgain(const QString &path)
+{
+    if (!m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+}
+
 void ZORFileWatcher::checkAgain(const QString &path)
 {
     try {
@@ -227,24 +376,34 @@ void ZORFileWatcher::checkAgain(const QString &path)
             return;
         stopChecks(path);
         // Missing after the last look too: the encryption reports it.
-        writeBack(path);
+        if (writeBack(path) == Outcome::Moved)
+            settleLater(path);
     } catch (...) {
     }
 }
 
-bool ZORFileWatcher::writeBack(const QString &path, QString *failureOut)
+ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *failureOut)
 {
     const QPointer<ZORFile> file = m_files.value(path);
     // Looked up again: the item may have gone during the wait.
     ZORVault *vault = file ? attachedVault(file) : nullptr;
     if (!vault) {
         drop(path);
-        return false;
+        if (failureOut)
+            *failureOut = tr("Its vault is not open.");
+        return Outcome::Failed;
     }
 
     bool failed = true;
     QString failure;
     m_busy.insert(path);
+    // What is read is known before it is enciphered, from one opened file:
+    // a save that lands meanwhile is not taken as written back.
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    const CopyState read = fd >= 0 ? CopyState::ofDescriptor(fd) : CopyState();
     try {
         // The kind of the item's own vault: a payload under any other kind
         // could not be read by that vault.
@@ -257,19 +416,37 @@ bool ZORFileWatcher::writeBack(const QString &path, QString *failureOut)
     } catch (...) {
         failure = tr("Unknown error.");
     }
+    // The same bytes before and after, under the same name: what went into
+    // the item is what was read. Otherwise the application was still saving,
+    // and the copy is read again once it is quiet.
+    bool moved = false;
+    if (fd >= 0) {
+        const CopyState after = CopyState::ofDescriptor(fd);
+        moved = (read.known() || after.known()) && (read != after || !stillAt(path, fd));
+        ::close(fd);
+    }
 
     const QString note = m_notes.value(path);
-    if (!failed && !note.isEmpty()) {
-        // The copy and the item as they now are: after a kill, the next login
-        // writes back only what came after this, and only over this.
-        try {
-            WorkingCopyNote::of(file, vault, path).write(note);
-        } catch (...) {
-            // The old note no longer matches the item: the next login keeps a
-            // left edit beside it, never over it.
+    if (!failed && !moved && file && read.known()) {
+        m_written.insert(path, read);
+        if (!note.isEmpty()) {
+            // The copy and the item as they now are: after a kill, the next
+            // login writes back only what came after this, and only over this.
+            try {
+                WorkingCopyNote::of(file, vault, path, read).write(note);
+            } catch (...) {
+                // The old note no longer matches the item: the next login keeps a
+                // left edit beside it, never over it.
+            }
         }
     }
 
+    if (moved) {
+        m_busy.remove(path);
+        if (m_files.contains(path))
+            watchAgain(path);
+        return Outcome::Moved;
+    }
     if (failed)
         m_failures.insert(path, failure);
     else
@@ -282,19 +459,19 @@ bool ZORFileWatcher::writeBack(const QString &path, QString *failureOut)
         box.exec();
         // The box ran its own event loop: anything may have changed meanwhile.
         if (!self)
-            return false;
+            return Outcome::Failed;
     }
     m_busy.remove(path);
 
     // Watched again: an application that replaced the file made the
     // file-system watcher forget the path.
     if (!m_files.contains(path))
-        return !failed;
+        return failed ? Outcome::Failed : Outcome::Written;
     m_watcher->removePath(path);
     m_watcher->addPath(path);
     if (m_changedWhileBusy.remove(path))
         QTimer::singleShot(0, this, [this, path] { on_fileChanged(path); });
-    return !failed;
+    return failed ? Outcome::Failed : Outcome::Written;
 }
 
 void ZORFileWatcher::drop(const QString &path)
@@ -308,6 +485,10 @@ void ZORFileWatcher::drop(const QString &path)
 
 void ZORFileWatcher::stopChecks(const QString &path)
 {
+    if (QTimer *settling = m_settling.take(path)) {
+        settling->stop();
+        settling->deleteLater();
+    }
     const auto pending = m_pending.find(path);
     if (pending == m_pending.end())
         return;

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include "vault/WorkingCopyNote.h"
+
 class QFileSystemWatcher;
 class QTimer;
 class ZORFile;
@@ -15,7 +17,8 @@ class ZORVault;
 
 // Watches the plain working copies of vault files opened in other applications
 // and encrypts a saved copy back into its item's payload. Every copy is wiped
-// when the working drive goes away and when the watcher is destroyed.
+// when the working drive goes away and when the watcher is destroyed, but for
+// one holding an edit its item has not taken: that stays with its note.
 //
 // The items belong to the vault tree and may be deleted, or their vault
 // unloaded, while their copies stay open: a notice acts only on an item that
@@ -34,7 +37,14 @@ public:
     void reserve(const QString &path, const QString &note);
     // A path already watched keeps its first item. `note` names the file
     // that tells a later run what the copy belongs to; it goes with the copy.
+    // The copy as it is now is what the item holds.
     void addFile(const QString &path, ZORFile *file, const QString &note = QString());
+    // The watched copies of `file`.
+    QStringList copiesOf(const ZORFile *file) const;
+    // Writes an edit of the copy that has not gone back yet, without a box.
+    // True when the item holds what the copy does (written now or before);
+    // else `failure` says why.
+    bool flush(const QString &path, QString *failure);
     // A copy no application took: an edit goes back first, then the copy is
     // wiped with its note and forgotten. Nothing for a path not known.
     void discard(const QString &path);
@@ -44,6 +54,9 @@ public:
     // Wipes and removes every copy, with its note, and forgets them all;
     // the copies in `keep` are forgotten but stay on disk with their notes.
     void removeWatchingFiles(const QStringList &keep = QStringList());
+    // The watched copies with a note that hold an edit their item has not
+    // taken (not yet written back, or its write-back failed).
+    QStringList unsavedCopies() const;
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
@@ -55,6 +68,13 @@ public:
     // copy leaves it missing for a moment.
     static constexpr int ExistenceChecks = 11;
     static constexpr int CheckIntervalMs = 100;
+    // How long a copy must stay quiet after a notice before it is read: an
+    // application may save in several writes.
+    static constexpr int SettleMs = 300;
+    // How often the write-back at a lock or the end reads a copy that
+    // changes under it, and the pause between the tries.
+    static constexpr int EndingTries = 20;
+    static constexpr int EndingPauseMs = 100;
 
 private slots:
     void on_fileChanged(const QString &path);
@@ -62,13 +82,24 @@ private slots:
 private:
     friend class ZORFileWatcherTestAccess;
 
+    enum class Outcome { Written, Failed, Moved };
+
+    // The copy has been quiet since the last notice.
+    void settled(const QString &path);
+    void settleLater(const QString &path);
     // The next look for a vanished copy.
     void checkAgain(const QString &path);
     // Encrypts the copy into its item, shows a failure (or hands it to
-    // `failure`), and watches the path again. True when it went back.
-    bool writeBack(const QString &path, QString *failure = nullptr);
-    // Whether the copy was saved since the item last took it.
-    bool changedSinceWriteBack(const QString &path, const ZORFile *file) const;
+    // `failure`), and watches the path again. A copy that changed while it
+    // was read is neither an error nor written: `Moved`, read again later.
+    Outcome writeBack(const QString &path, QString *failure = nullptr);
+    // The same where no event loop may run: a copy still changing is read
+    // again after a pause, a few times, then reported with `failure` (or a box).
+    Outcome writeBackSettled(const QString &path, QString *failure);
+    // Whether the copy differs from what the item last took of it: size,
+    // time to the nanosecond, or content.
+    bool changedSinceWriteBack(const QString &path) const;
+    void watchAgain(const QString &path);
     // Wipes one copy (and the rest of its folder when it has a note there),
     // then the note once nothing of the copy is left.
     void wipe(const QString &path);
@@ -89,6 +120,9 @@ private:
         int checks;
     };
     QHash<QString, PendingCheck> m_pending;
+    QHash<QString, QTimer *> m_settling;
+    // What each copy held when its item last took it.
+    QHash<QString, CopyState> m_written;
     // Paths being written back (the error box runs its own event loop), and
     // those changed again meanwhile.
     QSet<QString> m_busy;
