@@ -628,8 +628,8 @@ bool readOwnOlderIndex(ZORVault *vault, IndexReader &reader, QString &tag)
                 << "Older vault index" << path << "unreadable:" << e.message();
             continue;
         }
-        const bool otherVaultsFile = (root && root->vaultOfIndexFile(path, vault)) ||
-                                     (path == namedAsAVault && read.startsWith(Tag3));
+        const bool otherVaultsFile =
+            (root && root->vaultOfIndexFile(path, vault)) || (path == namedAsAVault && read.startsWith(Tag3));
         if (reader.storedName() != vault->GetName() || otherVaultsFile) {
             // Another vault's, or nobody's for sure: left where it is.
             reader.rollback();

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -326,6 +327,8 @@ private slots:
         // A copy of Work's index under another name, located beside Work.
         // Rename onto the file of a vault that is not listed: refused.
         QTest::newRow("renameOntoDisconnected") << QStringList{"Work: Old"};
+        // The same in another letter case, as New Vault refuses it.
+        QTest::newRow("renameOntoDisconnectedCase") << QStringList{"Work: Old"};
         QTest::newRow("locateCopyOfNamesake")
             << QStringList{"Copy: Copied", "USB Flash Drive: Docs", "Work: Old, notes.txt"};
     }
@@ -449,7 +452,21 @@ private slots:
             QVERIFY(QFileInfo::exists(playIndex + ".bak"));
             QVERIFY(put(playIndex, QByteArray(3000, 'd')));
             s.ui()->actionLock->trigger();
-            s.login(password);
+            {
+                // The user learns that Play shows an older state.
+                ModalDriver driver;
+                QString fromBackup;
+                driver.expectClass("QDialog")
+                    .run([&fromBackup](QWidget *window) {
+                        auto *list = window->findChild<QPlainTextEdit *>("vaultsFromBackup");
+                        QVERIFY(list);
+                        fromBackup = list->toPlainText();
+                    })
+                    .click("OK");
+                s.login(password);
+                QCOMPARE(driver.pending(), 0);
+                QCOMPARE(fromBackup, QString("Play"));
+            }
             QVERIFY(!s.w->isScreenLocked());
             QCOMPARE(describeTree(), tree);
             // Each on its own file, which holds its own name.
@@ -458,11 +475,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(workIndex + ".unreadable"));
             QCOMPARE(bytes(playIndex + ".unreadable"), QByteArray(3000, 'd'));
             QVERIFY(LoginSession::vault("Play")->getVaultIdxFileName() == playIndex);
-        } else if (row == "renameOntoDisconnected") {
+        } else if (row == "renameOntoDisconnected" || row == "renameOntoDisconnectedCase") {
             const QString flashIndex = s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx";
             const QByteArray flashSaved = bytes(flashIndex);
             disconnect("USB Flash Drive");
-            rename(LoginSession::vault("Work"), "USB Flash Drive",
+            rename(LoginSession::vault("Work"), row == "renameOntoDisconnected" ? "USB Flash Drive" : "usb flash drive",
                    "A Vault with the name you specified already exists. Specify a different vault name and try "
                    "again.");
             QCOMPARE(describeTree(), tree);
@@ -567,6 +584,99 @@ private slots:
         }
         if (row == "locateCopyOfNamesake")
             QCOMPARE(bytes(s.vaultArea() + "/wwww.dat"), QByteArray("payload of Work's file"));
+    }
+
+    void missingIndexAtLogin_data()
+    {
+        QTest::addColumn<bool>("backup"); // Work's ".bak" kept
+        QTest::newRow("noBackup") << false;
+        QTest::newRow("fromBackup") << true;
+    }
+
+    // "v" (made with New Vault, holding a file) and "Work" share the drive's
+    // vault folder; Work's index goes missing. "v-<serial>.idx" is also the
+    // older naming of an index: the login leaves it to v, and Work comes
+    // from its own ".bak" or shows as unreadable, told in one window once.
+    void missingIndexAtLogin()
+    {
+        QFETCH(bool, backup);
+        newVault("v");
+        ZORVault *v = LoginSession::vault("v");
+        v->addFolder("Notes");
+        const QString note = fileIn("v", "Notes", "note.txt", "a note of v");
+        QVERIFY(!note.isEmpty());
+        // A change after the first save gives Work a ".bak" of what it held before.
+        const QString plan = fileIn("Work", "Old", "plan.txt", "a plan of work");
+        QVERIFY(!plan.isEmpty());
+        const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        const QString vIndex = s.systemFolder() + "/v-" + s.serial + ".idx";
+        QVERIFY(QFileInfo::exists(workIndex + ".bak"));
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        if (!backup)
+            QVERIFY(QFile::remove(workIndex + ".bak"));
+        const auto before = snapshot(s.vaultArea());
+
+        {
+            ModalDriver driver;
+            QString unreadable;
+            QString fromBackup;
+            driver.expectClass("QDialog")
+                .run([&](QWidget *window) {
+                    for (auto *list : window->findChildren<QPlainTextEdit *>())
+                        (list->objectName() == "unreadableVaults" ? unreadable : fromBackup) = list->toPlainText();
+                })
+                .click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (backup) {
+                QCOMPARE(fromBackup, QString("Work"));
+                QCOMPARE(unreadable, QString());
+            } else {
+                QCOMPARE(unreadable, QString("Work: Can not load Vault from file %1").arg(workIndex));
+                QCOMPARE(fromBackup, QString());
+            }
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        // v as it was; nothing renamed onto Work's file.
+        v = LoginSession::vault("v");
+        QCOMPARE(describeTree(), QStringList({"USB Flash Drive: Docs", backup ? "Work: Old" : "Work (not loaded): ",
+                                              "v: Notes"}));
+        QCOMPARE(storedName(vIndex), QString("v"));
+        const auto *notes = dynamic_cast<ZORItemContainer *>(v->getItemAt(0));
+        QVERIFY(notes && notes->getItemCount() == 1);
+        QCOMPARE(notes->getItemAt(0)->GetName(), QString("note.txt"));
+        QCOMPARE(bytes(note), before.value(QDir(s.vaultArea()).relativeFilePath(note)));
+        auto after = snapshot(s.vaultArea());
+        if (backup) {
+            // Written anew from the ".bak", which stays; the plan's payload
+            // is one no readable index names any more.
+            QVERIFY(after.contains("System Files/Work-" + s.serial + ".idx"));
+            after.remove("System Files/Work-" + s.serial + ".idx");
+            QCOMPARE(after.value("System Files/Work-" + s.serial + ".idx.bak"),
+                     before.value("System Files/Work-" + s.serial + ".idx.bak"));
+            after.insert(QDir(s.vaultArea()).relativeFilePath(plan), bytes(plan));
+        }
+        QCOMPARE(after.keys(), before.keys());
+
+        // Told once: the next login says nothing.
+        s.ui()->actionLock->trigger();
+        {
+            ModalDriver driver;
+            if (!backup)
+                driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        // Rename reads an unreadable vault first: still nothing of v moves.
+        if (!backup) {
+            rename(LoginSession::vault("Work"), "Later");
+            QCOMPARE(storedName(vIndex), QString("v"));
+            QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"));
+            QVERIFY(!LoginSession::vault("Later")->isLoaded());
+        }
     }
 
     // Three listed vaults named "Work": a folder cut in the second, the first
