@@ -81,6 +81,22 @@ ZORVault *listedNamesake(VaultSession &s, const QString &location, const QString
     return vault;
 }
 
+// The index a vault `name` of the drive `serial` holding one folder `inside`
+// writes, made outside the tree: its name may be listed already.
+QByteArray archiveOf(const QString &name, const QString &serial, const QString &inside)
+{
+    QTemporaryDir made;
+    const QString area = made.path() + "/VennoxVeltrane Vault";
+    QDir().mkpath(area + "/System Files");
+    ZORVault vault(nullptr, name, area, serial);
+    vault.setVaultType(ZOREncryptionAES256);
+    vault.addFolder(inside);
+    vault.save();
+    const QByteArray archive = bytes(area + "/System Files/" + name + "-" + serial + ".idx");
+    vault.removeAll();
+    return archive;
+}
+
 // The vault name an index file holds.
 QString storedName(const QString &indexPath)
 {
@@ -677,6 +693,61 @@ private slots:
             QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"));
             QVERIFY(!LoginSession::vault("Later")->isLoaded());
         }
+    }
+
+    void foreignIndexesAtLogin_data()
+    {
+        QTest::addColumn<QString>("olderIndexOf"); // whose name "vault.idx" holds
+        QTest::newRow("noneOwn") << "Other";
+        QTest::newRow("olderOwn") << "Work";
+    }
+
+    // Work's index and ".bak" are missing, in a folder that also holds the
+    // indexes of vaults not listed (one named "v"), stale ".bak" files and
+    // an index of the older name "vault.idx": Work takes only the one that
+    // holds its name, and nothing of another vault is renamed, written or
+    // deleted.
+    void foreignIndexesAtLogin()
+    {
+        QFETCH(QString, olderIndexOf);
+        const QString system = s.systemFolder();
+        const QString workIndex = system + "/Work-" + s.serial + ".idx";
+        const QString flashIndex = system + "/USB Flash Drive-" + s.serial + ".idx";
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        QFile::remove(workIndex + ".bak");
+        QVERIFY(put(system + "/v-" + s.serial + ".idx", archiveOf("v", s.serial, "Of v")));
+        QVERIFY(put(system + "/Ghost-" + s.serial + ".idx", archiveOf("Ghost", s.serial, "Of ghost")));
+        QVERIFY(put(system + "/Stale-" + s.serial + ".idx.bak", archiveOf("Stale", s.serial, "Of stale")));
+        QVERIFY(put(flashIndex + ".bak", archiveOf("USB Flash Drive", s.serial, "Stale docs")));
+        QVERIFY(put(system + "/vault.idx", archiveOf(olderIndexOf, s.serial, "From the older index")));
+        auto before = snapshot(s.vaultArea());
+
+        const bool taken = olderIndexOf == "Work";
+        {
+            ModalDriver driver;
+            if (!taken)
+                driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(describeTree(), QStringList({"USB Flash Drive: Docs", taken ? "Work: From the older index"
+                                                                             : "Work (not loaded): "}));
+        // The listed vaults' own indexes hold their own names; every other
+        // file is as it was.
+        QCOMPARE(storedName(flashIndex), QString("USB Flash Drive"));
+        auto after = snapshot(s.vaultArea());
+        for (auto *files : {&before, &after})
+            files->remove("System Files/USB Flash Drive-" + s.serial + ".idx");
+        if (taken) {
+            QCOMPARE(storedName(workIndex), QString("Work"));
+            QVERIFY(!QFileInfo::exists(system + "/vault.idx"));
+            after.remove("System Files/Work-" + s.serial + ".idx");
+            before.remove("System Files/vault.idx");
+        }
+        QCOMPARE(after, before);
     }
 
     // Three listed vaults named "Work": a folder cut in the second, the first
