@@ -4,6 +4,7 @@
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
+#include "ZORFileSystemTreeModel.h"
 #include "ZORFolder.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -693,6 +694,43 @@ private slots:
             QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"));
             QVERIFY(!LoginSession::vault("Later")->isLoaded());
         }
+    }
+
+    // New Vault "v" beside Work, whose index is missing, makes the file of
+    // the older naming Work looks for; a click on Work in the folder tree
+    // reads it again and still leaves v's file alone.
+    void newVaultBesideMissingIndex()
+    {
+        const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        QFile::remove(workIndex + ".bak");
+        {
+            ModalDriver driver;
+            driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+        }
+        s.showRoot();
+        newVault("v");
+        const QString vIndex = s.systemFolder() + "/v-" + s.serial + ".idx";
+        QVERIFY(QFileInfo::exists(vIndex));
+        ZORVault *work = LoginSession::vault("Work");
+        const QModelIndex row = qobject_cast<ZORFileSystemTreeModel *>(s.ui()->dirView->model())->indexOf(work);
+        QVERIFY(row.isValid());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            emit s.ui()->dirView->clicked(row);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().last(), QString("This vault could not be loaded, it may be located on another "
+                                                    "computer or the original vault file has been manually removed."));
+        }
+        QVERIFY(!work->isLoaded());
+        QVERIFY(QFileInfo::exists(vIndex));
+        QVERIFY(!QFileInfo::exists(workIndex));
+        QCOMPARE(storedName(vIndex), QString("v"));
+        QVERIFY(LoginSession::vault("v")->isLoaded());
     }
 
     void foreignIndexesAtLogin_data()
