@@ -658,8 +658,8 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
         // v as it was; nothing renamed onto Work's file.
         v = LoginSession::vault("v");
-        QCOMPARE(describeTree(), QStringList({"USB Flash Drive: Docs", backup ? "Work: Old" : "Work (not loaded): ",
-                                              "v: Notes"}));
+        QCOMPARE(describeTree(),
+                 QStringList({"USB Flash Drive: Docs", backup ? "Work: Old" : "Work (not loaded): ", "v: Notes"}));
         QCOMPARE(storedName(vIndex), QString("v"));
         const auto *notes = dynamic_cast<ZORItemContainer *>(v->getItemAt(0));
         QVERIFY(notes && notes->getItemCount() == 1);
@@ -771,8 +771,8 @@ private slots:
             QCOMPARE(driver.unexpectedCount(), 0);
         }
         QVERIFY(!s.w->isScreenLocked());
-        QCOMPARE(describeTree(), QStringList({"USB Flash Drive: Docs", taken ? "Work: From the older index"
-                                                                             : "Work (not loaded): "}));
+        QCOMPARE(describeTree(),
+                 QStringList({"USB Flash Drive: Docs", taken ? "Work: From the older index" : "Work (not loaded): "}));
         // The listed vaults' own indexes hold their own names; every other
         // file is as it was.
         QCOMPARE(storedName(flashIndex), QString("USB Flash Drive"));
