@@ -194,6 +194,8 @@ void MainWindow::showVaultLoadReport()
     QDialog report(this);
     report.setObjectName(QStringLiteral("VaultLoadReport"));
     report.setWindowTitle(windowTitle());
+    // Room for a name and the reason beside it.
+    report.setMinimumWidth(520);
     auto *layout = new QVBoxLayout(&report);
     // One list per finding, scrolled when long.
     const auto section = [&](const QString &name, const QString &text, const QStringList &lines) {
