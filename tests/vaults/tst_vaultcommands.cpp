@@ -665,17 +665,20 @@ private slots:
         QVERIFY(notes && notes->getItemCount() == 1);
         QCOMPARE(notes->getItemAt(0)->GetName(), QString("note.txt"));
         QCOMPARE(bytes(note), before.value(QDir(s.vaultArea()).relativeFilePath(note)));
+        // Every other file as it was, v's index rewritten by its own load
+        // only. Work's is written anew from the ".bak", which stays; the
+        // plan's payload, which no readable index names any more, is kept.
         auto after = snapshot(s.vaultArea());
+        auto kept = before;
+        for (auto *files : {&after, &kept})
+            files->remove("System Files/v-" + s.serial + ".idx");
         if (backup) {
-            // Written anew from the ".bak", which stays; the plan's payload
-            // is one no readable index names any more.
             QVERIFY(after.contains("System Files/Work-" + s.serial + ".idx"));
             after.remove("System Files/Work-" + s.serial + ".idx");
-            QCOMPARE(after.value("System Files/Work-" + s.serial + ".idx.bak"),
-                     before.value("System Files/Work-" + s.serial + ".idx.bak"));
-            after.insert(QDir(s.vaultArea()).relativeFilePath(plan), bytes(plan));
         }
-        QCOMPARE(after.keys(), before.keys());
+        QCOMPARE(after.keys(), kept.keys());
+        for (const QString &file : kept.keys())
+            QVERIFY2(after.value(file) == kept.value(file), qPrintable(file));
 
         // Told once: the next login says nothing.
         s.ui()->actionLock->trigger();
