@@ -689,6 +689,10 @@ private:
     // separator and Options..., however often it runs.
     void addLoginToolEntries();
     void showWarnings(const QStringList &texts);
+    // Tells in one window which vaults the login could not read and which it
+    // read from their ".bak"; kept for the next login when the lock comes
+    // first.
+    void showVaultLoadReport();
     // Adds, loads, re-stamps and saves the vault of `indexFile` whose payloads
     // lie in `vaultFolder`, removes an index of the old name once the new one
     // is written, then writes the tree and shows its top level. A vault that
@@ -697,6 +701,10 @@ private:
     QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
     // Why a backup cannot hold both of two index files that need one name.
     QString indexClashText(const QString &first, const QString &second) const;
+    // Why the index files of this drive at `location` that Locate does not
+    // offer cannot be added (a vault of that name is listed, the file cannot
+    // be read), one line each; "" when there are none such.
+    QString unaddableIndexesText(const QString &location, const QString &serial) const;
     // Why a folder chosen for a backup may not take it; "" when it may.
     QString backupFolderRefusal(const QString &folder) const;
     // Why no backup was made: a listed vault's index (`index`) that does not
@@ -783,6 +791,10 @@ private:
     bool quitCame() const;
     // Results of work that ended under the lock, for the next login.
     QList<QPair<QMessageBox::Icon, QString>> resultsAfterLogin;
+    // What the vaults' loads at login found, not told yet: "<vault>: <why>"
+    // for the unreadable ones, the shown names of those read from ".bak".
+    QStringList vaultsUnreadable;
+    QStringList vaultsFromBackup;
     // Set once the worker's failure to write, or to read, was shown in the
     // current transfer.
     bool cryptoErrorShown = false;

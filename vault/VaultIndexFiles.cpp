@@ -108,6 +108,22 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
     return entries;
 }
 
+bool VaultIndexFiles::nameTaken(const QString &indexPath, const QString &ownIndexPath)
+{
+    const QString name = fileNameOf(indexPath);
+    const QString backup = name + QStringLiteral(".bak");
+    const QString own = QFileInfo(ownIndexPath).absolutePath() == QFileInfo(indexPath).absolutePath()
+                            ? fileNameOf(ownIndexPath)
+                            : QString();
+    const QStringList entries = QDir(QFileInfo(indexPath).absolutePath())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(entries.cbegin(), entries.cend(), [&](const QString &entry) {
+        if (!own.isEmpty() && (entry == own || entry == own + QStringLiteral(".bak")))
+            return false;
+        return entry.compare(name, Qt::CaseInsensitive) == 0 || entry.compare(backup, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QString VaultIndexFiles::readTag(const QString &indexPath)
 {
     QFile file;

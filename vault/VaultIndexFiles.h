@@ -32,6 +32,11 @@ public:
     // compare names) in one folder, the folders compared as spelled and,
     // when both exist, by what they are (links, "..", other spellings).
     static bool sameIndexFile(const QString &a, const QString &b);
+    // Whether the folder of `indexPath` holds an entry (of any kind) named as
+    // it or its ".bak", letter case ignored as a FAT drive and the tree
+    // ignore it, other than the file `ownIndexPath` names and its ".bak":
+    // the index of another vault, listed or not.
+    static bool nameTaken(const QString &indexPath, const QString &ownIndexPath);
     // The archive's leading tag, deciphered in memory from the first piece of
     // the file. Throws ZORException "Can not load Vault from file <path> " when
     // the file cannot be read or its head does not decipher into a tag.

@@ -226,12 +226,15 @@ void ZORFileSystem::renameVault(ZORItem *item, const QString &newName)
     }
 
     // The new name's file belongs to another vault when the list names it,
-    // or when it (or its backup) lies on the disk: a change of case only may
-    // find the old file itself on a FAT drive.
+    // or when it (or its backup) lies in the folder in any letter case, as
+    // New Vault refuses it: a disconnected vault's index there could not be
+    // added back beside it, nor both kept by a backup. A change of case only
+    // may find the old file itself on a FAT drive.
     const bool ownFile = QFileInfo::exists(oldIndex) && VaultIndexFiles::sameFile(oldIndex, newIndex);
     if (vaultOfIndexFile(newIndex, item) ||
-        (!ownFile && (QFileInfo::exists(newIndex) || QFileInfo(newIndex).isSymLink() ||
-                      QFileInfo::exists(indexBackup(newIndex)) || QFileInfo(indexBackup(newIndex)).isSymLink()))) {
+        (!ownFile &&
+         (QFileInfo::exists(newIndex) || QFileInfo(newIndex).isSymLink() || QFileInfo::exists(indexBackup(newIndex)) ||
+          QFileInfo(indexBackup(newIndex)).isSymLink() || VaultIndexFiles::nameTaken(newIndex, oldIndex)))) {
         item->SetName(previousName);
         throw ZORException(QCoreApplication::translate("MainWindow", "A Vault with the name you specified already "
                                                                      "exists. Specify a different vault name and try "

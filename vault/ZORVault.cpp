@@ -1,6 +1,7 @@
 #include "ZORVault.h"
 
 #include "ZORFile.h"
+#include "ZORFileSystem.h"
 #include "ZORFolder.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
@@ -602,6 +603,51 @@ void IndexReader::rollback()
     m_lastMarked = nullptr;
 }
 
+// Reads into `vault` an index of an older naming when it is the vault's own
+// by what it holds, and takes it over under the current name. False, with
+// nothing attached and no file touched, when there is none such.
+bool readOwnOlderIndex(ZORVault *vault, IndexReader &reader, QString &tag)
+{
+    const QString idx = vault->getVaultIdxFileName();
+    const QString systemFolder = FileUtils::getFilePath(idx);
+    // "v-<serial>.idx" is also the name the current naming gives a vault
+    // called "v": an archive of the current version there is that vault's.
+    const QString namedAsAVault =
+        systemFolder + QStringLiteral("/v-") + vault->GetStickSerialNo() + QStringLiteral(".idx");
+    const QString older[] = {namedAsAVault, systemFolder + QStringLiteral("/vault.idx")};
+    const ZORFileSystem *root = dynamic_cast<const ZORFileSystem *>(vault->GetParent());
+    for (const QString &path : older) {
+        if (!DriveFile::isPresent(path))
+            continue;
+        QString read;
+        try {
+            read = reader.read(path);
+        } catch (const ZORException &e) {
+            reader.rollback();
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Older vault index" << path << "unreadable:" << e.message();
+            continue;
+        }
+        const bool otherVaultsFile =
+            (root && root->vaultOfIndexFile(path, vault)) || (path == namedAsAVault && read.startsWith(Tag3));
+        if (reader.storedName() != vault->GetName() || otherVaultsFile) {
+            // Another vault's, or nobody's for sure: left where it is.
+            reader.rollback();
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Older vault index" << path << "is not the index of" << vault->GetName() << "- left as it is";
+            continue;
+        }
+        // Its own: taken over under the current name (read where it lies
+        // when it cannot be moved; the save then writes the current name).
+        if (!QFile::rename(path, idx))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Older vault index" << path << "not renamed to" << idx;
+        tag = read;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ZORVault::ZORVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial)
@@ -769,10 +815,9 @@ void ZORVault::load()
 {
     const QString idx = getVaultIdxFileName();
     qDebug() << "Vault file: " << idx;
+    m_loadedFromBackup = false;
 
-    // Older index names are taken over under the current name.
     QString source;
-    const QString legacy = GetFullPhysicalPath() + QStringLiteral("/System Files/vault.idx");
     // Opened without following a link or waiting on a FIFO; a vault folder
     // that leads off the drive makes the vault unreadable.
     const auto opens = [](const QString &path) {
@@ -796,27 +841,18 @@ void ZORVault::load()
         // There but not readable (on a flash drive an I/O error may pass):
         // nothing stands in for it and nothing is written.
         throw cannotLoad(idx);
-    } else {
-        const QString older[] = {GetFullPhysicalPath() + QStringLiteral("/System Files/v-") + GetStickSerialNo() +
-                                     QStringLiteral(".idx"),
-                                 legacy};
-        for (const QString &path : older) {
-            if (opens(path)) {
-                source = QFile::rename(path, idx) ? idx : path;
-                break;
-            }
-        }
     }
 
+    const QString bak = idx + QStringLiteral(".bak");
     // The items of an index take about two and a half times its bytes in
     // memory: other processors fault those pages in while it is read.
-    const HeapWarmup warmup(source.isEmpty() ? 0 : QFileInfo(source).size() * 5 / 2);
+    const HeapWarmup warmup(QFileInfo(source.isEmpty() ? bak : source).size() * 5 / 2);
     IndexReader reader(this);
     QString tag;
     try {
         std::optional<ZORException> failure;
         if (source.isEmpty()) {
-            failure = cannotLoad(legacy);
+            failure = cannotLoad(idx);
         } else {
             try {
                 tag = reader.read(source);
@@ -826,20 +862,34 @@ void ZORVault::load()
             }
         }
         if (failure) {
-            const QString bak = idx + QStringLiteral(".bak");
-            // Only an index whose content is bad, or none at all, has its
-            // backup stand in; a read that failed keeps every file as it is.
-            if (!QFileInfo::exists(bak) || (!source.isEmpty() && reader.ioFailed()))
+            // A read that failed keeps every file as it is.
+            if (!source.isEmpty() && reader.ioFailed())
                 throw *failure;
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << (source.isEmpty() ? idx : source) << "unreadable:" << failure->message()
-                << "- reading" << bak;
-            try {
-                tag = reader.read(bak);
-            } catch (const ZORException &) {
-                throw *failure;
+            // A missing index is missing, as a damaged one is: the vault's
+            // own backup stands in for it.
+            bool read = false;
+            if (QFileInfo::exists(bak)) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "Vault index" << idx << (source.isEmpty() ? "missing" : "unreadable:") << failure->message()
+                    << "- reading" << bak;
+                try {
+                    tag = reader.read(bak);
+                    read = true;
+                    m_indexUnreadable = true;
+                    m_loadedFromBackup = true;
+                } catch (const ZORException &e) {
+                    reader.rollback();
+                    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                        << "Vault index backup" << bak << "unreadable:" << e.message();
+                }
             }
-            m_indexUnreadable = true;
+            // An index of an older naming only when there is none of the
+            // current one at all, and only when it shows itself as this
+            // vault's.
+            if (!read && source.isEmpty())
+                read = readOwnOlderIndex(this, reader, tag);
+            if (!read)
+                throw *failure;
         }
         if (reader.storedName() != GetName())
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -854,6 +904,7 @@ void ZORVault::load()
         // its index.
         reader.rollback();
         m_loaded = false;
+        m_loadedFromBackup = false;
         throw;
     }
 

@@ -44,10 +44,13 @@ public:
     // the temporary file the index. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
     virtual void save();
-    // Reads the index (or an older one, renamed to the current name; or, when
-    // neither can be read, its ".bak") and rewrites it under the current tag;
-    // ".bak" is not touched. The vault keeps its name, and so its file,
-    // whatever name the archive read holds.
+    // Reads the index and rewrites it under the current tag; ".bak" is not
+    // touched. When the index is missing or damaged its ".bak" stands in;
+    // when both are missing or unreadable, an index of an older naming
+    // ("v-<serial>.idx", "vault.idx") is taken over under the current name,
+    // but only when it holds this vault's name and is no other vault's file.
+    // The vault keeps its name, and so its file, whatever name the archive
+    // read holds.
     // Any failure throws and leaves the vault unloaded, without the items the
     // load had attached, and writes nothing.
     virtual void load();
@@ -83,6 +86,8 @@ public:
     // The drive the vault belongs to; the next save() names the index after it.
     void setStickSerialNo(const QString &serial) { m_stickSerial = serial; }
     bool isLoaded() const { return m_loaded; }
+    // Whether the last load() read the ".bak": the vault shows an older state.
+    bool loadedFromBackup() const { return m_loadedFromBackup; }
     void setLoaded(bool loaded) { m_loaded = loaded; }
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
@@ -114,6 +119,7 @@ private:
     // The index could not be read and the vault came from ".bak": the next save
     // replaces the index without moving it over the good ".bak".
     bool m_indexUnreadable = false;
+    bool m_loadedFromBackup = false;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

@@ -135,7 +135,10 @@ void MainWindow::showAddFileScreen()
     auto *vault = qobject_cast<ZORVault *>(item);
     if (!vault)
         return;
-    if (!vault->isLoaded()) {
+    // A vault of the working drive that the login has just failed to read is
+    // told of with the others in one window after it, not tried again here.
+    const bool toldAfterLogin = !vaultsUnreadable.isEmpty() && vault->GetStickSerialNo() == workingDeviceID;
+    if (!vault->isLoaded() && !toldAfterLogin) {
         try {
             vault->load();
         } catch (const ZORException &) {

@@ -13,6 +13,7 @@
 #include "ZORFileSystem.h"
 #include "ZORFileSystemTreeModel.h"
 #include "ZORLineEdit.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
@@ -21,11 +22,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <openssl/crypto.h>
 
@@ -130,17 +135,27 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
     for (int i = 0; i < root->getItemCount(); ++i)
         items << root->getItemAt(i);
     QStringList loadedFolders;
+    // Those still unreadable are found again below.
+    vaultsUnreadable.clear();
     for (ZORItem *item : qAsConst(items)) {
         auto *vault = dynamic_cast<ZORVault *>(item);
         if (!vault)
             continue;
+        // Told all together after the login: a drive may list thousands.
         try {
-            if (vault->GetStickSerialNo() != serial)
+            if (vault->GetStickSerialNo() != serial) {
                 vault->unload();
-            else if (!keepLoaded || !vault->isLoaded())
+            } else if (!keepLoaded || !vault->isLoaded()) {
                 vault->load();
+                if (vault->loadedFromBackup() && !vaultsFromBackup.contains(vault->GetDisplayName()))
+                    vaultsFromBackup << vault->GetDisplayName();
+            }
         } catch (const ZORException &e) {
-            QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault" << vault->GetDisplayName() << "not loaded:" << e.message();
+            const QString line = QStringLiteral("%1: %2").arg(vault->GetDisplayName(), e.message().trimmed());
+            if (!vaultsUnreadable.contains(line))
+                vaultsUnreadable << line;
         }
         if (vault->isLoaded() && vault->GetStickSerialNo() == serial &&
             !loadedFolders.contains(vault->GetFullPhysicalPath()))
@@ -169,6 +184,54 @@ void MainWindow::loginSucceeded()
     // The tips' modal loop may have let drive events change the drives and
     // records: everything is looked up afresh after it.
     openExplorerPage();
+    showVaultLoadReport();
+}
+
+void MainWindow::showVaultLoadReport()
+{
+    if (isScreenLocked() || (vaultsUnreadable.isEmpty() && vaultsFromBackup.isEmpty()))
+        return;
+    QDialog report(this);
+    report.setObjectName(QStringLiteral("VaultLoadReport"));
+    report.setWindowTitle(windowTitle());
+    // Room for a name and the reason beside it.
+    report.setMinimumWidth(520);
+    auto *layout = new QVBoxLayout(&report);
+    // One list per finding, scrolled when long.
+    const auto section = [&](const QString &name, const QString &text, const QStringList &lines) {
+        if (lines.isEmpty())
+            return;
+        auto *label = new QLabel(text, &report);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        auto *list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &report);
+        list->setObjectName(name);
+        list->setReadOnly(true);
+        list->setLineWrapMode(QPlainTextEdit::NoWrap);
+        list->setMaximumHeight(list->fontMetrics().lineSpacing() * (qMin(lines.size(), 10) + 2));
+        layout->addWidget(list);
+    };
+    section(QStringLiteral("unreadableVaults"),
+            tr("The index of these vaults is missing or cannot be read, so they are shown without their content. "
+               "Their files on the drive were left as they are:"),
+            vaultsUnreadable);
+    section(QStringLiteral("vaultsFromBackup"),
+            tr("The index of these vaults was missing or damaged. They were read from their last backup copy "
+               "(\".bak\") and may lack your latest changes:"),
+            vaultsFromBackup);
+    auto *buttons = new QDialogButtonBox(&report);
+    QPushButton *ok =
+        buttons->addButton(QCoreApplication::translate("MainWindowClass", "OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &report, &QDialog::accept);
+    connect(this, SIGNAL(appLocked()), &report, SLOT(reject()));
+    startTimeOut();
+    // Closed by the lock: the next login tells it again.
+    if (report.exec() == QDialog::Accepted || !isScreenLocked()) {
+        vaultsUnreadable.clear();
+        vaultsFromBackup.clear();
+    }
 }
 
 void MainWindow::openExplorerPage()

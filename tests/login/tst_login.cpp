@@ -12,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -407,10 +409,18 @@ private slots:
         }
         QVERIFY(!expected.isEmpty());
 
+        // Told once the explorer shows, in the window that lists them all.
         ModalDriver driver;
-        driver.expectClass("QMessageBox").click("OK");
+        QString listed;
+        driver.expectClass("QDialog")
+            .run([&listed](QWidget *window) {
+                auto *list = window->findChild<QPlainTextEdit *>("unreadableVaults");
+                QVERIFY(list);
+                listed = list->toPlainText();
+            })
+            .click("OK");
         s.login(s.options.password);
-        QCOMPARE(driver.texts(), QStringList{expected});
+        QCOMPARE(listed, "Beta: " + expected.trimmed());
         QCOMPARE(driver.titles(), QStringList{s.w->windowTitle()});
 
         QVERIFY(!s.w->isScreenLocked());
@@ -419,6 +429,45 @@ private slots:
         QVERIFY(!beta->isLoaded());
         QVERIFY(!gamma->isLoaded());
         QCOMPARE(gamma->getItemCount(), 0);
+    }
+
+    // A drive listing hundreds of vaults whose index is missing: one window
+    // names them all, and the login takes seconds, not a box for each.
+    void manyUnreadableVaults()
+    {
+        const int count = 300;
+        LoginSession s;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("Lost %1").arg(i, 3, 10, QLatin1Char('0'));
+            s.options.vaults.append({names.last(), {}});
+        }
+        QVERIFY(s.start());
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        for (const QString &name : qAsConst(names))
+            QVERIFY(QFile::remove(LoginSession::vault(name)->getVaultIdxFileName()));
+
+        ModalDriver driver;
+        QStringList listed;
+        driver.expectClass("QDialog")
+            .run([&listed](QWidget *window) {
+                auto *list = window->findChild<QPlainTextEdit *>("unreadableVaults");
+                QVERIFY(list);
+                listed = list->toPlainText().split('\n');
+            })
+            .click("OK");
+        QElapsedTimer took;
+        took.start();
+        s.login(s.options.password);
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(listed.size(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(listed.at(i).startsWith(names.at(i) + ": "));
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(LoginSession::vault(QStringLiteral("USB Flash Drive"))->isLoaded());
+        QVERIFY(!LoginSession::vault(names.last())->isLoaded());
     }
 
     // While the key is still held (a lock during a transfer), the password is

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -177,10 +178,11 @@ private slots:
                                  << ""
                                  << ""
                                  << "Your password is not correct. Please try again.";
+        // Listed, with the others the login could not read, in one window.
         QTest::newRow("indexFifo") << Vault + "-%1.idx"
                                    << ""
                                    << ""
-                                   << "Can not load Vault from file %path ";
+                                   << Vault + ": Can not load Vault from file %path";
     }
 
     void planted()
@@ -217,14 +219,21 @@ private slots:
         QCOMPARE(MainWindow::workingDeviceID, Own);
         QVERIFY(s.w->isScreenLocked());
 
+        QString listed;
         if (!loginBox.isEmpty())
-            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QDialog")
+                .run([&listed](QWidget *window) {
+                    if (auto *list = window->findChild<QPlainTextEdit *>("unreadableVaults"))
+                        listed = list->toPlainText();
+                })
+                .click("OK");
         MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
         s.login(s.options.password);
         // Far below any wait: a FIFO opened for reading would block for ever.
         QVERIFY2(clock.elapsed() < 50000, qPrintable(QString::number(clock.elapsed())));
         const QString index = s.systemFolder() + QLatin1Char('/') + Vault + QLatin1Char('-') + Own + ".idx";
-        const QStringList texts = driver.texts().mid(startBox.isEmpty() ? 0 : 1);
+        const QStringList texts =
+            listed.isEmpty() ? driver.texts().mid(startBox.isEmpty() ? 0 : 1) : QStringList{listed};
         QCOMPARE(texts, loginBox.isEmpty() ? QStringList() : QStringList{QString(loginBox).replace("%path", index)});
         QCOMPARE(s.w->isScreenLocked(), name.endsWith(".zok"));
 

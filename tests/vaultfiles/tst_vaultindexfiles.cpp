@@ -109,6 +109,36 @@ private slots:
         QVERIFY(VaultIndexFiles::sameIndexFile(viaLink + "/Work-S1.idx", system + "/Copy-S1.idx"));
     }
 
+    void nameTaken_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the system folder
+        QTest::addColumn<QString>("newName");   // of the vault "Alpha" of the drive S1
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("free") << QStringList{"Alpha-S1.idx", "Alpha-S1.idx.bak"} << "bee" << false;
+        QTest::newRow("sameSpelling") << QStringList{"bee-S1.idx"} << "bee" << true;
+        QTest::newRow("otherCase") << QStringList{"Bee-S1.idx"} << "bee" << true;
+        QTest::newRow("backupOnly") << QStringList{"BEE-S1.idx.bak"} << "bee" << true;
+        QTest::newRow("neighbourNames") << QStringList{"Bee-S1.idx.unreadable", "Bees-S1.idx", "Bee-S2.idx"} << "bee"
+                                        << false;
+        // A change of case only meets the vault's own files, and only them.
+        QTest::newRow("ownFiles") << QStringList{"Alpha-S1.idx", "Alpha-S1.idx.bak"} << "alpha" << false;
+        QTest::newRow("otherCaseBesideOwn") << QStringList{"Alpha-S1.idx", "alpha-S1.idx"} << "alpha" << true;
+    }
+
+    // Whether a renamed vault's index would meet another vault's file.
+    void nameTaken()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, newName);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QString system = VaultIndexFiles::systemFolder(dir.path());
+        QVERIFY(QDir().mkpath(system));
+        for (const QString &f : files)
+            QVERIFY(touch(system + "/" + f));
+        QCOMPARE(VaultIndexFiles::nameTaken(system + "/" + newName + "-S1.idx", system + "/Alpha-S1.idx"), taken);
+    }
+
     void candidates()
     {
         QFETCH(QStringList, files);

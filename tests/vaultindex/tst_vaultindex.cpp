@@ -150,6 +150,8 @@ private slots:
     void backupStandsIn();
     void storedNameOfAnotherVault_data();
     void storedNameOfAnotherVault();
+    void missingIndex_data();
+    void missingIndex();
     void indexThatCannotBeRead_data();
     void indexThatCannotBeRead();
     void failedSaveKeepsTheIndex_data();
@@ -841,7 +843,7 @@ void TestVaultIndex::unreadableIndex()
 
     const QString error = loadError(vault);
     if (damage == "missing")
-        QCOMPARE(error, QString("Can not load Vault from file %1/vault.idx ").arg(systemFolder()));
+        QCOMPARE(error, QString("Can not load Vault from file %1 ").arg(index));
     else
         QCOMPARE(error, QString("Invalid archive."));
     QVERIFY(!vault->isLoaded());
@@ -894,7 +896,6 @@ void TestVaultIndex::storedNameOfAnotherVault_data()
     QTest::addColumn<QString>("readFrom");
     QTest::newRow("index") << "index";
     QTest::newRow("backup of a damaged index") << "backup";
-    QTest::newRow("older index") << "older";
 }
 
 // "Play" reads an archive that still holds the name "Work" (made before a
@@ -918,13 +919,11 @@ void TestVaultIndex::storedNameOfAnotherVault()
     QStringList expectedFiles{"Play-S1.idx", "Work-S1.idx", "Work-S1.idx.bak"};
     if (readFrom == "index") {
         QVERIFY(encipherInto(index, archive));
-    } else if (readFrom == "backup") {
+    } else {
         QVERIFY(writeFile(index, QByteArray(3000, 'g')));
         QVERIFY(encipherInto(index + ".bak", archive));
         expectedFiles << "Play-S1.idx.bak"
                       << "Play-S1.idx.unreadable";
-    } else {
-        QVERIFY(encipherInto(systemFolder() + "/v-S1.idx", archive));
     }
     const QMap<QString, QByteArray> workFiles{{"index", readAll(work->getVaultIdxFileName())},
                                               {"backup", readAll(work->getVaultIdxFileName() + ".bak")}};
@@ -951,6 +950,89 @@ void TestVaultIndex::storedNameOfAnotherVault()
     play->unload();
     play->load();
     QCOMPARE(describe(play), tree);
+}
+
+void TestVaultIndex::missingIndex_data()
+{
+    QTest::addColumn<QString>("olderName");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("beside"); // "listed v", "backup", "damaged backup"
+    QTest::addColumn<QString>("readFrom"); // "", "older", "backup"
+    QTest::newRow("older, own") << "v-S1.idx" << "V1.0.2" << "Play" << "" << "older";
+    QTest::newRow("older, another vault's name") << "v-S1.idx" << "V1.0.2" << "Work" << "" << "";
+    QTest::newRow("older, name in another case") << "v-S1.idx" << "V1.0.2" << "play" << "" << "";
+    // The current naming writes this tag: the file is a vault "v"'s.
+    QTest::newRow("current archive of a vault v") << "v-S1.idx" << "V1.0.3.AES256" << "Play" << "" << "";
+    QTest::newRow("listed vault v") << "v-S1.idx" << "V1.0.2" << "Play" << "listed v" << "";
+    // No vault is ever named so.
+    QTest::newRow("vault.idx, current archive") << "vault.idx" << "V1.0.3.AES256" << "Play" << "" << "older";
+    QTest::newRow("vault.idx, another vault's name") << "vault.idx" << "V1.0.3.AES256" << "Work" << "" << "";
+    QTest::newRow("own backup first") << "v-S1.idx" << "V1.0.2" << "Play" << "backup" << "backup";
+    QTest::newRow("damaged backup, older own") << "v-S1.idx" << "V1.0.2" << "Play" << "damaged backup" << "older";
+    QTest::newRow("damaged backup, older not own") << "v-S1.idx" << "V1.0.2" << "Work" << "damaged backup" << "";
+}
+
+// A vault whose index is missing reads its own ".bak", or an index of an older
+// naming that shows itself as its own; anything else leaves the vault
+// unreadable and every file as it was.
+void TestVaultIndex::missingIndex()
+{
+    QFETCH(QString, olderName);
+    QFETCH(QString, tag);
+    QFETCH(QString, storedName);
+    QFETCH(QString, beside);
+    QFETCH(QString, readFrom);
+
+    ZORVault *play = addVault("Play");
+    if (beside == "listed v")
+        addVault("v");
+    const QString index = play->getVaultIdxFileName();
+    const QString older = systemFolder() + "/" + olderName;
+    QVERIFY(encipherInto(older, ArchiveWriter(tag)
+                                    .header(storedName)
+                                    .record("ZORFolder", storedName, "from the older index")
+                                    .bytes()));
+    if (beside == "backup")
+        QVERIFY(encipherInto(index + ".bak", ArchiveWriter("V1.0.3.AES256")
+                                                 .header("Play")
+                                                 .record("ZORFolder", "Play", "from the backup")
+                                                 .bytes()));
+    else if (beside == "damaged backup")
+        QVERIFY(writeFile(index + ".bak", QByteArray(3000, 'g')));
+    QMap<QString, QByteArray> files;
+    for (const QString &name : systemFiles())
+        files.insert(name, readAll(systemFolder() + "/" + name));
+
+    const QString error = loadError(play);
+
+    if (readFrom.isEmpty()) {
+        QCOMPARE(error, QString("Can not load Vault from file %1 ").arg(index));
+        QVERIFY(!play->isLoaded());
+        QCOMPARE(play->getItemCount(), 0);
+        QCOMPARE(systemFiles(), files.keys());
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(readAll(systemFolder() + "/" + it.key()), it.value());
+        return;
+    }
+    QCOMPARE(error, QString());
+    QVERIFY(play->isLoaded());
+    QCOMPARE(play->loadedFromBackup(), readFrom == "backup");
+    QCOMPARE(describe(play), QStringList("ZORFolder Play/from " + QString(readFrom == "backup" ? "the backup" : "the older index")));
+    QVERIFY(!decipheredByFile(index).isEmpty());
+    // What stood in is kept; an older index is taken over, not copied.
+    if (readFrom == "backup") {
+        QCOMPARE(readAll(index + ".bak"), files.value("Play-S1.idx.bak"));
+        QCOMPARE(readAll(older), files.value(olderName));
+    } else {
+        QVERIFY(!QFileInfo::exists(older));
+    }
+    if (beside == "damaged backup")
+        QCOMPARE(readAll(index + ".bak"), QByteArray(3000, 'g'));
+    // The next load reads the index itself.
+    play->unload();
+    play->load();
+    QVERIFY(!play->loadedFromBackup());
 }
 
 // An index that is there but cannot be read is no damaged index: the load

@@ -4,6 +4,7 @@
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
+#include "ZORFileSystemTreeModel.h"
 #include "ZORFolder.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -78,6 +80,22 @@ ZORVault *listedNamesake(VaultSession &s, const QString &location, const QString
     root->solveDuplicateVaultName();
     s.w->onFileSystemChanged(QList<ZORItemContainer *>{vault, root});
     return vault;
+}
+
+// The index a vault `name` of the drive `serial` holding one folder `inside`
+// writes, made outside the tree: its name may be listed already.
+QByteArray archiveOf(const QString &name, const QString &serial, const QString &inside)
+{
+    QTemporaryDir made;
+    const QString area = made.path() + "/VennoxVeltrane Vault";
+    QDir().mkpath(area + "/System Files");
+    ZORVault vault(nullptr, name, area, serial);
+    vault.setVaultType(ZOREncryptionAES256);
+    vault.addFolder(inside);
+    vault.save();
+    const QByteArray archive = bytes(area + "/System Files/" + name + "-" + serial + ".idx");
+    vault.removeAll();
+    return archive;
 }
 
 // The vault name an index file holds.
@@ -327,6 +345,8 @@ private slots:
         // A copy of Work's index under another name, located beside Work.
         // Rename onto the file of a vault that is not listed: refused.
         QTest::newRow("renameOntoDisconnected") << QStringList{"Work: Old"};
+        // The same in another letter case, as New Vault refuses it.
+        QTest::newRow("renameOntoDisconnectedCase") << QStringList{"Work: Old"};
         QTest::newRow("locateCopyOfNamesake")
             << QStringList{"Copy: Copied", "USB Flash Drive: Docs", "Work: Old, notes.txt"};
     }
@@ -452,7 +472,21 @@ private slots:
             QVERIFY(QFileInfo::exists(playIndex + ".bak"));
             QVERIFY(put(playIndex, QByteArray(3000, 'd')));
             s.ui()->actionLock->trigger();
-            s.login(password);
+            {
+                // The user learns that Play shows an older state.
+                ModalDriver driver;
+                QString fromBackup;
+                driver.expectClass("QDialog")
+                    .run([&fromBackup](QWidget *window) {
+                        auto *list = window->findChild<QPlainTextEdit *>("vaultsFromBackup");
+                        QVERIFY(list);
+                        fromBackup = list->toPlainText();
+                    })
+                    .click("OK");
+                s.login(password);
+                QCOMPARE(driver.pending(), 0);
+                QCOMPARE(fromBackup, QString("Play"));
+            }
             QVERIFY(!s.w->isScreenLocked());
             QCOMPARE(describeTree(), tree);
             // Each on its own file, which holds its own name.
@@ -461,11 +495,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(workIndex + ".unreadable"));
             QCOMPARE(bytes(playIndex + ".unreadable"), QByteArray(3000, 'd'));
             QVERIFY(LoginSession::vault("Play")->getVaultIdxFileName() == playIndex);
-        } else if (row == "renameOntoDisconnected") {
+        } else if (row == "renameOntoDisconnected" || row == "renameOntoDisconnectedCase") {
             const QString flashIndex = s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx";
             const QByteArray flashSaved = bytes(flashIndex);
             disconnect("USB Flash Drive");
-            rename(LoginSession::vault("Work"), "USB Flash Drive",
+            rename(LoginSession::vault("Work"), row == "renameOntoDisconnected" ? "USB Flash Drive" : "usb flash drive",
                    "A Vault with the name you specified already exists. Specify a different vault name and try "
                    "again.");
             QCOMPARE(describeTree(), tree);
@@ -570,6 +604,194 @@ private slots:
         }
         if (row == "locateCopyOfNamesake")
             QCOMPARE(bytes(s.vaultArea() + "/wwww.dat"), QByteArray("payload of Work's file"));
+    }
+
+    void missingIndexAtLogin_data()
+    {
+        QTest::addColumn<bool>("backup"); // Work's ".bak" kept
+        QTest::newRow("noBackup") << false;
+        QTest::newRow("fromBackup") << true;
+    }
+
+    // "v" (made with New Vault, holding a file) and "Work" share the drive's
+    // vault folder; Work's index goes missing. "v-<serial>.idx" is also the
+    // older naming of an index: the login leaves it to v, and Work comes
+    // from its own ".bak" or shows as unreadable, told in one window once.
+    void missingIndexAtLogin()
+    {
+        QFETCH(bool, backup);
+        newVault("v");
+        ZORVault *v = LoginSession::vault("v");
+        v->addFolder("Notes");
+        const QString note = fileIn("v", "Notes", "note.txt", "a note of v");
+        QVERIFY(!note.isEmpty());
+        // A change after the first save gives Work a ".bak" of what it held before.
+        const QString plan = fileIn("Work", "Old", "plan.txt", "a plan of work");
+        QVERIFY(!plan.isEmpty());
+        const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        const QString vIndex = s.systemFolder() + "/v-" + s.serial + ".idx";
+        QVERIFY(QFileInfo::exists(workIndex + ".bak"));
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        if (!backup)
+            QVERIFY(QFile::remove(workIndex + ".bak"));
+        const auto before = snapshot(s.vaultArea());
+
+        {
+            ModalDriver driver;
+            QString unreadable;
+            QString fromBackup;
+            driver.expectClass("QDialog")
+                .run([&](QWidget *window) {
+                    for (auto *list : window->findChildren<QPlainTextEdit *>())
+                        (list->objectName() == "unreadableVaults" ? unreadable : fromBackup) = list->toPlainText();
+                })
+                .click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (backup) {
+                QCOMPARE(fromBackup, QString("Work"));
+                QCOMPARE(unreadable, QString());
+            } else {
+                QCOMPARE(unreadable, QString("Work: Can not load Vault from file %1").arg(workIndex));
+                QCOMPARE(fromBackup, QString());
+            }
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        // v as it was; nothing renamed onto Work's file.
+        v = LoginSession::vault("v");
+        QCOMPARE(describeTree(),
+                 QStringList({"USB Flash Drive: Docs", backup ? "Work: Old" : "Work (not loaded): ", "v: Notes"}));
+        QCOMPARE(storedName(vIndex), QString("v"));
+        const auto *notes = dynamic_cast<ZORItemContainer *>(v->getItemAt(0));
+        QVERIFY(notes && notes->getItemCount() == 1);
+        QCOMPARE(notes->getItemAt(0)->GetName(), QString("note.txt"));
+        QCOMPARE(bytes(note), before.value(QDir(s.vaultArea()).relativeFilePath(note)));
+        // Every other file as it was, v's index rewritten by its own load
+        // only. Work's is written anew from the ".bak", which stays; the
+        // plan's payload, which no readable index names any more, is kept.
+        auto after = snapshot(s.vaultArea());
+        auto kept = before;
+        for (auto *files : {&after, &kept})
+            files->remove("System Files/v-" + s.serial + ".idx");
+        if (backup) {
+            QVERIFY(after.contains("System Files/Work-" + s.serial + ".idx"));
+            after.remove("System Files/Work-" + s.serial + ".idx");
+        }
+        QCOMPARE(after.keys(), kept.keys());
+        for (const QString &file : kept.keys())
+            QVERIFY2(after.value(file) == kept.value(file), qPrintable(file));
+
+        // Told once: the next login says nothing.
+        s.ui()->actionLock->trigger();
+        {
+            ModalDriver driver;
+            if (!backup)
+                driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        // Rename reads an unreadable vault first: still nothing of v moves.
+        if (!backup) {
+            rename(LoginSession::vault("Work"), "Later");
+            QCOMPARE(storedName(vIndex), QString("v"));
+            QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"));
+            QVERIFY(!LoginSession::vault("Later")->isLoaded());
+        }
+    }
+
+    // New Vault "v" beside Work, whose index is missing, makes the file of
+    // the older naming Work looks for; a click on Work in the folder tree
+    // reads it again and still leaves v's file alone.
+    void newVaultBesideMissingIndex()
+    {
+        const QString workIndex = s.systemFolder() + "/Work-" + s.serial + ".idx";
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        QFile::remove(workIndex + ".bak");
+        {
+            ModalDriver driver;
+            driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+        }
+        s.showRoot();
+        newVault("v");
+        const QString vIndex = s.systemFolder() + "/v-" + s.serial + ".idx";
+        QVERIFY(QFileInfo::exists(vIndex));
+        ZORVault *work = LoginSession::vault("Work");
+        const QModelIndex row = qobject_cast<ZORFileSystemTreeModel *>(s.ui()->dirView->model())->indexOf(work);
+        QVERIFY(row.isValid());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            emit s.ui()->dirView->clicked(row);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().last(), QString("This vault could not be loaded, it may be located on another "
+                                                    "computer or the original vault file has been manually removed."));
+        }
+        QVERIFY(!work->isLoaded());
+        QVERIFY(QFileInfo::exists(vIndex));
+        QVERIFY(!QFileInfo::exists(workIndex));
+        QCOMPARE(storedName(vIndex), QString("v"));
+        QVERIFY(LoginSession::vault("v")->isLoaded());
+    }
+
+    void foreignIndexesAtLogin_data()
+    {
+        QTest::addColumn<QString>("olderIndexOf"); // whose name "vault.idx" holds
+        QTest::newRow("noneOwn") << "Other";
+        QTest::newRow("olderOwn") << "Work";
+    }
+
+    // Work's index and ".bak" are missing, in a folder that also holds the
+    // indexes of vaults not listed (one named "v"), stale ".bak" files and
+    // an index of the older name "vault.idx": Work takes only the one that
+    // holds its name, and nothing of another vault is renamed, written or
+    // deleted.
+    void foreignIndexesAtLogin()
+    {
+        QFETCH(QString, olderIndexOf);
+        const QString system = s.systemFolder();
+        const QString workIndex = system + "/Work-" + s.serial + ".idx";
+        const QString flashIndex = system + "/USB Flash Drive-" + s.serial + ".idx";
+        s.ui()->actionLock->trigger();
+        QVERIFY(QFile::remove(workIndex));
+        QFile::remove(workIndex + ".bak");
+        QVERIFY(put(system + "/v-" + s.serial + ".idx", archiveOf("v", s.serial, "Of v")));
+        QVERIFY(put(system + "/Ghost-" + s.serial + ".idx", archiveOf("Ghost", s.serial, "Of ghost")));
+        QVERIFY(put(system + "/Stale-" + s.serial + ".idx.bak", archiveOf("Stale", s.serial, "Of stale")));
+        QVERIFY(put(flashIndex + ".bak", archiveOf("USB Flash Drive", s.serial, "Stale docs")));
+        QVERIFY(put(system + "/vault.idx", archiveOf(olderIndexOf, s.serial, "From the older index")));
+        auto before = snapshot(s.vaultArea());
+
+        const bool taken = olderIndexOf == "Work";
+        {
+            ModalDriver driver;
+            if (!taken)
+                driver.expectClass("QDialog").click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(describeTree(),
+                 QStringList({"USB Flash Drive: Docs", taken ? "Work: From the older index" : "Work (not loaded): "}));
+        // The listed vaults' own indexes hold their own names; every other
+        // file is as it was.
+        QCOMPARE(storedName(flashIndex), QString("USB Flash Drive"));
+        auto after = snapshot(s.vaultArea());
+        for (auto *files : {&before, &after})
+            files->remove("System Files/USB Flash Drive-" + s.serial + ".idx");
+        if (taken) {
+            QCOMPARE(storedName(workIndex), QString("Work"));
+            QVERIFY(!QFileInfo::exists(system + "/vault.idx"));
+            after.remove("System Files/Work-" + s.serial + ".idx");
+            before.remove("System Files/vault.idx");
+        }
+        QCOMPARE(after, before);
     }
 
     // Three listed vaults named "Work": a folder cut in the second, the first

@@ -403,7 +403,12 @@ private slots:
         QTest::newRow("folderCancelled") << QStringList{"Alpha-LOGIN0001"} << "<cancel>" << "" << "" << "";
         QTest::newRow("folderLocked") << QStringList{"Alpha-LOGIN0001"} << "<lock>" << "" << "" << "";
         QTest::newRow("vaultFolderItself") << QStringList{"Alpha-LOGIN0001"} << "vaultFolder" << "" << none << "";
-        QTest::newRow("listedVault") << QStringList{"USB Flash Drive-LOGIN0001"} << "folder" << "" << none << "";
+        // A namesake of a listed vault: named, with why it cannot come in.
+        QTest::newRow("listedVault") << QStringList{"USB Flash Drive-LOGIN0001"} << "folder" << ""
+                                     << "No vault in this location can be added:\n\n\"USB Flash "
+                                        "Drive-LOGIN0001.idx\": a vault named \"USB Flash Drive\" is already in "
+                                        "your list. Rename that vault, then locate this one again."
+                                     << "";
         QTest::newRow("sameNameOtherDrive") << QStringList{"Other-LOGIN0001"} << "folder" << "" << same << "";
     }
 
@@ -483,7 +488,15 @@ private slots:
         QTest::newRow("listedOfSameName") << true << QStringList{} << none << "";
         QTest::newRow("listedBesideDisconnected") << true << QStringList{"Old"} << ""
                                                   << "Old";
-        QTest::newRow("unreadable") << false << QStringList{"!Broken"} << none << "";
+        // What is there but cannot be added is named, with why.
+        const QString cannot = "No vault in this location can be added:\n\n";
+        QTest::newRow("unreadable") << false << QStringList{"!Broken"}
+                                    << cannot + "\"Broken-%serial.idx\" cannot be read: Invalid archive." << "";
+        // A disconnected "Work" beside which a "Work" is listed elsewhere.
+        QTest::newRow("namesakeListed") << false << QStringList{"Work"}
+                                        << cannot + "\"Work-%serial.idx\": a vault named \"Work\" is already in "
+                                                    "your list. Rename that vault, then locate this one again."
+                                        << "";
         QTest::newRow("unreadableBesideGood") << false << QStringList{"!Broken", "Good"} << ""
                                               << "Good";
     }
@@ -531,7 +544,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         if (!box.isEmpty())
-            QCOMPARE(driver.texts().last(), box);
+            QCOMPARE(driver.texts().last(), QString(box).replace("%serial", s.serial));
         if (added.isEmpty()) {
             QCOMPARE(topLevelNames(), namesBefore);
             QCOMPARE(snapshot(chosen.path()), before);

@@ -482,7 +482,10 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
     if (!folder.isEmpty() && !isScreenLocked()) {
         const QString index = getVaultIndexFile(folder, workingDeviceID);
         if (index == QLatin1String(" ")) {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("No existing vaults were found in location."),
+            // Index files that are there but cannot be added are named, with why.
+            const QString unaddable = unaddableIndexesText(folder, workingDeviceID);
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        unaddable.isEmpty() ? tr("No existing vaults were found in location.") : unaddable,
                         {okCaption()});
         } else if (!index.isEmpty()) {
             const QString vaultFolder = QDir::cleanPath(folder + QLatin1Char('/') + VaultFolderName);
@@ -643,6 +646,44 @@ QString MainWindow::indexClashText(const QString &first, const QString &second) 
     return tr("The vault \"%1\" and the vault whose index is \"%2\" need one file name in a backup, so a backup "
               "cannot keep them apart. Please rename the vault \"%1\" and try again.")
         .arg(FormMirror::ownOrder(renamed->GetDisplayName()), FormMirror::ownOrder(QDir::toNativeSeparators(met)));
+}
+
+QString MainWindow::unaddableIndexesText(const QString &location, const QString &serial) const
+{
+    const QString system = VaultIndexFiles::systemFolder(location);
+    const QStringList entries = QDir(system).entryList({QStringLiteral("*.idx")}, QDir::Files | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::IgnoreCase);
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    QStringList lines;
+    for (const QString &entry : entries) {
+        const QString name = VaultIndexFiles::vaultName(entry);
+        // Only what this drive's vaults write; a listed vault's own file is
+        // in the list already.
+        if (VaultIndexFiles::vaultSerial(entry) != serial ||
+            entry != name + QLatin1Char('-') + serial + QStringLiteral(".idx"))
+            continue;
+        const QString path = system + QLatin1Char('/') + entry;
+        if (root->vaultOfIndexFile(path))
+            continue;
+        const ZORItem *namesake = nullptr;
+        for (int i = 0; i < root->getItemCount() && !namesake; ++i)
+            if (root->getItemAt(i)->GetName().compare(name, Qt::CaseInsensitive) == 0)
+                namesake = root->getItemAt(i);
+        if (namesake) {
+            lines << tr("\"%1\": a vault named \"%2\" is already in your list. Rename that vault, then locate this "
+                        "one again.")
+                         .arg(FormMirror::ownOrder(entry), FormMirror::ownOrder(namesake->GetDisplayName()));
+            continue;
+        }
+        try {
+            ZORVault::checkIndexFile(path);
+        } catch (const ZORException &e) {
+            lines << tr("\"%1\" cannot be read: %2").arg(FormMirror::ownOrder(entry), e.message().trimmed());
+        }
+    }
+    if (lines.isEmpty())
+        return QString();
+    return tr("No vault in this location can be added:") + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
 QString MainWindow::backupFolderRefusal(const QString &folder) const
