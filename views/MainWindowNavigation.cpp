@@ -119,7 +119,8 @@ void MainWindow::showAddFileScreen()
     // Nothing to open on a drive without vaults.
     if (root->getItemCount() == 0)
         return;
-    ZORItem *item = root->findItemByPath(root->getItemAt(0)->GetDisplayName());
+    // The first vault itself, not whichever its shown name finds.
+    ZORItem *item = root->getItemAt(0);
     if (!item)
         return;
 
