@@ -806,6 +806,20 @@ private slots:
         QCOMPARE(childNames(second), QStringList{"Plans"});
         QCOMPARE(plainOf(at(second->GetDisplayName() + QStringLiteral("/Plans/p.txt"))), QByteArray("second's"));
         QCOMPARE(plainOf(at(QStringLiteral("Work [1]/Plans/p.txt"))), QByteArray("literal's"));
+
+        // Display paths alone, as another program may offer them, name nothing.
+        QMimeData outside;
+        outside.setData(QStringLiteral("application/x-zoritem"), utf16(second->GetDisplayName() + "/Plans"));
+        QAbstractItemView *tree = view(QStringLiteral("dirView"));
+        {
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            dropOn(tree, pointOf(tree, literal->GetDisplayName() + QStringLiteral("/Plans")), &outside,
+                   Qt::ShiftModifier);
+            QCOMPARE(driver.texts(), QStringList());
+        }
+        QCOMPARE(childNames(second), QStringList{"Plans"});
+        QCOMPARE(childNames(containerAt(QStringLiteral("Work [1]/Plans"))), QStringList{"p.txt"});
     }
 };
 
