@@ -116,9 +116,9 @@ public:
     // Vaults sharing a name (case ignored, as lookups ignore it) show
     // "name [n]", n = 1, 2, ... in list order, skipping a shown name another
     // vault has already, so that every shown name is unique; names and
-    // records keep the plain name. Every change of the
-    // list here runs it; code that fills the list otherwise (a restore, say)
-    // runs it once it is done.
+    // records keep the plain name. Every change of the list here runs it;
+    // code that fills the list otherwise (a restore, say) runs it once it is
+    // done.
     void solveDuplicateVaultName();
     // Takes out the vaults whose drive is not registered. They are not
     // destroyed, since views may still point at them; their files stay.
