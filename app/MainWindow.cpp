@@ -214,7 +214,7 @@ void MainWindow::startForm()
 
     fileWatcher = std::make_unique<ZORFileWatcher>();
 
-    navigationHistory = std::make_unique<QStringList>();
+    navigationHistory = std::make_unique<QList<ItemClipboard::Entry>>();
     historyIndex = 0;
     failedLoginCount = 0;
     langFromCommandLine = false;

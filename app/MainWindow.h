@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemClipboard.h"
 #include "MainWindowState.h"
 #include "crypto/ZOREncryptionTypes.h"
 
@@ -929,8 +930,10 @@ private:
     QAction *actionShowOriginalSize = nullptr;
     QAction *actionShowDateCreated = nullptr;
     QAction *actionShowDateModified = nullptr;
-    // Display paths of the containers entered, oldest first.
-    std::unique_ptr<QStringList> navigationHistory;
+    // The containers entered, oldest first, each by its vault's index file and
+    // its path inside the vault: namesake vaults show paths that change as
+    // they are numbered again.
+    std::unique_ptr<QList<ItemClipboard::Entry>> navigationHistory;
     int historyIndex = 0;
     // Its destruction wipes the working copies still open in other applications.
     std::unique_ptr<ZORFileWatcher> fileWatcher;

@@ -181,7 +181,8 @@ void MainWindow::on_actionMoveItem_triggered()
 {
     if (isScreenLocked())
         return;
-    QString chosen;
+    // The node chosen, never its shown path: namesake vaults hold the same paths.
+    QPointer<ZORItemContainer> chosen;
     {
         // The folders as they are now, whatever changed since the tree was last read.
         resetDirView();
@@ -193,10 +194,10 @@ void MainWindow::on_actionMoveItem_triggered()
         connect(&dialog, &ZORDialog::userAction, this, &MainWindow::startTimeOut);
         if (dialog.exec() != QDialog::Accepted || isScreenLocked())
             return;
-        chosen = dialog.getSelectedFolderPath();
+        chosen = dynamic_cast<ZORItemContainer *>(dialog.getSelectedFolderItem());
     }
     ZORFileSystem *root = ZORFileSystem::getInstance();
-    auto *target = dynamic_cast<ZORItemContainer *>(root->findItemByPath(chosen));
+    ZORItemContainer *target = chosen;
     if (!target)
         return;
     const QPointer<ZORItemContainer> targetGuard(target);
@@ -226,9 +227,7 @@ void MainWindow::on_actionMoveItem_triggered()
         progress->setLabelText(QCoreApplication::translate("MainWindowClass", "Moving Item...") +
                                item->GetFullDisplayPath());
         // Into itself, below itself or into its own place: nothing to do.
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        if (targetPath == path || targetPath.startsWith(path + QLatin1Char('/')) ||
-            (slash >= 0 && targetPath == path.left(slash)))
+        if (item == target || isInside(target, item) || item->GetParent() == target)
             continue;
         const QString kind = item->GetClassName();
         bool takes = true;

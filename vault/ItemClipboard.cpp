@@ -11,6 +11,7 @@
 
 const char *const ItemClipboard::CopyFormat = "application/x-qt-windows-mime;value='Copy'";
 const char *const ItemClipboard::CutFormat = "application/x-qt-windows-mime;value='Cut'";
+const char *const ItemClipboard::DragFormat = "application/x-zoritem-vault";
 
 QByteArray ItemClipboard::encode(const QList<Entry> &entries)
 {

@@ -26,6 +26,9 @@ public:
     // "application/x-qt-windows-mime;value='Copy'" and "...'Cut'".
     static const char *const CopyFormat;
     static const char *const CutFormat;
+    // The same entries beside the display paths of a drag out of the vault
+    // pane: the program's own drops act on what they name.
+    static const char *const DragFormat;
 
     static QByteArray encode(const QList<Entry> &entries);
     // Data of any length or without a byte-order mark decodes to something,

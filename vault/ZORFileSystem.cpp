@@ -703,16 +703,36 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
 
 void ZORFileSystem::solveDuplicateVaultName()
 {
+    // Names compare as the lookups by shown name do (case folded), so every
+    // shown name finds its one vault.
     QHash<QString, int> counts;
     for (ZORItem *child : qAsConst(m_children)) {
         child->SetDisplayName(QString());
-        ++counts[child->GetName()];
+        ++counts[child->GetName().toCaseFolded()];
     }
+    // A name shown as it is may not come back as a number: a vault may be
+    // called "Work [2]" itself.
+    QSet<QString> taken;
+    for (ZORItem *child : qAsConst(m_children)) {
+        const QString key = child->GetName().toCaseFolded();
+        if (counts.value(key) == 1)
+            taken.insert(key);
+    }
+    // Each group's numbers only grow and every skip passes a distinct taken
+    // name, so the whole list is numbered in linear time.
     QHash<QString, int> numbers;
     for (ZORItem *child : qAsConst(m_children)) {
         const QString name = child->GetName();
-        if (counts.value(name) > 1)
-            child->SetDisplayName(QStringLiteral("%1 [%2]").arg(name, QString::number(++numbers[name])));
+        const QString key = name.toCaseFolded();
+        if (counts.value(key) <= 1)
+            continue;
+        int &number = numbers[key];
+        QString shown;
+        do
+            shown = QStringLiteral("%1 [%2]").arg(name, QString::number(++number));
+        while (taken.contains(shown.toCaseFolded()));
+        taken.insert(shown.toCaseFolded());
+        child->SetDisplayName(shown);
     }
 }
 

@@ -113,10 +113,12 @@ public:
     // The same reading of a deciphered index held in memory that lay at
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
     void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
-    // Vaults sharing a name (case counts) show "name [n]", n = 1, 2, ... in
-    // list order; names and records keep the plain name. Every change of the
-    // list here runs it; code that fills the list otherwise (a restore, say)
-    // runs it once it is done.
+    // Vaults sharing a name (case ignored, as lookups ignore it) show
+    // "name [n]", n = 1, 2, ... in list order, skipping a shown name another
+    // vault has already, so that every shown name is unique; names and
+    // records keep the plain name. Every change of the list here runs it;
+    // code that fills the list otherwise (a restore, say) runs it once it is
+    // done.
     void solveDuplicateVaultName();
     // Takes out the vaults whose drive is not registered. They are not
     // destroyed, since views may still point at them; their files stay.

@@ -120,7 +120,8 @@ void MainWindow::showAddFileScreen()
     // Nothing to open on a drive without vaults.
     if (root->getItemCount() == 0)
         return;
-    ZORItem *item = root->findItemByPath(root->getItemAt(0)->GetDisplayName());
+    // The first vault itself, not whichever its shown name finds.
+    ZORItem *item = root->getItemAt(0);
     if (!item)
         return;
 
@@ -174,15 +175,23 @@ ZORItemContainer *asContainer(ZORItem *item)
 {
     return dynamic_cast<ZORItemContainer *>(item);
 }
+
+// The item a history entry names now: that vault's, never a namesake's;
+// null when its vault is gone or it moved.
+ZORItem *itemOf(const ItemClipboard::Entry &entry)
+{
+    return ItemClipboard::itemsOf({entry}).value(0);
+}
 } // namespace
 
 void MainWindow::recordNavigation(const ZORItem *container)
 {
-    const QString path = container->GetFullDisplayPath();
-    if (!navigationHistory->isEmpty() && navigationHistory->last() == path)
+    const ItemClipboard::Entry entry = ItemClipboard::entryOf(container);
+    if (!navigationHistory->isEmpty() && navigationHistory->last().indexFile == entry.indexFile &&
+        navigationHistory->last().path == entry.path)
         return;
     // Entries after the cursor stay: the new one goes to the end.
-    navigationHistory->append(path);
+    navigationHistory->append(entry);
     historyIndex = navigationHistory->size();
 }
 
@@ -218,14 +227,13 @@ void MainWindow::actionMoveBack_triggered()
     const IdlePause pause;
     if (historyIndex > 0) {
         --historyIndex;
-        const QString path = navigationHistory->at(historyIndex);
-        ZORItem *item = ZORFileSystem::getInstance()->findItemByPath(path);
+        ZORItem *item = itemOf(navigationHistory->at(historyIndex));
         ZORItemContainer *parent = item ? asContainer(item->GetParent()) : nullptr;
         // An entry that no longer resolves only moves the cursor.
         if (parent) {
             const bool details = ui->actionDetails->isChecked();
             const bool list = ui->actionList->isChecked();
-            setPathNavigator(path);
+            setPathNavigator(item->GetFullDisplayPath());
             showFileSystemView();
             updateView(parent);
             if (parent->GetFullDisplayPath().isEmpty())
@@ -240,13 +248,12 @@ void MainWindow::actionMoveForward_triggered()
 {
     const IdlePause pause;
     if (historyIndex < navigationHistory->size()) {
-        const QString path = navigationHistory->at(historyIndex);
-        ZORItemContainer *container = asContainer(ZORFileSystem::getInstance()->findItemByPath(path));
+        ZORItemContainer *container = asContainer(itemOf(navigationHistory->at(historyIndex)));
         if (container) {
             const bool details = ui->actionDetails->isChecked();
             const bool list = ui->actionList->isChecked();
             ++historyIndex;
-            setPathNavigator(path);
+            setPathNavigator(container->GetFullDisplayPath());
             showFileSystemView();
             updateView(container);
             reapplyViewMode(details, list);

@@ -2,6 +2,7 @@
 #include "DropData.h"
 #include "LongWork.h"
 
+#include "ItemClipboard.h"
 #include "ItemsProgressDialog.h"
 #include "MainWindow.h"
 #include "ZORCryptoThread.h"
@@ -124,11 +125,12 @@ bool ZORDrop::hasUsableData(const QMimeData *mime)
     return mime && (mime->hasUrls() || mime->hasFormat(QLatin1String(ItemFormat)));
 }
 
-QStringList ZORDrop::itemPaths(const QMimeData *mime)
+QList<ZORItem *> ZORDrop::draggedItems(const QMimeData *mime)
 {
-    if (!mime || !mime->hasFormat(QLatin1String(ItemFormat)))
+    const QString refs = QLatin1String(ItemClipboard::DragFormat);
+    if (!mime || !mime->hasFormat(QLatin1String(ItemFormat)) || !mime->hasFormat(refs))
         return {};
-    return DropData::itemPaths(mime->data(QLatin1String(ItemFormat)));
+    return ItemClipboard::itemsOf(ItemClipboard::decode(mime->data(refs)));
 }
 
 QStringList ZORDrop::localPaths(const QMimeData *mime)
@@ -141,33 +143,25 @@ QStringList ZORDrop::localPaths(const QMimeData *mime)
     return DropData::localPaths(urls);
 }
 
-bool ZORDrop::dropsInPlace(const QStringList &paths, const ZORItemContainer *target, const ZORItemContainer *shown)
+bool ZORDrop::dropsInPlace(const QList<ZORItem *> &items, const ZORItemContainer *target, const ZORItemContainer *shown)
 {
-    const QString targetPath = target->GetFullDisplayPath();
-    const QString first = paths.value(0);
-    return (shown && targetPath == shown->GetFullDisplayPath()) || targetPath == first ||
-           targetPath.startsWith(first + QLatin1Char('/'));
+    // The nodes themselves: namesake vaults show paths that differ only in
+    // their numbers, and hold the same full paths.
+    const ZORItem *first = items.value(0);
+    return (shown && target == shown) || (first && (target == first || MainWindow::isInside(target, first)));
 }
 
-bool ZORDrop::vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target)
+bool ZORDrop::vaultItemsMayGo(const QList<ZORItem *> &items, const ZORItemContainer *target)
 {
     if (!target)
         return false;
     // Such a drop would copy or move nothing, and say nothing.
-    if (dropsInPlace(paths, target, ZORFileSystemModel::getInstance(nullptr)->getRootItem()))
+    if (dropsInPlace(items, target, ZORFileSystemModel::getInstance(nullptr)->getRootItem()))
         return false;
-    // Display paths throughout: the tree resolves them so.
-    const QString targetPath = target->GetFullDisplayPath();
-    const ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (const QString &path : paths) {
-        if (targetPath.startsWith(path + QLatin1Char('/')))
-            return false;
-        const ZORItem *item = path.isEmpty() ? nullptr : root->findItemByPath(path);
+    for (const ZORItem *item : items) {
         if (!item)
             continue;
-        if (item->GetFullDisplayPath() == targetPath)
-            return false;
-        if (item->GetParent() && item->GetParent()->GetFullDisplayPath() == targetPath)
+        if (item == target || MainWindow::isInside(target, item) || item->GetParent() == target)
             return false;
         // Payloads go over as they are: another kind or drive could not read them.
         if (!MainWindow::sameStore(item, target))
@@ -216,7 +210,7 @@ void ZORDrop::vaultDragMove(QAbstractItemView *view, MainWindow *window, QDragMo
         return;
     }
     const QMimeData *mime = event->mimeData();
-    const bool mayGo = mime->hasFormat(QLatin1String(ItemFormat)) ? vaultItemsMayGo(itemPaths(mime), target)
+    const bool mayGo = mime->hasFormat(QLatin1String(ItemFormat)) ? vaultItemsMayGo(draggedItems(mime), target)
                                                                   : localPathsMayGo(localPaths(mime));
     if (!mayGo) {
         event->ignore();
@@ -237,13 +231,13 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         return;
     const QMimeData *mime = event->mimeData();
     const bool items = mime->hasFormat(QLatin1String(ItemFormat));
-    const QStringList paths = items ? itemPaths(mime) : localPaths(mime);
+    const QStringList paths = items ? QStringList() : localPaths(mime);
     if (!items && !localPathsMayGo(paths)) {
         event->ignore();
         return;
     }
     const QList<QUrl> urls = mime->urls();
-    transferInto(view, window, target, items, paths, move, sync);
+    transferInto(view, window, target, items, paths, items ? draggedItems(mime) : QList<ZORItem *>(), move, sync);
     for (const QUrl &url : urls)
         window->onLocalFileSystemChanged(url.toString());
     // The drag source never removes anything: the drop did what a move asks.
@@ -260,7 +254,7 @@ void ZORDrop::pasteFiles(MainWindow *window, ZORItemContainer *target, const QSt
     if (!window || window->isScreenLocked() || !target || !target->canAddFile() || paths.isEmpty() ||
         !localPathsMayGo(paths))
         return;
-    transferInto(window, window, target, false, paths, false, SyncDirView::Last);
+    transferInto(window, window, target, false, paths, {}, false, SyncDirView::Last);
     attempt(window, [window] { window->syncDirView(); });
 }
 
@@ -274,7 +268,7 @@ void ZORDrop::attempt(MainWindow *window, const std::function<void()> &step)
 }
 
 void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *target, bool items,
-                           const QStringList &paths, bool move, SyncDirView sync)
+                           const QStringList &paths, const QList<ZORItem *> &dragged, bool move, SyncDirView sync)
 {
     const QPointer<ZORItemContainer> targetGuard(target);
     QList<QPointer<ZORItemContainer>> sources;
@@ -283,7 +277,7 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
         window,
         [&] {
             if (items)
-                vaultToVault(view, window, target, paths, move, sources, leftPayloads);
+                vaultToVault(view, window, target, dragged, move, sources, leftPayloads);
             else
                 localToVault(window, target, paths, move);
         },
@@ -409,19 +403,27 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
     QCoreApplication::processEvents();
 }
 
-void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
+void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
                            bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullDisplayPath();
-    const int count = paths.size();
+    // Held guarded: a replace earlier in the drop may free a later one. The
+    // paths, as shown when the drop began, only label and report.
+    QList<QPointer<ZORItem>> items;
+    QStringList paths;
+    for (ZORItem *item : dragged) {
+        items.append(item);
+        paths.append(item ? item->GetFullDisplayPath() : QString());
+    }
+    const int count = items.size();
 
     ItemsProgressDialog dialog(count, view);
     QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
 
-    const bool samePlace = dropsInPlace(paths, target, shown);
+    const bool samePlace = dropsInPlace(dragged, target, shown);
     if (!samePlace)
         dialog.show();
 
@@ -437,7 +439,11 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         QCoreApplication::processEvents();
         if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
             break;
-        if (targetPath.startsWith(path + QLatin1Char('/'))) {
+        // Names nothing (its vault gone), or freed meanwhile.
+        QPointer<ZORItem> item = items.at(i);
+        if (!item)
+            continue;
+        if (MainWindow::isInside(target, item)) {
             window->showMessage(
                 QMessageBox::Warning, window->windowTitle(),
                 QStringLiteral("%1 '%2' to '%3'!")
@@ -445,9 +451,6 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
                 {QCoreApplication::translate("MainWindowClass", "OK")});
             continue;
         }
-        QPointer<ZORItem> item = path.isEmpty() ? nullptr : root->findItemByPath(path);
-        if (!item)
-            continue;
         if (samePlace)
             break;
         const QString name = item->GetDisplayName();
@@ -553,7 +556,7 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     }
     const QMimeData *mime = event->mimeData();
     const bool items = mime->hasFormat(QLatin1String(ItemFormat));
-    const QStringList paths = items ? itemPaths(mime) : localPaths(mime);
+    const QStringList paths = items ? QStringList() : localPaths(mime);
     if (!items && (paths.isEmpty() || !localPathsMayCopy(paths, folder))) {
         event->ignore();
         return;
@@ -561,7 +564,7 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
 
     runTransfer(window, [&] {
         if (items)
-            vaultToLocal(window, folder, paths, move, policy);
+            vaultToLocal(window, folder, draggedItems(mime), move, policy);
         else
             localToLocal(window, folder, paths, move, policy);
     });
@@ -577,14 +580,13 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     }
 }
 
-void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QList<ZORItem *> &dragged, bool move,
                            LocalPolicy policy)
 {
     // Held guarded: a replace or a deletion may free a later one.
     QList<QPointer<ZORItem>> items;
-    const ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (const QString &path : paths)
-        if (ZORItem *item = path.isEmpty() ? nullptr : root->findItemByPath(path))
+    for (ZORItem *item : dragged)
+        if (item)
             items.append(item);
     if (items.isEmpty())
         return;

@@ -30,20 +30,24 @@ public:
 
     // Data a drop can use: URLs or vault items.
     static bool hasUsableData(const QMimeData *mime);
-    // The dragged items' display paths: the UTF-16 text split at "|", empty
-    // parts kept (they name nothing).
-    static QStringList itemPaths(const QMimeData *mime);
+    // The dragged vault items as they are now, in the drag's order, found by
+    // their vaults' index files (the drag's internal format); null for one
+    // that names nothing, its vault gone or renamed. Data with the display
+    // paths alone names nothing: a namesake may show the same path.
+    static QList<ZORItem *> draggedItems(const QMimeData *mime);
     // The local paths of the file URLs, in order; other URLs are left out.
     static QStringList localPaths(const QMimeData *mime);
 
     // Whether the dragged vault items may go into the container: it is not
     // the container the vault pane shows, and none of them holds it, is it,
     // lies in it already or sits in a vault of another cipher kind or drive.
-    static bool vaultItemsMayGo(const QStringList &paths, const ZORItemContainer *target);
-    // Whether a drop of the dragged paths on the target would copy or move
-    // nothing: the target is the shown container, the first path or lies
+    // Null items are passed over.
+    static bool vaultItemsMayGo(const QList<ZORItem *> &items, const ZORItemContainer *target);
+    // Whether a drop of the dragged items on the target would copy or move
+    // nothing: the target is the shown container, the first item or lies
     // below it.
-    static bool dropsInPlace(const QStringList &paths, const ZORItemContainer *target, const ZORItemContainer *shown);
+    static bool dropsInPlace(const QList<ZORItem *> &items, const ZORItemContainer *target,
+                             const ZORItemContainer *shown);
     // Whether the local paths may be encrypted into a vault: none is, holds
     // or lies inside a drive's vault area or a vault's folder.
     static bool localPathsMayGo(const QStringList &paths);
@@ -96,10 +100,10 @@ private:
     // The transfer of a drop into the vault pane with its finish: the
     // indexes written, the views refreshed.
     static void transferInto(QWidget *view, MainWindow *window, ZORItemContainer *target, bool items,
-                             const QStringList &paths, bool move, SyncDirView sync);
+                             const QStringList &paths, const QList<ZORItem *> &dragged, bool move, SyncDirView sync);
     // Runs a step of the finish; its failure is shown, and the finish goes on.
     static void attempt(MainWindow *window, const std::function<void()> &step);
-    static void vaultToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
+    static void vaultToLocal(MainWindow *window, const QString &folder, const QList<ZORItem *> &dragged, bool move,
                              LocalPolicy policy);
     static void localToLocal(MainWindow *window, const QString &folder, const QStringList &paths, bool move,
                              LocalPolicy policy);
@@ -108,6 +112,7 @@ private:
     static void localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &paths, bool move);
     // Copies or moves the items, noting the containers moved items left and
     // the payloads left behind, for the finish to write and remove.
-    static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QStringList &paths,
-                             bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads);
+    static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target,
+                             const QList<ZORItem *> &dragged, bool move, QList<QPointer<ZORItemContainer>> &sources,
+                             QStringList &leftPayloads);
 };

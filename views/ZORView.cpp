@@ -1,6 +1,7 @@
 #include "ZORView.h"
 #include "DropData.h"
 
+#include "ItemClipboard.h"
 #include "LocalFileSystemModel.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
@@ -177,6 +178,15 @@ QByteArray ZORView::itemPaths(const QList<ZORItem *> &items)
     return bytes;
 }
 
+QByteArray ZORView::itemRefs(const QList<ZORItem *> &items)
+{
+    QList<ItemClipboard::Entry> entries;
+    entries.reserve(items.size());
+    for (const ZORItem *item : items)
+        entries.append(ItemClipboard::entryOf(item));
+    return ItemClipboard::encode(entries);
+}
+
 QList<QUrl> ZORView::prepareUrls(QWidget *view, const QList<ZORItem *> &items, const QString &folder)
 {
     QList<QUrl> urls;
@@ -221,6 +231,7 @@ QMimeData *ZORView::vaultPayload(QWidget *view, const QList<ZORItem *> &items, c
 {
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("application/x-zoritem"), itemPaths(items));
+    mime->setData(QLatin1String(ItemClipboard::DragFormat), itemRefs(items));
     try {
         mime->setUrls(prepareUrls(view, items, folder));
     } catch (...) {

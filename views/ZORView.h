@@ -53,6 +53,10 @@ public:
     // The "|"-joined full display paths, as the UTF-16 codec writes them:
     // FF FE, then little-endian code units.
     static QByteArray itemPaths(const QList<ZORItem *> &items);
+    // The items by their vaults' index files and their paths inside them, in
+    // the same order (ItemClipboard's entries): the program's own drops act
+    // on these, never on a display path, which a namesake may show too.
+    static QByteArray itemRefs(const QList<ZORItem *> &items);
     // Writes the plain copy of each item into `folder`; the URLs of those that
     // succeeded, in order. Failures show a warning box over `view`.
     static QList<QUrl> prepareUrls(QWidget *view, const QList<ZORItem *> &items, const QString &folder);

@@ -2,11 +2,13 @@
 
 #include "DragEvents.h"
 #include "FileFixtures.h"
+#include "ItemClipboard.h"
 #include "ModalDriver.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORItemContainer.h"
 #include "ZORVault.h"
+#include "ZORView.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,10 +29,17 @@ inline QByteArray utf16(const QString &text)
     return bytes;
 }
 
+// Vault items as a drag out of the vault pane carries them: the display paths
+// and, beside them, the items those paths name now, by their vaults' index
+// files (a path naming nothing gives an entry naming nothing).
 inline QMimeData *itemData(const QStringList &paths)
 {
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("application/x-zoritem"), utf16(paths.join(QLatin1Char('|'))));
+    QList<ZORItem *> items;
+    for (const QString &path : paths)
+        items.append(path.isEmpty() ? nullptr : ZORFileSystem::getInstance()->findItemByPath(path));
+    mime->setData(QLatin1String(ItemClipboard::DragFormat), ZORView::itemRefs(items));
     return mime;
 }
 

@@ -4,6 +4,7 @@
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "Namesakes.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -27,12 +29,14 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -170,6 +174,47 @@ private:
         const QModelIndex index = rowOf(v, path);
         v->scrollTo(index);
         return v->visualRect(index).center();
+    }
+
+    // Drags the row `name` of the vault shown in the details view, with
+    // Shift, onto the folder tree's row of `onto`, which takes it without a
+    // question; `meanwhile` runs while the drag is under way.
+    void shiftDrag(ZORVault *from, const QString &name, ZORVault *onto, const std::function<void()> &meanwhile)
+    {
+        w()->updateView(from);
+        QAbstractItemView *details = view(QStringLiteral("treeView"));
+        QTest::qWait(20);
+        const QModelIndex row = rowOf(details, from->GetFullDisplayPath() + QLatin1Char('/') + name);
+        QVERIFY(row.isValid());
+        bool dropped = false;
+        Outcome over;
+        QStringList boxes;
+        ZORView::setDragRunner([&](QDrag *drag, Qt::DropActions) {
+            meanwhile();
+            w()->resetDirView();
+            QAbstractItemView *tree = view(QStringLiteral("dirView"));
+            const QPoint target = pointOf(tree, onto->GetFullDisplayPath());
+            over = hover(tree, target, drag->mimeData(), Qt::ShiftModifier);
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            dropOn(tree, target, drag->mimeData(), Qt::ShiftModifier);
+            boxes = driver.texts();
+            dropped = true;
+            return Qt::MoveAction;
+        });
+        const QPoint start = details->visualRect(row).center();
+        QTest::mousePress(details->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+        const QPoint end = start + QPoint(0, 40);
+        QMouseEvent move(QEvent::MouseMove, end, details->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(details->viewport(), &move);
+        QTest::mouseRelease(details->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+        ZORView::setDragRunner({});
+        ZORView::removePendingDragFolders();
+        QVERIFY(dropped);
+        QVERIFY(over.accepted);
+        QCOMPARE(over.action, Qt::MoveAction);
+        QCOMPARE(boxes, QStringList());
     }
 
 private slots:
@@ -697,6 +742,84 @@ private slots:
             QVERIFY(driver.seen().isEmpty());
         }
         QCOMPARE(plainOf(at(QStringLiteral("A [2]/In/f1.txt"))), QByteArray("first"));
+    }
+
+    // Shift-drags between vaults of one name, beside one literally named
+    // "Work [2]": each drop acts on the vault the drag came from, also when
+    // the list is numbered again while the drag runs.
+    void namesakeDrags()
+    {
+        const QString serial = m_session->serial;
+        ZORVault *first = Namesakes::add(QStringLiteral("Work"), m_temp.filePath("work1"), serial);
+        ZORVault *second = Namesakes::add(QStringLiteral("Work"), m_temp.filePath("work2"), serial);
+        ZORVault *literal = Namesakes::add(QStringLiteral("Work [2]"), m_temp.filePath("work3"), serial);
+        addFile(second->addFolder(QStringLiteral("Plans")), QStringLiteral("p.txt"), "second's");
+        addFile(literal->addFolder(QStringLiteral("Plans")), QStringLiteral("p.txt"), "literal's");
+        for (ZORVault *vault : {second, literal})
+            vault->save();
+        QCOMPARE(first->GetDisplayName(), QStringLiteral("Work [1]"));
+        QCOMPARE(second->GetDisplayName(), QStringLiteral("Work [3]"));
+        QCOMPARE(literal->GetDisplayName(), QStringLiteral("Work [2]"));
+        w()->resetDirView();
+
+        const auto saved = [serial](const ZORVault *vault, const QString &relative) {
+            return indexLists(vault, serial, relative);
+        };
+
+        // The second "Work" to the first: its own "Plans", not the literal's.
+        shiftDrag(second, QStringLiteral("Plans"), first, [] {});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(childNames(second), QStringList());
+        QCOMPARE(plainOf(at(first->GetDisplayName() + QStringLiteral("/Plans/p.txt"))), QByteArray("second's"));
+        QCOMPARE(plainOf(at(literal->GetDisplayName() + QStringLiteral("/Plans/p.txt"))), QByteArray("literal's"));
+        QVERIFY(saved(first, QStringLiteral("Plans/p.txt")));
+        QVERIFY(!saved(second, QStringLiteral("Plans")));
+        QVERIFY(saved(literal, QStringLiteral("Plans/p.txt")));
+
+        // Back again, the literal renamed to the name the first showed while
+        // the drag runs: the dragged path now names the literal's "Plans".
+        const QString dragged = first->GetFullDisplayPath() + QStringLiteral("/Plans");
+        bool namesLiteral = false;
+        shiftDrag(first, QStringLiteral("Plans"), second, [&] {
+            ZORFileSystem::getInstance()->renameVault(literal, QStringLiteral("Work [1]"));
+            namesLiteral = at(dragged) && at(dragged)->GetParent() == literal;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(literal->GetDisplayName(), QStringLiteral("Work [1]"));
+        QVERIFY(namesLiteral);
+        QCOMPARE(childNames(first), QStringList());
+        QCOMPARE(plainOf(at(second->GetDisplayName() + QStringLiteral("/Plans/p.txt"))), QByteArray("second's"));
+        QCOMPARE(plainOf(at(QStringLiteral("Work [1]/Plans/p.txt"))), QByteArray("literal's"));
+        QVERIFY(!saved(first, QStringLiteral("Plans")));
+        QVERIFY(saved(second, QStringLiteral("Plans/p.txt")));
+        QVERIFY(saved(literal, QStringLiteral("Plans/p.txt")));
+
+        // A drag whose vault left the list meanwhile moves nothing, no namesake's item either.
+        addFile(first->addFolder(QStringLiteral("Plans")), QStringLiteral("p.txt"), "first's");
+        first->save();
+        shiftDrag(first, QStringLiteral("Plans"), second, [&] { ZORFileSystem::getInstance()->detachVault(first); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(childNames(first), QStringList{"Plans"});
+        QCOMPARE(childNames(second), QStringList{"Plans"});
+        QCOMPARE(plainOf(at(second->GetDisplayName() + QStringLiteral("/Plans/p.txt"))), QByteArray("second's"));
+        QCOMPARE(plainOf(at(QStringLiteral("Work [1]/Plans/p.txt"))), QByteArray("literal's"));
+
+        // Display paths alone, as another program may offer them, name nothing.
+        QMimeData outside;
+        outside.setData(QStringLiteral("application/x-zoritem"), utf16(second->GetDisplayName() + "/Plans"));
+        QAbstractItemView *tree = view(QStringLiteral("dirView"));
+        {
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            dropOn(tree, pointOf(tree, literal->GetDisplayName() + QStringLiteral("/Plans")), &outside,
+                   Qt::ShiftModifier);
+            QCOMPARE(driver.texts(), QStringList());
+        }
+        QCOMPARE(childNames(second), QStringList{"Plans"});
+        QCOMPARE(childNames(containerAt(QStringLiteral("Work [1]/Plans"))), QStringList{"p.txt"});
     }
 };
 

@@ -141,6 +141,8 @@ private slots:
     void unopenableAndUnwritable();
     void unreadableIndexIsKeptAside();
     void duplicateNames();
+    void shownNamesUnique_data();
+    void shownNamesUnique();
     void removeNonExistingVaults();
     void stickRemoved();
 
@@ -360,7 +362,7 @@ void TestFileSysIndex::duplicateNames()
                           true),
                true);
     root()->appendFromFile(m_index);
-    QCOMPARE(shown(), (QStringList{"A [1]", "B", "A [2]", "A [3]", "a", "C"}));
+    QCOMPARE(shown(), (QStringList{"A [1]", "B", "A [2]", "A [3]", "a [4]", "C"}));
 
     root()->saveToFile(m_index, "");
     QStringList stored;
@@ -373,7 +375,41 @@ void TestFileSysIndex::duplicateNames()
     root()->removeItem(first);
     delete first;
     root()->solveDuplicateVaultName();
-    QCOMPARE(shown(), (QStringList{"B", "A [1]", "A [2]", "a", "C"}));
+    QCOMPARE(shown(), (QStringList{"B", "A [1]", "A [2]", "a [3]", "C"}));
+}
+
+// Names as the drive's list holds them, and what the vault pane shows: every
+// shown name unique as lookups compare them (case ignored).
+void TestFileSysIndex::shownNamesUnique_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("literal numbered name")
+        << QStringList{"Work", "Work", "Work [2]"} << QStringList{"Work [1]", "Work [3]", "Work [2]"};
+    QTest::newRow("literal before namesakes") << QStringList{"Work [2]", "Work", "Work", "work"}
+                                              << QStringList{"Work [2]", "Work [1]", "Work [3]", "work [4]"};
+    QTest::newRow("case only") << QStringList{"Work", "work"} << QStringList{"Work [1]", "work [2]"};
+    QTest::newRow("literal in other case")
+        << QStringList{"Work", "WORK [1]", "work"} << QStringList{"Work [2]", "WORK [1]", "work [3]"};
+    QTest::newRow("numbered namesakes") << QStringList{"Work [1]", "Work [1]", "Work", "Work"}
+                                        << QStringList{"Work [1] [1]", "Work [1] [2]", "Work [1]", "Work [2]"};
+    QTest::newRow("no namesake") << QStringList{"Work [2]", "Work [1]"} << QStringList{"Work [2]", "Work [1]"};
+}
+
+void TestFileSysIndex::shownNamesUnique()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, expected);
+    const QString folder = m_volume + Area;
+    QVector<Entry> entries;
+    for (const QString &name : names)
+        entries << vaultEntry(name, folder);
+    writeIndex(m_index, plainIndex("V1.0.3.AES256", entries, true), true);
+    root()->appendFromFile(m_index);
+    QCOMPARE(shown(), expected);
+    // Each shown name finds its own vault.
+    for (int i = 0; i < root()->getItemCount(); ++i)
+        QCOMPARE(root()->findItemByPath(expected.at(i)), root()->getItemAt(i));
 }
 
 void TestFileSysIndex::removeNonExistingVaults()

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(MainWindowTestAccess::languageCodes(w.get()),
                  QStringList({"de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "ko_KO", "ja_JP", "pt_PT", "zh_CN", "zh_TW",
                               "ar_AR"}));
-        QVERIFY(MainWindowTestAccess::navigationHistory(w.get())->isEmpty());
+        QVERIFY(MainWindowTestAccess::navigationHistory(w.get()).isEmpty());
         QCOMPARE(MainWindowTestAccess::historyIndex(w.get()), 0);
 
         // The column actions: translated in the form's context, checkable,

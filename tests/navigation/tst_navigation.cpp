@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "Namesakes.h"
 #include "ZORCloudVault.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -49,7 +51,7 @@ private:
 
     MainWindow *window() const { return s->w.get(); }
     Ui_MainWindowClass *ui() const { return s->ui(); }
-    QStringList history() const { return *MainWindowTestAccess::navigationHistory(window()); }
+    QStringList history() const { return MainWindowTestAccess::navigationHistory(window()); }
     int cursor() const { return MainWindowTestAccess::historyIndex(window()); }
 
     // Opens a row of the shown container by a double click in the details view.
@@ -194,6 +196,47 @@ private slots:
         open(QStringLiteral("A"));
         QCOMPARE(history().size(), 4);
         QCOMPARE(cursor(), 4);
+    }
+
+    // Back and Forward, from their buttons, between vaults of one name: the
+    // list numbered again meanwhile gives the old shown path to another
+    // vault ("work", differing in case only), yet each returns to the vault
+    // the user entered.
+    void backAndForwardBetweenNamesakes()
+    {
+        QTemporaryDir dir;
+        ZORVault *first = Namesakes::add(QStringLiteral("Work"), dir.filePath("work1"), s->serial);
+        ZORVault *second = Namesakes::add(QStringLiteral("Work"), dir.filePath("work2"), s->serial);
+        ZORVault *literal = Namesakes::add(QStringLiteral("Work [2]"), dir.filePath("work3"), s->serial);
+        ZORVault *lower = Namesakes::add(QStringLiteral("work"), dir.filePath("work4"), s->serial);
+        ZORFolder *plans = second->addFolder(QStringLiteral("Plans"));
+        lower->addFolder(QStringLiteral("Plans"));
+        literal->addFolder(QStringLiteral("Plans"));
+        QCOMPARE(second->GetDisplayName(), QStringLiteral("Work [3]"));
+        window()->updateView(root());
+        open(QStringLiteral("Work [3]"));
+        open(QStringLiteral("Plans"));
+        QCOMPARE(shown(), plans);
+        QCOMPARE(history(), (QStringList{"V", "Work [3]", "Work [3]/Plans"}));
+
+        // The first leaves the list: "work" now shows "work [3]".
+        root()->detachVault(first);
+        QCOMPARE(second->GetDisplayName(), QStringLiteral("Work [1]"));
+        QCOMPARE(lower->GetDisplayName(), QStringLiteral("work [3]"));
+        QCOMPARE(history(), (QStringList{"V", "Work [1]", "Work [1]/Plans"}));
+
+        QVERIFY(ui()->btnMoveBack->isVisible());
+        QTest::mouseClick(ui()->btnMoveBack, Qt::LeftButton);
+        QCOMPARE(shown(), second);
+        QCOMPARE(cursor(), 2);
+        QTest::mouseClick(ui()->btnMoveForward, Qt::LeftButton);
+        QCOMPARE(shown(), plans);
+        QCOMPARE(cursor(), 3);
+        QTest::mouseClick(ui()->btnMoveBack, Qt::LeftButton);
+        QTest::mouseClick(ui()->btnMoveBack, Qt::LeftButton);
+        QCOMPARE(shown(), root());
+        QTest::mouseClick(ui()->btnMoveForward, Qt::LeftButton);
+        QCOMPARE(shown(), second);
     }
 
     void staleEntries()

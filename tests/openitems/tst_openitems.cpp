@@ -90,7 +90,7 @@ private:
     {
         return path.isEmpty() ? root() : dynamic_cast<ZORItemContainer *>(root()->findItemByPath(path));
     }
-    QStringList history() const { return *MainWindowTestAccess::navigationHistory(w()); }
+    QStringList history() const { return MainWindowTestAccess::navigationHistory(w()); }
     ZORFileWatcher *watcher() const { return MainWindowTestAccess::fileWatcher(w()); }
 
     // Vault "Private" (AES-256) with Docs and Other, vault "Zor" (ZOR512),

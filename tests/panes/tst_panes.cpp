@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(ui->zorViewStackedWidget->currentIndex(), 0);
         QCOMPARE(ZORFileSystemModel::getInstance(nullptr)->getRootItem(), first);
         QVERIFY(!ZORFileSystemModel::getInstance(nullptr)->isNameWrapped());
-        QCOMPARE(*MainWindowTestAccess::navigationHistory(w.get()), QStringList{"Alpha"});
+        QCOMPARE(MainWindowTestAccess::navigationHistory(w.get()), QStringList{"Alpha"});
         // The icon view was prepared on the way.
         QCOMPARE(ui->listView->viewMode(), QListView::IconMode);
         QCOMPARE(ui->listView->iconSize(), QSize(48, 48));

@@ -3,7 +3,9 @@
 #include "ItemClipboard.h"
 #include "LoginSession.h"
 #include "MapTranslator.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "Namesakes.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -219,13 +221,19 @@ private:
     // these answers to the boxes that follow.
     QStringList moveTo(const QString &targetPath, const QStringList &answers = {})
     {
-        ZORItem *target = root()->findItemByPath(targetPath);
+        return moveTo(root()->findItemByPath(targetPath), answers);
+    }
+    QStringList moveTo(ZORItem *target, const QStringList &answers = {}, bool fromMenu = false)
+    {
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
         driver.expectClass("ZORBrowseFolderDialog").run([&](QWidget *d) { chooseBrowseFolder(d, target); });
         for (const QString &answer : answers)
             driver.expectClass("QMessageBox").click(answer);
-        w()->on_actionMoveItem_triggered();
+        if (!fromMenu)
+            w()->on_actionMoveItem_triggered();
+        else if (!MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionMoveItem))
+            return {"<no menu entry>"};
         if (driver.pending() != 0)
             return {"<pending>"};
         return driver.texts().mid(1);
@@ -689,6 +697,64 @@ private slots:
         QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!"));
         QCOMPARE(childNames(container("Zor")), QStringList());
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
+    }
+
+    // Move to Folder between vaults of one name, beside one literally named
+    // "Work [2]" and one differing in case: the target is the vault chosen,
+    // and the same folder path in a namesake is not the item's own place.
+    void moveToNamesakes()
+    {
+        QVERIFY(session());
+        const QString serial = m_session->serial;
+        ZORVault *first = Namesakes::add("Work", m_dir.filePath("work1"), serial);
+        ZORVault *second = Namesakes::add("Work", m_dir.filePath("work2"), serial);
+        ZORVault *literal = Namesakes::add("Work [2]", m_dir.filePath("work3"), serial);
+        ZORVault *lower = Namesakes::add("work", m_dir.filePath("work4"), serial);
+        QStringList shown;
+        for (const ZORVault *v : {first, second, literal, lower})
+            shown << v->GetDisplayName();
+        QCOMPARE(shown, QStringList({"Work [1]", "Work [3]", "Work [2]", "work [4]"}));
+        second->addFolder("Plans")->addFolder("Second's");
+        literal->addFolder("Plans")->addFolder("Literal's");
+        for (ZORVault *v : {second, literal})
+            v->save();
+        w()->resetDirView();
+        // The names the vault's index on the drive lists at its top.
+        const auto saved = [serial](const ZORVault *v) {
+            ZORVault reread(nullptr, v->GetName(), v->GetPhysicalName(), serial);
+            reread.setVaultType(ZOREncryptionAES256);
+            reread.load();
+            return childNames(&reread);
+        };
+        const auto inside = [](const ZORVault *v) {
+            const auto *top = static_cast<const ZORItemContainer *>(v);
+            const auto *plans = dynamic_cast<const ZORItemContainer *>(top->getItem("Plans"));
+            return childNames(plans);
+        };
+
+        // The second "Work"'s folder into the first, from the Edit menu.
+        select(second->GetDisplayName(), {"Plans"});
+        QCOMPARE(moveTo(first, {}, true), QStringList());
+        QCOMPARE(inside(first), QStringList{"Second's"});
+        QCOMPARE(childNames(second), QStringList());
+        QCOMPARE(inside(literal), QStringList{"Literal's"});
+        QCOMPARE(saved(first), QStringList{"Plans"});
+        QCOMPARE(saved(second), QStringList());
+        QCOMPARE(saved(literal), QStringList{"Plans"});
+
+        // On into "work", which differs in case only.
+        select(first->GetDisplayName(), {"Plans"});
+        QCOMPARE(moveTo(lower, {}, true), QStringList());
+        QCOMPARE(inside(lower), QStringList{"Second's"});
+        QCOMPARE(childNames(first), QStringList());
+        QCOMPARE(saved(lower), QStringList{"Plans"});
+        QCOMPARE(saved(first), QStringList());
+
+        // Into the vault that holds it: its own place, nothing happens.
+        select(lower->GetDisplayName(), {"Plans"});
+        QCOMPARE(moveTo(lower, {}, true), QStringList());
+        QCOMPARE(inside(lower), QStringList{"Second's"});
+        QCOMPARE(inside(literal), QStringList{"Literal's"});
     }
 
     // Move to Folder offers the folders as they are now: one made and renamed

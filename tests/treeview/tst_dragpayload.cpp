@@ -5,6 +5,7 @@
 #include "ZORCloudFile.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
+#include "ZORDrop.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -40,6 +41,8 @@ struct DragSeen {
     int runs = 0;
     QStringList formats;
     QByteArray paths;
+    // The items the program's own drops read from the drag, by their vaults' index files.
+    QList<ZORItem *> items;
     QList<QUrl> urls;
     // Relative path -> content, of everything in the drag folder while the drag ran.
     QMap<QString, QByteArray> files;
@@ -161,6 +164,7 @@ private slots:
             const QMimeData *mime = drag->mimeData();
             seen.formats = mime->formats();
             seen.paths = mime->data(QStringLiteral("application/x-zoritem"));
+            seen.items = ZORDrop::draggedItems(mime);
             seen.urls = mime->urls();
             seen.image = drag->pixmap().toImage();
             seen.hotSpot = drag->hotSpot();
@@ -218,6 +222,7 @@ private slots:
 
         QCOMPARE(seen.runs, 1);
         QCOMPARE(seen.paths, utf16Paths(QStringLiteral("V/F/b.txt")));
+        QCOMPARE(seen.items, QList<ZORItem *>{b});
         QCOMPARE(seen.urls, QList<QUrl>{QUrl::fromLocalFile(seen.folder + QStringLiteral("/b.txt"))});
         QCOMPARE(seen.files.keys(), QStringList{QStringLiteral("b.txt")});
         QCOMPARE(seen.files.value(QStringLiteral("b.txt")), content);
@@ -251,6 +256,7 @@ private slots:
 
         QCOMPARE(seen.runs, 1);
         QCOMPARE(seen.paths, utf16Paths(QStringLiteral("V/G|V/t.txt")));
+        QCOMPARE(seen.items, (QList<ZORItem *>{g, t}));
         QCOMPARE(seen.urls, (QList<QUrl>{QUrl::fromLocalFile(seen.folder + QStringLiteral("/G")),
                                           QUrl::fromLocalFile(seen.folder + QStringLiteral("/t.txt"))}));
         QCOMPARE(seen.files.value(QStringLiteral("G/H/x1.txt")), QByteArray("first file"));

@@ -14,6 +14,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -836,6 +838,60 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
         QCOMPARE(describeTree(), QStringList({"Target: Docs", "USB Flash Drive: Docs", "Work [1]: Old",
                                               "Work [2]: ", "Work [3]: Docs"}));
+    }
+
+    // The list holds "Work", "Work [2]" (so named), "Work" and "work": after a
+    // new login the vault pane shows each under a name no other vault shows,
+    // case ignored as lookups ignore it, and a double click on each opens
+    // that very vault.
+    void namesakesShownApart()
+    {
+        QTemporaryDir literalDir;
+        QTemporaryDir secondDir;
+        QTemporaryDir lowerDir;
+        listedNamesake(s, literalDir.path(), "Work [2]", {"Literal"});
+        listedNamesake(s, secondDir.path(), "Work", {"Second"});
+        listedNamesake(s, lowerDir.path(), "work", {"Lower"});
+        s.ui()->actionLock->trigger();
+        s.login(password);
+        QVERIFY(!s.w->isScreenLocked());
+        s.w->resize(1000, 700);
+        s.w->show();
+        QVERIFY(s.activate());
+
+        const auto rows = [this] {
+            s.showRoot();
+            QStackedWidget *pages = s.ui()->zorViewStackedWidget;
+            return qobject_cast<QAbstractItemView *>(pages->currentWidget());
+        };
+        QAbstractItemView *view = rows();
+        QVERIFY(view);
+        QStringList shown;
+        QSet<QString> folded;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            shown << view->model()->index(row, 0).data(Qt::DisplayRole).toString();
+            folded.insert(shown.last().toCaseFolded());
+        }
+        shown.sort();
+        QCOMPARE(shown, QStringList({"USB Flash Drive", "Work [1]", "Work [2]", "Work [3]", "work [4]"}));
+        QCOMPARE(folded.size(), shown.size());
+
+        const QList<QPair<QString, QString>> inside{
+            {"Work [1]", "Old"}, {"Work [2]", "Literal"}, {"Work [3]", "Second"}, {"work [4]", "Lower"}};
+        for (const auto &[name, folder] : inside) {
+            view = rows();
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            QVERIFY2(found.size() == 1, qPrintable(name));
+            view->scrollTo(found.first());
+            const QPoint at = view->visualRect(found.first()).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            const ZORItemContainer *opened = s.shown();
+            QCOMPARE(opened->GetDisplayName(), name);
+            QCOMPARE(opened->getItemCount(), 1);
+            QCOMPARE(opened->getItemAt(0)->GetName(), folder);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "ZORItem.h"
 
 // Reaches the main window's members for tests (MainWindow names this class its
 // friend). Add accessors here as tests need them.
@@ -13,7 +14,14 @@ public:
     static const QStringList &languageCodes(const MainWindow *w) { return w->languageCodes; }
     static const QStringList &commandLine(const MainWindow *w) { return w->commandLine; }
     static bool langFromCommandLine(const MainWindow *w) { return w->langFromCommandLine; }
-    static const QStringList *navigationHistory(const MainWindow *w) { return w->navigationHistory.get(); }
+    // The history's entries as the containers they name show now; "" for one naming nothing.
+    static QStringList navigationHistory(const MainWindow *w)
+    {
+        QStringList shown;
+        for (const ZORItem *item : ItemClipboard::itemsOf(*w->navigationHistory))
+            shown.append(item ? item->GetFullDisplayPath() : QString());
+        return shown;
+    }
     static int historyIndex(const MainWindow *w) { return w->historyIndex; }
     static int failedLoginCount(const MainWindow *w) { return w->failedLoginCount; }
     static bool doNotShowHowTo(const MainWindow *w) { return w->doNotShowHowTo; }
