@@ -743,6 +743,35 @@ private slots:
         QCOMPARE(titles.filter(QStringLiteral("acc")).size(), Accounts);
     }
 
+    // A drag that returned leaves its copy a while for a file manager to
+    // read; a command that then finds the drive's volume gone ends the
+    // program, and the copy goes before it does.
+    void volumeLostAfterDrag()
+    {
+        vaultFile(QStringLiteral("pack"), QStringLiteral("secret.txt"), "plain secret");
+        show(folder(QStringLiteral("pack")), {QStringLiteral("secret.txt")});
+        ZORView::setDragRunner([&](QDrag *drag, Qt::DropActions) {
+            plainCopy = drag->mimeData()->urls().value(0).toLocalFile();
+            return Qt::CopyAction;
+        });
+        dragSelected();
+        QVERIFY(QFileInfo::exists(plainCopy));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        AppExit::setHandler([this, &driver](int status) {
+            const bool left = QFileInfo::exists(plainCopy);
+            const QStringList texts = driver.texts();
+            std::fprintf(stderr, "ended with status %d after %s; plain copy %s\n", status,
+                         qPrintable(texts.join(QLatin1Char('|'))), left ? "left" : "gone");
+            std::fflush(stderr);
+            const bool told = texts == QStringList{QStringLiteral("Volume not found, Please Restart the application.")};
+            std::exit(status == 0 && told && !left ? 0 : 1);
+        });
+        QVERIFY(QDir().rename(s->mount, s->drives.rootPath() + QStringLiteral("/.pulled")));
+        ui()->actionPassword_Manager->trigger();
+        QFAIL("the program went on without its drive's volume");
+    }
+
 public slots:
     // The operations of the rows; QtTest runs only private slots.
 
