@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -89,11 +90,25 @@ ZORView::DragRunner &dragRunner()
 
 int g_removalDelayMsecs = 60000;
 
+// Every drag folder not removed yet, from before its first plain byte to its
+// removal: what the lock wipes.
 QStringList &pendingFolders()
 {
     static QStringList folders;
     return folders;
 }
+
+// The drag out of the vault pane that the user holds now.
+QPointer<QDrag> &heldDrag()
+{
+    static QPointer<QDrag> drag;
+    return drag;
+}
+
+// Counts the wipes: a preparation that sees it change stops. The lock or a
+// lost drive came inside one of its boxes: the copies are gone, and the keys
+// and the vaults may be.
+quint64 g_wipes = 0;
 
 // Names come from the drive's index: a name that would leave its folder or
 // name no file is refused as the item tree refuses it.
@@ -112,7 +127,6 @@ QString targetIn(const QString &folder, const QString &name)
 // Queued after a drag returned; the lock or the window's end may take it first.
 void scheduleRemoval(const QString &folder)
 {
-    pendingFolders().append(folder);
     QTimer::singleShot(g_removalDelayMsecs, QCoreApplication::instance(), [folder] {
         if (pendingFolders().removeOne(folder))
             FileUtils::removeDelayed(folder, true);
@@ -190,9 +204,16 @@ QByteArray ZORView::itemRefs(const QList<ZORItem *> &items)
 QList<QUrl> ZORView::prepareUrls(QWidget *view, const QList<ZORItem *> &items, const QString &folder)
 {
     QList<QUrl> urls;
+    const quint64 wipes = g_wipes;
     for (ZORItem *item : items) {
-        if (prepareItem(view, item, folder))
-            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName()));
+        const QString name = item->GetDisplayName();
+        const bool prepared = prepareItem(view, item, folder);
+        // Locked inside a box: nothing more is deciphered, and the items are
+        // no longer touched.
+        if (g_wipes != wipes)
+            return {};
+        if (prepared)
+            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + name));
     }
     return urls;
 }
@@ -218,8 +239,12 @@ bool ZORView::prepareItem(QWidget *view, ZORItem *item, const QString &folder)
         if (!container)
             return false;
         QDir().mkdir(target);
-        for (int i = 0; i < container->getItemCount(); ++i)
+        const quint64 wipes = g_wipes;
+        for (int i = 0; i < container->getItemCount(); ++i) {
             prepareItem(view, container->getItemAt(i), target);
+            if (g_wipes != wipes)
+                return false;
+        }
         return true;
     } catch (const ZORException &e) {
         QMessageBox::warning(view, view ? view->window()->windowTitle() : QString(), e.message(), QMessageBox::Ok);
@@ -303,22 +328,37 @@ void ZORView::startDrag(QAbstractItemView *view, const QList<ZORItem *> &items)
         view->setCursor(Qt::ArrowCursor);
         return;
     }
+    // Known to the lock before the first plain byte is written.
+    pendingFolders().append(folder);
     try {
         QMimeData *mime = vaultPayload(view, items, folder);
-        auto *drag = new QDrag(view);
+        // The lock came inside a box of the preparation and wiped the copies.
+        if (!pendingFolders().contains(folder)) {
+            delete mime;
+            view->setCursor(Qt::ArrowCursor);
+            return;
+        }
+        QPointer<QDrag> drag = new QDrag(view);
         const bool many = mime->urls().size() > 1;
         drag->setMimeData(mime);
         setDragAndDropCursor(drag, many);
         view->setCursor(Qt::ArrowCursor);
+        heldDrag() = drag;
         runDrag(drag);
-        drag->deleteLater();
+        heldDrag() = nullptr;
+        if (drag)
+            drag->deleteLater();
     } catch (...) {
         // Nothing may escape into the event loop; the plain copies go at once.
+        heldDrag() = nullptr;
         view->setCursor(Qt::ArrowCursor);
-        FileUtils::removeDelayed(folder, true);
+        if (pendingFolders().removeOne(folder))
+            FileUtils::removeDelayed(folder, true);
         return;
     }
-    scheduleRemoval(folder);
+    // A lock while the drag was held wiped the folder already.
+    if (pendingFolders().contains(folder))
+        scheduleRemoval(folder);
 }
 
 Qt::DropAction ZORView::execDrag(QDrag *drag)
@@ -343,8 +383,14 @@ QStringList ZORView::pendingDragFolders()
 
 void ZORView::removePendingDragFolders()
 {
+    ++g_wipes;
+    // A held drag ends without a drop. Where the platform cannot end it, a
+    // drop that still comes names files that are gone.
+    if (heldDrag() && !dragRunner())
+        QDrag::cancel();
+    // Wiped before the login page is left to the user, not queued.
     const QStringList folders = pendingFolders();
     pendingFolders().clear();
-    if (!folders.isEmpty())
-        FileUtils::removeDelayed(folders, true);
+    for (const QString &folder : folders)
+        FileUtils::remove(folder, true);
 }

@@ -83,8 +83,9 @@ public:
     // A drag folder is removed this long after its drag returned: a file
     // manager may still be copying from it. 60 s unless a test sets it.
     static void setDragFolderRemovalDelay(int msecs);
-    // Folders of finished drags not removed yet.
+    // Drag folders not removed yet: of drags being prepared, held or finished.
     static QStringList pendingDragFolders();
-    // Removes every pending drag folder now (the lock, the window's end).
+    // Wipes every drag folder now, also of a drag still held, and ends that
+    // drag (the lock, a lost drive, the window's end).
     static void removePendingDragFolders();
 };

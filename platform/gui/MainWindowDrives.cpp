@@ -19,6 +19,7 @@
 #include "ZORLogger.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
+#include "ZORView.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,9 @@ void MainWindow::endSessionForLostDrive(const QString &systemFolder)
                 << "settings not written:" << exceptionText(e);
         }
     }
+    // A drag still held out of the vault pane keeps its plain copies, and
+    // the window's end, which would take them, never comes.
+    ZORView::removePendingDragFolders();
     removeWorkingCopyFolders();
     AppExit::exit(0);
 }

@@ -5,6 +5,7 @@
 #include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
+#include "FileUtils.h"
 #include "KeyFactory.h"
 #include "LocalFileSystemModel.h"
 #include "LoginBackOff.h"
@@ -23,6 +24,7 @@
 #include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "ZORView.h"
 #include "passwords/PwdCsvExport.h"
 #include "passwords/PwdCsvImport.h"
 #include "passwords/PwdDatabase.h"
@@ -35,6 +37,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +47,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -192,6 +197,8 @@ private:
     // The work's window stayed shown and modal after Escape and a close.
     bool keptShown = false;
     QString pulled;
+    // A plain copy that must be gone when the program ends with the drive.
+    QString plainCopy;
 
     MainWindow *w() const { return s->w.get(); }
     Ui_MainWindowClass *ui() const { return s->ui(); }
@@ -335,6 +342,28 @@ private:
         return false;
     }
 
+    // The plain copy of vault file `name` in a drag folder of the private
+    // folder; empty when there is none.
+    static QString dragCopy(const QString &name)
+    {
+        QDirIterator it(FileUtils::getTempPath(), {name}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+    // The user drags the rows selected in the vault pane's details view out
+    // of it: a press on the first, then a move with the button held.
+    void dragSelected()
+    {
+        QAbstractItemView *view = ui()->treeView;
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        QVERIFY(!rows.isEmpty());
+        const QPoint start = view->visualRect(rows.first()).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+        const QPoint end = start + QPoint(0, 40);
+        QMouseEvent move(QEvent::MouseMove, end, view->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    }
+
     // The removed drive: its folder goes under a hidden name, which the
     // drive layer ignores, and the drive poll comes.
     void pullDrive()
@@ -400,6 +429,8 @@ private:
                 problem = QStringLiteral("no removal message");
             else if (driver.unexpectedCount() > 0)
                 problem = QStringLiteral("unexpected window");
+            else if (!plainCopy.isEmpty() && QFileInfo::exists(plainCopy))
+                problem = QStringLiteral("plain copy left: ") + plainCopy;
             for (const ModalDriver::Seen &seen : driver.seen())
                 std::fprintf(stderr, "seen %s%s: %s\n", qPrintable(seen.className),
                              seen.expected ? "" : " (unexpected)", qPrintable(seen.text));
@@ -528,9 +559,11 @@ private slots:
         heldBackBroken = false;
         keptShown = false;
         middle = nullptr;
+        plainCopy.clear();
     }
     void cleanup()
     {
+        ZORView::setDragRunner({});
         AppExit::setHandler({});
         s.reset();
     }
@@ -539,8 +572,8 @@ private slots:
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<int>("cause");
-        const char *ops[] = {"addFolder", "extractFolder", "paste",     "drop",   "deleteMany",
-                             "lastPass",  "csvImport",     "csvExport", "backup", "restore"};
+        const char *ops[] = {"addFolder", "extractFolder", "paste",  "drop",    "deleteMany", "lastPass",
+                             "csvImport", "csvExport",     "backup", "restore", "dragOut",    "dragOutBox"};
         for (const char *op : ops) {
             QTest::addRow("%s-lock", op) << op << int(Cause::Lock);
             QTest::addRow("%s-idle", op) << op << int(Cause::Idle);
@@ -708,6 +741,35 @@ private slots:
         QStringList titles;
         QVERIFY(storeTitles(titles));
         QCOMPARE(titles.filter(QStringLiteral("acc")).size(), Accounts);
+    }
+
+    // A drag that returned leaves its copy a while for a file manager to
+    // read; a command that then finds the drive's volume gone ends the
+    // program, and the copy goes before it does.
+    void volumeLostAfterDrag()
+    {
+        vaultFile(QStringLiteral("pack"), QStringLiteral("secret.txt"), "plain secret");
+        show(folder(QStringLiteral("pack")), {QStringLiteral("secret.txt")});
+        ZORView::setDragRunner([&](QDrag *drag, Qt::DropActions) {
+            plainCopy = drag->mimeData()->urls().value(0).toLocalFile();
+            return Qt::CopyAction;
+        });
+        dragSelected();
+        QVERIFY(QFileInfo::exists(plainCopy));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        AppExit::setHandler([this, &driver](int status) {
+            const bool left = QFileInfo::exists(plainCopy);
+            const QStringList texts = driver.texts();
+            std::fprintf(stderr, "ended with status %d after %s; plain copy %s\n", status,
+                         qPrintable(texts.join(QLatin1Char('|'))), left ? "left" : "gone");
+            std::fflush(stderr);
+            const bool told = texts == QStringList{QStringLiteral("Volume not found, Please Restart the application.")};
+            std::exit(status == 0 && told && !left ? 0 : 1);
+        });
+        QVERIFY(QDir().rename(s->mount, s->drives.rootPath() + QStringLiteral("/.pulled")));
+        ui()->actionPassword_Manager->trigger();
+        QFAIL("the program went on without its drive's volume");
     }
 
 public slots:
@@ -1043,6 +1105,80 @@ public slots:
         for (int n = 1; n <= Files; ++n)
             before << fileName(n);
         QCOMPARE(vaultFiles(QStringLiteral("pack")), before);
+    }
+
+    // A vault file dragged out of the vault pane, the drag still held when
+    // the lock comes: its plain copy is gone once the login page shows, and
+    // a drop after it finds nothing to read.
+    void dragOut()
+    {
+        vaultFile(QStringLiteral("pack"), QStringLiteral("secret.txt"), "plain secret");
+        show(folder(QStringLiteral("pack")), {QStringLiteral("secret.txt")});
+        if (cause == Cause::Idle)
+            idle()->setInterval(1000);
+        ModalDriver driver(cause != Cause::Removed);
+        endOnExit(driver);
+        bool made = false;
+        bool goneAtLock = false;
+        QList<QUrl> urls;
+        // The drag's own loop, as QDrag::exec runs it, held until the login page shows.
+        ZORView::setDragRunner([&](QDrag *drag, Qt::DropActions) {
+            urls = drag->mimeData()->urls();
+            plainCopy = urls.value(0).toLocalFile();
+            made = readAll(plainCopy) == "plain secret";
+            const bool locked = QTest::qWaitFor([this] { return w()->isScreenLocked(); }, 60000);
+            goneAtLock = locked && !QFileInfo::exists(QFileInfo(plainCopy).absolutePath());
+            return Qt::IgnoreAction;
+        });
+        middle = [&] { return made; };
+        watch();
+        dragSelected();
+        QVERIFY(made);
+        QVERIFY(goneAtLock);
+        // What another program dropped on would read afterwards.
+        QCOMPARE(urls.size(), 1);
+        QVERIFY(!QFileInfo::exists(urls.first().toLocalFile()));
+        // Nothing is left for the delayed removal either.
+        QVERIFY(ZORView::pendingDragFolders().isEmpty());
+        loginAgain(driver, false);
+    }
+
+    // The lock inside the box of a file that could not be deciphered for a
+    // drag: the copy made before it is gone, nothing after it is deciphered,
+    // no box of it shows over the login page, and the drag never starts.
+    void dragOutBox()
+    {
+        for (const char *name : {"a.txt", "gone.txt", "z.txt"})
+            vaultFile(QStringLiteral("pack"), QLatin1String(name), QByteArray("text of ") + name);
+        ZORItemContainer *pack = folder(QStringLiteral("pack"));
+        // Its payload is away while the drag is prepared, back once the box shows.
+        const QString payload =
+            static_cast<ZORFile *>(pack->getItem(QStringLiteral("gone.txt")))->GetFullPhysicalPath();
+        QVERIFY(QFile::rename(payload, payload + QStringLiteral(".away")));
+        show(pack, {QStringLiteral("a.txt"), QStringLiteral("gone.txt"), QStringLiteral("z.txt")});
+        ModalDriver driver(cause != Cause::Removed);
+        driver.expectClass("QMessageBox").run([&](QWidget *) {
+            QFile::rename(payload + QStringLiteral(".away"), payload);
+            shortIdle();
+            plainCopy = dragCopy(QStringLiteral("a.txt"));
+        });
+        endOnExit(driver);
+        int runs = 0;
+        ZORView::setDragRunner([&](QDrag *, Qt::DropActions) {
+            ++runs;
+            return Qt::IgnoreAction;
+        });
+        middle = [&] { return !plainCopy.isEmpty(); };
+        watch();
+        dragSelected();
+        QVERIFY(!plainCopy.isEmpty());
+        QVERIFY(w()->isScreenLocked());
+        QCOMPARE(runs, 0);
+        QVERIFY(!QFileInfo::exists(QFileInfo(plainCopy).absolutePath()));
+        QVERIFY(dragCopy(QStringLiteral("z.txt")).isEmpty());
+        QVERIFY(ZORView::pendingDragFolders().isEmpty());
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("Encrypted file doesn't exist.")});
+        loginAgain(driver, false);
     }
 };
 

@@ -430,7 +430,37 @@ private slots:
         QCOMPARE(ZORView::pendingDragFolders(), QStringList{seen.folder});
         ZORView::removePendingDragFolders();
         QVERIFY(ZORView::pendingDragFolders().isEmpty());
-        QTRY_VERIFY(!QFileInfo::exists(seen.folder));
+        QVERIFY(!QFileInfo::exists(seen.folder));
+    }
+
+    // A drag still held: its folder is known from the start and wiped at
+    // once; the drag's return queues nothing for a folder already gone.
+    void heldDragFolderGoesAtOnce()
+    {
+        ZORView::setDragFolderRemovalDelay(50);
+        addFile(vault, QStringLiteral("a.txt"), "a");
+        contents->setRootItem(vault);
+        ZORTreeView view;
+        view.setObjectName(QStringLiteral("treeView"));
+        view.setModel(contents);
+        QString folder;
+        QStringList pendingWhileHeld;
+        bool goneAtOnce = false;
+        ZORView::setDragRunner([&](QDrag *drag, Qt::DropActions) {
+            folder = QFileInfo(drag->mimeData()->urls().value(0).toLocalFile()).absolutePath();
+            pendingWhileHeld = ZORView::pendingDragFolders();
+            ZORView::removePendingDragFolders();
+            goneAtOnce = !QFileInfo::exists(folder);
+            return Qt::CopyAction;
+        });
+        dragRows(view, {QStringLiteral("a.txt")});
+        QCOMPARE(pendingWhileHeld, QStringList{folder});
+        QVERIFY(goneAtOnce);
+        QVERIFY(ZORView::pendingDragFolders().isEmpty());
+        // A folder of the same name made afterwards is no drag's: it stays.
+        QVERIFY(QDir().mkpath(folder));
+        QTest::qWait(300);
+        QVERIFY(QFileInfo::exists(folder));
     }
 
     void computerPane_data()
