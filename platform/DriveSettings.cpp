@@ -62,8 +62,15 @@ bool isIniText(const QByteArray &plain)
 // replaced, never written through.
 void writePrivately(const QString &root, const QString &target, const QByteArray &plain)
 {
+    // No reader would take it back.
+    if (plain.size() > DriveSettings::MaxTextSize)
+        throw ZORException(QStringLiteral("cannot write file %1: %2 bytes of settings, more than the %3 they may have")
+                               .arg(target)
+                               .arg(plain.size())
+                               .arg(DriveSettings::MaxTextSize));
     DriveSaveFile file(target);
     file.setRoot(root);
+    file.setMaxSize(DriveSettings::MaxTextSize);
     file.setFileMode(0600);
     if (!file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size() || !FileUtils::commitSaveFile(file))
         throw ZORException(QStringLiteral("cannot write file ") + target);
@@ -71,7 +78,7 @@ void writePrivately(const QString &root, const QString &target, const QByteArray
 
 // Settings texts are a few kilobytes; a drive file far larger is no settings
 // text and is never read into memory.
-const qint64 MaxSettingsText = 16 * 1024 * 1024;
+const qint64 MaxSettingsText = DriveSettings::MaxTextSize;
 
 // The whole of a drive file, read only when it is a regular file of a sane
 // size; what was refused goes to the log.
@@ -148,6 +155,13 @@ QString keepAside(const QString &path, const char *what, const char *problem)
 } // namespace
 
 const char *const DriveSettings::FileName = "tarnwellconfig.zor";
+const qint64 DriveSettings::MaxTextSize;
+
+qint64 DriveSettings::maxFileSize()
+{
+    return ArchiveCipher::fileSize(MaxTextSize);
+}
+
 const char *const DriveSettings::WorkCopyName = "tempconfig.zor";
 
 DriveSettings::DriveSettings(const QString &systemFolder) : m_folder(systemFolder) {}
@@ -216,7 +230,11 @@ bool DriveSettings::decryptInto(const QString &target) const
         const WipedBytes wipe(plain);
         const QByteArray key = CipherKeys::archiveKey();
         // Too large for settings: damaged, never read into memory.
-        const bool sane = QFileInfo(filePath()).size() <= MaxSettingsText;
+        const bool sane = QFileInfo(filePath()).size() <= maxFileSize();
+        if (!sane)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "not read, too large:" << filePath() << "holds" << QFileInfo(filePath()).size()
+                << "bytes, more than the" << maxFileSize() << "a settings file may have";
         const ArchiveCipher::FileRead found =
             sane ? ArchiveCipher::readFile(filePath(), plain, key.constData()) : ArchiveCipher::Refused;
         // A file that cannot even be opened is no damaged one: nothing moves.
@@ -398,7 +416,7 @@ void DriveSettings::encryptBack() const
     // The same bytes FileCipher::encryptFile256 writes, into a new file renamed
     // over the settings file; throws before the file is touched, and the work
     // copy then stays.
-    ArchiveCipher::writeFile(filePath(), plain, key.constData());
+    ArchiveCipher::writeFile(filePath(), plain, key.constData(), maxFileSize());
     passStep(SaveStep::Encrypted);
     FileUtils::remove(workCopyPath(), false);
 }
