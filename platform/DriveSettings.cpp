@@ -220,6 +220,7 @@ bool DriveSettings::decryptInto(const QString &target) const
     if (!hasRealFolder())
         throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
     bool readable = false;
+    QString problem = QStringLiteral("does not decrypt");
     // An empty file would still leave an empty target behind.
     if (!DriveFile::isRegularFile(filePath()) || QFileInfo(filePath()).size() > 0) {
         // Deciphered in memory and checked there: only plain text that
@@ -230,11 +231,12 @@ bool DriveSettings::decryptInto(const QString &target) const
         const WipedBytes wipe(plain);
         const QByteArray key = CipherKeys::archiveKey();
         // Too large for settings: damaged, never read into memory.
-        const bool sane = QFileInfo(filePath()).size() <= maxFileSize();
+        const qint64 size = QFileInfo(filePath()).size();
+        const bool sane = size <= maxFileSize();
         if (!sane)
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not read, too large:" << filePath() << "holds" << QFileInfo(filePath()).size()
-                << "bytes, more than the" << maxFileSize() << "a settings file may have";
+            problem = QStringLiteral("holds %1 bytes, more than the %2 a settings file may have")
+                          .arg(size)
+                          .arg(maxFileSize());
         const ArchiveCipher::FileRead found =
             sane ? ArchiveCipher::readFile(filePath(), plain, key.constData()) : ArchiveCipher::Refused;
         // A file that cannot even be opened is no damaged one: nothing moves.
@@ -246,15 +248,16 @@ bool DriveSettings::decryptInto(const QString &target) const
             writePrivately(root(), target, plain);
     }
     if (!readable)
-        setAside();
+        setAside(problem);
     return readable;
 }
 
-void DriveSettings::setAside() const
+void DriveSettings::setAside(const QString &problem) const
 {
-    const QString aside = keepAside(filePath(), "settings file", "does not decrypt");
+    const QString aside = keepAside(filePath(), "settings file", qPrintable(problem));
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "settings file" << filePath() << "does not decrypt; kept as" << aside << "and defaults used";
+        << "settings file" << filePath() << qPrintable(problem + QStringLiteral("; kept as")) << aside
+        << "and defaults used";
 }
 
 void DriveSettings::removeStaleLock() const

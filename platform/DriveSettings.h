@@ -113,7 +113,7 @@ public:
 private:
     static void saveCopy(DriveSettingsCopy &copy);
     bool decryptInto(const QString &target) const;
-    void setAside() const;
+    void setAside(const QString &problem) const;
     void setAsideOddWorkCopy() const;
     void removeStaleLock() const;
 

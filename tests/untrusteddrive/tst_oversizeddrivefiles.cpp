@@ -152,7 +152,7 @@ private slots:
         }
         ZORLogger::setOutputSink({});
         const QStringList refusals = lines.filter(target);
-        QCOMPARE(refusals.size(), over ? (file == "tarnwellconfig.zor" ? 2 : 1) : 0);
+        QCOMPARE(refusals.size(), over ? 1 : 0);
         if (over)
             QVERIFY2(refusals.first().contains(QString::number(cap)), qPrintable(refusals.first()));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
