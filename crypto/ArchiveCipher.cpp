@@ -336,12 +336,12 @@ qint64 ArchiveCipher::plainRoom(qint64 fileSize)
 void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key, qint64 maxSize,
                               const std::function<void()> &beforeReplace)
 {
-    if (fileSize(plain.size()) > maxSize)
-        throw ZORException(QStringLiteral("cannot write file %1: it would hold %2 bytes, more than the %3 it may be "
-                                          "read back with; the file is kept as it was")
-                               .arg(target)
-                               .arg(fileSize(plain.size()))
-                               .arg(maxSize));
+    if (fileSize(plain.size()) > maxSize) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << target << "would hold" << fileSize(plain.size()) << "bytes, more than the" << maxSize
+            << "it may be read back with; the file is kept as it was";
+        throw cannotWrite(target);
+    }
     writeArchive(
         target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key, beforeReplace,
         maxSize);

@@ -38,8 +38,8 @@ public:
                           const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
     // The same, refusing an archive that would be larger on disk than
     // `maxSize` bytes, the most its reader takes: a file the program could
-    // not read back is never written. Throws ZORException naming the target
-    // and the limit; the target stays as it was.
+    // not read back is never written. Throws ZORException "cannot write file
+    // <target>" (the log says why); the target stays as it was.
     static void writeFile(const QString &target, const QByteArray &plain, const char *key, qint64 maxSize,
                           const std::function<void()> &beforeReplace = {});
     // The size on disk of the archive of `plainLength` plain bytes.

@@ -63,11 +63,12 @@ bool isIniText(const QByteArray &plain)
 void writePrivately(const QString &root, const QString &target, const QByteArray &plain)
 {
     // No reader would take it back.
-    if (plain.size() > DriveSettings::MaxTextSize)
-        throw ZORException(QStringLiteral("cannot write file %1: %2 bytes of settings, more than the %3 they may have")
-                               .arg(target)
-                               .arg(plain.size())
-                               .arg(DriveSettings::MaxTextSize));
+    if (plain.size() > DriveSettings::MaxTextSize) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << target << "would hold" << plain.size() << "bytes of settings, more than the"
+            << DriveSettings::MaxTextSize << "they may have";
+        throw ZORException(QStringLiteral("cannot write file ") + target);
+    }
     DriveSaveFile file(target);
     file.setRoot(root);
     file.setMaxSize(DriveSettings::MaxTextSize);

@@ -426,8 +426,7 @@ private slots:
         }
         QCOMPARE(m_store->authStickCount(), 300);
         const QString error = errorOf([&] { m_store->saveToFile(path, QString()); });
-        QVERIFY2(error.contains(path) && error.contains(QString::number(ZORStickAuthManager::MaxFileSize)),
-                 qPrintable(error));
+        QCOMPARE(error, QStringLiteral("cannot write file ") + path);
         QCOMPARE(readAll(path), QByteArray("the file as it was"));
         QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(path).fileName()).size(), 1);
     }
