@@ -66,7 +66,15 @@ class TestDriveFile : public QObject, public FixtureFolder
 {
     Q_OBJECT
 
+    // The private folder of this run only, never the user's cache.
+    QTemporaryDir m_cache;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_cache.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+    }
     void init() { renew(); }
 
     void readsOnlyRegularFiles_data();
