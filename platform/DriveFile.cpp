@@ -414,9 +414,10 @@ qint64 DriveSaveFile::writeData(const char *data, qint64 len)
     // A file its own reader would refuse is never written.
     if (m_maxSize > 0 && len > m_maxSize - m_size) {
         if (!m_failed)
-            setErrorString(QStringLiteral("%1: more than %2 bytes, the most such a file may hold; the file is kept as it was")
-                               .arg(m_target)
-                               .arg(m_maxSize));
+            setErrorString(
+                QStringLiteral("%1: more than %2 bytes, the most such a file may hold; the file is kept as it was")
+                    .arg(m_target)
+                    .arg(m_maxSize));
         m_failed = true;
         return -1;
     }

@@ -199,8 +199,7 @@ void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &reco
     }
     if (dropped > 0)
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << dropped << "authorisation records of other drives not taken: the store holds" << MaxRecords
-            << "already";
+            << dropped << "authorisation records of other drives not taken: the store holds" << MaxRecords << "already";
 }
 
 void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path) const
@@ -239,8 +238,8 @@ void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path) co
     pairs.truncate(int(kept));
     if (int(count) < order.size())
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << order.size() - int(count) << "authorisation records of other drives not written to" << path
-            << "past" << MaxRecords << "records or" << MaxFileSize << "bytes";
+            << order.size() - int(count) << "authorisation records of other drives not written to" << path << "past"
+            << MaxRecords << "records or" << MaxFileSize << "bytes";
     // The form of a QHash<QString, ZORStickAuth>: the count, then the pairs.
     out << count;
     out.writeRawData(pairs.constData(), pairs.size());

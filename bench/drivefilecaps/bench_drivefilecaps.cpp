@@ -105,8 +105,7 @@ int main(int argc, char **argv)
         const QString list = listOf(folder.path(), 9999, nameLength);
         ZORFileSystem *root = ZORFileSystem::getInstance();
         const qint64 ms = timed([&] { root->appendFromFile(list); });
-        std::printf("filesys.zor     %8lld bytes, %6d vaults: read %4lld ms\n", sizeOf(list), root->getItemCount(),
-                    ms);
+        std::printf("filesys.zor     %8lld bytes, %6d vaults: read %4lld ms\n", sizeOf(list), root->getItemCount(), ms);
         root->removeAll();
     }
 

@@ -525,7 +525,8 @@ private slots:
     // replaced by the file, after the question; what it pointed to stays.
     void linkedFolders_data()
     {
-        QTest::addColumn<QString>("chosen"); // below the target; "home/Downloads" -> "disk/Downloads", "home/linked" -> "disk"
+        // Below the target: "home/Downloads" -> "disk/Downloads", "home/linked" -> "disk".
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("linkAtName");
         QTest::newRow("the folder is a link") << "home/Downloads" << false;
         QTest::newRow("a link above the folder") << "home/linked/Downloads" << false;

@@ -294,9 +294,12 @@ void TestDriveFile::computerFoldersAreTheUsers_data()
                                     << "disk/Downloads";
     QTest::newRow("user's link to a drive's real folder") << "home/stick"
                                                           << "SIMDRIVE/Vault";
-    QTest::newRow("user's link to a drive's link") << "home/stickLinked" << "";
-    QTest::newRow("a link on the drive") << "SIMDRIVE/Linked" << "";
-    QTest::newRow("a link in the private folder") << "private:Linked" << "";
+    QTest::newRow("user's link to a drive's link") << "home/stickLinked"
+                                                   << "";
+    QTest::newRow("a link on the drive") << "SIMDRIVE/Linked"
+                                         << "";
+    QTest::newRow("a link in the private folder") << "private:Linked"
+                                                  << "";
 }
 
 void TestDriveFile::computerFoldersAreTheUsers()

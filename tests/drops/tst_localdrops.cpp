@@ -533,8 +533,9 @@ private slots:
         const QString from = folder();
         write(from + QStringLiteral("/f1.txt"), "file 1");
         write(from + QStringLiteral("/Docs/d.txt"), "in docs");
-        std::unique_ptr<QMimeData> mime(vaultItems ? itemData({"A/f1.txt", "A/Docs"})
-                                                   : urlData({from + QStringLiteral("/f1.txt"), from + QStringLiteral("/Docs")}));
+        std::unique_ptr<QMimeData> mime(
+            vaultItems ? itemData({"A/f1.txt", "A/Docs"})
+                       : urlData({from + QStringLiteral("/f1.txt"), from + QStringLiteral("/Docs")}));
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
         if (tree) {

@@ -15,8 +15,8 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>

@@ -421,7 +421,8 @@ private slots:
         for (int i = 0; i < 300; ++i) {
             const QString serial = QString(4000, QLatin1Char('a' + i % 26)) + QString::number(i);
             own.insert(serial, record(serial, 1, 1));
-            writeFixture(lent, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{serial, own.value(serial)}}), TestKey));
+            writeFixture(lent,
+                         encipheredByFile(archive(QStringLiteral("V1.0.2"), {{serial, own.value(serial)}}), TestKey));
             m_store->appendFromFile(lent, serial);
         }
         QCOMPARE(m_store->authStickCount(), 300);

@@ -106,9 +106,9 @@ private slots:
         QFETCH(bool, over);
         const QString target = path(QStringLiteral("System Files/") + file);
         QDir().mkpath(QFileInfo(target).path());
-        const qint64 cap = file == "stickauth.zor"    ? ZORStickAuthManager::MaxFileSize
-                           : file == "filesys.zor"    ? qint64(16) * 1024 * 1024
-                                                      : DriveSettings::maxFileSize();
+        const qint64 cap = file == "stickauth.zor" ? ZORStickAuthManager::MaxFileSize
+                           : file == "filesys.zor" ? qint64(16) * 1024 * 1024
+                                                   : DriveSettings::maxFileSize();
         // Plain text whose archive is exactly the cap: a records archive with
         // one record and room to spare, or a settings text of one value.
         QByteArray plain;
@@ -169,7 +169,8 @@ private slots:
         const QString list = path(QStringLiteral("filesys.zor"));
         root->saveToFile(list, QString());
         const QByteArray atTheCount = read(list);
-        root->ZORItemContainer::addVault(QStringLiteral("V10000"), path(QStringLiteral("v10000")), QStringLiteral("S1"));
+        root->ZORItemContainer::addVault(QStringLiteral("V10000"), path(QStringLiteral("v10000")),
+                                         QStringLiteral("S1"));
         QCOMPARE(errorOf([&] { root->saveToFile(list, QString()); }),
                  QStringLiteral("Unable to write file filesys.zor to location %1. Please check that the device is not "
                                 "write protected")
