@@ -296,30 +296,63 @@ void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, co
         temporary);
 }
 
+void ArchiveCipher::writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
+                                 const std::function<void()> &beforeReplace, qint64 maxSize)
+{
+    // The archive may lie on a drive: a new file beside the name, renamed
+    // over it, never a write through a link there.
+    DriveSaveFile next(target);
+    next.setFileMode(0600);
+    next.setMaxSize(maxSize);
+    if (beforeReplace)
+        next.setBeforeRename(beforeReplace);
+    if (!next.open(QIODevice::WriteOnly))
+        throw ZORException(QStringLiteral("cannot open file for write ") + target);
+    try {
+        Writer writer(next, key);
+        produce(writer);
+        writer.finish();
+    } catch (const ZORException &) {
+        // A refused piece keeps the cipher's text; a failed write names the target.
+        if (!next.hasFailed())
+            throw;
+        throw cannotWrite(target);
+    }
+    if (!FileUtils::commitSaveFile(next))
+        throw cannotWrite(target);
+}
+
+qint64 ArchiveCipher::fileSize(qint64 plainLength)
+{
+    return plainLength > 0 ? AesCbcPieces::cipherLength(plainLength) : 0;
+}
+
+qint64 ArchiveCipher::plainRoom(qint64 fileSize)
+{
+    // Whole pieces, then a last one whose padding still fits.
+    const qint64 rest = fileSize % AesCbcPieces::CipherPiece;
+    return fileSize / AesCbcPieces::CipherPiece * AesCbcPieces::PlainPiece + (rest >= 16 ? rest / 16 * 16 - 1 : 0);
+}
+
+void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key, qint64 maxSize,
+                              const std::function<void()> &beforeReplace)
+{
+    if (fileSize(plain.size()) > maxSize) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << target << "would hold" << fileSize(plain.size()) << "bytes, more than the" << maxSize
+            << "it may be read back with; the file is kept as it was";
+        throw cannotWrite(target);
+    }
+    writeArchive(
+        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key, beforeReplace,
+        maxSize);
+}
+
 void ArchiveCipher::writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
                               const std::function<void()> &beforeReplace, const QString &temporary)
 {
     if (temporary.isEmpty()) {
-        // The archive may lie on a drive: a new file beside the name, renamed
-        // over it, never a write through a link there.
-        DriveSaveFile next(target);
-        next.setFileMode(0600);
-        if (beforeReplace)
-            next.setBeforeRename(beforeReplace);
-        if (!next.open(QIODevice::WriteOnly))
-            throw ZORException(QStringLiteral("cannot open file for write ") + target);
-        try {
-            Writer writer(next, key);
-            produce(writer);
-            writer.finish();
-        } catch (const ZORException &) {
-            // A refused piece keeps the cipher's text; a failed write names the target.
-            if (!next.hasFailed())
-                throw;
-            throw cannotWrite(target);
-        }
-        if (!FileUtils::commitSaveFile(next))
-            throw cannotWrite(target);
+        writeArchive(target, produce, key, beforeReplace, 0);
         return;
     }
 

@@ -39,6 +39,16 @@ public:
     // target is the new archive, which the disk may not hold yet.
     static void writeFile(const QString &target, const QByteArray &plain, const char *key,
                           const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
+    // The same, refusing an archive that would be larger on disk than
+    // `maxSize` bytes, the most its reader takes: a file the program could
+    // not read back is never written. Throws ZORException "cannot write file
+    // <target>" (the log says why); the target stays as it was.
+    static void writeFile(const QString &target, const QByteArray &plain, const char *key, qint64 maxSize,
+                          const std::function<void()> &beforeReplace = {});
+    // The size on disk of the archive of `plainLength` plain bytes.
+    static qint64 fileSize(qint64 plainLength);
+    // The most plain bytes whose archive stays within `fileSize` bytes.
+    static qint64 plainRoom(qint64 fileSize);
 
     // Enciphers plain bytes as they come, a window of pieces at a time on the
     // piece pool, and writes them to the device behind the next window's
@@ -91,4 +101,9 @@ public:
     // through; every window is wiped.
     [[nodiscard]] static FileRead readFile(const QString &path, const Consumer &consume, const char *key,
                                            const QStringList &plainTags = QStringList());
+
+private:
+    // The one road to a drive file; maxSize 0: no limit.
+    static void writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
+                             const std::function<void()> &beforeReplace, qint64 maxSize);
 };

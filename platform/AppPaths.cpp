@@ -102,6 +102,12 @@ bool AppPaths::makePrivateFile(const QString &path)
     return ok;
 }
 
+QString AppPaths::privateFolderIfMade()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_privateFolder;
+}
+
 QString AppPaths::privateFolder()
 {
     QMutexLocker lock(&g_mutex);

@@ -25,6 +25,8 @@ public:
 
     // The per-user private folder; created on first use. Never empty.
     static QString privateFolder();
+    // The private folder if one was made already, else empty; makes nothing.
+    static QString privateFolderIfMade();
     // Creates `path` (and its parents) and sets mode 0700 on it; true when the
     // folder exists afterwards, is no symbolic link and belongs to this user.
     static bool makePrivateFolder(const QString &path);

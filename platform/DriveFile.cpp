@@ -1,13 +1,18 @@
 #include "DriveFile.h"
 
+#include "AppPaths.h"
 #include "FileUtils.h"
 #include "SyncBatch.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +117,62 @@ int walk(const QString &root, const QString &folder, bool create, mode_t mode)
     return fd;
 }
 
+// The drive writer runs on the worker's thread as well.
+QMutex g_mountsMutex;
+QHash<QString, int> g_mounts;
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The real folder a computer folder stands for, every link of the user's
+// resolved one part at a time; empty (errno set) when there is none, or when
+// the way leads through a link that lies on a drive or in the private folder,
+// which is never followed.
+QString resolved(const QString &folder)
+{
+    QStringList pending = absoluteClean(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString done = QStringLiteral("/");
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            done = QFileInfo(done).path();
+            continue;
+        }
+        const QString next = done == QLatin1String("/") ? done + part : done + QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(next);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0)
+            return QString();
+        if (!S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (++links > 40 || !DriveFile::driveRootOf(next).isEmpty()) {
+            errno = ELOOP;
+            return QString();
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return QString();
+        if (length >= target.size()) {
+            errno = ENAMETOOLONG;
+            return QString();
+        }
+        target.truncate(int(length));
+        const QString to = QFile::decodeName(target);
+        if (to.startsWith(QLatin1Char('/')))
+            done = QStringLiteral("/");
+        pending = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+    }
+    return done;
+}
+
 QString temporaryName(const QByteArray &name)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -161,6 +222,44 @@ bool DriveFile::openRead(QFile &file, const QString &path, QString *error)
     return true;
 }
 
+void DriveFile::addDriveMount(const QString &mount)
+{
+    if (mount.isEmpty())
+        return;
+    QMutexLocker lock(&g_mountsMutex);
+    ++g_mounts[absoluteClean(mount)];
+}
+
+void DriveFile::removeDriveMount(const QString &mount)
+{
+    if (mount.isEmpty())
+        return;
+    QMutexLocker lock(&g_mountsMutex);
+    const QString key = absoluteClean(mount);
+    const auto it = g_mounts.find(key);
+    if (it != g_mounts.end() && --it.value() <= 0)
+        g_mounts.erase(it);
+}
+
+QString DriveFile::driveRootOf(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString p = absoluteClean(path);
+    QString found;
+    {
+        QMutexLocker lock(&g_mountsMutex);
+        for (auto it = g_mounts.cbegin(); it != g_mounts.cend(); ++it) {
+            if (FileUtils::liesUnder(p, it.key()) && it.key().size() > found.size())
+                found = it.key();
+        }
+    }
+    const QString privateFolder = AppPaths::privateFolderIfMade();
+    if (!privateFolder.isEmpty() && FileUtils::liesUnder(p, privateFolder) && privateFolder.size() > found.size())
+        found = QDir::cleanPath(privateFolder);
+    return found;
+}
+
 bool DriveFile::isRealFolder(const QString &root, const QString &folder)
 {
     const int fd = walk(root, folder, false, 0);
@@ -198,7 +297,18 @@ int DriveFile::openFolder(const QString &root, const QString &folder)
 {
     if (!root.isEmpty())
         return walk(root, folder, false, 0);
-    return openAt(AT_FDCWD, QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!driveRootOf(folder).isEmpty())
+        return openAt(AT_FDCWD, QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    // The computer's folder is the user's: a Downloads that is a link to
+    // another disk is where the user means the file to go.
+    const QString real = resolved(folder);
+    if (real.isEmpty())
+        return -1;
+    // A link of the user's that leads onto a drive: there the drive's rules.
+    const QString driveRoot = driveRootOf(real);
+    if (!driveRoot.isEmpty())
+        return walk(driveRoot, real, false, 0);
+    return openAt(AT_FDCWD, QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
 }
 
 DriveSaveFile::DriveSaveFile(const QString &target, QObject *parent) : QIODevice(parent), m_target(target) {}
@@ -211,6 +321,11 @@ DriveSaveFile::~DriveSaveFile()
 void DriveSaveFile::setRoot(const QString &root)
 {
     m_root = root;
+}
+
+void DriveSaveFile::setMaxSize(qint64 bytes)
+{
+    m_maxSize = bytes;
 }
 
 void DriveSaveFile::setFileMode(mode_t mode)
@@ -240,6 +355,7 @@ bool DriveSaveFile::open(OpenMode mode)
         return false;
     }
     m_failed = false;
+    m_size = 0;
     m_buffer.clear();
     const QString target = QDir::cleanPath(m_target);
     const int slash = target.lastIndexOf(QLatin1Char('/'));
@@ -252,7 +368,11 @@ bool DriveSaveFile::open(OpenMode mode)
     m_dir = DriveFile::openFolder(m_root, folder);
     if (m_dir < 0) {
         const int error = errno;
-        setErrorString(QStringLiteral("%1 is not a real folder of the drive: %2").arg(folder, qt_error_string(error)));
+        if (m_root.isEmpty() && DriveFile::driveRootOf(folder).isEmpty())
+            setErrorString(QStringLiteral("%1: %2").arg(folder, qt_error_string(error)));
+        else
+            setErrorString(
+                QStringLiteral("%1 is not a real folder of the drive: %2").arg(folder, qt_error_string(error)));
         m_failed = true;
         return false;
     }
@@ -291,6 +411,17 @@ qint64 DriveSaveFile::writeData(const char *data, qint64 len)
 {
     if (m_fd < 0 || m_failed)
         return -1;
+    // A file its own reader would refuse is never written.
+    if (m_maxSize > 0 && len > m_maxSize - m_size) {
+        if (!m_failed)
+            setErrorString(
+                QStringLiteral("%1: more than %2 bytes, the most such a file may hold; the file is kept as it was")
+                    .arg(m_target)
+                    .arg(m_maxSize));
+        m_failed = true;
+        return -1;
+    }
+    m_size += len;
     if (m_buffer.size() + len <= BufferSize) {
         m_buffer.append(data, int(len));
         return len;

@@ -20,6 +20,17 @@ namespace DriveFile
 // Opened on a descriptor, `file` has no fileName() afterwards: log `path`.
 bool openRead(QFile &file, const QString &path, QString *error = nullptr);
 
+// The drives' mount points the program knows (each drive record registers
+// its own while it lives; counted, so two records of one mount are fine).
+// Below them, and in the private folder, the drive rules hold. Every other
+// folder is the computer's: the user's own, where a link the user made is
+// followed as the user meant it.
+void addDriveMount(const QString &mount);
+void removeDriveMount(const QString &mount);
+// The innermost drive mount point or the private folder that `path` lies in,
+// judged by whole path components; empty for a path of the computer.
+QString driveRootOf(const QString &path);
+
 // Whether `folder` is `root` or a real folder below it: every part from root
 // down is a directory (no link) on root's own device. `root` itself (the
 // drive's mount point, the private folder) is trusted as given.
@@ -37,8 +48,11 @@ bool isPresent(const QString &path);
 
 // The descriptor of `folder` opened O_DIRECTORY, walked down from `root` one
 // part at a time without following a link and checked to lie on root's
-// device; -1 otherwise (errno set). Without a root only the last part is
-// opened without following a link. The caller closes it.
+// device; -1 otherwise (errno set). Without a root: on a drive or in the
+// private folder only the last part is opened without following a link; a
+// folder of the computer is followed to the real folder the user's links
+// lead to, and the drive rules apply again, from its mount point, should that
+// lie on a drive. The caller closes it.
 int openFolder(const QString &root, const QString &folder);
 } // namespace DriveFile
 
@@ -58,6 +72,9 @@ public:
     // With a root set, the target's folder must be a real folder below it
     // (DriveFile::isRealFolder) or open() fails.
     void setRoot(const QString &root);
+    // The most the file's reader accepts: a write that would make the file
+    // larger fails, and the target stays as it was. 0: no limit.
+    void setMaxSize(qint64 bytes);
     // Mode of the new file (default 0644, or the mode of the regular file it
     // replaces; 0600 for private files).
     void setFileMode(mode_t mode);
@@ -104,6 +121,8 @@ private:
     QByteArray m_name;
     QByteArray m_temporary;
     QByteArray m_buffer;
+    qint64 m_maxSize = 0;
+    qint64 m_size = 0;
     mode_t m_mode = 0644;
     Sync m_sync = Sync::BeforeRename;
     int m_dir = -1;

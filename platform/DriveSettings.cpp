@@ -62,8 +62,16 @@ bool isIniText(const QByteArray &plain)
 // replaced, never written through.
 void writePrivately(const QString &root, const QString &target, const QByteArray &plain)
 {
+    // No reader would take it back.
+    if (plain.size() > DriveSettings::MaxTextSize) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << target << "would hold" << plain.size() << "bytes of settings, more than the"
+            << DriveSettings::MaxTextSize << "they may have";
+        throw ZORException(QStringLiteral("cannot write file ") + target);
+    }
     DriveSaveFile file(target);
     file.setRoot(root);
+    file.setMaxSize(DriveSettings::MaxTextSize);
     file.setFileMode(0600);
     if (!file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size() || !FileUtils::commitSaveFile(file))
         throw ZORException(QStringLiteral("cannot write file ") + target);
@@ -71,7 +79,7 @@ void writePrivately(const QString &root, const QString &target, const QByteArray
 
 // Settings texts are a few kilobytes; a drive file far larger is no settings
 // text and is never read into memory.
-const qint64 MaxSettingsText = 16 * 1024 * 1024;
+const qint64 MaxSettingsText = DriveSettings::MaxTextSize;
 
 // The whole of a drive file, read only when it is a regular file of a sane
 // size; what was refused goes to the log.
@@ -148,6 +156,13 @@ QString keepAside(const QString &path, const char *what, const char *problem)
 } // namespace
 
 const char *const DriveSettings::FileName = "tarnwellconfig.zor";
+const qint64 DriveSettings::MaxTextSize;
+
+qint64 DriveSettings::maxFileSize()
+{
+    return ArchiveCipher::fileSize(MaxTextSize);
+}
+
 const char *const DriveSettings::WorkCopyName = "tempconfig.zor";
 
 DriveSettings::DriveSettings(const QString &systemFolder) : m_folder(systemFolder) {}
@@ -206,6 +221,7 @@ bool DriveSettings::decryptInto(const QString &target) const
     if (!hasRealFolder())
         throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
     bool readable = false;
+    QString problem = QStringLiteral("does not decrypt");
     // An empty file would still leave an empty target behind.
     if (!DriveFile::isRegularFile(filePath()) || QFileInfo(filePath()).size() > 0) {
         // Deciphered in memory and checked there: only plain text that
@@ -216,7 +232,12 @@ bool DriveSettings::decryptInto(const QString &target) const
         const WipedBytes wipe(plain);
         const QByteArray key = CipherKeys::archiveKey();
         // Too large for settings: damaged, never read into memory.
-        const bool sane = QFileInfo(filePath()).size() <= MaxSettingsText;
+        const qint64 size = QFileInfo(filePath()).size();
+        const bool sane = size <= maxFileSize();
+        if (!sane)
+            problem = QStringLiteral("holds %1 bytes, more than the %2 a settings file may have")
+                          .arg(size)
+                          .arg(maxFileSize());
         const ArchiveCipher::FileRead found =
             sane ? ArchiveCipher::readFile(filePath(), plain, key.constData()) : ArchiveCipher::Refused;
         // A file that cannot even be opened is no damaged one: nothing moves.
@@ -228,15 +249,16 @@ bool DriveSettings::decryptInto(const QString &target) const
             writePrivately(root(), target, plain);
     }
     if (!readable)
-        setAside();
+        setAside(problem);
     return readable;
 }
 
-void DriveSettings::setAside() const
+void DriveSettings::setAside(const QString &problem) const
 {
-    const QString aside = keepAside(filePath(), "settings file", "does not decrypt");
+    const QString aside = keepAside(filePath(), "settings file", qPrintable(problem));
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "settings file" << filePath() << "does not decrypt; kept as" << aside << "and defaults used";
+        << "settings file" << filePath() << qPrintable(problem + QStringLiteral("; kept as")) << aside
+        << "and defaults used";
 }
 
 void DriveSettings::removeStaleLock() const
@@ -398,7 +420,7 @@ void DriveSettings::encryptBack() const
     // The same bytes FileCipher::encryptFile256 writes, into a new file renamed
     // over the settings file; throws before the file is touched, and the work
     // copy then stays.
-    ArchiveCipher::writeFile(filePath(), plain, key.constData());
+    ArchiveCipher::writeFile(filePath(), plain, key.constData(), maxFileSize());
     passStep(SaveStep::Encrypted);
     FileUtils::remove(workCopyPath(), false);
 }

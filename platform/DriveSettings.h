@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     static const char *const FileName;
     // "tempconfig.zor"
     static const char *const WorkCopyName;
+    // The largest settings text read or written: a user's is a few
+    // kilobytes, and one of this size still reads at once at the start.
+    static const qint64 MaxTextSize = 1024 * 1024;
+    // The largest settings file, the enciphered text of MaxTextSize bytes.
+    static qint64 maxFileSize();
 
     // The files in `systemFolder`; an empty folder makes an invalid object.
     explicit DriveSettings(const QString &systemFolder = QString());
@@ -107,7 +113,7 @@ public:
 private:
     static void saveCopy(DriveSettingsCopy &copy);
     bool decryptInto(const QString &target) const;
-    void setAside() const;
+    void setAside(const QString &problem) const;
     void setAsideOddWorkCopy() const;
     void removeStaleLock() const;
 

@@ -32,6 +32,8 @@ ZORStick::ZORStick(const QString &serialNo, const QString &volumeName, const QSt
     : serialNo(serialNo), vid(vid), pid(pid), volumeName(volumeName), bsdName(bsdName), diskName(diskName),
       manufacturer(manufacturer), listDevice(listDevice), volumeSize(volumeSize), freeSpace(freeSpace)
 {
+    // Below the mount point the drive rules hold for every read and write.
+    DriveFile::addDriveMount(volumeName);
 }
 
 ZORStick::ZORStick(const ZORStick &other)
@@ -40,6 +42,7 @@ ZORStick::ZORStick(const ZORStick &other)
       listDevice(other.listDevice), volumeSize(other.volumeSize), freeSpace(other.freeSpace),
       keyPassword(other.keyPassword), key(copyKey(other.key)), readOnly(other.readOnly)
 {
+    DriveFile::addDriveMount(volumeName);
 }
 
 ZORStick &ZORStick::operator=(const ZORStick &other)
@@ -54,6 +57,8 @@ ZORStick &ZORStick::operator=(const ZORStick &other)
     description = other.description;
     vid = other.vid;
     pid = other.pid;
+    DriveFile::addDriveMount(other.volumeName);
+    DriveFile::removeDriveMount(volumeName);
     volumeName = other.volumeName;
     bsdName = other.bsdName;
     diskName = other.diskName;
@@ -68,6 +73,7 @@ ZORStick &ZORStick::operator=(const ZORStick &other)
 
 ZORStick::~ZORStick()
 {
+    DriveFile::removeDriveMount(volumeName);
     releaseKey();
 }
 

@@ -5,12 +5,15 @@
 #include "crypto/WipedBytes.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
 
 const char *const ZORStickAuthManager::FileName = "stickauth.zor";
+const int ZORStickAuthManager::MaxRecords;
+const qint64 ZORStickAuthManager::MaxFileSize;
 
 namespace
 {
@@ -57,14 +60,15 @@ Records readRecords(const QByteArray &archive, bool deciphered)
     return readRecords(in);
 }
 
-// A few records of a few hundred bytes each: a file far larger is not ours
-// and is never read into memory.
-const qint64 MaxArchiveSize = 16 * 1024 * 1024;
-
 Records readArchive(const QString &path)
 {
-    if (QFileInfo(path).size() > MaxArchiveSize)
+    // Never read into memory, nor kept waiting on at the start.
+    if (QFileInfo(path).size() > ZORStickAuthManager::MaxFileSize) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not read:" << path << "holds" << QFileInfo(path).size() << "bytes, more than the"
+            << ZORStickAuthManager::MaxFileSize << "an authorisation file may have";
         throw invalidArchive();
+    }
     QByteArray plain;
     WipedBytes wiped(plain);
     const ArchiveCipher::FileRead found =
@@ -149,7 +153,7 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
         out.setVersion(StreamVersion);
         out << WrittenTag;
         if (serial.isEmpty()) {
-            out << stickAuths;
+            writeBounded(out, path);
         } else {
             Records one;
             const auto it = stickAuths.constFind(serial);
@@ -160,7 +164,7 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
         if (out.status() != QDataStream::Ok)
             throw ZORException(QStringLiteral("Can not save Stick Authetication to file ") + path);
     }
-    ArchiveCipher::writeFile(path, archive, CipherKeys::archiveKey().constData());
+    ArchiveCipher::writeFile(path, archive, CipherKeys::archiveKey().constData(), MaxFileSize);
     // Its own drive's file now holds what the store holds.
     if (!serial.isEmpty() && stickAuths.contains(serial))
         ownRecords.insert(serial);
@@ -178,13 +182,67 @@ void ZORStickAuthManager::appendFromArchive(const QByteArray &archive, const QSt
 
 void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &records, const QString &ownSerial)
 {
+    int dropped = 0;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         const bool own = !ownSerial.isEmpty() && it.key() == ownSerial;
-        if (own ? !ownRecords.contains(it.key()) : !stickAuths.contains(it.key()))
+        if (own ? !ownRecords.contains(it.key()) : !stickAuths.contains(it.key())) {
+            // A drive's own record always counts; another's only while the
+            // store holds no more than one person's drives.
+            if (!own && stickAuths.size() >= MaxRecords) {
+                ++dropped;
+                continue;
+            }
             stickAuths.insert(it.key(), it.value());
+        }
         if (own)
             ownRecords.insert(it.key());
     }
+    if (dropped > 0)
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << dropped << "authorisation records of other drives not taken: the store holds" << MaxRecords << "already";
+}
+
+void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path) const
+{
+    // The drives' own records first, then the others while the file stays
+    // within what its reader takes: a store filled by a lent drive never
+    // makes the user's own file unreadable.
+    QStringList order;
+    order.reserve(stickAuths.size());
+    for (auto it = stickAuths.constBegin(); it != stickAuths.constEnd(); ++it)
+        if (ownRecords.contains(it.key()))
+            order.append(it.key());
+    const int own = order.size();
+    for (auto it = stickAuths.constBegin(); it != stickAuths.constEnd(); ++it)
+        if (!ownRecords.contains(it.key()))
+            order.append(it.key());
+    // Room for the plain archive, less the tag and the count.
+    const qint64 room = ArchiveCipher::plainRoom(MaxFileSize) - out.device()->size() - 4;
+    QByteArray pairs;
+    WipedBytes wiped(pairs);
+    quint32 count = 0;
+    qint64 kept = 0;
+    {
+        QDataStream pairOut(&pairs, QIODevice::WriteOnly);
+        pairOut.setVersion(out.version());
+        for (int i = 0; i < order.size(); ++i) {
+            if (i >= own && int(count) >= MaxRecords)
+                break;
+            pairOut << order.at(i) << stickAuths.value(order.at(i));
+            if (pairs.size() > room && i >= own)
+                break;
+            kept = pairs.size();
+            ++count;
+        }
+    }
+    pairs.truncate(int(kept));
+    if (int(count) < order.size())
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << order.size() - int(count) << "authorisation records of other drives not written to" << path << "past"
+            << MaxRecords << "records or" << MaxFileSize << "bytes";
+    // The form of a QHash<QString, ZORStickAuth>: the count, then the pairs.
+    out << count;
+    out.writeRawData(pairs.constData(), pairs.size());
 }
 
 void ZORStickAuthManager::loadFromFile(const QString &path)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDataStream;
+
 // The authorisation records of every drive seen since the program started,
 // keyed by serial number (exact text), and their file "stickauth.zor" in a
 // drive's system folder. Used on the GUI thread only.
@@ -22,6 +24,13 @@ class ZORStickAuthManager
 public:
     // "stickauth.zor"
     static const char *const FileName;
+    // The records of as many drives as one person may have used. A drive's
+    // own record always joins the store; one read from another drive's file
+    // only while the store holds fewer.
+    static const int MaxRecords = 1000;
+    // The largest file the readers take: a few records of a few hundred bytes
+    // each fill some kilobytes, and one at this size still reads at once.
+    static const qint64 MaxFileSize = 2 * 1024 * 1024;
 
     // The one store, created on the first call and kept until the process ends.
     static ZORStickAuthManager *getInstance();
@@ -46,7 +55,10 @@ public:
     QHashIterator<QString, ZORStickAuth> getIterator() const;
 
     // Writes the whole store (empty serial), or only the record of the serial
-    // (none when the store has no such record), to `path`. The destination is
+    // (none when the store has no such record), to `path`. The whole store is
+    // written the drives' own records first, and at most MaxRecords records
+    // and MaxFileSize bytes: what passes that is left out, with a line in the
+    // log. The destination is
     // replaced only once the new file is complete. Throws ZORException.
     void saveToFile(const QString &path, const QString &serial);
     // Merges the file's records. A drive's own file decides its own record:
@@ -64,6 +76,7 @@ public:
 
 private:
     void appendRecords(const QHash<QString, ZORStickAuth> &records, const QString &ownSerial);
+    void writeBounded(QDataStream &out, const QString &path) const;
     void loadRecords(const QHash<QString, ZORStickAuth> &records);
 
     ZORStickAuthManager();

@@ -13,6 +13,7 @@
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
@@ -595,26 +596,36 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
         out.setVersion(IndexStreamVersion);
         SizeTotalsScope sizes;
         out << QString(IndexTag);
+        int written = 0;
         for (int i = 0; i < m_children.size(); ++i) {
             const ZORItem *child = m_children.at(i);
             if (!serial.isEmpty() && child->GetStickSerialNo() != serial)
                 continue;
             child->serialize(out);
             out << volume.holds(child->GetPhysicalName());
+            ++written;
         }
         if (out.status() != QDataStream::Ok)
             throw failed;
+        // A list its reader would refuse is never written: the old one stays.
+        if (written > MaxVaults) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "not written:" << path << "would list" << written << "vaults, more than the" << MaxVaults
+                << "it may be read back with";
+            throw failed;
+        }
     }
 
     // An index the last read could not understand is kept for the user.
     const QString key = indexKey(path);
     try {
-        ArchiveCipher::writeFile(path, plain, CipherKeys::archiveKey().constData(), [&] {
+        ArchiveCipher::writeFile(path, plain, CipherKeys::archiveKey().constData(), MaxListSize, [&] {
             if (m_unreadableIndexes.contains(key) && QFileInfo::exists(path) &&
                 ::rename(QFile::encodeName(path).constData(), QFile::encodeName(indexBackup(path)).constData()) != 0)
                 throw failed;
         });
-    } catch (const ZORException &) {
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not written:" << e.message();
         throw failed;
     }
     m_unreadableIndexes.remove(key);
@@ -629,8 +640,12 @@ void ZORFileSystem::appendFromFile(const QString &path)
     try {
         // A list of vaults is a few kilobytes: a file far larger is no list
         // and is never read into memory.
-        if (DriveFile::isRegularFile(path) && QFileInfo(path).size() > MaxListSize)
+        if (DriveFile::isRegularFile(path) && QFileInfo(path).size() > MaxListSize) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "not read:" << path << "holds" << QFileInfo(path).size() << "bytes, more than the" << MaxListSize
+                << "a vault list may have";
             throw invalidIndex();
+        }
         // Only the two oldest versions are plain.
         found = ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(),
                                         {PlainIndexTag0, PlainIndexTag1});
@@ -663,8 +678,11 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
         const Volume volume(path);
 
         while (!in.atEnd()) {
-            if (m_children.size() - first >= MaxVaults)
+            if (m_children.size() - first >= MaxVaults) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "not read:" << path << "lists more than the" << MaxVaults << "vaults a list may have";
                 throw invalidIndex();
+            }
             QString className;
             QString parentPath;
             in >> className >> parentPath;

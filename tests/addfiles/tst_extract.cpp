@@ -519,6 +519,54 @@ private slots:
         QVERIFY(child(vault(), "lost.txt"));
     }
 
+    // The computer's folders are the user's: "Save File(s) to..." into a
+    // folder that is a link (a Downloads on another disk), or lies below
+    // one, writes where the link leads. A link at a file's own name is
+    // replaced by the file, after the question; what it pointed to stays.
+    void linkedFolders_data()
+    {
+        // Below the target: "home/Downloads" -> "disk/Downloads", "home/linked" -> "disk".
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("linkAtName");
+        QTest::newRow("the folder is a link") << "home/Downloads" << false;
+        QTest::newRow("a link above the folder") << "home/linked/Downloads" << false;
+        QTest::newRow("a link at the file's name") << "disk/Downloads" << true;
+    }
+    void linkedFolders()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, linkAtName);
+        QVERIFY(vault());
+        const QString root = target();
+        const QString real = root + "/disk/Downloads";
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().mkpath(root + "/home"));
+        QVERIFY(QFile::link(real, root + "/home/Downloads"));
+        QVERIFY(QFile::link(root + "/disk", root + "/home/linked"));
+        const QString elsewhere = writeIn(root + "/elsewhere/top.txt", "the user's other file");
+        if (linkAtName)
+            QVERIFY(QFile::link(elsewhere, real + "/top.txt"));
+        const QString out = root + QLatin1Char('/') + chosen;
+        select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        if (linkAtName)
+            driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        ui()->actionDecrypt_File->trigger();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().last(), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+        QCOMPARE(tree(real), QStringList({"Sel", "Sel/Inner", "Sel/Inner/f.txt", "Sel/g.txt", "top.txt"}));
+        QCOMPARE(readAll(real + "/Sel/Inner/f.txt"), QByteArray("f content"));
+        QCOMPARE(readAll(real + "/top.txt"), QByteArray("top content"));
+        QVERIFY(!QFileInfo(real + "/top.txt").isSymLink());
+        QCOMPARE(readAll(elsewhere), QByteArray("the user's other file"));
+        // The links stay as the user made them.
+        QVERIFY(QFileInfo(root + "/home/Downloads").isSymLink());
+        QVERIFY(QFileInfo(root + "/home/linked").isSymLink());
+    }
+
     // Names from a crafted index never write outside the target.
     void unsafeNames_data()
     {

@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "DriveFile.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
@@ -65,7 +66,15 @@ class TestDriveFile : public QObject, public FixtureFolder
 {
     Q_OBJECT
 
+    // The private folder of this run only, never the user's cache.
+    QTemporaryDir m_cache;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_cache.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+    }
     void init() { renew(); }
 
     void readsOnlyRegularFiles_data();
@@ -77,6 +86,9 @@ private slots:
     void folderOnAnotherDevice();
     void makesRealFoldersOnly();
     void writerRefusesFolderThatIsNotReal();
+    void computerFoldersAreTheUsers_data();
+    void computerFoldersAreTheUsers();
+    void neverLargerThanItsReaderTakes();
     void failedWriteKeepsTarget();
     void droppedWriteKeepsTarget();
 };
@@ -247,13 +259,120 @@ void TestDriveFile::writerRefusesFolderThatIsNotReal()
     QVERIFY(!file.errorString().isEmpty());
     QVERIFY(QDir(elsewhere).isEmpty());
 
-    // Without a root, a link as the target's own folder is still refused.
+    // Without a root, a link as the target's own folder on a drive is still refused.
+    DriveFile::addDriveMount(root);
     DriveSaveFile direct(root + QStringLiteral("/System Files/stickauth.zor"));
     QVERIFY(!direct.open(QIODevice::WriteOnly));
+    QVERIFY2(direct.errorString().contains(QStringLiteral("is not a real folder of the drive")),
+             qPrintable(direct.errorString()));
     QVERIFY(QDir(elsewhere).isEmpty());
+    DriveFile::removeDriveMount(root);
 
     DriveSaveFile reading(path(QStringLiteral("x")));
     QVERIFY(!reading.open(QIODevice::ReadWrite));
+}
+
+// The computer's folders are the user's: a link the user made there, as the
+// target's folder or above it, leads where the user meant; on a drive and in
+// the private folder no link is followed. A folder beside a drive's folder
+// whose name only starts like it is the computer's.
+void TestDriveFile::computerFoldersAreTheUsers_data()
+{
+    QTest::addColumn<QString>("folder"); // below the fixture; "private:" below the private folder
+    QTest::addColumn<QString>("lands");  // where the file must land, below the fixture; empty: refused
+    // Layout: "disk/Downloads" real; "home/Downloads" -> disk/Downloads;
+    // "home/linked" -> disk; drive "SIMDRIVE" with "SIMDRIVE/Linked" ->
+    // disk; "SIMDRIVE2/Downloads" -> disk/Downloads; "home/stick" ->
+    // SIMDRIVE/Vault; "home/stickLinked" -> SIMDRIVE/Linked.
+    QTest::newRow("the folder is a link") << "home/Downloads"
+                                          << "disk/Downloads";
+    QTest::newRow("a link above the folder") << "home/linked/Downloads"
+                                             << "disk/Downloads";
+    QTest::newRow("a drive's name and more") << "SIMDRIVE2/Downloads"
+                                             << "disk/Downloads";
+    QTest::newRow("a plain folder") << "disk/Downloads"
+                                    << "disk/Downloads";
+    QTest::newRow("user's link to a drive's real folder") << "home/stick"
+                                                          << "SIMDRIVE/Vault";
+    QTest::newRow("user's link to a drive's link") << "home/stickLinked"
+                                                   << "";
+    QTest::newRow("a link on the drive") << "SIMDRIVE/Linked"
+                                         << "";
+    QTest::newRow("a link in the private folder") << "private:Linked"
+                                                  << "";
+}
+
+void TestDriveFile::computerFoldersAreTheUsers()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, lands);
+    const QString drive = path(QStringLiteral("SIMDRIVE"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("disk/Downloads"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/Vault")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("SIMDRIVE2"))));
+    QVERIFY(makeLink(path(QStringLiteral("disk/Downloads")), path(QStringLiteral("home/Downloads"))));
+    QVERIFY(makeLink(path(QStringLiteral("disk")), path(QStringLiteral("home/linked"))));
+    QVERIFY(makeLink(path(QStringLiteral("disk")), drive + QStringLiteral("/Linked")));
+    QVERIFY(makeLink(path(QStringLiteral("disk/Downloads")), path(QStringLiteral("SIMDRIVE2/Downloads"))));
+    QVERIFY(makeLink(drive + QStringLiteral("/Vault"), path(QStringLiteral("home/stick"))));
+    QVERIFY(makeLink(drive + QStringLiteral("/Linked"), path(QStringLiteral("home/stickLinked"))));
+    QString privateLink;
+    if (folder.startsWith(QLatin1String("private:"))) {
+        privateLink = AppPaths::privateFolder() + QLatin1Char('/') + folder.mid(8);
+        QVERIFY(makeLink(path(QStringLiteral("disk")), privateLink));
+    }
+    DriveFile::addDriveMount(drive);
+    const QString target = (privateLink.isEmpty() ? path(folder) : privateLink) + QStringLiteral("/notes.txt");
+    bool opened = false;
+    {
+        DriveSaveFile file(target);
+        opened = file.open(QIODevice::WriteOnly);
+        if (opened) {
+            QCOMPARE(file.write("the notes"), qint64(9));
+            QVERIFY2(FileUtils::commitSaveFile(file), qPrintable(file.errorString()));
+        }
+    }
+    DriveFile::removeDriveMount(drive);
+    if (!privateLink.isEmpty())
+        QFile::remove(privateLink);
+    QCOMPARE(opened, !lands.isEmpty());
+    if (!lands.isEmpty()) {
+        QCOMPARE(read(path(lands + QStringLiteral("/notes.txt"))), QByteArray("the notes"));
+        QCOMPARE(QDir(path(lands)).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+    } else {
+        QVERIFY(QDir(path(QStringLiteral("disk"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    QVERIFY(QDir(path(QStringLiteral("disk/Downloads"))).entryList(QDir::Files | QDir::Hidden).size() <=
+            (lands == QLatin1String("disk/Downloads") ? 1 : 0));
+}
+
+// A file its own reader would refuse is never written: the write past the
+// limit fails with a clear error and the file before stays.
+void TestDriveFile::neverLargerThanItsReaderTakes()
+{
+    const QString target = write(QStringLiteral("stickauth.zor"), "the old records");
+    {
+        DriveSaveFile file(target);
+        file.setMaxSize(100 * 1024);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(100 * 1024, 'r')), qint64(100 * 1024));
+        QVERIFY2(FileUtils::commitSaveFile(file), qPrintable(file.errorString()));
+    }
+    QCOMPARE(QFileInfo(target).size(), qint64(100 * 1024));
+    write(QStringLiteral("stickauth.zor"), "the old records");
+    {
+        DriveSaveFile file(target);
+        file.setMaxSize(100 * 1024);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(100 * 1024 - 1, 'r')), qint64(100 * 1024 - 1));
+        QCOMPARE(file.write("ab"), qint64(-1));
+        QVERIFY(!FileUtils::commitSaveFile(file));
+        QVERIFY2(file.errorString().contains(target) && file.errorString().contains(QStringLiteral("102400")),
+                 qPrintable(file.errorString()));
+    }
+    QCOMPARE(read(target), QByteArray("the old records"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("stickauth.zor")});
 }
 
 void TestDriveFile::failedWriteKeepsTarget()

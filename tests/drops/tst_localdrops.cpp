@@ -511,6 +511,46 @@ private slots:
         QCOMPARE(readAll(to + QStringLiteral("/two.txt")), QByteArray("two"));
     }
 
+    // A folder of the computer that is a link (a Downloads on another disk)
+    // takes a drop as the folder it leads to: vault items through the
+    // worker, files of the computer copied, on the list and on the tree.
+    void linkedFolder_data()
+    {
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<bool>("vaultItems");
+        QTest::newRow("list, vault items") << false << true;
+        QTest::newRow("list, computer files") << false << false;
+        QTest::newRow("tree, vault items") << true << true;
+        QTest::newRow("tree, computer files") << true << false;
+    }
+    void linkedFolder()
+    {
+        QFETCH(bool, tree);
+        QFETCH(bool, vaultItems);
+        const QString real = folder();
+        const QString link = folder() + QStringLiteral("/Downloads");
+        QVERIFY(QFile::link(real, link));
+        const QString from = folder();
+        write(from + QStringLiteral("/f1.txt"), "file 1");
+        write(from + QStringLiteral("/Docs/d.txt"), "in docs");
+        std::unique_ptr<QMimeData> mime(
+            vaultItems ? itemData({"A/f1.txt", "A/Docs"})
+                       : urlData({from + QStringLiteral("/f1.txt"), from + QStringLiteral("/Docs")}));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        if (tree) {
+            QVERIFY(waitForTreeRow(link));
+            dropOn(ui()->fsDirView, treePoint(link), mime.get());
+        } else {
+            dropOn(ui()->fsTreeView, listedPoint(link, QString()), mime.get());
+        }
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(readAll(real + QStringLiteral("/f1.txt")), QByteArray("file 1"));
+        QCOMPARE(readAll(real + QStringLiteral("/Docs/d.txt")), QByteArray("in docs"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(at(QStringLiteral("A/f1.txt")));
+    }
+
     // The lock refuses drags and drops and stops a running drop before the
     // next item: nothing asked, nothing deleted. A failure shows its text.
     void lockAndFailure()

@@ -1,7 +1,12 @@
 #include "AppPaths.h"
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
+#include "DriveSettings.h"
+#include "LoginSession.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "MapTranslator.h"
+#include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "SingleInstance.h"
 #include "SlotRecorder.h"
@@ -11,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -201,6 +207,52 @@ private slots:
         QVERIFY(m_stdout.size() >= 2);
         w->setTempPath();
         QCOMPARE(MainWindow::tempPath, AppPaths::privateFolder());
+    }
+
+    // A drive's settings text as large as its reader takes is read, and the
+    // start goes on at once; one byte more and it is set aside with one line
+    // in the log, the defaults used, and the start goes on all the same.
+    void settingsAtTheCap_data()
+    {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("atTheCap") << false;
+        QTest::newRow("oneByteOver") << true;
+    }
+    void settingsAtTheCap()
+    {
+        QFETCH(bool, over);
+        LoginSession s;
+        s.serial = QStringLiteral("LOGIN0001");
+        QVERIFY(PreparedDrive::prepare(s.drives, s.serial, s.options));
+        s.mount = s.drives.mountPath(s.serial);
+        const QString file = s.systemFolder() + QLatin1Char('/') + QLatin1String(DriveSettings::FileName);
+        QByteArray text("[Settings]\npasswordhint=the hint at the cap\n");
+        text.append(QByteArray(int(DriveSettings::MaxTextSize - text.size()), '\n'));
+        ArchiveCipher::writeFile(file, text, CipherKeys::archiveKey().constData());
+        QCOMPARE(QFileInfo(file).size(), DriveSettings::maxFileSize());
+        if (over) {
+            QFile grow(file);
+            QVERIFY(grow.open(QIODevice::Append));
+            QCOMPARE(grow.write("x", 1), qint64(1));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        ModalDriver driver;
+        s.w = start(MainWindow::StartUpPhase::H);
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(MainWindowTestAccess::passwordHint(s.w.get()),
+                 over ? QString() : QStringLiteral("the hint at the cap"));
+        int refusals = 0;
+        for (const QByteArray &line : qAsConst(m_stdout))
+            refusals += line.contains(QFile::encodeName(file)) && line.contains("more than") ? 1 : 0;
+        QCOMPARE(refusals, over ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(file + QStringLiteral(".unreadable")), over);
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.unexpectedCount(), 0);
     }
 
     void temporaryFolder()

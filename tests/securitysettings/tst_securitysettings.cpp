@@ -68,6 +68,37 @@ QByteArray foreignRecords(int count)
     return readAll(file);
 }
 
+// A lent drive's records file: its own record and `count` others; -1 as
+// many as its reader takes, -2 one more.
+QByteArray lentRecords(int count)
+{
+    QHash<QString, ZORStickAuth> records;
+    records.insert(QStringLiteral("LENT0001"), ZORStickAuth(QStringLiteral("LENT0001")));
+    const auto plainOf = [&] {
+        QByteArray plain;
+        QDataStream out(&plain, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QStringLiteral("V1.0.2") << records;
+        return plain;
+    };
+    const auto serial = [](int i) { return QStringLiteral("FOREIGN%1").arg(i, 8, 10, QLatin1Char('0')); };
+    if (count < 0) {
+        // Every other record takes the same room.
+        const qint64 base = plainOf().size();
+        records.insert(serial(0), ZORStickAuth(serial(0)));
+        const qint64 each = plainOf().size() - base;
+        records.clear();
+        records.insert(QStringLiteral("LENT0001"), ZORStickAuth(QStringLiteral("LENT0001")));
+        count = int((ArchiveCipher::plainRoom(ZORStickAuthManager::MaxFileSize) - base) / each) + (count == -2 ? 1 : 0);
+    }
+    for (int i = 0; i < count; ++i)
+        records.insert(serial(i), ZORStickAuth(serial(i)));
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("stickauth.zor"));
+    ArchiveCipher::writeFile(file, plainOf(), CipherKeys::archiveKey().constData());
+    return readAll(file);
+}
+
 QMap<QString, QVariant> settingsIn(const QString &systemFolder)
 {
     QTemporaryDir scratch;
@@ -355,6 +386,57 @@ private slots:
         const ZORStickAuth *auth = record();
         QVERIFY(auth);
         QCOMPARE(slot == "on_actionSetPasswordTimeOut_triggered" ? auth->passwordAgeDays : auth->timeoutMinutes, 42);
+    }
+
+    // A lent drive's records join the store, bounded, and the next save of
+    // the user's settings still writes a file its reader takes, the user's
+    // record whole in it. A file past the reader's cap is refused with a box.
+    void lentDrive_data()
+    {
+        QTest::addColumn<int>("records"); // the lent drive's other records; -1 at its reader's cap, -2 past it
+        QTest::newRow("oneRecord") << 1;
+        QTest::newRow("atTheCap") << -1;
+        QTest::newRow("pastTheCap") << -2;
+    }
+    void lentDrive()
+    {
+        QFETCH(int, records);
+        QVERIFY(begin());
+        const ZORStickAuth before = *record();
+        const QByteArray lent = lentRecords(records);
+        QCOMPARE(lent.size() <= ZORStickAuthManager::MaxFileSize, records != -2);
+        ModalDriver driver;
+        if (records == -2)
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(!s->drives.addPreparedDrive(QStringLiteral("LENT0001"), {{AuthFile, lent}}).isEmpty());
+        MainWindow::isMount = true;
+        MainWindowTestAccess::MountUnmountUSB(s->w.get());
+        QCOMPARE(driver.pending(), 0);
+        if (records == -2)
+            QCOMPARE(driver.texts().value(0), QStringLiteral("Invalid archive."));
+        QVERIFY(store()->authStickCount() <= ZORStickAuthManager::MaxRecords + 2);
+
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) { qobject_cast<OptionsDialog *>(w)->setTimeoutValue(42); })
+            .click("OK");
+        trigger("on_actionOptions_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(QFileInfo(authPath()).size() <= ZORStickAuthManager::MaxFileSize);
+
+        // What the next start reads.
+        store()->removeAll();
+        store()->appendFromFile(authPath(), s->serial);
+        const ZORStickAuth *mine = record();
+        QVERIFY(mine);
+        QCOMPARE(mine->timeoutMinutes, 42);
+        QCOMPARE(mine->passwordAgeDays, before.passwordAgeDays);
+        QCOMPARE(mine->passwordDate, before.passwordDate);
+        QVERIFY(store()->authStickCount() <= ZORStickAuthManager::MaxRecords + 2);
+        // The working drive's file keeps the records of the drives seen.
+        QCOMPARE(bool(store()->getStickAuth(QStringLiteral("LENT0001"))), records != -2);
+        if (records == 1)
+            QVERIFY(store()->getStickAuth(QStringLiteral("FOREIGN00000000")));
     }
 
     // A damaged record: the dialogs open with the nearest value they take.

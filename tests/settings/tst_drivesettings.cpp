@@ -275,6 +275,47 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
     }
 
+    // Settings past what their reader takes are never written: the save
+    // fails, and the work copy and the file stay as they were; just within
+    // the limit, they are written and read back.
+    void neverPastTheCap_data()
+    {
+        QTest::addColumn<int>("spare"); // bytes the text leaves below the limit; negative: past it
+        QTest::newRow("at the limit") << 0;
+        QTest::newRow("one byte past") << -1;
+    }
+    void neverPastTheCap()
+    {
+        QFETCH(int, spare);
+        const DriveSettings drive(systemFolder());
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*settings);
+        }
+        drive.encryptBack();
+        const QByteArray file = readAll(drive.filePath());
+        const QByteArray workCopy = "[Settings]\nDoNotAsk=true\n";
+        QVERIFY(writeFile(drive.workCopyPath(), workCopy));
+        // "[Settings]\nDoNotAsk=true\nhint=" and the value's line end.
+        const int value = int(DriveSettings::MaxTextSize) - workCopy.size() - 6 - spare;
+        const auto settings = drive.open();
+        settings->setValue(QStringLiteral("Settings/hint"), QString(value, QLatin1Char('h')));
+        if (spare < 0) {
+            QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+            QCOMPARE(readAll(drive.workCopyPath()), workCopy);
+            drive.encryptBack();
+            QCOMPARE(decipheredByFile(drive.filePath()), workCopy);
+            return;
+        }
+        DriveSettings::save(*settings);
+        QCOMPARE(QFileInfo(drive.workCopyPath()).size(), DriveSettings::MaxTextSize);
+        drive.encryptBack();
+        QVERIFY(QFileInfo(drive.filePath()).size() <= DriveSettings::maxFileSize());
+        QVERIFY(file != readAll(drive.filePath()));
+        QCOMPARE(drive.open()->value(QStringLiteral("Settings/hint")).toString().size(), value);
+    }
+
     // A write that fails part way (the drive full, or pulled) is reported, and
     // no work copy cut short is left to be taken as newer at the next start.
     void cutShortWrite_data()

@@ -331,6 +331,107 @@ private slots:
         QCOMPARE(m_store->getStickAuth(QStringLiteral("S2"))->passwordAgeDays, 50);
     }
 
+    // A lent drive's file, read before or after the user's own, never
+    // spoils the user's file: the store takes at most MaxRecords records
+    // (a drive's own always), the whole store is written the own records
+    // first and within what the reader takes, and the user's record reads
+    // back whole.
+    void lentDrive_data()
+    {
+        QTest::addColumn<int>("drives");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("serialLength");
+        QTest::addColumn<bool>("lentFirst");
+        QTest::newRow("one record") << 1 << 1 << 8 << true;
+        QTest::newRow("one short of the bound") << 1 << ZORStickAuthManager::MaxRecords - 3 << 8 << true;
+        QTest::newRow("past the bound, lent drive first") << 1 << 5000 << 8 << true;
+        QTest::newRow("past the bound, own drive first") << 1 << 5000 << 8 << false;
+        // Few records, each a long serial, on two drives: the size of the
+        // file bounds what is written.
+        QTest::newRow("long serials past the reader's cap") << 2 << 150 << 2400 << true;
+    }
+    void lentDrive()
+    {
+        QFETCH(int, drives);
+        QFETCH(int, records);
+        QFETCH(int, serialLength);
+        QFETCH(bool, lentFirst);
+        const QString own = newPath();
+        const QDateTime date(QDate(2024, 2, 29), QTime(23, 59, 58, 999));
+        writeFixture(own, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"OWN1", record("OWN1", 45, 17, date)}}),
+                                           TestKey));
+        QStringList lent;
+        for (int d = 0; d < drives; ++d) {
+            Records foreign;
+            for (int i = 0; i < records; ++i) {
+                const QString serial = QStringLiteral("%1%2").arg(d).arg(i, serialLength, 10, QLatin1Char('0'));
+                foreign.insert(serial, record(serial, 1, 1));
+            }
+            foreign.insert(QStringLiteral("LENT%1").arg(d), record(QStringLiteral("LENT%1").arg(d), 2, 2));
+            // A lent drive also holds a record of the user's drive, older.
+            foreign.insert(QStringLiteral("OWN1"), record(QStringLiteral("OWN1"), 1, 1));
+            lent.append(newPath());
+            writeFixture(lent.last(), encipheredByFile(archive(QStringLiteral("V1.0.2"), foreign), TestKey));
+            QVERIFY(QFileInfo(lent.last()).size() <= ZORStickAuthManager::MaxFileSize);
+        }
+        const auto appendLent = [&] {
+            for (int d = 0; d < drives; ++d)
+                m_store->appendFromFile(lent.at(d), QStringLiteral("LENT%1").arg(d));
+        };
+        if (lentFirst)
+            appendLent();
+        m_store->appendFromFile(own, QStringLiteral("OWN1"));
+        if (!lentFirst)
+            appendLent();
+        QVERIFY(m_store->authStickCount() <= ZORStickAuthManager::MaxRecords + drives + 1);
+        QCOMPARE(m_store->getStickAuth(QStringLiteral("OWN1"))->passwordAgeDays, 45);
+
+        // What the settings of the user's drive write.
+        m_store->getStickAuth(QStringLiteral("OWN1"))->timeoutMinutes = 42;
+        m_store->saveToFile(own, QString());
+        QVERIFY(QFileInfo(own).size() <= ZORStickAuthManager::MaxFileSize);
+
+        m_store->removeAll();
+        m_store->appendFromFile(own, QStringLiteral("OWN1"));
+        const ZORStickAuth *mine = m_store->getStickAuth(QStringLiteral("OWN1"));
+        QVERIFY(mine);
+        QCOMPARE(mine->passwordAgeDays, 45);
+        QCOMPARE(mine->timeoutMinutes, 42);
+        QCOMPARE(mine->passwordDate, date);
+        // The lent drives' own records go first, as the user's does.
+        for (int d = 0; d < drives; ++d)
+            QVERIFY(m_store->getStickAuth(QStringLiteral("LENT%1").arg(d)));
+        QVERIFY(m_store->authStickCount() <= ZORStickAuthManager::MaxRecords + drives + 1);
+        const int all = drives * (records + 1) + 1;
+        if (all <= ZORStickAuthManager::MaxRecords && serialLength < 100)
+            QCOMPARE(m_store->authStickCount(), all);
+        else
+            QVERIFY(m_store->authStickCount() < all);
+    }
+
+    // A save that cannot be read back is never written: the file before stays.
+    void neverWritesWhatItCannotRead()
+    {
+        const QString path = newPath();
+        writeFixture(path, "the file as it was");
+        // Only drives' own records are always written: a store of own
+        // records past the cap is refused whole.
+        const QString lent = newPath();
+        Records own;
+        for (int i = 0; i < 300; ++i) {
+            const QString serial = QString(4000, QLatin1Char('a' + i % 26)) + QString::number(i);
+            own.insert(serial, record(serial, 1, 1));
+            writeFixture(lent,
+                         encipheredByFile(archive(QStringLiteral("V1.0.2"), {{serial, own.value(serial)}}), TestKey));
+            m_store->appendFromFile(lent, serial);
+        }
+        QCOMPARE(m_store->authStickCount(), 300);
+        const QString error = errorOf([&] { m_store->saveToFile(path, QString()); });
+        QCOMPARE(error, QStringLiteral("cannot write file ") + path);
+        QCOMPARE(readAll(path), QByteArray("the file as it was"));
+        QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(path).fileName()).size(), 1);
+    }
+
     void saveFailure_data()
     {
         QTest::addColumn<bool>("folderMissing");

@@ -4,6 +4,7 @@
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFolder.h"
+#include "ZORProgressDialog.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
 
@@ -474,6 +475,68 @@ private slots:
         QVERIFY(QFileInfo::exists(temp.path() + "/VennoxVeltrane Vault/System Files/" + added + "-" +
                                   MainWindow::workingDeviceID + ".idx"));
         QVERIFY(listsVault(s.fileSystemIndex(), added));
+    }
+
+    // A vault kept in a folder of the computer reached through a link the
+    // user made is found there, opened, and written back where the link
+    // leads; the link stays a link.
+    void linkedComputerFolder_data()
+    {
+        QTest::addColumn<QString>("linked"); // the link, below "home"; it leads to the same place below "disk"
+        QTest::newRow("vaultFolderIsALink") << "Vaults/VennoxVeltrane Vault";
+        QTest::newRow("linkAbove") << "Vaults";
+    }
+    void linkedComputerFolder()
+    {
+        QFETCH(QString, linked);
+        VaultSession s;
+        QVERIFY(s.loggedIn());
+        QTemporaryDir temp;
+        const QString real = temp.path() + "/disk/Vaults";
+        const QString index = makeVault(real, "Travel", MainWindow::workingDeviceID);
+        const QString link = temp.path() + "/home/" + linked;
+        QDir().mkpath(QFileInfo(link).path());
+        QVERIFY(QFile::link(temp.path() + "/disk/" + linked, link));
+        const QString chosen = temp.path() + "/home/Vaults";
+
+        ModalDriver driver;
+        driver.expectClass("QFileDialog").run(chooseFolder(chosen));
+        s.run("on_actionAdd_Existing_Vault_triggered");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        ZORVault *vault = LoginSession::vault("Travel");
+        QVERIFY(vault);
+        QVERIFY(vault->isLoaded());
+        QCOMPARE(vault->getItemCount(), 2);
+
+        // A file added goes into the vault's folder, the index after it.
+        const QString source = temp.path() + "/notes.txt";
+        QVERIFY(put(source, "the notes"));
+        MainWindowTestAccess::beginTransfer(s.w.get());
+        MainWindowTestAccess::progressDialog(s.w.get())->reset();
+        bool ask = false;
+        QVERIFY(s.w->encryptFile(vault, source, ask, "notes.txt"));
+        s.w->onFileSystemChanged(vault);
+        QCOMPARE(vault->getItemCount(), 3);
+        vault->unload();
+        vault->load();
+        QCOMPARE(vault->getItemCount(), 3);
+        const QString out = temp.path() + "/out";
+        QDir().mkpath(out);
+        MainWindowTestAccess::beginTransfer(s.w.get());
+        MainWindowTestAccess::progressDialog(s.w.get())->reset();
+        ZORItem *notes = nullptr;
+        for (int i = 0; i < vault->getItemCount(); ++i)
+            if (vault->getItemAt(i)->GetDisplayName() == "notes.txt")
+                notes = vault->getItemAt(i);
+        QVERIFY(notes);
+        QVERIFY(s.w->decryptItem(notes, out, ask, "notes.txt"));
+        QCOMPARE(bytes(out + "/notes.txt"), QByteArray("the notes"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(index));
+        // The added file's payload lies beside the others in the real folder.
+        QCOMPARE(QDir(real + "/VennoxVeltrane Vault").entryList({"*.dat"}, QDir::Files).size(), 1);
+        QVERIFY(listsVault(s.fileSystemIndex(), "Travel"));
     }
 
     // Locate offers what the list does not name yet, known by its index file
