@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 تُحفظ النسخة المعدّلة؛ وسيعيد تسجيل الدخول التالي كتابتها.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>تعذّرت إعادة كتابة تعديل [%1] في خزانته، وهو محفوظ في نسخته الخاصة؛ سيعيد تسجيل الدخول التالي كتابته.
+%2
+سيُفتح الملف في نسخة جديدة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: توجد خزنة باسم &quot;%2&quot; في قائمتك بالفعل. أعد تسمية تلك الخزنة، ثم حدد موقع هذه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>تعذرت قراءة &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>لا يمكن إضافة أي خزنة من هذا الموقع:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>لم يتم إنشاء أي نسخة احتياطية، وبقي مجلد النسخ الاحتياطي كما كان.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>لا يمكن نسخ الخزنة &quot;%1&quot; احتياطيًا: تعذّرت قراءة فهرسها &apos;%2&apos;. قد يعيد ملفها &quot;.bak&quot; أو نسخة احتياطية سابقة الخزنة.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>فهرس هذه الخزنات مفقود أو لا يمكن قراءته، لذلك تُعرض بدون محتواها. تُركت ملفاتها على المحرك كما هي:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>كان فهرس هذه الخزنات مفقودًا أو تالفًا. تمت قراءتها من آخر نسخة احتياطية لها (&quot;.bak&quot;) وقد تنقصها أحدث تغييراتك:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</source>
     <message>
         <source>FileWatcher error</source>
         <translation>خطأ في مراقبة الملفات</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>خزانتها غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>كانت النسخة لا تزال قيد الكتابة.</translation>
     </message>
 </context>
 <context>

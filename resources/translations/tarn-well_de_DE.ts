@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 Die bearbeitete Kopie wird aufbewahrt; die nächste Anmeldung schreibt sie zurück.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Eine Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden und wird in ihrer eigenen Kopie aufbewahrt; die nächste Anmeldung schreibt sie zurück.
+%2
+Die Datei wird in einer neuen Kopie geöffnet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: Ein Tresor namens &quot;%2&quot; ist bereits in Ihrer Liste. Benennen Sie diesen Tresor um und suchen Sie diesen dann erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>Aus diesem Ort kann kein Tresor hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>Es wurde keine Sicherung erstellt, und der Sicherungsordner blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>Der Tresor &quot;%1&quot; kann nicht gesichert werden: Sein Index &apos;%2&apos; kann nicht gelesen werden. Seine &quot;.bak&quot;-Datei oder eine frühere Sicherung kann den Tresor wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>Der Index dieser Tresore fehlt oder kann nicht gelesen werden, daher werden sie ohne ihren Inhalt angezeigt. Ihre Dateien auf dem Laufwerk wurden unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>Der Index dieser Tresore fehlte oder war beschädigt. Sie wurden aus ihrer letzten Sicherungskopie (&quot;.bak&quot;) gelesen, Ihre letzten Änderungen können fehlen:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Fehler: %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Fehler bei der Dateiüberwachung</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>Sein Tresor ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>Die Kopie wurde noch geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 La copia modificada se conserva; el próximo inicio de sesión la escribirá.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Un cambio de [%1] no se pudo volver a escribir en su bóveda y se conserva en su propia copia; el próximo inicio de sesión lo escribirá.
+%2
+El archivo se abre en una copia nueva.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: ya hay una bóveda llamada &quot;%2&quot; en su lista. Cambie el nombre de esa bóveda y vuelva a localizar esta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>No se puede añadir ninguna bóveda de esta ubicación:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>No se ha realizado ninguna copia de seguridad y la carpeta de copias de seguridad se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>No se puede hacer una copia de seguridad de la bóveda &quot;%1&quot;: no se puede leer su índice &apos;%2&apos;. Su archivo &quot;.bak&quot; o una copia de seguridad anterior pueden recuperar la bóveda.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>El índice de estas bóvedas falta o no se puede leer, por lo que se muestran sin su contenido. Sus archivos en la unidad se han dejado tal como están:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>El índice de estas bóvedas faltaba o estaba dañado. Se han leído de su última copia de seguridad (&quot;.bak&quot;) y pueden faltar sus cambios más recientes:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Error de la vigilancia de archivos</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>Su bóveda no está abierta.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>La copia todavía se estaba escribiendo.</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 La copie modifiée est conservée ; la prochaine connexion la réécrira.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre et est conservée dans sa propre copie ; la prochaine connexion la réécrira.
+%2
+Le fichier s&apos;ouvre dans une nouvelle copie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>« %1 » : un coffre nommé « %2 » figure déjà dans votre liste. Renommez ce coffre, puis localisez à nouveau celui-ci.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » est illisible : %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>Aucun coffre de cet emplacement ne peut être ajouté :</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>Aucune sauvegarde n&apos;a été effectuée et le dossier de sauvegarde est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>Le coffre &quot;%1&quot; ne peut pas être sauvegardé : son index &apos;%2&apos; est illisible. Son fichier &quot;.bak&quot; ou une sauvegarde antérieure peut permettre de récupérer le coffre.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>L&apos;index de ces coffres est absent ou illisible : ils sont donc affichés sans leur contenu. Leurs fichiers sur le lecteur ont été laissés tels quels :</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>L&apos;index de ces coffres était absent ou endommagé. Ils ont été lus depuis leur dernière copie de sauvegarde (&quot;.bak&quot;) et vos dernières modifications peuvent y manquer :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Erreur : %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Erreur de surveillance des fichiers</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>Son coffre n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>La copie était encore en cours d&apos;écriture.</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 La copia modificata è conservata; il prossimo accesso la riscriverà.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Una modifica di [%1] non è stata riscritta nella sua cassaforte ed è conservata nella sua copia; il prossimo accesso la riscriverà.
+%2
+Il file si apre in una nuova copia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: una cassaforte chiamata &quot;%2&quot; è già nel tuo elenco. Rinomina quella cassaforte, quindi individua di nuovo questa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>Nessuna cassaforte in questa posizione può essere aggiunta:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>Non è stato eseguito alcun backup e la cartella di backup è rimasta invariata.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>Non è possibile eseguire il backup della cassaforte &quot;%1&quot;: il suo indice &apos;%2&apos; non può essere letto. Il suo file &quot;.bak&quot; o un backup precedente possono ripristinare la cassaforte.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>L&apos;indice di queste casseforti manca o non può essere letto, quindi vengono mostrate senza il loro contenuto. I loro file sull&apos;unità sono stati lasciati come sono:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>L&apos;indice di queste casseforti mancava o era danneggiato. Sono state lette dalla loro ultima copia di backup (&quot;.bak&quot;) e potrebbero mancare le modifiche più recenti:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Errore: %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Errore di controllo dei file</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>La sua cassaforte non è aperta.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>La copia era ancora in fase di scrittura.</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 編集されたコピーは保存され、次回のログインで書き戻されます。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>[%1] の編集内容を保管庫に書き戻せなかったため、専用のコピーに保持されています。次回のログイン時に書き戻されます。
+%2
+ファイルは新しいコピーで開きます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot; という名前の金庫がすでに一覧にあります。その金庫の名前を変更してから、もう一度この金庫を検索してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>この場所の金庫は追加できません:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>バックアップは作成されず、バックアップフォルダーは元のままです。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>ボールト &quot;%1&quot; をバックアップできません: インデックス &apos;%2&apos; を読み取れません。その &quot;.bak&quot; ファイルまたは以前のバックアップでボールトを復元できる場合があります。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>これらの金庫のインデックスが見つからないか読み取れないため、内容なしで表示されています。ドライブ上のファイルはそのまま残されています:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>これらの金庫のインデックスが見つからないか破損していました。最後のバックアップコピー (&quot;.bak&quot;) から読み込んだため、最新の変更が含まれていない可能性があります:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</source>
     <message>
         <source>FileWatcher error</source>
         <translation>ファイル監視のエラー</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>その保管庫は開かれていません。</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>コピーはまだ書き込み中でした。</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 편집된 사본은 보관되며 다음 로그인 때 다시 씁니다.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>[%1]의 편집 내용을 보관함에 다시 쓸 수 없어 별도의 복사본에 보관합니다. 다음 로그인 시 다시 기록됩니다.
+%2
+파일이 새 복사본으로 열립니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: &quot;%2&quot;(이)라는 이름의 금고이 이미 목록에 있습니다. 그 금고의 이름을 바꾼 다음 이 금고을 다시 찾으십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot;을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>이 위치의 금고은 추가할 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>백업이 만들어지지 않았으며 백업 폴더는 그대로 유지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>금고 &quot;%1&quot;을(를) 백업할 수 없습니다: 인덱스 &apos;%2&apos;을(를) 읽을 수 없습니다. 해당 &quot;.bak&quot; 파일 또는 이전 백업으로 금고를 되살릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>이 금고들의 색인이 없거나 읽을 수 없어 내용 없이 표시됩니다. 드라이브에 있는 파일은 그대로 두었습니다:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>이 금고들의 색인이 없거나 손상되었습니다. 마지막 백업 사본(&quot;.bak&quot;)에서 읽었으므로 최근 변경 내용이 빠져 있을 수 있습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</source>
     <message>
         <source>FileWatcher error</source>
         <translation>파일 감시 오류</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>해당 보관함이 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>복사본이 아직 기록 중이었습니다.</translation>
     </message>
 </context>
 <context>

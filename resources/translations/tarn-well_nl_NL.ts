@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 De gewijzigde kopie wordt bewaard; de volgende aanmelding schrijft haar terug.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Een wijziging van [%1] kon niet in de kluis worden teruggeschreven en wordt in een eigen kopie bewaard; de volgende aanmelding schrijft haar terug.
+%2
+Het bestand wordt in een nieuwe kopie geopend.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: een kluis met de naam &quot;%2&quot; staat al in uw lijst. Geef die kluis een andere naam en zoek deze daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>Geen enkele kluis op deze locatie kan worden toegevoegd:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>Er is geen back-up gemaakt en de back-upmap is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden geback-upt: de index &apos;%2&apos; kan niet worden gelezen. Het &quot;.bak&quot;-bestand of een eerdere back-up kan de kluis terugbrengen.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>De index van deze kluizen ontbreekt of kan niet worden gelezen, daarom worden ze zonder inhoud getoond. Hun bestanden op de schijf zijn ongewijzigd gelaten:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>De index van deze kluizen ontbrak of was beschadigd. Ze zijn gelezen uit hun laatste reservekopie (&quot;.bak&quot;) en uw laatste wijzigingen kunnen ontbreken:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Fout: %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Fout bij het bewaken van bestanden</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>De kluis ervan is niet geopend.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>De kopie werd nog geschreven.</translation>
     </message>
 </context>
 <context>

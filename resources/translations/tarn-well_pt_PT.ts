@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 A cópia alterada é guardada; o próximo início de sessão irá escrevê-la.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>Uma alteração de [%1] não pôde ser escrita de volta no respetivo cofre e fica guardada na sua própria cópia; o próximo início de sessão escreve-a de volta.
+%2
+O ficheiro abre numa nova cópia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;: já existe um cofre chamado &quot;%2&quot; na sua lista. Mude o nome desse cofre e volte a localizar este.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>Nenhum cofre desta localização pode ser adicionado:</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>Não foi feita nenhuma cópia de segurança e a pasta de cópias de segurança ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>Não é possível fazer a cópia de segurança do cofre &quot;%1&quot;: não é possível ler o seu índice &apos;%2&apos;. O seu ficheiro &quot;.bak&quot; ou uma cópia de segurança anterior podem recuperar o cofre.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>O índice destes cofres está em falta ou não pode ser lido, por isso são mostrados sem o seu conteúdo. Os seus ficheiros na unidade foram deixados como estavam:</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>O índice destes cofres estava em falta ou danificado. Foram lidos da sua última cópia de segurança (&quot;.bak&quot;) e podem faltar as suas alterações mais recentes:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Erro: %2</translation>
     <message>
         <source>FileWatcher error</source>
         <translation>Erro na vigilância de ficheiros</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>O respetivo cofre não está aberto.</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>A cópia ainda estava a ser escrita.</translation>
     </message>
 </context>
 <context>

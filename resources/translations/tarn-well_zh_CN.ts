@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 已编辑的副本会保留；下次登录时将写回。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>[%1] 的修改无法写回其保险库，已保留在其自己的副本中；下次登录时会写回。
+%2
+文件将在新副本中打开。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;：您的列表中已有名为&quot;%2&quot;的保险库。请重命名该保险库，然后再次定位此保险库。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取&quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>此位置中没有可添加的保险库：</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>未进行备份，备份文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>无法备份保险库“%1”：无法读取其索引“%2”。其“.bak”文件或较早的备份可能可以恢复该保险库。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>这些保险库的索引丢失或无法读取，因此显示时不含其内容。驱动器上的文件保持原样：</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>这些保险库的索引丢失或已损坏。已从其最近的备份副本（&quot;.bak&quot;）读取，可能缺少您最近的更改：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</source>
     <message>
         <source>FileWatcher error</source>
         <translation>文件监视错误</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>其保险库未打开。</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>副本仍在写入中。</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,42 @@ The edited copy is kept; the next login writes it back.</source>
 %2
 已編輯的副本會保留；下次登入時將寫回。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault and is kept in its own copy; the next login writes it back.
+%2
+The file opens in a new copy.</source>
+        <translation>[%1] 的修改無法寫回其保險庫，已保留在其自己的副本中；下次登入時會寫回。
+%2
+檔案將在新副本中開啟。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a vault named &quot;%2&quot; is already in your list. Rename that vault, then locate this one again.</source>
+        <translation>&quot;%1&quot;：您的清單中已有名為&quot;%2&quot;的保險庫。請重新命名該保險庫，然後再次尋找此保險庫。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取&quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>No vault in this location can be added:</source>
+        <translation>此位置中沒有可新增的保險庫：</translation>
+    </message>
+    <message>
+        <source>No backup was made, and the backup folder was left as it was.</source>
+        <translation>未進行備份，備份資料夾保持原樣。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
+        <translation>無法備份保險庫「%1」：無法讀取其索引「%2」。其「.bak」檔案或較早的備份可能可以還原該保險庫。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
+        <translation>這些保險庫的索引遺失或無法讀取，因此顯示時不含其內容。磁碟機上的檔案保持原樣：</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
+        <translation>這些保險庫的索引遺失或已損毀。已從其最近的備份副本（&quot;.bak&quot;）讀取，可能缺少您最近的變更：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2220,6 +2256,14 @@ Error: %2</source>
     <message>
         <source>FileWatcher error</source>
         <translation>檔案監視錯誤</translation>
+    </message>
+    <message>
+        <source>Its vault is not open.</source>
+        <translation>其保險庫未開啟。</translation>
+    </message>
+    <message>
+        <source>The copy was still being written.</source>
+        <translation>副本仍在寫入中。</translation>
     </message>
 </context>
 <context>
