@@ -1,3 +1,4 @@
+#include "EditorSaves.h"
 #include "ModalDriver.h"
 #include "SimulatedDrives.h"
 #include "crypto/CipherKeys.h"
@@ -23,11 +24,9 @@
 #include <QUuid>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
+#include <optional>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,15 +80,7 @@ bool save(const QString &path, const QByteArray &bytes, bool replace)
     return writeFile(fresh, bytes) && QFile::remove(path) && QFile::rename(fresh, path);
 }
 
-// Bytes written into the file where it is, as an editor that saves in place
-// writes them; `truncate` first empties it.
-bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
-{
-    QFile f(path);
-    if (!f.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite | QIODevice::Append))
-        return false;
-    return f.write(bytes) == bytes.size() && f.flush();
-}
+using EditorSaves::writeInPlace;
 
 // The file's modification time, to the nanosecond; `setModified` puts it back.
 struct timespec modifiedOf(const QString &path)
@@ -420,27 +411,10 @@ void TestFileWatcher::saveDuringWriteBack()
     ZORFile *file = openedFile(ZOREncryptionAES256, QByteArray(size, 'a'), "notes.txt", !largeWhileRead);
     const QString copy = copyOf(file);
     const QByteArray last(size, 'd');
-    std::thread editor;
-    std::atomic_bool started{false};
+    std::optional<EditorSaves::PieceSaver> editor;
     if (largeWhileRead) {
         // Three saves in place, each in pieces of 64 KiB.
-        editor = std::thread([&copy, &started, size] {
-            for (const char fill : {'b', 'c', 'd'}) {
-                QFile f(copy);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                    return;
-                const QByteArray piece(64 << 10, fill);
-                for (int at = 0; at < size; at += piece.size()) {
-                    f.write(piece);
-                    f.flush();
-                    started = true;
-                    // At an editor's pace: the reading overlaps the writing.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-            }
-        });
-        while (!started)
-            std::this_thread::yield();
+        editor.emplace(copy, size, "bcd");
     } else {
         // The same size, within the clock tick of the first save.
         QVERIFY(writeInPlace(copy, QByteArray(size, 'b'), true));
@@ -451,8 +425,8 @@ void TestFileWatcher::saveDuringWriteBack()
         m_watcher->writeBackChanged(&failed);
     else
         QTRY_VERIFY_WITH_TIMEOUT(plainPayload(file) == last, 30000);
-    if (editor.joinable())
-        editor.join();
+    if (editor)
+        editor->finish();
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().second));
     if (atEnding && largeWhileRead)
         // The application ended its saves after the ending began; a second

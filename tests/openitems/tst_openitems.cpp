@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "EditorSaves.h"
 #include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
 #include "FileFixtures.h"
@@ -42,9 +43,8 @@
 #include <QUuid>
 #include <QtTest>
 
-#include <atomic>
+#include <optional>
 #include <memory>
-#include <thread>
 
 #include <csignal>
 #include <cstdio>
@@ -191,14 +191,9 @@ private:
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     }
-    // Bytes written into the file where it is, as an editor that saves in
-    // place writes them; `truncate` first empties it.
     static bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
     {
-        QFile f(path);
-        if (!f.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        return f.write(bytes) == bytes.size() && f.flush();
+        return EditorSaves::writeInPlace(path, bytes, truncate);
     }
     // A save through a new file renamed over the copy.
     static bool saveByRename(const QString &path, const QByteArray &bytes)
@@ -1095,8 +1090,7 @@ private slots:
         const QString copy = copyPathOf(file);
         QVERIFY(watcher()->isBeingWatched(copy));
         QByteArray last;
-        std::thread editor;
-        std::atomic_bool started{false};
+        std::optional<EditorSaves::PieceSaver> editor;
         if (pattern == "pieces") {
             // The first piece has gone back before the rest is written.
             QVERIFY(writeInPlace(copy, "second ", true));
@@ -1124,23 +1118,7 @@ private slots:
         } else {
             // The application still rewrites the copy, in pieces, while the
             // ending reads it.
-            editor = std::thread([&copy, &started, large] {
-                for (const char fill : {'b', 'c'}) {
-                    QFile f(copy);
-                    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                        return;
-                    const QByteArray piece(64 << 10, fill);
-                    for (int at = 0; at < large; at += piece.size()) {
-                        f.write(piece);
-                        f.flush();
-                        started = true;
-                        // At an editor's pace: the reading overlaps the writing.
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
-                }
-            });
-            while (!started)
-                std::this_thread::yield();
+            editor.emplace(copy, large, "bc");
             last = QByteArray(large, 'c');
         }
         {
@@ -1151,8 +1129,8 @@ private slots:
                 QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
             else
                 QVERIFY(w()->close());
-            if (editor.joinable())
-                editor.join();
+            if (editor)
+                editor->finish();
             QVERIFY(driver.seen().isEmpty());
         }
         if (ending == "lock") {

@@ -285,20 +285,8 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QS
 void ZORFileWatcher::on_fileChanged(const QString &path)
 {
     try {
-        const auto entry = m_files.constFind(path);
-        if (entry == m_files.constEnd())
-            return;
-        const ZORFile *file = entry.value();
-        if (!file || !attachedVault(file)) {
-            drop(path);
-            return;
-        }
-        if (m_busy.contains(path)) {
-            m_changedWhileBusy.insert(path);
-            return;
-        }
         // Already looking for the copy to come back.
-        if (m_pending.contains(path))
+        if (!readyToLook(path) || m_pending.contains(path))
             return;
         // An application may still be writing: the copy is read once it has
         // been quiet for a moment.
@@ -306,6 +294,24 @@ void ZORFileWatcher::on_fileChanged(const QString &path)
     } catch (...) {
         // Nothing may leave a slot; the copy stays watched for the next save.
     }
+}
+
+bool ZORFileWatcher::readyToLook(const QString &path)
+{
+    const auto entry = m_files.constFind(path);
+    if (entry == m_files.constEnd())
+        return false;
+    const ZORFile *file = entry.value();
+    if (!file || !attachedVault(file)) {
+        drop(path);
+        return false;
+    }
+    // A write-back reads it now: one more look once that has ended.
+    if (m_busy.contains(path)) {
+        m_changedWhileBusy.insert(path);
+        return false;
+    }
+    return true;
 }
 
 void ZORFileWatcher::settleLater(const QString &path)
@@ -326,19 +332,7 @@ void ZORFileWatcher::settled(const QString &path)
     try {
         if (QTimer *timer = m_settling.take(path))
             timer->deleteLater();
-        const auto entry = m_files.constFind(path);
-        if (entry == m_files.constEnd())
-            return;
-        const ZORFile *file = entry.value();
-        if (!file || !attachedVault(file)) {
-            drop(path);
-            return;
-        }
-        if (m_busy.contains(path)) {
-            m_changedWhileBusy.insert(path);
-            return;
-        }
-        if (m_pending.contains(path))
+        if (!readyToLook(path) || m_pending.contains(path))
             return;
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.

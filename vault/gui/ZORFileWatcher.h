@@ -87,6 +87,8 @@ private:
     // The copy has been quiet since the last notice.
     void settled(const QString &path);
     void settleLater(const QString &path);
+    // The copy is still watched, its vault open and no write-back reads it.
+    bool readyToLook(const QString &path);
     // The next look for a vanished copy.
     void checkAgain(const QString &path);
     // Encrypts the copy into its item, shows a failure (or hands it to
