@@ -264,6 +264,10 @@ QByteArray FileCipher::decryptBytes512(const QByteArray &cipher, const char *key
 
 void FileCipher::writeFile512(const QByteArray &plain, const QString &destinationPath, const char *key)
 {
+    // readFile512 refuses a larger file: it is never written, and the one
+    // there stays.
+    if (plain.size() > MaxWholeFile)
+        throw ZORException(QStringLiteral("cannot write file ") + destinationPath);
     const QByteArray enciphered = zor512Bytes(plain, key, ZOR512Stream::Encipher);
     DriveSaveFile destination(destinationPath);
     if (!destination.open(QIODevice::WriteOnly))

@@ -193,6 +193,13 @@ private slots:
                      QStringLiteral("cannot write file ") + cipher);
         }
         QCOMPARE(read(cipher), before);
+        {
+            // One byte past what readFile512 takes: never written.
+            const QByteArray tooLarge((256 << 20) + 1, 'a');
+            QCOMPARE(errorOf([&] { FileCipher::writeFile512(tooLarge, cipher, key.constData()); }),
+                     QStringLiteral("cannot write file ") + cipher);
+        }
+        QCOMPARE(read(cipher), before);
         QVERIFY(QDir(path()).mkdir(QStringLiteral("folder")));
         const QString folder = path(QStringLiteral("folder"));
         QVERIFY(errorOf([&] { FileCipher::writeFile512("x", folder, key.constData()); })
