@@ -397,6 +397,15 @@ private:
             MainWindowTestAccess::MountUnmountUSB(w());
         }
     }
+    // The program ends inside the work: the run's folders go first, as the
+    // destructors that std::exit skips would take them.
+    [[noreturn]] void leave(int code)
+    {
+        QDir(s->drives.rootPath()).removeRecursively();
+        QDir(QFileInfo(s->env.home()).path()).removeRecursively();
+        temp.remove();
+        std::exit(code);
+    }
     // Polls the work's middle from inside its loops, and checks meanwhile
     // that work running without the user holds the idle time-out back.
     void watch()
@@ -437,7 +446,7 @@ private:
             std::fprintf(stderr, "ended with the drive removed: %s\n",
                          problem.isEmpty() ? "files whole" : qPrintable(problem));
             std::fflush(stderr);
-            std::exit(problem.isEmpty() ? 0 : 1);
+            leave(problem.isEmpty() ? 0 : 1);
         });
     }
     // After the work: locked, nothing of the vaults in memory, the drive's
@@ -765,7 +774,7 @@ private slots:
                          qPrintable(texts.join(QLatin1Char('|'))), left ? "left" : "gone");
             std::fflush(stderr);
             const bool told = texts == QStringList{QStringLiteral("Volume not found, Please Restart the application.")};
-            std::exit(status == 0 && told && !left ? 0 : 1);
+            leave(status == 0 && told && !left ? 0 : 1);
         });
         QVERIFY(QDir().rename(s->mount, s->drives.rootPath() + QStringLiteral("/.pulled")));
         ui()->actionPassword_Manager->trigger();
