@@ -328,10 +328,17 @@ private:
     }
     // A file job runs, on the worker's own thread or the one it keeps.
     bool busy() const { return worker()->isRunning() || worker()->isJobRunning(); }
-    bool workerOn(const QString &name) const
+    // The transfer is in its middle: the worker is on the second or third
+    // file, or between them. A busy machine can keep the poll from running
+    // for the whole of the second file; the last file has not begun either way.
+    bool inMiddle() const
     {
-        return busy() && (worker()->sourcePath.endsWith(QLatin1Char('/') + name) ||
-                          worker()->destinationPath.endsWith(QLatin1Char('/') + name));
+        for (const int n : {2, 3}) {
+            const QString name = QLatin1Char('/') + fileName(n);
+            if (worker()->sourcePath.endsWith(name) || worker()->destinationPath.endsWith(name))
+                return true;
+        }
+        return false;
     }
     static bool shown(const char *className)
     {
@@ -799,7 +806,7 @@ public slots:
         });
         if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this] { return workerOn(fileName(2)); };
+        middle = [this] { return inMiddle(); };
         endOnExit(driver);
         watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionAdd_Files_triggered"));
@@ -826,7 +833,7 @@ public slots:
         });
         if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this] { return workerOn(fileName(2)); };
+        middle = [this] { return inMiddle(); };
         endOnExit(driver);
         watch();
         QVERIFY(QMetaObject::invokeMethod(w(), "on_actionDecrypt_File_triggered"));
@@ -895,7 +902,7 @@ public slots:
             shortIdle();
             driver.expectClass("QMessageBox").run(leaveAlone);
         }
-        middle = [this] { return workerOn(fileName(2)); };
+        middle = [this] { return inMiddle(); };
         endOnExit(driver);
         watch();
         QAbstractItemView *view = ui()->treeView;
