@@ -207,8 +207,10 @@ void MainWindow::showVaultLoadReport()
         auto *list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &report);
         list->setObjectName(name);
         list->setReadOnly(true);
-        list->setLineWrapMode(QPlainTextEdit::NoWrap);
-        list->setMaximumHeight(list->fontMetrics().lineSpacing() * (qMin(lines.size(), 10) + 2));
+        // A reason names the index's whole path: wrapped, never cut off.
+        list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        list->setMaximumHeight(list->fontMetrics().lineSpacing() * (qMin(2 * lines.size(), 12) + 2));
         layout->addWidget(list);
     };
     section(QStringLiteral("unreadableVaults"),
