@@ -213,6 +213,8 @@ void MainWindow::startForm()
     ui->fsDirView->setMainWindow(this);
 
     fileWatcher = std::make_unique<ZORFileWatcher>();
+    // A write-back's index goes the way every command's does.
+    fileWatcher->setSaveRoad([this](ZORItemContainer *container) { onFileSystemChanged(container); });
 
     navigationHistory = std::make_unique<QList<ItemClipboard::Entry>>();
     historyIndex = 0;

@@ -6,6 +6,8 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
@@ -422,6 +424,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     const QDir folder(tempPath);
     const QStringList notes = folder.entryList({QLatin1Char('*') + QLatin1String(WorkingCopyNote::Suffix)},
                                                QDir::Files | QDir::Hidden | QDir::System);
+    // Every payload written below carries a recorded name: a kill before
+    // the save leaves nothing the next login's sweep does not know.
+    const PayloadRecord::Scope command;
     // What went into a vault is wiped only once its index is saved.
     struct Written {
         ZORItemContainer *container;
@@ -480,7 +485,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
         try {
             if (file && note.itemUnchanged(file)) {
-                file->encrypt(copy, kind);
+                // Under a name of its own: the old payload stays whole until the
+                // index naming the new one is saved, then goes unless named.
+                const QString oldPayload = file->encryptRenewed(copy, kind);
+                PayloadOwners::afterSave(vault->getVaultIdxFileName(),
+                                         vault->GetFullPhysicalPath() + QLatin1Char('/') + oldPayload);
                 auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
                 written << Written{parent ? parent : container, copyFolder, notePath, item, QString()};
                 logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));

@@ -161,6 +161,18 @@ void PayloadRecord::endCommand()
     command().copied.clear();
 }
 
+PayloadRecord::Scope::Scope() : m_own(commandStem().isEmpty())
+{
+    if (m_own)
+        beginCommand();
+}
+
+PayloadRecord::Scope::~Scope()
+{
+    if (m_own)
+        endCommand();
+}
+
 QString PayloadRecord::commandStem()
 {
     QMutexLocker lock(&command().mutex);

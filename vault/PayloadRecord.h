@@ -35,6 +35,19 @@ public:
     static void endCommand();
     // The running command's stem; empty outside a command.
     static QString commandStem();
+    // A command for work that may come inside another (a write-back while a
+    // command's loop runs): it begins one only when none runs, and ends that.
+    class Scope
+    {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        bool m_own = false;
+    };
 
     // A new payload name for a file item in `vaultFolder`. Within a command it
     // carries the command's stem, and the folder's record holds the stem

@@ -259,6 +259,26 @@ QString ZORFile::renewPayloadName()
     return old;
 }
 
+QString ZORFile::encryptRenewed(const QString &sourcePath, ZOREncryptionTypes kind)
+{
+    const QString old = renewPayloadName();
+    try {
+        encrypt(sourcePath, kind);
+    } catch (...) {
+        undoRenew(old);
+        throw;
+    }
+    return old;
+}
+
+void ZORFile::undoRenew(const QString &oldName)
+{
+    const QString written = GetFullPhysicalPath();
+    restorePayloadName(oldName);
+    if (written != GetFullPhysicalPath() && DriveFile::isRegularFile(written))
+        FileUtils::remove(written, false);
+}
+
 void ZORFile::encrypt(const QString &sourcePath)
 {
     encrypt(sourcePath, ZOREncryptionAES128);

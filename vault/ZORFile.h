@@ -71,6 +71,15 @@ public:
     QString renewPayloadName();
     // Takes renewPayloadName() back after a replace that did not complete.
     void restorePayloadName(const QString &name) { m_physicalName = name; }
+    // A rewrite of the content in that way (a working copy written back):
+    // enciphers the source under a fresh payload name and returns the old
+    // one, which the caller lets go once the index naming the new one is
+    // saved. A failure gives the item its old name back and removes what was
+    // written. Runs inside a command (PayloadRecord), or a kill leaves what
+    // no sweep knows.
+    QString encryptRenewed(const QString &sourcePath, ZOREncryptionTypes kind);
+    // Takes encryptRenewed() back: the old name again, the new payload gone.
+    void undoRenew(const QString &oldName);
 
     // The kind of the vault holding the item; -1 when it has none.
     int vaultKind() const;

@@ -2,9 +2,12 @@
 
 #include "platform/FileUtils.h"
 #include "platform/ZORException.h"
+#include "vault/PayloadOwners.h"
+#include "vault/PayloadRecord.h"
 #include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
+#include "vault/ZORItemContainer.h"
 #include "vault/ZORVault.h"
 
 #include <QDebug>
@@ -398,26 +401,46 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
         fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     const CopyState read = fd >= 0 ? CopyState::ofDescriptor(fd) : CopyState();
-    try {
+    bool moved = false;
+    {
+        // The new content goes under a recorded name of its own: a kill
+        // leaves the old payload whole for the index and nothing the next
+        // login's sweep does not know.
+        const PayloadRecord::Scope command;
+        QString oldPayload;
+        bool renewed = false;
+        const auto attempt = [&failure](const std::function<void()> &step) {
+            try {
+                step();
+                return true;
+            } catch (const ZORException &e) {
+                failure = e.message();
+            } catch (const std::exception &e) {
+                failure = QString::fromLocal8Bit(e.what());
+            } catch (...) {
+                failure = tr("Unknown error.");
+            }
+            return false;
+        };
         // The kind of the item's own vault: a payload under any other kind
         // could not be read by that vault.
-        file->encrypt(path, vault->GetVaultType());
-        failed = false;
-    } catch (const ZORException &e) {
-        failure = e.message();
-    } catch (const std::exception &e) {
-        failure = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        failure = tr("Unknown error.");
-    }
-    // The same bytes before and after, under the same name: what went into
-    // the item is what was read. Otherwise the application was still saving,
-    // and the copy is read again once it is quiet.
-    bool moved = false;
-    if (fd >= 0) {
-        const CopyState after = CopyState::ofDescriptor(fd);
-        moved = (read.known() || after.known()) && (read != after || !stillAt(path, fd));
-        ::close(fd);
+        renewed = attempt([&] { oldPayload = file->encryptRenewed(path, ZOREncryptionTypes(vault->GetVaultType())); });
+        // The same bytes before and after, under the same name: what went into
+        // the item is what was read. Otherwise the application was still
+        // saving, and the copy is read again once it is quiet; the item keeps
+        // what it held.
+        if (fd >= 0) {
+            const CopyState after = CopyState::ofDescriptor(fd);
+            moved = (read.known() || after.known()) && (read != after || !stillAt(path, fd));
+            ::close(fd);
+        }
+        if (renewed && !moved)
+            failed = !attempt([&] { saveIndex(file, vault, oldPayload); });
+        // Not taken, or its index not saved: the item names its old payload
+        // again. One read again from the drive is another item, and this one gone.
+        if (renewed && failed && file &&
+            QFileInfo(file->GetFullPhysicalPath()).fileName() != oldPayload)
+            file->undoRenew(oldPayload);
     }
 
     const QString note = m_notes.value(path);
@@ -466,6 +489,22 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     if (m_changedWhileBusy.remove(path))
         QTimer::singleShot(0, this, [this, path] { on_fileChanged(path); });
     return failed ? Outcome::Failed : Outcome::Written;
+}
+
+void ZORFileWatcher::saveIndex(ZORFile *file, ZORVault *vault, const QString &oldPayload)
+{
+    const QString folder = vault->GetFullPhysicalPath();
+    const QString index = vault->getVaultIdxFileName();
+    if (!oldPayload.isEmpty())
+        PayloadOwners::afterSave(index, folder + QLatin1Char('/') + oldPayload);
+    auto *container = dynamic_cast<ZORItemContainer *>(file->GetParent());
+    if (m_saveRoad && container) {
+        m_saveRoad(container);
+        return;
+    }
+    vault->save();
+    PayloadRecord::saved(folder);
+    PayloadOwners::indexesSaved({index});
 }
 
 void ZORFileWatcher::drop(const QString &path)

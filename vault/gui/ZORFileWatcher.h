@@ -8,11 +8,15 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 #include "vault/WorkingCopyNote.h"
 
 class QFileSystemWatcher;
 class QTimer;
 class ZORFile;
+class ZORItemContainer;
 class ZORVault;
 
 // Watches the plain working copies of vault files opened in other applications
@@ -62,6 +66,11 @@ public:
     // With `failed`, a failure shows no box: the copy's path and the reason
     // are added there instead.
     void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr);
+    // How a write-back saves the index of the vault holding the container it
+    // changed; throws ZORException when the index was not written. Without
+    // one the vault saves itself.
+    using SaveRoad = std::function<void(ZORItemContainer *)>;
+    void setSaveRoad(SaveRoad road) { m_saveRoad = std::move(road); }
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
@@ -101,6 +110,9 @@ private:
     // Whether the copy differs from what the item last took of it: size,
     // time to the nanosecond, or content.
     bool changedSinceWriteBack(const QString &path) const;
+    // Saves the index naming the file's new payload (`oldPayload` goes once
+    // it is saved and no index names it); throws when it was not written.
+    void saveIndex(ZORFile *file, ZORVault *vault, const QString &oldPayload);
     void watchAgain(const QString &path);
     // Wipes one copy (and the rest of its folder when it has a note there),
     // then the note once nothing of the copy is left.
@@ -131,4 +143,5 @@ private:
     QSet<QString> m_changedWhileBusy;
     // Why the last write-back of a path failed.
     QHash<QString, QString> m_failures;
+    SaveRoad m_saveRoad;
 };
