@@ -7,8 +7,10 @@
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
+#include "PayloadRecord.h"
 #include "ModalDriver.h"
 #include "ReadOnlyFolder.h"
+#include "UnnamedPayloads.h"
 #include "WorkingCopyNote.h"
 #include "XdgDocumentLauncher.h"
 #include "ZORCloudVault.h"
@@ -64,6 +66,26 @@ const QString CannotLoad = QStringLiteral("This vault could not be loaded, it ma
 const QString PluginMissing =
     QStringLiteral("The Cloud Vault Plugin is missing. Please download it to the 'plugins' folder and try again.");
 const QString InUse = QStringLiteral("This file is already open or being used.");
+
+const QString WriteBackSerial = QStringLiteral("WRITEBK1");
+
+// The payloads and half-written payloads in a vault folder, sorted.
+QStringList payloadsIn(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPartialPayloadName(name))
+            names << name;
+    names.sort();
+    return names;
+}
+
+QStringList namedBy(const QString &index)
+{
+    QStringList names = ZORVault::payloadsOfIndexFile(index);
+    names.sort();
+    return names;
+}
 
 QString invalidQuestion(const QString &name)
 {
@@ -1014,6 +1036,74 @@ private slots:
         QVERIFY(QDir(own).entryList({"*.note"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // A run killed while it writes an edit back (here by the file size limit,
+    // in the middle of the new payload): what it wrote has a name the record
+    // listed before the first byte. The next login removes that, puts the left
+    // edit into the item, and the old payload goes: the vault folder holds the
+    // one payload the index names.
+    void killedWhileWritingBack()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Private"), {"Docs"}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, WriteBackSerial, options));
+        const QString mount = drives.mountPath(WriteBackSerial);
+        const QString area = mount + "/VennoxVeltrane Vault";
+        const QString index = PreparedDrive::systemFolder(mount) + "/Private-" + WriteBackSerial + ".idx";
+
+        QTemporaryDir childTemp;
+        QProcess child;
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert("ASAN_OPTIONS", "detect_leaks=0");
+        childEnv.insert("TMPDIR", childTemp.path());
+        child.setProcessEnvironment(childEnv);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", "killedWhileWritingBack"});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray out = child.readAllStandardOutput();
+        const QString privateFolder = QRegularExpression("private: ([^\n]*)\n").match(QString::fromUtf8(out)).captured(1);
+        QVERIFY2(!privateFolder.isEmpty(), out.constData());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().right(3000).constData());
+
+        // The index still names the old payload; the rest is in the record.
+        const QStringList named = namedBy(index);
+        QCOMPARE(named.size(), 1);
+        const QStringList left = payloadsIn(area);
+        QVERIFY2(left != named, "the kill left nothing of the write-back");
+        PayloadRecord::Entries record;
+        QCOMPARE(PayloadRecord::read(area, record), PayloadRecord::State::Read);
+        for (const QString &name : left)
+            QVERIFY2(named.contains(name) || PayloadRecord::lists(record, name), qPrintable(name));
+
+        // The next start, on the private folder the killed run left.
+        QVERIFY(QDir().mkpath(AppPaths::privateFolder()));
+        QProcess copy;
+        copy.start("cp", {"-a", privateFolder + "/.", AppPaths::privateFolder()});
+        QVERIFY(copy.waitForFinished(60000) && copy.exitCode() == 0);
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        auto window = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(mount, WriteBackSerial));
+        MainWindowTestAccess::setDoNotShowHowTo(window.get(), true);
+        {
+            ModalDriver none;
+            auto *field = window->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+            QVERIFY(field);
+            field->setText(options.password);
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!window->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        auto *file = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/big.bin"));
+        QVERIFY(file);
+        QVERIFY(plainOf(file, 2) == randomBytes(4 << 20, 10));
+        const QStringList now = namedBy(index);
+        QCOMPARE(now.size(), 1);
+        QVERIFY(now != named);
+        QCOMPARE(payloadsIn(area), now);
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+        QCOMPARE(plainCopies(), QStringList());
+    }
+
     // A lock, or the window's close (Exit, a signal, the session's end), whose
     // write-back of an edit fails (the vault's folder refuses new files): the
     // copy is not wiped, nothing shows over the login page, and the next
@@ -1222,6 +1312,37 @@ namespace
 // The child of killedWhileCopying: a session on a prepared drive that opens a
 // 4 MiB file with a file size limit of 1 MiB, which ends it (SIGXFSZ) in the
 // middle of the plain copy.
+// Double-clicks the row of `name` in the details view of `at`; false without one.
+bool openRow(MainWindow *w, ZORItemContainer *at, const QString &name)
+{
+    w->show();
+    w->showFileSystemView();
+    w->updateView(at);
+    Ui_MainWindowClass *ui = w->form();
+    ui->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemModel *model = ui->treeView->model();
+    QModelIndex row;
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString() == name)
+            row = model->index(i, 0);
+    if (!row.isValid())
+        return false;
+    ui->treeView->scrollTo(row);
+    const QPoint point = ui->treeView->visualRect(row).center();
+    QTest::mouseClick(ui->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(ui->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+void limitFileSize()
+{
+    rlimit core{0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit size{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_FSIZE, &size);
+}
+
 int runChild()
 {
     LoginSession s;
@@ -1241,29 +1362,56 @@ int runChild()
     ZORFile *file = docs->addFile(source);
     file->encrypt(source, ZOREncryptionAES256);
     vault->save();
-    s.w->show();
-    s.w->showFileSystemView();
-    s.w->updateView(docs);
-    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
-    QAbstractItemModel *model = s.ui()->treeView->model();
-    QModelIndex row;
-    for (int i = 0; i < model->rowCount(); ++i)
-        if (model->index(i, 0).data().toString() == "big.bin")
-            row = model->index(i, 0);
-    if (!row.isValid())
-        return 92;
     std::printf("private: %s\nhome: %s\n", qPrintable(AppPaths::privateFolder()), qPrintable(s.env.home()));
     std::fflush(stdout);
-    rlimit core{0, 0};
-    setrlimit(RLIMIT_CORE, &core);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit size{1 << 20, 1 << 20};
-    setrlimit(RLIMIT_FSIZE, &size);
-    s.ui()->treeView->scrollTo(row);
-    const QPoint at = s.ui()->treeView->visualRect(row).center();
-    QTest::mouseClick(s.ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(s.ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    limitFileSize();
+    if (!openRow(s.w.get(), docs, "big.bin"))
+        return 92;
     return 93;
+}
+
+// The child of killedWhileWritingBack: logs in on the drive prepared for it,
+// opens a 4 MiB file, edits its copy and writes the edit back with a file
+// size limit of 1 MiB, which ends it (SIGXFSZ) in the middle of the payload.
+int runWriteBackChild()
+{
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + WriteBackSerial;
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+    MainWindow w;
+    if (!PreparedDrive::appendVaultList(mount, WriteBackSerial))
+        return 91;
+    MainWindowTestAccess::setDoNotShowHowTo(&w, true);
+    auto *field = w.findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    field->setText(PreparedDrive::Options().password);
+    QTest::keyClick(field, Qt::Key_Return);
+    ZORVault *vault = LoginSession::vault("Private");
+    if (w.isScreenLocked() || !vault)
+        return 92;
+    if (!vault->isLoaded())
+        vault->load();
+    QTemporaryDir dir;
+    const QString source = writeFixture(dir.filePath("big.bin"), randomBytes(4 << 20, 9));
+    auto *docs = dynamic_cast<ZORItemContainer *>(ZORFileSystem::getInstance()->findItemByPath("Private/Docs"));
+    if (!docs)
+        return 93;
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionAES256);
+    vault->save();
+    if (!openRow(&w, docs, "big.bin"))
+        return 94;
+    const QString copy = MainWindow::tempPath + QLatin1Char('/') +
+                         QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QStringLiteral("/big.bin");
+    ZORFileWatcher *watcher = MainWindowTestAccess::fileWatcher(&w);
+    if (!watcher->isBeingWatched(copy) || !writeFile(copy, randomBytes(4 << 20, 10)))
+        return 95;
+    std::printf("private: %s\n", qPrintable(AppPaths::privateFolder()));
+    std::fflush(stdout);
+    limitFileSize();
+    QString failure;
+    watcher->flush(copy, &failure);
+    return 96;
 }
 } // namespace
 
@@ -1271,7 +1419,7 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return runChild();
+        return std::strcmp(argv[2], "killedWhileWritingBack") == 0 ? runWriteBackChild() : runChild();
     }
     QApplication app(argc, argv);
     TstOpenItems test;
