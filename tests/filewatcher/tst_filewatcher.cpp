@@ -138,6 +138,7 @@ private slots:
 
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
+    void indexNotSaved();
     void unchangedCopyEncryptsNothing();
     void editorSaves_data();
     void editorSaves();
@@ -267,9 +268,15 @@ void TestFileWatcher::savedCopyIsWrittenBack()
     const QString copy = copyOf(file);
     MainWindowState::vaultType = windowKind;
 
+    const QString oldPayload = file->GetFullPhysicalPath();
     const QByteArray edited = "second draft, somewhat longer\n";
     QVERIFY(save(copy, edited, replace));
     QTRY_COMPARE(plainPayload(file), edited);
+    // Under a payload of its own, named by the saved index; the old one gone.
+    QVERIFY(file->GetFullPhysicalPath() != oldPayload);
+    QVERIFY(!QFileInfo::exists(oldPayload));
+    const auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    QCOMPARE(ZORVault::payloadsOfIndexFile(vault->getVaultIdxFileName()), QStringList{file->GetPhysicalName()});
     QCOMPARE(file->GetOriginalSize(), quint64(edited.size()));
     QCOMPARE(file->GetCurrentSize(), quint64(FileUtils::size(file->GetFullPhysicalPath())));
     QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), QFileInfo(copy).lastModified().toSecsSinceEpoch());
@@ -286,6 +293,35 @@ void TestFileWatcher::savedCopyIsWrittenBack()
     QVERIFY(save(copy, again, replace));
     QVERIFY(FileUtils::setModificationTime(copy, OldTime.addYears(10)) == 0);
     QTRY_COMPARE(plainPayload(file), again);
+}
+
+// A write-back whose index cannot be saved: the item keeps its old payload,
+// what was written goes, and the edit goes in at the next try.
+void TestFileWatcher::indexNotSaved()
+{
+    ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
+    const QString copy = copyOf(file);
+    const QString payload = file->GetFullPhysicalPath();
+    const QByteArray before = readAll(payload);
+    const QDir folder = QFileInfo(payload).dir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    m_watcher->setSaveRoad([](ZORItemContainer *) { throw ZORException(QStringLiteral("index refused")); });
+    QVERIFY(save(copy, "second draft\n", false));
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().second, QStringLiteral("index refused"));
+    QCOMPARE(file->GetFullPhysicalPath(), payload);
+    QCOMPARE(readAll(payload), before);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
+
+    // Before the notice comes: it finds the edit taken.
+    m_watcher->setSaveRoad({});
+    failed.clear();
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
+    QVERIFY(!QFileInfo::exists(payload));
 }
 
 // A notice for a copy whose bytes and time are what the item took (an
