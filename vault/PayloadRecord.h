@@ -44,6 +44,8 @@ public:
         ~Scope();
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
+        // Inside a command that was running already.
+        bool joined() const { return !m_own; }
 
     private:
         bool m_own = false;

@@ -7,6 +7,7 @@
 #include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
+#include "vault/PayloadRecord.h"
 #include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
@@ -139,6 +141,7 @@ private slots:
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
     void indexNotSaved();
+    void writeBackInsideCommand();
     void unchangedCopyEncryptsNothing();
     void editorSaves_data();
     void editorSaves();
@@ -322,6 +325,26 @@ void TestFileWatcher::indexNotSaved()
     QVERIFY(failed.isEmpty());
     QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
     QVERIFY(!QFileInfo::exists(payload));
+}
+
+// A write-back inside a running command (an edit saved while work runs):
+// the command's record of the folder stays for its payloads still to come.
+void TestFileWatcher::writeBackInsideCommand()
+{
+    ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
+    const QString copy = copyOf(file);
+    const QString folder = qobject_cast<ZORVault *>(root()->getItem("Vault"))->GetFullPhysicalPath();
+    PayloadRecord::beginCommand();
+    const auto end = qScopeGuard([] { PayloadRecord::endCommand(); });
+    const QString coming = PayloadRecord::newPayloadName(folder);
+    QVERIFY(save(copy, "second draft\n", false));
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
+    PayloadRecord::Entries entries;
+    QCOMPARE(PayloadRecord::read(folder, entries), PayloadRecord::State::Read);
+    QVERIFY(PayloadRecord::lists(entries, coming));
 }
 
 // A notice for a copy whose bytes and time are what the item took (an

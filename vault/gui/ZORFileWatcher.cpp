@@ -436,6 +436,10 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
         }
         if (renewed && !moved)
             failed = !attempt([&] { saveIndex(file, vault, oldPayload); });
+        // The save settled the folder's record for the running command too,
+        // whose payloads there may still be on their way.
+        if (!failed && command.joined())
+            PayloadRecord::recordNames(vault->GetFullPhysicalPath(), {});
         // Not taken, or its index not saved: the item names its old payload
         // again. One read again from the drive is another item, and this one gone.
         if (renewed && failed && file &&
