@@ -299,12 +299,18 @@ void TestFileWatcher::savedCopyIsWrittenBack()
 }
 
 // A write-back whose index cannot be saved: the item keeps its old payload,
-// what was written goes, and the edit goes in at the next try.
+// what was written goes, and the note still describes the item; the edit
+// goes in at the next try, and the note follows the new payload.
 void TestFileWatcher::indexNotSaved()
 {
     ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
     const QString copy = copyOf(file);
     const QString payload = file->GetFullPhysicalPath();
+    const QString notePath = WorkingCopyNote::pathFor(m_dir->path());
+    m_watcher->removeFile(copy);
+    WorkingCopyNote::of(file, qobject_cast<ZORVault *>(root()->getItem("Vault")), copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+    WorkingCopyNote note;
     const QByteArray before = readAll(payload);
     const QDir folder = QFileInfo(payload).dir();
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
@@ -317,6 +323,9 @@ void TestFileWatcher::indexNotSaved()
     QCOMPARE(file->GetFullPhysicalPath(), payload);
     QCOMPARE(readAll(payload), before);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
+    QVERIFY(note.read(notePath));
+    QVERIFY(note.itemUnchanged(file));
+    QVERIFY(!note.copyUnchanged(copy));
 
     // Before the notice comes: it finds the edit taken.
     m_watcher->setSaveRoad({});
@@ -325,6 +334,10 @@ void TestFileWatcher::indexNotSaved()
     QVERIFY(failed.isEmpty());
     QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
     QVERIFY(!QFileInfo::exists(payload));
+    QVERIFY(note.read(notePath));
+    QCOMPARE(note.payloadName, file->GetPhysicalName());
+    QVERIFY(note.itemUnchanged(file));
+    QVERIFY(note.copyUnchanged(copy));
 }
 
 // A write-back inside a running command (an edit saved while work runs):

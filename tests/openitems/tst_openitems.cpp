@@ -7,8 +7,8 @@
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
-#include "PayloadRecord.h"
 #include "ModalDriver.h"
+#include "PayloadRecord.h"
 #include "ReadOnlyFolder.h"
 #include "UnnamedPayloads.h"
 #include "WorkingCopyNote.h"
@@ -1061,7 +1061,8 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {"--child", "killedWhileWritingBack"});
         QVERIFY(child.waitForFinished(120000));
         const QByteArray out = child.readAllStandardOutput();
-        const QString privateFolder = QRegularExpression("private: ([^\n]*)\n").match(QString::fromUtf8(out)).captured(1);
+        const QString privateFolder =
+            QRegularExpression("private: ([^\n]*)\n").match(QString::fromUtf8(out)).captured(1);
         QVERIFY2(!privateFolder.isEmpty(), out.constData());
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().right(3000).constData());
 

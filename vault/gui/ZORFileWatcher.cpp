@@ -442,8 +442,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
             PayloadRecord::recordNames(vault->GetFullPhysicalPath(), {});
         // Not taken, or its index not saved: the item names its old payload
         // again. One read again from the drive is another item, and this one gone.
-        if (renewed && failed && file &&
-            QFileInfo(file->GetFullPhysicalPath()).fileName() != oldPayload)
+        if (renewed && failed && file && file->GetPhysicalName() != oldPayload)
             file->undoRenew(oldPayload);
     }
 
