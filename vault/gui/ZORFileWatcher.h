@@ -100,7 +100,8 @@ private:
     bool readyToLook(const QString &path);
     // The next look for a vanished copy.
     void checkAgain(const QString &path);
-    // Encrypts the copy into its item, shows a failure (or hands it to
+    // Encrypts the copy into a new payload of its item and saves the index
+    // (the old payload goes then), shows a failure (or hands it to
     // `failure`), and watches the path again. A copy that changed while it
     // was read is neither an error nor written: `Moved`, read again later.
     Outcome writeBack(const QString &path, QString *failure = nullptr);
