@@ -11,6 +11,7 @@
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 #include "UnnamedPayloads.h"
+#include "VaultFiles.h"
 #include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -68,24 +69,6 @@ void addFromMenu(MainWindow *w, const QString &shown, const QString &picked, Mod
     driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
     driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
     w->form()->actionAdd_Files->trigger();
-}
-
-// The payloads and half-written payloads in the folder, sorted.
-QStringList payloadsIn(const QString &folder)
-{
-    QStringList names;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPartialPayloadName(name))
-            names << name;
-    names.sort();
-    return names;
-}
-
-QStringList namedBy(const QString &index)
-{
-    QStringList names = ZORVault::payloadsOfIndexFile(index);
-    names.sort();
-    return names;
 }
 
 QStringList sorted(QStringList list)

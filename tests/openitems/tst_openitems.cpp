@@ -11,6 +11,7 @@
 #include "PayloadRecord.h"
 #include "ReadOnlyFolder.h"
 #include "UnnamedPayloads.h"
+#include "VaultFiles.h"
 #include "WorkingCopyNote.h"
 #include "XdgDocumentLauncher.h"
 #include "ZORCloudVault.h"
@@ -68,24 +69,6 @@ const QString PluginMissing =
 const QString InUse = QStringLiteral("This file is already open or being used.");
 
 const QString WriteBackSerial = QStringLiteral("WRITEBK1");
-
-// The payloads and half-written payloads in a vault folder, sorted.
-QStringList payloadsIn(const QString &folder)
-{
-    QStringList names;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPartialPayloadName(name))
-            names << name;
-    names.sort();
-    return names;
-}
-
-QStringList namedBy(const QString &index)
-{
-    QStringList names = ZORVault::payloadsOfIndexFile(index);
-    names.sort();
-    return names;
-}
 
 QString invalidQuestion(const QString &name)
 {

@@ -3,15 +3,36 @@
 #include "FileCipher.h"
 #include "FileFixtures.h"
 #include "KeyFactory.h"
+#include "UnnamedPayloads.h"
 #include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORItemContainer.h"
 #include "ZORVault.h"
 
+#include <QDir>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The payloads and half-written payloads in a vault folder, sorted.
+inline QStringList payloadsIn(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPartialPayloadName(name))
+            names << name;
+    names.sort();
+    return names;
+}
+
+// The payloads an index file names, sorted.
+inline QStringList namedBy(const QString &index)
+{
+    QStringList names = ZORVault::payloadsOfIndexFile(index);
+    names.sort();
+    return names;
+}
 
 // Every file item below the container, by its path below it ("a/b.txt").
 inline void listVaultFiles(const ZORItemContainer *container, const QString &prefix,
