@@ -289,7 +289,9 @@ int runChild(const QString &how)
             if (!progress || progress->value() < 2)
                 return;
             timer->stop();
-            std::printf("ready\n");
+            // A busy machine may let the paste go past its second item
+            // before this look: the parent judges by where it was held.
+            std::printf("held at: %d\nready\n", progress->value());
             std::fflush(stdout);
             // Inside the paste's loop until the signal was handled.
             QElapsedTimer held;
@@ -661,8 +663,9 @@ private slots:
         // The files that completed before the signal, the one under way maybe too.
         QTest::newRow("SIGTERMDuringAdd") << "SIGTERMDuringAdd"
                                           << "de_DE" << int(SIGTERM) << QByteArray("after") << "^f01(,f02)?$";
+        // The items pasted when the paste was held, the one under way maybe too.
         QTest::newRow("SIGTERMDuringPaste") << "SIGTERMDuringPaste"
-                                            << "de_DE" << int(SIGTERM) << QByteArray("after") << "^f01,f02(,f03)?$";
+                                            << "de_DE" << int(SIGTERM) << QByteArray("after") << "held";
     }
 
     void exitStatus()
@@ -707,7 +710,19 @@ private slots:
         QVERIFY2(out.contains("\nlanguage: " + language.toUtf8() + "\n"), out.constData());
         if (!item.isEmpty())
             QVERIFY2(out.contains("\nitem: " + item + "\n"), out.constData());
-        if (!saved.isEmpty()) {
+        if (saved == QLatin1String("held")) {
+            const QString text = QString::fromUtf8(out);
+            const int at = QRegularExpression("held at: (\\d+)\n").match(text).captured(1).toInt();
+            QVERIFY2(at >= 2, out.constData());
+            QStringList done;
+            for (int n = 1; n <= at; ++n)
+                done << QString("f%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QString names = QRegularExpression("\nsaved: ([^\n]*)\n").match(text).captured(1);
+            const QString withNext =
+                (done + QStringList{QString("f%1").arg(at + 1, 2, 10, QLatin1Char('0'))}).join(',');
+            QVERIFY2(names == done.join(',') || names == withNext,
+                     qPrintable(names + " held at " + QString::number(at)));
+        } else if (!saved.isEmpty()) {
             const QString names = QRegularExpression("\nsaved: ([^\n]*)\n").match(QString::fromUtf8(out)).captured(1);
             QVERIFY2(QRegularExpression(saved).match(names).hasMatch(), out.constData());
         }
