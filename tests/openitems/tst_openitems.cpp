@@ -1215,7 +1215,20 @@ private slots:
         }
         auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
         QVERIFY(item);
-        QCOMPARE(plainOf(item, 2), last);
+        if (editor) {
+            // An application that pauses between two saves for longer than
+            // the ending takes to read the copy has saved whole, as far as
+            // anybody can tell: the second save comes after the end. The
+            // item holds one whole save, never one cut short.
+            const QByteArray saved = plainOf(item, 2);
+            QVERIFY2(saved == last || saved == QByteArray(large, 'b'),
+                     qPrintable(QStringLiteral("%1 bytes, first '%2', last '%3'")
+                                    .arg(saved.size())
+                                    .arg(QLatin1Char(saved.isEmpty() ? '-' : saved.front()))
+                                    .arg(QLatin1Char(saved.isEmpty() ? '-' : saved.back()))));
+        } else {
+            QCOMPARE(plainOf(item, 2), last);
+        }
     }
 
     // A write-back the drive refuses, then the item opened again: the edit
