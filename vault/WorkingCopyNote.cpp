@@ -76,6 +76,34 @@ bool readList(QDataStream &in, qint64 bodySize, QStringList *list)
     return true;
 }
 
+// The SHA-256 of a whole open file, read from its start without moving its
+// offset; empty when it cannot be read.
+QByteArray digestOfDescriptor(int fd)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
+        return QByteArray();
+    QByteArray buffer(int(DigestPiece), Qt::Uninitialized);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        if (!EVP_DigestUpdate(context.get(), buffer.constData(), size_t(n)))
+            return QByteArray();
+        at += n;
+    }
+    QByteArray digest(DigestSize, Qt::Uninitialized);
+    unsigned int length = 0;
+    if (!EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(digest.data()), &length) ||
+        int(length) != DigestSize)
+        return QByteArray();
+    return digest;
+}
+
 qint64 nanoseconds(const struct timespec &t)
 {
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -100,27 +128,9 @@ CopyState CopyState::ofDescriptor(int fd)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return CopyState();
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
-        return CopyState();
-    QByteArray buffer(int(DigestPiece), Qt::Uninitialized);
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return CopyState();
-        if (n == 0)
-            break;
-        if (!EVP_DigestUpdate(context.get(), buffer.constData(), size_t(n)))
-            return CopyState();
-        at += n;
-    }
     CopyState state;
-    state.digest = QByteArray(DigestSize, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (!EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(state.digest.data()), &length) ||
-        int(length) != DigestSize)
+    state.digest = digestOfDescriptor(fd);
+    if (state.digest.isEmpty())
         return CopyState();
     // The status taken before the bytes were read: a save that ends during
     // the reading changes the time the next look sees.
@@ -404,23 +414,5 @@ QByteArray WorkingCopyNote::digestOf(const QString &path)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return QByteArray();
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
-        return QByteArray();
-    QByteArray buffer(int(DigestPiece), Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = source.read(buffer.data(), DigestPiece);
-        if (n < 0)
-            return QByteArray();
-        if (n == 0)
-            break;
-        if (!EVP_DigestUpdate(context.get(), buffer.constData(), size_t(n)))
-            return QByteArray();
-    }
-    QByteArray digest(DigestSize, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (!EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(digest.data()), &length) ||
-        int(length) != DigestSize)
-        return QByteArray();
-    return digest;
+    return digestOfDescriptor(source.handle());
 }
