@@ -1,10 +1,9 @@
 #include "PayloadOwners.h"
 
+#include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
-#include "ZORCloudVault.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
-#include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
 #include <QDir>
@@ -42,11 +41,7 @@ void count(const QStringList &names, QHash<QString, int> &named)
 QStringList namesOfIndexFile(const QString &path)
 {
     try {
-        try {
-            return ZORVault::payloadsOfIndexFile(path);
-        } catch (const ZORException &) {
-            return ZORCloudVault::payloadsOfIndexFile(path);
-        }
+        return UnnamedPayloads::payloadsOfIndexFile(path);
     } catch (const std::exception &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "Index" << path << "unreadable, taken to name nothing:" << e.what();

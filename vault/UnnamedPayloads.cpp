@@ -70,13 +70,11 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
         // What a save kept of an index (".bak") may name payloads removed since.
         bool current = file.endsWith(QLatin1String(".idx"));
         try {
-            try {
-                listed = ZORVault::payloadsOfIndexFile(path);
-            } catch (const ZORException &) {
-                // A cloud vault's index has a form of its own, and its files need not lie here.
-                listed = ZORCloudVault::payloadsOfIndexFile(path);
+            bool cloud = false;
+            listed = UnnamedPayloads::payloadsOfIndexFile(path, &cloud);
+            // A cloud vault's index has a form of its own, and its files need not lie here.
+            if (cloud)
                 current = false;
-            }
         } catch (const std::exception &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "Index" << path << "unreadable, no payload of" << vaultFolder << "removed:" << e.what();
@@ -192,4 +190,18 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     if (!only && kept == 0)
         PayloadRecord::dropSettled(vaultFolder);
     return removed;
+}
+
+QStringList UnnamedPayloads::payloadsOfIndexFile(const QString &path, bool *cloud)
+{
+    if (cloud)
+        *cloud = false;
+    try {
+        return ZORVault::payloadsOfIndexFile(path);
+    } catch (const ZORException &) {
+        QStringList names = ZORCloudVault::payloadsOfIndexFile(path);
+        if (cloud)
+            *cloud = true;
+        return names;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Payload files in a vault folder that nothing names: those of a command whose
 // save failed, and those a killed run wrote before its save, whole or half
@@ -27,4 +28,8 @@ public:
     // at, record or not, and the record stays; without, the record loses what
     // is settled. The number removed, or -1 when the folder was left alone.
     static int sweep(const QString &vaultFolder, const QSet<QString> *only = nullptr);
+    // The payload names an index file lists, read as a vault's or else as
+    // the cloud vault's (`cloud`, when given, tells which); throws when it
+    // reads as neither.
+    static QStringList payloadsOfIndexFile(const QString &path, bool *cloud = nullptr);
 };
