@@ -60,6 +60,15 @@ void login(MainWindow *w, const QString &password)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// The drive's vault list as the user's, then a login as the user makes it,
+// with no tips window.
+void logInOn(MainWindow *w, const QString &mount, const QString &password)
+{
+    QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+    MainWindowTestAccess::setDoNotShowHowTo(w, true);
+    login(w, password);
+}
+
 // Add File(s) from the menu with `picked` into the vault shown.
 void addFromMenu(MainWindow *w, const QString &shown, const QString &picked, ModalDriver &driver)
 {
@@ -179,10 +188,8 @@ private slots:
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
             auto w = std::make_unique<MainWindow>();
-            QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
-            MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
             ModalDriver none;
-            login(w.get(), options.password);
+            logInOn(w.get(), mount, options.password);
             QVERIFY(!w->isScreenLocked());
             QVERIFY(vault(QStringLiteral("Work"))->isLoaded());
             QCOMPARE(none.seen().size(), 0);
@@ -346,10 +353,8 @@ private slots:
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
             auto w = std::make_unique<MainWindow>();
-            QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
-            MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
             ModalDriver none;
-            login(w.get(), options.password);
+            logInOn(w.get(), mount, options.password);
             QVERIFY(!w->isScreenLocked());
             QCOMPARE(none.seen().size(), 0);
             auto *item = dynamic_cast<ZORFile *>(vault(QStringLiteral("Home"))->getItemAt(0));
@@ -375,9 +380,7 @@ private slots:
         StartUpEnvironment env;
         MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
         MainWindow w;
-        QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
-        MainWindowTestAccess::setDoNotShowHowTo(&w, true);
-        login(&w, PreparedDrive::Options().password);
+        logInOn(&w, mount, PreparedDrive::Options().password);
         QVERIFY(!w.isScreenLocked());
         w.show();
         QApplication::setActiveWindow(&w);
@@ -419,9 +422,7 @@ private slots:
         StartUpEnvironment env;
         MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
         MainWindow w;
-        QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
-        MainWindowTestAccess::setDoNotShowHowTo(&w, true);
-        login(&w, PreparedDrive::Options().password);
+        logInOn(&w, mount, PreparedDrive::Options().password);
         QVERIFY(!w.isScreenLocked());
         w.show();
         QApplication::setActiveWindow(&w);
