@@ -225,8 +225,11 @@ public:
     quint64 getListFileSize(QStringList paths);
     quint64 getDirSize(QString path);
     qint64 getFileSize(QString path);
-    // Whether a folder can be made inside the local folder (tried, then removed).
+    // Whether a folder can be made inside the local folder (tried, then removed);
+    // never one behind a link on a drive.
     bool canAddFile(const QFileInfo &dir) const;
+    // The refusal of a folder that lies behind a link on a drive.
+    static QString driveLinkText(const QString &folder);
     // Wipes the sources of the running transfer that went into the vault,
     // under each of the paths (a file, or a folder whose files went in), then
     // the folders left empty, deepest first. Files reached through a link

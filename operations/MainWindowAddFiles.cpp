@@ -478,7 +478,8 @@ qint64 MainWindow::getFileSize(QString path)
 
 bool MainWindow::canAddFile(const QFileInfo &dir) const
 {
-    if (dir.isFile())
+    // Not even the probe goes through a drive's link.
+    if (dir.isFile() || DriveFile::leadsOffDrive(dir.absoluteFilePath()))
         return false;
     const QString probe = dir.absoluteFilePath() + QLatin1Char('/') + QUuid::createUuid().toString();
     QDir parent;

@@ -1,6 +1,7 @@
 // Extracting vault items into a local folder.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "EventWait.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
@@ -43,6 +44,14 @@ bool isSafeName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 } // namespace
+
+// Whatever a drive holds behind its link may lead anywhere on the computer.
+QString MainWindow::driveLinkText(const QString &folder)
+{
+    return tr("Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. "
+              "Please choose a real folder of the drive or a folder of your computer.")
+        .arg(FormMirror::ownOrder(folder));
+}
 
 bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath)
 {
@@ -116,8 +125,13 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         return written;
     }
 
+    // On a drive the folder is made real, never entered through a link there.
+    if (DriveFile::leadsOffDrive(output)) {
+        showMessage(QMessageBox::Warning, windowTitle(), driveLinkText(output), {okCaption()});
+        return false;
+    }
     // A file of that name is in the way, or the folder cannot be made.
-    if ((QFileInfo::exists(output) && !QFileInfo(output).isDir()) || !QDir().mkpath(output)) {
+    if ((QFileInfo::exists(output) && !QFileInfo(output).isDir()) || !DriveFile::makeFolder(output)) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
         return false;
@@ -206,6 +220,11 @@ void MainWindow::on_actionDecrypt_File_triggered()
     }
     if (target.isEmpty() || isScreenLocked())
         return;
+    // The dialog shows a drive's links as folders; below one nothing is written.
+    if (DriveFile::leadsOffDrive(target)) {
+        showMessage(QMessageBox::Information, windowTitle(), driveLinkText(target), {okCaption()});
+        return;
+    }
     // A fresh folder proves the target writable without touching the user's files.
     if (!canAddFile(QFileInfo(target))) {
         showMessage(QMessageBox::Information, windowTitle(),

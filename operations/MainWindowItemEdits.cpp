@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ConfirmFileDeleteDialog.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "IdlePause.h"
@@ -112,7 +113,9 @@ void MainWindow::on_actionNew_Folder_triggered()
         const QModelIndex current = ui->fsDirView->currentIndex();
         if (current.isValid() && localDirModel)
             parent = QFileInfo(localDirModel->filePath(current)).absoluteFilePath();
-        if (parent.isEmpty() || !isSafeFolderName(name) || !QDir(parent).mkdir(name)) {
+        // Never into a folder behind a drive's link, which may lead anywhere.
+        if (parent.isEmpty() || !isSafeFolderName(name) || DriveFile::leadsOffDrive(parent) ||
+            !QDir(parent).mkdir(name)) {
             showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
                         {okCaption()});
         } else {

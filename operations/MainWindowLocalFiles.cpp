@@ -1,6 +1,7 @@
 // Renaming, deleting and copying files and folders of the computer pane.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "FileUtils.h"
 #include "LocalFileSystemModel.h"
 #include "ZORInputDialog.h"
@@ -99,7 +100,7 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         if (QFile::exists(target)) {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("An item with the name you specified already exists. Please try again."), {okCaption()});
-        } else if (!QDir().rename(row.absoluteFilePath(), target)) {
+        } else if (DriveFile::leadsOffDrive(row.absolutePath()) || !QDir().rename(row.absoluteFilePath(), target)) {
             showMessage(QMessageBox::Information, windowTitle(), tr("The application can not rename a file"),
                         {okCaption()});
         }
@@ -156,6 +157,11 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
     // Into itself or below itself the copy would never end.
     if (isWithin(destination, source))
         return false;
+    // Nothing is copied through a drive's link, which may lead anywhere.
+    if (DriveFile::leadsOffDrive(destination)) {
+        showMessage(QMessageBox::Warning, windowTitle(), driveLinkText(destination), {okCaption()});
+        return false;
+    }
 
     // Links are copied as links, never followed.
     if (info.isSymLink() || !info.isDir()) {
@@ -204,7 +210,7 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
             QCoreApplication::processEvents();
         }
     } else {
-        QDir().mkdir(targetFolder);
+        DriveFile::makeFolder(targetFolder);
     }
     progressDialog->setCurItemSize(0);
     progressDialog->setTaskInformation(QCoreApplication::translate("MainWindowClass", "Copy folder..."),

@@ -129,8 +129,9 @@ QString absoluteClean(const QString &path)
 // The real folder a computer folder stands for, every link of the user's
 // resolved one part at a time; empty (errno set) when there is none, or when
 // the way leads through a link that lies on a drive or in the private folder,
-// which is never followed.
-QString resolved(const QString &folder)
+// which is never followed (then *throughDrive, if given, is set). With
+// `missingTail`, parts from the first missing one on are kept as they stand.
+QString resolved(const QString &folder, bool missingTail = false, bool *throughDrive = nullptr)
 {
     QStringList pending = absoluteClean(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString done = QStringLiteral("/");
@@ -146,13 +147,20 @@ QString resolved(const QString &folder)
         const QString next = done == QLatin1String("/") ? done + part : done + QLatin1Char('/') + part;
         const QByteArray name = QFile::encodeName(next);
         struct stat st;
-        if (::lstat(name.constData(), &st) != 0)
-            return QString();
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno != ENOENT || !missingTail)
+                return QString();
+            pending.prepend(part);
+            return QDir::cleanPath(done + QLatin1Char('/') + pending.join(QLatin1Char('/')));
+        }
         if (!S_ISLNK(st.st_mode)) {
             done = next;
             continue;
         }
-        if (++links > 40 || !DriveFile::driveRootOf(next).isEmpty()) {
+        const bool onDrive = !DriveFile::driveRootOf(next).isEmpty();
+        if (++links > 40 || onDrive) {
+            if (onDrive && throughDrive)
+                *throughDrive = true;
             errno = ELOOP;
             return QString();
         }
@@ -281,6 +289,64 @@ bool DriveFile::makeRealFolder(const QString &root, const QString &folder, mode_
     return true;
 }
 
+bool DriveFile::leadsOffDrive(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QString path = absoluteClean(folder);
+    QString root = driveRootOf(path);
+    if (root.isEmpty()) {
+        // The computer's folder: the user's links are followed to where they
+        // lead, and the drive rules hold should that be on a drive.
+        bool throughDrive = false;
+        path = resolved(path, true, &throughDrive);
+        if (path.isEmpty())
+            return throughDrive;
+        root = driveRootOf(path);
+        if (root.isEmpty())
+            return false;
+    }
+    QStringList parts;
+    QString current;
+    if (!partsBelow(root, path, &parts, &current))
+        return true;
+    struct stat st;
+    if (::stat(QFile::encodeName(current).constData(), &st) != 0)
+        return false;
+    const dev_t device = st.st_dev;
+    for (const QString &part : qAsConst(parts)) {
+        current += QLatin1Char('/') + part;
+        // Missing (made as a real folder later) or in the way as a file: not
+        // a way off the drive; the write itself fails on what is in the way.
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0)
+            return false;
+        if (S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) && st.st_dev != device))
+            return true;
+        if (!S_ISDIR(st.st_mode))
+            return false;
+    }
+    return false;
+}
+
+bool DriveFile::makeFolder(const QString &folder, mode_t mode)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = absoluteClean(folder);
+    QString root = driveRootOf(path);
+    QString real = path;
+    if (root.isEmpty()) {
+        real = resolved(path, true);
+        if (real.isEmpty())
+            return false;
+        root = driveRootOf(real);
+        // The computer's: made as the user's links lead.
+        if (root.isEmpty())
+            return QDir().mkpath(path);
+    }
+    return makeRealFolder(root, real, mode);
+}
+
 bool DriveFile::isRegularFile(const QString &path)
 {
     struct stat st;
@@ -297,8 +363,11 @@ int DriveFile::openFolder(const QString &root, const QString &folder)
 {
     if (!root.isEmpty())
         return walk(root, folder, false, 0);
-    if (!driveRootOf(folder).isEmpty())
-        return openAt(AT_FDCWD, QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    // On a drive no part below its mount point is a link: any of them could
+    // lead a write off the drive.
+    const QString ownRoot = driveRootOf(folder);
+    if (!ownRoot.isEmpty())
+        return walk(ownRoot, absoluteClean(folder), false, 0);
     // The computer's folder is the user's: a Downloads that is a link to
     // another disk is where the user means the file to go.
     const QString real = resolved(folder);

@@ -41,6 +41,18 @@ bool isRealFolder(const QString &root, const QString &folder);
 // something else or lies off root's device. A missing root is made as given.
 bool makeRealFolder(const QString &root, const QString &folder, mode_t mode = 0755);
 
+// Whether a write to `folder` would pass a link of a drive: `folder`, or the
+// real folder the user's links on the computer lead to, lies below a drive's
+// mount point (or in the private folder), and some part of it from there down
+// is a link or lies on another device. Parts still missing end the look.
+bool leadsOffDrive(const QString &folder);
+
+// Creates `folder` with its missing parents: below a drive's mount point (or
+// in the private folder) as real folders (makeRealFolder from there); on the
+// computer as the user's links lead, the drive rules holding again where they
+// lead onto a drive. False when it cannot be made or would pass a drive's link.
+bool makeFolder(const QString &folder, mode_t mode = 0755);
+
 // A regular file (not a link) at `path`.
 bool isRegularFile(const QString &path);
 // Anything at `path`, a link itself included (lstat).
@@ -49,10 +61,10 @@ bool isPresent(const QString &path);
 // The descriptor of `folder` opened O_DIRECTORY, walked down from `root` one
 // part at a time without following a link and checked to lie on root's
 // device; -1 otherwise (errno set). Without a root: on a drive or in the
-// private folder only the last part is opened without following a link; a
-// folder of the computer is followed to the real folder the user's links
-// lead to, and the drive rules apply again, from its mount point, should that
-// lie on a drive. The caller closes it.
+// private folder walked the same way from its mount point (the private
+// folder); a folder of the computer is followed to the real folder the user's
+// links lead to, and the drive rules apply again, from its mount point,
+// should that lie on a drive. The caller closes it.
 int openFolder(const QString &root, const QString &folder);
 } // namespace DriveFile
 

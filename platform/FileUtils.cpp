@@ -13,7 +13,6 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -110,12 +109,19 @@ bool removeEntry(const QString &path)
 {
     return ::unlink(encoded(path).constData()) == 0;
 }
+
+// Whether the folder `path` lies in passes a drive's link: a removal, rename
+// or change there could reach a file off the drive.
+bool inFolderOffDrive(const QString &path)
+{
+    return DriveFile::leadsOffDrive(QFileInfo(path).absolutePath());
+}
 } // namespace
 
 bool FileUtils::wipe(const QString &path)
 {
     qDebug() << "FileUtils::wipeFile " << path;
-    if (path.isEmpty())
+    if (path.isEmpty() || inFolderOffDrive(path))
         return false;
     // No O_CREAT: a missing file stays missing. O_NOFOLLOW: a link's target is
     // not ours to overwrite. O_NONBLOCK: a FIFO must not hang us before the
@@ -132,7 +138,7 @@ bool FileUtils::removeFile(const QString &path, bool secure)
 {
     qDebug() << "FileUtils::removeFile " << path;
     struct stat st;
-    if (!lstatPath(path, &st))
+    if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return false;
     if (S_ISDIR(st.st_mode))
         return removeDir(path, secure);
@@ -146,7 +152,7 @@ bool FileUtils::removeDir(const QString &path, bool secure)
     qDebug() << "FileUtils::removeDir" << path;
     struct stat st;
     // Never through a link: that would empty a folder elsewhere.
-    if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode))
+    if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode) || inFolderOffDrive(path))
         return false;
 
     // Links are listed too (System takes dangling ones) and removed themselves,
@@ -223,16 +229,27 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     if (target.isEmpty())
         return false;
     QFile in(source);
+    const bool resource = source.startsWith(QLatin1Char(':'));
     // Only a regular file is copied, and a FIFO is never waited on.
-    if (source.startsWith(QLatin1Char(':')) ? !in.open(QIODevice::ReadOnly) : !openRegular(in, source))
+    if (resource ? !in.open(QIODevice::ReadOnly) : !openRegular(in, source))
         return false;
+    // Resources report read-only permissions; the copy stays writable for us.
+    struct stat st;
+    mode_t mode = 0644;
+    if (!resource) {
+        if (::fstat(in.handle(), &st) != 0)
+            return false;
+        mode = (st.st_mode & 07777) | S_IWUSR;
+    }
 
-    // The copy goes to a temporary file beside the target and replaces the
-    // target in one rename, so the old target survives any failure.
-    const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
-                       QStringLiteral(".XXXXXX"));
-    if (!out.open())
+    // The drive writer: a new file beside the target, renamed over it once
+    // complete, so the old target survives any failure; and on a drive no
+    // folder on the way is a link.
+    DriveSaveFile out(target);
+    out.setFileMode(mode);
+    // Bytes not yet on disk never take the place of a file that is.
+    out.setSync(sync == Sync::WithBatch ? DriveSaveFile::Sync::WithBatch : DriveSaveFile::Sync::BeforeRename);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
 
     QByteArray buffer(int(kCopyChunk), Qt::Uninitialized);
@@ -253,30 +270,14 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
             piece(done, total);
         }
     }
-    if (!in.atEnd() || !out.flush())
+    if (!in.atEnd())
         return false;
-    // Bytes not yet on disk never take the place of a file that is.
-    const bool replaces = QFileInfo::exists(target);
-    if (sync == Sync::BeforeRename || replaces) {
-        SyncBatch::countSync();
-        if (::fsync(out.handle()) != 0)
-            return false;
-    }
-
-    // Resources report read-only permissions; the copy stays writable for us.
-    out.setPermissions(in.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    out.close();
-    if (::rename(encoded(out.fileName()).constData(), encoded(target).constData()) != 0)
-        return false;
-    out.setAutoRemove(false);
-    if (sync == Sync::WithBatch)
-        SyncBatch::add(target);
-    return true;
+    return out.commit();
 }
 
 bool FileUtils::rename(const QString &source, const QString &target)
 {
-    if (source.isEmpty() || target.isEmpty())
+    if (source.isEmpty() || target.isEmpty() || inFolderOffDrive(source) || inFolderOffDrive(target))
         return false;
     if (::rename(encoded(source).constData(), encoded(target).constData()) == 0)
         return true;
@@ -297,7 +298,7 @@ bool FileUtils::rename(const QString &source, const QString &target)
 QString FileUtils::moveAside(const QString &path, const QString &suffix)
 {
     struct stat st;
-    if (!lstatPath(path, &st))
+    if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return QString();
     const QString base = path + suffix;
     for (int n = 0; n < 10000; ++n) {
@@ -451,7 +452,11 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     times[0].tv_sec = time_t(time.toSecsSinceEpoch());
     times[0].tv_nsec = 0;
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, 0) == 0 ? 0 : -1;
+    // On a drive neither a folder on the way nor the name itself is followed.
+    if (inFolderOffDrive(path))
+        return -1;
+    const int flags = DriveFile::driveRootOf(path).isEmpty() ? 0 : AT_SYMLINK_NOFOLLOW;
+    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, flags) == 0 ? 0 : -1;
 }
 
 bool FileUtils::isPortableFileName(const QString &name)

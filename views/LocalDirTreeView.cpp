@@ -1,5 +1,6 @@
 #include "LocalDirTreeView.h"
 
+#include "DriveFile.h"
 #include "MainWindow.h"
 #include "ZORDrop.h"
 #include "ZORView.h"
@@ -138,7 +139,9 @@ void LocalDirTreeView::dropEvent(QDropEvent *event)
     if (!ZORDrop::hasUsableData(event->mimeData()))
         return;
     const QString folder = folderAt(indexAt(event->posF().toPoint()));
-    if (folder.isEmpty() || !mainWindow || !mainWindow->canAddFile(QFileInfo(folder))) {
+    // One behind a drive's link goes on to the drop, which says why it refuses.
+    if (folder.isEmpty() || !mainWindow ||
+        (!DriveFile::leadsOffDrive(folder) && !mainWindow->canAddFile(QFileInfo(folder)))) {
         event->ignore();
         return;
     }

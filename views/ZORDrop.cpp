@@ -14,6 +14,7 @@
 #include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
 
@@ -538,7 +539,7 @@ void ZORDrop::localDragMove(QAbstractItemView *view, MainWindow *window, QDragMo
     }
     hover(view, hovered);
     const QMimeData *mime = event->mimeData();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() ||
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || DriveFile::leadsOffDrive(folder) ||
         (!mime->hasFormat(QLatin1String(ItemFormat)) && !localPathsMayCopy(localPaths(mime), folder))) {
         event->ignore();
         return;
@@ -552,6 +553,12 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     // A folder that vanished ends the drop with nothing refreshed.
     if (!window || window->isScreenLocked() || folder.isEmpty() || !QFileInfo(folder).isDir()) {
         event->ignore();
+        return;
+    }
+    // A folder behind a drive's link may lead anywhere: nothing goes there.
+    if (DriveFile::leadsOffDrive(folder)) {
+        event->ignore();
+        warn(window, window, MainWindow::driveLinkText(folder));
         return;
     }
     const QMimeData *mime = event->mimeData();

@@ -567,6 +567,67 @@ private slots:
         QVERIFY(QFileInfo(root + "/home/linked").isSymLink());
     }
 
+    // Below a drive's mount point no folder is entered through a link the
+    // drive holds: "Save File(s) to..." into a folder behind one ("Old" ->
+    // a folder of the computer) is refused with a message and writes nothing
+    // there; into a real folder of the drive it works. A vault folder whose
+    // name is such a link inside a real target is refused on its own.
+    void driveLinks_data()
+    {
+        // Below the drive's vault area: "Old" -> a computer folder holding
+        // "sub"; "Real" a real folder.
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("linkAtSel");  // "Sel" in the chosen folder is a link to the computer folder
+        QTest::addColumn<QString>("refused"); // the folder the box names, below the vault area; "" none
+        QTest::newRow("below a drive's link") << "Old/sub" << false << "Old/sub";
+        QTest::newRow("a drive's link itself") << "Old" << false << "Old";
+        QTest::newRow("a real folder of the drive") << "Real/sub" << false << "";
+        QTest::newRow("a vault folder's name a link") << "Real" << true << "Real/Sel";
+    }
+    void driveLinks()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, linkAtSel);
+        QFETCH(QString, refused);
+        QVERIFY(vault());
+        const QString area = m_session->mount + QStringLiteral("/VennoxVeltrane Vault/");
+        const QString computer = target();
+        QVERIFY(QDir().mkpath(computer + "/sub"));
+        QFile::remove(area + "Old");
+        QVERIFY(QFile::link(computer, area + "Old"));
+        const QString out = area + chosen;
+        QDir(area + "Real").removeRecursively();
+        QVERIFY(QDir().mkpath(area + "Real/sub"));
+        if (linkAtSel)
+            QVERIFY(QFile::link(computer, out + "/Sel"));
+        select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        if (linkAtSel)
+            driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        ui()->actionDecrypt_File->trigger();
+        QCOMPARE(driver.pending(), 0);
+        const QString refusal = QStringLiteral("Unable to save file into folder [%1]: it lies behind a link on a "
+                                               "drive, which may lead off the drive. Please choose a real folder of "
+                                               "the drive or a folder of your computer.");
+        if (!refused.isEmpty())
+            QCOMPARE(driver.texts().value(1), refusal.arg(area + refused));
+        // Nothing reached the computer's folder through the drive's link.
+        QCOMPARE(tree(computer), QStringList{"sub"});
+        QVERIFY(QFileInfo(area + "Old").isSymLink());
+        if (refused.isEmpty() || linkAtSel) {
+            QCOMPARE(driver.texts().last(), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+            QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
+        }
+        if (refused.isEmpty()) {
+            QCOMPARE(tree(out), QStringList({"Sel", "Sel/Inner", "Sel/Inner/f.txt", "Sel/g.txt", "top.txt"}));
+            QCOMPARE(readAll(out + "/Sel/Inner/f.txt"), QByteArray("f content"));
+            QCOMPARE(readAll(out + "/Sel/g.txt"), QByteArray("g content"));
+        }
+    }
+
     // Names from a crafted index never write outside the target.
     void unsafeNames_data()
     {

@@ -88,6 +88,10 @@ private slots:
     void writerRefusesFolderThatIsNotReal();
     void computerFoldersAreTheUsers_data();
     void computerFoldersAreTheUsers();
+    void foldersMadeBelowADrive_data();
+    void foldersMadeBelowADrive();
+    void writersStayOnTheDrive_data();
+    void writersStayOnTheDrive();
     void neverLargerThanItsReaderTakes();
     void failedWriteKeepsTarget();
     void droppedWriteKeepsTarget();
@@ -300,6 +304,11 @@ void TestDriveFile::computerFoldersAreTheUsers_data()
                                          << "";
     QTest::newRow("a link in the private folder") << "private:Linked"
                                                   << "";
+    // A real folder reached through a link higher up: written through that link.
+    QTest::newRow("a link above the folder on the drive") << "SIMDRIVE/Linked/Downloads"
+                                                          << "";
+    QTest::newRow("a link above the folder in the private folder") << "private:Linked/Downloads"
+                                                                   << "";
 }
 
 void TestDriveFile::computerFoldersAreTheUsers()
@@ -318,12 +327,14 @@ void TestDriveFile::computerFoldersAreTheUsers()
     QVERIFY(makeLink(drive + QStringLiteral("/Vault"), path(QStringLiteral("home/stick"))));
     QVERIFY(makeLink(drive + QStringLiteral("/Linked"), path(QStringLiteral("home/stickLinked"))));
     QString privateLink;
+    QString privateTarget;
     if (folder.startsWith(QLatin1String("private:"))) {
-        privateLink = AppPaths::privateFolder() + QLatin1Char('/') + folder.mid(8);
+        privateLink = AppPaths::privateFolder() + QStringLiteral("/Linked");
+        privateTarget = AppPaths::privateFolder() + QLatin1Char('/') + folder.mid(8);
         QVERIFY(makeLink(path(QStringLiteral("disk")), privateLink));
     }
     DriveFile::addDriveMount(drive);
-    const QString target = (privateLink.isEmpty() ? path(folder) : privateLink) + QStringLiteral("/notes.txt");
+    const QString target = (privateLink.isEmpty() ? path(folder) : privateTarget) + QStringLiteral("/notes.txt");
     bool opened = false;
     {
         DriveSaveFile file(target);
@@ -345,6 +356,108 @@ void TestDriveFile::computerFoldersAreTheUsers()
     }
     QVERIFY(QDir(path(QStringLiteral("disk/Downloads"))).entryList(QDir::Files | QDir::Hidden).size() <=
             (lands == QLatin1String("disk/Downloads") ? 1 : 0));
+}
+
+// Folders made for a write (an extraction's, a copy's) below a drive's mount
+// point are real folders of the drive, made one part at a time; none is made
+// through a link the drive holds, wherever in the path it lies. The user's
+// own links on the computer lead where they lead, onto a drive too.
+void TestDriveFile::foldersMadeBelowADrive_data()
+{
+    QTest::addColumn<QString>("folder"); // below the fixture
+    QTest::addColumn<QString>("made");   // the real folder made, below the fixture; empty: refused
+    // Layout: "disk" real; drive "SIMDRIVE" with "Vault" real and "Vault/Old"
+    // -> disk; "home/stick" -> SIMDRIVE/Vault; "home/Downloads" -> disk.
+    QTest::newRow("below a drive's link") << "SIMDRIVE/Vault/Old/sub/deeper"
+                                          << "";
+    QTest::newRow("a drive's link itself") << "SIMDRIVE/Vault/Old"
+                                           << "";
+    QTest::newRow("a real folder of the drive") << "SIMDRIVE/Vault/New/sub"
+                                                << "SIMDRIVE/Vault/New/sub";
+    QTest::newRow("user's link to a drive's folder") << "home/stick/New"
+                                                     << "SIMDRIVE/Vault/New";
+    QTest::newRow("user's link, then the drive's link") << "home/stick/Old/sub"
+                                                        << "";
+    QTest::newRow("user's link on the computer") << "home/Downloads/sub"
+                                                 << "disk/sub";
+}
+
+void TestDriveFile::foldersMadeBelowADrive()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, made);
+    const QString drive = path(QStringLiteral("SIMDRIVE"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("disk"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/Vault")));
+    QVERIFY(makeLink(path(QStringLiteral("disk")), drive + QStringLiteral("/Vault/Old")));
+    QVERIFY(makeLink(drive + QStringLiteral("/Vault"), path(QStringLiteral("home/stick"))));
+    QVERIFY(makeLink(path(QStringLiteral("disk")), path(QStringLiteral("home/Downloads"))));
+    DriveFile::addDriveMount(drive);
+    const bool leadsOff = DriveFile::leadsOffDrive(path(folder));
+    const bool madeIt = DriveFile::makeFolder(path(folder));
+    DriveFile::removeDriveMount(drive);
+    QCOMPARE(leadsOff, made.isEmpty());
+    QCOMPARE(madeIt, !made.isEmpty());
+    if (made.isEmpty()) {
+        QVERIFY(QDir(path(QStringLiteral("disk"))).isEmpty());
+    } else {
+        QVERIFY(QFileInfo(path(made)).isDir());
+        QVERIFY(!isLink(path(made)));
+    }
+    QVERIFY(isLink(drive + QStringLiteral("/Vault/Old")));
+}
+
+// The program's other writers, given a path below a drive's link to a
+// folder of the computer: each refuses, and the computer's file stays as it
+// was. The same on the computer's own link goes ahead.
+void TestDriveFile::writersStayOnTheDrive_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("computerLink"); // the link is the user's, not the drive's
+    for (const char *writer : {"copy", "remove", "wipe", "rename", "moveAside", "time"}) {
+        QTest::addRow("%s below a drive's link", writer) << writer << false;
+        QTest::addRow("%s below the user's link", writer) << writer << true;
+    }
+}
+
+void TestDriveFile::writersStayOnTheDrive()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, computerLink);
+    const QString drive = path(QStringLiteral("SIMDRIVE"));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/Vault")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("disk"))));
+    const QString mine = write(QStringLiteral("disk/mine.txt"), "the user's");
+    const QDateTime time = QFileInfo(mine).lastModified();
+    const QString source = write(QStringLiteral("SIMDRIVE/Vault/source.txt"), "the drive's");
+    const QString folder = computerLink ? path(QStringLiteral("home/Old")) : drive + QStringLiteral("/Vault/Old");
+    QVERIFY(QDir().mkpath(path(QStringLiteral("home"))));
+    QVERIFY(makeLink(path(QStringLiteral("disk")), folder));
+    const QString through = folder + QStringLiteral("/mine.txt");
+    DriveFile::addDriveMount(drive);
+    bool done = false;
+    if (writer == QLatin1String("copy"))
+        done = FileUtils::copy(source, through);
+    else if (writer == QLatin1String("remove"))
+        done = FileUtils::remove(through);
+    else if (writer == QLatin1String("wipe"))
+        done = FileUtils::wipe(through);
+    else if (writer == QLatin1String("rename"))
+        done = FileUtils::rename(through, drive + QStringLiteral("/Vault/taken.txt"));
+    else if (writer == QLatin1String("moveAside"))
+        done = !FileUtils::moveAside(through, QStringLiteral(".unreadable")).isEmpty();
+    else if (writer == QLatin1String("time"))
+        done = FileUtils::setModificationTime(through, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))) == 0;
+    DriveFile::removeDriveMount(drive);
+    QCOMPARE(done, computerLink);
+    if (!computerLink) {
+        QCOMPARE(read(mine), QByteArray("the user's"));
+        QCOMPARE(QFileInfo(mine).lastModified(), time);
+        QCOMPARE(QDir(path(QStringLiteral("disk"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("mine.txt")});
+        QCOMPARE(read(source), QByteArray("the drive's"));
+    }
 }
 
 // A file its own reader would refuse is never written: the write past the
