@@ -50,7 +50,7 @@ QString MainWindow::driveLinkText(const QString &folder)
 {
     return tr("Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. "
               "Please choose a real folder of the drive or a folder of your computer.")
-        .arg(FormMirror::ownOrder(folder));
+        .arg(FormMirror::ownOrder(QDir::cleanPath(folder)));
 }
 
 bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath)

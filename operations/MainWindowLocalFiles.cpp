@@ -86,6 +86,11 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         return;
     const QList<QFileInfo> rows = selectedLocalRows();
     for (const QFileInfo &row : rows) {
+        // Behind a drive's link the row may be any file of the computer.
+        if (DriveFile::leadsOffDrive(row.absolutePath())) {
+            showMessage(QMessageBox::Information, windowTitle(), driveLinkText(row.absolutePath()), {okCaption()});
+            break;
+        }
         const QString oldName = FileUtils::getFileName(row.absoluteFilePath());
         ZORInputDialog prompt(this, windowTitle(), tr("Please enter its new name:") + QString(40, QLatin1Char(' ')),
                               QInputDialog::TextInput);
@@ -100,7 +105,7 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         if (QFile::exists(target)) {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("An item with the name you specified already exists. Please try again."), {okCaption()});
-        } else if (DriveFile::leadsOffDrive(row.absolutePath()) || !QDir().rename(row.absoluteFilePath(), target)) {
+        } else if (!QDir().rename(row.absoluteFilePath(), target)) {
             showMessage(QMessageBox::Information, windowTitle(), tr("The application can not rename a file"),
                         {okCaption()});
         }
@@ -117,6 +122,11 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
     QStringList paths;
     bool folder = false;
     for (const QFileInfo &row : selectedLocalRows()) {
+        // Behind a drive's link the row may be any file of the computer.
+        if (DriveFile::leadsOffDrive(row.absolutePath())) {
+            showMessage(QMessageBox::Information, windowTitle(), driveLinkText(row.absolutePath()), {okCaption()});
+            return;
+        }
         paths.append(row.absoluteFilePath());
         folder = row.isDir();
     }

@@ -551,6 +551,57 @@ private slots:
         QVERIFY(at(QStringLiteral("A/f1.txt")));
     }
 
+    // A folder of the drive shown on the computer pane behind a link the
+    // drive holds ("Old" -> a folder of the computer) takes no drop: the
+    // drag is refused, the drop says why, and nothing reaches the computer's
+    // folder. A real folder of the drive takes it.
+    void driveLinkedFolder_data()
+    {
+        QTest::addColumn<bool>("vaultItems");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("vault items below a drive's link") << true << true;
+        QTest::newRow("computer files below a drive's link") << false << true;
+        QTest::newRow("vault items in a real folder of the drive") << true << false;
+    }
+    void driveLinkedFolder()
+    {
+        QFETCH(bool, vaultItems);
+        QFETCH(bool, linked);
+        const QString area = m_session->mount + QStringLiteral("/VennoxVeltrane Vault/");
+        const QString computer = folder();
+        QVERIFY(QDir().mkpath(computer + QStringLiteral("/sub")));
+        QFile::remove(area + QStringLiteral("Old"));
+        QVERIFY(QFile::link(computer, area + QStringLiteral("Old")));
+        const QString shown = area + (linked ? QStringLiteral("Old/sub") : QStringLiteral("Real/sub"));
+        QVERIFY(QDir().mkpath(shown));
+        const QString from = folder();
+        write(from + QStringLiteral("/f1.txt"), "file 1");
+        std::unique_ptr<QMimeData> mime(vaultItems ? itemData({"A/f1.txt"})
+                                                   : urlData({from + QStringLiteral("/f1.txt")}));
+        const QPoint point = listedPoint(shown, QString());
+        QCOMPARE(hover(ui()->fsTreeView, point, mime.get()).accepted, !linked);
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        if (linked)
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        const Outcome outcome = dropOn(ui()->fsTreeView, point, mime.get());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(outcome.accepted, !linked);
+        if (linked) {
+            QCOMPARE(driver.texts(),
+                     QStringList(QStringLiteral("Unable to save file into folder [%1]: it lies behind a link on a "
+                                                "drive, which may lead off the drive. Please choose a real folder of "
+                                                "the drive or a folder of your computer.")
+                                     .arg(shown)));
+            QCOMPARE(QDir(computer + QStringLiteral("/sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+        } else {
+            QCOMPARE(readAll(shown + QStringLiteral("/f1.txt")), QByteArray("file 1"));
+        }
+        QVERIFY(QFileInfo(area + QStringLiteral("Old")).isSymLink());
+        QVERIFY(at(QStringLiteral("A/f1.txt")));
+    }
+
     // The lock refuses drags and drops and stops a running drop before the
     // next item: nothing asked, nothing deleted. A failure shows its text.
     void lockAndFailure()

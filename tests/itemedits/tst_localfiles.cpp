@@ -347,6 +347,46 @@ private slots:
         QCOMPARE(readAll(destination + "/Big/1.bin"), randomBytes(3 << 20, 1));
     }
 
+    // The computer pane shows a drive's link ("Old" -> a folder of the
+    // computer) as a folder: Rename, Delete and a copy into it are refused
+    // with a message before anything is asked, and the computer's files stay.
+    void driveLinkRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("copy") << "copy";
+    }
+    void driveLinkRefused()
+    {
+        QFETCH(QString, command);
+        QVERIFY(session());
+        const QString linked = m_session->mount + "/VennoxVeltrane Vault/Old";
+        const QString computer = folder();
+        writeIn(computer + "/mine.txt", "the user's");
+        QFile::remove(linked);
+        QVERIFY(QFile::link(computer, linked));
+        list(linked, {"mine.txt"});
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        if (command == "rename") {
+            w()->on_actionLocalRenameItem_triggered();
+        } else if (command == "delete") {
+            w()->on_actionLocalDeleteItem_triggered();
+        } else {
+            const QString source = writeIn(folder() + "/Docs/new.txt", "new");
+            bool ask = true;
+            QVERIFY(!copy(QFileInfo(source).absolutePath(), linked, ask));
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(),
+                 QStringList("Unable to save file into folder [" + linked +
+                             "]: it lies behind a link on a drive, which may lead off the drive. Please choose a "
+                             "real folder of the drive or a folder of your computer."));
+        QCOMPARE(tree(computer), QStringList{"mine.txt"});
+        QCOMPARE(readAll(computer + "/mine.txt"), QByteArray("the user's"));
+    }
+
     // copyFile replaces in one rename; a failure keeps the old target.
     void copyFileReplaces()
     {
