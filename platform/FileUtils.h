@@ -16,6 +16,9 @@ enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
 // File operations shared by the whole program. Removal reports only the final
 // outcome; with `secure` the contents of every regular file are overwritten
 // (and synced) before it is deleted, and a file whose overwrite fails is kept.
+// Below a drive's mount point and in the private folder, a path whose folder
+// lies behind a link (DriveFile::leadsOffDrive) is refused by every writer
+// here: the link could lead to any file of the computer.
 class FileUtils
 {
 public:
@@ -42,9 +45,9 @@ public:
     // target still does not wait for.
     enum class Sync { BeforeRename, WithBatch };
 
-    // Both replace an existing target only once the new contents are complete:
-    // a failure leaves the target as it was. The source of copy() may be a
-    // resource (":/...").
+    // Both replace an existing target only once the new contents are complete
+    // (through the drive writer, DriveSaveFile): a failure leaves the target
+    // as it was. The source of copy() may be a resource (":/...").
     static bool copy(const QString &source, const QString &target, Sync sync = Sync::BeforeRename);
     // The same, calling `piece` with the bytes copied and the source's size
     // after every piece of 1 MiB.
