@@ -297,9 +297,9 @@ void MainWindow::copyBundleApp(const QString &source, const QString &targetFolde
         return;
     }
     const QString name = info.fileName();
-    QDir target(targetFolder);
-    if (!target.exists(name))
-        target.mkdir(name);
+    // On a drive made as a real folder, never through a link the drive holds.
+    if (!QDir(targetFolder).exists(name))
+        DriveFile::makeFolder(targetFolder + QLatin1Char('/') + name);
     QCoreApplication::processEvents();
     const QStringList entries =
         QDir(info.filePath()).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
