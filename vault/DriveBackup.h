@@ -32,7 +32,7 @@ public:
         QStringList texts;
         // The physical names of the payloads it names, as stored.
         QStringList payloads;
-        // A vault's: the vault name the archive holds.
+        // The vault name the archive holds (the cloud vault's: cloudName).
         QString storedName;
     };
     // Reads an index file whole, as a vault's or else as the cloud vault's,
@@ -74,10 +74,11 @@ public:
     // ignoring case), and is named in `fromBak`; otherwise it refuses the
     // plan (Unreadable). Only a listed vault whose folder is not here at all
     // (a vault kept on another computer) gives nothing. An unlisted index
-    // that does not read, or is a link, is left out (logged). Below `driveRoot` (the drive's mount point)
-    // nothing is followed: a listed vault's folder, "System Files", index or
-    // payload that is a link or lies off the drive refuses the plan
-    // (NotOnDrive), an unlisted vault's payload link is left out; a vault
+    // that does not read, or is a link, is left out (logged). Below
+    // `driveRoot` (the drive's mount point) nothing is followed: a listed
+    // vault's folder, "System Files", index, ".bak" or payload that is a link
+    // or lies off the drive refuses the plan (NotOnDrive), an unlisted
+    // vault's payload link is left out; a vault
     // kept on the computer is read as the user keeps it. An index never
     // replaces one already planned (names compared ignoring case); callers
     // refuse two indexes of one name beforehand (indexNameClash). Of two
