@@ -387,16 +387,44 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 restore.remove(driveSystem + QLatin1Char('/') + name);
     // The key file last: until it is in place the drive opens as before.
     restore.copy(backupKey, stick->getKeyFileName(), true);
-    // What the backup does not hold goes: payloads, indexes and their
-    // earlier versions, which a load would otherwise take for the restored.
-    for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}, driveFiles))
-        if (!payloads.contains(name))
-            restore.remove(vaultArea + QLatin1Char('/') + name);
-    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx")}, driveFiles))
-        if (!restoredIndexes.contains(name))
-            restore.remove(driveSystem + QLatin1Char('/') + name);
-    for (const QString &name : QDir(driveSystem).entryList({QStringLiteral("*.idx.bak")}, driveFiles))
-        restore.remove(driveSystem + QLatin1Char('/') + name);
+    // What the backup replaces goes: the drive's indexes of the names it
+    // restores (letter case ignored, as a FAT drive ignores it) with their
+    // earlier versions, which a load would otherwise take for the restored,
+    // and the payloads no index left on the drive names. A vault of the
+    // drive the backup does not hold (one made since, one an older backup
+    // left out) keeps its index, its ".bak" and the payloads they name; one
+    // of them that does not read keeps every payload.
+    const auto replaced = [&restoredIndexes](const QString &index) {
+        for (const QString &name : qAsConst(restoredIndexes))
+            if (name.compare(index, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QSet<QString> keptPayloads;
+    bool keepPayloads = false;
+    for (const QString &name :
+         QDir(driveSystem).entryList({QStringLiteral("*.idx"), QStringLiteral("*.idx.bak")}, driveFiles)) {
+        const QString path = driveSystem + QLatin1Char('/') + name;
+        const bool bak = name.endsWith(QLatin1String(".bak"));
+        if (replaced(bak ? name.chopped(4) : name)) {
+            if (bak || !restoredIndexes.contains(name))
+                restore.remove(path);
+            continue;
+        }
+        try {
+            for (const QString &payload : DriveBackup::readIndex(path).payloads)
+                keptPayloads.insert(payload);
+        } catch (const ZORException &e) {
+            keepPayloads = true;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "not in the backup and does not read; every payload kept:" << path << e.message();
+        }
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "not in the backup, kept:" << path;
+    }
+    if (!keepPayloads)
+        for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}, driveFiles))
+            if (!payloads.contains(name) && !keptPayloads.contains(name))
+                restore.remove(vaultArea + QLatin1Char('/') + name);
 
     // 1. Room for the copies beside what they replace.
     if (restore.bytesToStage() + restore.largestToStage() > MacUtils::getAvailableDisk(vaultArea)) {

@@ -1,5 +1,6 @@
 #include "DriveBackup.h"
 
+#include "VaultIndexFiles.h"
 #include "ZORCloudVault.h"
 #include "ZORVault.h"
 #include "platform/DriveFile.h"
@@ -234,10 +235,11 @@ DriveBackup::IndexContent DriveBackup::readIndex(const QString &path)
 {
     IndexContent content;
     try {
-        content.payloads = ZORVault::payloadsOfIndexFile(path);
+        content.payloads = ZORVault::payloadsOfIndexFile(path, &content.storedName);
     } catch (const ZORException &asVault) {
         try {
             content.cloudName = ZORCloudVault::checkIndexFile(path, &content.texts, &content.payloads);
+            content.storedName = content.cloudName;
             content.cloud = true;
         } catch (const ZORException &) {
             throw asVault;
@@ -248,8 +250,10 @@ DriveBackup::IndexContent DriveBackup::readIndex(const QString &path)
 
 QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                                             const QString &driveRoot, const QStringList &listedIndexes,
-                                            Refusal *refusal)
+                                            Refusal *refusal, QStringList *fromBak)
 {
+    if (fromBak)
+        fromBak->clear();
     QList<Entry> entries;
     Refusal refused;
     const auto refuse = [&](Refusal::Kind kind, const QString &index, const QString &path) {
@@ -342,6 +346,36 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         }
         return true;
     };
+    // Whether `bak` reads as the vault of `index` would read it: a vault's
+    // archive whose stored name is this vault's or no other vault's the plan
+    // may hold (a listed one's, or one whose index lies beside it); the
+    // ".bak" of a renamed vault keeps its former name.
+    const auto readBak = [&](const QString &index, const QString &bak, IndexContent *content) {
+        if (!DriveFile::isPresent(bak))
+            return false;
+        try {
+            *content = readIndex(bak);
+        } catch (const ZORException &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault index backup" << bak << "does not read:" << e.message();
+            return false;
+        }
+        const QString stored = content->storedName;
+        const auto named = [&stored](const QString &path) {
+            return VaultIndexFiles::vaultName(path).compare(stored, Qt::CaseInsensitive) == 0;
+        };
+        bool other = content->cloud;
+        if (!other && !named(index)) {
+            for (const QString &listed : listedIndexes)
+                other = other || (QDir::cleanPath(listed) != index && named(listed));
+            for (const QString &beside : namesIn(QFileInfo(index).path(), QStringLiteral("*.idx")))
+                other = other || (beside != QFileInfo(index).fileName() && named(beside));
+        }
+        if (other)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault index backup" << bak << "holds another vault:" << stored;
+        return !other;
+    };
     for (const QString &listed : listedIndexes) {
         const QString index = QDir::cleanPath(listed);
         if (index.isEmpty() || index.at(0) != first || seen.contains(index))
@@ -356,27 +390,48 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         }
         if (!indexFolders.contains(indexes))
             indexFolders << indexes;
-        if (!DriveFile::isPresent(index)) {
+        if (!DriveFile::isPresent(index) && !DriveFile::isPresent(folder)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "vault not backed up, its index is not here:" << index;
+                << "vault not backed up, its folder is not here:" << folder;
             continue;
         }
-        if (drive && !DriveFile::isRegularFile(index)) {
+        if (drive && DriveFile::isPresent(index) && !DriveFile::isRegularFile(index)) {
             refuse(Refusal::NotOnDrive, index, index);
             break;
         }
         IndexContent content;
-        try {
-            content = readIndex(index);
-        } catch (const ZORException &e) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
-            refuse(Refusal::Unreadable, index, index);
-            break;
+        QString source = index;
+        bool reads = false;
+        if (DriveFile::isPresent(index)) {
+            try {
+                content = readIndex(index);
+                reads = true;
+            } catch (const ZORException &e) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "vault index" << index << "does not read:" << e.message();
+            }
+        } else {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index missing:" << index;
+        }
+        if (!reads) {
+            // As the load reads the vault: its ".bak" stands in, when it is
+            // this vault's.
+            source = index + QStringLiteral(".bak");
+            if (drive && DriveFile::isPresent(source) && !DriveFile::isRegularFile(source)) {
+                refuse(Refusal::NotOnDrive, index, source);
+                break;
+            }
+            if (!readBak(index, source, &content)) {
+                refuse(Refusal::Unreadable, index, index);
+                break;
+            }
+            if (fromBak)
+                fromBak->append(index);
         }
         const QString name = QFileInfo(index).fileName();
         if (!indexNames.contains(name.toCaseFolded())) {
             indexNames.insert(name.toCaseFolded());
-            add(index, system + name, true);
+            add(source, system + name, true);
         }
         if (!addPayloads(index, content, true))
             break;

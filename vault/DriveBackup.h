@@ -32,6 +32,8 @@ public:
         QStringList texts;
         // The physical names of the payloads it names, as stored.
         QStringList payloads;
+        // The vault name the archive holds (the cloud vault's: cloudName).
+        QString storedName;
     };
     // Reads an index file whole, as a vault's or else as the cloud vault's,
     // as a load would; nothing is written. Throws the vault's ZORException
@@ -47,7 +49,7 @@ public:
             // A folder or file of the drive the backup would read is a link
             // or no real folder of the drive.
             NotOnDrive,
-            // A listed vault's index does not read.
+            // A listed vault's index does not read, nor its ".bak" as its own.
             Unreadable
         };
         Kind kind = None;
@@ -66,20 +68,25 @@ public:
     // other index that reads (a disconnected vault's, the cloud vault's) with
     // the payloads it names. Nothing else of a folder goes in (a payload no
     // index names). Each index is read first, as the restore reads it
-    // (readIndex); a listed one that is there but does not read refuses the
-    // plan (Unreadable), one that is missing gives nothing (a vault kept on
-    // another computer); an unlisted one that does not read, or is a link,
-    // is left out (logged). Below `driveRoot` (the drive's mount point)
-    // nothing is followed: a listed vault's folder, "System Files", index or
-    // payload that is a link or lies off the drive refuses the plan
-    // (NotOnDrive), an unlisted vault's payload link is left out; a vault
+    // (readIndex); a listed one that is missing or does not read goes in as
+    // its ".bak" holds it, under the index's name, when that reads as a
+    // vault's whose stored name is no other vault's of the plan (compared
+    // ignoring case), and is named in `fromBak`; otherwise it refuses the
+    // plan (Unreadable). Only a listed vault whose folder is not here at all
+    // (a vault kept on another computer) gives nothing. An unlisted index
+    // that does not read, or is a link, is left out (logged). Below
+    // `driveRoot` (the drive's mount point) nothing is followed: a listed
+    // vault's folder, "System Files", index, ".bak" or payload that is a link
+    // or lies off the drive refuses the plan (NotOnDrive), an unlisted
+    // vault's payload link is left out; a vault
     // kept on the computer is read as the user keeps it. An index never
     // replaces one already planned (names compared ignoring case); callers
     // refuse two indexes of one name beforehand (indexNameClash). Of two
     // listed vaults' payloads with one name the later vault's stays; an
     // unlisted vault's never replaces one planned.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
-                             const QString &driveRoot, const QStringList &listedIndexes, Refusal *refusal = nullptr);
+                             const QString &driveRoot, const QStringList &listedIndexes, Refusal *refusal = nullptr,
+                             QStringList *fromBak = nullptr);
     // The positions of the first two of `indexFiles` whose file names are
     // the same ignoring case, and so one name in the backup; {-1, -1} when
     // every name is its own.

@@ -954,7 +954,7 @@ void ZORVault::checkIndexFile(const QString &path)
     reader.rollback();
 }
 
-QStringList ZORVault::payloadsOfIndexFile(const QString &path)
+QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedName)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
     IndexReader reader(&probe);
@@ -962,6 +962,8 @@ QStringList ZORVault::payloadsOfIndexFile(const QString &path)
     try {
         reader.read(path);
         listPayloadNames(&probe, names);
+        if (storedName)
+            *storedName = reader.storedName();
     } catch (...) {
         reader.rollback();
         throw;

@@ -70,8 +70,9 @@ public:
     // throw for the file itself.
     static void checkIndexFile(const QString &path);
     // The physical names of the file items an index file names, read as
-    // checkIndexFile() reads it. Throws as it does.
-    static QStringList payloadsOfIndexFile(const QString &path);
+    // checkIndexFile() reads it, and the vault name the archive holds.
+    // Throws as it does.
+    static QStringList payloadsOfIndexFile(const QString &path, QString *storedName = nullptr);
     // Appends the physical name of every file item below the container.
     static void listPayloadNames(const ZORItemContainer *container, QStringList &names);
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".

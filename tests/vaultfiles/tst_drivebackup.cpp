@@ -312,9 +312,8 @@ private slots:
         QTest::newRow("linkedSystemFiles") << notOnDrive << b + "/System Files";
         QTest::newRow("linkedIndex") << notOnDrive << b + "/System Files/B-S1.idx";
         QTest::newRow("linkedPayload") << notOnDrive << b + "/same.dat";
-        // Neighbours that pass: a vault whose index is not here, and one the
-        // user keeps on the computer behind a link of theirs.
-        QTest::newRow("missingIndex") << none << "";
+        // A neighbour that passes: a vault the user keeps on the computer
+        // behind a link of theirs.
         QTest::newRow("computerVaultBehindLink") << none << "";
     }
 
@@ -353,8 +352,6 @@ private slots:
             replaceByLink(indexB, outside.path() + "/VennoxVeltrane Vault/System Files/B-S1.idx");
         } else if (row == "linkedPayload") {
             replaceByLink(d.vault2() + "/same.dat", outside.path() + "/VennoxVeltrane Vault/same.dat");
-        } else if (row == "missingIndex") {
-            QVERIFY(QFile::remove(indexB));
         } else if (row == "computerVaultBehindLink") {
             QTemporaryDir home;
             QVERIFY(QFile::link(outside.path(), home.path() + "/kept"));
@@ -374,20 +371,112 @@ private slots:
         DriveBackup::Refusal refusal;
         const auto plan = DriveBackup::plan("S1", d.system() + "/S1.zok", d.system(), d.dir.path(), listed, &refusal);
         QCOMPARE(int(refusal.kind), kind);
-        if (kind == DriveBackup::Refusal::None) {
-            QStringList targets;
-            for (const DriveBackup::Entry &e : plan)
-                targets << e.target;
-            QCOMPARE(targets,
-                     QStringList({"System Files/S1.zok", "System Files/filesys.zor", "System Files/stickauth.zor",
-                                  "System Files/pwd.dat", "System Files/A-S1.idx", "p1.dat", "same.dat"}));
-            return;
-        }
         QVERIFY(plan.isEmpty());
         QCOMPARE(refusal.index, indexB);
         QCOMPARE(refusal.path, d.dir.path() + "/" + refused);
         // Nothing of the computer was taken on the way.
         QVERIFY(refusal.path.startsWith(d.dir.path()));
+    }
+
+    // A listed vault whose index is missing or does not read goes in as its
+    // ".bak" holds it, under the index's name, when the ".bak" reads as this
+    // vault's; otherwise the plan is refused. Only a vault whose folder is
+    // not here at all gives nothing.
+    void planFromBak_data()
+    {
+        QTest::addColumn<QString>("index"); // "good", "missing", "flipped", "folderGone"
+        QTest::addColumn<QString>("bak");   // "none", "good", "flipped", "A", "C", "Old", "link"
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("source"); // of B's index in the backup; "" when none
+        const int none = DriveBackup::Refusal::None;
+        const int notOnDrive = DriveBackup::Refusal::NotOnDrive;
+        const int unreadable = DriveBackup::Refusal::Unreadable;
+        QTest::newRow("missingIndex") << "missing"
+                                      << "good" << none << "B-S1.idx.bak";
+        QTest::newRow("damagedIndex") << "flipped"
+                                      << "good" << none << "B-S1.idx.bak";
+        // A ".bak" from before a rename holds the vault's former name.
+        QTest::newRow("formerName") << "missing"
+                                    << "Old" << none << "B-S1.idx.bak";
+        QTest::newRow("goodIndexDamagedBak") << "good"
+                                             << "flipped" << none << "B-S1.idx";
+        QTest::newRow("damagedBoth") << "flipped"
+                                     << "flipped" << unreadable << "";
+        QTest::newRow("missingNoBak") << "missing"
+                                      << "none" << unreadable << "";
+        // Another vault's index under this vault's ".bak" name: a listed
+        // vault's, or one whose index lies beside it.
+        QTest::newRow("listedVaultsBak") << "missing"
+                                         << "A" << unreadable << "";
+        QTest::newRow("besideVaultsBak") << "flipped"
+                                         << "C" << unreadable << "";
+        QTest::newRow("linkedBak") << "missing"
+                                   << "link" << notOnDrive << "";
+        QTest::newRow("folderGone") << "folderGone"
+                                    << "none" << none << "";
+    }
+
+    void planFromBak()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, bak);
+        QFETCH(int, kind);
+        QFETCH(QString, source);
+        Drive d;
+        QVERIFY(d.make());
+        const QString indexB = d.vault2() + "/System Files/B-S1.idx";
+        QByteArray damaged = indexNaming("B", {"same.dat"});
+        damaged[20] = char(damaged.at(20) ^ 0x01);
+        if (bak == "good")
+            QVERIFY(put(indexB + ".bak", indexNaming("B", {"same.dat"})));
+        else if (bak == "flipped")
+            QVERIFY(put(indexB + ".bak", damaged));
+        else if (bak == "A" || bak == "Old" || bak == "C")
+            QVERIFY(put(indexB + ".bak", indexNaming(bak, {"same.dat"})));
+        if (bak == "C")
+            QVERIFY(put(d.vault2() + "/System Files/C-S1.idx", indexNaming("C", {})));
+        QTemporaryDir outside;
+        if (bak == "link") {
+            QVERIFY(put(outside.path() + "/B-S1.idx.bak", indexNaming("B", {"same.dat"})));
+            QVERIFY(QFile::link(outside.path() + "/B-S1.idx.bak", indexB + ".bak"));
+        }
+        if (index == "missing")
+            QVERIFY(QFile::remove(indexB));
+        else if (index == "flipped")
+            QVERIFY(put(indexB, damaged));
+        else if (index == "folderGone")
+            QVERIFY(QDir(d.dir.path() + "/other").removeRecursively());
+
+        DriveBackup::Refusal refusal;
+        QStringList fromBak{"stale"};
+        const QList<DriveBackup::Entry> plan =
+            DriveBackup::plan("S1", d.system() + "/S1.zok", d.system(), d.dir.path(),
+                              {d.system() + "/A-S1.idx", indexB}, &refusal, &fromBak);
+        QCOMPARE(int(refusal.kind), kind);
+        if (kind != DriveBackup::Refusal::None) {
+            QVERIFY(plan.isEmpty());
+            QCOMPARE(refusal.index, indexB);
+            QCOMPARE(refusal.path, kind == DriveBackup::Refusal::NotOnDrive ? indexB + ".bak" : indexB);
+            return;
+        }
+        QMap<QString, QString> sources;
+        for (const DriveBackup::Entry &e : plan)
+            sources.insert(e.target, e.source);
+        QCOMPARE(fromBak, source.endsWith(".bak") ? QStringList{indexB} : QStringList());
+        if (source.isEmpty()) {
+            QVERIFY(!sources.contains("System Files/B-S1.idx"));
+            QCOMPARE(sources.value("same.dat"), d.vault1() + "/same.dat");
+            return;
+        }
+        // Under the index's own name, checked byte for byte, with the payloads it names.
+        QCOMPARE(sources.value("System Files/B-S1.idx"), d.vault2() + "/System Files/" + source);
+        QCOMPARE(sources.value("same.dat"), d.vault2() + "/same.dat");
+        for (const DriveBackup::Entry &e : plan)
+            QVERIFY(!e.target.endsWith(".bak"));
+        QTemporaryDir backup;
+        QCOMPARE(DriveBackup::write(backup.path(), plan, QDate(2024, 3, 7)), QString());
+        QCOMPARE(bytes(backup.path() + "/System Files/B-S1.idx"), bytes(d.vault2() + "/System Files/" + source));
+        QCOMPARE(DriveBackup::readIndex(backup.path() + "/System Files/B-S1.idx").payloads, QStringList{"same.dat"});
     }
 
     // Two different index files that would need one name in the backup are

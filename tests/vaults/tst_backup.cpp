@@ -255,9 +255,17 @@ private slots:
     {
         QTest::addColumn<QString>("refusal"); // %I the index refused; empty when the backup is made
         const QString untouched = "No backup was made, and the backup folder was left as it was.";
-        QTest::newRow("damagedIndex") << "The vault \"Work\" cannot be backed up: its index '%I' cannot be read. "
-                                         "Its \".bak\" file or an earlier backup may bring the vault back. " +
-                                             untouched;
+        const QString unreadable = "The vault \"Work\" cannot be backed up: neither its index '%I' nor its \".bak\" "
+                                   "file can be read as this vault's. An earlier backup may bring the vault back. " +
+                                   untouched;
+        // Work's index and its ".bak" damaged, both gone, or the ".bak"
+        // another vault's: the vault would not come back.
+        QTest::newRow("damagedIndex") << unreadable;
+        QTest::newRow("indexAndBakGone") << unreadable;
+        QTest::newRow("otherVaultsBak") << unreadable;
+        // Work's index gone during the session, its ".bak" good: the backup
+        // holds Work as the ".bak" keeps it, says so, and restores it.
+        QTest::newRow("indexGoneBakGood") << "";
         QTest::newRow("linkedVaultFolder") << "Can not load Vault from file %I \n" + untouched;
         // Neighbours made in full: a vault the drive's list keeps on the
         // computer, and a drive's vault folder holding files no index names.
@@ -293,6 +301,11 @@ private slots:
         backUp(false, done(backup));
         const auto earlier = snapshot(backup);
         QCOMPARE(earlier.value("aaaa.dat"), QByteArray("payload one"));
+        // A file added since: the ".bak" names the first payload, the index both.
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", "payload two"));
+        namePayloads(s.w.get(), LoginSession::vault("Work"), {"bbbb.dat"});
+        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex + ".bak"), QStringList{"aaaa.dat"});
+        const QByteArray workBak = bytes(workIndex + ".bak");
 
         // The user's computer, which a drive's vault may name or lead to.
         QTemporaryDir work;
@@ -301,9 +314,18 @@ private slots:
         QString refused;
         const QString goneIndex = s.systemFolder() + "/Gone-" + s.serial + ".idx";
         if (row == "damagedIndex") {
-            QByteArray index = bytes(workIndex);
-            index[20] = char(index.at(20) ^ 0x01);
-            QVERIFY(put(workIndex, index));
+            for (const QString &path : {workIndex, workIndex + ".bak"}) {
+                QByteArray index = bytes(path);
+                index[20] = char(index.at(20) ^ 0x01);
+                QVERIFY(put(path, index));
+            }
+            refused = workIndex;
+        } else if (row == "indexAndBakGone" || row == "otherVaultsBak" || row == "indexGoneBakGood") {
+            QVERIFY(QFile::remove(workIndex));
+            if (row == "indexAndBakGone")
+                QVERIFY(QFile::remove(workIndex + ".bak"));
+            if (row == "otherVaultsBak")
+                QVERIFY(put(workIndex + ".bak", bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx")));
             refused = workIndex;
         } else if (row == "linkedVaultFolder" || row == "vaultOnComputer") {
             // A vault "Old" of this drive: on the computer it names a file of
@@ -341,7 +363,11 @@ private slots:
         }
         const auto drive = snapshot(s.mount);
 
-        backUp(true, refusal.isEmpty() ? done(backup) : QString(refusal).replace("%I", refused));
+        QString result = refusal.isEmpty() ? done(backup) : QString(refusal).replace("%I", refused);
+        if (row == "indexGoneBakGood")
+            result += "\n\nThe index of these vaults was missing or could not be read, so the backup took them from "
+                      "their last backup copy (\".bak\"), which may lack the latest changes:\n\"Work\"";
+        backUp(true, result);
         QCOMPARE(snapshot(s.mount), drive);
         const auto now = snapshot(backup);
         if (!refusal.isEmpty())
@@ -359,6 +385,9 @@ private slots:
         if (row == "disconnectedOnDrive") {
             QCOMPARE(now.value("System Files/Gone-" + s.serial + ".idx"), bytes(goneIndex));
             QCOMPARE(now.value("gone.dat"), QByteArray("Gone's payload"));
+        } else if (row == "indexGoneBakGood") {
+            QCOMPARE(now.value("System Files/Work-" + s.serial + ".idx"), workBak);
+            QCOMPARE(now.value("aaaa.dat"), QByteArray("payload one"));
         } else if (row != "damagedIndex") {
             return;
         }
@@ -375,7 +404,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QVERIFY(s.w->isScreenLocked());
-        QCOMPARE(bytes(workIndex), earlier.value("System Files/Work-" + s.serial + ".idx"));
+        QCOMPARE(bytes(workIndex), (refusal.isEmpty() ? now : earlier).value("System Files/Work-" + s.serial + ".idx"));
         if (row == "disconnectedOnDrive") {
             // Still on the drive, whole (its index saved again where it lies).
             QCOMPARE(ZORVault::payloadsOfIndexFile(goneIndex), QStringList{"gone.dat"});
@@ -387,6 +416,15 @@ private slots:
         QVERIFY(restored && restored->isLoaded());
         QCOMPARE(restored->getItemAt(0)->GetName(), QString("Plans"));
         QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload one"));
+        if (row == "indexGoneBakGood") {
+            // Every vault back, its items with their payloads.
+            QCOMPARE(topLevelNames(), QStringList({"USB Flash Drive", "Work"}));
+            QVERIFY(LoginSession::vault("USB Flash Drive")->isLoaded());
+            QVERIFY(!restored->loadedFromBackup());
+            const ZORItem *file = restored->ZORItemContainer::getItem("file of aaaa.dat");
+            QVERIFY(file);
+            QCOMPARE(file->GetPhysicalName(), QString("aaaa.dat"));
+        }
         if (row == "disconnectedOnDrive") {
             // Loaded with the backup's other vaults.
             ZORVault *gone = LoginSession::vault("Gone");

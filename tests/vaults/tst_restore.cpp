@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "KeyFactory.h"
 #include "MacUtils.h"
+#include "MenuChoice.h"
 #include "ReadOnlyFolder.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
@@ -212,6 +213,83 @@ private slots:
         QVERIFY(!s.w->isScreenLocked());
     }
 
+    // A backup that does not hold a vault of the drive (one made since, one
+    // an older backup left out): the restore gives back what the backup
+    // holds and keeps that vault's index, ".bak" and the payloads they name,
+    // and every payload when one of them does not read. Payloads no index
+    // names go.
+    void keepsWhatBackupLacks_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("vaultMadeSince") << "vaultMadeSince";
+        // Its index went missing; only its ".bak" is left.
+        QTest::newRow("onlyBakLeft") << "onlyBakLeft";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+
+    void keepsWhatBackupLacks()
+    {
+        QFETCH(QString, row);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Second", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        s.showRoot();
+        QVERIFY(put(s.vaultArea() + "/uuuu.dat", "first vault's"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"uuuu.dat"});
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload a"));
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", "payload b"));
+        namePayloads(s.w.get(), LoginSession::vault("Second"), {"aaaa.dat", "bbbb.dat"});
+        QVERIFY(put(s.vaultArea() + "/cccc.dat", "payload c"));
+        namePayloads(s.w.get(), LoginSession::vault("Second"), {"cccc.dat"});
+        const QString second = s.systemFolder() + "/Second-" + s.serial + ".idx";
+        QCOMPARE(ZORVault::payloadsOfIndexFile(second + ".bak"), QStringList({"aaaa.dat", "bbbb.dat"}));
+        // A backup as an older version made it: without Second.
+        QTemporaryDir backup;
+        QVERIFY(backUp(s, backup.path()));
+        for (const QString &name : {"System Files/Second-" + s.serial + ".idx", QString("aaaa.dat"),
+                                    QString("bbbb.dat"), QString("cccc.dat")})
+            QVERIFY(QFile::remove(backup.path() + "/" + name));
+        QVERIFY(put(s.vaultArea() + "/uuuu.dat", "changed since"));
+        QVERIFY(put(s.vaultArea() + "/extra.dat", "no index names it"));
+        if (row == "onlyBakLeft") {
+            QVERIFY(QFile::remove(second));
+        } else if (row == "unreadable") {
+            QByteArray index = bytes(second);
+            index[20] = char(index.at(20) ^ 0x01);
+            QVERIFY(put(second, index));
+        }
+        const auto drive = snapshot(s.vaultArea());
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(Title).click(" Yes ");
+        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle(Title).click(" Yes ");
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(bytes(s.vaultArea() + "/uuuu.dat"), QByteArray("first vault's"));
+        // Second's files as they were.
+        QStringList kept{"System Files/Second-" + s.serial + ".idx.bak", "aaaa.dat", "bbbb.dat"};
+        if (row != "onlyBakLeft")
+            kept << "System Files/Second-" + s.serial + ".idx"
+                 << "cccc.dat";
+        for (const QString &name : qAsConst(kept))
+            QCOMPARE(bytes(s.vaultArea() + "/" + name), drive.value(name));
+        QCOMPARE(QFileInfo::exists(s.vaultArea() + "/extra.dat"), row == "unreadable");
+
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        ZORVault *first = LoginSession::vault("USB Flash Drive");
+        QVERIFY(first && first->isLoaded());
+        QVERIFY(first->ZORItemContainer::getItem("file of uuuu.dat"));
+        // Nor does the login's sweep take what Second's files name.
+        for (const QString &name : qAsConst(kept))
+            QCOMPARE(bytes(s.vaultArea() + "/" + name).isEmpty(), false);
+    }
+
     // The drive's payloads turned into links onto the computer since the
     // backup (a hard link, a symbolic link): the backup's files take their
     // names, and nothing is written through them.
@@ -296,6 +374,7 @@ private slots:
         QVERIFY(put(s.systemFolder() + "/pwdbrowser.zor", "the replaced drive's accounts"));
         QVERIFY(put(s.systemFolder() + "/favicons.zor", "the replaced drive's sites"));
         const QByteArray ownAuth = bytes(s.systemFolder() + "/stickauth.zor");
+        const QByteArray ownIndex = bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx");
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -315,7 +394,8 @@ private slots:
         QVERIFY(s.w->isScreenLocked());
         QVERIFY(QFileInfo::exists(s.systemFolder() + "/Travel-" + s.serial + ".idx"));
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Travel-AAAA1111.idx"));
-        QVERIFY(!QFileInfo::exists(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx"));
+        // This drive's vault, which the backup does not hold, stays on the drive.
+        QCOMPARE(bytes(s.systemFolder() + "/USB Flash Drive-" + s.serial + ".idx"), ownIndex);
         QCOMPARE(bytes(s.systemFolder() + "/Shared-CCCC3333.idx"), shared);
         QCOMPARE(bytes(s.systemFolder() + "/pwdbrowser.zor"), QByteArray("the backup's accounts for the browser"));
         QVERIFY(!QFileInfo::exists(s.systemFolder() + "/favicons.zor"));

@@ -399,7 +399,8 @@ private slots:
             QCOMPARE(driver.unexpectedCount(), 0);
             QVERIFY(s.w->isScreenLocked());
             QCOMPARE(bytes(s.vaultArea() + "/tttt.dat"), QByteArray("travel payload"));
-            QVERIFY(!QFileInfo::exists(s.vaultArea() + "/aaaa.dat"));
+            // This drive's vaults, which the backup does not hold, stay on the drive.
+            QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload of a file"));
         } else if (row == "disconnectedNamesake") {
             const QString payload = fileIn("Work", "Old", "notes.txt", "notes of work");
             const QByteArray payloadBytes = bytes(payload);
@@ -557,12 +558,13 @@ private slots:
         }
 
         // The drive's files.
-        const bool workGone = row == "remove" || row == "restoreOther";
-        QCOMPARE(QFileInfo::exists(workIndex), !workGone);
+        QCOMPARE(QFileInfo::exists(workIndex), row != "remove");
         if (row == "new" || row == "disconnect" || row == "backup" || row == "changePassword")
             QCOMPARE(bytes(workIndex), workIndexBytes);
         QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"), row == "new");
-        QVERIFY(!QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"));
+        // A vault made after the backup is not in it: the restore leaves it
+        // on the drive, out of the list.
+        QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"), row == "restoreOwn");
         if (row == "restoreOwn")
             QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload of a file"));
         QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Travel-" + s.serial + ".idx"), row == "restoreOther");

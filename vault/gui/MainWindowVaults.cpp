@@ -722,8 +722,8 @@ QString MainWindow::backupRefusalText(bool damaged, const QString &index) const
     for (const ZORVault *vault : listedVaults())
         if (QDir::cleanPath(vault->getVaultIdxFileName()) == index)
             name = vault->GetDisplayName();
-    return tr("The vault \"%1\" cannot be backed up: its index '%2' cannot be read. Its \".bak\" file or an earlier "
-              "backup may bring the vault back.")
+    return tr("The vault \"%1\" cannot be backed up: neither its index '%2' nor its \".bak\" file can be read as "
+              "this vault's. An earlier backup may bring the vault back.")
                .arg(FormMirror::ownOrder(name), FormMirror::ownOrder(QDir::toNativeSeparators(index))) +
            QLatin1Char(' ') + untouched;
 }
@@ -822,13 +822,20 @@ void MainWindow::on_actionBackup_Vault_triggered()
     // Every index is read here as the restore reads it, before anything is
     // written: a backup that would not restore never replaces the last one.
     DriveBackup::Refusal refusal;
-    const QList<DriveBackup::Entry> plan = DriveBackup::plan(
-        serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), stick->getVolumeName(), indexes, &refusal);
+    QStringList fromBak;
+    const QList<DriveBackup::Entry> plan =
+        DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), stick->getVolumeName(),
+                          indexes, &refusal, &fromBak);
     if (refusal.kind != DriveBackup::Refusal::None) {
         showWorkResult(QMessageBox::Warning,
                        backupRefusalText(refusal.kind == DriveBackup::Refusal::Unreadable, refusal.index));
         return;
     }
+    // The vaults the backup holds as their ".bak" keeps them, by the names they show.
+    QStringList names;
+    for (const ZORVault *vault : listedVaults())
+        if (fromBak.contains(QDir::cleanPath(vault->getVaultIdxFileName())))
+            names << QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
     // What the failure message may promise to have kept.
     const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
@@ -853,23 +860,29 @@ void MainWindow::on_actionBackup_Vault_triggered()
     if (!failed.isEmpty() && quitCame())
         return;
     // A lock that came during the copies keeps the word for the next login.
-    if (failed.isEmpty())
-        showWorkResult(QMessageBox::Information,
-                       tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
+    if (failed.isEmpty()) {
+        QString text = tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
                           "to continue.")
-                           .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder))));
-    else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
-             FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath()))
+                           .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder)));
+        if (!names.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    tr("The index of these vaults was missing or could not be read, so the backup took them from "
+                       "their last backup copy (\".bak\"), which may lack the latest changes:") +
+                    QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+        showWorkResult(QMessageBox::Information, text);
+    } else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
+               FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath())) {
         showWorkResult(QMessageBox::Warning,
                        (hadBackup ? tr("The backup could not be written to '%1'. Please check that the folder can be "
                                        "written and has enough free space. Your previous backup was kept.")
                                   : tr("The backup could not be written to '%1'. Please check that the folder can be "
                                        "written and has enough free space."))
                            .arg(FormMirror::ownOrder(folder)));
-    else
+    } else {
         showWorkResult(QMessageBox::Warning,
                        (hadBackup ? tr("The backup could not be completed: '%1' could not be copied. Your previous "
                                        "backup was kept.")
                                   : tr("The backup could not be completed: '%1' could not be copied."))
                            .arg(FormMirror::ownOrder(failed)));
+    }
 }
