@@ -317,8 +317,10 @@ public:
     QString genAutoUniqueVaultName();
 
     // Vault index files and the working drive's vaults. The index file of the
-    // vault folder at `location` whose serial is `serial`: " " when none
-    // qualifies, "" when the user cancels the choice among several.
+    // vault folder at `location` whose serial is `serial`, read as the login
+    // reads it (a missing or damaged index stands when its ".bak" reads and
+    // is the vault's own): " " when none qualifies, "" when the user cancels
+    // the choice among several.
     QString getVaultIndexFile(const QString &location, const QString &serial);
     QString getVaultName(const QString &indexFile) const;
     QString getVaultSerial(const QString &indexFile) const;
