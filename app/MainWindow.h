@@ -320,8 +320,10 @@ public:
     QString genAutoUniqueVaultName();
 
     // Vault index files and the working drive's vaults. The index file of the
-    // vault folder at `location` whose serial is `serial`: " " when none
-    // qualifies, "" when the user cancels the choice among several.
+    // vault folder at `location` whose serial is `serial`, read as the login
+    // reads it (a missing or damaged index stands when its ".bak" reads and
+    // is the vault's own): " " when none qualifies, "" when the user cancels
+    // the choice among several.
     QString getVaultIndexFile(const QString &location, const QString &serial);
     QString getVaultName(const QString &indexFile) const;
     QString getVaultSerial(const QString &indexFile) const;
@@ -701,13 +703,15 @@ private:
     // lie in `vaultFolder`, removes an index of the old name once the new one
     // is written, then writes the tree and shows its top level. A vault that
     // fails is taken out of the tree again. Returns what to tell the user
-    // ("" when all went well).
-    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile);
+    // ("" when all went well). `fromBackup` gets the name the vault shows when
+    // it was read from its ".bak" (its index missing or damaged), else "".
+    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup = nullptr);
     // Why a backup cannot hold both of two index files that need one name.
     QString indexClashText(const QString &first, const QString &second) const;
     // Why the index files of this drive at `location` that Locate does not
-    // offer cannot be added (a vault of that name is listed, the file cannot
-    // be read), one line each; "" when there are none such.
+    // offer cannot be added (a vault of that name is listed, neither the file
+    // nor its ".bak" can be read, the ".bak" is another listed vault's), one
+    // line each; "" when there are none such.
     QString unaddableIndexesText(const QString &location, const QString &serial) const;
     // Why a folder chosen for a backup may not take it; "" when it may.
     QString backupFolderRefusal(const QString &folder) const;

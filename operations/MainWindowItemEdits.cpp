@@ -292,6 +292,9 @@ void MainWindow::on_actionRenameItem_triggered()
     if (vault && vault->isLoaded())
         changed.append(vault);
     if (commitChanges(changed)) {
+        // Its ".bak" takes the new name too: the old one may become another vault's.
+        if (vault && vault->isLoaded())
+            vault->backupUnderOwnName();
         const bool searching =
             ui->treeView->model() && ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);

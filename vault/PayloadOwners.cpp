@@ -4,7 +4,9 @@
 #include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
+#include "platform/DriveFile.h"
 #include "platform/ZORLogger.h"
+#include "platform/ZORStickManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,19 +39,27 @@ void count(const QStringList &names, QHash<QString, int> &named)
         ++named[lastPart(name)];
 }
 
-// The payload names of an index file; nothing for one that does not read.
-QStringList namesOfIndexFile(const QString &path)
+// The payload names of an index as a load reads it: the file, or its ".bak"
+// when the file is missing or does not read. False when neither reads: such
+// an index may name any payload of its folder.
+bool namesOfIndexFile(const QString &path, QStringList &names)
 {
-    try {
-        return UnnamedPayloads::payloadsOfIndexFile(path);
-    } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Index" << path << "unreadable, taken to name nothing:" << e.what();
-    } catch (...) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Index" << path << "unreadable, taken to name nothing";
+    QString why;
+    for (const QString &file : {path, path + QStringLiteral(".bak")}) {
+        if (!DriveFile::isPresent(file))
+            continue;
+        try {
+            names = UnnamedPayloads::payloadsOfIndexFile(file);
+            return true;
+        } catch (const std::exception &e) {
+            why = QString::fromUtf8(e.what());
+        } catch (...) {
+            why = QStringLiteral("unknown failure");
+        }
     }
-    return {};
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Index" << path << "and its .bak unreadable, every payload of its folder kept:" << why;
+    return false;
 }
 } // namespace
 
@@ -74,11 +84,26 @@ const QHash<QString, int> &PayloadOwners::folder(const QString &vaultFolder)
         count(names, named);
         inMemory.append(vault->getVaultIdxFileName());
     }
-    // Every other index there, each read once.
+    // Every other index there, each read once as a load reads it: a ".bak"
+    // stands in for its index when that is missing or does not read.
     const QString system = key + QStringLiteral("/System Files");
-    const QStringList files = QDir(system).entryList({QStringLiteral("*.idx")},
-                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &file : files) {
+    // Folders that lead off the drive are not read: their indexes may name anything here.
+    if (DriveFile::isPresent(system) && !ZORStickManager::getInstance()->isRealDriveFolder(system)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << system << "is not a real folder of the drive, every payload of" << key << "kept";
+        m_unsettled.insert(key);
+    }
+    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const bool offDrive = m_unsettled.contains(key);
+    // A folder under an index's name is an index that does not read.
+    QStringList indexes =
+        offDrive ? QStringList() : QDir(system).entryList({QStringLiteral("*.idx")}, filter | QDir::Dirs);
+    const QStringList backups =
+        offDrive ? QStringList() : QDir(system).entryList({QStringLiteral("*.idx.bak")}, filter);
+    for (const QString &backup : backups)
+        if (!DriveFile::isPresent(system + QLatin1Char('/') + backup.chopped(4)))
+            indexes.append(backup.chopped(4));
+    for (const QString &file : qAsConst(indexes)) {
         const QString path = system + QLatin1Char('/') + file;
         bool loaded = false;
         for (const QString &index : qAsConst(inMemory)) {
@@ -87,15 +112,23 @@ const QHash<QString, int> &PayloadOwners::folder(const QString &vaultFolder)
                 break;
             }
         }
-        if (!loaded)
-            count(namesOfIndexFile(path), named);
+        if (loaded)
+            continue;
+        QStringList names;
+        if (namesOfIndexFile(path, names))
+            count(names, named);
+        else
+            m_unsettled.insert(key);
     }
     return m_folders.insert(key, named).value();
 }
 
 int PayloadOwners::timesNamed(const QString &payloadPath)
 {
-    return folder(folderPart(payloadPath)).value(lastPart(payloadPath));
+    const QString vaultFolder = folderPart(payloadPath);
+    const int named = folder(vaultFolder).value(lastPart(payloadPath));
+    // An index there that reads as nothing may name it.
+    return named == 0 && m_unsettled.contains(vaultFolder) ? 1 : named;
 }
 
 QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)

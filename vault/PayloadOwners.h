@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,9 @@
 // payload. A payload is erased only when no index of its folder names it: the
 // vaults in memory whose folder it is, and every index file there that no
 // vault in memory stands for (another drive's vaults, vaults not listed),
-// read from the drive. An index that cannot be read names nothing.
+// read from the drive as a load reads it: its ".bak" when it is missing or
+// does not read. An index that neither reads, or a "System Files" that leads
+// off the drive, keeps every payload of the folder.
 //
 // A folder is gathered once, when it is first asked about, and kept for the
 // life of the object: open one where a command's erasing starts, after its
@@ -55,4 +58,6 @@ private:
     const QHash<QString, int> &folder(const QString &vaultFolder);
 
     QHash<QString, QHash<QString, int>> m_folders;
+    // Folders with an index that does not read: every payload there is kept.
+    QSet<QString> m_unsettled;
 };

@@ -9,6 +9,7 @@
 #include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
+#include "platform/ZORStickManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,12 @@ bool isIndexFile(const QString &fileName)
 bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names)
 {
     const QString system = vaultFolder + QStringLiteral("/System Files");
+    // Indexes behind a link are not the drive's, and are not read.
+    if (DriveFile::isPresent(system) && !ZORStickManager::getInstance()->isRealDriveFolder(system)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << system << "is not a real folder of the drive, no payload of" << vaultFolder << "removed";
+        return false;
+    }
     const QStringList files =
         QDir(system).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QSet<QString> read;
@@ -130,6 +137,12 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
 {
     if (vaultFolder.isEmpty() || !QFileInfo(vaultFolder).isDir())
         return 0;
+    // A vault folder that leads off the drive: what lies there is not the drive's.
+    if (!ZORStickManager::getInstance()->isRealDriveFolder(vaultFolder)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << vaultFolder << "is not a real folder of the drive, no payload removed";
+        return -1;
+    }
     // Only what a command recorded before writing it can be shown to be its
     // leftover; any other payload may be one a damaged index misses. The
     // running command knows its own without a record.

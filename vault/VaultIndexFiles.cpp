@@ -82,8 +82,7 @@ bool VaultIndexFiles::sameIndexFile(const QString &a, const QString &b)
            ::stat(QFile::encodeName(folderB).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QString &serial,
-                                        const QStringList &listedNames, const QStringList &listedIndexes)
+QStringList VaultIndexFiles::indexNames(const QString &systemFolder)
 {
     const QDir dir(systemFolder);
     if (!dir.exists())
@@ -91,6 +90,26 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
     // Hidden entries are left out by the filter (no QDir::Hidden).
     QStringList entries = dir.entryList({QStringLiteral("*.idx")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                         QDir::Name | QDir::IgnoreCase);
+    const QStringList backups = dir.entryList({QStringLiteral("*.idx.bak")}, QDir::Files | QDir::NoDotAndDotDot);
+    bool added = false;
+    for (const QString &backup : backups) {
+        const QString index = backup.chopped(4);
+        if (!DriveFile::isPresent(dir.filePath(index))) {
+            entries.append(index);
+            added = true;
+        }
+    }
+    if (added)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return entries;
+}
+
+QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QString &serial,
+                                        const QStringList &listedNames, const QStringList &listedIndexes)
+{
+    const QDir dir(systemFolder);
+    QStringList entries = indexNames(systemFolder);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const QString &entry) {
                                      if (vaultSerial(entry) != serial || listedNames.contains(vaultName(entry)))
@@ -100,9 +119,12 @@ QStringList VaultIndexFiles::candidates(const QString &systemFolder, const QStri
                                      if (entry != vaultName(entry) + QLatin1Char('-') + serial + QStringLiteral(".idx"))
                                          return true;
                                      const QString path = dir.filePath(entry);
+                                     // An index only its ".bak" stands for is known by its name.
+                                     const bool present = DriveFile::isPresent(path);
                                      return std::any_of(
-                                         listedIndexes.cbegin(), listedIndexes.cend(),
-                                         [&path](const QString &listed) { return sameFile(path, listed); });
+                                         listedIndexes.cbegin(), listedIndexes.cend(), [&](const QString &listed) {
+                                             return present ? sameFile(path, listed) : sameIndexFile(path, listed);
+                                         });
                                  }),
                   entries.end());
     return entries;
@@ -122,6 +144,11 @@ bool VaultIndexFiles::nameTaken(const QString &indexPath, const QString &ownInde
             return false;
         return entry.compare(name, Qt::CaseInsensitive) == 0 || entry.compare(backup, Qt::CaseInsensitive) == 0;
     });
+}
+
+bool VaultIndexFiles::backupIsOwn(const QString &storedName, const QString &ownName, const QStringList &otherVaultNames)
+{
+    return storedName == ownName || !otherVaultNames.contains(storedName, Qt::CaseInsensitive);
 }
 
 QString VaultIndexFiles::readTag(const QString &indexPath)

@@ -16,12 +16,17 @@ public:
     static QString vaultSerial(const QString &indexPath);
     // location + "/VennoxVeltrane Vault/System Files", with one "/" between.
     static QString systemFolder(const QString &location);
-    // The "*.idx" entries of the system folder, hidden ones left out, in name
-    // order ignoring case, whose serial is `serial`, whose vault name is not
+    // The index files a system folder holds, as a load finds them: its
+    // "*.idx" entries (files and folders), and the index name of each
+    // "*.idx.bak" file whose index is missing, which a load reads in its
+    // place. Hidden ones left out, in name order ignoring case; empty for a
+    // missing folder.
+    static QStringList indexNames(const QString &systemFolder);
+    // Those of indexNames() whose serial is `serial`, whose vault name is not
     // one of `listedNames` (compared exactly), that are named exactly as a
     // vault of that name and serial writes its index, and that are none of
     // the files `listedIndexes` (the index files of the listed vaults,
-    // however reached). Empty for a missing folder.
+    // however reached).
     static QStringList candidates(const QString &systemFolder, const QString &serial, const QStringList &listedNames,
                                   const QStringList &listedIndexes = {});
     // Whether both paths reach one existing file (links and other spellings
@@ -37,6 +42,13 @@ public:
     // ignore it, other than the file `ownIndexPath` names and its ".bak":
     // the index of another vault, listed or not.
     static bool nameTaken(const QString &indexPath, const QString &ownIndexPath);
+    // Whether an archive holding the vault name `storedName` may be read as
+    // the ".bak" of the vault named `ownName`: it holds that name, or one that
+    // none of `otherVaultNames` (the other vaults of the list, compared
+    // ignoring case as the tree compares them) has: an earlier name of its
+    // own, from before a rename. Another listed vault's index copied under
+    // the name is not this vault's.
+    static bool backupIsOwn(const QString &storedName, const QString &ownName, const QStringList &otherVaultNames);
     // The archive's leading tag, deciphered in memory from the first piece of
     // the file. Throws ZORException "Can not load Vault from file <path> " when
     // the file cannot be read or its head does not decipher into a tag.

@@ -1,5 +1,6 @@
 #include "ZORVault.h"
 
+#include "VaultIndexFiles.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFolder.h"
@@ -648,6 +649,33 @@ bool readOwnOlderIndex(ZORVault *vault, IndexReader &reader, QString &tag)
     return false;
 }
 
+// The names of the vaults listed beside `vault`: a ".bak" holding one of
+// them is that vault's index copied, not this vault's.
+QStringList otherVaultNames(const ZORVault *vault)
+{
+    QStringList names;
+    const auto *root = dynamic_cast<const ZORItemContainer *>(vault->GetParent());
+    for (int i = 0; root && i < root->getItemCount(); ++i) {
+        const auto *other = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (other && other != vault)
+            names << other->GetName();
+    }
+    return names;
+}
+
+// Whether what `reader` read from the ".bak" `bak` may stand for the
+// vault's index; when not, it is rolled back and said why.
+bool backupIsOwn(const ZORVault *vault, IndexReader &reader, const QString &bak)
+{
+    if (VaultIndexFiles::backupIsOwn(reader.storedName(), vault->GetName(), otherVaultNames(vault)))
+        return true;
+    reader.rollback();
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Vault index backup" << bak << "holds the listed vault" << reader.storedName() << "- not read as"
+        << vault->GetName();
+    return false;
+}
+
 } // namespace
 
 ZORVault::ZORVault(ZORItem *parent, const QString &name, const QString &physicalPath, const QString &serial)
@@ -874,9 +902,10 @@ void ZORVault::load()
                     << "- reading" << bak;
                 try {
                     tag = reader.read(bak);
-                    read = true;
-                    m_indexUnreadable = true;
-                    m_loadedFromBackup = true;
+                    // Another vault's index copied under the name is left as it is.
+                    read = backupIsOwn(this, reader, bak);
+                    m_indexUnreadable = read;
+                    m_loadedFromBackup = read;
                 } catch (const ZORException &e) {
                     reader.rollback();
                     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -920,12 +949,47 @@ void ZORVault::reread()
     const QString idx = getVaultIdxFileName();
     IndexReader reader(this);
     try {
-        reader.read(QFileInfo::exists(idx) ? idx : idx + QStringLiteral(".bak"));
+        const QString bak = idx + QStringLiteral(".bak");
+        const bool fromBackup = !QFileInfo::exists(idx);
+        reader.read(fromBackup ? bak : idx);
+        if (fromBackup && !backupIsOwn(this, reader, bak))
+            throw cannotLoad(idx);
     } catch (...) {
         reader.rollback();
         throw;
     }
     m_loaded = true;
+}
+
+bool ZORVault::backupUnderOwnName()
+{
+    const QString idx = getVaultIdxFileName();
+    const QString bak = idx + QStringLiteral(".bak");
+    if (!DriveFile::isPresent(bak))
+        return true;
+    QFile in;
+    QString refused;
+    DriveSaveFile out(bak);
+    // Never through a link below the drive's mount point.
+    const QString mount = ZORStickManager::getInstance()->mountOf(idx);
+    if (!mount.isEmpty())
+        out.setRoot(mount);
+    bool copied = DriveFile::openRead(in, idx, &refused) && out.open(QIODevice::WriteOnly);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    while (copied) {
+        const qint64 read = in.read(piece.data(), piece.size());
+        if (read <= 0) {
+            copied = read == 0;
+            break;
+        }
+        copied = out.write(piece.constData(), read) == read;
+    }
+    if (copied && FileUtils::commitSaveFile(out))
+        return true;
+    out.cancelWriting();
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Vault index backup" << bak << "still holds an earlier name:" << refused << out.errorString();
+    return false;
 }
 
 QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
@@ -941,7 +1005,7 @@ QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
     return tag;
 }
 
-void ZORVault::checkIndexFile(const QString &path)
+QString ZORVault::checkIndexFile(const QString &path)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
     IndexReader reader(&probe);
@@ -952,6 +1016,7 @@ void ZORVault::checkIndexFile(const QString &path)
         throw;
     }
     reader.rollback();
+    return reader.storedName();
 }
 
 QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedName)

@@ -45,7 +45,9 @@ public:
     // index path; the index or its ".bak" always holds the last good archive.
     virtual void save();
     // Reads the index and rewrites it under the current tag; ".bak" is not
-    // touched. When the index is missing or damaged its ".bak" stands in;
+    // touched. When the index is missing or damaged its ".bak" stands in,
+    // unless it holds the name of another vault of the list (a copy of that
+    // vault's index, VaultIndexFiles::backupIsOwn);
     // when both are missing or unreadable, an index of an older naming
     // ("v-<serial>.idx", "vault.idx") is taken over under the current name,
     // but only when it holds this vault's name and is no other vault's file.
@@ -60,15 +62,20 @@ public:
     // does. The items it had are kept as by unload(), since views may still
     // point at them. Any failure throws and leaves the vault unloaded.
     virtual void reread();
+    // After a rename the ".bak" holds the archive of the old name, which a
+    // new vault may take; a ".bak" holding another listed vault's name is
+    // not read. It becomes a copy of the index, which holds the new name.
+    // False, the ".bak" as it was, when that could not be written.
+    bool backupUnderOwnName();
     // The reading of the deciphered index that load() runs, on an index held
     // in memory: attaches its items and returns its tag, and nothing more (no
     // backup, no save, the vault is not marked loaded). Any failure throws
     // and attaches nothing.
     QString readArchive(const QByteArray &plain, bool plainArchive = false);
     // Reads an index file whole, as load() would, into a vault of its own
-    // that is then dropped; nothing is written. Throws what load() would
-    // throw for the file itself.
-    static void checkIndexFile(const QString &path);
+    // that is then dropped; nothing is written. Returns the vault name the
+    // archive holds. Throws what load() would throw for the file itself.
+    static QString checkIndexFile(const QString &path);
     // The physical names of the file items an index file names, read as
     // checkIndexFile() reads it, and the vault name the archive holds.
     // Throws as it does.

@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
@@ -23,6 +24,7 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -127,6 +129,15 @@ private:
             }
         }
         ui()->treeView->setFocus();
+    }
+    // The details view's row of the item.
+    QModelIndex rowOf(const ZORItem *item) const
+    {
+        const QAbstractItemModel *model = ui()->treeView->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (ZORFileSystemModel::itemOf(model->index(row, 0)) == item)
+                return model->index(row, 0);
+        return QModelIndex();
     }
     // The vault's index as the drive holds it.
     std::unique_ptr<ZORVault> reread(const QString &name)
@@ -489,6 +500,83 @@ private slots:
             QVERIFY(left.contains(QByteArray(qMin(left.size(), 1024), '\0')));
         } else {
             QCOMPARE(readAll(computerFile), computerBytes);
+        }
+    }
+
+    // A move cut by a kill leaves a payload named by two vaults: the deleted
+    // item's in Work, and one in "Target", listed, not loaded yet, whose
+    // index names it only through its ".bak" (the index damaged or gone).
+    // A delete from the right-click menu keeps the payload that Target,
+    // read as its load reads it, still names; one that only a ".bak" beside
+    // an index that reads names goes.
+    void deleteNamedThroughBackup_data()
+    {
+        QTest::addColumn<QString>("index");  // Target's index: "damaged", "missing", "reads"
+        QTest::addColumn<QString>("backup"); // its ".bak": "names it", "damaged"
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("damaged index") << "damaged"
+                                       << "names it" << true;
+        QTest::newRow("missing index") << "missing"
+                                       << "names it" << true;
+        // May name anything there: every payload of the folder stays.
+        QTest::newRow("index and .bak damaged") << "damaged"
+                                                << "damaged" << true;
+        QTest::newRow("index reads, stale .bak") << "reads"
+                                                 << "names it" << false;
+    }
+    void deleteNamedThroughBackup()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, backup);
+        QFETCH(bool, kept);
+        QVERIFY(vault());
+        const QString name = QStringLiteral("moved-%1.txt").arg(QTest::currentDataTag()).replace(' ', '-');
+        add(docs(), name);
+        const ZORItem *item = child(docs(), name);
+        QVERIFY(item);
+        const QString payload = item->GetFullPhysicalPath();
+        const QString area = vault()->GetFullPhysicalPath();
+
+        // Target as the move's first save left it, then once more without the
+        // item: its ".bak" names the payload.
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *target = root->addVault(QStringLiteral("Target"), area, m_session->serial);
+        const auto detach = qScopeGuard([&] {
+            root->detachVault(target);
+            for (const QString &file : QDir(area + "/System Files").entryList({"Target-*"}, QDir::Files))
+                QFile::remove(area + "/System Files/" + file);
+        });
+        target->setVaultType(ZOREncryptionAES256);
+        const QDateTime now = QDateTime::currentDateTime();
+        ZORFile *moved = target->addFile();
+        moved->applyRecord(1, 1, name, item->GetPhysicalName(), m_session->serial, now, now);
+        target->save();
+        target->removeAll();
+        target->save();
+        target->setLoaded(false);
+        const QString targetIndex = target->getVaultIdxFileName();
+        QVERIFY(QFile::exists(targetIndex + ".bak"));
+        if (index == QLatin1String("damaged"))
+            writeFixture(targetIndex, QByteArray(2000, 'd'));
+        else if (index == QLatin1String("missing"))
+            QVERIFY(QFile::remove(targetIndex));
+        if (backup == QLatin1String("damaged"))
+            writeFixture(targetIndex + ".bak", QByteArray(2000, 'b'));
+
+        show(docs());
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        QVERIFY(MenuChoice::fromContextMenu(ui()->treeView, rowOf(item), ui()->actionDeleteItem));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList("Do you really want to delete the selected item(s)?"));
+        QVERIFY(!child(docs(), name));
+        QCOMPARE(QFileInfo::exists(payload), kept);
+        // Read at the next click as a load reads it: the item and its payload.
+        if (kept && backup == QLatin1String("names it")) {
+            target->load();
+            QVERIFY(target->loadedFromBackup());
+            QCOMPARE(target->getItemCount(), 1);
+            QVERIFY(QFileInfo::exists(target->getItemAt(0)->GetFullPhysicalPath()));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "crypto/ZOREncryptionTypes.h"
 #include "platform/SyncBatch.h"
+#include "platform/ZORStickManager.h"
 #include "vault/PayloadRecord.h"
 #include "vault/UnnamedPayloads.h"
 #include "vault/ZORCloudFile.h"
@@ -98,6 +99,18 @@ private:
         writeFixture(PayloadRecord::path(m_folder), text);
     }
 
+    // The test's folder becomes a drive, and the vault folder a link to a
+    // folder beside it.
+    void vaultFolderOffDrive()
+    {
+        const QString away =
+            m_dir.filePath(QStringLiteral("off %1 %2").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
+        QVERIFY(QDir().rename(m_folder, away));
+        QVERIFY(QFile::link(away, m_folder));
+        ZORStickManager::getInstance()->addStick(QStringLiteral("OFF1"), m_dir.path(), QStringLiteral("sdx"), 1, 1,
+                                                 QString(), QString(), QString(), QString(), QString());
+    }
+
     QStringList filesLeft() const
     {
         return sorted(QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
@@ -146,6 +159,7 @@ private slots:
         }
         m_attached.clear();
         SyncBatch::syncAll();
+        delete ZORStickManager::getInstance()->removeStick(QStringLiteral("OFF1"));
     }
 
     // Removed: every recorded loose payload and half-written one unless a row
@@ -170,6 +184,7 @@ private slots:
         QTest::newRow("record is a link") << QStringList{"all"};
         QTest::newRow("record is a folder") << QStringList{"all"};
         QTest::newRow("index names a missing payload") << QStringList{"all"};
+        QTest::newRow("vault folder off the drive") << QStringList{"all"};
     }
     void sweep()
     {
@@ -232,6 +247,8 @@ private slots:
         } else if (row == "index names a missing payload") {
             // As a changed byte in a stored payload name leaves an index.
             QVERIFY(QFile::remove(m_folder + QLatin1Char('/') + m_named.takeFirst()));
+        } else if (row == "vault folder off the drive") {
+            vaultFolderOffDrive();
         }
 
         const QStringList before = filesLeft();
@@ -304,10 +321,11 @@ private slots:
     }
 
     // A deleted item's payload goes only when no index of its folder names
-    // it: a vault in memory there, or an index on the drive that reads
-    // (another drive's vault, never loaded here). What a save kept of an
-    // index (".bak"), an index that does not read and a vault of another
-    // folder name nothing there.
+    // it: a vault in memory there, or an index on the drive read as a load
+    // reads it (another drive's vault, never loaded here): its ".bak" when
+    // it is missing or does not read. An index that neither it nor its
+    // ".bak" reads may name any payload there; a ".bak" beside an index that
+    // reads and a vault of another folder name nothing there.
     void eraseWhenUnnamed_data()
     {
         QTest::addColumn<QString>("owner");
@@ -315,8 +333,12 @@ private slots:
         QTest::newRow("nobody") << "" << false;
         QTest::newRow("index on the drive") << "index" << true;
         QTest::newRow("vault in memory") << "memory" << true;
-        QTest::newRow("backup only") << "bak" << false;
-        QTest::newRow("unreadable index") << "unreadable" << false;
+        QTest::newRow("backup of a missing index") << "bak" << true;
+        QTest::newRow("backup of an unreadable index") << "unreadable bak" << true;
+        QTest::newRow("unreadable index and backup") << "unreadable" << true;
+        QTest::newRow("unreadable index, backup without it") << "other bak" << false;
+        QTest::newRow("readable index, stale backup") << "stale bak" << false;
+        QTest::newRow("vault folder off the drive") << "off drive" << true;
         QTest::newRow("vault of another folder") << "elsewhere" << false;
     }
     void eraseWhenUnnamed()
@@ -328,8 +350,9 @@ private slots:
         awayPayload = awayPayload.mid(awayPayload.lastIndexOf(QLatin1Char('/')) + 1);
         QVERIFY(m_named.contains(awayPayload));
         const bool ofAway =
-            owner == QLatin1String("index") || owner == QLatin1String("bak") || owner == QLatin1String("unreadable");
+            QStringList{"index", "bak", "unreadable bak", "unreadable", "stale bak", "other bak"}.contains(owner);
         const QString payload = ofAway ? awayPayload : put(freshName());
+        const QByteArray awayArchive = readAll(awayIndex);
         const QDateTime now = QDateTime::currentDateTime();
         const auto nameIn = [&](ZORVault *vault, const QString &name) {
             vault->addFile()->applyRecord(64, 64, name, payload, Serial, now, now);
@@ -338,8 +361,27 @@ private slots:
             nameIn(attach(QStringLiteral("Other")), QStringLiteral("other.txt"));
         } else if (owner == QLatin1String("bak")) {
             QVERIFY(QFile::rename(awayIndex, awayIndex + QStringLiteral(".bak")));
-        } else if (owner == QLatin1String("unreadable")) {
+        } else if (owner == QLatin1String("unreadable bak")) {
+            writeFixture(awayIndex + QStringLiteral(".bak"), awayArchive);
             writeFixture(awayIndex, "damaged");
+        } else if (owner == QLatin1String("unreadable")) {
+            writeFixture(awayIndex + QStringLiteral(".bak"), "damaged too");
+            writeFixture(awayIndex, "damaged");
+        } else if (owner == QLatin1String("other bak") || owner == QLatin1String("stale bak")) {
+            // Away's index as it is after its file went: its ".bak" still names it.
+            QVERIFY(QFile::rename(awayIndex, awayIndex + QStringLiteral(".bak")));
+            ZORVault away(nullptr, QStringLiteral("Away"), m_folder, QStringLiteral("S2"));
+            away.setVaultType(ZOREncryptionAES256);
+            away.save();
+            if (owner == QLatin1String("other bak")) {
+                QVERIFY(QFile::remove(awayIndex + QStringLiteral(".bak")));
+                QVERIFY(QFile::rename(awayIndex, awayIndex + QStringLiteral(".bak")));
+                writeFixture(awayIndex, "damaged");
+            }
+        } else if (owner == QLatin1String("off drive")) {
+            // What lies there is not read, and may name the payload for all
+            // the owner check knows.
+            vaultFolderOffDrive();
         } else if (owner == QLatin1String("elsewhere")) {
             const QString far = m_dir.filePath(QStringLiteral("far %1").arg(QTest::currentDataTag()));
             QVERIFY(QDir().mkpath(far + QStringLiteral("/System Files")));

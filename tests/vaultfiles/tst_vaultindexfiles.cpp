@@ -86,6 +86,34 @@ private slots:
         // The vault would be written to "a-S1.idx" and "Work-S1.idx", not to the file found.
         QTest::newRow("dotAfterSerial") << QStringList{"a-S1.c.idx"} << QStringList{} << QStringList{};
         QTest::newRow("upperCaseExtension") << QStringList{"Work-S1.IDX"} << QStringList{} << QStringList{};
+        // A load reads the ".bak" of a missing index: offered by the index's name, once.
+        QTest::newRow("backupOfMissingIndex")
+            << QStringList{"b-S1.idx", "a-S1.idx.bak"} << QStringList{} << QStringList{"a-S1.idx", "b-S1.idx"};
+        QTest::newRow("backupBesideIndex")
+            << QStringList{"Work-S1.idx", "Work-S1.idx.bak"} << QStringList{} << QStringList{"Work-S1.idx"};
+        QTest::newRow("backupOfListed") << QStringList{"Work-S1.idx.bak"} << QStringList{"Work"} << QStringList{};
+        QTest::newRow("hiddenBackup") << QStringList{".x-S1.idx.bak"} << QStringList{} << QStringList{};
+    }
+
+    void backupIsOwn_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("ownName") << "Play" << true;
+        // A rename leaves the earlier name in it.
+        QTest::newRow("earlierName") << "Old play" << true;
+        QTest::newRow("listedVault") << "Work" << false;
+        QTest::newRow("listedVaultOtherCase") << "WORK" << false;
+    }
+
+    // Whether a ".bak" holding a name may stand for "Play" beside a listed "Work".
+    void backupIsOwn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, own);
+        QCOMPARE(VaultIndexFiles::backupIsOwn(stored, "Play", {"Work", "Home"}), own);
+        // Namesakes: a vault's own name is its own.
+        QVERIFY(VaultIndexFiles::backupIsOwn("Work", "Work", {"Work"}));
     }
 
     // Index paths by the file's place, present or not.

@@ -893,17 +893,29 @@ void TestVaultIndex::backupStandsIn()
 
 void TestVaultIndex::storedNameOfAnotherVault_data()
 {
-    QTest::addColumn<QString>("readFrom");
-    QTest::newRow("index") << "index";
-    QTest::newRow("backup of a damaged index") << "backup";
+    QTest::addColumn<QString>("readFrom"); // "index", or "backup" of a damaged or a missing index
+    QTest::addColumn<QString>("stored");   // the name the archive holds
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("index") << "index"
+                           << "Work" << true;
+    QTest::newRow("backup with an earlier name") << "backup"
+                                                 << "Old play" << true;
+    QTest::newRow("backup of a damaged index") << "backup"
+                                               << "Work" << false;
+    QTest::newRow("backup of a missing index") << "missing"
+                                               << "Work" << false;
 }
 
-// "Play" reads an archive that still holds the name "Work" (made before a
-// rename, or a copy), beside a listed "Work" in the same folder: it keeps its
-// name and its file, takes the items, and nothing of "Work" is touched.
+// "Play" reads an archive that holds another name beside a listed "Work" in
+// the same folder. Its index keeps its name and its file and takes the
+// items, and so does a ".bak" holding an earlier name of its own; a ".bak"
+// holding Work's name is a copy of Work's index: the vault stays unloaded
+// and no file changes. Nothing of "Work" is touched.
 void TestVaultIndex::storedNameOfAnotherVault()
 {
     QFETCH(QString, readFrom);
+    QFETCH(QString, stored);
+    QFETCH(bool, loaded);
 
     ZORVault *work = addVault("Work");
     work->save();
@@ -912,33 +924,51 @@ void TestVaultIndex::storedNameOfAnotherVault()
     ZORVault *play = addVault("Play");
     const QString index = play->getVaultIdxFileName();
     const QByteArray archive = ArchiveWriter("V1.0.3.AES256")
-                                   .header("Work")
-                                   .record("ZORFolder", "Work", "Old plans")
-                                   .record("ZORFile", "Work/Old plans", "a.txt", "{a}.dat")
+                                   .header(stored)
+                                   .record("ZORFolder", stored, "Old plans")
+                                   .record("ZORFile", stored + "/Old plans", "a.txt", "{a}.dat")
                                    .bytes();
     QStringList expectedFiles{"Play-S1.idx", "Work-S1.idx", "Work-S1.idx.bak"};
     if (readFrom == "index") {
         QVERIFY(encipherInto(index, archive));
     } else {
-        QVERIFY(writeFile(index, QByteArray(3000, 'g')));
+        if (readFrom == "backup")
+            QVERIFY(writeFile(index, QByteArray(3000, 'g')));
+        else
+            expectedFiles.removeOne("Play-S1.idx");
         QVERIFY(encipherInto(index + ".bak", archive));
-        expectedFiles << "Play-S1.idx.bak"
-                      << "Play-S1.idx.unreadable";
+        expectedFiles << "Play-S1.idx.bak";
+        if (loaded)
+            expectedFiles << "Play-S1.idx.unreadable";
     }
     const QMap<QString, QByteArray> workFiles{{"index", readAll(work->getVaultIdxFileName())},
                                               {"backup", readAll(work->getVaultIdxFileName() + ".bak")}};
+    const QMap<QString, QByteArray> playFiles{{"index", readAll(index)}, {"backup", readAll(index + ".bak")}};
 
-    play->load();
+    if (loaded) {
+        play->load();
+    } else {
+        QVERIFY_EXCEPTION_THROWN(play->load(), ZORException);
+        // Nor does a read after a failed save take it.
+        QVERIFY_EXCEPTION_THROWN(play->reread(), ZORException);
+    }
 
-    QVERIFY(play->isLoaded());
+    QCOMPARE(play->isLoaded(), loaded);
+    QCOMPARE(play->loadedFromBackup(), loaded && readFrom == "backup");
     QCOMPARE(play->GetName(), QString("Play"));
-    QCOMPARE(describe(play).size(), 2);
-    QCOMPARE(describe(play).first(), QString("ZORFolder Play/Old plans"));
     QCOMPARE(describe(work), QStringList("ZORFolder Work/Fresh plans"));
     expectedFiles.sort();
     QCOMPARE(systemFiles(), expectedFiles);
     QCOMPARE(readAll(work->getVaultIdxFileName()), workFiles["index"]);
     QCOMPARE(readAll(work->getVaultIdxFileName() + ".bak"), workFiles["backup"]);
+    if (!loaded) {
+        QCOMPARE(play->getItemCount(), 0);
+        QCOMPARE(readAll(index), playFiles["index"]);
+        QCOMPARE(readAll(index + ".bak"), playFiles["backup"]);
+        return;
+    }
+    QCOMPARE(describe(play).size(), 2);
+    QCOMPARE(describe(play).first(), QString("ZORFolder Play/Old plans"));
     // Its own index now holds its own name, and reads back alike.
     QDataStream in(decipheredByFile(index));
     in.setVersion(QDataStream::Qt_4_5);

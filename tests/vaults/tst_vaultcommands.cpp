@@ -798,6 +798,67 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    void backupOfAnotherVaultAtLogin_data()
+    {
+        QTest::addColumn<QString>("index"); // Work's: "damaged", "missing"
+        QTest::newRow("damagedIndex") << "damaged";
+        QTest::newRow("missingIndex") << "missing";
+    }
+
+    // Work's ".bak" is a copy of the listed USB Flash Drive's index, and its
+    // own index is damaged or gone; beside them lie a vault not listed whose
+    // index is damaged and whose ".bak" names a payload, and an index that
+    // is a link off the drive. The login shows Work as unreadable (not with
+    // the other vault's items), and no file on the drive or off it changes.
+    void backupOfAnotherVaultAtLogin()
+    {
+        QFETCH(QString, index);
+        const QString system = s.systemFolder();
+        const QString workIndex = system + "/Work-" + s.serial + ".idx";
+        const QString flashIndex = system + "/USB Flash Drive-" + s.serial + ".idx";
+        s.ui()->actionLock->trigger();
+        QFile::remove(workIndex + ".bak");
+        QVERIFY(QFile::copy(flashIndex, workIndex + ".bak"));
+        if (index == "damaged")
+            QVERIFY(put(workIndex, QByteArray(3000, 'd')));
+        else
+            QVERIFY(QFile::remove(workIndex));
+        QVERIFY(put(system + "/Ghost-" + s.serial + ".idx", "damaged"));
+        QVERIFY(
+            put(system + "/Ghost-" + s.serial + ".idx.bak", indexFileOf("Ghost", s.serial, "Of ghost", {"gggg.dat"})));
+        QVERIFY(put(s.vaultArea() + "/gggg.dat", "payload of ghost"));
+        QTemporaryDir computer;
+        QVERIFY(put(computer.filePath("Far-" + s.serial + ".idx"), archiveOf("Far", s.serial, "Of far")));
+        QVERIFY(QFile::link(computer.filePath("Far-" + s.serial + ".idx"), system + "/Far-" + s.serial + ".idx"));
+        auto before = snapshot(s.vaultArea());
+        const auto computerBefore = snapshot(computer.path());
+
+        {
+            ModalDriver driver;
+            QString unreadable;
+            QString fromBackup;
+            driver.expectClass("QDialog")
+                .run([&](QWidget *window) {
+                    for (auto *list : window->findChildren<QPlainTextEdit *>())
+                        (list->objectName() == "unreadableVaults" ? unreadable : fromBackup) = list->toPlainText();
+                })
+                .click("OK");
+            s.login(password);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(unreadable, index == "damaged" ? QString("Work: Invalid archive.")
+                                                    : QString("Work: Can not load Vault from file %1").arg(workIndex));
+            QCOMPARE(fromBackup, QString());
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(describeTree(), QStringList({"USB Flash Drive: Docs", "Work (not loaded): "}));
+        auto after = snapshot(s.vaultArea());
+        for (auto *files : {&before, &after})
+            files->remove("System Files/USB Flash Drive-" + s.serial + ".idx");
+        QCOMPARE(after, before);
+        QCOMPARE(snapshot(computer.path()), computerBefore);
+    }
+
     // Three listed vaults named "Work": a folder cut in the second, the first
     // deleted (the others are numbered again), then the paste: the folder cut
     // moves, and the third, which now shows the label the second had, keeps

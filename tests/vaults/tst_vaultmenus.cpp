@@ -10,6 +10,7 @@
 
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -231,6 +232,99 @@ private slots:
         QCOMPARE(topLevelNames(), QStringList({"Home", "Work"}));
         QVERIFY(listsVault(s.fileSystemIndex(), "Work"));
         QVERIFY(inside(s.reread("Work").get(), "Docs/a.txt"));
+    }
+
+    // A disconnected vault whose index went missing or was damaged, its
+    // ".bak" good: Locate from the File menu offers it, reads it from the
+    // ".bak" as the login does, and says so in the login's window. A ".bak"
+    // that does not read, or that holds another listed vault's index, is
+    // named with why, and nothing is added or changed.
+    void locateFromBackup_data()
+    {
+        QTest::addColumn<QString>("index");  // "missing", "damaged"
+        QTest::addColumn<QString>("backup"); // "good", "damaged", "Home's"
+        QTest::addColumn<QString>("box");    // the refusal, or "" when added
+        QTest::newRow("missingIndex") << "missing"
+                                      << "good"
+                                      << "";
+        QTest::newRow("damagedIndex") << "damaged"
+                                      << "good"
+                                      << "";
+        const QString cannot = "No vault in this location can be added:\n\n";
+        QTest::newRow("damagedBackupToo")
+            << "damaged"
+            << "damaged" << cannot + "\"Work-%serial.idx\" cannot be read: Invalid archive.";
+        QTest::newRow("damagedBackupOfMissing")
+            << "missing"
+            << "damaged" << cannot + "\"Work-%serial.idx.bak\" cannot be read: Invalid archive.";
+        QTest::newRow("otherVaultsBackup")
+            << "missing"
+            << "Home's" << cannot + "\"Work-%serial.idx.bak\" holds the vault \"Home\", which is already in your list.";
+    }
+    void locateFromBackup()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, backup);
+        QFETCH(QString, box);
+        MenuSession s;
+        QVERIFY(s.ready());
+        const QString system = s.vaultArea() + "/System Files/";
+        const QString workIndex = system + "Work-" + s.serial + ".idx";
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            s.click("Work");
+            QVERIFY(s.fromMenu(s.ui()->menuFile, s.ui()->actionRemove_Vault));
+            QCOMPARE(driver.pending(), 0);
+        }
+        QCOMPARE(topLevelNames(), QStringList{"Home"});
+        // The ".bak" holds what the index held.
+        QFile::remove(workIndex + ".bak");
+        QVERIFY(QFile::copy(backup == "Home's" ? system + "Home-" + s.serial + ".idx" : workIndex, workIndex + ".bak"));
+        if (backup == "damaged")
+            QVERIFY(put(workIndex + ".bak", QByteArray(3000, 'b')));
+        const QByteArray damaged(3000, 'd');
+        if (index == "missing")
+            QVERIFY(QFile::remove(workIndex));
+        else
+            QVERIFY(put(workIndex, damaged));
+        const auto before = snapshot(s.mount);
+
+        ModalDriver driver;
+        driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
+        QString fromBackup;
+        QString unreadable;
+        if (box.isEmpty())
+            driver.expectClass("QDialog")
+                .run([&](QWidget *window) {
+                    for (auto *list : window->findChildren<QPlainTextEdit *>())
+                        (list->objectName() == "unreadableVaults" ? unreadable : fromBackup) = list->toPlainText();
+                })
+                .click("OK");
+        else
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(s.fromMenu(s.ui()->menuFile, s.ui()->actionAdd_Existing_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (!box.isEmpty()) {
+            QCOMPARE(driver.texts().last(), QString(box).replace("%serial", s.serial));
+            QCOMPARE(topLevelNames(), QStringList{"Home"});
+            QCOMPARE(snapshot(s.mount), before);
+            return;
+        }
+        QCOMPARE(fromBackup, QString("Work"));
+        QCOMPARE(unreadable, QString());
+        QCOMPARE(topLevelNames(), QStringList({"Home", "Work"}));
+        QVERIFY(LoginSession::vault("Work")->isLoaded());
+        QVERIFY(at("Work/Docs/a.txt"));
+        QVERIFY(listsVault(s.fileSystemIndex(), "Work"));
+        // Its index written anew, the ".bak" as it was, a damaged index kept aside.
+        QVERIFY(inside(s.reread("Work").get(), "Docs/a.txt"));
+        QCOMPARE(bytes(workIndex + ".bak"), before.value(QDir(s.mount).relativeFilePath(workIndex + ".bak")));
+        QCOMPARE(QFileInfo::exists(workIndex + ".unreadable"), index == "damaged");
+        if (index == "damaged")
+            QCOMPARE(bytes(workIndex + ".unreadable"), damaged);
+        QVERIFY(QFileInfo::exists(at("Work/Docs/a.txt")->GetFullPhysicalPath()));
     }
 
     // Edit > Remove Folder and the right-click menu's Remove Folder: the

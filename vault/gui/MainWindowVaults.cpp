@@ -56,6 +56,65 @@ QString okCaption()
     return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
+// How a load reads the vault whose index file is `index`.
+enum class IndexRead { Index, Backup, Unreadable, OtherVaults };
+
+// The names of the vaults of the tree: a ".bak" holding one of them is not
+// another vault's.
+QStringList treeVaultNames()
+{
+    QStringList names;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        if (const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
+            names << vault->GetName();
+    return names;
+}
+
+// Reads the vault's index as its load would, writing nothing: the index,
+// else (when it is missing, or opens but does not read) its ".bak", unless
+// that holds the name of a vault of `listedNames` other than its own.
+// `file` and `why` name what stood in the way: the index's failure first,
+// or for OtherVaults the ".bak" and the name it holds.
+IndexRead readAsLoaded(const QString &index, const QStringList &listedNames, QString &file, QString &why)
+{
+    file.clear();
+    why.clear();
+    const bool present = DriveFile::isPresent(index);
+    if (present) {
+        try {
+            ZORVault::checkIndexFile(index);
+            return IndexRead::Index;
+        } catch (const ZORException &e) {
+            file = index;
+            why = e.message().trimmed();
+        }
+        // One that does not even open (a link, a folder) has nothing stand in for it.
+        QFile probe;
+        if (!DriveFile::openRead(probe, index))
+            return IndexRead::Unreadable;
+    }
+    const QString bak = index + QStringLiteral(".bak");
+    if (!DriveFile::isPresent(bak))
+        return IndexRead::Unreadable;
+    try {
+        const QString stored = ZORVault::checkIndexFile(bak);
+        if (VaultIndexFiles::backupIsOwn(stored, VaultIndexFiles::vaultName(index), listedNames))
+            return IndexRead::Backup;
+        if (present)
+            return IndexRead::Unreadable;
+        file = bak;
+        why = stored;
+        return IndexRead::OtherVaults;
+    } catch (const ZORException &e) {
+        if (!present) {
+            file = bak;
+            why = e.message().trimmed();
+        }
+    }
+    return IndexRead::Unreadable;
+}
+
 // Folder dialogs of the vault commands: folders only, opening in `start`.
 void prepareFolderDialog(ZORFileDialog &dialog, const QString &start)
 {
@@ -89,15 +148,16 @@ QString MainWindow::getVaultIndexFile(const QString &location, const QString &se
             listed << vault->getVaultIdxFileName();
     }
     QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName(), listed);
-    // An index that cannot be read is no vault to offer.
+    // Offered as the login reads it: an index that does not read, or only
+    // its ".bak" does, is a vault still.
+    const QStringList treeNames = treeVaultNames();
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [&system](const QString &name) {
-                                   try {
-                                       ZORVault::checkIndexFile(system + QLatin1Char('/') + name);
-                                       return false;
-                                   } catch (const ZORException &) {
-                                       return true;
-                                   }
+                               [&](const QString &name) {
+                                   QString file;
+                                   QString why;
+                                   const IndexRead read =
+                                       readAsLoaded(system + QLatin1Char('/') + name, treeNames, file, why);
+                                   return read != IndexRead::Index && read != IndexRead::Backup;
                                }),
                 names.end());
     if (names.isEmpty())
@@ -323,8 +383,9 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
 }
 
-QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile)
+QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup)
 {
+    bool readFromBackup = false;
     ZORFileSystem *root = ZORFileSystem::getInstance();
     const QString name = getVaultName(indexFile);
     const QString serial = getVaultSerial(indexFile);
@@ -339,14 +400,21 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const QString target = system + name + QLatin1Char('-') + workingDeviceID + QStringLiteral(".idx");
     const bool targetTaken =
         (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !VaultIndexFiles::sameFile(target, indexFile);
-    if (root->getItem(name) || !VaultIndexFiles::sameFile(read, indexFile) || root->vaultOfIndexFile(indexFile) ||
-        root->vaultOfIndexFile(target) || targetTaken) {
+    // An index only its ".bak" stands for is found by that ".bak".
+    const bool sameRead =
+        DriveFile::isPresent(indexFile)
+            ? VaultIndexFiles::sameFile(read, indexFile)
+            : !DriveFile::isPresent(read) &&
+                  VaultIndexFiles::sameFile(read + QStringLiteral(".bak"), indexFile + QStringLiteral(".bak"));
+    if (root->getItem(name) || !sameRead || root->vaultOfIndexFile(indexFile) || root->vaultOfIndexFile(target) ||
+        targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
         try {
             vault = root->addVault(name, vaultFolder, serial);
             iconVaultDir(vaultFolder);
             vault->load();
+            readFromBackup = vault->loadedFromBackup();
             vault->setStickSerialNo(workingDeviceID);
         } catch (const ZORException &e) {
             failure = e.message();
@@ -368,6 +436,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
             failure = e.message();
     }
     const bool loaded = vault && QFileInfo::exists(written);
+    if (fromBackup)
+        *fromBackup = loaded && readFromBackup ? vault->GetDisplayName() : QString();
     if (vault && !QFileInfo::exists(written)) {
         // Not written: the vault goes again, its old index as it was.
         root->detachVault(vault);
@@ -489,13 +559,21 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                         {okCaption()});
         } else if (!index.isEmpty()) {
             const QString vaultFolder = QDir::cleanPath(folder + QLatin1Char('/') + VaultFolderName);
-            if (!QFileInfo(index).isFile()) {
+            // A vault whose index is missing is read from its ".bak", as at the login.
+            if (!QFileInfo(index).isFile() && !QFileInfo(index + QStringLiteral(".bak")).isFile()) {
                 showMessage(QMessageBox::Warning, windowTitle(), tr("It is not a Vault. Please try again."),
                             {okCaption()});
             } else if (ZORFileSystem::getInstance()->canAddVault()) {
-                const QString failure = addVaultFromIndex(vaultFolder, index);
-                if (!failure.isEmpty())
+                QString fromBackup;
+                const QString failure = addVaultFromIndex(vaultFolder, index, &fromBackup);
+                if (!failure.isEmpty()) {
                     showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
+                } else if (!fromBackup.isEmpty()) {
+                    // Told in the login's words and window: it may lack the latest changes.
+                    if (!vaultsFromBackup.contains(fromBackup))
+                        vaultsFromBackup << fromBackup;
+                    showVaultLoadReport();
+                }
             }
         }
     }
@@ -651,8 +729,13 @@ QString MainWindow::indexClashText(const QString &first, const QString &second) 
 QString MainWindow::unaddableIndexesText(const QString &location, const QString &serial) const
 {
     const QString system = VaultIndexFiles::systemFolder(location);
-    const QStringList entries = QDir(system).entryList({QStringLiteral("*.idx")}, QDir::Files | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
+    QStringList entries = VaultIndexFiles::indexNames(system);
+    // A folder under an index's name is no file to name.
+    entries.erase(std::remove_if(
+                      entries.begin(), entries.end(),
+                      [&system](const QString &entry) { return QFileInfo(system + QLatin1Char('/') + entry).isDir(); }),
+                  entries.end());
+    const QStringList treeNames = treeVaultNames();
     const ZORFileSystem *root = ZORFileSystem::getInstance();
     QStringList lines;
     for (const QString &entry : entries) {
@@ -675,11 +758,14 @@ QString MainWindow::unaddableIndexesText(const QString &location, const QString 
                          .arg(FormMirror::ownOrder(entry), FormMirror::ownOrder(namesake->GetDisplayName()));
             continue;
         }
-        try {
-            ZORVault::checkIndexFile(path);
-        } catch (const ZORException &e) {
-            lines << tr("\"%1\" cannot be read: %2").arg(FormMirror::ownOrder(entry), e.message().trimmed());
-        }
+        QString file;
+        QString why;
+        const IndexRead read = readAsLoaded(path, treeNames, file, why);
+        if (read == IndexRead::Unreadable && !file.isEmpty())
+            lines << tr("\"%1\" cannot be read: %2").arg(FormMirror::ownOrder(QFileInfo(file).fileName()), why);
+        else if (read == IndexRead::OtherVaults)
+            lines << tr("\"%1\" holds the vault \"%2\", which is already in your list.")
+                         .arg(FormMirror::ownOrder(QFileInfo(file).fileName()), FormMirror::ownOrder(why));
     }
     if (lines.isEmpty())
         return QString();
