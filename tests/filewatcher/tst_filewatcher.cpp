@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -151,6 +152,8 @@ private slots:
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
     void goneItemIsLeftAlone();
+    void itemReadAgain_data();
+    void itemReadAgain();
     void tableKeepsFirstItem();
     void everyCopyIsWiped_data();
     void everyCopyIsWiped();
@@ -340,24 +343,31 @@ void TestFileWatcher::indexNotSaved()
     QVERIFY(note.copyUnchanged(copy));
 }
 
-// A write-back inside a running command (an edit saved while work runs):
-// the command's record of the folder stays for its payloads still to come.
+// An edit saved while a command runs (a move between its target's save and
+// its source's): its write-back, which saves an index, waits for the command.
+// The notice looks again until the command has ended; the write-back of a
+// lock or the end keeps the copy and says why. The item keeps what it held.
 void TestFileWatcher::writeBackInsideCommand()
 {
     ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
     const QString copy = copyOf(file);
-    const QString folder = qobject_cast<ZORVault *>(root()->getItem("Vault"))->GetFullPhysicalPath();
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
     PayloadRecord::beginCommand();
-    const auto end = qScopeGuard([] { PayloadRecord::endCommand(); });
-    const QString coming = PayloadRecord::newPayloadName(folder);
+    auto end = qScopeGuard([] { PayloadRecord::endCommand(); });
     QVERIFY(save(copy, "second draft\n", false));
     QList<QPair<QString, QString>> failed;
     m_watcher->writeBackChanged(&failed);
-    QVERIFY(failed.isEmpty());
-    QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
-    PayloadRecord::Entries entries;
-    QCOMPARE(PayloadRecord::read(folder, entries), PayloadRecord::State::Read);
-    QVERIFY(PayloadRecord::lists(entries, coming));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first, copy);
+    QCOMPARE(failed.first().second, QStringLiteral("A task was still changing its vault."));
+    Access::notice(*m_watcher, copy);
+    QTest::qWait(ZORFileWatcher::SettleMs * 4);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    QVERIFY(m_watcher->isBeingWatched(copy));
+
+    end.dismiss();
+    PayloadRecord::endCommand();
+    QTRY_COMPARE(plainPayload(file), QByteArray("second draft\n"));
 }
 
 // A notice for a copy whose bytes and time are what the item took (an
@@ -617,6 +627,59 @@ void TestFileWatcher::goneItemIsLeftAlone()
         folder->removeAll();
         delete folder;
     }
+}
+
+// A failed save reads its vault's index again, which frees every item of
+// the vault: the copy is tied to the item that now holds its payload, and
+// its next save goes there. When the index could not be read again either,
+// the copy is never dropped: an edit in it is kept with its note.
+void TestFileWatcher::itemReadAgain_data()
+{
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("index read again") << true;
+    QTest::newRow("index not read again") << false;
+}
+
+void TestFileWatcher::itemReadAgain()
+{
+    QFETCH(bool, readable);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QString notePath = m_dir->filePath("notes.note");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    m_watcher->removeFile(copy);
+    WorkingCopyNote::of(file, vault, copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+    vault->save();
+    const QPointer<ZORFile> old(file);
+    if (readable)
+        vault->reread();
+    else
+        vault->unload();
+    m_watcher->findItemsAgain();
+
+    QVERIFY(writeInPlace(copy, "edited\n", true));
+    Access::notice(*m_watcher, copy);
+    if (readable) {
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Vault/Docs/notes.txt"));
+        QVERIFY(again && again != old);
+        QTRY_COMPARE(plainPayload(again), QByteArray("edited\n"));
+        QVERIFY(m_watcher->unsavedCopies().isEmpty());
+        QVERIFY(m_watcher->copiesOf(again).contains(copy));
+        return;
+    }
+    QTest::qWait(ZORFileWatcher::SettleMs * 2);
+    QVERIFY(m_watcher->isBeingWatched(copy));
+    QCOMPARE(m_watcher->unsavedCopies(), QStringList{copy});
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first, copy);
+    m_watcher->removeWatchingFiles(m_watcher->unsavedCopies());
+    QCOMPARE(readAll(copy), QByteArray("edited\n"));
+    QVERIFY(QFileInfo(notePath).isFile());
 }
 
 void TestFileWatcher::tableKeepsFirstItem()

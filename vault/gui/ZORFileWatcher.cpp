@@ -34,6 +34,21 @@ bool stillAt(const QString &path, int fd)
     return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
+
+// The file item below `container` whose payload is `payload`.
+ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        ZORItem *child = container->getItemAt(i);
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
+            if (ZORFile *found = fileWithPayload(inner, payload))
+                return found;
+        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
+            return static_cast<ZORFile *>(child);
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWatcher)
@@ -69,6 +84,7 @@ void ZORFileWatcher::addFile(const QString &path, ZORFile *file, const QString &
         return;
     }
     m_files.insert(path, file);
+    tie(path, file);
     // What the item holds: the note read it when the copy was made.
     CopyState made;
     WorkingCopyNote written;
@@ -133,6 +149,8 @@ void ZORFileWatcher::discard(const QString &path)
     m_notes.remove(path);
     m_written.remove(path);
     m_changedWhileBusy.remove(path);
+    m_ties.remove(path);
+    m_untied.remove(path);
 }
 
 void ZORFileWatcher::removeFile(const QString &path)
@@ -146,6 +164,8 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_files.remove(path);
     m_notes.remove(path);
     m_written.remove(path);
+    m_ties.remove(path);
+    m_untied.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -173,6 +193,8 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     m_written.clear();
     m_changedWhileBusy.clear();
     m_failures.clear();
+    m_ties.clear();
+    m_untied.clear();
 }
 
 void ZORFileWatcher::wipe(const QString &path)
@@ -241,7 +263,12 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
         }
         const QPointer<ZORFile> file = m_files.value(path);
         if (!file || !attachedVault(file)) {
-            drop(path);
+            // Freed by an index read again and not found: the copy may hold
+            // the one trace of an edit.
+            if (!m_untied.contains(path))
+                drop(path);
+            else if (failed && changedSinceWriteBack(path))
+                failed->append(qMakePair(path, tr("Its item could not be found in its vault again.")));
             continue;
         }
         // An application that saves by renaming a new file over the copy
@@ -251,6 +278,15 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
         if (!changedSinceWriteBack(path))
             continue;
         stopChecks(path);
+        // Its index saved now would cut into the command's saves (a move's
+        // target first, then its source): the edit waits, in its copy.
+        if (commandRuns()) {
+            if (failed)
+                failed->append(qMakePair(path, tr("A task was still changing its vault.")));
+            else
+                settleLater(path);
+            continue;
+        }
         QString failure;
         if (writeBackSettled(path, failed ? &failure : nullptr) != Outcome::Written && failed)
             failed->append(qMakePair(path, failure));
@@ -306,7 +342,8 @@ bool ZORFileWatcher::readyToLook(const QString &path)
         return false;
     const ZORFile *file = entry.value();
     if (!file || !attachedVault(file)) {
-        drop(path);
+        if (!m_untied.contains(path))
+            drop(path);
         return false;
     }
     // A write-back reads it now: one more look once that has ended.
@@ -340,7 +377,8 @@ void ZORFileWatcher::settled(const QString &path)
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
-            if (changedSinceWriteBack(path) && writeBack(path) == Outcome::Moved)
+            // Looked at again once the command has saved what it changed.
+            if (changedSinceWriteBack(path) && (commandRuns() || writeBack(path) == Outcome::Moved))
                 settleLater(path);
             return;
         }
@@ -373,7 +411,7 @@ void ZORFileWatcher::checkAgain(const QString &path)
             return;
         stopChecks(path);
         // Missing after the last look too: the encryption reports it.
-        if (writeBack(path) == Outcome::Moved)
+        if (commandRuns() || writeBack(path) == Outcome::Moved)
             settleLater(path);
     } catch (...) {
     }
@@ -447,6 +485,8 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     }
 
     const QString note = m_notes.value(path);
+    if (!failed && !moved && file)
+        tie(path, file);
     if (!failed && !moved && file && read.known()) {
         m_written.insert(path, read);
         if (!note.isEmpty()) {
@@ -467,6 +507,9 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
             watchAgain(path);
         return Outcome::Moved;
     }
+    // A drive that keeps refusing writes is told of once per edit kept, not
+    // at every save of the application.
+    const bool toldBefore = failed && m_failures.contains(path) && m_failures.value(path) == failure;
     if (failed)
         m_failures.insert(path, failure);
     else
@@ -474,7 +517,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     const QPointer<ZORFileWatcher> self(this);
     if (failed && failureOut) {
         *failureOut = failure;
-    } else if (failed) {
+    } else if (failed && !toldBefore) {
         QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), failure, QMessageBox::Ok);
         box.exec();
         // The box ran its own event loop: anything may have changed meanwhile.
@@ -550,4 +593,58 @@ ZORVault *ZORFileWatcher::attachedVault(const ZORFile *file)
         item = container;
     }
     return nullptr;
+}
+
+void ZORFileWatcher::tie(const QString &path, const ZORFile *file)
+{
+    Tie tied;
+    tied.payload = file->GetPhysicalName();
+    if (const ZORVault *vault = attachedVault(file)) {
+        tied.indexFile = vault->getVaultIdxFileName();
+        tied.folder = vault->GetFullPhysicalPath();
+    }
+    m_ties.insert(path, tied);
+}
+
+void ZORFileWatcher::findItemsAgain()
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+        const QString &path = it.key();
+        if (it.value() && attachedVault(it.value()))
+            continue;
+        const Tie tied = m_ties.value(path);
+        // A payload belongs to the one item that names it: the item in the
+        // vault of the same index file first, then in a vault of the same
+        // folder (a move between vaults of one folder), then anywhere (a move
+        // to another folder keeps the payload's name).
+        ZORFile *found = nullptr;
+        int rank = 0;
+        for (int i = 0; !tied.payload.isEmpty() && i < root->getItemCount() && rank < 3; ++i) {
+            auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
+            if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+                continue;
+            const int here = vault->getVaultIdxFileName() == tied.indexFile ? 3
+                             : vault->GetFullPhysicalPath() == tied.folder  ? 2
+                                                                            : 1;
+            if (here <= rank)
+                continue;
+            if (ZORFile *file = fileWithPayload(vault, tied.payload)) {
+                found = file;
+                rank = here;
+            }
+        }
+        if (!found) {
+            m_untied.insert(path);
+            continue;
+        }
+        it.value() = found;
+        m_untied.remove(path);
+        tie(path, found);
+    }
+}
+
+bool ZORFileWatcher::commandRuns()
+{
+    return !PayloadRecord::commandStem().isEmpty();
 }

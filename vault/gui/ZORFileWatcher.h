@@ -71,6 +71,11 @@ public:
     // one the vault saves itself.
     using SaveRoad = std::function<void(ZORItemContainer *)>;
     void setSaveRoad(SaveRoad road) { m_saveRoad = std::move(road); }
+    // After an index was read again (its save failed), which frees every
+    // item of its vault: each copy whose item went is tied to the item that
+    // now holds its payload. One that finds none is no longer written back;
+    // an edit in it is kept with its note at the lock or the end.
+    void findItemsAgain();
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
@@ -123,6 +128,11 @@ private:
     void stopChecks(const QString &path);
     // The loaded vault holding the file while every container up to the root lists it.
     static ZORVault *attachedVault(const ZORFile *file);
+    // Notes where the copy's item is now: its vault and its payload.
+    void tie(const QString &path, const ZORFile *file);
+    // A command is changing vaults (a move between its two saves): a
+    // write-back, which saves an index, waits for it to end.
+    static bool commandRuns();
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, QPointer<ZORFile>> m_files;
@@ -144,5 +154,15 @@ private:
     QSet<QString> m_changedWhileBusy;
     // Why the last write-back of a path failed.
     QHash<QString, QString> m_failures;
+    // Where each copy's item was last seen: found again by these once an
+    // index read again has freed it.
+    struct Tie {
+        QString indexFile;
+        QString folder;
+        QString payload;
+    };
+    QHash<QString, Tie> m_ties;
+    // Copies whose item was freed and not found again: kept, never dropped.
+    QSet<QString> m_untied;
     SaveRoad m_saveRoad;
 };
