@@ -486,26 +486,30 @@ private:
     }
 
     // Cuts "Work/top.txt" and "Work/z.txt" and pastes them into "Home"
-    // through their actions. While it asks whether to replace "z.txt" ("top.txt" has moved
-    // by then), the application saves the edit into `copy` and the watcher
-    // has the time to look at it; then `during` runs, and the answer is No.
-    // With `targetFails`, the warning of the failed save is answered. The
-    // texts of the windows seen.
-    QStringList moveWithEdit(const QString &copy, bool targetFails, const std::function<void()> &during)
+    // through their actions. While it asks whether to replace "z.txt"
+    // ("top.txt" has moved by then), the application saves the edit into
+    // `copy` and the watcher has the time to look at it; then comes `ending`
+    // ("" for none: the answer is No; "lock": the lock, which closes the
+    // question; "kill"). With `targetFails`, the warning of the failed save
+    // is answered. The texts of the windows seen.
+    QStringList moveWithEdit(const QString &copy, bool targetFails, const QString &ending = QString())
     {
         show(QStringLiteral("Work"), {QStringLiteral("top.txt"), QStringLiteral("z.txt")});
         ui()->actionCutItem->trigger();
         show(QStringLiteral("Home"));
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("QProgressDialog"));
-        driver.expectClass(QStringLiteral("QMessageBox"))
-            .run([&](QWidget *) {
-                QVERIFY(at(QStringLiteral("Home/top.txt")));
-                writeFixture(copy, MoveEdit);
-                QTest::qWait(ZORFileWatcher::SettleMs * 4);
-                during();
-            })
-            .click(QStringLiteral(" No "));
+        auto &question = driver.expectClass(QStringLiteral("QMessageBox")).run([&](QWidget *) {
+            QVERIFY(at(QStringLiteral("Home/top.txt")));
+            writeFixture(copy, MoveEdit);
+            QTest::qWait(ZORFileWatcher::SettleMs * 4);
+            if (ending == QLatin1String("kill"))
+                ::raise(SIGKILL);
+            if (ending == QLatin1String("lock"))
+                ui()->actionLock->trigger();
+        });
+        if (ending.isEmpty())
+            question.click(QStringLiteral(" No "));
         if (targetFails)
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
         ui()->actionPasteItem->trigger();
@@ -766,7 +770,7 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (targetFails)
                 limit.emplace(rlim_t(workIndex + 256));
-            texts = moveWithEdit(copy, targetFails, [] {});
+            texts = moveWithEdit(copy, targetFails);
         }
         if (QTest::currentTestFailed())
             return;
@@ -784,6 +788,43 @@ private slots:
         checkRelogin();
         QCOMPARE(plainOf(movedTo), QByteArray("top.txt"));
         QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
+    }
+
+    // The lock while the move asks, the edit saved and waiting for the move:
+    // the move ends after its step and saves; the edit stays in its copy
+    // with its note, which the lock keeps and tells of at the next login,
+    // and that login puts it into its item.
+    void writeBackDuringMoveLocked()
+    {
+        const FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        qint64 workIndex = 0;
+        QVERIFY(startMoveWithEdit(&copy, &workIndex));
+        moveWithEdit(copy, false, QStringLiteral("lock"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w()->isScreenLocked());
+        QCOMPARE(readAll(copy), MoveEdit);
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        QTRY_COMPARE(driver.pending(), 0);
+        const QStringList told = driver.texts().filter(QStringLiteral("An edit of [a.txt] could not be written back"));
+        QVERIFY2(told.size() == 1 && told.first().contains(QStringLiteral("A task was still changing its vault.")),
+                 qPrintable(driver.texts().join('|')));
+        for (int i = 0; i < root()->getItemCount(); ++i) {
+            auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i));
+            if (vault && !vault->isLoaded())
+                vault->load();
+        }
+        QVERIFY(at(QStringLiteral("Home/top.txt")));
+        QVERIFY(!at(QStringLiteral("Work/top.txt")));
+        QCOMPARE(plainOf(QStringLiteral("Home/top.txt")), QByteArray("top.txt"));
+        QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
+        QVERIFY(!QFileInfo::exists(copy));
     }
 
     // The same move killed once the edit has been saved and the watcher has
@@ -831,7 +872,7 @@ private slots:
                     qPrintable(static_cast<ZORVault *>(at(QStringLiteral("Work")))->getVaultIdxFileName()),
                     qPrintable(static_cast<ZORVault *>(at(QStringLiteral("Home")))->getVaultIdxFileName()));
         std::fflush(stdout);
-        moveWithEdit(copy, false, [] { ::raise(SIGKILL); });
+        moveWithEdit(copy, false, QStringLiteral("kill"));
         QFAIL("the move ended without the kill");
     }
 };
