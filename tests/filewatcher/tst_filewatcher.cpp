@@ -142,6 +142,7 @@ private slots:
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
     void indexNotSaved();
+    void writeBackInsideCommand_data();
     void writeBackInsideCommand();
     void unchangedCopyEncryptsNothing();
     void editorSaves_data();
@@ -344,11 +345,24 @@ void TestFileWatcher::indexNotSaved()
 }
 
 // An edit saved while a command runs (a move between its target's save and
-// its source's): its write-back, which saves an index, waits for the command.
-// The notice looks again until the command has ended; the write-back of a
-// lock or the end keeps the copy and says why. The item keeps what it held.
+// its source's): its write-back, which saves an index, waits for the
+// command. Neither a notice nor the write-back of a lock touches the item
+// meanwhile, and the lock's wipe leaves the copy watched. The edit goes
+// back once the command has ended, or once the vaults are about to be
+// released (the command has saved); a vault gone first keeps the copy.
+void TestFileWatcher::writeBackInsideCommand_data()
+{
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("command ends") << "ends";
+    QTest::newRow("vaults released") << "vaultsGo";
+    QTest::newRow("vault gone first") << "unloaded";
+}
+
 void TestFileWatcher::writeBackInsideCommand()
 {
+    QFETCH(QString, then);
+
     ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
     const QString copy = copyOf(file);
     const QByteArray payload = readAll(file->GetFullPhysicalPath());
@@ -357,17 +371,33 @@ void TestFileWatcher::writeBackInsideCommand()
     QVERIFY(save(copy, "second draft\n", false));
     QList<QPair<QString, QString>> failed;
     m_watcher->writeBackChanged(&failed);
-    QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.first().first, copy);
-    QCOMPARE(failed.first().second, QStringLiteral("A task was still changing its vault."));
+    QVERIFY(failed.isEmpty());
+    QVERIFY(m_watcher->waitsForCommand());
+    m_watcher->removeWatchingFiles();
+    QVERIFY(m_watcher->isBeingWatched(copy));
     Access::notice(*m_watcher, copy);
     QTest::qWait(ZORFileWatcher::SettleMs * 4);
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
-    QVERIFY(m_watcher->isBeingWatched(copy));
+    QCOMPARE(readAll(copy), QByteArray("second draft\n"));
 
-    end.dismiss();
-    PayloadRecord::endCommand();
-    QTRY_COMPARE(plainPayload(file), QByteArray("second draft\n"));
+    if (then == "ends") {
+        end.dismiss();
+        PayloadRecord::endCommand();
+        QTRY_COMPARE(plainPayload(file), QByteArray("second draft\n"));
+    } else if (then == "vaultsGo") {
+        m_watcher->writeBackChanged(&failed, true);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
+    } else {
+        qobject_cast<ZORVault *>(root()->getItem("Vault"))->unload();
+        m_watcher->writeBackChanged(&failed, true);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first(), qMakePair(copy, QStringLiteral("A task was still changing its vault.")));
+        m_watcher->removeWatchingFiles({copy});
+        QCOMPARE(readAll(copy), QByteArray("second draft\n"));
+        QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    }
+    QVERIFY(!m_watcher->waitsForCommand());
 }
 
 // A notice for a copy whose bytes and time are what the item took (an

@@ -791,9 +791,8 @@ private slots:
     }
 
     // The lock while the move asks, the edit saved and waiting for the move:
-    // the move ends after its step and saves; the edit stays in its copy
-    // with its note, which the lock keeps and tells of at the next login,
-    // and that login puts it into its item.
+    // the move ends after its step and saves, then the edit goes back before
+    // the vaults are released, and no copy outlives the lock.
     void writeBackDuringMoveLocked()
     {
         const FakeDocumentLauncher::Scope launcher;
@@ -804,17 +803,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(w()->isScreenLocked());
-        QCOMPARE(readAll(copy), MoveEdit);
-        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
         ModalDriver driver;
-        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
         driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
         m_session->login(m_session->options.password);
         QVERIFY(!w()->isScreenLocked());
         QTRY_COMPARE(driver.pending(), 0);
-        const QStringList told = driver.texts().filter(QStringLiteral("An edit of [a.txt] could not be written back"));
-        QVERIFY2(told.size() == 1 && told.first().contains(QStringLiteral("A task was still changing its vault.")),
-                 qPrintable(driver.texts().join('|')));
+        QCOMPARE(driver.texts().filter(QStringLiteral("could not be written back")), QStringList());
         for (int i = 0; i < root()->getItemCount(); ++i) {
             auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i));
             if (vault && !vault->isLoaded())
@@ -824,7 +820,6 @@ private slots:
         QVERIFY(!at(QStringLiteral("Work/top.txt")));
         QCOMPARE(plainOf(QStringLiteral("Home/top.txt")), QByteArray("top.txt"));
         QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
-        QVERIFY(!QFileInfo::exists(copy));
     }
 
     // The same move killed once the edit has been saved and the watcher has

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,6 +152,7 @@ void ZORFileWatcher::discard(const QString &path)
     m_changedWhileBusy.remove(path);
     m_ties.remove(path);
     m_untied.remove(path);
+    m_waiting.remove(path);
 }
 
 void ZORFileWatcher::removeFile(const QString &path)
@@ -166,6 +168,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_written.remove(path);
     m_ties.remove(path);
     m_untied.remove(path);
+    m_waiting.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -179,22 +182,36 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     // whenever an application replaces the file.
     QStringList paths = m_files.keys();
     paths += m_dropped.values();
+    // An edit that waits for a running command stays watched, to be written
+    // back once the command has saved (or kept, should its vault go first).
+    QSet<QString> staying;
     for (const QString &path : qAsConst(paths)) {
+        if (m_waiting.contains(path) && m_files.contains(path) && !keep.contains(path)) {
+            staying.insert(path);
+            continue;
+        }
         stopChecks(path);
         if (!keep.contains(path))
             wipe(path);
     }
-    const QStringList watched = m_watcher->files();
+    QStringList watched = m_watcher->files();
+    for (const QString &path : qAsConst(staying))
+        watched.removeAll(path);
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
-    m_files.clear();
+    const auto keepStaying = [&staying](auto &table) {
+        for (auto it = table.begin(); it != table.end();)
+            it = staying.contains(it.key()) ? std::next(it) : table.erase(it);
+    };
+    keepStaying(m_files);
+    keepStaying(m_notes);
+    keepStaying(m_written);
+    keepStaying(m_failures);
+    keepStaying(m_ties);
     m_dropped.clear();
-    m_notes.clear();
-    m_written.clear();
-    m_changedWhileBusy.clear();
-    m_failures.clear();
-    m_ties.clear();
-    m_untied.clear();
+    m_changedWhileBusy.intersect(staying);
+    m_untied.intersect(staying);
+    m_waiting = staying;
 }
 
 void ZORFileWatcher::wipe(const QString &path)
@@ -247,7 +264,7 @@ QStringList ZORFileWatcher::unsavedCopies() const
     return unsaved;
 }
 
-void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
+void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bool vaultsGo)
 {
     const QStringList paths = m_files.keys();
     for (const QString &path : paths) {
@@ -263,12 +280,15 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
         }
         const QPointer<ZORFile> file = m_files.value(path);
         if (!file || !attachedVault(file)) {
-            // Freed by an index read again and not found: the copy may hold
-            // the one trace of an edit.
-            if (!m_untied.contains(path))
+            // Freed by an index read again and not found, or its vault gone
+            // while the edit waited for a command: the copy may hold the one
+            // trace of an edit.
+            if (!m_untied.contains(path) && !m_waiting.contains(path))
                 drop(path);
             else if (failed && changedSinceWriteBack(path))
-                failed->append(qMakePair(path, tr("Its item could not be found in its vault again.")));
+                failed->append(qMakePair(path, m_untied.contains(path)
+                                                   ? tr("Its item could not be found in its vault again.")
+                                                   : tr("A task was still changing its vault.")));
             continue;
         }
         // An application that saves by renaming a new file over the copy
@@ -280,11 +300,9 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
         stopChecks(path);
         // Its index saved now would cut into the command's saves (a move's
         // target first, then its source): the edit waits, in its copy.
-        if (commandRuns()) {
-            if (failed)
-                failed->append(qMakePair(path, tr("A task was still changing its vault.")));
-            else
-                settleLater(path);
+        if (!vaultsGo && commandRuns()) {
+            m_waiting.insert(path);
+            settleLater(path);
             continue;
         }
         QString failure;
@@ -378,8 +396,12 @@ void ZORFileWatcher::settled(const QString &path)
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
             // Looked at again once the command has saved what it changed.
-            if (changedSinceWriteBack(path) && (commandRuns() || writeBack(path) == Outcome::Moved))
+            if (changedSinceWriteBack(path) && commandRuns()) {
+                m_waiting.insert(path);
                 settleLater(path);
+            } else if (changedSinceWriteBack(path) && writeBack(path) == Outcome::Moved) {
+                settleLater(path);
+            }
             return;
         }
         // The first look was this one; the timer makes the rest without
@@ -410,8 +432,13 @@ void ZORFileWatcher::checkAgain(const QString &path)
         if (!QFileInfo::exists(path) && pending->checks < ExistenceChecks)
             return;
         stopChecks(path);
+        if (commandRuns()) {
+            m_waiting.insert(path);
+            settleLater(path);
+            return;
+        }
         // Missing after the last look too: the encryption reports it.
-        if (commandRuns() || writeBack(path) == Outcome::Moved)
+        if (writeBack(path) == Outcome::Moved)
             settleLater(path);
     } catch (...) {
     }
@@ -507,6 +534,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
             watchAgain(path);
         return Outcome::Moved;
     }
+    m_waiting.remove(path);
     // A drive that keeps refusing writes is told of once per edit kept, not
     // at every save of the application.
     const bool toldBefore = failed && m_failures.contains(path) && m_failures.value(path) == failure;

@@ -64,8 +64,13 @@ public:
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
-    // are added there instead.
-    void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr);
+    // are added there instead. While a command runs, an edit waits for it
+    // (see waitsForCommand()) unless `vaultsGo`: the vaults are about to be
+    // released, so the command has saved what it will.
+    void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr, bool vaultsGo = false);
+    // Some edit waits for the running command to end before it is written
+    // back; removeWatchingFiles() leaves such copies watched.
+    bool waitsForCommand() const { return !m_waiting.isEmpty(); }
     // How a write-back saves the index of the vault holding the container it
     // changed; throws ZORException when the index was not written. Without
     // one the vault saves itself.
@@ -164,5 +169,7 @@ private:
     QHash<QString, Tie> m_ties;
     // Copies whose item was freed and not found again: kept, never dropped.
     QSet<QString> m_untied;
+    // Copies whose edit waits for a running command's saves.
+    QSet<QString> m_waiting;
     SaveRoad m_saveRoad;
 };
