@@ -661,19 +661,21 @@ void TestFileWatcher::goneItemIsLeftAlone()
 
 // A failed save reads its vault's index again, which frees every item of
 // the vault: the copy is tied to the item that now holds its payload, and
-// its next save goes there. When the index could not be read again either,
-// the copy is never dropped: an edit in it is kept with its note.
+// its next save goes there. When the index could not be read again, the
+// copy is never dropped: an edit in it is kept with its note, or goes back
+// once the vault has been read after all.
 void TestFileWatcher::itemReadAgain_data()
 {
-    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("index");
 
-    QTest::newRow("index read again") << true;
-    QTest::newRow("index not read again") << false;
+    QTest::newRow("read again") << "read";
+    QTest::newRow("not read again") << "unread";
+    QTest::newRow("read later") << "later";
 }
 
 void TestFileWatcher::itemReadAgain()
 {
-    QFETCH(bool, readable);
+    QFETCH(QString, index);
 
     ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
     const QString copy = copyOf(file);
@@ -684,7 +686,7 @@ void TestFileWatcher::itemReadAgain()
     m_watcher->addFile(copy, file, notePath);
     vault->save();
     const QPointer<ZORFile> old(file);
-    if (readable)
+    if (index == "read")
         vault->reread();
     else
         vault->unload();
@@ -692,24 +694,30 @@ void TestFileWatcher::itemReadAgain()
 
     QVERIFY(writeInPlace(copy, "edited\n", true));
     Access::notice(*m_watcher, copy);
-    if (readable) {
-        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Vault/Docs/notes.txt"));
-        QVERIFY(again && again != old);
-        QTRY_COMPARE(plainPayload(again), QByteArray("edited\n"));
-        QVERIFY(m_watcher->unsavedCopies().isEmpty());
-        QVERIFY(m_watcher->copiesOf(again).contains(copy));
+    if (index != "read") {
+        QTest::qWait(ZORFileWatcher::SettleMs * 2);
+        QVERIFY(m_watcher->isBeingWatched(copy));
+        QCOMPARE(m_watcher->unsavedCopies(), QStringList{copy});
+    }
+    if (index == "unread") {
+        QList<QPair<QString, QString>> failed;
+        m_watcher->writeBackChanged(&failed);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first, copy);
+        m_watcher->removeWatchingFiles(m_watcher->unsavedCopies());
+        QCOMPARE(readAll(copy), QByteArray("edited\n"));
+        QVERIFY(QFileInfo(notePath).isFile());
         return;
     }
-    QTest::qWait(ZORFileWatcher::SettleMs * 2);
-    QVERIFY(m_watcher->isBeingWatched(copy));
-    QCOMPARE(m_watcher->unsavedCopies(), QStringList{copy});
-    QList<QPair<QString, QString>> failed;
-    m_watcher->writeBackChanged(&failed);
-    QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.first().first, copy);
-    m_watcher->removeWatchingFiles(m_watcher->unsavedCopies());
-    QCOMPARE(readAll(copy), QByteArray("edited\n"));
-    QVERIFY(QFileInfo(notePath).isFile());
+    if (index == "later") {
+        vault->reread();
+        Access::notice(*m_watcher, copy);
+    }
+    auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Vault/Docs/notes.txt"));
+    QVERIFY(again && again != old);
+    QTRY_COMPARE(plainPayload(again), QByteArray("edited\n"));
+    QVERIFY(m_watcher->unsavedCopies().isEmpty());
+    QVERIFY(m_watcher->copiesOf(again).contains(copy));
 }
 
 void TestFileWatcher::tableKeepsFirstItem()

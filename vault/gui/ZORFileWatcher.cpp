@@ -278,6 +278,8 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
                 failed->append(qMakePair(path, m_failures.value(path)));
             continue;
         }
+        if (m_untied.contains(path))
+            findItemAgain(path);
         const QPointer<ZORFile> file = m_files.value(path);
         if (!file || !attachedVault(file)) {
             // Freed by an index read again and not found, or its vault gone
@@ -298,13 +300,8 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
         if (!changedSinceWriteBack(path))
             continue;
         stopChecks(path);
-        // Its index saved now would cut into the command's saves (a move's
-        // target first, then its source): the edit waits, in its copy.
-        if (!vaultsGo && commandRuns()) {
-            m_waiting.insert(path);
-            settleLater(path);
+        if (!vaultsGo && waitedForCommand(path))
             continue;
-        }
         QString failure;
         if (writeBackSettled(path, failed ? &failure : nullptr) != Outcome::Written && failed)
             failed->append(qMakePair(path, failure));
@@ -360,8 +357,10 @@ bool ZORFileWatcher::readyToLook(const QString &path)
         return false;
     const ZORFile *file = entry.value();
     if (!file || !attachedVault(file)) {
-        if (!m_untied.contains(path))
-            drop(path);
+        // Its vault may have been read since the item was lost.
+        if (m_untied.contains(path))
+            return findItemAgain(path) && readyToLook(path);
+        drop(path);
         return false;
     }
     // A write-back reads it now: one more look once that has ended.
@@ -395,13 +394,8 @@ void ZORFileWatcher::settled(const QString &path)
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
-            // Looked at again once the command has saved what it changed.
-            if (changedSinceWriteBack(path) && commandRuns()) {
-                m_waiting.insert(path);
+            if (changedSinceWriteBack(path) && !waitedForCommand(path) && writeBack(path) == Outcome::Moved)
                 settleLater(path);
-            } else if (changedSinceWriteBack(path) && writeBack(path) == Outcome::Moved) {
-                settleLater(path);
-            }
             return;
         }
         // The first look was this one; the timer makes the rest without
@@ -432,13 +426,8 @@ void ZORFileWatcher::checkAgain(const QString &path)
         if (!QFileInfo::exists(path) && pending->checks < ExistenceChecks)
             return;
         stopChecks(path);
-        if (commandRuns()) {
-            m_waiting.insert(path);
-            settleLater(path);
-            return;
-        }
         // Missing after the last look too: the encryption reports it.
-        if (writeBack(path) == Outcome::Moved)
+        if (!waitedForCommand(path) && writeBack(path) == Outcome::Moved)
             settleLater(path);
     } catch (...) {
     }
@@ -636,43 +625,56 @@ void ZORFileWatcher::tie(const QString &path, const ZORFile *file)
 
 void ZORFileWatcher::findItemsAgain()
 {
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
-        const QString &path = it.key();
-        if (it.value() && attachedVault(it.value()))
-            continue;
-        const Tie tied = m_ties.value(path);
-        // A payload belongs to the one item that names it: the item in the
-        // vault of the same index file first, then in a vault of the same
-        // folder (a move between vaults of one folder), then anywhere (a move
-        // to another folder keeps the payload's name).
-        ZORFile *found = nullptr;
-        int rank = 0;
-        for (int i = 0; !tied.payload.isEmpty() && i < root->getItemCount() && rank < 3; ++i) {
-            auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
-            if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
-                continue;
-            const int here = vault->getVaultIdxFileName() == tied.indexFile ? 3
-                             : vault->GetFullPhysicalPath() == tied.folder  ? 2
-                                                                            : 1;
-            if (here <= rank)
-                continue;
-            if (ZORFile *file = fileWithPayload(vault, tied.payload)) {
-                found = file;
-                rank = here;
-            }
-        }
-        if (!found) {
-            m_untied.insert(path);
-            continue;
-        }
-        it.value() = found;
-        m_untied.remove(path);
-        tie(path, found);
+    const QStringList paths = m_files.keys();
+    for (const QString &path : paths) {
+        const QPointer<ZORFile> file = m_files.value(path);
+        if (!file || !attachedVault(file))
+            findItemAgain(path);
     }
 }
 
-bool ZORFileWatcher::commandRuns()
+bool ZORFileWatcher::findItemAgain(const QString &path)
 {
-    return !PayloadRecord::commandStem().isEmpty();
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const Tie tied = m_ties.value(path);
+    // A payload belongs to the one item that names it: the item in the vault
+    // of the same index file first, then in a vault of the same folder (a
+    // move between vaults of one folder), then anywhere (a move to another
+    // folder keeps the payload's name).
+    ZORFile *found = nullptr;
+    int rank = 0;
+    for (int i = 0; !tied.payload.isEmpty() && i < root->getItemCount() && rank < 3; ++i) {
+        auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
+        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+            continue;
+        const int here = vault->getVaultIdxFileName() == tied.indexFile ? 3
+                         : vault->GetFullPhysicalPath() == tied.folder  ? 2
+                                                                        : 1;
+        if (here <= rank)
+            continue;
+        if (ZORFile *file = fileWithPayload(vault, tied.payload)) {
+            found = file;
+            rank = here;
+        }
+    }
+    if (!found) {
+        m_untied.insert(path);
+        return false;
+    }
+    m_files.insert(path, found);
+    m_untied.remove(path);
+    tie(path, found);
+    return true;
+}
+
+bool ZORFileWatcher::waitedForCommand(const QString &path)
+{
+    // Its index saved now would cut into the command's saves (a move's
+    // target first, then its source): the edit waits in its copy, looked at
+    // again until the command has ended.
+    if (PayloadRecord::commandStem().isEmpty())
+        return false;
+    m_waiting.insert(path);
+    settleLater(path);
+    return true;
 }

@@ -135,9 +135,12 @@ private:
     static ZORVault *attachedVault(const ZORFile *file);
     // Notes where the copy's item is now: its vault and its payload.
     void tie(const QString &path, const ZORFile *file);
-    // A command is changing vaults (a move between its two saves): a
-    // write-back, which saves an index, waits for it to end.
-    static bool commandRuns();
+    // Ties the copy to the loaded item that names its payload; false, and
+    // the copy kept untied, when there is none.
+    bool findItemAgain(const QString &path);
+    // While a command is changing vaults (a move between its two saves) a
+    // write-back, which saves an index, waits: true when it does.
+    bool waitedForCommand(const QString &path);
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, QPointer<ZORFile>> m_files;
