@@ -615,6 +615,10 @@ ZORVault *ZORFileWatcher::attachedVault(const ZORFile *file)
 void ZORFileWatcher::tie(const QString &path, const ZORFile *file)
 {
     Tie tied;
+    if (!file) {
+        m_ties.insert(path, tied);
+        return;
+    }
     tied.payload = file->GetPhysicalName();
     if (const ZORVault *vault = attachedVault(file)) {
         tied.indexFile = vault->getVaultIdxFileName();
