@@ -663,8 +663,10 @@ private:
                                QStringList *recovered);
     // Saved edits of working copies go back into their items, then every
     // copy is wiped, whatever work still runs. A copy whose edit could not go
-    // back is kept with its note for the next login, which is told so.
-    void wipeWorkingCopiesForLock();
+    // back is kept with its note for the next login, which is told so. An
+    // edit that waits for running work stays until `vaultsGo` (the work has
+    // saved, and the vaults are released).
+    void wipeWorkingCopiesForLock(bool vaultsGo = false);
     // Closes every window shown over the main window, parented or not. The
     // progress windows of running work are only hidden (stopRunningWork has
     // pressed their Cancel); a login shows them again while the work runs.

@@ -75,7 +75,11 @@ void MainWindow::writeBackWorkingCopies()
     try {
         if (fileWatcher) {
             QList<QPair<QString, QString>> failed;
-            fileWatcher->writeBackChanged(&failed);
+            // Inside running work (a signal's quit comes through its loop) an
+            // edit waits until the work has saved, then goes back from here.
+            fileWatcher->writeBackChanged(&failed, !LongWork::running());
+            if (fileWatcher->waitsForCommand() && LongWork::running())
+                LongWork::whenIdle(this, [this] { writeBackWorkingCopies(); });
             // An edit that did not go in is the only copy of it: it stays with
             // its note, and the next login writes it back or says why not.
             QStringList kept;

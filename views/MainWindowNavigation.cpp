@@ -13,6 +13,7 @@
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
+#include "ZORFileWatcher.h"
 #include "ZORListView.h"
 #include "ZORPluginManager.h"
 #include "ZORStick.h"
@@ -411,6 +412,10 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                 UnnamedPayloads::sweep(folder, &held);
         }
     }
+    // The items read again are new: every copy open on one of the old ones
+    // is tied to its item again, or kept, never dropped with its edit.
+    if (!unwritten.isEmpty() && fileWatcher)
+        fileWatcher->findItemsAgain();
     // The old payloads of items replaced now that the new ones are named,
     // once the indexes that failed are read again.
     PayloadOwners::indexesSaved(writtenIndexes);

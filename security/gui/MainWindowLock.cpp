@@ -290,8 +290,9 @@ void MainWindow::showWorkResult(QMessageBox::Icon icon, const QString &text)
 void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
 {
     // Saved edits of working copies go back while the vaults and keys are
-    // still there; then no plain copy outlives the lock.
-    wipeWorkingCopiesForLock();
+    // still there, those that waited for the work too; then no plain copy
+    // outlives the lock.
+    wipeWorkingCopiesForLock(true);
     ZORFileSystem *root = ZORFileSystem::getInstance();
     QList<ZORVault *> vaults;
     for (int i = 0; i < root->getItemCount(); ++i)
@@ -323,13 +324,13 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     }
 }
 
-void MainWindow::wipeWorkingCopiesForLock()
+void MainWindow::wipeWorkingCopiesForLock(bool vaultsGo)
 {
     if (!fileWatcher)
         return;
     // No box here: the login page shows already.
     QList<QPair<QString, QString>> failed;
-    fileWatcher->writeBackChanged(&failed);
+    fileWatcher->writeBackChanged(&failed, vaultsGo);
     QStringList kept;
     for (const auto &failure : qAsConst(failed))
         kept << failure.first;

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -141,6 +142,7 @@ private slots:
     void savedCopyIsWrittenBack_data();
     void savedCopyIsWrittenBack();
     void indexNotSaved();
+    void writeBackInsideCommand_data();
     void writeBackInsideCommand();
     void unchangedCopyEncryptsNothing();
     void editorSaves_data();
@@ -151,6 +153,8 @@ private slots:
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
     void goneItemIsLeftAlone();
+    void itemReadAgain_data();
+    void itemReadAgain();
     void tableKeepsFirstItem();
     void everyCopyIsWiped_data();
     void everyCopyIsWiped();
@@ -340,24 +344,60 @@ void TestFileWatcher::indexNotSaved()
     QVERIFY(note.copyUnchanged(copy));
 }
 
-// A write-back inside a running command (an edit saved while work runs):
-// the command's record of the folder stays for its payloads still to come.
+// An edit saved while a command runs (a move between its target's save and
+// its source's): its write-back, which saves an index, waits for the
+// command. Neither a notice nor the write-back of a lock touches the item
+// meanwhile, and the lock's wipe leaves the copy watched. The edit goes
+// back once the command has ended, or once the vaults are about to be
+// released (the command has saved); a vault gone first keeps the copy.
+void TestFileWatcher::writeBackInsideCommand_data()
+{
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("command ends") << "ends";
+    QTest::newRow("vaults released") << "vaultsGo";
+    QTest::newRow("vault gone first") << "unloaded";
+}
+
 void TestFileWatcher::writeBackInsideCommand()
 {
+    QFETCH(QString, then);
+
     ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
     const QString copy = copyOf(file);
-    const QString folder = qobject_cast<ZORVault *>(root()->getItem("Vault"))->GetFullPhysicalPath();
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
     PayloadRecord::beginCommand();
-    const auto end = qScopeGuard([] { PayloadRecord::endCommand(); });
-    const QString coming = PayloadRecord::newPayloadName(folder);
+    auto end = qScopeGuard([] { PayloadRecord::endCommand(); });
     QVERIFY(save(copy, "second draft\n", false));
     QList<QPair<QString, QString>> failed;
     m_watcher->writeBackChanged(&failed);
     QVERIFY(failed.isEmpty());
-    QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
-    PayloadRecord::Entries entries;
-    QCOMPARE(PayloadRecord::read(folder, entries), PayloadRecord::State::Read);
-    QVERIFY(PayloadRecord::lists(entries, coming));
+    QVERIFY(m_watcher->waitsForCommand());
+    m_watcher->removeWatchingFiles();
+    QVERIFY(m_watcher->isBeingWatched(copy));
+    Access::notice(*m_watcher, copy);
+    QTest::qWait(ZORFileWatcher::SettleMs * 4);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    QCOMPARE(readAll(copy), QByteArray("second draft\n"));
+
+    if (then == "ends") {
+        end.dismiss();
+        PayloadRecord::endCommand();
+        QTRY_COMPARE(plainPayload(file), QByteArray("second draft\n"));
+    } else if (then == "vaultsGo") {
+        m_watcher->writeBackChanged(&failed, true);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
+    } else {
+        qobject_cast<ZORVault *>(root()->getItem("Vault"))->unload();
+        m_watcher->writeBackChanged(&failed, true);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first(), qMakePair(copy, QStringLiteral("A task was still changing its vault.")));
+        m_watcher->removeWatchingFiles({copy});
+        QCOMPARE(readAll(copy), QByteArray("second draft\n"));
+        QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    }
+    QVERIFY(!m_watcher->waitsForCommand());
 }
 
 // A notice for a copy whose bytes and time are what the item took (an
@@ -617,6 +657,67 @@ void TestFileWatcher::goneItemIsLeftAlone()
         folder->removeAll();
         delete folder;
     }
+}
+
+// A failed save reads its vault's index again, which frees every item of
+// the vault: the copy is tied to the item that now holds its payload, and
+// its next save goes there. When the index could not be read again, the
+// copy is never dropped: an edit in it is kept with its note, or goes back
+// once the vault has been read after all.
+void TestFileWatcher::itemReadAgain_data()
+{
+    QTest::addColumn<QString>("index");
+
+    QTest::newRow("read again") << "read";
+    QTest::newRow("not read again") << "unread";
+    QTest::newRow("read later") << "later";
+}
+
+void TestFileWatcher::itemReadAgain()
+{
+    QFETCH(QString, index);
+
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QString notePath = m_dir->filePath("notes.note");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    m_watcher->removeFile(copy);
+    WorkingCopyNote::of(file, vault, copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+    vault->save();
+    const QPointer<ZORFile> old(file);
+    if (index == "read")
+        vault->reread();
+    else
+        vault->unload();
+    m_watcher->findItemsAgain();
+
+    QVERIFY(writeInPlace(copy, "edited\n", true));
+    Access::notice(*m_watcher, copy);
+    if (index != "read") {
+        QTest::qWait(ZORFileWatcher::SettleMs * 2);
+        QVERIFY(m_watcher->isBeingWatched(copy));
+        QCOMPARE(m_watcher->unsavedCopies(), QStringList{copy});
+    }
+    if (index == "unread") {
+        QList<QPair<QString, QString>> failed;
+        m_watcher->writeBackChanged(&failed);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first, copy);
+        m_watcher->removeWatchingFiles(m_watcher->unsavedCopies());
+        QCOMPARE(readAll(copy), QByteArray("edited\n"));
+        QVERIFY(QFileInfo(notePath).isFile());
+        return;
+    }
+    if (index == "later") {
+        vault->reread();
+        Access::notice(*m_watcher, copy);
+    }
+    auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Vault/Docs/notes.txt"));
+    QVERIFY(again && again != old);
+    QTRY_COMPARE(plainPayload(again), QByteArray("edited\n"));
+    QVERIFY(m_watcher->unsavedCopies().isEmpty());
+    QVERIFY(m_watcher->copiesOf(again).contains(copy));
 }
 
 void TestFileWatcher::tableKeepsFirstItem()

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -1276,6 +1277,112 @@ private slots:
         QCOMPARE(readAll(second), QByteArray("unsaved edit\n"));
         QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
         QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+    }
+
+    // A save of the vault that the drive refuses (its index folder takes no
+    // writes for a while) reads the vault's index again, which makes new
+    // items: the open copy stays tied to its item. Its later saves go back
+    // once the drive takes writes again, or stay in the copy with its note,
+    // which the lock keeps and tells of, once; a new opening finds the edit.
+    void failedIndexSave_data()
+    {
+        QTest::addColumn<QString>("failing"); // whose save the drive refuses
+        QTest::addColumn<QString>("then");    // what comes next
+        QTest::newRow("editor's save, then the lock") << "editor"
+                                                      << "lock";
+        QTest::newRow("a command's save, then the editor's") << "command"
+                                                             << "save";
+        QTest::newRow("editor's save, then opened again") << "editor"
+                                                          << "reopen";
+    }
+    void failedIndexSave()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, then);
+        QVERIFY(session());
+        const QString name = QStringLiteral("%1 %2.txt").arg(failing, then);
+        ZORFile *file = addItem("Private/Docs", name, "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString notePath = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        const QString indexFolder = QFileInfo(LoginSession::vault("Private")->getVaultIdxFileName()).path();
+        const auto item = [&name] { return dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name)); };
+        std::optional<ReadOnlyFolder> refusing;
+        refusing.emplace(indexFolder);
+        if (!refusing->isValid())
+            QSKIP("no read-only folder here");
+        {
+            ModalDriver driver;
+            if (failing == "editor") {
+                driver.expectTitle("FileWatcher error").click("OK");
+                QVERIFY(writeInPlace(copy, "first edit\n", true));
+                QTRY_COMPARE(driver.pending(), 0);
+                // The drive still refuses: the next save is kept too, and not
+                // told of again.
+                QVERIFY(writeInPlace(copy, "second edit\n", true));
+                QTest::qWait(ZORFileWatcher::SettleMs * 4);
+            } else {
+                show("Private");
+                driver.expectClass("QInputDialog").run([](QWidget *window) {
+                    auto *prompt = qobject_cast<QInputDialog *>(window);
+                    QVERIFY(prompt);
+                    prompt->setTextValue(QStringLiteral("Fresh"));
+                    prompt->accept();
+                });
+                driver.expectClass("QMessageBox").click("OK");
+                ui()->actionNew_Folder->trigger();
+                QTRY_COMPARE(driver.pending(), 0);
+            }
+            QVERIFY2(driver.texts().value(driver.texts().size() - 1).startsWith("Can not save Vault to file "),
+                     qPrintable(driver.texts().join('|')));
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QVERIFY(item());
+        QVERIFY(watcher()->isBeingWatched(copy));
+        QCOMPARE(watcher()->copiesOf(item()), QStringList{copy});
+        QCOMPARE(plainOf(item(), 2), QByteArray("before"));
+
+        QByteArray last = failing == "editor" ? "second edit\n" : "before";
+        if (then == "lock") {
+            // The lock keeps the edit with its note and shows nothing over the
+            // login page; the next login tells of it and puts it in.
+            {
+                ModalDriver none;
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+                QVERIFY(w()->isScreenLocked());
+                QVERIFY(none.seen().isEmpty());
+            }
+            QCOMPARE(readAll(copy), last);
+            QVERIFY(QFileInfo(notePath).isFile());
+            refusing.reset();
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().value(0).startsWith("An edit of [" + name + "] could not be written back"),
+                     qPrintable(driver.texts().join('|')));
+            QCOMPARE(driver.texts().size(), 1);
+        } else {
+            refusing.reset();
+            ModalDriver none;
+            if (then == "save") {
+                last = "edited once the drive took writes again\n";
+                QVERIFY(writeInPlace(copy, last, true));
+                QTRY_COMPARE(plainOf(item(), 2), last);
+            } else {
+                // One copy per item: the edit goes in, and the same copy opens.
+                m_launcher->opened.clear();
+                open(item());
+                QCOMPARE(m_launcher->opened, QStringList{copy});
+                QCOMPARE(plainOf(item(), 2), last);
+            }
+            QVERIFY(none.seen().isEmpty());
+            w()->on_actionLock_triggered();
+            QVERIFY(login());
+        }
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(item());
+        QCOMPARE(plainOf(item(), 2), last);
     }
 
     // A lock during a transfer: the vaults stay until it ends, the copies

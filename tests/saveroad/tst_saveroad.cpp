@@ -1,14 +1,17 @@
 #include "../drops/DropEvents.h"
 #include "../vaults/VaultTestSession.h"
 #include "BrowseFolderChoice.h"
+#include "FakeDocumentLauncher.h"
 #include "FileDialogChoice.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
+#include "WorkingCopyNote.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
+#include "ZORFileWatcher.h"
 #include "ZORProgressDialog.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
@@ -22,11 +25,16 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 // Every command that changes a vault ends in one road: the index files are
 // written, the folder tree is rebuilt from the tree as it now is, and what the
@@ -93,6 +101,8 @@ QStringList payloadsIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.dat")}, QDir::Files);
 }
+
+const QByteArray MoveEdit = "edited while the move ran\n";
 
 ModalDriver::Action typeName(const QString &text)
 {
@@ -447,6 +457,85 @@ private:
         QCOMPARE(sorted(rowPaths(ui()->dirView->model())), sorted(containerPaths(root())));
     }
 
+    // Two vaults of one folder, "Work" and "Home", each with a "z.txt"; the
+    // index of "Home" larger than that of "Work" (whose size goes to
+    // `workIndex`); "Work/Docs/a.txt" open in its application, at `copy`.
+    bool startMoveWithEdit(QString *copy, qint64 *workIndex)
+    {
+        if (!start())
+            return false;
+        add(QStringLiteral("Work"), QStringLiteral("z.txt"));
+        add(QStringLiteral("Home"), QStringLiteral("z.txt"));
+        for (int i = 0; i < 12; ++i)
+            containerAt(QStringLiteral("Home"))
+                ->addFolder(QStringLiteral("A folder with a long name, number %1").arg(i));
+        w()->onFileSystemChanged({containerAt(QStringLiteral("Work")), containerAt(QStringLiteral("Home"))});
+        auto *work = static_cast<ZORVault *>(at(QStringLiteral("Work")));
+        auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
+        *workIndex = QFileInfo(work->getVaultIdxFileName()).size();
+        if (work->GetFullPhysicalPath() != home->GetFullPhysicalPath() ||
+            QFileInfo(home->getVaultIdxFileName()).size() <= *workIndex + 512)
+            return false;
+        auto *edited = dynamic_cast<ZORFile *>(at(QStringLiteral("Work/Docs/a.txt")));
+        if (!edited)
+            return false;
+        w()->openFileInEditor(edited);
+        const QStringList copies = MainWindowTestAccess::fileWatcher(w())->copiesOf(edited);
+        *copy = copies.value(0);
+        return copies.size() == 1;
+    }
+
+    // Cuts "Work/top.txt" and "Work/z.txt" and pastes them into "Home"
+    // through their actions. While it asks whether to replace "z.txt"
+    // ("top.txt" has moved by then), the application saves the edit into
+    // `copy` and the watcher has the time to look at it; then comes `ending`
+    // ("" for none: the answer is No; "lock": the lock, which closes the
+    // question; "kill"). With `targetFails`, the warning of the failed save
+    // is answered. The texts of the windows seen.
+    QStringList moveWithEdit(const QString &copy, bool targetFails, const QString &ending = QString())
+    {
+        show(QStringLiteral("Work"), {QStringLiteral("top.txt"), QStringLiteral("z.txt")});
+        ui()->actionCutItem->trigger();
+        show(QStringLiteral("Home"));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("QProgressDialog"));
+        auto &question = driver.expectClass(QStringLiteral("QMessageBox")).run([&](QWidget *) {
+            QVERIFY(at(QStringLiteral("Home/top.txt")));
+            writeFixture(copy, MoveEdit);
+            QTest::qWait(ZORFileWatcher::SettleMs * 4);
+            if (ending == QLatin1String("kill"))
+                ::raise(SIGKILL);
+            if (ending == QLatin1String("lock"))
+                ui()->actionLock->trigger();
+        });
+        if (ending.isEmpty())
+            question.click(QStringLiteral(" No "));
+        if (targetFails)
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        ui()->actionPasteItem->trigger();
+        [&] {
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }();
+        return driver.texts();
+    }
+
+    // The plain bytes of the file item at `path`.
+    QByteArray plainOf(const QString &path)
+    {
+        const auto *file = dynamic_cast<const ZORFile *>(at(path));
+        if (!file)
+            return "<no item>";
+        const QString out = m_dir.filePath(QStringLiteral("plain.out"));
+        QFile::remove(out);
+        try {
+            file->decrypt(out, ZOREncryptionAES256);
+        } catch (...) {
+            return "<no payload>";
+        }
+        return readAll(out);
+    }
+
 private slots:
     void cleanup() { m_session.reset(); }
 
@@ -655,6 +744,131 @@ private slots:
         const QString plain = m_dir.filePath(QStringLiteral("top.plain"));
         file->decrypt(plain, ZOREncryptionAES256);
         QCOMPARE(readAll(plain), QByteArray("top.txt"));
+    }
+
+    // An edit of an item of the vault a move leaves, saved while the move
+    // runs (here while it asks whether to replace a namesake, after the first
+    // item has moved): its write-back, which saves that vault, waits until
+    // the move has saved its target and then its source. When the target's
+    // save fails, the moved item is back in the vault it left; the edit goes
+    // into its item once the move has ended, in either case.
+    void writeBackDuringMove_data()
+    {
+        QTest::addColumn<bool>("targetFails");
+        QTest::newRow("saved") << false;
+        QTest::newRow("targetFails") << true;
+    }
+    void writeBackDuringMove()
+    {
+        QFETCH(bool, targetFails);
+        const FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        qint64 workIndex = 0;
+        QVERIFY(startMoveWithEdit(&copy, &workIndex));
+        QStringList texts;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (targetFails)
+                limit.emplace(rlim_t(workIndex + 256));
+            texts = moveWithEdit(copy, targetFails);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
+        const QString movedTo = targetFails ? QStringLiteral("Work/top.txt") : QStringLiteral("Home/top.txt");
+        if (targetFails)
+            QCOMPARE(texts.last(), QStringLiteral("Can not save Vault to file ") + home->getVaultIdxFileName());
+        QVERIFY(at(movedTo));
+        QVERIFY(!at(targetFails ? QStringLiteral("Home/top.txt") : QStringLiteral("Work/top.txt")));
+        QVERIFY(at(QStringLiteral("Work/z.txt")));
+        QVERIFY(at(QStringLiteral("Home/z.txt")));
+        QTRY_COMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
+        checkDrive();
+        checkPayloads();
+        checkRelogin();
+        QCOMPARE(plainOf(movedTo), QByteArray("top.txt"));
+        QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
+    }
+
+    // The lock while the move asks, the edit saved and waiting for the move:
+    // the move ends after its step and saves, then the edit goes back before
+    // the vaults are released, and no copy outlives the lock.
+    void writeBackDuringMoveLocked()
+    {
+        const FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        qint64 workIndex = 0;
+        QVERIFY(startMoveWithEdit(&copy, &workIndex));
+        moveWithEdit(copy, false, QStringLiteral("lock"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w()->isScreenLocked());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().filter(QStringLiteral("could not be written back")), QStringList());
+        for (int i = 0; i < root()->getItemCount(); ++i) {
+            auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i));
+            if (vault && !vault->isLoaded())
+                vault->load();
+        }
+        QVERIFY(at(QStringLiteral("Home/top.txt")));
+        QVERIFY(!at(QStringLiteral("Work/top.txt")));
+        QCOMPARE(plainOf(QStringLiteral("Home/top.txt")), QByteArray("top.txt"));
+        QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), MoveEdit);
+    }
+
+    // The same move killed once the edit has been saved and the watcher has
+    // looked at it: the moved item is named by an index of its folder, with
+    // its payload, and the edit is in its copy, with the note that brings it
+    // back at the next login.
+    void writeBackDuringMoveKilled()
+    {
+        QTemporaryDir childTemp;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TW_MOVE_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        env.insert(QStringLiteral("TMPDIR"), childTemp.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("moveChild")});
+        QVERIFY(child.waitForFinished(120000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().right(3000).constData());
+        const auto value = [&out](const QString &key) {
+            return QRegularExpression(QStringLiteral("%1: ([^\n]*)\n").arg(key)).match(out).captured(1);
+        };
+        const QString copy = value(QStringLiteral("copy"));
+        const QString payload = value(QStringLiteral("payload"));
+        QVERIFY2(!copy.isEmpty() && !payload.isEmpty(), qPrintable(out));
+        const QStringList named = ZORVault::payloadsOfIndexFile(value(QStringLiteral("work"))) +
+                                  ZORVault::payloadsOfIndexFile(value(QStringLiteral("home")));
+        QVERIFY2(named.contains(QFileInfo(payload).fileName()), "the moved item is in neither vault");
+        QVERIFY(QFileInfo(payload).isFile());
+        QCOMPARE(readAll(copy), MoveEdit);
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+    }
+
+    // Run by writeBackDuringMoveKilled.
+    void moveChild()
+    {
+        if (qEnvironmentVariableIsEmpty("TW_MOVE_CHILD"))
+            QSKIP("run by writeBackDuringMoveKilled");
+        const FakeDocumentLauncher::Scope launcher;
+        QString copy;
+        qint64 workIndex = 0;
+        QVERIFY(startMoveWithEdit(&copy, &workIndex));
+        std::printf("copy: %s\npayload: %s\nwork: %s\nhome: %s\n", qPrintable(copy),
+                    qPrintable(at(QStringLiteral("Work/top.txt"))->GetFullPhysicalPath()),
+                    qPrintable(static_cast<ZORVault *>(at(QStringLiteral("Work")))->getVaultIdxFileName()),
+                    qPrintable(static_cast<ZORVault *>(at(QStringLiteral("Home")))->getVaultIdxFileName()));
+        std::fflush(stdout);
+        moveWithEdit(copy, false, QStringLiteral("kill"));
+        QFAIL("the move ended without the kill");
     }
 };
 

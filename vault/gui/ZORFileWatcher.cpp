@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,21 @@ bool stillAt(const QString &path, int fd)
     struct stat opened;
     return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// The file item below `container` whose payload is `payload`.
+ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        ZORItem *child = container->getItemAt(i);
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
+            if (ZORFile *found = fileWithPayload(inner, payload))
+                return found;
+        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
+            return static_cast<ZORFile *>(child);
+        }
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -69,6 +85,7 @@ void ZORFileWatcher::addFile(const QString &path, ZORFile *file, const QString &
         return;
     }
     m_files.insert(path, file);
+    tie(path, file);
     // What the item holds: the note read it when the copy was made.
     CopyState made;
     WorkingCopyNote written;
@@ -133,6 +150,9 @@ void ZORFileWatcher::discard(const QString &path)
     m_notes.remove(path);
     m_written.remove(path);
     m_changedWhileBusy.remove(path);
+    m_ties.remove(path);
+    m_untied.remove(path);
+    m_waiting.remove(path);
 }
 
 void ZORFileWatcher::removeFile(const QString &path)
@@ -146,6 +166,9 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_files.remove(path);
     m_notes.remove(path);
     m_written.remove(path);
+    m_ties.remove(path);
+    m_untied.remove(path);
+    m_waiting.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -159,20 +182,36 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     // whenever an application replaces the file.
     QStringList paths = m_files.keys();
     paths += m_dropped.values();
+    // An edit that waits for a running command stays watched, to be written
+    // back once the command has saved (or kept, should its vault go first).
+    QSet<QString> staying;
     for (const QString &path : qAsConst(paths)) {
+        if (m_waiting.contains(path) && m_files.contains(path) && !keep.contains(path)) {
+            staying.insert(path);
+            continue;
+        }
         stopChecks(path);
         if (!keep.contains(path))
             wipe(path);
     }
-    const QStringList watched = m_watcher->files();
+    QStringList watched = m_watcher->files();
+    for (const QString &path : qAsConst(staying))
+        watched.removeAll(path);
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
-    m_files.clear();
+    const auto keepStaying = [&staying](auto &table) {
+        for (auto it = table.begin(); it != table.end();)
+            it = staying.contains(it.key()) ? std::next(it) : table.erase(it);
+    };
+    keepStaying(m_files);
+    keepStaying(m_notes);
+    keepStaying(m_written);
+    keepStaying(m_failures);
+    keepStaying(m_ties);
     m_dropped.clear();
-    m_notes.clear();
-    m_written.clear();
-    m_changedWhileBusy.clear();
-    m_failures.clear();
+    m_changedWhileBusy.intersect(staying);
+    m_untied.intersect(staying);
+    m_waiting = staying;
 }
 
 void ZORFileWatcher::wipe(const QString &path)
@@ -225,7 +264,7 @@ QStringList ZORFileWatcher::unsavedCopies() const
     return unsaved;
 }
 
-void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
+void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bool vaultsGo)
 {
     const QStringList paths = m_files.keys();
     for (const QString &path : paths) {
@@ -239,9 +278,19 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
                 failed->append(qMakePair(path, m_failures.value(path)));
             continue;
         }
+        if (m_untied.contains(path))
+            findItemAgain(path);
         const QPointer<ZORFile> file = m_files.value(path);
         if (!file || !attachedVault(file)) {
-            drop(path);
+            // Freed by an index read again and not found, or its vault gone
+            // while the edit waited for a command: the copy may hold the one
+            // trace of an edit.
+            if (!m_untied.contains(path) && !m_waiting.contains(path))
+                drop(path);
+            else if (failed && changedSinceWriteBack(path))
+                failed->append(qMakePair(path, m_untied.contains(path)
+                                                   ? tr("Its item could not be found in its vault again.")
+                                                   : tr("A task was still changing its vault.")));
             continue;
         }
         // An application that saves by renaming a new file over the copy
@@ -251,6 +300,8 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed)
         if (!changedSinceWriteBack(path))
             continue;
         stopChecks(path);
+        if (!vaultsGo && waitedForCommand(path))
+            continue;
         QString failure;
         if (writeBackSettled(path, failed ? &failure : nullptr) != Outcome::Written && failed)
             failed->append(qMakePair(path, failure));
@@ -306,6 +357,9 @@ bool ZORFileWatcher::readyToLook(const QString &path)
         return false;
     const ZORFile *file = entry.value();
     if (!file || !attachedVault(file)) {
+        // Its vault may have been read since the item was lost.
+        if (m_untied.contains(path))
+            return findItemAgain(path) && readyToLook(path);
         drop(path);
         return false;
     }
@@ -340,7 +394,7 @@ void ZORFileWatcher::settled(const QString &path)
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
-            if (changedSinceWriteBack(path) && writeBack(path) == Outcome::Moved)
+            if (changedSinceWriteBack(path) && !waitedForCommand(path) && writeBack(path) == Outcome::Moved)
                 settleLater(path);
             return;
         }
@@ -373,7 +427,7 @@ void ZORFileWatcher::checkAgain(const QString &path)
             return;
         stopChecks(path);
         // Missing after the last look too: the encryption reports it.
-        if (writeBack(path) == Outcome::Moved)
+        if (!waitedForCommand(path) && writeBack(path) == Outcome::Moved)
             settleLater(path);
     } catch (...) {
     }
@@ -447,6 +501,8 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     }
 
     const QString note = m_notes.value(path);
+    if (!failed && !moved && file)
+        tie(path, file);
     if (!failed && !moved && file && read.known()) {
         m_written.insert(path, read);
         if (!note.isEmpty()) {
@@ -467,6 +523,10 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
             watchAgain(path);
         return Outcome::Moved;
     }
+    m_waiting.remove(path);
+    // A drive that keeps refusing writes is told of once per edit kept, not
+    // at every save of the application.
+    const bool toldBefore = failed && m_failures.contains(path) && m_failures.value(path) == failure;
     if (failed)
         m_failures.insert(path, failure);
     else
@@ -474,7 +534,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     const QPointer<ZORFileWatcher> self(this);
     if (failed && failureOut) {
         *failureOut = failure;
-    } else if (failed) {
+    } else if (failed && !toldBefore) {
         QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), failure, QMessageBox::Ok);
         box.exec();
         // The box ran its own event loop: anything may have changed meanwhile.
@@ -550,4 +610,75 @@ ZORVault *ZORFileWatcher::attachedVault(const ZORFile *file)
         item = container;
     }
     return nullptr;
+}
+
+void ZORFileWatcher::tie(const QString &path, const ZORFile *file)
+{
+    Tie tied;
+    if (!file) {
+        m_ties.insert(path, tied);
+        return;
+    }
+    tied.payload = file->GetPhysicalName();
+    if (const ZORVault *vault = attachedVault(file)) {
+        tied.indexFile = vault->getVaultIdxFileName();
+        tied.folder = vault->GetFullPhysicalPath();
+    }
+    m_ties.insert(path, tied);
+}
+
+void ZORFileWatcher::findItemsAgain()
+{
+    const QStringList paths = m_files.keys();
+    for (const QString &path : paths) {
+        const QPointer<ZORFile> file = m_files.value(path);
+        if (!file || !attachedVault(file))
+            findItemAgain(path);
+    }
+}
+
+bool ZORFileWatcher::findItemAgain(const QString &path)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    const Tie tied = m_ties.value(path);
+    // A payload belongs to the one item that names it: the item in the vault
+    // of the same index file first, then in a vault of the same folder (a
+    // move between vaults of one folder), then anywhere (a move to another
+    // folder keeps the payload's name).
+    ZORFile *found = nullptr;
+    int rank = 0;
+    for (int i = 0; !tied.payload.isEmpty() && i < root->getItemCount() && rank < 3; ++i) {
+        auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
+        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+            continue;
+        const int here = vault->getVaultIdxFileName() == tied.indexFile ? 3
+                         : vault->GetFullPhysicalPath() == tied.folder  ? 2
+                                                                        : 1;
+        if (here <= rank)
+            continue;
+        if (ZORFile *file = fileWithPayload(vault, tied.payload)) {
+            found = file;
+            rank = here;
+        }
+    }
+    if (!found) {
+        m_untied.insert(path);
+        return false;
+    }
+    m_files.insert(path, found);
+    m_untied.remove(path);
+    tie(path, found);
+    return true;
+}
+
+bool ZORFileWatcher::waitedForCommand(const QString &path)
+{
+    // Its index saved now would cut into the command's saves (a move's
+    // target first, then its source): the edit waits in its copy, looked at
+    // again until the command has ended.
+    if (PayloadRecord::commandStem().isEmpty())
+        return false;
+    m_waiting.insert(path);
+    settleLater(path);
+    return true;
 }

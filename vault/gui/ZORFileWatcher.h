@@ -64,13 +64,23 @@ public:
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
-    // are added there instead.
-    void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr);
+    // are added there instead. While a command runs, an edit waits for it
+    // (see waitsForCommand()) unless `vaultsGo`: the vaults are about to be
+    // released, so the command has saved what it will.
+    void writeBackChanged(QList<QPair<QString, QString>> *failed = nullptr, bool vaultsGo = false);
+    // Some edit waits for the running command to end before it is written
+    // back; removeWatchingFiles() leaves such copies watched.
+    bool waitsForCommand() const { return !m_waiting.isEmpty(); }
     // How a write-back saves the index of the vault holding the container it
     // changed; throws ZORException when the index was not written. Without
     // one the vault saves itself.
     using SaveRoad = std::function<void(ZORItemContainer *)>;
     void setSaveRoad(SaveRoad road) { m_saveRoad = std::move(road); }
+    // After an index was read again (its save failed), which frees every
+    // item of its vault: each copy whose item went is tied to the item that
+    // now holds its payload. One that finds none is no longer written back;
+    // an edit in it is kept with its note at the lock or the end.
+    void findItemsAgain();
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
@@ -123,6 +133,14 @@ private:
     void stopChecks(const QString &path);
     // The loaded vault holding the file while every container up to the root lists it.
     static ZORVault *attachedVault(const ZORFile *file);
+    // Notes where the copy's item is now: its vault and its payload.
+    void tie(const QString &path, const ZORFile *file);
+    // Ties the copy to the loaded item that names its payload; false, and
+    // the copy kept untied, when there is none.
+    bool findItemAgain(const QString &path);
+    // While a command is changing vaults (a move between its two saves) a
+    // write-back, which saves an index, waits: true when it does.
+    bool waitedForCommand(const QString &path);
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, QPointer<ZORFile>> m_files;
@@ -144,5 +162,17 @@ private:
     QSet<QString> m_changedWhileBusy;
     // Why the last write-back of a path failed.
     QHash<QString, QString> m_failures;
+    // Where each copy's item was last seen: found again by these once an
+    // index read again has freed it.
+    struct Tie {
+        QString indexFile;
+        QString folder;
+        QString payload;
+    };
+    QHash<QString, Tie> m_ties;
+    // Copies whose item was freed and not found again: kept, never dropped.
+    QSet<QString> m_untied;
+    // Copies whose edit waits for a running command's saves.
+    QSet<QString> m_waiting;
     SaveRoad m_saveRoad;
 };
