@@ -742,18 +742,30 @@ private slots:
         QTest::addColumn<QByteArray>("itemAfter"); // empty: the item is gone
         QTest::addColumn<bool>("recovered");       // the edit kept as a new item
         QTest::addColumn<bool>("warned");
-        QTest::newRow("changed") << "changed" << QByteArray("after") << false << false;
-        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false << false;
-        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << false << true;
+        QTest::addColumn<QString>("why"); // what the user is told of a new item
+        const QString changed = QStringLiteral("changed since the edit began; the edit is kept as");
+        QTest::newRow("changed") << "changed" << QByteArray("after") << false << false << QString();
+        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false << false << QString();
+        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << false << true << QString();
         // Edited elsewhere since the copy was made (another computer, another
         // account): the newer content stays, the edit goes beside it.
-        QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false;
-        QTest::newRow("itemChangedSameSize") << "itemChangedSameSize" << QByteArray("BEFORE") << true << false;
-        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false;
+        QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false << changed;
+        QTest::newRow("itemChangedSameSize") << "itemChangedSameSize" << QByteArray("BEFORE") << true << false
+                                             << changed;
+        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false
+                                     << "is no longer there; the edit is kept as";
         // A note of the earlier version cannot show the item unchanged.
-        QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false;
+        QTest::newRow("noteWithoutItemRecord")
+            << "noteWithoutItemRecord" << QByteArray("before") << true << false
+            << "cannot be shown unchanged since the edit began; the edit is kept as";
         // The drive was mounted under another path when the copy was made.
-        QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false;
+        QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false << QString();
+        // A write-back killed after its index was saved, before its note
+        // followed: the item holds the edit under a new payload already.
+        QTest::newRow("inItemBeforeNote") << "inItemBeforeNote" << QByteArray("after") << false << false << QString();
+        // The same, and the item edited elsewhere since: it differs from the copy.
+        QTest::newRow("inItemThenChanged")
+            << "inItemThenChanged" << QByteArray("newer still") << true << false << changed;
     }
     void leftByAKilledRun()
     {
@@ -761,6 +773,7 @@ private slots:
         QFETCH(QByteArray, itemAfter);
         QFETCH(bool, recovered);
         QFETCH(bool, warned);
+        QFETCH(QString, why);
         QVERIFY(session());
         ZORFile *file = addItem("Private/Docs", left + ".txt", "before");
         open(file);
@@ -787,6 +800,17 @@ private slots:
         }
         if (left == "noteWithoutItemRecord")
             QVERIFY(writeFirstVersionNote(note));
+        if (left.startsWith("inItem")) {
+            // As the write-back does it: a new payload, the index saved.
+            const QString oldPayload = file->GetFullPhysicalPath();
+            file->encryptRenewed(copy, ZOREncryptionAES256);
+            LoginSession::vault("Private")->save();
+            QFile::remove(oldPayload);
+            if (left == "inItemThenChanged") {
+                file->encryptRenewed(writeFixture(m_dir.filePath("newer"), itemAfter), ZOREncryptionAES256);
+                LoginSession::vault("Private")->save();
+            }
+        }
         if (left == "otherMount") {
             WorkingCopyNote earlier;
             QVERIFY(earlier.read(note));
@@ -831,6 +855,9 @@ private slots:
         if (!recovered)
             return;
         QVERIFY2(driver.texts().first().contains("Private/Docs/" + keptAs.first()), qPrintable(driver.texts().first()));
+        QVERIFY2(driver.texts().first().contains(QStringLiteral("Private/Docs/%1.txt %2 Private/Docs/%3")
+                                                     .arg(left, why, keptAs.first())),
+                 qPrintable(driver.texts().first()));
         QCOMPARE(plainOf(static_cast<ZORFile *>(docs->getItem(keptAs.first())), 2), QByteArray("after"));
         ZORVault reread(nullptr, "Private", LoginSession::vault("Private")->GetPhysicalName(), m_session->serial);
         reread.setVaultType(ZOREncryptionAES256);
