@@ -535,9 +535,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QThread::msleep(ZORFileWatcher::SettleMs);
         if (looked.known() && CopyState::of(copy) != looked) {
             logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
-            kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item),
-                                                 QCoreApplication::translate("ZORFileWatcher",
-                                                                             "The copy was still being written."));
+            kept << QStringLiteral("%1: %2").arg(
+                FormMirror::ownOrder(item),
+                QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
             continue;
         }
         try {
@@ -560,9 +560,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
                 continue;
             }
-            const Beside why = !atPath                                                         ? Beside::Gone
+            const Beside why = !atPath                                                          ? Beside::Gone
                                : file && (note.payloadSize < 0 || note.payloadDigest.isEmpty()) ? Beside::Unproven
-                                                                                                 : Beside::Changed;
+                                                                                                : Beside::Changed;
             // The item changed since (or cannot be shown not to have): the
             // edit goes beside it, under a name of its own.
             const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
@@ -615,7 +615,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         if (done.why == Beside::Gone)
             *recoveredOut << tr("%1 is no longer there; the edit is kept as %2").arg(item, as);
         else if (done.why == Beside::Unproven)
-            *recoveredOut << tr("%1 cannot be shown unchanged since the edit began; the edit is kept as %2").arg(item, as);
+            *recoveredOut
+                << tr("%1 cannot be shown unchanged since the edit began; the edit is kept as %2").arg(item, as);
         else
             *recoveredOut << tr("%1 changed since the edit began; the edit is kept as %2").arg(item, as);
     }

@@ -750,14 +750,13 @@ private slots:
         // Edited elsewhere since the copy was made (another computer, another
         // account): the newer content stays, the edit goes beside it.
         QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false << changed;
-        QTest::newRow("itemChangedSameSize") << "itemChangedSameSize" << QByteArray("BEFORE") << true << false
-                                             << changed;
+        QTest::newRow("itemChangedSameSize")
+            << "itemChangedSameSize" << QByteArray("BEFORE") << true << false << changed;
         QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false
                                      << "is no longer there; the edit is kept as";
         // A note of the earlier version cannot show the item unchanged.
-        QTest::newRow("noteWithoutItemRecord")
-            << "noteWithoutItemRecord" << QByteArray("before") << true << false
-            << "cannot be shown unchanged since the edit began; the edit is kept as";
+        QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false
+                                               << "cannot be shown unchanged since the edit began; the edit is kept as";
         // The drive was mounted under another path when the copy was made.
         QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false << QString();
         // A write-back killed after its index was saved, before its note
@@ -855,8 +854,8 @@ private slots:
         if (!recovered)
             return;
         QVERIFY2(driver.texts().first().contains("Private/Docs/" + keptAs.first()), qPrintable(driver.texts().first()));
-        QVERIFY2(driver.texts().first().contains(QStringLiteral("Private/Docs/%1.txt %2 Private/Docs/%3")
-                                                     .arg(left, why, keptAs.first())),
+        QVERIFY2(driver.texts().first().contains(
+                     QStringLiteral("Private/Docs/%1.txt %2 Private/Docs/%3").arg(left, why, keptAs.first())),
                  qPrintable(driver.texts().first()));
         QCOMPARE(plainOf(static_cast<ZORFile *>(docs->getItem(keptAs.first())), 2), QByteArray("after"));
         ZORVault reread(nullptr, "Private", LoginSession::vault("Private")->GetPhysicalName(), m_session->serial);

@@ -342,7 +342,8 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
     for (const QString &path : qAsConst(paths)) {
         if (!m_files.contains(path))
             continue;
-        const QString reason = standingAt(path) == Standing::File ? tr("The copy was still being written.") : goneText();
+        const QString reason =
+            standingAt(path) == Standing::File ? tr("The copy was still being written.") : goneText();
         if (!notTaken(path, reason, failed))
             return written;
     }
