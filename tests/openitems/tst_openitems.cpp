@@ -248,6 +248,25 @@ private:
         return path;
     }
 
+    // Ends the session as the user does: File > Lock, the idle time-out,
+    // File > Exit or the window's close.
+    void endSession(const QString &ending)
+    {
+        if (ending == "lock") {
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+        } else if (ending == "idle") {
+            QTimer *idle = MainWindowTestAccess::idleTimer(w());
+            const int interval = idle->interval();
+            idle->start(50);
+            QTRY_VERIFY(w()->isScreenLocked());
+            idle->setInterval(interval);
+        } else if (ending == "exit") {
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
+        } else {
+            QVERIFY(w()->close());
+        }
+    }
+
 private slots:
     // Behind the login page a double click does nothing.
     void locked()
@@ -1165,16 +1184,19 @@ private slots:
                  QByteArray("after"));
     }
 
-    // How editors save, ended by File > Exit, File > Lock or the window's close
-    // before the watcher's own look at the copy: the item holds the last
-    // save, whole, and no box comes.
+    // How editors save, ended by File > Exit, File > Lock, the idle time-out
+    // or the window's close before the watcher's own look at the copy: the
+    // item holds the last save, whole, and no box comes. An application that
+    // writes its save in pieces with pauses between them (a large file over a
+    // slow disk) is waited for, whichever moment of the save the end comes.
     void editorSavesAtTheEnd_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("ending");
-        // The lock first: the rows after a close find the window closed once.
-        for (const char *ending : {"lock", "exit", "close"})
-            for (const char *pattern : {"pieces", "renames", "sameSizeSameTime", "rightBeforeEnd", "largeWhileRead"})
+        // The locks first: the rows after a close find the window closed once.
+        for (const char *ending : {"lock", "idle", "exit", "close"})
+            for (const char *pattern : {"pieces", "renames", "sameSizeSameTime", "rightBeforeEnd", "largeWhileRead",
+                                        "pausedKiB", "pausedMiBHalfway"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(pattern, ending))) << pattern << ending;
     }
     void editorSavesAtTheEnd()
@@ -1191,7 +1213,17 @@ private slots:
         QVERIFY(watcher()->isBeingWatched(copy));
         QByteArray last;
         std::optional<EditorSaves::PieceSaver> editor;
-        if (pattern == "pieces") {
+        std::optional<EditorSaves::PausedSaver> pausing;
+        if (pattern.startsWith("paused")) {
+            // Ten pieces, 120 ms apart; the end comes after the first, or
+            // after about half of them.
+            last = QByteArray(pattern == "pausedKiB" ? 6 << 10 : 3 << 20, 'p');
+            last.replace(0, 6, "begin ");
+            last.replace(last.size() - 4, 4, " end");
+            pausing.emplace(copy, last, 10, 120);
+            if (pattern == "pausedMiBHalfway")
+                QTest::qWait(600);
+        } else if (pattern == "pieces") {
             // The first piece has gone back before the rest is written.
             QVERIFY(writeInPlace(copy, "second ", true));
             QTRY_COMPARE(plainOf(file, 2), QByteArray("second "));
@@ -1223,17 +1255,14 @@ private slots:
         }
         {
             ModalDriver driver;
-            if (ending == "lock")
-                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
-            else if (ending == "exit")
-                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
-            else
-                QVERIFY(w()->close());
+            endSession(ending);
             if (editor)
                 editor->finish();
+            if (pausing)
+                QVERIFY(pausing->done());
             QVERIFY(driver.seen().isEmpty());
         }
-        if (ending == "lock") {
+        if (ending == "lock" || ending == "idle") {
             QCOMPARE(plainCopies(), QStringList());
             QVERIFY(login());
         } else {
@@ -1255,6 +1284,64 @@ private slots:
         } else {
             QCOMPARE(plainOf(item, 2), last);
         }
+    }
+
+    // An application that never stops writing its copy at the end: the copy
+    // is not taken cut. The item keeps its last whole content, the copy stays
+    // with its note (told after the next login where the end was a lock), and
+    // the next login, once the copy holds still, writes it back.
+    void editorNeverStopsAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("idle") << "idle";
+        QTest::newRow("exit") << "exit";
+    }
+    void editorNeverStopsAtTheEnd()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("endless at %1.txt").arg(ending);
+        ZORFile *file = addItem("Private/Docs", name, "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        QByteArray save(8 << 10, 's');
+        save.replace(0, 6, "begin ");
+        save.replace(save.size() - 4, 4, " end");
+        {
+            EditorSaves::PausedSaver endless(copy, save, 4, 120, true);
+            ModalDriver driver;
+            endSession(ending);
+            QVERIFY(driver.seen().isEmpty());
+            QVERIFY(!endless.done());
+            QVERIFY(!watcher()->isBeingWatched(copy));
+            if (ending == "exit")
+                QCOMPARE(plainOf(file, 2), QByteArray("first version\n"));
+        }
+        QCOMPARE(readAll(copy), save);
+        QVERIFY(QFileInfo(note).isFile());
+        QCOMPARE(plainCopies().size(), 1);
+        if (ending == "exit") {
+            w()->show();
+            w()->on_actionLock_triggered();
+        }
+        ModalDriver driver;
+        if (ending != "exit")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        if (ending != "exit")
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
+                                    "copy was still being written.\nThe edited copy is kept; the next login writes "
+                                    "it back.")
+                         .arg(name));
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(note));
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), save);
     }
 
     // A write-back the drive refuses, then the item opened again: the edit

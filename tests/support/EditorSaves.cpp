@@ -64,8 +64,6 @@ PausedSaver::PausedSaver(const QString &path, const QByteArray &content, int pie
                 m_started = true;
                 if (n + 1 < pieces || endless)
                     std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-                if (m_stop)
-                    break;
             }
         } while (endless && !m_stop);
         m_done = true;

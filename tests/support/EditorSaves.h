@@ -45,7 +45,8 @@ public:
     ~PausedSaver();
     PausedSaver(const PausedSaver &) = delete;
     PausedSaver &operator=(const PausedSaver &) = delete;
-    // Waits for the save to end (an endless one ends after its current piece).
+    // Waits for the save to end (an endless one ends after its current save,
+    // once stopped).
     void finish();
     void stop() { m_stop = true; }
     bool done() const { return m_done; }
