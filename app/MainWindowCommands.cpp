@@ -89,7 +89,7 @@ void MainWindow::writeBackWorkingCopies()
                     << (keep ? "edit kept for the next login, not written back:" : "copy not written back:")
                     << failure.second;
             }
-            if (!kept.isEmpty())
+            if (!failed.isEmpty())
                 fileWatcher->removeWatchingFiles(kept);
         }
     } catch (const ZORException &e) {

@@ -1344,6 +1344,60 @@ private slots:
         QCOMPARE(plainOf(item, 2), save);
     }
 
+    // A copy its application deleted, or put a folder in place of, at the
+    // end: the item keeps its content, nothing is said to be kept, and after
+    // a lock the user learns it at the next login in words that say so.
+    void copyGoneAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("deleted, lock") << "deleted"
+                                       << "lock";
+        QTest::newRow("folder, lock") << "folder"
+                                      << "lock";
+        QTest::newRow("deleted, exit") << "deleted"
+                                       << "exit";
+    }
+    void copyGoneAtTheEnd()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("%1 at %2.txt").arg(what, ending);
+        ZORFile *file = addItem("Private/Docs", name, "whole\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(QFile::remove(copy));
+        if (what == "folder")
+            QVERIFY(QDir().mkdir(copy));
+        {
+            ModalDriver driver;
+            endSession(ending);
+            QVERIFY(driver.seen().isEmpty());
+        }
+        if (ending == "exit") {
+            QCOMPARE(plainOf(file, 2), QByteArray("whole\n"));
+            QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+            w()->show();
+            w()->on_actionLock_triggered();
+        }
+        ModalDriver driver;
+        if (ending == "lock")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        if (ending == "lock")
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
+                                    "edited copy is gone or is no longer a file; the item keeps what it last took.")
+                         .arg(name));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        QCOMPARE(plainCopies(), QStringList());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), QByteArray("whole\n"));
+    }
+
     // A write-back the drive refuses, then the item opened again: the edit
     // stays in its copy, the user is told, and the item opens in a new copy
     // beside it. Once the drive takes writes, the next opening puts the
