@@ -921,6 +921,43 @@ private slots:
         QCOMPARE(plainOf(again, 2), QByteArray("after"));
     }
 
+    // A left copy its application is still writing at the login: it is not
+    // taken cut. The copy and its note stay, the user is told, and a later
+    // login, once it holds still, puts the edit in.
+    void leftCopyStillBeingWritten()
+    {
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", "streamed.txt", "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        watcher()->removeFile(copy);
+        w()->on_actionLock_triggered();
+        QByteArray save(6 << 10, 's');
+        save.replace(0, 6, "begin ");
+        save.replace(save.size() - 4, 4, " end");
+        {
+            EditorSaves::PausedSaver endless(copy, save, 4, 120, true);
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("Edits left when the program ended unexpectedly could not be written into their "
+                                    "vaults. Each edited copy is kept, and the next login tries again:\n"
+                                    "Private/Docs/streamed.txt: The copy was still being written."));
+            QCOMPARE(plainOf(file, 2), QByteArray("before"));
+            QVERIFY(QFileInfo(note).isFile());
+            w()->on_actionLock_triggered();
+        }
+        QVERIFY(login());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(note));
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/streamed.txt"));
+        QVERIFY(again);
+        QCOMPARE(plainOf(again, 2), save);
+    }
+
     // The private folder refuses the note: no plain byte is written, nothing
     // is opened, and the user is told.
     void noteCannotBeWritten()
