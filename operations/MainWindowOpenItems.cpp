@@ -470,9 +470,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Every payload written below carries a recorded name: a kill before
     // the save leaves nothing the next login's sweep does not know.
     const PayloadRecord::Scope command;
-    // What went into a vault is wiped only once its index is saved.
     // Why an edit went beside its item rather than into it.
     enum class Beside { Changed, Gone, Unproven };
+    // What went into a vault is wiped only once its index is saved.
     struct Written {
         ZORItemContainer *container;
         QString copyFolder;
