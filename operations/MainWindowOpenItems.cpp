@@ -347,10 +347,9 @@ ZORVault *notedVault(const WorkingCopyNote &note)
     return nullptr;
 }
 
-// The file the note names in its vault, when it is still there under the
-// payload the copy was made of; else null. `container` is the deepest
-// container of the note's path that is there.
-ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
+// The file at the note's path in its vault, whatever payload it has now;
+// else null. `container` is the deepest container of that path that is there.
+ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
 {
     *container = vault;
     ZORItemContainer *at = vault;
@@ -361,30 +360,23 @@ ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContaine
         if (at)
             *container = at;
     }
-    if (!at)
+    if (!at || note.itemPath.isEmpty())
         return nullptr;
     ZORItem *item = at->ZORItemContainer::getItem(note.itemPath.last());
     if (!item || item->GetClassName() != QLatin1String("ZORFile"))
         return nullptr;
-    auto *file = static_cast<ZORFile *>(item);
-    if (QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
-        return nullptr;
-    return file;
+    return static_cast<ZORFile *>(item);
 }
 
-// The file at the note's path in its vault, whatever payload it has now.
-ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault)
+// The file the note names in its vault, when it is still there under the
+// payload the copy was made of; else null. `container` is the deepest
+// container of the note's path that is there.
+ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
 {
-    ZORItemContainer *at = vault;
-    for (int n = 0; n + 1 < note.itemPath.size() && at; ++n) {
-        at = dynamic_cast<ZORItemContainer *>(at->ZORItemContainer::getItem(note.itemPath.at(n)));
-        if (at && at->GetClassName() != QLatin1String("ZORFolder"))
-            at = nullptr;
-    }
-    ZORItem *item = at && !note.itemPath.isEmpty() ? at->ZORItemContainer::getItem(note.itemPath.last()) : nullptr;
-    if (!item || item->GetClassName() != QLatin1String("ZORFile"))
+    ZORFile *file = fileAtNotedPath(note, vault, container);
+    if (!file || QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
         return nullptr;
-    return static_cast<ZORFile *>(item);
+    return file;
 }
 
 // Whether the item's content is byte for byte the copy: deciphered beside
@@ -554,7 +546,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             }
             // The item holds the edit already (a write-back killed after its
             // index was saved, before its note followed): nothing to add.
-            ZORFile *atPath = file ? file : fileAtNotedPath(note, vault);
+            ZORItemContainer *deepest = nullptr;
+            ZORFile *atPath = file ? file : fileAtNotedPath(note, vault, &deepest);
             if (itemHolds(atPath, copy, kind)) {
                 wipeLeftCopy(copyFolder, notePath);
                 logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
