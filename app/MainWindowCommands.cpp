@@ -84,11 +84,16 @@ void MainWindow::writeBackWorkingCopies()
             // its note, and the next login writes it back or says why not.
             QStringList kept;
             for (const auto &failure : qAsConst(failed)) {
-                kept << failure.first;
+                // A name that holds no file (deleted, a folder there) keeps nothing.
+                const QFileInfo copy(failure.first);
+                const bool keep = copy.isFile() && !copy.isSymLink();
+                if (keep)
+                    kept << failure.first;
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "edit kept for the next login, not written back:" << failure.second;
+                    << (keep ? "edit kept for the next login, not written back:" : "copy not written back:")
+                    << failure.second;
             }
-            if (!kept.isEmpty())
+            if (!failed.isEmpty())
                 fileWatcher->removeWatchingFiles(kept);
         }
     } catch (const ZORException &e) {

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
@@ -187,8 +188,8 @@ void MainWindow::openFileInEditor(ZORFile *file)
         const QPointer<ZORFile> opened(file);
         if (!recovered.isEmpty())
             showMessage(QMessageBox::Information, windowTitle(),
-                        tr("Edits left when the program ended unexpectedly were not written over their files, which "
-                           "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
+                        tr("Edits left when the program ended unexpectedly were not written over their files. Each "
+                           "edit is kept beside its file as a new item:\n%1")
                             .arg(recovered.join(QLatin1Char('\n'))),
                         {okCaption()});
         if (!kept.isEmpty() && !isScreenLocked())
@@ -285,6 +286,13 @@ QString MainWindow::copyPathForOpening(ZORFile *file, ZORVault *vault, const QSt
         if (fileWatcher->flush(copy, &failure))
             continue;
         fileWatcher->removeFile(copy);
+        // Deleted, or a folder in its place: no edit is kept there.
+        const QFileInfo left(copy);
+        if (!left.isFile() || left.isSymLink()) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "copy not written back:" << failure;
+            continue;
+        }
         kept->append(failure);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "edit kept in its copy, not written back:" << failure;
@@ -339,10 +347,9 @@ ZORVault *notedVault(const WorkingCopyNote &note)
     return nullptr;
 }
 
-// The file the note names in its vault, when it is still there under the
-// payload the copy was made of; else null. `container` is the deepest
-// container of the note's path that is there.
-ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
+// The file at the note's path in its vault, whatever payload it has now;
+// else null. `container` is the deepest container of that path that is there.
+ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
 {
     *container = vault;
     ZORItemContainer *at = vault;
@@ -353,15 +360,43 @@ ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContaine
         if (at)
             *container = at;
     }
-    if (!at)
+    if (!at || note.itemPath.isEmpty())
         return nullptr;
     ZORItem *item = at->ZORItemContainer::getItem(note.itemPath.last());
     if (!item || item->GetClassName() != QLatin1String("ZORFile"))
         return nullptr;
-    auto *file = static_cast<ZORFile *>(item);
-    if (QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
+    return static_cast<ZORFile *>(item);
+}
+
+// The file the note names in its vault, when it is still there under the
+// payload the copy was made of; else null. `container` is the deepest
+// container of the note's path that is there.
+ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
+{
+    ZORFile *file = fileAtNotedPath(note, vault, container);
+    if (!file || QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
         return nullptr;
     return file;
+}
+
+// Whether the item's content is byte for byte the copy: deciphered beside
+// the copy, in its own private folder, and wiped at once.
+bool itemHolds(const ZORFile *file, const QString &copy, ZOREncryptionTypes kind)
+{
+    const CopyState state = CopyState::of(copy);
+    if (!file || !state.known())
+        return false;
+    const QString plain = QFileInfo(copy).path() + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::Id128);
+    bool same = false;
+    try {
+        file->decrypt(plain, kind);
+        same = WorkingCopyNote::digestOf(plain) == state.digest;
+    } catch (...) {
+        // Not readable: it cannot be shown to hold the edit.
+    }
+    if (QFileInfo(plain).isFile() || QFileInfo(plain).isSymLink())
+        FileUtils::remove(plain, true);
+    return same;
 }
 
 void logCopy(ZORLogger::LogLevel level, const QString &text)
@@ -403,8 +438,8 @@ void MainWindow::recoverLeftWorkingCopies()
     recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered);
     if (!recovered.isEmpty())
         showWorkResult(QMessageBox::Information,
-                       tr("Edits left when the program ended unexpectedly were not written over their files, which "
-                          "changed since the edits began. Each edit is kept beside its file as a new item:\n%1")
+                       tr("Edits left when the program ended unexpectedly were not written over their files. Each "
+                          "edit is kept beside its file as a new item:\n%1")
                            .arg(recovered.join(QLatin1Char('\n'))));
     if (!kept.isEmpty())
         showWorkResult(QMessageBox::Warning,
@@ -427,6 +462,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Every payload written below carries a recorded name: a kill before
     // the save leaves nothing the next login's sweep does not know.
     const PayloadRecord::Scope command;
+    // Why an edit went beside its item rather than into it.
+    enum class Beside { Changed, Gone, Unproven };
     // What went into a vault is wiped only once its index is saved.
     struct Written {
         ZORItemContainer *container;
@@ -434,6 +471,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QString notePath;
         QString item;
         QString recoveredAs;
+        Beside why;
     };
     QList<Written> written;
     QStringList kept;
@@ -483,6 +521,17 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         ZORItemContainer *container = nullptr;
         ZORFile *file = notedFile(note, vault, &container);
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
+        // Taken only once it has held still: the application that saved it
+        // may still be writing.
+        const CopyState looked = CopyState::of(copy);
+        QThread::msleep(ZORFileWatcher::SettleMs);
+        if (looked.known() && CopyState::of(copy) != looked) {
+            logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
+            kept << QStringLiteral("%1: %2").arg(
+                FormMirror::ownOrder(item),
+                QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
+            continue;
+        }
         try {
             if (file && note.itemUnchanged(file)) {
                 // Under a name of its own: the old payload stays whole until the
@@ -491,10 +540,22 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 PayloadOwners::afterSave(vault->getVaultIdxFileName(),
                                          vault->GetFullPhysicalPath() + QLatin1Char('/') + oldPayload);
                 auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
-                written << Written{parent ? parent : container, copyFolder, notePath, item, QString()};
+                written << Written{parent ? parent : container, copyFolder, notePath, item, QString(), Beside::Changed};
                 logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));
                 continue;
             }
+            // The item holds the edit already (a write-back killed after its
+            // index was saved, before its note followed): nothing to add.
+            ZORItemContainer *deepest = nullptr;
+            ZORFile *atPath = file ? file : fileAtNotedPath(note, vault, &deepest);
+            if (itemHolds(atPath, copy, kind)) {
+                wipeLeftCopy(copyFolder, notePath);
+                logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
+                continue;
+            }
+            const Beside why = !atPath                                                          ? Beside::Gone
+                               : file && (note.payloadSize < 0 || note.payloadDigest.isEmpty()) ? Beside::Unproven
+                                                                                                : Beside::Changed;
             // The item changed since (or cannot be shown not to have): the
             // edit goes beside it, under a name of its own.
             const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
@@ -515,7 +576,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 throw;
             }
             const QString shown = container->GetFullDisplayPath() + QLatin1Char('/') + newName;
-            written << Written{container, copyFolder, notePath, item, shown};
+            written << Written{container, copyFolder, notePath, item, shown, why};
             logCopy(ZORLogger::Info,
                     QStringLiteral("edit of a left working copy kept as a new item: %1 -> %2").arg(item, shown));
         } catch (const std::exception &e) {
@@ -540,9 +601,17 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             continue;
         }
         wipeLeftCopy(done.copyFolder, done.notePath);
-        if (!done.recoveredAs.isEmpty())
+        if (done.recoveredAs.isEmpty())
+            continue;
+        const QString item = FormMirror::ownOrder(done.item);
+        const QString as = FormMirror::ownOrder(done.recoveredAs);
+        if (done.why == Beside::Gone)
+            *recoveredOut << tr("%1 is no longer there; the edit is kept as %2").arg(item, as);
+        else if (done.why == Beside::Unproven)
             *recoveredOut
-                << tr("%1, kept as %2").arg(FormMirror::ownOrder(done.item), FormMirror::ownOrder(done.recoveredAs));
+                << tr("%1 cannot be shown unchanged since the edit began; the edit is kept as %2").arg(item, as);
+        else
+            *recoveredOut << tr("%1 changed since the edit began; the edit is kept as %2").arg(item, as);
     }
     *keptOut << kept;
 }

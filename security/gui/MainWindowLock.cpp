@@ -164,7 +164,11 @@ void MainWindow::on_actionLock_triggered()
     if (clipboard->supportsSelection())
         clipboard->setText(QString(), QClipboard::Selection);
 
-    // No plain copy outlives the lock, even while work keeps the vaults.
+    // No plain copy outlives the lock, even while work keeps the vaults. The
+    // login page shows first: the write-back may wait for an application
+    // still saving.
+    if (isVisible())
+        repaint();
     wipeWorkingCopiesForLock();
 
     // Running work still needs its vaults and keys; its end finishes this.
@@ -331,15 +335,27 @@ void MainWindow::wipeWorkingCopiesForLock(bool vaultsGo)
     // No box here: the login page shows already.
     QList<QPair<QString, QString>> failed;
     fileWatcher->writeBackChanged(&failed, vaultsGo);
+    // A copy still being saved, or one whose write-back failed, is the only
+    // place of its edit; a name that holds no file keeps nothing.
     QStringList kept;
-    for (const auto &failure : qAsConst(failed))
-        kept << failure.first;
+    for (const auto &failure : qAsConst(failed)) {
+        const QFileInfo copy(failure.first);
+        if (copy.isFile() && !copy.isSymLink())
+            kept << failure.first;
+    }
     fileWatcher->removeWatchingFiles(kept);
-    for (const auto &failure : qAsConst(failed))
-        showWorkResult(QMessageBox::Warning,
-                       tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
-                          "edited copy is kept; the next login writes it back.")
-                           .arg(FormMirror::ownOrder(QFileInfo(failure.first).fileName()), failure.second));
+    for (const auto &failure : qAsConst(failed)) {
+        const QString name = FormMirror::ownOrder(QFileInfo(failure.first).fileName());
+        if (kept.contains(failure.first))
+            showWorkResult(QMessageBox::Warning,
+                           tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
+                              "edited copy is kept; the next login writes it back.")
+                               .arg(name, failure.second));
+        else
+            showWorkResult(QMessageBox::Warning,
+                           tr("An edit of [%1] could not be written back into its vault before the lock.\n%2")
+                               .arg(name, failure.second));
+    }
 }
 
 void MainWindow::onCrytoWorkerCompleted()

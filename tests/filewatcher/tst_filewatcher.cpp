@@ -149,6 +149,8 @@ private slots:
     void editorSaves();
     void saveDuringWriteBack_data();
     void saveDuringWriteBack();
+    void endingTakesStillCopy_data();
+    void endingTakesStillCopy();
     void vanishedCopy_data();
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
@@ -552,6 +554,74 @@ void TestFileWatcher::saveDuringWriteBack()
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
 }
 
+// An ending (a lock, the end of the program) that comes while an
+// application writes its save in pieces with pauses between them: the copy
+// is taken once it has held still, so the item gets the whole save. One that
+// never stops writing, is deleted or gives its place to a folder is not taken:
+// the item keeps its last whole content and the failure says which it was.
+void TestFileWatcher::endingTakesStillCopy_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("failure"); // empty: the whole save went in
+
+    const QString stillWritten = QStringLiteral("The copy was still being written.");
+    const QString gone = QStringLiteral("The edited copy is gone or is no longer a file; the item keeps what it last "
+                                        "took.");
+    QTest::newRow("few KiB in pieces") << "pieces" << (6 << 10) << QString();
+    QTest::newRow("few MiB in pieces") << "pieces" << (3 << 20) << QString();
+    QTest::newRow("never stops") << "endless" << (8 << 10) << stillWritten;
+    QTest::newRow("deleted") << "deleted" << 64 << gone;
+    QTest::newRow("folder in its place") << "folder" << 64 << gone;
+}
+
+void TestFileWatcher::endingTakesStillCopy()
+{
+    QFETCH(QString, editor);
+    QFETCH(int, size);
+    QFETCH(QString, failure);
+
+    const QByteArray original(size, 'a');
+    ZORFile *file = openedFile(ZOREncryptionAES256, original);
+    const QString copy = copyOf(file);
+    const QString notePath = WorkingCopyNote::pathFor(m_dir->path());
+    m_watcher->removeFile(copy);
+    WorkingCopyNote::of(file, qobject_cast<ZORVault *>(root()->getItem("Vault")), copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+
+    QByteArray save(size, 'b');
+    save.replace(0, 5, "begin");
+    save.replace(size - 3, 3, "end");
+    std::optional<EditorSaves::PausedSaver> saving;
+    if (editor == "deleted") {
+        QVERIFY(QFile::remove(copy));
+    } else if (editor == "folder") {
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(QDir().mkdir(copy));
+    } else {
+        // Eight pieces, 120 ms apart: the ending comes after the first.
+        saving.emplace(copy, save, 8, 120, editor == "endless");
+    }
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    const QByteArray taken = plainPayload(file);
+    if (saving)
+        saving->stop();
+    if (failure.isEmpty()) {
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().second));
+        QVERIFY2(taken == save, qPrintable(QStringLiteral("%1 of %2 bytes").arg(taken.size()).arg(size)));
+        QVERIFY(m_watcher->unsavedCopies().isEmpty());
+        return;
+    }
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first, copy);
+    QCOMPARE(failed.first().second, failure);
+    QCOMPARE(taken, original);
+    // A copy still being written holds the edit: it stays, with its note.
+    // What is gone leaves nothing to keep.
+    QCOMPARE(m_watcher->unsavedCopies(), editor == "endless" ? QStringList{copy} : QStringList());
+}
+
 void TestFileWatcher::vanishedCopy_data()
 {
     QTest::addColumn<int>("backAfterMs");
@@ -570,14 +640,9 @@ void TestFileWatcher::vanishedCopy()
     const QByteArray edited = "edited elsewhere\n";
 
     QVERIFY(QFile::remove(copy));
-    // What the item says when asked to encrypt a file that is not there.
-    QString expectedText;
-    try {
-        file->encrypt(copy, ZOREncryptionAES256);
-    } catch (const ZORException &e) {
-        expectedText = e.message();
-    }
-    QVERIFY(!expectedText.isEmpty());
+    // Said as it is: the copy is gone, not a name the item refuses.
+    const QString expectedText =
+        QStringLiteral("The edited copy is gone or is no longer a file; the item keeps what it last took.");
 
     QElapsedTimer clock;
     clock.start();

@@ -2,6 +2,7 @@
 #include "CipherKeys.h"
 #include "DeviceSource.h"
 #include "DriveSettings.h"
+#include "EditorSaves.h"
 #include "ExitTrap.h"
 #include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
@@ -48,6 +49,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 // The window's last steps of construction and its destruction: look,
@@ -147,6 +149,12 @@ private:
 };
 
 // An update archive with an updater that does nothing.
+// The save an application writes in pieces while the signal comes.
+QByteArray savedInPieces()
+{
+    return QByteArray(4 << 10, 'x') + "after";
+}
+
 QByteArray updateArchive()
 {
     QByteArray bytes;
@@ -206,6 +214,7 @@ int runChild(const QString &how)
             quitAsked = true;
         });
     // A working copy open in its application, edited to "after" before the end.
+    std::optional<EditorSaves::PausedSaver> saving;
     QPointer<ZORFile> file;
     QString copy;
     QTemporaryDir source;
@@ -223,9 +232,13 @@ int runChild(const QString &how)
         if (launcher->opened.size() != 1)
             return 95;
         copy = launcher->opened.first();
-        // Saved in place in two writes, the first gone back into the item
-        // before the second: the signal's write-back takes the whole save.
-        if (signalled) {
+        // An application writing its save in pieces with pauses between them
+        // when the signal comes: the end waits for the whole save.
+        if (how == "SIGTERMWhileSaving") {
+            saving.emplace(copy, savedInPieces(), 10, 120);
+        } else if (signalled) {
+            // Saved in place in two writes, the first gone back into the item
+            // before the second: the signal's write-back takes the whole save.
             if (!writeFile(copy, "af"))
                 return 96;
             QElapsedTimer waited;
@@ -654,6 +667,8 @@ private slots:
                                       << "de_DE" << 0 << QByteArray("after") << QString();
         QTest::newRow("SIGTERM") << "SIGTERM"
                                  << "de_DE" << int(SIGTERM) << QByteArray("after") << QString();
+        QTest::newRow("SIGTERMWhileSaving") << "SIGTERMWhileSaving"
+                                            << "de_DE" << int(SIGTERM) << savedInPieces() << QString();
         QTest::newRow("SIGHUP") << "SIGHUP"
                                 << "de_DE" << int(SIGHUP) << QByteArray("after") << QString();
         QTest::newRow("SIGINT") << "SIGINT"

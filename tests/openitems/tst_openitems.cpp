@@ -249,6 +249,25 @@ private:
         return path;
     }
 
+    // Ends the session as the user does: File > Lock, the idle time-out,
+    // File > Exit or the window's close.
+    void endSession(const QString &ending)
+    {
+        if (ending == "lock") {
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+        } else if (ending == "idle") {
+            QTimer *idle = MainWindowTestAccess::idleTimer(w());
+            const int interval = idle->interval();
+            idle->start(50);
+            QTRY_VERIFY(w()->isScreenLocked());
+            idle->setInterval(interval);
+        } else if (ending == "exit") {
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
+        } else {
+            QVERIFY(w()->close());
+        }
+    }
+
 private slots:
     // Behind the login page a double click does nothing.
     void locked()
@@ -743,18 +762,29 @@ private slots:
         QTest::addColumn<QByteArray>("itemAfter"); // empty: the item is gone
         QTest::addColumn<bool>("recovered");       // the edit kept as a new item
         QTest::addColumn<bool>("warned");
-        QTest::newRow("changed") << "changed" << QByteArray("after") << false << false;
-        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false << false;
-        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << false << true;
+        QTest::addColumn<QString>("why"); // what the user is told of a new item
+        const QString changed = QStringLiteral("changed since the edit began; the edit is kept as");
+        QTest::newRow("changed") << "changed" << QByteArray("after") << false << false << QString();
+        QTest::newRow("unchanged") << "unchanged" << QByteArray("before") << false << false << QString();
+        QTest::newRow("damagedNote") << "damagedNote" << QByteArray("before") << false << true << QString();
         // Edited elsewhere since the copy was made (another computer, another
         // account): the newer content stays, the edit goes beside it.
-        QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false;
-        QTest::newRow("itemChangedSameSize") << "itemChangedSameSize" << QByteArray("BEFORE") << true << false;
-        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false;
+        QTest::newRow("itemChanged") << "itemChanged" << QByteArray("newer, longer") << true << false << changed;
+        QTest::newRow("itemChangedSameSize")
+            << "itemChangedSameSize" << QByteArray("BEFORE") << true << false << changed;
+        QTest::newRow("itemDeleted") << "itemDeleted" << QByteArray() << true << false
+                                     << "is no longer there; the edit is kept as";
         // A note of the earlier version cannot show the item unchanged.
-        QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false;
+        QTest::newRow("noteWithoutItemRecord") << "noteWithoutItemRecord" << QByteArray("before") << true << false
+                                               << "cannot be shown unchanged since the edit began; the edit is kept as";
         // The drive was mounted under another path when the copy was made.
-        QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false;
+        QTest::newRow("otherMount") << "otherMount" << QByteArray("after") << false << false << QString();
+        // A write-back killed after its index was saved, before its note
+        // followed: the item holds the edit under a new payload already.
+        QTest::newRow("inItemBeforeNote") << "inItemBeforeNote" << QByteArray("after") << false << false << QString();
+        // The same, and the item edited elsewhere since: it differs from the copy.
+        QTest::newRow("inItemThenChanged")
+            << "inItemThenChanged" << QByteArray("newer still") << true << false << changed;
     }
     void leftByAKilledRun()
     {
@@ -762,6 +792,7 @@ private slots:
         QFETCH(QByteArray, itemAfter);
         QFETCH(bool, recovered);
         QFETCH(bool, warned);
+        QFETCH(QString, why);
         QVERIFY(session());
         ZORFile *file = addItem("Private/Docs", left + ".txt", "before");
         open(file);
@@ -788,6 +819,17 @@ private slots:
         }
         if (left == "noteWithoutItemRecord")
             QVERIFY(writeFirstVersionNote(note));
+        if (left.startsWith("inItem")) {
+            // As the write-back does it: a new payload, the index saved.
+            const QString oldPayload = file->GetFullPhysicalPath();
+            file->encryptRenewed(copy, ZOREncryptionAES256);
+            LoginSession::vault("Private")->save();
+            QFile::remove(oldPayload);
+            if (left == "inItemThenChanged") {
+                file->encryptRenewed(writeFixture(m_dir.filePath("newer"), itemAfter), ZOREncryptionAES256);
+                LoginSession::vault("Private")->save();
+            }
+        }
         if (left == "otherMount") {
             WorkingCopyNote earlier;
             QVERIFY(earlier.read(note));
@@ -832,6 +874,9 @@ private slots:
         if (!recovered)
             return;
         QVERIFY2(driver.texts().first().contains("Private/Docs/" + keptAs.first()), qPrintable(driver.texts().first()));
+        QVERIFY2(driver.texts().first().contains(
+                     QStringLiteral("Private/Docs/%1.txt %2 Private/Docs/%3").arg(left, why, keptAs.first())),
+                 qPrintable(driver.texts().first()));
         QCOMPARE(plainOf(static_cast<ZORFile *>(docs->getItem(keptAs.first())), 2), QByteArray("after"));
         ZORVault reread(nullptr, "Private", LoginSession::vault("Private")->GetPhysicalName(), m_session->serial);
         reread.setVaultType(ZOREncryptionAES256);
@@ -875,6 +920,43 @@ private slots:
         auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/refused.txt"));
         QVERIFY(again);
         QCOMPARE(plainOf(again, 2), QByteArray("after"));
+    }
+
+    // A left copy its application is still writing at the login: it is not
+    // taken cut. The copy and its note stay, the user is told, and a later
+    // login, once it holds still, puts the edit in.
+    void leftCopyStillBeingWritten()
+    {
+        QVERIFY(session());
+        ZORFile *file = addItem("Private/Docs", "streamed.txt", "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        watcher()->removeFile(copy);
+        w()->on_actionLock_triggered();
+        QByteArray save(6 << 10, 's');
+        save.replace(0, 6, "begin ");
+        save.replace(save.size() - 4, 4, " end");
+        {
+            EditorSaves::PausedSaver endless(copy, save, 4, 120, true);
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("Edits left when the program ended unexpectedly could not be written into their "
+                                    "vaults. Each edited copy is kept, and the next login tries again:\n"
+                                    "Private/Docs/streamed.txt: The copy was still being written."));
+            QCOMPARE(plainOf(file, 2), QByteArray("before"));
+            QVERIFY(QFileInfo(note).isFile());
+            w()->on_actionLock_triggered();
+        }
+        QVERIFY(login());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(note));
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/streamed.txt"));
+        QVERIFY(again);
+        QCOMPARE(plainOf(again, 2), save);
     }
 
     // The private folder refuses the note: no plain byte is written, nothing
@@ -1140,16 +1222,19 @@ private slots:
                  QByteArray("after"));
     }
 
-    // How editors save, ended by File > Exit, File > Lock or the window's close
-    // before the watcher's own look at the copy: the item holds the last
-    // save, whole, and no box comes.
+    // How editors save, ended by File > Exit, File > Lock, the idle time-out
+    // or the window's close before the watcher's own look at the copy: the
+    // item holds the last save, whole, and no box comes. An application that
+    // writes its save in pieces with pauses between them (a large file over a
+    // slow disk) is waited for, whichever moment of the save the end comes.
     void editorSavesAtTheEnd_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("ending");
-        // The lock first: the rows after a close find the window closed once.
-        for (const char *ending : {"lock", "exit", "close"})
-            for (const char *pattern : {"pieces", "renames", "sameSizeSameTime", "rightBeforeEnd", "largeWhileRead"})
+        // The locks first: the rows after a close find the window closed once.
+        for (const char *ending : {"lock", "idle", "exit", "close"})
+            for (const char *pattern : {"pieces", "renames", "sameSizeSameTime", "rightBeforeEnd", "largeWhileRead",
+                                        "pausedKiB", "pausedMiBHalfway"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(pattern, ending))) << pattern << ending;
     }
     void editorSavesAtTheEnd()
@@ -1166,7 +1251,17 @@ private slots:
         QVERIFY(watcher()->isBeingWatched(copy));
         QByteArray last;
         std::optional<EditorSaves::PieceSaver> editor;
-        if (pattern == "pieces") {
+        std::optional<EditorSaves::PausedSaver> pausing;
+        if (pattern.startsWith("paused")) {
+            // Ten pieces, 120 ms apart; the end comes after the first, or
+            // after about half of them.
+            last = QByteArray(pattern == "pausedKiB" ? 6 << 10 : 3 << 20, 'p');
+            last.replace(0, 6, "begin ");
+            last.replace(last.size() - 4, 4, " end");
+            pausing.emplace(copy, last, 10, 120);
+            if (pattern == "pausedMiBHalfway")
+                QTest::qWait(600);
+        } else if (pattern == "pieces") {
             // The first piece has gone back before the rest is written.
             QVERIFY(writeInPlace(copy, "second ", true));
             QTRY_COMPARE(plainOf(file, 2), QByteArray("second "));
@@ -1198,17 +1293,14 @@ private slots:
         }
         {
             ModalDriver driver;
-            if (ending == "lock")
-                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
-            else if (ending == "exit")
-                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
-            else
-                QVERIFY(w()->close());
+            endSession(ending);
             if (editor)
                 editor->finish();
+            if (pausing)
+                QVERIFY(pausing->done());
             QVERIFY(driver.seen().isEmpty());
         }
-        if (ending == "lock") {
+        if (ending == "lock" || ending == "idle") {
             QCOMPARE(plainCopies(), QStringList());
             QVERIFY(login());
         } else {
@@ -1230,6 +1322,118 @@ private slots:
         } else {
             QCOMPARE(plainOf(item, 2), last);
         }
+    }
+
+    // An application that never stops writing its copy at the end: the copy
+    // is not taken cut. The item keeps its last whole content, the copy stays
+    // with its note (told after the next login where the end was a lock), and
+    // the next login, once the copy holds still, writes it back.
+    void editorNeverStopsAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("idle") << "idle";
+        QTest::newRow("exit") << "exit";
+    }
+    void editorNeverStopsAtTheEnd()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("endless at %1.txt").arg(ending);
+        ZORFile *file = addItem("Private/Docs", name, "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        QByteArray save(8 << 10, 's');
+        save.replace(0, 6, "begin ");
+        save.replace(save.size() - 4, 4, " end");
+        {
+            EditorSaves::PausedSaver endless(copy, save, 4, 120, true);
+            ModalDriver driver;
+            endSession(ending);
+            QVERIFY(driver.seen().isEmpty());
+            QVERIFY(!endless.done());
+            QVERIFY(!watcher()->isBeingWatched(copy));
+            if (ending == "exit")
+                QCOMPARE(plainOf(file, 2), QByteArray("first version\n"));
+        }
+        QCOMPARE(readAll(copy), save);
+        QVERIFY(QFileInfo(note).isFile());
+        QCOMPARE(plainCopies().size(), 1);
+        if (ending == "exit") {
+            w()->show();
+            w()->on_actionLock_triggered();
+        }
+        ModalDriver driver;
+        if (ending != "exit")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        if (ending != "exit")
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
+                                    "copy was still being written.\nThe edited copy is kept; the next login writes "
+                                    "it back.")
+                         .arg(name));
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(note));
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), save);
+    }
+
+    // A copy its application deleted, or put a folder in place of, at the
+    // end: the item keeps its content, nothing is said to be kept, and after
+    // a lock the user learns it at the next login in words that say so.
+    void copyGoneAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("deleted, lock") << "deleted"
+                                       << "lock";
+        QTest::newRow("folder, lock") << "folder"
+                                      << "lock";
+        QTest::newRow("deleted, exit") << "deleted"
+                                       << "exit";
+    }
+    void copyGoneAtTheEnd()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("%1 at %2.txt").arg(what, ending);
+        ZORFile *file = addItem("Private/Docs", name, "whole\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(QFile::remove(copy));
+        if (what == "folder")
+            QVERIFY(QDir().mkdir(copy));
+        {
+            ModalDriver driver;
+            endSession(ending);
+            QVERIFY(driver.seen().isEmpty());
+        }
+        if (ending == "exit") {
+            QCOMPARE(plainOf(file, 2), QByteArray("whole\n"));
+            QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+            w()->show();
+            w()->on_actionLock_triggered();
+        }
+        ModalDriver driver;
+        if (ending == "lock")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        if (ending == "lock")
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
+                                    "edited copy is gone or is no longer a file; the item keeps what it last took.")
+                         .arg(name));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+        QCOMPARE(plainCopies(), QStringList());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), QByteArray("whole\n"));
     }
 
     // A write-back the drive refuses, then the item opened again: the edit

@@ -48,4 +48,41 @@ void PieceSaver::finish()
         m_thread.join();
 }
 
+PausedSaver::PausedSaver(const QString &path, const QByteArray &content, int pieces, int pauseMs, bool endless)
+{
+    m_thread = std::thread([this, path, content, pieces, pauseMs, endless] {
+        do {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                break;
+            const int size = content.size();
+            for (int n = 0; n < pieces; ++n) {
+                const int from = int(qint64(size) * n / pieces);
+                const int to = int(qint64(size) * (n + 1) / pieces);
+                f.write(content.constData() + from, to - from);
+                f.flush();
+                m_started = true;
+                if (n + 1 < pieces || endless)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            }
+        } while (endless && !m_stop);
+        m_done = true;
+        m_started = true;
+    });
+    while (!m_started)
+        std::this_thread::yield();
+}
+
+PausedSaver::~PausedSaver()
+{
+    stop();
+    finish();
+}
+
+void PausedSaver::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 } // namespace EditorSaves

@@ -33,4 +33,29 @@ private:
     std::atomic_bool m_started{false};
 };
 
+// An application that writes one save of `content` into the file where it is,
+// in `pieces` writes with a pause of `pauseMs` after each but the last, as a
+// large file over a slow disk or a program streaming its output does. With
+// `endless` it starts the same save again and again until stop(). Returns
+// from the constructor once the first piece is there.
+class PausedSaver
+{
+public:
+    PausedSaver(const QString &path, const QByteArray &content, int pieces, int pauseMs, bool endless = false);
+    ~PausedSaver();
+    PausedSaver(const PausedSaver &) = delete;
+    PausedSaver &operator=(const PausedSaver &) = delete;
+    // Waits for the save to end (an endless one ends after its current save,
+    // once stopped).
+    void finish();
+    void stop() { m_stop = true; }
+    bool done() const { return m_done; }
+
+private:
+    std::thread m_thread;
+    std::atomic_bool m_started{false};
+    std::atomic_bool m_stop{false};
+    std::atomic_bool m_done{false};
+};
+
 } // namespace EditorSaves

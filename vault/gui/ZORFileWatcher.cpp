@@ -11,6 +11,7 @@
 #include "vault/ZORVault.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -49,6 +50,24 @@ ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &paylo
         }
     }
     return nullptr;
+}
+
+// What the copy's name holds: a file, nothing, or something no application
+// saves (a folder, a link). A name that cannot be looked at counts as a file:
+// its write-back says why it fails.
+enum class Standing { File, Missing, Other };
+
+Standing standingAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Standing::Missing : Standing::File;
+    return S_ISREG(st.st_mode) ? Standing::File : Standing::Other;
+}
+
+QString goneText()
+{
+    return ZORFileWatcher::tr("The edited copy is gone or is no longer a file; the item keeps what it last took.");
 }
 } // namespace
 
@@ -257,7 +276,8 @@ QStringList ZORFileWatcher::unsavedCopies() const
     QStringList unsaved;
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
         const QString &path = it.key();
-        if (m_notes.contains(path) &&
+        // Nothing at the name, or a folder there, holds no edit to keep.
+        if (m_notes.contains(path) && standingAt(path) == Standing::File &&
             (m_busy.contains(path) || m_failures.contains(path) || changedSinceWriteBack(path)))
             unsaved << path;
     }
@@ -266,12 +286,9 @@ QStringList ZORFileWatcher::unsavedCopies() const
 
 void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bool vaultsGo)
 {
+    QStringList changed;
     const QStringList paths = m_files.keys();
     for (const QString &path : paths) {
-        // Gone meanwhile (the error box of a write-back runs its own event
-        // loop), or being written back already.
-        if (!m_files.contains(path))
-            continue;
         // Only the box of a failed write-back lets anything run meanwhile.
         if (m_busy.contains(path)) {
             if (failed)
@@ -293,47 +310,113 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
                                                    : tr("A task was still changing its vault.")));
             continue;
         }
-        // An application that saves by renaming a new file over the copy
-        // leaves it missing for a moment.
-        for (int n = 1; n < ExistenceChecks && !QFileInfo::exists(path); ++n)
-            QThread::msleep(CheckIntervalMs);
-        if (!changedSinceWriteBack(path))
+        // A copy not there is looked for while the others settle: an
+        // application that saves by renaming a new file over the copy leaves
+        // it missing for a moment.
+        if (standingAt(path) == Standing::File && !changedSinceWriteBack(path))
             continue;
         stopChecks(path);
         if (!vaultsGo && waitedForCommand(path))
             continue;
-        QString failure;
-        if (writeBackSettled(path, failed ? &failure : nullptr) != Outcome::Written && failed)
-            failed->append(qMakePair(path, failure));
+        changed << path;
     }
+    writeBackStill(changed, failed);
 }
 
 ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QString *failure)
 {
-    // No event loop may run here (a lock or the end is under way): a copy
-    // that changes while it is read is read again after a pause.
-    Outcome outcome = Outcome::Moved;
-    for (int n = 0; n < EndingTries && outcome == Outcome::Moved; ++n) {
-        if (n > 0)
-            QThread::msleep(EndingPauseMs);
-        outcome = writeBack(path, failure);
-        if (!m_files.contains(path))
+    QList<QPair<QString, QString>> failed;
+    const QPointer<ZORFileWatcher> self(this);
+    const QStringList written = writeBackStill({path}, failure ? &failed : nullptr);
+    if (!self)
+        return Outcome::Failed;
+    if (failure && !failed.isEmpty())
+        *failure = failed.first().second;
+    return written.contains(path) ? Outcome::Written : Outcome::Failed;
+}
+
+QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed)
+{
+    QStringList written;
+    if (paths.isEmpty())
+        return written;
+    const QPointer<ZORFileWatcher> self(this);
+    // An application may write its save in pieces with pauses between them,
+    // and a read that falls into a pause sees the same bytes before and
+    // after: only a copy that held still for a settle time is a whole save.
+    // No event loop may run here (a lock or the end is under way).
+    QHash<QString, CopyState> looked;
+    for (const QString &path : qAsConst(paths))
+        looked.insert(path, CopyState::of(path));
+    QElapsedTimer waited;
+    waited.start();
+    while (!paths.isEmpty()) {
+        QThread::msleep(SettleMs);
+        QStringList changing;
+        for (const QString &path : qAsConst(paths)) {
+            // Gone meanwhile (the error box of a write-back runs its own
+            // event loop), or being written back already.
+            if (!m_files.contains(path) || m_busy.contains(path))
+                continue;
+            const Standing standing = standingAt(path);
+            if (standing == Standing::Other ||
+                (standing == Standing::Missing && waited.elapsed() >= qint64(ExistenceChecks - 1) * CheckIntervalMs)) {
+                if (!notTaken(path, goneText(), failed))
+                    return written;
+                continue;
+            }
+            const CopyState now = CopyState::of(path);
+            if (standing != Standing::File || now != looked.value(path)) {
+                looked.insert(path, now);
+                changing << path;
+                continue;
+            }
+            QString failure;
+            const Outcome outcome = writeBack(path, failed ? &failure : nullptr);
+            if (!self)
+                return written;
+            if (outcome == Outcome::Written) {
+                written << path;
+            } else if (outcome == Outcome::Moved) {
+                // Changed while it was read: one more settle time.
+                looked.insert(path, CopyState::of(path));
+                changing << path;
+            } else if (failed) {
+                failed->append(qMakePair(path, failure));
+            }
+        }
+        paths = changing;
+        if (waited.elapsed() + SettleMs > EndingWaitMs)
             break;
     }
-    if (outcome == Outcome::Moved) {
-        const QString text = tr("The copy was still being written.");
-        if (failure) {
-            *failure = text;
-        } else {
-            const QPointer<ZORFileWatcher> self(this);
-            QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), text, QMessageBox::Ok);
-            box.exec();
-            if (!self)
-                return Outcome::Failed;
-        }
-        settleLater(path);
+    // Still changing after the wait: never taken cut.
+    for (const QString &path : qAsConst(paths)) {
+        if (!m_files.contains(path))
+            continue;
+        const QString reason =
+            standingAt(path) == Standing::File ? tr("The copy was still being written.") : goneText();
+        if (!notTaken(path, reason, failed))
+            return written;
     }
-    return outcome;
+    return written;
+}
+
+bool ZORFileWatcher::notTaken(const QString &path, const QString &reason, QList<QPair<QString, QString>> *failed)
+{
+    m_failures.insert(path, reason);
+    if (failed) {
+        failed->append(qMakePair(path, reason));
+    } else {
+        const QPointer<ZORFileWatcher> self(this);
+        QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), reason, QMessageBox::Ok);
+        box.exec();
+        if (!self)
+            return false;
+    }
+    // Where the session goes on, the copy is looked at again once quiet.
+    if (m_files.contains(path))
+        settleLater(path);
+    return true;
 }
 
 void ZORFileWatcher::on_fileChanged(const QString &path)
@@ -448,15 +531,22 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     bool failed = true;
     QString failure;
     m_busy.insert(path);
+    // Deleted, or a folder in its place: nothing to take, and no name the
+    // item refuses.
+    const bool present = standingAt(path) == Standing::File;
+    if (!present)
+        failure = goneText();
     // What is read is known before it is enciphered, from one opened file:
     // a save that lands meanwhile is not taken as written back.
     int fd = -1;
-    do
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    if (present) {
+        do
+            fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+    }
     const CopyState read = fd >= 0 ? CopyState::ofDescriptor(fd) : CopyState();
     bool moved = false;
-    {
+    if (present) {
         // The new content goes under a recorded name of its own: a kill
         // leaves the old payload whole for the index and nothing the next
         // login's sweep does not know.

@@ -90,10 +90,10 @@ public:
     // How long a copy must stay quiet after a notice before it is read: an
     // application may save in several writes.
     static constexpr int SettleMs = 300;
-    // How often the write-back at a lock or the end reads a copy that
-    // changes under it, and the pause between the tries.
-    static constexpr int EndingTries = 20;
-    static constexpr int EndingPauseMs = 100;
+    // How long a write-back that may not wait for notices (a lock, the end,
+    // a reopening) waits at most for copies to hold still over two looks a
+    // settle time apart; one still changing then is not taken.
+    static constexpr int EndingWaitMs = 4000;
 
 private slots:
     void on_fileChanged(const QString &path);
@@ -115,9 +115,18 @@ private:
     // `failure`), and watches the path again. A copy that changed while it
     // was read is neither an error nor written: `Moved`, read again later.
     Outcome writeBack(const QString &path, QString *failure = nullptr);
-    // The same where no event loop may run: a copy still changing is read
-    // again after a pause, a few times, then reported with `failure` (or a box).
+    // The same where no event loop may run: the copy is read once it has
+    // held still, or reported with `failure` (or a box) as still changing.
     Outcome writeBackSettled(const QString &path, QString *failure);
+    // Writes back each of `paths` once it has held still (the same size, time
+    // and digest over two looks a settle time apart), waiting no longer than
+    // EndingWaitMs for them all. A copy still changing then, or gone, is not
+    // taken: it is added to `failed` with the reason (or shown in a box).
+    // Returns the paths written back.
+    QStringList writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed);
+    // Records why a copy was not taken, and tells it; false when the watcher
+    // went while its box was shown.
+    bool notTaken(const QString &path, const QString &reason, QList<QPair<QString, QString>> *failed);
     // Whether the copy differs from what the item last took of it: size,
     // time to the nanosecond, or content.
     bool changedSinceWriteBack(const QString &path) const;
