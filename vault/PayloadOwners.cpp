@@ -1,9 +1,11 @@
 #include "PayloadOwners.h"
 
+#include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
+#include "platform/DriveFile.h"
 #include "platform/ZORLogger.h"
 
 #include <QDir>
@@ -19,6 +21,7 @@ namespace
 PayloadOwners *g_current = nullptr;
 // Old payloads of replaced items by the index file that is to name the new ones.
 QHash<QString, QStringList> g_afterSave;
+std::function<void(const QStringList &)> g_removalSeam;
 
 QString lastPart(const QString &path)
 {
@@ -115,9 +118,25 @@ QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
     return kept;
 }
 
+QStringList PayloadOwners::settled(const QStringList &payloadPaths)
+{
+    QStringList settled;
+    for (const QString &path : payloadPaths)
+        if (!DriveFile::isPresent(path) || isNamed(path))
+            settled.append(path);
+    return settled;
+}
+
 void PayloadOwners::afterSave(const QString &indexFile, const QString &payloadPath)
 {
     g_afterSave[QDir::cleanPath(indexFile)].append(payloadPath);
+}
+
+void PayloadOwners::beforeSave(const QString &indexFile)
+{
+    const QStringList due = g_afterSave.value(QDir::cleanPath(indexFile));
+    if (!due.isEmpty())
+        PayloadRecord::recordRemovals(due);
 }
 
 void PayloadOwners::indexesSaved(const QStringList &indexFiles)
@@ -127,8 +146,19 @@ void PayloadOwners::indexesSaved(const QStringList &indexFiles)
     QStringList due;
     for (const QString &index : indexFiles)
         due += g_afterSave.take(QDir::cleanPath(index));
-    if (!due.isEmpty())
-        PayloadOwners().removeUnnamed(due);
+    if (due.isEmpty())
+        return;
+    if (g_removalSeam)
+        g_removalSeam(due);
+    PayloadOwners owners;
+    owners.removeUnnamed(due);
+    // One that could not be removed stays listed for the sweep.
+    PayloadRecord::removalsDone(owners.settled(due));
+}
+
+void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)
+{
+    g_removalSeam = std::move(seam);
 }
 
 PayloadOwners *PayloadOwners::current()

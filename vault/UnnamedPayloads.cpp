@@ -52,11 +52,13 @@ bool isIndexFile(const QString &fileName)
     return pattern.match(fileName).hasMatch() && !SystemLeftovers::isLeftover(fileName);
 }
 
-// The payload names every index of the folder holds; false when one of them
-// could not be read, a vault listed with the folder has no index there, or a
-// vault's index names a payload the folder does not hold: such an index may
-// have been damaged where it names another payload, which it then misses.
-bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names)
+// The payload names every index of the folder holds, and apart from them
+// those only what a save kept of an index (".bak") holds; false when one of
+// them could not be read, a vault listed with the folder has no index there,
+// or a vault's index names a payload the folder does not hold: such an index
+// may have been damaged where it names another payload, which it then misses.
+bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names,
+                       QSet<QString> &keptNames)
 {
     const QString system = vaultFolder + QStringLiteral("/System Files");
     const QStringList files =
@@ -68,7 +70,8 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
         const QString path = system + QLatin1Char('/') + file;
         QStringList listed;
         // What a save kept of an index (".bak") may name payloads removed since.
-        bool current = file.endsWith(QLatin1String(".idx"));
+        const bool kept = !file.endsWith(QLatin1String(".idx"));
+        bool current = !kept;
         try {
             bool cloud = false;
             listed = UnnamedPayloads::payloadsOfIndexFile(path, &cloud);
@@ -91,7 +94,7 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
                     << "Index" << path << "names a payload that is missing, no payload of" << vaultFolder << "removed";
                 return false;
             }
-            names.insert(payload);
+            (kept ? keptNames : names).insert(payload);
         }
         read.insert(QDir::cleanPath(path));
     }
@@ -170,13 +173,19 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         return 0;
     }
     const QSet<QString> present(files.cbegin(), files.cend());
-    if (!addNamesOfIndexes(vaultFolder, present, named))
+    QSet<QString> keptNames;
+    if (!addNamesOfIndexes(vaultFolder, present, named, keptNames))
         return -1;
 
     int removed = 0;
     int kept = 0;
     for (const QString &file : qAsConst(unnamed)) {
         if (named.contains(file))
+            continue;
+        // A payload listed by name was to be removed once a saved index no
+        // longer named it (or copied in for one): the ".bak" that save left
+        // is no owner of it. One a command made keeps what a ".bak" names.
+        if (keptNames.contains(file) && (only || !PayloadRecord::listsByName(record, file)))
             continue;
         const QString path = vaultFolder + QLatin1Char('/') + file;
         if (::unlink(QFile::encodeName(path).constData()) == 0)
