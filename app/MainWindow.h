@@ -608,7 +608,7 @@ private:
     // from the drive are then no longer in the tree, and the views show what
     // is.
     bool commitChanges(const QList<ZORItemContainer *> &changed);
-    // Delete and Remove Folder: saves each of `changed` on its own, then frees
+    // Every deletion of vault items: saves each of `changed` on its own, then frees
     // the items taken out of them (each with the container saved for it),
     // erasing the payloads of those whose index was written. The payloads are
     // in the command's record before the saves. False when an index could not
