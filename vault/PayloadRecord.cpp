@@ -50,9 +50,10 @@ QString key(const QString &vaultFolder)
 }
 
 // The first three groups of a version 4 UUID in the form QUuid writes.
+const int StemLength = 18;
 QString freshStem()
 {
-    return QUuid::createUuid().toString().mid(1, 18);
+    return QUuid::createUuid().toString().mid(1, StemLength);
 }
 
 bool isStem(const QString &text)
@@ -363,25 +364,34 @@ PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &en
 
 bool PayloadRecord::lists(const Entries &entries, const QString &fileName)
 {
-    const QString payload = payloadPart(fileName);
-    if (payload.isEmpty())
-        return false;
-    for (const Entry &entry : entries) {
-        if (entry.second == All ? payload.midRef(1, entry.first.size()) == entry.first : payload == entry.second)
-            return true;
-    }
-    return false;
+    return Listing(entries).lists(fileName);
 }
 
 bool PayloadRecord::listsByName(const Entries &entries, const QString &fileName)
 {
+    return Listing(entries).listsByName(fileName);
+}
+
+PayloadRecord::Listing::Listing(const Entries &entries)
+{
+    for (const Entry &entry : entries) {
+        if (entry.second == All)
+            m_stems.insert(entry.first);
+        else
+            m_names.insert(entry.second);
+    }
+}
+
+bool PayloadRecord::Listing::lists(const QString &fileName) const
+{
     const QString payload = payloadPart(fileName);
-    if (payload.isEmpty())
-        return false;
-    for (const Entry &entry : entries)
-        if (entry.second == payload)
-            return true;
-    return false;
+    return !payload.isEmpty() && (m_names.contains(payload) || m_stems.contains(payload.mid(1, StemLength)));
+}
+
+bool PayloadRecord::Listing::listsByName(const QString &fileName) const
+{
+    const QString payload = payloadPart(fileName);
+    return !payload.isEmpty() && m_names.contains(payload);
 }
 
 bool PayloadRecord::dropSettled(const QString &vaultFolder)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -94,6 +95,18 @@ public:
     // Whether `entries` list the payload of `fileName` by its name (a copy
     // or a removal) rather than by a command's stem.
     static bool listsByName(const Entries &entries, const QString &fileName);
+    // The same questions for many names: each answered in constant time.
+    class Listing
+    {
+    public:
+        explicit Listing(const Entries &entries);
+        bool lists(const QString &fileName) const;
+        bool listsByName(const QString &fileName) const;
+
+    private:
+        QSet<QString> m_stems;
+        QSet<QString> m_names;
+    };
     // Drops every entry but the running command's; false when the record
     // could not be rewritten (it then stays as it was).
     static bool dropSettled(const QString &vaultFolder);

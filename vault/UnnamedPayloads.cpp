@@ -150,6 +150,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
             break;
         }
     }
+    const PayloadRecord::Listing listing(record);
     QSet<QString> named;
     addNamesInMemory(named);
 
@@ -162,7 +163,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         if (only ? !only->contains(file) || !isPayloadName(file) : !isPayloadName(file) && !isPartialPayloadName(file))
             continue;
         // A link or a folder under such a name is no payload of ours.
-        if ((only || PayloadRecord::lists(record, file)) && !named.contains(file) &&
+        if ((only || listing.lists(file)) && !named.contains(file) &&
             DriveFile::isRegularFile(vaultFolder + QLatin1Char('/') + file))
             unnamed.append(file);
     }
@@ -185,7 +186,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         // A payload listed by name was to be removed once a saved index no
         // longer named it (or copied in for one): the ".bak" that save left
         // is no owner of it. One a command made keeps what a ".bak" names.
-        if (keptNames.contains(file) && (only || !PayloadRecord::listsByName(record, file)))
+        if (keptNames.contains(file) && (only || !listing.listsByName(file)))
             continue;
         const QString path = vaultFolder + QLatin1Char('/') + file;
         if (::unlink(QFile::encodeName(path).constData()) == 0)
