@@ -29,7 +29,7 @@ class PayloadRecord
 {
 public:
     // One line: a command's stem and "*" (every payload name beginning with
-    // the stem) or one payload name.
+    // the stem) or one payload name (one it copies in or removes).
     using Entry = QPair<QString, QString>;
     using Entries = QList<Entry>;
 
