@@ -88,9 +88,7 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     if (!commitChanges(changed))
         return false;
     // As are those another index of their folder names.
-    PayloadOwners owners;
-    owners.removeUnnamed(leftPayloads);
-    PayloadRecord::removalsDone(owners.settled(leftPayloads));
+    PayloadOwners::removeSaved(leftPayloads);
     return true;
 }
 

@@ -146,14 +146,19 @@ void PayloadOwners::indexesSaved(const QStringList &indexFiles)
     QStringList due;
     for (const QString &index : indexFiles)
         due += g_afterSave.take(QDir::cleanPath(index));
-    if (due.isEmpty())
+    removeSaved(due);
+}
+
+void PayloadOwners::removeSaved(const QStringList &payloadPaths)
+{
+    if (payloadPaths.isEmpty())
         return;
     if (g_removalSeam)
-        g_removalSeam(due);
+        g_removalSeam(payloadPaths);
     PayloadOwners owners;
-    owners.removeUnnamed(due);
+    owners.removeUnnamed(payloadPaths);
     // One that could not be removed stays listed for the sweep.
-    PayloadRecord::removalsDone(owners.settled(due));
+    PayloadRecord::removalsDone(owners.settled(payloadPaths));
 }
 
 void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)

@@ -40,11 +40,14 @@ public:
     // listed in the running command's record (PayloadRecord::recordRemovals),
     // so that a kill after the save leaves them to the next load's sweep.
     static void beforeSave(const QString &indexFile);
-    // The indexes were written: the old payloads waiting for them go, unless
-    // an index still names them (one read of each folder for them all), and
-    // the record lets go of them.
+    // The indexes were written: the old payloads waiting for them go
+    // (removeSaved(), one read of each folder for them all).
     static void indexesSaved(const QStringList &indexFiles);
-    // Called with the payloads indexesSaved() is about to remove; for tests.
+    // Removes those of `payloadPaths`, listed by PayloadRecord::recordRemovals
+    // before the save that stopped naming them, that no index names, and lets
+    // the record go of all but those that could not be removed.
+    static void removeSaved(const QStringList &payloadPaths);
+    // Called with the payloads removeSaved() is about to remove; for tests.
     static void setRemovalSeam(std::function<void(const QStringList &payloadPaths)> seam);
 
     // The owners of the running erasure, if one is open; ZORFile asks it
