@@ -140,6 +140,7 @@ bool rewrite(const QString &vaultFolder, const std::function<bool(const PayloadR
         return removeRecord(vaultFolder);
     return kept.size() == entries.size() || write(vaultFolder, kept);
 }
+
 // Drops the entries of the command of `stem` but those of the removals still
 // to come, `pending`.
 bool dropCommand(const QString &vaultFolder, const QString &stem, const QSet<QString> &pending)

@@ -183,9 +183,10 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     for (const QString &file : qAsConst(unnamed)) {
         if (named.contains(file))
             continue;
-        // A payload listed by name was to be removed once a saved index no
-        // longer named it (or copied in for one): the ".bak" that save left
-        // is no owner of it. One a command made keeps what a ".bak" names.
+        // A payload listed by name is one a command copied in, or was to
+        // remove once a saved index no longer named it: a ".bak" that still
+        // names it owns nothing. One listed by a command's stem alone stays
+        // while a ".bak" names it.
         if (keptNames.contains(file) && (only || !listing.listsByName(file)))
             continue;
         const QString path = vaultFolder + QLatin1Char('/') + file;
