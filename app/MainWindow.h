@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -612,6 +613,13 @@ private:
     // from the drive are then no longer in the tree, and the views show what
     // is.
     bool commitChanges(const QList<ZORItemContainer *> &changed);
+    // Every deletion of vault items: saves each of `changed` on its own, then frees
+    // the items taken out of them (each with the container saved for it),
+    // erasing the payloads of those whose index was written. The payloads are
+    // in the command's record before the saves. False when an index could not
+    // be written.
+    bool commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed,
+                        const QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> &takenOut);
     // Paste and move: " Yes " (0) or " No " to an item of the same name.
     int askReplaceItem();
     // Whether putting `incoming` into the target frees a same-named child of

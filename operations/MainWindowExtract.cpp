@@ -166,8 +166,12 @@ void MainWindow::deleteInvalidItems()
     QList<QPointer<ZORItem>> items;
     items.swap(invalidItems);
     QList<QPointer<ZORItemContainer>> changed;
+    // Their payloads go once the index no longer names them.
+    QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
+    QSet<const ZORItem *> taken;
     for (const QPointer<ZORItem> &item : qAsConst(items)) {
-        if (!item)
+        // Once each: an item listed twice is taken out once.
+        if (!item || taken.contains(item.data()))
             continue;
         auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent());
         if (!parent)
@@ -177,17 +181,17 @@ void MainWindow::deleteInvalidItems()
         if (!saveAt)
             saveAt = parent;
         try {
-            parent->deleteItem(item->GetName());
+            parent->removeItem(item.data());
+            taken.insert(item.data());
+            takenOut.append({QPointer<ZORItemContainer>(saveAt), item.data()});
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
-    // Each vault on its own: its payloads are gone whether or not another could be written.
-    for (const QPointer<ZORItemContainer> &container : qAsConst(changed))
-        if (container)
-            commitChanges({container});
+    // Each vault on its own: its payloads go whether or not another could be written.
+    commitTakenOut(changed, takenOut);
     if (!changed.isEmpty())
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
 }

@@ -10,6 +10,7 @@
 #include "LocalFileSystemModel.h"
 #include "LongWork.h"
 #include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -187,17 +188,25 @@ void MainWindow::on_actionRemove_Folder_triggered()
             // From its own parent: search results may show a folder of another container.
             auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent());
             ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+            // The folder's payloads go only once the index no longer names
+            // them: a failed save brings the folder back whole.
+            const PayloadRecord::Scope command;
+            ZORItemContainer *saveAt = getItemVault(parent);
+            if (!saveAt)
+                saveAt = parent;
+            QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
             try {
                 clearVaultSelections();
                 if (shown == item || isInside(shown, item))
                     shown = parent;
-                parent->deleteItem(item->GetName());
+                parent->removeItem(item);
+                takenOut.append({QPointer<ZORItemContainer>(saveAt), item});
             } catch (const ZORException &e) {
                 showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
             }
-            // No view may list the freed folder while the index is written.
+            // No view may list the taken folder while the index is written.
             updateView(shown);
-            if (commitChanges({parent}))
+            if (commitTakenOut({saveAt}, takenOut))
                 updateView(shown);
         } else {
             showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."), {okCaption()});
@@ -394,26 +403,42 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
+    const bool saved = commitTakenOut(changed, takenOut);
+    if (!changed.isEmpty())
+        updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
+}
+
+bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed,
+                                const QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> &takenOut)
+{
+    // Listed before the saves that stop naming them: a kill after a save
+    // leaves them to the next load's sweep, not on the drive for good.
+    const PayloadRecord::Scope command;
+    QStringList payloads;
+    for (const auto &taken : takenOut) {
+        if (taken.first && taken.first->GetClassName() == QLatin1String("ZORVault"))
+            ZORFileSystem::listPayloads(taken.second, taken.first->GetFullPhysicalPath(), payloads);
+    }
+    PayloadRecord::recordRemovals(payloads);
     // Each on its own: the payloads of a vault written go whether or not
     // another index could be written. Those of a vault whose index was not
     // written stay: it names them again.
     bool saved = true;
     QList<ZORItemContainer *> unwritten;
-    for (const QPointer<ZORItemContainer> &container : qAsConst(changed)) {
+    for (const QPointer<ZORItemContainer> &container : changed) {
         if (container && !commitChanges({container})) {
             saved = false;
             unwritten.append(container);
         }
     }
-    {
-        // Read once, now that the indexes are written: a payload another
-        // index still names stays for that item.
-        const PayloadOwners::Scope owners;
-        for (const auto &taken : qAsConst(takenOut))
-            freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
-    }
-    if (!changed.isEmpty())
-        updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
+    // Read once, now that the indexes are written: a payload another
+    // index still names stays for that item.
+    PayloadOwners::Scope owners;
+    for (const auto &taken : takenOut)
+        freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
+    // What could not be erased stays listed for the sweep.
+    PayloadRecord::removalsDone(owners.owners().settled(payloads));
+    return saved;
 }
 
 bool MainWindow::confirmFileDelete()

@@ -269,8 +269,9 @@ void MainWindow::openFileInEditor(ZORFile *file)
         auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
         if (answer != 0 || !parent || isScreenLocked())
             return;
-        parent->deleteItem(file->GetDisplayName());
-        if (commitChanges({parent}))
+        // Its payload goes once the index no longer names it.
+        parent->removeItem(file);
+        if (commitTakenOut({parent}, {{QPointer<ZORItemContainer>(parent), file}}))
             updateView(parent);
     }
     setCursor(Qt::ArrowCursor);

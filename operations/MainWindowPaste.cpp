@@ -6,6 +6,7 @@
 #include "ItemClipboard.h"
 #include "LongWork.h"
 #include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -79,11 +80,15 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
             changed.append(source);
-    // Kept when an index could not be written: the index read again names them.
+    // Listed before the saves that stop naming them, for the sweep after a kill.
+    const PayloadRecord::Scope command;
+    PayloadRecord::recordRemovals(leftPayloads);
+    // Kept when an index could not be written: the index read again names
+    // them, and the sweep looks at them again.
     if (!commitChanges(changed))
         return false;
     // As are those another index of their folder names.
-    PayloadOwners().removeUnnamed(leftPayloads);
+    PayloadOwners::removeSaved(leftPayloads);
     return true;
 }
 

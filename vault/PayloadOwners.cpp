@@ -1,5 +1,6 @@
 #include "PayloadOwners.h"
 
+#include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
@@ -21,6 +22,7 @@ namespace
 PayloadOwners *g_current = nullptr;
 // Old payloads of replaced items by the index file that is to name the new ones.
 QHash<QString, QStringList> g_afterSave;
+std::function<void(const QStringList &)> g_removalSeam;
 
 QString lastPart(const QString &path)
 {
@@ -148,9 +150,25 @@ QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
     return kept;
 }
 
+QStringList PayloadOwners::settled(const QStringList &payloadPaths)
+{
+    QStringList settled;
+    for (const QString &path : payloadPaths)
+        if (!DriveFile::isPresent(path) || isNamed(path))
+            settled.append(path);
+    return settled;
+}
+
 void PayloadOwners::afterSave(const QString &indexFile, const QString &payloadPath)
 {
     g_afterSave[QDir::cleanPath(indexFile)].append(payloadPath);
+}
+
+void PayloadOwners::beforeSave(const QString &indexFile)
+{
+    const QStringList due = g_afterSave.value(QDir::cleanPath(indexFile));
+    if (!due.isEmpty())
+        PayloadRecord::recordRemovals(due);
 }
 
 void PayloadOwners::indexesSaved(const QStringList &indexFiles)
@@ -160,8 +178,24 @@ void PayloadOwners::indexesSaved(const QStringList &indexFiles)
     QStringList due;
     for (const QString &index : indexFiles)
         due += g_afterSave.take(QDir::cleanPath(index));
-    if (!due.isEmpty())
-        PayloadOwners().removeUnnamed(due);
+    removeSaved(due);
+}
+
+void PayloadOwners::removeSaved(const QStringList &payloadPaths)
+{
+    if (payloadPaths.isEmpty())
+        return;
+    if (g_removalSeam)
+        g_removalSeam(payloadPaths);
+    PayloadOwners owners;
+    owners.removeUnnamed(payloadPaths);
+    // One that could not be removed stays listed for the sweep.
+    PayloadRecord::removalsDone(owners.settled(payloadPaths));
+}
+
+void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)
+{
+    g_removalSeam = std::move(seam);
 }
 
 PayloadOwners *PayloadOwners::current()

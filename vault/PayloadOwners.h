@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Which payloads of a vault folder some index names. All vaults of a drive
 // share one folder, and a move between two of them keeps the payload's name:
 // a kill or a failed save between the two saves leaves two indexes naming one
@@ -30,13 +32,26 @@ public:
     // Removes those of `payloadPaths` no index names (unlinked, not wiped);
     // the ones kept are returned.
     QStringList removeUnnamed(const QStringList &payloadPaths);
+    // Those of `payloadPaths` that are gone or that an index names: nothing
+    // is left of them for a sweep.
+    QStringList settled(const QStringList &payloadPaths);
 
     // A replaced item's old payload: it goes once the index of the vault
     // holding the item (`indexFile`) is saved naming the new one.
     static void afterSave(const QString &indexFile, const QString &payloadPath);
-    // The indexes were written: the old payloads waiting for them go, unless
-    // an index still names them (one read of each folder for them all).
+    // Right before `indexFile` is saved: the old payloads waiting for it are
+    // listed in the running command's record (PayloadRecord::recordRemovals),
+    // so that a kill after the save leaves them to the next load's sweep.
+    static void beforeSave(const QString &indexFile);
+    // The indexes were written: the old payloads waiting for them go
+    // (removeSaved(), one read of each folder for them all).
     static void indexesSaved(const QStringList &indexFiles);
+    // Removes those of `payloadPaths`, listed by PayloadRecord::recordRemovals
+    // before the save that stopped naming them, that no index names, and lets
+    // the record go of all but those that could not be removed.
+    static void removeSaved(const QStringList &payloadPaths);
+    // Called with the payloads removeSaved() is about to remove; for tests.
+    static void setRemovalSeam(std::function<void(const QStringList &payloadPaths)> seam);
 
     // The owners of the running erasure, if one is open; ZORFile asks it
     // before it erases a payload. Nested scopes share the outermost one.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -33,6 +34,8 @@ struct Command {
     QSet<QString> unrecorded;
     // Payloads copied under their own names: folder and name.
     QSet<QString> copied;
+    // Payloads listed for removal and not yet removed, by folder.
+    QHash<QString, QSet<QString>> removing;
 };
 
 Command &command()
@@ -47,9 +50,10 @@ QString key(const QString &vaultFolder)
 }
 
 // The first three groups of a version 4 UUID in the form QUuid writes.
+const int StemLength = 18;
 QString freshStem()
 {
-    return QUuid::createUuid().toString().mid(1, 18);
+    return QUuid::createUuid().toString().mid(1, StemLength);
 }
 
 bool isStem(const QString &text)
@@ -136,6 +140,15 @@ bool rewrite(const QString &vaultFolder, const std::function<bool(const PayloadR
         return removeRecord(vaultFolder);
     return kept.size() == entries.size() || write(vaultFolder, kept);
 }
+
+// Drops the entries of the command of `stem` but those of the removals still
+// to come, `pending`.
+bool dropCommand(const QString &vaultFolder, const QString &stem, const QSet<QString> &pending)
+{
+    return rewrite(vaultFolder, [&stem, &pending](const PayloadRecord::Entry &entry) {
+        return entry.first != stem || pending.contains(entry.second);
+    });
+}
 } // namespace
 
 QString PayloadRecord::path(const QString &vaultFolder)
@@ -150,6 +163,7 @@ void PayloadRecord::beginCommand()
     command().recorded.clear();
     command().unrecorded.clear();
     command().copied.clear();
+    command().removing.clear();
 }
 
 void PayloadRecord::endCommand()
@@ -159,6 +173,7 @@ void PayloadRecord::endCommand()
     command().recorded.clear();
     command().unrecorded.clear();
     command().copied.clear();
+    command().removing.clear();
 }
 
 PayloadRecord::Scope::Scope() : m_own(commandStem().isEmpty())
@@ -229,6 +244,68 @@ bool PayloadRecord::isCommandPayload(const QString &vaultFolder, const QString &
            c.copied.contains(key(vaultFolder) + QLatin1Char('/') + payload);
 }
 
+bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
+{
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    if (c.stem.isEmpty())
+        return payloadPaths.isEmpty();
+    // By folder, only what is not listed yet: one write for each.
+    QHash<QString, QString> folders;
+    QHash<QString, Entries> more;
+    for (const QString &path : payloadPaths) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = path.mid(slash + 1);
+        if (slash <= 0 || !isPayloadEntry(name))
+            continue;
+        const QString folder = key(path.left(slash));
+        if (c.removing.value(folder).contains(name))
+            continue;
+        folders.insert(folder, path.left(slash));
+        more[folder].append({c.stem, name});
+    }
+    bool written = true;
+    for (auto it = more.cbegin(); it != more.cend(); ++it) {
+        if (!append(folders.value(it.key()), it.value())) {
+            written = false;
+            continue;
+        }
+        QSet<QString> &listed = c.removing[it.key()];
+        for (const Entry &entry : it.value())
+            listed.insert(entry.second);
+    }
+    return written;
+}
+
+void PayloadRecord::removalsDone(const QStringList &payloadPaths)
+{
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    if (c.stem.isEmpty())
+        return;
+    QHash<QString, QString> settled;
+    for (const QString &path : payloadPaths) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = key(path.left(slash));
+        auto listed = c.removing.find(folder);
+        if (slash <= 0 || listed == c.removing.end() || !listed->remove(path.mid(slash + 1)))
+            continue;
+        if (listed->isEmpty())
+            c.removing.erase(listed);
+        settled.insert(folder, path.left(slash));
+    }
+    const QString stem = c.stem;
+    for (auto it = settled.cbegin(); it != settled.cend(); ++it) {
+        // A folder still to be saved loses them with the rest at its save.
+        if (c.recorded.contains(it.key()))
+            continue;
+        const QSet<QString> pending = c.removing.value(it.key());
+        if (!dropCommand(it.value(), stem, pending))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Payload record of" << it.value() << "kept after its removals";
+    }
+}
+
 void PayloadRecord::saved(const QString &vaultFolder)
 {
     QMutexLocker lock(&command().mutex);
@@ -236,7 +313,9 @@ void PayloadRecord::saved(const QString &vaultFolder)
     if (c.stem.isEmpty() || !c.recorded.remove(key(vaultFolder)))
         return;
     const QString stem = c.stem;
-    if (!rewrite(vaultFolder, [&stem](const Entry &entry) { return entry.first != stem; }))
+    // The removals still to come keep their entries until they are done.
+    const QSet<QString> pending = c.removing.value(key(vaultFolder));
+    if (!dropCommand(vaultFolder, stem, pending))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "Payload record of" << vaultFolder << "kept after its save";
 }
@@ -286,14 +365,34 @@ PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &en
 
 bool PayloadRecord::lists(const Entries &entries, const QString &fileName)
 {
-    const QString payload = payloadPart(fileName);
-    if (payload.isEmpty())
-        return false;
+    return Listing(entries).lists(fileName);
+}
+
+bool PayloadRecord::listsByName(const Entries &entries, const QString &fileName)
+{
+    return Listing(entries).listsByName(fileName);
+}
+
+PayloadRecord::Listing::Listing(const Entries &entries)
+{
     for (const Entry &entry : entries) {
-        if (entry.second == All ? payload.midRef(1, entry.first.size()) == entry.first : payload == entry.second)
-            return true;
+        if (entry.second == All)
+            m_stems.insert(entry.first);
+        else
+            m_names.insert(entry.second);
     }
-    return false;
+}
+
+bool PayloadRecord::Listing::lists(const QString &fileName) const
+{
+    const QString payload = payloadPart(fileName);
+    return !payload.isEmpty() && (m_names.contains(payload) || m_stems.contains(payload.mid(1, StemLength)));
+}
+
+bool PayloadRecord::Listing::listsByName(const QString &fileName) const
+{
+    const QString payload = payloadPart(fileName);
+    return !payload.isEmpty() && m_names.contains(payload);
 }
 
 bool PayloadRecord::dropSettled(const QString &vaultFolder)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,17 @@
 // synced write per folder a command writes into, however many payloads and
 // batches follow; a folder a save has settled is recorded afresh when the same
 // command writes into it again.
+//
+// Payloads a command will remove (a replaced item's old payload, a deleted
+// item's, a move's take-out) are listed by name too, before the save that
+// stops naming them, and stay listed until they are removed after it: a kill
+// in between leaves them to the next load's sweep, which removes a payload
+// listed by name once no index names it, whatever a ".bak" still names.
 class PayloadRecord
 {
 public:
     // One line: a command's stem and "*" (every payload name beginning with
-    // the stem) or one payload name.
+    // the stem) or one payload name (one it copies in or removes).
     using Entry = QPair<QString, QString>;
     using Entries = QList<Entry>;
 
@@ -63,9 +70,19 @@ public:
     // Whether the running command made `fileName` (a payload's or a writer's
     // temporary name) in `vaultFolder`: a name of its stem or one it copied.
     static bool isCommandPayload(const QString &vaultFolder, const QString &fileName);
+    // Lists `payloadPaths` (a vault folder, "/" and a payload name), which
+    // the command removes once the index that stops naming them is saved: one
+    // write per folder, before that save. False outside a command or when a
+    // record could not be written.
+    static bool recordRemovals(const QStringList &payloadPaths);
+    // Those of recordRemovals() are removed, or named again by an index read
+    // after a failed save: their entries go, at the folder's next save when
+    // one is due, at once otherwise.
+    static void removalsDone(const QStringList &payloadPaths);
     // The command's payloads in `vaultFolder` are named by a saved index: its
-    // entries go. Nothing is synced for that: a record that outlives its save
-    // lets a sweep remove only what no readable index names.
+    // entries go, but for the removals still to come. Nothing is synced for
+    // that: a record that outlives its save lets a sweep remove only what no
+    // readable index names.
     static void saved(const QString &vaultFolder);
 
     enum class State { Missing, Read, Unreadable };
@@ -75,6 +92,21 @@ public:
     // Whether `fileName`, a payload name or a writer's temporary name of one,
     // is listed by `entries`.
     static bool lists(const Entries &entries, const QString &fileName);
+    // Whether `entries` list the payload of `fileName` by its name (a copy
+    // or a removal) rather than by a command's stem.
+    static bool listsByName(const Entries &entries, const QString &fileName);
+    // The same questions for many names: each answered in constant time.
+    class Listing
+    {
+    public:
+        explicit Listing(const Entries &entries);
+        bool lists(const QString &fileName) const;
+        bool listsByName(const QString &fileName) const;
+
+    private:
+        QSet<QString> m_stems;
+        QSet<QString> m_names;
+    };
     // Drops every entry but the running command's; false when the record
     // could not be rewritten (it then stays as it was).
     static bool dropSettled(const QString &vaultFolder);

@@ -53,11 +53,13 @@ bool isIndexFile(const QString &fileName)
     return pattern.match(fileName).hasMatch() && !SystemLeftovers::isLeftover(fileName);
 }
 
-// The payload names every index of the folder holds; false when one of them
-// could not be read, a vault listed with the folder has no index there, or a
-// vault's index names a payload the folder does not hold: such an index may
-// have been damaged where it names another payload, which it then misses.
-bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names)
+// The payload names every index of the folder holds, and apart from them
+// those only what a save kept of an index (".bak") holds; false when one of
+// them could not be read, a vault listed with the folder has no index there,
+// or a vault's index names a payload the folder does not hold: such an index
+// may have been damaged where it names another payload, which it then misses.
+bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present, QSet<QString> &names,
+                       QSet<QString> &keptNames)
 {
     const QString system = vaultFolder + QStringLiteral("/System Files");
     // Indexes behind a link are not the drive's, and are not read.
@@ -75,7 +77,8 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
         const QString path = system + QLatin1Char('/') + file;
         QStringList listed;
         // What a save kept of an index (".bak") may name payloads removed since.
-        bool current = file.endsWith(QLatin1String(".idx"));
+        const bool kept = !file.endsWith(QLatin1String(".idx"));
+        bool current = !kept;
         try {
             bool cloud = false;
             listed = UnnamedPayloads::payloadsOfIndexFile(path, &cloud);
@@ -98,7 +101,7 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
                     << "Index" << path << "names a payload that is missing, no payload of" << vaultFolder << "removed";
                 return false;
             }
-            names.insert(payload);
+            (kept ? keptNames : names).insert(payload);
         }
         read.insert(QDir::cleanPath(path));
     }
@@ -160,6 +163,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
             break;
         }
     }
+    const PayloadRecord::Listing listing(record);
     QSet<QString> named;
     addNamesInMemory(named);
 
@@ -172,7 +176,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         if (only ? !only->contains(file) || !isPayloadName(file) : !isPayloadName(file) && !isPartialPayloadName(file))
             continue;
         // A link or a folder under such a name is no payload of ours.
-        if ((only || PayloadRecord::lists(record, file)) && !named.contains(file) &&
+        if ((only || listing.lists(file)) && !named.contains(file) &&
             DriveFile::isRegularFile(vaultFolder + QLatin1Char('/') + file))
             unnamed.append(file);
     }
@@ -183,13 +187,20 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         return 0;
     }
     const QSet<QString> present(files.cbegin(), files.cend());
-    if (!addNamesOfIndexes(vaultFolder, present, named))
+    QSet<QString> keptNames;
+    if (!addNamesOfIndexes(vaultFolder, present, named, keptNames))
         return -1;
 
     int removed = 0;
     int kept = 0;
     for (const QString &file : qAsConst(unnamed)) {
         if (named.contains(file))
+            continue;
+        // A payload listed by name is one a command copied in, or was to
+        // remove once a saved index no longer named it: a ".bak" that still
+        // names it owns nothing. One listed by a command's stem alone stays
+        // while a ".bak" names it.
+        if (keptNames.contains(file) && (only || !listing.listsByName(file)))
             continue;
         const QString path = vaultFolder + QLatin1Char('/') + file;
         if (::unlink(QFile::encodeName(path).constData()) == 0)

@@ -21,8 +21,10 @@ public:
     // Removes from `vaultFolder` (not below it) the payloads and partial
     // payloads that its PayloadRecord lists and that no index in its "System
     // Files" names, no item in the tree in memory names and no pending batch
-    // sync holds. Only when the record and every index there were read, every
-    // vault listed with this folder has its index there, and no vault's index
+    // sync holds; what a save kept of an index (".bak") keeps only those the
+    // record lists by a command's stem, not those it lists by name. Only
+    // when the record and every index there were read, every vault listed
+    // with this folder has its index there, and no vault's index
     // names a payload the folder lacks: otherwise nothing is removed. With
     // `only`, names the running command made itself, just those are looked
     // at, record or not, and the record stays; without, the record loses what

@@ -137,6 +137,8 @@ public:
     static bool isFileItem(const ZORItem *item);
     static bool isFolderItem(const ZORItem *item);
     static bool isVaultItem(const ZORItem *item);
+    // The payloads of the file items of a subtree: `folder`, "/" and each name.
+    static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
 
 private:
     ZORFileSystem();
@@ -160,7 +162,6 @@ private:
     // Copies every payload of the subtree from one folder to another; the
     // targets made are listed. False after removing them when one fails.
     static bool copyPayloads(const ZORItem *item, const QString &from, const QString &to, QStringList &made);
-    static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
 
     QString m_tempPath;
     // Index paths whose last read failed: the next save keeps them as ".bak".

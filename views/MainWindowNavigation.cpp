@@ -375,7 +375,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             continue;
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
-        const bool written = !firstFailure && attempt([vault] { vault->save(); });
+        const bool written = !firstFailure && attempt([vault] {
+            // What the save stops naming is in the record before it.
+            PayloadOwners::beforeSave(vault->getVaultIdxFileName());
+            vault->save();
+        });
         if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
@@ -383,12 +387,8 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             unwritten.append(vault);
         }
     }
-    // What the command recorded of its payloads there is named now; a folder
-    // with an index that failed keeps its record for the sweep.
     for (const ZORVault *vault : qAsConst(unwritten))
         writtenFolders.removeAll(vault->GetFullPhysicalPath());
-    for (const QString &folder : qAsConst(writtenFolders))
-        PayloadRecord::saved(folder);
 
     // The tree as the drive holds it: what its index does not name is not shown.
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
@@ -419,6 +419,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // The old payloads of items replaced now that the new ones are named,
     // once the indexes that failed are read again.
     PayloadOwners::indexesSaved(writtenIndexes);
+    // What the command recorded of its payloads there is named now, or
+    // removed; a folder with an index that failed keeps its record for the
+    // sweep.
+    for (const QString &folder : qAsConst(writtenFolders))
+        PayloadRecord::saved(folder);
     if (shownGone) {
         clearVaultSelections();
         updateView(nearestContainer(shown->GetFullDisplayPath()));

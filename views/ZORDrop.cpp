@@ -689,14 +689,17 @@ void ZORDrop::deleteExtracted(MainWindow *window, ZORItem *item)
     ZORItemContainer *shown = contents->getRootItem();
     if (shown && (shown == item || MainWindow::isInside(shown, item)))
         shown = parent;
+    // From its own parent: search results span containers. Its payloads go
+    // once the index no longer names them.
+    QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
     try {
-        // From its own parent by its own name: search results span containers.
-        parent->deleteItem(item->GetName());
+        parent->removeItem(item);
+        takenOut.append({QPointer<ZORItemContainer>(parent), item});
     } catch (const ZORException &e) {
         window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                             {QCoreApplication::translate("MainWindowClass", "OK")});
     }
-    if (window->commitChanges({parent}))
+    if (window->commitTakenOut({parent}, takenOut))
         window->updateView(shown ? shown : parent);
 }
 

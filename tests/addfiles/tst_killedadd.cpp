@@ -6,6 +6,7 @@
 #include "LongWork.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
+#include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "PreparedDrive.h"
 #include "SimulatedDrives.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -70,12 +72,12 @@ void logInOn(MainWindow *w, const QString &mount, const QString &password)
 }
 
 // Add File(s) from the menu with `picked` into the vault shown.
-void addFromMenu(MainWindow *w, const QString &shown, const QString &picked, ModalDriver &driver)
+void addFromMenu(MainWindow *w, const QString &shown, const QStringList &picked, ModalDriver &driver)
 {
     w->updateView(vault(shown));
     w->form()->treeView->setFocus();
     driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
-    driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
+    driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, picked); });
     driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
     w->form()->actionAdd_Files->trigger();
 }
@@ -310,12 +312,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
     }
 
-    // A run killed while Add File(s) replaces a file: the new content was
-    // being written beside the old payload under a name the command recorded
-    // before its first byte. The next login removes that half-written file
-    // and keeps the old payload, which the index still names and which reads.
+    // A run killed while Add File(s) replaces files. Killed while the new
+    // content is written beside the old payload (under a name the command
+    // recorded before its first byte): the next login removes that
+    // half-written file and keeps the old payload, which the index still
+    // names and which reads. Killed once the index naming the new payloads is
+    // saved but before the old ones are removed (the ".bak" still names them):
+    // the next login removes the old payloads, which the command recorded
+    // before that save, and the items read their new content.
+    void killedReplace_data()
+    {
+        QTest::addColumn<bool>("afterSave");
+        // One process per row (see CMakeLists.txt).
+        QTest::newRow("whileWriting") << false;
+        QTest::newRow("afterSave") << true;
+    }
     void killedReplace()
     {
+        QFETCH(bool, afterSave);
         StartUpEnvironment env;
         SimulatedDrives drives;
         PreparedDrive::Options options;
@@ -326,14 +340,20 @@ private slots:
         const QString index =
             PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
         QTemporaryDir sources;
-        const QByteArray oldBytes = randomBytes(24 << 20, 1);
-        writeFixture(sources.filePath(QStringLiteral("h.bin")), oldBytes);
+        QMap<QString, QByteArray> oldBytes;
+        oldBytes.insert(QStringLiteral("h.bin"), randomBytes(afterSave ? 200000 : 24 << 20, 1));
+        if (afterSave) {
+            oldBytes.insert(QStringLiteral("a.txt"), randomBytes(3000, 3));
+            oldBytes.insert(QStringLiteral("b.txt"), randomBytes(5000, 5));
+        }
+        for (auto it = oldBytes.cbegin(); it != oldBytes.cend(); ++it)
+            writeFixture(sources.filePath(it.key()), it.value());
 
         QTemporaryDir childTemp;
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
-        childEnv.insert(ReplaceChildVariable, sources.path());
+        childEnv.insert(ReplaceChildVariable, sources.path() + (afterSave ? "|afterSave" : "|whileWriting"));
         childEnv.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(childEnv);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("replaceChild")});
@@ -341,14 +361,19 @@ private slots:
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
 
         const QStringList named = namedBy(index);
-        QCOMPARE(named.size(), 1);
+        QCOMPARE(named.size(), oldBytes.size());
         const QStringList left = payloadsIn(area);
         QVERIFY2(left != named, "the kill left nothing of the replace");
-        // Everything the replace left is in the record.
+        // Everything the replace left is in the record; after the save, the
+        // old payloads whole, each listed by its name.
         PayloadRecord::Entries record;
         QCOMPARE(PayloadRecord::read(area, record), PayloadRecord::State::Read);
-        for (const QString &name : left)
+        for (const QString &name : left) {
             QVERIFY2(named.contains(name) || PayloadRecord::lists(record, name), qPrintable(name));
+            QVERIFY2(!afterSave || named.contains(name) || PayloadRecord::listsByName(record, name), qPrintable(name));
+        }
+        if (afterSave)
+            QCOMPARE(left.size(), 2 * named.size());
 
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -357,25 +382,34 @@ private slots:
             logInOn(w.get(), mount, options.password);
             QVERIFY(!w->isScreenLocked());
             QCOMPARE(none.seen().size(), 0);
-            auto *item = dynamic_cast<ZORFile *>(vault(QStringLiteral("Home"))->getItemAt(0));
-            QVERIFY(item);
-            QCOMPARE(item->GetPhysicalName(), named.first());
-            const QString plain = sources.filePath(QStringLiteral("plain.bin"));
-            item->decrypt(plain, ZOREncryptionAES256);
-            QVERIFY(readAll(plain) == oldBytes);
+            ZORVault *home = vault(QStringLiteral("Home"));
+            QCOMPARE(home->getItemCount(), oldBytes.size());
+            for (auto it = oldBytes.cbegin(); it != oldBytes.cend(); ++it) {
+                auto *item = dynamic_cast<ZORFile *>(static_cast<const ZORItemContainer *>(home)->getItem(it.key()));
+                QVERIFY2(item, qPrintable(it.key()));
+                QVERIFY(named.contains(item->GetPhysicalName()));
+                const QString plain = sources.filePath(QStringLiteral("plain.bin"));
+                item->decrypt(plain, ZOREncryptionAES256);
+                QVERIFY2(readAll(plain) == (afterSave ? readAll(sources.filePath(it.key())) : it.value()),
+                         qPrintable(it.key()));
+                QVERIFY(readAll(plain) != (afterSave ? it.value() : QByteArray()));
+            }
         }
         QCOMPARE(payloadsIn(area), named);
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
     }
 
-    // Run by killedReplace: logs in on its drive, adds "h.bin" into "Home",
-    // changes the file and adds it again, replacing, and is killed while the
-    // new content is being written.
+    // Run by killedReplace: logs in on its drive, adds the files into
+    // "Home", changes them and adds them again, replacing, and is killed
+    // while the new content is being written, or once the index naming it
+    // is saved, before the old payloads are removed.
     void replaceChild()
     {
-        const QString sources = qEnvironmentVariable(ReplaceChildVariable);
-        if (sources.isEmpty())
+        const QStringList args = qEnvironmentVariable(ReplaceChildVariable).split('|');
+        if (args.size() != 2)
             QSKIP("run by killedReplace");
+        const QString sources = args.at(0);
+        const bool afterSave = args.at(1) == QLatin1String("afterSave");
         const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
         StartUpEnvironment env;
         MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -384,26 +418,33 @@ private slots:
         QVERIFY(!w.isScreenLocked());
         w.show();
         QApplication::setActiveWindow(&w);
-        const QString picked = sources + QStringLiteral("/h.bin");
+        QStringList picked;
+        for (const QString &name : QDir(sources).entryList(QDir::Files, QDir::Name))
+            picked << sources + QLatin1Char('/') + name;
         {
             ModalDriver driver;
             addFromMenu(&w, QStringLiteral("Home"), picked, driver);
         }
-        writeFixture(picked, randomBytes(24 << 20, 2));
-        ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
-        connect(
-            worker, &ZORCryptoThread::progress, worker,
-            [](int percent) {
-                if (percent >= 10)
-                    ::raise(SIGKILL);
-            },
-            Qt::DirectConnection);
+        for (int i = 0; i < picked.size(); ++i)
+            writeFixture(picked.at(i), randomBytes(int(QFileInfo(picked.at(i)).size()) + i, quint32(10 + i)));
+        if (afterSave) {
+            PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        } else {
+            ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
+            connect(
+                worker, &ZORCryptoThread::progress, worker,
+                [](int percent) {
+                    if (percent >= 10)
+                        ::raise(SIGKILL);
+                },
+                Qt::DirectConnection);
+        }
         ModalDriver driver;
         w.updateView(vault(QStringLiteral("Home")));
         w.form()->treeView->setFocus();
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
-        driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, {picked}); });
-        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([picked](QWidget *d) { chooseFiles(d, picked); });
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
         w.form()->actionAdd_Files->trigger();
         QFAIL("the replace ended without the kill");
     }
@@ -428,7 +469,7 @@ private slots:
         QApplication::setActiveWindow(&w);
         {
             ModalDriver driver;
-            addFromMenu(&w, QStringLiteral("Home"), sources + QStringLiteral("/h.txt"), driver);
+            addFromMenu(&w, QStringLiteral("Home"), {sources + QStringLiteral("/h.txt")}, driver);
         }
         int jobs = 0;
         ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
@@ -440,7 +481,7 @@ private slots:
             },
             Qt::DirectConnection);
         ModalDriver driver;
-        addFromMenu(&w, QStringLiteral("Work"), sources + QStringLiteral("/Tree"), driver);
+        addFromMenu(&w, QStringLiteral("Work"), {sources + QStringLiteral("/Tree")}, driver);
         QFAIL("the add ended without the kill");
     }
 };

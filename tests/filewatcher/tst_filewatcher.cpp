@@ -7,7 +7,9 @@
 #include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
+#include "vault/PayloadOwners.h"
 #include "vault/PayloadRecord.h"
+#include "vault/UnnamedPayloads.h"
 #include "vault/WorkingCopyNote.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
@@ -144,6 +146,7 @@ private slots:
     void indexNotSaved();
     void writeBackInsideCommand_data();
     void writeBackInsideCommand();
+    void killedBeforeOldPayloadGoes();
     void unchangedCopyEncryptsNothing();
     void editorSaves_data();
     void editorSaves();
@@ -400,6 +403,50 @@ void TestFileWatcher::writeBackInsideCommand()
         QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
     }
     QVERIFY(!m_watcher->waitsForCommand());
+}
+
+// A write-back killed once the index naming its new payload is saved, before
+// the old payload is removed: the record names the old payload then, so the
+// next load's sweep removes it though the ".bak" that save left still names
+// it, and keeps what the index names.
+void TestFileWatcher::killedBeforeOldPayloadGoes()
+{
+    ZORFile *file = openedFile(ZOREncryptionAES256, "first draft\n");
+    const QString copy = copyOf(file);
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    vault->save();
+    const QString folder = vault->GetFullPhysicalPath();
+    const QString oldPayload = file->GetFullPhysicalPath();
+    // The vault folder as a kill right then leaves it.
+    QTemporaryDir left;
+    QStringList due;
+    PayloadOwners::setRemovalSeam([&](const QStringList &paths) {
+        due = paths;
+        for (const QString &sub : {QString(), QStringLiteral("/System Files")}) {
+            QDir().mkpath(left.path() + sub);
+            for (const QString &name : QDir(folder + sub).entryList(QDir::Files | QDir::Hidden))
+                QFile::copy(folder + sub + '/' + name, left.path() + sub + '/' + name);
+        }
+    });
+    const auto unset = qScopeGuard([] { PayloadOwners::setRemovalSeam({}); });
+    QVERIFY(save(copy, "second draft\n", false));
+    QList<QPair<QString, QString>> failed;
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(due, QStringList{oldPayload});
+    QCOMPARE(plainPayload(file), QByteArray("second draft\n"));
+    QVERIFY(!QFileInfo::exists(oldPayload));
+    QVERIFY(!QFileInfo::exists(PayloadRecord::path(folder)));
+
+    const QString index = left.path() + "/System Files/" + QFileInfo(vault->getVaultIdxFileName()).fileName();
+    QCOMPARE(ZORVault::payloadsOfIndexFile(index), QStringList{file->GetPhysicalName()});
+    const QString oldName = QFileInfo(oldPayload).fileName();
+    QCOMPARE(ZORVault::payloadsOfIndexFile(index + ".bak"), QStringList{oldName});
+    QVERIFY(QFileInfo::exists(left.filePath(oldName)));
+    QCOMPARE(UnnamedPayloads::sweep(left.path()), 1);
+    QVERIFY(!QFileInfo::exists(left.filePath(oldName)));
+    QVERIFY(QFileInfo::exists(left.filePath(file->GetPhysicalName())));
+    QVERIFY(!QFileInfo::exists(PayloadRecord::path(left.path())));
 }
 
 // A notice for a copy whose bytes and time are what the item took (an

@@ -5,6 +5,7 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "PayloadRecord.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -299,6 +300,71 @@ private slots:
         QVERIFY(!child(docs(), "Sub"));
         QVERIFY(!QFileInfo::exists(payload));
         QVERIFY(!child(static_cast<ZORItemContainer *>(child(reread("Work").get(), "Docs")), "Sub"));
+    }
+
+    // Remove Folder and Delete erase payloads only once the index that no
+    // longer names them is saved: when the drive refuses the index, the box
+    // says so and what comes back reads, every payload whole. Once the index
+    // goes in, the same command removes them and leaves no record.
+    void eraseAfterFailedSave_data()
+    {
+        QTest::addColumn<bool>("removeFolder"); // else Delete of the folder and a file beside it
+        QTest::newRow("remove folder") << true;
+        QTest::newRow("delete") << false;
+    }
+    void eraseAfterFailedSave()
+    {
+        QFETCH(bool, removeFolder);
+        QVERIFY(vault());
+        const QString folderName = QStringLiteral("Kept %1").arg(QTest::currentDataTag());
+        const QString fileName = QStringLiteral("kept %1.txt").arg(QTest::currentDataTag());
+        auto *folder = docs()->addFolder(folderName);
+        add(folder, QStringLiteral("x.txt"));
+        add(folder->addFolder(QStringLiteral("Inner")), QStringLiteral("y.txt"));
+        add(docs(), fileName);
+        w()->onFileSystemChanged(docs());
+        const QStringList paths{folderName + QStringLiteral("/x.txt"), folderName + QStringLiteral("/Inner/y.txt"),
+                                fileName};
+        QStringList payloads;
+        for (const QString &path : paths)
+            payloads << ZORFileSystem::getInstance()
+                            ->findItemByPath(QStringLiteral("Work/Docs/") + path)
+                            ->GetFullPhysicalPath();
+        const QStringList selected = removeFolder ? QStringList{folderName} : QStringList{folderName, fileName};
+        const int gone = removeFolder ? 2 : 3;
+        // The texts of the boxes the command showed, each answered in turn.
+        const auto runCommand = [&](const QStringList &answers) -> QStringList {
+            show(docs(), selected);
+            ModalDriver driver;
+            for (const QString &answer : answers)
+                driver.expectClass("QMessageBox").click(answer);
+            (removeFolder ? ui()->actionRemove_Folder : ui()->actionDeleteItem)->trigger();
+            return driver.pending() == 0 ? driver.texts() : QStringList();
+        };
+
+        // A folder where the save puts the index it replaces.
+        const QString blocker = vault()->getVaultIdxFileName() + QStringLiteral(".bak");
+        QFile::remove(blocker);
+        QVERIFY(QDir().mkpath(blocker + QStringLiteral("/in")));
+        const QStringList texts = runCommand({" Yes ", "OK"});
+        QVERIFY(QDir(blocker).removeRecursively());
+        QCOMPARE(texts.size(), 2);
+        for (int i = 0; i < paths.size(); ++i) {
+            auto *file = dynamic_cast<ZORFile *>(
+                ZORFileSystem::getInstance()->findItemByPath(QStringLiteral("Work/Docs/") + paths.at(i)));
+            QVERIFY2(file, qPrintable(paths.at(i)));
+            QCOMPARE(file->GetFullPhysicalPath(), payloads.at(i));
+            QVERIFY2(QFileInfo::exists(payloads.at(i)), qPrintable(paths.at(i)));
+            const QString plain = m_dir.filePath(QStringLiteral("plain"));
+            file->decrypt(plain, ZOREncryptionAES256);
+            QCOMPARE(readAll(plain), paths.at(i).mid(paths.at(i).lastIndexOf('/') + 1).toUtf8());
+        }
+
+        QCOMPARE(runCommand({" Yes "}).size(), 1);
+        for (int i = 0; i < paths.size(); ++i)
+            QCOMPARE(QFileInfo::exists(payloads.at(i)), i >= gone);
+        QVERIFY(!child(docs(), folderName));
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(vault()->GetFullPhysicalPath())));
     }
 
     // Rename: the prompt, the characters rule, the extension question and clashes.

@@ -6,6 +6,8 @@
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "Namesakes.h"
+#include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -28,6 +30,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -431,6 +434,8 @@ private slots:
 
     // A Cut list from two vaults into a third: items and payloads move, every
     // index is saved once, old payloads go; " No " keeps an item where it was.
+    // When they go the saved indexes no longer name them and the record of
+    // their folder does: a kill right then leaves them to the next sweep.
     void cutAcrossVaults()
     {
         QVERIFY(session());
@@ -452,12 +457,27 @@ private slots:
         translator.add("MainWindowClass", "Cancel", "Abbrechen");
         QCoreApplication::installTranslator(&translator);
         ProgressWatch watch(w());
+        QStringList recordedAtRemoval;
+        PayloadOwners::setRemovalSeam([&](const QStringList &due) {
+            for (const QString &path : due) {
+                PayloadRecord::Entries entries;
+                if (PayloadRecord::read(QFileInfo(path).path(), entries) == PayloadRecord::State::Read &&
+                    PayloadRecord::listsByName(entries, QFileInfo(path).fileName()))
+                    recordedAtRemoval << path;
+            }
+        });
+        const auto unset = qScopeGuard([] { PayloadOwners::setRemovalSeam({}); });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
         driver.expectClass("QMessageBox").click(" No ");
         w()->on_actionPasteItem_triggered();
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(driver.texts(), QStringList(ReplaceQuestion));
+        QStringList takenOut{payloadA, payloadB};
+        takenOut.sort();
+        recordedAtRemoval.sort();
+        QCOMPARE(recordedAtRemoval, takenOut);
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(QFileInfo(payloadA).path())));
 
         QVERIFY(!watch.states.isEmpty());
         QCOMPARE(watch.states.first().label, QStringLiteral("Moving Items..."));

@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("record is a folder") << QStringList{"all"};
         QTest::newRow("index names a missing payload") << QStringList{"all"};
         QTest::newRow("vault folder off the drive") << QStringList{"all"};
+        QTest::newRow("bak names them") << QStringList{"loose2"};
     }
     void sweep()
     {
@@ -244,6 +245,23 @@ private slots:
         } else if (row == "record is a folder") {
             QVERIFY(QFile::remove(PayloadRecord::path(m_folder)));
             QVERIFY(QDir().mkpath(PayloadRecord::path(m_folder)));
+        } else if (row == "bak names them") {
+            // A save stopped naming them, and the run was killed before they
+            // were removed: only the ".bak" that save left names them. One
+            // listed by name was to go after that save; one listed by its
+            // command's stem alone keeps what the ".bak" names.
+            ZORVault again(nullptr, QStringLiteral("Work"), m_folder, Serial);
+            again.load();
+            const QDateTime now = QDateTime::currentDateTime();
+            for (const char *role : {"loose", "loose2"})
+                again.addFile()->applyRecord(64, 64, QString::fromLatin1(role), m_loose.value(role), Serial, now, now);
+            again.save();
+            again.removeItem(QStringLiteral("loose"));
+            again.removeItem(QStringLiteral("loose2"));
+            again.save();
+            again.removeAll();
+            const QString named = ZORVault::payloadsOfIndexFile(work + QStringLiteral(".bak")).join('\n');
+            QVERIFY(named.contains(m_loose.value("loose")) && named.contains(m_loose.value("loose2")));
         } else if (row == "index names a missing payload") {
             // As a changed byte in a stored payload name leaves an index.
             QVERIFY(QFile::remove(m_folder + QLatin1Char('/') + m_named.takeFirst()));
@@ -318,6 +336,54 @@ private slots:
         PayloadRecord::endCommand();
         QCOMPARE(readAll(path), QByteArray("damaged"));
         QCOMPARE(UnnamedPayloads::sweep(m_folder), -1);
+    }
+
+    // The payloads a command removes after its save are listed by name before
+    // it, with one synced write per folder whatever their number, and stay
+    // listed through the save until they are removed; then the record is as
+    // the command found it. Outside a command nothing is listed.
+    void removalsOutliveTheSave()
+    {
+        const QString path = PayloadRecord::path(m_folder);
+        const QByteArray killed = readAll(path);
+        const QString other = m_dir.filePath(QStringLiteral("other %1").arg(QTest::currentTestFunction()));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/System Files")));
+        QStringList removals;
+        for (int i = 0; i < 3; ++i)
+            removals << m_folder + QLatin1Char('/') + m_named.at(i);
+        removals << other + QLatin1Char('/') + freshName();
+        QVERIFY(!PayloadRecord::recordRemovals(removals));
+        QCOMPARE(readAll(path), killed);
+
+        PayloadRecord::beginCommand();
+        const QString made = PayloadRecord::newPayloadName(m_folder);
+        const quint64 syncs = SyncBatch::syncCount();
+        QVERIFY(PayloadRecord::recordRemovals(removals));
+        QCOMPARE(SyncBatch::syncCount() - syncs, quint64(2));
+        // Listed already: nothing more is written.
+        QVERIFY(PayloadRecord::recordRemovals(removals.mid(1, 2)));
+        QCOMPARE(SyncBatch::syncCount() - syncs, quint64(2));
+        PayloadRecord::Entries entries;
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(PayloadRecord::listsByName(entries, m_named.at(i)));
+        QVERIFY(PayloadRecord::lists(entries, made) && !PayloadRecord::listsByName(entries, made));
+        QVERIFY(!PayloadRecord::isCommandPayload(m_folder, m_named.first()));
+
+        // The save drops the stem; the removals still to come stay.
+        PayloadRecord::saved(m_folder);
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        QVERIFY(!PayloadRecord::lists(entries, made));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(PayloadRecord::listsByName(entries, m_named.at(i)));
+        PayloadRecord::removalsDone(removals.mid(0, 1));
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        QVERIFY(!PayloadRecord::lists(entries, m_named.at(0)));
+        QVERIFY(PayloadRecord::listsByName(entries, m_named.at(1)));
+        PayloadRecord::removalsDone(removals);
+        PayloadRecord::endCommand();
+        QCOMPARE(readAll(path), killed);
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(other)));
     }
 
     // A deleted item's payload goes only when no index of its folder names

@@ -655,9 +655,10 @@ void ZORFileWatcher::saveIndex(ZORFile *file, ZORVault *vault, const QString &ol
         m_saveRoad(container);
         return;
     }
+    PayloadOwners::beforeSave(index);
     vault->save();
-    PayloadRecord::saved(folder);
     PayloadOwners::indexesSaved({index});
+    PayloadRecord::saved(folder);
 }
 
 void ZORFileWatcher::drop(const QString &path)
