@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1، محفوظ باسم %2</translation>
+        <translation type="vanished">%1، محفوظ باسم %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>لم تُكتب التعديلات التي تُركت عند انتهاء البرنامج بشكل غير متوقع فوق ملفاتها، لأنها تغيّرت منذ ذلك الحين. يُحفظ كل تعديل بجانب ملفه كعنصر جديد:
+        <translation type="vanished">لم تُكتب التعديلات التي تُركت عند انتهاء البرنامج بشكل غير متوقع فوق ملفاتها، لأنها تغيّرت منذ ذلك الحين. يُحفظ كل تعديل بجانب ملفه كعنصر جديد:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>لا يمكن نسخ الخزنة &quot;%1&quot; احتياطيًا: تعذّرت قراءة فهرسها &apos;%2&apos;. قد يعيد ملفها &quot;.bak&quot; أو نسخة احتياطية سابقة الخزنة.</translation>
+        <translation type="vanished">لا يمكن نسخ الخزنة &quot;%1&quot; احتياطيًا: تعذّرت قراءة فهرسها &apos;%2&apos;. قد يعيد ملفها &quot;.bak&quot; أو نسخة احتياطية سابقة الخزنة.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ The file opens in a new copy.</source>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>كان فهرس هذه الخزنات مفقودًا أو تالفًا. تمت قراءتها من آخر نسخة احتياطية لها (&quot;.bak&quot;) وقد تنقصها أحدث تغييراتك:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>تعذّر حفظ الملف في المجلد [%1]: فهو يقع خلف رابط على محرك أقراص، وقد يقود هذا الرابط إلى خارج المحرك. يُرجى اختيار مجلد حقيقي على المحرك أو مجلد على حاسوبك.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>لم تُكتب التعديلات المتبقية عند انتهاء البرنامج بشكل غير متوقع فوق ملفاتها. يُحتفظ بكل تعديل بجانب ملفه كعنصر جديد:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 لم يعد موجودًا؛ يُحتفظ بالتعديل باسم %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>لا يمكن إثبات أن %1 لم يتغير منذ بدء التعديل؛ يُحتفظ بالتعديل باسم %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>تغيّر %1 منذ بدء التعديل؛ يُحتفظ بالتعديل باسم %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>يحتوي &quot;%1&quot; على الخزنة &quot;%2&quot; الموجودة بالفعل في قائمتك.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>لا يمكن نسخ الخزنة &quot;%1&quot; احتياطيًا: تعذّرت قراءة فهرسها &apos;%2&apos; وملفها &quot;.bak&quot; على أنهما لهذه الخزنة. قد تعيد نسخة احتياطية سابقة الخزنة.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>كان فهرس هذه الخزنات مفقودًا أو تعذّرت قراءته، لذا أخذتها النسخة الاحتياطية من آخر نسخة احتياطية لها (&quot;.bak&quot;)، وقد تنقصها أحدث التغييرات:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</source>
     <message>
         <source>The copy was still being written.</source>
         <translation>كانت النسخة لا تزال قيد الكتابة.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>النسخة المعدلة لم تعد موجودة أو لم تعد ملفًا؛ يحتفظ العنصر بآخر محتوى أخذه.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>تعذر العثور على العنصر الخاص به في خزنته مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>كانت مهمة لا تزال تُجري تغييرات على خزنته.</translation>
     </message>
 </context>
 <context>

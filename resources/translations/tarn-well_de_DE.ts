@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, aufbewahrt als %2</translation>
+        <translation type="vanished">%1, aufbewahrt als %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>Änderungen, die beim unerwarteten Beenden des Programms zurückblieben, wurden nicht über ihre Dateien geschrieben, da diese sich seitdem geändert haben. Jede Änderung wird neben ihrer Datei als neues Element aufbewahrt:
+        <translation type="vanished">Änderungen, die beim unerwarteten Beenden des Programms zurückblieben, wurden nicht über ihre Dateien geschrieben, da diese sich seitdem geändert haben. Jede Änderung wird neben ihrer Datei als neues Element aufbewahrt:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ Die Datei wird in einer neuen Kopie geöffnet.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>Der Tresor &quot;%1&quot; kann nicht gesichert werden: Sein Index &apos;%2&apos; kann nicht gelesen werden. Seine &quot;.bak&quot;-Datei oder eine frühere Sicherung kann den Tresor wiederherstellen.</translation>
+        <translation type="vanished">Der Tresor &quot;%1&quot; kann nicht gesichert werden: Sein Index &apos;%2&apos; kann nicht gelesen werden. Seine &quot;.bak&quot;-Datei oder eine frühere Sicherung kann den Tresor wiederherstellen.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ Die Datei wird in einer neuen Kopie geöffnet.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>Der Index dieser Tresore fehlte oder war beschädigt. Sie wurden aus ihrer letzten Sicherungskopie (&quot;.bak&quot;) gelesen, Ihre letzten Änderungen können fehlen:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>Die Datei kann nicht im Ordner [%1] gespeichert werden: Er liegt hinter einer Verknüpfung auf einem Laufwerk, die vom Laufwerk wegführen kann. Bitte wählen Sie einen echten Ordner des Laufwerks oder einen Ordner Ihres Computers.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Änderungen, die beim unerwarteten Beenden des Programms zurückblieben, wurden nicht über ihre Dateien geschrieben. Jede Änderung wird neben ihrer Datei als neues Element aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 ist nicht mehr vorhanden; die Änderung wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>Es lässt sich nicht zeigen, dass %1 seit Beginn der Änderung unverändert ist; die Änderung wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 hat sich seit Beginn der Änderung geändert; die Änderung wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; enthält den Tresor &quot;%2&quot;, der bereits in Ihrer Liste ist.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>Der Tresor &quot;%1&quot; kann nicht gesichert werden: Weder sein Index &apos;%2&apos; noch seine &quot;.bak&quot;-Datei kann als dieser Tresor gelesen werden. Eine frühere Sicherung kann den Tresor wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>Der Index dieser Tresore fehlte oder konnte nicht gelesen werden. Die Sicherung hat sie daher aus ihrer letzten Sicherungskopie (&quot;.bak&quot;) übernommen, der die letzten Änderungen fehlen können:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>Eine Änderung von [%1] konnte vor der Sperre nicht in ihren Tresor zurückgeschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Fehler: %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>Die Kopie wurde noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>Die bearbeitete Kopie ist nicht mehr vorhanden oder keine Datei mehr; das Element behält, was es zuletzt übernommen hat.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>Das zugehörige Element wurde in seinem Tresor nicht wiedergefunden.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Eine Aufgabe änderte seinen Tresor noch.</translation>
     </message>
 </context>
 <context>

@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, conservado como %2</translation>
+        <translation type="vanished">%1, conservado como %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>Las modificaciones que quedaron cuando el programa terminó de forma inesperada no se escribieron sobre sus archivos, que han cambiado desde entonces. Cada modificación se conserva junto a su archivo como un elemento nuevo:
+        <translation type="vanished">Las modificaciones que quedaron cuando el programa terminó de forma inesperada no se escribieron sobre sus archivos, que han cambiado desde entonces. Cada modificación se conserva junto a su archivo como un elemento nuevo:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ El archivo se abre en una copia nueva.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>No se puede hacer una copia de seguridad de la bóveda &quot;%1&quot;: no se puede leer su índice &apos;%2&apos;. Su archivo &quot;.bak&quot; o una copia de seguridad anterior pueden recuperar la bóveda.</translation>
+        <translation type="vanished">No se puede hacer una copia de seguridad de la bóveda &quot;%1&quot;: no se puede leer su índice &apos;%2&apos;. Su archivo &quot;.bak&quot; o una copia de seguridad anterior pueden recuperar la bóveda.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ El archivo se abre en una copia nueva.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>El índice de estas bóvedas faltaba o estaba dañado. Se han leído de su última copia de seguridad (&quot;.bak&quot;) y pueden faltar sus cambios más recientes:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>No se puede guardar el archivo en la carpeta [%1]: se encuentra detrás de un enlace de una unidad, que puede llevar fuera de la unidad. Elija una carpeta real de la unidad o una carpeta de su equipo.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Las ediciones que quedaron al cerrarse el programa inesperadamente no se escribieron sobre sus archivos. Cada edición se conserva junto a su archivo como un elemento nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 ya no existe; la edición se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>No se puede demostrar que %1 no haya cambiado desde que empezó la edición; la edición se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 ha cambiado desde que empezó la edición; la edición se conserva como %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; contiene la bóveda &quot;%2&quot;, que ya está en su lista.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>No se puede hacer una copia de seguridad de la bóveda &quot;%1&quot;: ni su índice &apos;%2&apos; ni su archivo &quot;.bak&quot; se pueden leer como de esta bóveda. Una copia de seguridad anterior puede recuperar la bóveda.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>El índice de estas bóvedas faltaba o no se podía leer, por lo que la copia de seguridad las ha tomado de su última copia de seguridad (&quot;.bak&quot;), a la que pueden faltar los cambios más recientes:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda antes del bloqueo.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>La copia todavía se estaba escribiendo.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>La copia editada ya no existe o ya no es un archivo; el elemento conserva lo último que recibió.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>No se ha podido volver a encontrar su elemento en su bóveda.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Una tarea todavía estaba modificando su bóveda.</translation>
     </message>
 </context>
 <context>

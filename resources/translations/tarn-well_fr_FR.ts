@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, conservé sous %2</translation>
+        <translation type="vanished">%1, conservé sous %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>Des modifications laissées lorsque le programme s&apos;est arrêté de façon inattendue n&apos;ont pas été écrites sur leurs fichiers, qui ont changé depuis. Chaque modification est conservée à côté de son fichier comme nouvel élément :
+        <translation type="vanished">Des modifications laissées lorsque le programme s&apos;est arrêté de façon inattendue n&apos;ont pas été écrites sur leurs fichiers, qui ont changé depuis. Chaque modification est conservée à côté de son fichier comme nouvel élément :
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ Le fichier s&apos;ouvre dans une nouvelle copie.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>Le coffre &quot;%1&quot; ne peut pas être sauvegardé : son index &apos;%2&apos; est illisible. Son fichier &quot;.bak&quot; ou une sauvegarde antérieure peut permettre de récupérer le coffre.</translation>
+        <translation type="vanished">Le coffre &quot;%1&quot; ne peut pas être sauvegardé : son index &apos;%2&apos; est illisible. Son fichier &quot;.bak&quot; ou une sauvegarde antérieure peut permettre de récupérer le coffre.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ Le fichier s&apos;ouvre dans une nouvelle copie.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>L&apos;index de ces coffres était absent ou endommagé. Ils ont été lus depuis leur dernière copie de sauvegarde (&quot;.bak&quot;) et vos dernières modifications peuvent y manquer :</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>Impossible d&apos;enregistrer le fichier dans le dossier [%1] : il se trouve derrière un lien sur un lecteur, qui peut mener hors du lecteur. Veuillez choisir un vrai dossier du lecteur ou un dossier de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Les modifications laissées lors de l&apos;arrêt inattendu du programme n&apos;ont pas été écrites sur leurs fichiers. Chaque modification est conservée à côté de son fichier comme nouvel élément :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 n&apos;existe plus ; la modification est conservée sous %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>Impossible de montrer que %1 n&apos;a pas changé depuis le début de la modification ; la modification est conservée sous %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 a changé depuis le début de la modification ; la modification est conservée sous %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>« %1 » contient le coffre « %2 », qui figure déjà dans votre liste.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>Le coffre &quot;%1&quot; ne peut pas être sauvegardé : ni son index &apos;%2&apos; ni son fichier &quot;.bak&quot; ne peuvent être lus comme ceux de ce coffre. Une sauvegarde antérieure peut permettre de récupérer le coffre.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>L&apos;index de ces coffres était absent ou illisible ; la sauvegarde les a donc pris dans leur dernière copie de sauvegarde (&quot;.bak&quot;), où les dernières modifications peuvent manquer :</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant le verrouillage.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Erreur : %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>La copie était encore en cours d&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>La copie modifiée n&apos;existe plus ou n&apos;est plus un fichier ; l&apos;élément garde ce qu&apos;il avait reçu en dernier.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>Son élément est introuvable dans son coffre.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Une tâche était encore en train de modifier son coffre.</translation>
     </message>
 </context>
 <context>

@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, conservato come %2</translation>
+        <translation type="vanished">%1, conservato come %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>Le modifiche rimaste quando il programma si è chiuso in modo imprevisto non sono state scritte sui loro file, che nel frattempo sono cambiati. Ogni modifica è conservata accanto al suo file come nuovo elemento:
+        <translation type="vanished">Le modifiche rimaste quando il programma si è chiuso in modo imprevisto non sono state scritte sui loro file, che nel frattempo sono cambiati. Ogni modifica è conservata accanto al suo file come nuovo elemento:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ Il file si apre in una nuova copia.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>Non è possibile eseguire il backup della cassaforte &quot;%1&quot;: il suo indice &apos;%2&apos; non può essere letto. Il suo file &quot;.bak&quot; o un backup precedente possono ripristinare la cassaforte.</translation>
+        <translation type="vanished">Non è possibile eseguire il backup della cassaforte &quot;%1&quot;: il suo indice &apos;%2&apos; non può essere letto. Il suo file &quot;.bak&quot; o un backup precedente possono ripristinare la cassaforte.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ Il file si apre in una nuova copia.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>L&apos;indice di queste casseforti mancava o era danneggiato. Sono state lette dalla loro ultima copia di backup (&quot;.bak&quot;) e potrebbero mancare le modifiche più recenti:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>Impossibile salvare il file nella cartella [%1]: si trova dietro un collegamento su un&apos;unità, che può portare fuori dall&apos;unità. Scegliere una cartella reale dell&apos;unità o una cartella del computer.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Le modifiche rimaste alla chiusura imprevista del programma non sono state scritte sui rispettivi file. Ogni modifica è conservata accanto al suo file come nuovo elemento:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 non esiste più; la modifica è conservata come %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>Non è possibile dimostrare che %1 non sia cambiato dall&apos;inizio della modifica; la modifica è conservata come %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 è cambiato dall&apos;inizio della modifica; la modifica è conservata come %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; contiene la cassaforte &quot;%2&quot;, che è già nel tuo elenco.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>Non è possibile eseguire il backup della cassaforte &quot;%1&quot;: né il suo indice &apos;%2&apos; né il suo file &quot;.bak&quot; possono essere letti come di questa cassaforte. Un backup precedente può ripristinare la cassaforte.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>L&apos;indice di queste casseforti mancava o non poteva essere letto, quindi il backup le ha prese dalla loro ultima copia di backup (&quot;.bak&quot;), a cui potrebbero mancare le modifiche più recenti:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte prima del blocco.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Errore: %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>La copia era ancora in fase di scrittura.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>La copia modificata non esiste più o non è più un file; l&apos;elemento conserva quanto ricevuto per ultimo.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>Non è stato possibile ritrovare il suo elemento nella sua cassaforte.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Un&apos;attività stava ancora modificando la sua cassaforte.</translation>
     </message>
 </context>
 <context>

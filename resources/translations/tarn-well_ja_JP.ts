@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1、%2 として保存</translation>
+        <translation type="vanished">%1、%2 として保存</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>プログラムが予期せず終了したときに残された編集は、その後ファイルが変更されたため、ファイルに上書きされませんでした。各編集は新しい項目としてファイルの横に保存されます:
+        <translation type="vanished">プログラムが予期せず終了したときに残された編集は、その後ファイルが変更されたため、ファイルに上書きされませんでした。各編集は新しい項目としてファイルの横に保存されます:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>ボールト &quot;%1&quot; をバックアップできません: インデックス &apos;%2&apos; を読み取れません。その &quot;.bak&quot; ファイルまたは以前のバックアップでボールトを復元できる場合があります。</translation>
+        <translation type="vanished">ボールト &quot;%1&quot; をバックアップできません: インデックス &apos;%2&apos; を読み取れません。その &quot;.bak&quot; ファイルまたは以前のバックアップでボールトを復元できる場合があります。</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ The file opens in a new copy.</source>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>これらの金庫のインデックスが見つからないか破損していました。最後のバックアップコピー (&quot;.bak&quot;) から読み込んだため、最新の変更が含まれていない可能性があります:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>フォルダー [%1] にファイルを保存できません。このフォルダーはドライブ上のリンクの先にあり、ドライブの外を指している可能性があります。ドライブ上の実際のフォルダーか、コンピューターのフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>プログラムが予期せず終了したときに残った編集は、元のファイルに上書きされませんでした。各編集は新しい項目としてファイルの横に保存されています:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 はもう存在しません。編集は %2 として保存されています</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>%1 が編集開始後に変更されていないことを確認できません。編集は %2 として保存されています</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 は編集開始後に変更されました。編集は %2 として保存されています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; には、すでに一覧にある金庫 &quot;%2&quot; が入っています。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>ボールト &quot;%1&quot; をバックアップできません: インデックス &apos;%2&apos; もその &quot;.bak&quot; ファイルも、このボールトのものとして読み取れません。以前のバックアップでボールトを復元できる場合があります。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>これらのボールトのインデックスが見つからないか読み取れなかったため、バックアップは最後のバックアップコピー (&quot;.bak&quot;) から取得しました。最新の変更が含まれていない可能性があります:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>[%1] の編集をロック前に保管庫へ書き戻せませんでした。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</source>
     <message>
         <source>The copy was still being written.</source>
         <translation>コピーはまだ書き込み中でした。</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>編集したコピーが見つからないか、ファイルではなくなっています。項目は最後に取り込んだ内容を保持します。</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>保管庫内で対応する項目を再び見つけられませんでした。</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>タスクがまだその保管庫を変更していました。</translation>
     </message>
 </context>
 <context>

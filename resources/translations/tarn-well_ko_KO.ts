@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, %2(으)로 보관됨</translation>
+        <translation type="vanished">%1, %2(으)로 보관됨</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>프로그램이 예기치 않게 종료되었을 때 남은 편집 내용은 그 후 파일이 변경되었으므로 파일에 덮어쓰지 않았습니다. 각 편집 내용은 파일 옆에 새 항목으로 보관됩니다:
+        <translation type="vanished">프로그램이 예기치 않게 종료되었을 때 남은 편집 내용은 그 후 파일이 변경되었으므로 파일에 덮어쓰지 않았습니다. 각 편집 내용은 파일 옆에 새 항목으로 보관됩니다:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>금고 &quot;%1&quot;을(를) 백업할 수 없습니다: 인덱스 &apos;%2&apos;을(를) 읽을 수 없습니다. 해당 &quot;.bak&quot; 파일 또는 이전 백업으로 금고를 되살릴 수 있습니다.</translation>
+        <translation type="vanished">금고 &quot;%1&quot;을(를) 백업할 수 없습니다: 인덱스 &apos;%2&apos;을(를) 읽을 수 없습니다. 해당 &quot;.bak&quot; 파일 또는 이전 백업으로 금고를 되살릴 수 있습니다.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ The file opens in a new copy.</source>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>이 금고들의 색인이 없거나 손상되었습니다. 마지막 백업 사본(&quot;.bak&quot;)에서 읽었으므로 최근 변경 내용이 빠져 있을 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>폴더 [%1]에 파일을 저장할 수 없습니다. 이 폴더는 드라이브의 링크 뒤에 있으며, 그 링크는 드라이브 밖을 가리킬 수 있습니다. 드라이브의 실제 폴더나 컴퓨터의 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>프로그램이 예기치 않게 종료될 때 남은 편집 내용은 해당 파일에 덮어쓰지 않았습니다. 각 편집 내용은 파일 옆에 새 항목으로 보관됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1이(가) 더 이상 없습니다. 편집 내용은 %2(으)로 보관됩니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>편집을 시작한 이후 %1이(가) 변경되지 않았음을 확인할 수 없습니다. 편집 내용은 %2(으)로 보관됩니다</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>편집을 시작한 이후 %1이(가) 변경되었습니다. 편집 내용은 %2(으)로 보관됩니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot;에는 이미 목록에 있는 금고 &quot;%2&quot;이(가) 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>금고 &quot;%1&quot;을(를) 백업할 수 없습니다: 인덱스 &apos;%2&apos;와(과) 해당 &quot;.bak&quot; 파일 모두 이 금고의 것으로 읽을 수 없습니다. 이전 백업으로 금고를 되살릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>이 금고들의 색인이 없거나 읽을 수 없어 백업은 마지막 백업 사본(&quot;.bak&quot;)에서 가져왔습니다. 최근 변경 내용이 빠져 있을 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>잠금 전에 [%1]의 편집 내용을 보관함에 다시 쓸 수 없었습니다.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</source>
     <message>
         <source>The copy was still being written.</source>
         <translation>복사본이 아직 기록 중이었습니다.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>편집한 사본이 없거나 더 이상 파일이 아닙니다. 항목은 마지막으로 받은 내용을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>보관함에서 해당 항목을 다시 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>작업이 아직 해당 보관함을 변경하는 중이었습니다.</translation>
     </message>
 </context>
 <context>

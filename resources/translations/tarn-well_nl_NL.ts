@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, bewaard als %2</translation>
+        <translation type="vanished">%1, bewaard als %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>Wijzigingen die achterbleven toen het programma onverwacht stopte, zijn niet over hun bestanden geschreven, omdat die sindsdien zijn gewijzigd. Elke wijziging wordt naast haar bestand als nieuw item bewaard:
+        <translation type="vanished">Wijzigingen die achterbleven toen het programma onverwacht stopte, zijn niet over hun bestanden geschreven, omdat die sindsdien zijn gewijzigd. Elke wijziging wordt naast haar bestand als nieuw item bewaard:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ Het bestand wordt in een nieuwe kopie geopend.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>De kluis &quot;%1&quot; kan niet worden geback-upt: de index &apos;%2&apos; kan niet worden gelezen. Het &quot;.bak&quot;-bestand of een eerdere back-up kan de kluis terugbrengen.</translation>
+        <translation type="vanished">De kluis &quot;%1&quot; kan niet worden geback-upt: de index &apos;%2&apos; kan niet worden gelezen. Het &quot;.bak&quot;-bestand of een eerdere back-up kan de kluis terugbrengen.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ Het bestand wordt in een nieuwe kopie geopend.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>De index van deze kluizen ontbrak of was beschadigd. Ze zijn gelezen uit hun laatste reservekopie (&quot;.bak&quot;) en uw laatste wijzigingen kunnen ontbreken:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>Kan het bestand niet opslaan in map [%1]: deze ligt achter een koppeling op een station, die buiten het station kan leiden. Kies een echte map van het station of een map van uw computer.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Bewerkingen die achterbleven toen het programma onverwacht stopte, zijn niet over hun bestanden geschreven. Elke bewerking wordt naast het bestand bewaard als nieuw item:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 bestaat niet meer; de bewerking wordt bewaard als %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>Niet aan te tonen dat %1 sinds het begin van de bewerking ongewijzigd is; de bewerking wordt bewaard als %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 is gewijzigd sinds het begin van de bewerking; de bewerking wordt bewaard als %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; bevat de kluis &quot;%2&quot;, die al in uw lijst staat.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden geback-upt: noch de index &apos;%2&apos; noch het &quot;.bak&quot;-bestand kan als deze kluis worden gelezen. Een eerdere back-up kan de kluis terugbrengen.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>De index van deze kluizen ontbrak of kon niet worden gelezen. De back-up heeft ze daarom uit hun laatste reservekopie (&quot;.bak&quot;) genomen, waarin de laatste wijzigingen kunnen ontbreken:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>Een bewerking van [%1] kon vóór de vergrendeling niet in de kluis worden teruggeschreven.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Fout: %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>De kopie werd nog geschreven.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>De bewerkte kopie is verdwenen of is geen bestand meer; het item behoudt wat het het laatst heeft overgenomen.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>Het bijbehorende item is niet meer teruggevonden in de kluis.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Een taak was de kluis nog aan het wijzigen.</translation>
     </message>
 </context>
 <context>

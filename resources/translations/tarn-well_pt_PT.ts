@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1, guardado como %2</translation>
+        <translation type="vanished">%1, guardado como %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>As alterações deixadas quando o programa terminou inesperadamente não foram escritas sobre os respetivos ficheiros, que mudaram entretanto. Cada alteração é guardada junto do seu ficheiro como um novo item:
+        <translation type="vanished">As alterações deixadas quando o programa terminou inesperadamente não foram escritas sobre os respetivos ficheiros, que mudaram entretanto. Cada alteração é guardada junto do seu ficheiro como um novo item:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ O ficheiro abre numa nova cópia.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>Não é possível fazer a cópia de segurança do cofre &quot;%1&quot;: não é possível ler o seu índice &apos;%2&apos;. O seu ficheiro &quot;.bak&quot; ou uma cópia de segurança anterior podem recuperar o cofre.</translation>
+        <translation type="vanished">Não é possível fazer a cópia de segurança do cofre &quot;%1&quot;: não é possível ler o seu índice &apos;%2&apos;. O seu ficheiro &quot;.bak&quot; ou uma cópia de segurança anterior podem recuperar o cofre.</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ O ficheiro abre numa nova cópia.</translation>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>O índice destes cofres estava em falta ou danificado. Foram lidos da sua última cópia de segurança (&quot;.bak&quot;) e podem faltar as suas alterações mais recentes:</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>Não é possível guardar o ficheiro na pasta [%1]: encontra-se por trás de uma ligação numa unidade, que pode conduzir para fora da unidade. Escolha uma pasta real da unidade ou uma pasta do seu computador.</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>As edições deixadas quando o programa terminou inesperadamente não foram gravadas sobre os respetivos ficheiros. Cada edição é mantida junto ao seu ficheiro como um novo item:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 já não existe; a edição é mantida como %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>Não é possível mostrar que %1 não mudou desde o início da edição; a edição é mantida como %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 mudou desde o início da edição; a edição é mantida como %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot; contém o cofre &quot;%2&quot;, que já está na sua lista.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>Não é possível fazer a cópia de segurança do cofre &quot;%1&quot;: nem o seu índice &apos;%2&apos; nem o seu ficheiro &quot;.bak&quot; podem ser lidos como deste cofre. Uma cópia de segurança anterior pode recuperar o cofre.</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>O índice destes cofres estava em falta ou não pôde ser lido, pelo que a cópia de segurança os retirou da sua última cópia de segurança (&quot;.bak&quot;), à qual podem faltar as alterações mais recentes:</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre antes do bloqueio.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Erro: %2</translation>
     <message>
         <source>The copy was still being written.</source>
         <translation>A cópia ainda estava a ser escrita.</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>A cópia editada já não existe ou já não é um ficheiro; o item mantém o que recebeu por último.</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>Não foi possível voltar a encontrar o respetivo item no cofre.</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>Uma tarefa ainda estava a alterar o respetivo cofre.</translation>
     </message>
 </context>
 <context>

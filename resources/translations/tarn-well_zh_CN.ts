@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1，保存为 %2</translation>
+        <translation type="vanished">%1，保存为 %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>程序意外结束时留下的编辑未写入其文件，因为这些文件此后已更改。每个编辑都作为新项目保存在其文件旁边:
+        <translation type="vanished">程序意外结束时留下的编辑未写入其文件，因为这些文件此后已更改。每个编辑都作为新项目保存在其文件旁边:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>无法备份保险库“%1”：无法读取其索引“%2”。其“.bak”文件或较早的备份可能可以恢复该保险库。</translation>
+        <translation type="vanished">无法备份保险库“%1”：无法读取其索引“%2”。其“.bak”文件或较早的备份可能可以恢复该保险库。</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ The file opens in a new copy.</source>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>这些保险库的索引丢失或已损坏。已从其最近的备份副本（&quot;.bak&quot;）读取，可能缺少您最近的更改：</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>无法将文件保存到文件夹 [%1]：该文件夹位于驱动器上的一个链接之后，而该链接可能指向驱动器之外。请选择驱动器上的真实文件夹或您计算机上的文件夹。</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>程序意外结束时留下的编辑未写入其文件。每个编辑都作为新项目保存在其文件旁边：
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 已不存在；编辑保存为 %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>无法证明 %1 自编辑开始以来未被更改；编辑保存为 %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 自编辑开始以来已被更改；编辑保存为 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot;包含保险库&quot;%2&quot;，该保险库已在您的列表中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>无法备份保险库“%1”：其索引“%2”和其“.bak”文件都无法作为该保险库读取。较早的备份可能可以恢复该保险库。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>这些保险库的索引丢失或无法读取，因此备份取自其最近的备份副本（&quot;.bak&quot;），可能缺少最近的更改：</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>锁定前无法将 [%1] 的编辑写回其保险库。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</source>
     <message>
         <source>The copy was still being written.</source>
         <translation>副本仍在写入中。</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>编辑过的副本已不存在或不再是文件；该项目保留其最后接收的内容。</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>无法在其保险库中再次找到对应的项目。</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>某项任务仍在更改其保险库。</translation>
     </message>
 </context>
 <context>

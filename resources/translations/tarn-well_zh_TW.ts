@@ -1065,12 +1065,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1, kept as %2</source>
-        <translation>%1，保留為 %2</translation>
+        <translation type="vanished">%1，保留為 %2</translation>
     </message>
     <message>
         <source>Edits left when the program ended unexpectedly were not written over their files, which changed since the edits began. Each edit is kept beside its file as a new item:
 %1</source>
-        <translation>程式意外結束時留下的編輯未寫入其檔案，因為這些檔案之後已變更。每個編輯都作為新項目保留在其檔案旁邊:
+        <translation type="vanished">程式意外結束時留下的編輯未寫入其檔案，因為這些檔案之後已變更。每個編輯都作為新項目保留在其檔案旁邊:
 %1</translation>
     </message>
     <message>
@@ -1113,7 +1113,7 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; cannot be backed up: its index &apos;%2&apos; cannot be read. Its &quot;.bak&quot; file or an earlier backup may bring the vault back.</source>
-        <translation>無法備份保險庫「%1」：無法讀取其索引「%2」。其「.bak」檔案或較早的備份可能可以還原該保險庫。</translation>
+        <translation type="vanished">無法備份保險庫「%1」：無法讀取其索引「%2」。其「.bak」檔案或較早的備份可能可以還原該保險庫。</translation>
     </message>
     <message>
         <source>The index of these vaults is missing or cannot be read, so they are shown without their content. Their files on the drive were left as they are:</source>
@@ -1122,6 +1122,46 @@ The file opens in a new copy.</source>
     <message>
         <source>The index of these vaults was missing or damaged. They were read from their last backup copy (&quot;.bak&quot;) and may lack your latest changes:</source>
         <translation>這些保險庫的索引遺失或已損毀。已從其最近的備份副本（&quot;.bak&quot;）讀取，可能缺少您最近的變更：</translation>
+    </message>
+    <message>
+        <source>Unable to save file into folder [%1]: it lies behind a link on a drive, which may lead off the drive. Please choose a real folder of the drive or a folder of your computer.</source>
+        <translation>無法將檔案儲存到資料夾 [%1]：該資料夾位於磁碟機上的一個連結之後，而該連結可能指向磁碟機之外。請選擇磁碟機上的真實資料夾或您電腦上的資料夾。</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended unexpectedly were not written over their files. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>程式意外結束時留下的編輯未寫入其檔案。每個編輯都作為新項目保存在其檔案旁邊：
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; the edit is kept as %2</source>
+        <translation>%1 已不存在；編輯保存為 %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown unchanged since the edit began; the edit is kept as %2</source>
+        <translation>無法證明 %1 自編輯開始以來未被變更；編輯保存為 %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the edit began; the edit is kept as %2</source>
+        <translation>%1 自編輯開始以來已被變更；編輯保存為 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the vault &quot;%2&quot;, which is already in your list.</source>
+        <translation>&quot;%1&quot;包含保險庫&quot;%2&quot;，該保險庫已在您的清單中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be backed up: neither its index &apos;%2&apos; nor its &quot;.bak&quot; file can be read as this vault&apos;s. An earlier backup may bring the vault back.</source>
+        <translation>無法備份保險庫「%1」：其索引「%2」和其「.bak」檔案都無法作為該保險庫讀取。較早的備份可能可以還原該保險庫。</translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing or could not be read, so the backup took them from their last backup copy (&quot;.bak&quot;), which may lack the latest changes:</source>
+        <translation>這些保險庫的索引遺失或無法讀取，因此備份取自其最近的備份副本（&quot;.bak&quot;），可能缺少最近的變更：</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2</source>
+        <translation>鎖定前無法將 [%1] 的編輯寫回其保險庫。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2304,18 @@ Error: %2</source>
     <message>
         <source>The copy was still being written.</source>
         <translation>副本仍在寫入中。</translation>
+    </message>
+    <message>
+        <source>The edited copy is gone or is no longer a file; the item keeps what it last took.</source>
+        <translation>編輯過的副本已不存在或不再是檔案；該項目保留其最後接收的內容。</translation>
+    </message>
+    <message>
+        <source>Its item could not be found in its vault again.</source>
+        <translation>無法在其保險庫中再次找到對應的項目。</translation>
+    </message>
+    <message>
+        <source>A task was still changing its vault.</source>
+        <translation>某項工作仍在變更其保險庫。</translation>
     </message>
 </context>
 <context>
