@@ -149,7 +149,7 @@ void MainWindow::keepPreparedDrive()
     const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
                          QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
     try {
-        store->saveToFile(path, QString());
+        store->saveToFile(path, QString(), workingDeviceID);
     } catch (const ZORException &e) {
         // The record still holds for this run.
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);

@@ -3,8 +3,10 @@
 #include "DriveSettings.h"
 #include "FileCipherFixtures.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OptionsDialog.h"
+#include "PreparedDrive.h"
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
 #include "ZORStickAuthManager.h"
@@ -69,9 +71,12 @@ QByteArray foreignRecords(int count)
 }
 
 // A lent drive's records file: its own record and `count` others; -1 as
-// many as its reader takes, -2 one more.
+// many as its reader takes, -2 one more; -3 its own record alone, padded to
+// just under the reader's cap.
 QByteArray lentRecords(int count)
 {
+    if (count == -3)
+        return PreparedDrive::paddedRecordFile(QStringLiteral("LENT0001"));
     QHash<QString, ZORStickAuth> records;
     records.insert(QStringLiteral("LENT0001"), ZORStickAuth(QStringLiteral("LENT0001")));
     const auto plainOf = [&] {
@@ -390,13 +395,16 @@ private slots:
 
     // A lent drive's records join the store, bounded, and the next save of
     // the user's settings still writes a file its reader takes, the user's
-    // record whole in it. A file past the reader's cap is refused with a box.
+    // record whole in it. A file past the reader's cap is refused with a box
+    // that names the drive and the file.
     void lentDrive_data()
     {
-        QTest::addColumn<int>("records"); // the lent drive's other records; -1 at its reader's cap, -2 past it
+        QTest::addColumn<int>("records"); // the lent drive's other records; -1 at its reader's cap, -2 past it,
+                                          // -3 its own record padded to the cap
         QTest::newRow("oneRecord") << 1;
         QTest::newRow("atTheCap") << -1;
         QTest::newRow("pastTheCap") << -2;
+        QTest::newRow("paddedOwn") << -3;
     }
     void lentDrive()
     {
@@ -408,20 +416,29 @@ private slots:
         ModalDriver driver;
         if (records == -2)
             driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(!s->drives.addPreparedDrive(QStringLiteral("LENT0001"), {{AuthFile, lent}}).isEmpty());
+        if (records < 0)
+            QVERIFY(lent.size() > ZORStickAuthManager::MaxFileSize - 256);
+        const QString mount = s->drives.addPreparedDrive(QStringLiteral("LENT0001"), {{AuthFile, lent}});
+        QVERIFY(!mount.isEmpty());
         MainWindow::isMount = true;
         MainWindowTestAccess::MountUnmountUSB(s->w.get());
         QCOMPARE(driver.pending(), 0);
         if (records == -2)
-            QCOMPARE(driver.texts().value(0), QStringLiteral("Invalid archive."));
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("The authorisation file of the USB flash drive %1 cannot be read: %1/%2\n\n"
+                                    "Invalid archive.")
+                         .arg(mount, QLatin1String(AuthFile)));
         QVERIFY(store()->authStickCount() <= ZORStickAuthManager::MaxRecords + 2);
 
         driver.expectClass("OptionsDialog")
             .run([&](QWidget *w) { qobject_cast<OptionsDialog *>(w)->setTimeoutValue(42); })
             .click("OK");
-        trigger("on_actionOptions_triggered");
+        QVERIFY(MenuChoice::fromMenuBar(s->w.get(), s->ui()->menuTool, s->ui()->actionOptions));
         QCOMPARE(driver.pending(), 0);
+        // Saved: no box, and the new value in force.
         QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), records == -2 ? 2 : 1);
+        QCOMPARE(idle()->interval(), 42 * 60000);
         QVERIFY(QFileInfo(authPath()).size() <= ZORStickAuthManager::MaxFileSize);
 
         // What the next start reads.
