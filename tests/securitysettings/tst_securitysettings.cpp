@@ -9,6 +9,7 @@
 #include "PreparedDrive.h"
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
+#include "ZORFileSystem.h"
 #include "ZORStickAuthManager.h"
 #include "ui_MainWindow.h"
 #include "ui_OptionsDialog.h"
@@ -102,6 +103,29 @@ QByteArray lentRecords(int count)
     const QString file = scratch.filePath(QStringLiteral("stickauth.zor"));
     ArchiveCipher::writeFile(file, plainOf(), CipherKeys::archiveKey().constData());
     return readAll(file);
+}
+
+// A lent drive's settings file and vault list, each just under its reader's
+// cap with one value or one vault as large as that allows. Made before the
+// window starts: the vault goes through the tree root.
+QMap<QString, QByteArray> lentFilesAtTheCaps()
+{
+    QTemporaryDir scratch;
+    const QString settings = scratch.filePath(QStringLiteral("tarnwellconfig.zor"));
+    const QByteArray text = "[Settings]\nx=";
+    ArchiveCipher::writeFile(settings, text + QByteArray(int(DriveSettings::MaxTextSize - text.size() - 1), 'v') + '\n',
+                             CipherKeys::archiveKey().constData());
+    const qint64 listCap = 16 * 1024 * 1024;
+    const QString list = scratch.filePath(QStringLiteral("filesys.zor"));
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    root->ZORItemContainer::addVault(QString(int((ArchiveCipher::plainRoom(listCap) - 4096) / 2), QLatin1Char('v')),
+                                     scratch.filePath(QStringLiteral("vault")), QStringLiteral("LENT0001"));
+    root->saveToFile(list, QString());
+    root->removeAll();
+    if (QFileInfo(settings).size() > DriveSettings::maxFileSize() - 64 || QFileInfo(list).size() > listCap - 8192)
+        return {{QStringLiteral("VennoxVeltrane Vault/System Files/tarnwellconfig.zor"), readAll(settings)},
+                {QStringLiteral("VennoxVeltrane Vault/System Files/filesys.zor"), readAll(list)}};
+    return {};
 }
 
 QMap<QString, QVariant> settingsIn(const QString &systemFolder)
@@ -409,6 +433,12 @@ private slots:
     void lentDrive()
     {
         QFETCH(int, records);
+        // The padded drive's settings and vault list, never read, at their caps too.
+        QMap<QString, QByteArray> files;
+        if (records == -3) {
+            files = lentFilesAtTheCaps();
+            QCOMPARE(files.size(), 2);
+        }
         QVERIFY(begin());
         const ZORStickAuth before = *record();
         const QByteArray lent = lentRecords(records);
@@ -418,7 +448,8 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
         if (records < 0)
             QVERIFY(lent.size() > ZORStickAuthManager::MaxFileSize - 256);
-        const QString mount = s->drives.addPreparedDrive(QStringLiteral("LENT0001"), {{AuthFile, lent}});
+        files.insert(AuthFile, lent);
+        const QString mount = s->drives.addPreparedDrive(QStringLiteral("LENT0001"), files);
         QVERIFY(!mount.isEmpty());
         MainWindow::isMount = true;
         MainWindowTestAccess::MountUnmountUSB(s->w.get());
@@ -454,6 +485,10 @@ private slots:
         QCOMPARE(bool(store()->getStickAuth(QStringLiteral("LENT0001"))), records != -2);
         if (records == 1)
             QVERIFY(store()->getStickAuth(QStringLiteral("FOREIGN00000000")));
+        // Nothing reads or writes the lent drive's settings and vault list.
+        files.remove(AuthFile);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(readAll(mount + QLatin1Char('/') + it.key()), it.value());
     }
 
     // A damaged record: the dialogs open with the nearest value they take.
