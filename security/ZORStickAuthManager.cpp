@@ -61,12 +61,15 @@ Records readRecords(const QByteArray &archive, bool deciphered)
 }
 
 // The store keeps a record under its drive's serial, and the record's own
-// serial is that text: one read from a drive may carry another, of any length,
-// which would grow every file the record is written into.
+// serial is meant to be that text. One read from a drive may carry a longer
+// one, up to the file's whole size, which would fill every file the record is
+// written into: it becomes the serial it is kept under. A record never grows
+// by this, so a file that was read is never written back larger.
 ZORStickAuth underSerial(const QString &serial, const ZORStickAuth &record)
 {
     ZORStickAuth kept = record;
-    kept.serial = serial;
+    if (kept.serial.size() > serial.size())
+        kept.serial = serial;
     return kept;
 }
 

@@ -60,9 +60,10 @@ public:
     // always, then the other drives' own records, then the rest, each only
     // while the file keeps within MaxRecords records and MaxFileSize bytes:
     // what passes that is left out, with a line in the log. So nothing
-    // another drive holds ever fails the save of the user's own record. Each
-    // record is written under its serial. The destination is replaced only
-    // once the new file is complete. Throws ZORException.
+    // another drive holds ever fails the save of the user's own record. A
+    // record's serial field longer than the serial it is kept under is kept,
+    // and written, as that serial. The destination is replaced only once the
+    // new file is complete. Throws ZORException.
     void saveToFile(const QString &path, const QString &serial, const QString &fileOwner = QString());
     // Merges the file's records. A drive's own file decides its own record:
     // the record for `ownSerial` (the serial of the drive the file lies on)

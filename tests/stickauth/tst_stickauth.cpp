@@ -416,10 +416,12 @@ private slots:
     // does not fit of the lent drives is left out.
     void lentDriveNeverBlocksOwnSave_data()
     {
-        QTest::addColumn<QString>("padded"); // "field", "untagged", "serial": what fills the lent file
+        QTest::addColumn<QString>("padded"); // "field", "untagged", "serial": what fills the lent file;
+                                             // "ownField": the user's own file filled, the lent one small
         QTest::addColumn<int>("drives");
         QTest::addColumn<int>("kept"); // lent drives' records in the user's file
         QTest::newRow("record's serial field") << "field" << 1 << 1;
+        QTest::newRow("own record's serial field") << "ownField" << 1 << 1;
         QTest::newRow("untagged record") << "untagged" << 1 << 1;
         QTest::newRow("drive serial near the cap") << "serial" << 1 << 0;
         // Each a third of the cap and more: two fit beside the user's.
@@ -438,8 +440,11 @@ private slots:
         const int fill = int(padded == "serial" ? bytes / 4 : bytes / 2);
         const QString own = newPath();
         const QDateTime date(QDate(2024, 2, 29), QTime(23, 59, 58, 999));
-        writeFixture(own, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"OWN1", record("OWN1", 45, 17, date)}}),
-                                           TestKey));
+        ZORStickAuth mineBefore = record("OWN1", 45, 17, date);
+        if (padded == "ownField")
+            mineBefore.serial = QString(fill, QLatin1Char('f'));
+        writeFixture(own, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"OWN1", mineBefore}}), TestKey));
+        QVERIFY(QFileInfo(own).size() <= ZORStickAuthManager::MaxFileSize);
         m_store->appendFromFile(own, QStringLiteral("OWN1"));
         QStringList lentSerials;
         for (int d = 0; d < drives; ++d) {
@@ -457,7 +462,8 @@ private slots:
             const QString lent = newPath();
             writeFixture(lent, encipheredByFile(plain, TestKey));
             QVERIFY(QFileInfo(lent).size() <= ZORStickAuthManager::MaxFileSize);
-            QVERIFY(QFileInfo(lent).size() > ZORStickAuthManager::MaxFileSize / (drives == 1 ? 1.01 : 3));
+            if (padded != "ownField")
+                QVERIFY(QFileInfo(lent).size() > ZORStickAuthManager::MaxFileSize / (drives == 1 ? 1.01 : 3));
             m_store->appendFromFile(lent, serial);
             lentSerials.append(serial);
             // The lent drive's own file, written back at its insertion, reads.
