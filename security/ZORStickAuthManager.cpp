@@ -217,8 +217,9 @@ void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &reco
 
 void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path, const QString &fileOwner) const
 {
-    // The file's own drive first and always: its record is at most a few
-    // hundred bytes, as its serial is. Then the other drives' own records,
+    // The file's own drive first and always: its record is no longer than
+    // twice its serial, which a drive reports in a few kilobytes at most (see
+    // underSerial). Then the other drives' own records,
     // then copies, each only while the file stays within what its reader
     // takes: nothing a lent drive holds makes the user's save fail or the
     // user's file unreadable.

@@ -209,14 +209,14 @@ private slots:
         QVERIFY(record->passwordDate <= QDateTime::currentDateTime());
     }
 
-    // A lent drive beside the fresh one with a records file at or past its
-    // reader's cap (one with its own record starts no first run: it has a
-    // record): the first run prepares the drive the program runs from and
-    // saves its record, with no box but the one naming a refused file.
+    // A lent drive without a key beside the fresh one, its records file at or
+    // past its reader's cap: the first run prepares the drive the program runs
+    // from and saves its record, with no box but the one naming a refused file.
     void lentDrive_data()
     {
         QTest::addColumn<QString>("recordOf"); // the one record in the lent drive's file
         QTest::addColumn<bool>("pastTheCap");
+        QTest::newRow("lentDrivesOwnRecord") << "LENT0001" << false;
         QTest::newRow("anotherDrivesRecord") << "OTHER0001" << false;
         QTest::newRow("pastTheCap") << "LENT0001" << true;
     }
@@ -257,6 +257,8 @@ private slots:
         const auto record = storedRecord(mount);
         QVERIFY(record);
         QCOMPARE(record->passwordAgeDays, 0);
+        // The lent drive's record, kept under its serial, fits beside it.
+        QCOMPARE(ZORStickAuthManager::getInstance()->authStickCount(), pastTheCap ? 1 : 2);
         // A file that was refused is not written over.
         if (pastTheCap)
             QCOMPARE(readAll(lentMount + QLatin1Char('/') + authFile), file);
