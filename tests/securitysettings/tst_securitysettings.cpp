@@ -885,6 +885,37 @@ private slots:
                  QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
         QVERIFY(!QFile::exists(file));
     }
+
+    // The user's settings file just under its reader's cap, one value filling
+    // it (none the program writes is that large): the Options save through
+    // the menu takes the user's values, with no box, and the file still reads.
+    void optionsSettingsAtTheCap()
+    {
+        s->options.settings = {{QStringLiteral("x"), QString(int(DriveSettings::MaxTextSize - 64), QLatin1Char('v'))}};
+        // What the login saves already takes the user's values.
+        QVERIFY(begin());
+        s->w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s->w.get()));
+        const QString file = s->systemFolder() + QStringLiteral("/tarnwellconfig.zor");
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                dialog->setTimeoutValue(9);
+                dialog->setAES256Check(true);
+            })
+            .click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(s->w.get(), s->ui()->menuTool, s->ui()->actionOptions));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(recordsIn(authPath()).value(s->serial).timeoutMinutes, 9);
+        s->ui()->actionLock->trigger();
+        QVERIFY(QFileInfo(file).size() <= DriveSettings::maxFileSize());
+        const auto saved = settingsIn(s->systemFolder());
+        QCOMPARE(saved.value(QStringLiteral("Settings/encryptionMethod")).toInt(), 2);
+        QVERIFY(!saved.contains(QStringLiteral("Settings/x")));
+    }
 };
 
 QTEST_MAIN(TstSecuritySettings)
