@@ -89,7 +89,8 @@ void MainWindow::on_actionOptions_triggered()
             auth->passwordAgeDays = dialog.getPasswordExpire();
             bool saved = false;
             try {
-                store->saveToFile(folder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString());
+                store->saveToFile(folder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString(),
+                                  workingDeviceID);
                 saved = true;
             } catch (const ZORException &e) {
                 auth->timeoutMinutes = oldTimeout;

@@ -65,7 +65,7 @@ bool MainWindow::startDrives()
 
     // The first drive with a record and a key file is the working drive. Failing
     // that, the last drive listed is, and a record on any drive still means
-    // a normal start.
+    // a normal start, unless the program runs from a drive never set up.
     bool recordSeen = false;
     for (const QString &serial : qAsConst(startSerials)) {
         workingDeviceID = serial;
@@ -83,6 +83,19 @@ bool MainWindow::startDrives()
             FileCipher::writeLogs(QStringLiteral("Volumes Path: %1\n").arg(MacUtils::getMountPath(diskName)));
         }
         return false;
+    }
+    // No drive can be logged into. A record on a drive without a key (a lent
+    // drive's own, say) then does not keep the fresh drive the program runs
+    // from from its first run: it would keep it on a login no password passes.
+    if (recordSeen) {
+        const QString own = startSerials.first();
+        const ZORStick *drive = registry->getStick(own);
+        if (drive->getVolumeName() == AppPaths::bundleFolder() &&
+            !ZORStickAuthManager::getInstance()->getStickAuth(own) && drive->preparedFiles().isEmpty()) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "first run of the drive the program runs from; records seen only on drives without a key";
+            return true;
+        }
     }
     return !recordSeen;
 }
@@ -149,7 +162,7 @@ void MainWindow::keepPreparedDrive()
     const QString path = ZORStickManager::getInstance()->getStick(workingDeviceID)->getPhysicalSystemPath() +
                          QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName);
     try {
-        store->saveToFile(path, QString());
+        store->saveToFile(path, QString(), workingDeviceID);
     } catch (const ZORException &e) {
         // The record still holds for this run.
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);

@@ -366,6 +366,26 @@ void DriveSettings::save(QSettings &settings)
     }
 }
 
+bool DriveSettings::dropForeignValues(QSettings &settings, const QString &path)
+{
+    // The program's own values are a few hundred bytes; a password hint, its
+    // largest, stays far below this even escaped.
+    const int largestOwn = 256 * 1024;
+    int dropped = 0;
+    for (const QString &key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        const int size = value.type() == QVariant::ByteArray ? value.toByteArray().size() : value.toString().size();
+        if (size > largestOwn) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "settings value" << key << "of" << size << "characters dropped from" << path
+                << ": the text would pass the" << MaxTextSize << "bytes it may be read back with";
+            settings.remove(key);
+            ++dropped;
+        }
+    }
+    return dropped > 0;
+}
+
 void DriveSettings::saveCopy(DriveSettingsCopy &copy)
 {
     QSettings &settings = copy;
@@ -373,19 +393,26 @@ void DriveSettings::saveCopy(DriveSettingsCopy &copy)
     // Written whole to the private copy first: QSettings' own commit misses a
     // write that fails when its buffer is flushed, so the copy is checked
     // before anything reaches the drive.
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        throw ZORException(QStringLiteral("cannot write file ") + path);
     QByteArray text;
     const WipedBytes wipe(text);
-    {
+    const auto syncMirror = [&] {
+        settings.sync();
+        if (settings.status() == QSettings::AccessError)
+            throw ZORException(QStringLiteral("cannot write file ") + path);
+        text.clear();
         QFile mirror(copy.privatePath());
         if (mirror.exists()) {
             if (!mirror.open(QIODevice::ReadOnly))
                 throw ZORException(QStringLiteral("cannot write file ") + path);
             text = mirror.readAll();
         }
-    }
+    };
+    syncMirror();
+    // A text read at its cap takes no more: a value far larger than any the
+    // program writes came from the drive, and goes rather than the user's
+    // save.
+    if (text.size() > MaxTextSize && dropForeignValues(settings, path))
+        syncMirror();
     if (!isWholeIni(text, settings.allKeys().size()))
         throw ZORException(QStringLiteral("cannot write file ") + path);
     // Nothing set: the work copy stays as it is (or none is made).

@@ -112,6 +112,9 @@ public:
 
 private:
     static void saveCopy(DriveSettingsCopy &copy);
+    // Removes the values no run of the program writes (far larger than any
+    // of its own); true when one went.
+    static bool dropForeignValues(QSettings &settings, const QString &path);
     bool decryptInto(const QString &target) const;
     void setAside(const QString &problem) const;
     void setAsideOddWorkCopy() const;

@@ -60,6 +60,19 @@ Records readRecords(const QByteArray &archive, bool deciphered)
     return readRecords(in);
 }
 
+// The store keeps a record under its drive's serial, and the record's own
+// serial is meant to be that text. One read from a drive may carry a longer
+// one, up to the file's whole size, which would fill every file the record is
+// written into: it becomes the serial it is kept under. A record never grows
+// by this, so a file that was read is never written back larger.
+ZORStickAuth underSerial(const QString &serial, const ZORStickAuth &record)
+{
+    ZORStickAuth kept = record;
+    if (kept.serial.size() > serial.size())
+        kept.serial = serial;
+    return kept;
+}
+
 Records readArchive(const QString &path)
 {
     // Never read into memory, nor kept waiting on at the start.
@@ -143,7 +156,7 @@ QHashIterator<QString, ZORStickAuth> ZORStickAuthManager::getIterator() const
     return QHashIterator<QString, ZORStickAuth>(stickAuths);
 }
 
-void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
+void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial, const QString &fileOwner)
 {
     // The plain archive is built in memory only.
     QByteArray archive;
@@ -153,12 +166,12 @@ void ZORStickAuthManager::saveToFile(const QString &path, const QString &serial)
         out.setVersion(StreamVersion);
         out << WrittenTag;
         if (serial.isEmpty()) {
-            writeBounded(out, path);
+            writeBounded(out, path, fileOwner);
         } else {
             Records one;
             const auto it = stickAuths.constFind(serial);
             if (it != stickAuths.constEnd())
-                one.insert(serial, it.value());
+                one.insert(serial, underSerial(serial, it.value()));
             out << one;
         }
         if (out.status() != QDataStream::Ok)
@@ -192,7 +205,7 @@ void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &reco
                 ++dropped;
                 continue;
             }
-            stickAuths.insert(it.key(), it.value());
+            stickAuths.insert(it.key(), underSerial(it.key(), it.value()));
         }
         if (own)
             ownRecords.insert(it.key());
@@ -202,40 +215,46 @@ void ZORStickAuthManager::appendRecords(const QHash<QString, ZORStickAuth> &reco
             << dropped << "authorisation records of other drives not taken: the store holds" << MaxRecords << "already";
 }
 
-void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path) const
+void ZORStickAuthManager::writeBounded(QDataStream &out, const QString &path, const QString &fileOwner) const
 {
-    // The drives' own records first, then the others while the file stays
-    // within what its reader takes: a store filled by a lent drive never
-    // makes the user's own file unreadable.
+    // The file's own drive first and always: its record is no longer than
+    // twice its serial, which a drive reports in a few kilobytes at most (see
+    // underSerial). Then the other drives' own records,
+    // then copies, each only while the file stays within what its reader
+    // takes: nothing a lent drive holds makes the user's save fail or the
+    // user's file unreadable.
     QStringList order;
     order.reserve(stickAuths.size());
+    const bool ownerFirst = !fileOwner.isEmpty() && stickAuths.contains(fileOwner);
+    if (ownerFirst)
+        order.append(fileOwner);
     for (auto it = stickAuths.constBegin(); it != stickAuths.constEnd(); ++it)
-        if (ownRecords.contains(it.key()))
+        if (ownRecords.contains(it.key()) && it.key() != fileOwner)
             order.append(it.key());
-    const int own = order.size();
     for (auto it = stickAuths.constBegin(); it != stickAuths.constEnd(); ++it)
-        if (!ownRecords.contains(it.key()))
+        if (!ownRecords.contains(it.key()) && it.key() != fileOwner)
             order.append(it.key());
     // Room for the plain archive, less the tag and the count.
     const qint64 room = ArchiveCipher::plainRoom(MaxFileSize) - out.device()->size() - 4;
     QByteArray pairs;
     WipedBytes wiped(pairs);
     quint32 count = 0;
-    qint64 kept = 0;
-    {
-        QDataStream pairOut(&pairs, QIODevice::WriteOnly);
-        pairOut.setVersion(out.version());
-        for (int i = 0; i < order.size(); ++i) {
-            if (i >= own && int(count) >= MaxRecords)
-                break;
-            pairOut << order.at(i) << stickAuths.value(order.at(i));
-            if (pairs.size() > room && i >= own)
-                break;
-            kept = pairs.size();
-            ++count;
+    for (int i = 0; i < order.size() && int(count) < MaxRecords; ++i) {
+        QByteArray pair;
+        WipedBytes wipedPair(pair);
+        {
+            QDataStream pairOut(&pair, QIODevice::WriteOnly);
+            pairOut.setVersion(out.version());
+            pairOut << order.at(i) << underSerial(order.at(i), stickAuths.value(order.at(i)));
         }
+        // The owner's record goes in even past the room: the writer then
+        // refuses the file, which cannot happen with a drive's real serial.
+        const bool always = ownerFirst && i == 0;
+        if (!always && pairs.size() + pair.size() > room)
+            continue;
+        pairs.append(pair);
+        ++count;
     }
-    pairs.truncate(int(kept));
     if (int(count) < order.size())
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << order.size() - int(count) << "authorisation records of other drives not written to" << path << "past"
@@ -260,7 +279,7 @@ void ZORStickAuthManager::loadRecords(const QHash<QString, ZORStickAuth> &record
     Records store;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         if (!store.contains(it.key()))
-            store.insert(it.key(), it.value());
+            store.insert(it.key(), underSerial(it.key(), it.value()));
     }
     stickAuths = store;
     ownRecords.clear();

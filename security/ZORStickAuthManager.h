@@ -56,11 +56,15 @@ public:
 
     // Writes the whole store (empty serial), or only the record of the serial
     // (none when the store has no such record), to `path`. The whole store is
-    // written the drives' own records first, and at most MaxRecords records
-    // and MaxFileSize bytes: what passes that is left out, with a line in the
-    // log. The destination is
-    // replaced only once the new file is complete. Throws ZORException.
-    void saveToFile(const QString &path, const QString &serial);
+    // written the record of `fileOwner` (the drive the file lies on) first and
+    // always, then the other drives' own records, then the rest, each only
+    // while the file keeps within MaxRecords records and MaxFileSize bytes:
+    // what passes that is left out, with a line in the log. So nothing
+    // another drive holds ever fails the save of the user's own record. A
+    // record's serial field longer than the serial it is kept under is kept,
+    // and written, as that serial. The destination is replaced only once the
+    // new file is complete. Throws ZORException.
+    void saveToFile(const QString &path, const QString &serial, const QString &fileOwner = QString());
     // Merges the file's records. A drive's own file decides its own record:
     // the record for `ownSerial` (the serial of the drive the file lies on)
     // replaces one the store only took from another drive's file. Any other
@@ -76,7 +80,7 @@ public:
 
 private:
     void appendRecords(const QHash<QString, ZORStickAuth> &records, const QString &ownSerial);
-    void writeBounded(QDataStream &out, const QString &path) const;
+    void writeBounded(QDataStream &out, const QString &path, const QString &fileOwner) const;
     void loadRecords(const QHash<QString, ZORStickAuth> &records);
 
     ZORStickAuthManager();

@@ -100,9 +100,20 @@ void MainWindow::onSticksInserted()
                         << systemFolder;
                     throw ZORException(QStringLiteral("cannot open file for write ") + path);
                 }
-                // The drive's own file decides its own record.
-                if (DriveFile::isPresent(path))
-                    auth->appendFromFile(path, serial);
+                // The drive's own file decides its own record. One that is
+                // refused is named with its drive: it may be any drive's.
+                if (DriveFile::isPresent(path)) {
+                    try {
+                        auth->appendFromFile(path, serial);
+                    } catch (const ZORException &e) {
+                        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                            << "authorisation file of drive" << serial << "not read:" << path << e.message();
+                        throw ZORException(tr("The authorisation file of the USB flash drive %1 cannot be read: "
+                                              "%2\n\n%3")
+                                               .arg(QDir::toNativeSeparators(volumeName),
+                                                    QDir::toNativeSeparators(path), e.message()));
+                    }
+                }
                 // A write-protected drive is read, never written; the user
                 // hears of it as of any write that fails.
                 if (stick->isReadOnly() || !stick->makeRealFolders())

@@ -133,30 +133,50 @@ void MainWindow::on_actionChange_Password_triggered()
 
         try {
             changeKeyPassword(stick, newPassword);
-
-            // Only the owner of the password sets the hint shown at login.
-            passwordHintText = dialog.getpasswordHint();
-            try {
-                dialog.saveSetting();
-            } catch (const ZORException &e) {
-                if (showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption}) < 0)
-                    return;
-            }
-
-            ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
-            if (ZORStickAuth *auth = store->getStickAuth(workingDeviceID)) {
-                auth->passwordDate = QDateTime::currentDateTime();
-                store->saveToFile(folder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString());
-                if (expiredDate)
-                    expiredDate->arm(auth);
-            }
-
-            if (offerBackupAfterPasswordChange())
-                on_actionBackup_Vault_triggered();
-            break;
         } catch (const ZORException &e) {
+            // The key file and the held password are as before.
             if (showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption}) < 0)
                 return;
+            continue;
         }
+
+        // The key file is under the new password from here on: the change
+        // took effect, whatever fails below, and the dialog is not shown again.
+        // Its date and hint are saved before any box, which a lock may close.
+        QStringList failures;
+        ZORStickAuthManager *store = ZORStickAuthManager::getInstance();
+        if (ZORStickAuth *auth = store->getStickAuth(workingDeviceID)) {
+            auth->passwordDate = QDateTime::currentDateTime();
+            try {
+                store->saveToFile(folder + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString(),
+                                  workingDeviceID);
+            } catch (const ZORException &e) {
+                // The date stays in the record: its next save writes it.
+                failures.append(tr("Your password has been changed, but the date of the change could not be saved: %1")
+                                    .arg(e.message()));
+            }
+            if (expiredDate)
+                expiredDate->arm(auth);
+        }
+        // Only the owner of the password sets the hint shown at login.
+        passwordHintText = dialog.getpasswordHint();
+        try {
+            dialog.saveSetting();
+        } catch (const ZORException &e) {
+            failures.append(e.message());
+        }
+        for (const QString &failure : qAsConst(failures))
+            if (showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption}) < 0)
+                return;
+
+        if (offerBackupAfterPasswordChange()) {
+            try {
+                on_actionBackup_Vault_triggered();
+            } catch (const ZORException &e) {
+                // The backup failed, not the change of password.
+                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption});
+            }
+        }
+        break;
     }
 }

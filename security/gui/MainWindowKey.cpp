@@ -95,7 +95,8 @@ bool MainWindow::genStickKey(ZORStick *stick, QString password)
         auth->passwordDate = QDateTime::currentDateTime();
         // No password age until the user sets one.
         auth->passwordAgeDays = 0;
-        store->saveToFile(systemPath + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString());
+        store->saveToFile(systemPath + QLatin1Char('/') + QLatin1String(ZORStickAuthManager::FileName), QString(),
+                          serial);
         return true;
     } catch (const ZORException &e) {
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);

@@ -70,7 +70,7 @@ static bool askRecordValue(MainWindow *w, const QString &label, int minimum, int
     const qint32 before = auth->*field;
     auth->*field = dialog.intValue();
     try {
-        ZORStickAuthManager::getInstance()->saveToFile(authFile(folder), QString());
+        ZORStickAuthManager::getInstance()->saveToFile(authFile(folder), QString(), MainWindow::workingDeviceID);
         return true;
     } catch (const ZORException &e) {
         auth->*field = before;

@@ -4,6 +4,7 @@
 #include "FileCipherFixtures.h"
 #include "FileSizeLimit.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
@@ -462,6 +463,70 @@ private slots:
         QCOMPARE(status, std::optional<int>(0));
         QCOMPARE(driver.texts(), QStringList{QStringLiteral("Volume not found, Please Restart the application.")});
         QCOMPARE(driver.titles().size(), 1);
+    }
+
+    // A lent drive whose own record fills its file to its reader's cap, then
+    // the change through the Tools menu: saved with its date, and only the
+    // backup offer follows. A record file that cannot be written does not
+    // make the change look failed: the box says the password was changed, the
+    // dialog is not shown again and the date waits in the record.
+    void lentDrive_data()
+    {
+        QTest::addColumn<bool>("recordBlocked");
+        QTest::newRow("saved") << false;
+        QTest::newRow("recordBlocked") << true;
+    }
+    void lentDrive()
+    {
+        QFETCH(bool, recordBlocked);
+        s->options.passwordAgeDays = 30;
+        QVERIFY(begin());
+        const QString old = s->options.password;
+        const QString lent = QStringLiteral("LENT0001");
+        ModalDriver driver;
+        QVERIFY(!s->drives
+                     .addPreparedDrive(lent, {{QStringLiteral("VennoxVeltrane Vault/System Files/stickauth.zor"),
+                                               PreparedDrive::paddedRecordFile(lent)}})
+                     .isEmpty());
+        MainWindow::isMount = true;
+        MainWindowTestAccess::MountUnmountUSB(s->w.get());
+        QCOMPARE(driver.seen().size(), 0);
+        QVERIFY(store()->getStickAuth(lent));
+        if (recordBlocked)
+            QVERIFY(s->drives.blockFile(s->serial, QStringLiteral("VennoxVeltrane Vault/System Files/stickauth.zor")));
+
+        const QDateTime before = QDateTime::currentDateTime();
+        driver.expectClass("ChangePasswordDialog")
+            .run([&](QWidget *w) { fill(w, old, NewPassword, QStringLiteral("blue")); })
+            .click("OK");
+        if (recordBlocked)
+            driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click(" Don't backup ");
+        QVERIFY(MenuChoice::fromMenuBar(s->w.get(), s->ui()->menuTool, s->ui()->actionChange_Password));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), recordBlocked ? 3 : 2);
+        QCOMPARE(keyUnder(NewPassword, keyPath()).size(), 64);
+        QCOMPARE(s->stick()->getKeyPassword(), NewPassword);
+        QCOMPARE(MainWindowTestAccess::passwordHint(s->w.get()), QStringLiteral("blue"));
+        QVERIFY(record()->passwordDate >= before);
+        QVERIFY(watcher()->isRunning());
+        QCOMPARE(watcher()->expiredDate(), record()->passwordDate.addDays(30));
+        if (recordBlocked) {
+            const QString text = driver.seen().at(1).text;
+            QVERIFY2(text.startsWith(QStringLiteral("Your password has been changed, but the date of the change "
+                                                    "could not be saved: ")) &&
+                         text.contains(authPath()),
+                     qPrintable(text));
+            return;
+        }
+        // What the next start reads.
+        const QDateTime date = record()->passwordDate;
+        store()->removeAll();
+        store()->appendFromFile(authPath(), s->serial);
+        QVERIFY(record());
+        QCOMPARE(record()->passwordDate, date);
+        QVERIFY(store()->getStickAuth(lent));
     }
 
     // No record for the working drive: the key change stands, the record

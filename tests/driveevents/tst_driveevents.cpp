@@ -200,19 +200,22 @@ private slots:
         QVERIFY(!m_drives->addDrive("CC3").isEmpty());
         const QString path = authFile("BAD2");
         const QString system = QFileInfo(path).path();
+        // A file that is not read is named with its drive.
+        const QString named = QStringLiteral("The authorisation file of the USB flash drive %1 cannot be read: %2\n\n")
+                                  .arg(m_drives->mountPath("BAD2"), path);
         QString expected;
         if (kind == "garbage") {
             QVERIFY(writeFile(path, QByteArray(100, 'g')));
-            expected = "Invalid";
+            expected = named + "Invalid";
         } else if (kind == "truncated") {
             QVERIFY(writeRecords(path, {"BAD2", "ELSE3"}));
             QByteArray bytes = readAll(path);
             bytes.chop(20);
             QVERIFY(writeFile(path, bytes));
-            expected = "";
+            expected = named;
         } else if (kind == "unreadable") {
             QVERIFY(m_drives->blockFile("BAD2", "VennoxVeltrane Vault/System Files/stickauth.zor"));
-            expected = "Can not load Stick Authetication from file " + path;
+            expected = named + "Can not load Stick Authetication from file " + path;
         } else {
             // The system folder cannot be made: a file stands in its place.
             QVERIFY(writeFile(system, "in the way"));

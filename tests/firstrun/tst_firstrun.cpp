@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "CipherKeys.h"
 #include "DriveSettings.h"
 #include "ExitTrap.h"
@@ -7,6 +8,7 @@
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
 #include "ModalDriver.h"
+#include "PreparedDrive.h"
 #include "ProductInfo.h"
 #include "ServiceSettings.h"
 #include "SimulatedDrives.h"
@@ -205,6 +207,61 @@ private slots:
         QCOMPARE(record->timeoutMinutes, 5);
         QVERIFY(record->passwordDate >= before.addSecs(-1));
         QVERIFY(record->passwordDate <= QDateTime::currentDateTime());
+    }
+
+    // A lent drive without a key beside the fresh one, its records file at or
+    // past its reader's cap: the first run prepares the drive the program runs
+    // from and saves its record, with no box but the one naming a refused file.
+    void lentDrive_data()
+    {
+        QTest::addColumn<QString>("recordOf"); // the one record in the lent drive's file
+        QTest::addColumn<bool>("pastTheCap");
+        QTest::newRow("lentDrivesOwnRecord") << "LENT0001" << false;
+        QTest::newRow("anotherDrivesRecord") << "OTHER0001" << false;
+        QTest::newRow("pastTheCap") << "LENT0001" << true;
+    }
+    void lentDrive()
+    {
+        QFETCH(QString, recordOf);
+        QFETCH(bool, pastTheCap);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        const QString mount = drives.addDrive(Serial);
+        AppPaths::setBundleFolder(mount);
+        const QString authFile = SystemFolder.mid(1) + QStringLiteral("/stickauth.zor");
+        QByteArray file = PreparedDrive::paddedRecordFile(recordOf);
+        if (pastTheCap)
+            file.append(QByteArray(16, 'x'));
+        const QString lentMount = drives.addPreparedDrive(QStringLiteral("LENT0001"), {{authFile, file}});
+        QVERIFY(!lentMount.isEmpty());
+
+        ModalDriver driver;
+        if (pastTheCap)
+            driver.expectClass("QMessageBox").click("OK");
+        acceptPages(driver);
+        std::unique_ptr<MainWindow> w;
+        ExitTrap trap;
+        QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::nullopt);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), pastTheCap ? 5 : 4);
+        if (pastTheCap)
+            QCOMPARE(driver.seen().first().text,
+                     QStringLiteral("The authorisation file of the USB flash drive %1 cannot be read: %1/%2\n\n"
+                                    "Invalid archive.")
+                         .arg(lentMount, authFile));
+        QCOMPARE(MainWindow::workingDeviceID, Serial);
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        QVERIFY(stick()->loadKeyFromFile(Password));
+        QVERIFY(QFileInfo(mount + SystemFolder + QStringLiteral("/stickauth.zor")).size() <=
+                ZORStickAuthManager::MaxFileSize);
+        const auto record = storedRecord(mount);
+        QVERIFY(record);
+        QCOMPARE(record->passwordAgeDays, 0);
+        // The lent drive's record, kept under its serial, fits beside it.
+        QCOMPARE(ZORStickAuthManager::getInstance()->authStickCount(), pastTheCap ? 1 : 2);
+        // A file that was refused is not written over.
+        if (pastTheCap)
+            QCOMPARE(readAll(lentMount + QLatin1Char('/') + authFile), file);
     }
 
     void pages_data()

@@ -3,10 +3,13 @@
 #include "DriveSettings.h"
 #include "FileCipherFixtures.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OptionsDialog.h"
+#include "PreparedDrive.h"
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
+#include "ZORFileSystem.h"
 #include "ZORStickAuthManager.h"
 #include "ui_MainWindow.h"
 #include "ui_OptionsDialog.h"
@@ -69,9 +72,12 @@ QByteArray foreignRecords(int count)
 }
 
 // A lent drive's records file: its own record and `count` others; -1 as
-// many as its reader takes, -2 one more.
+// many as its reader takes, -2 one more; -3 its own record alone, padded to
+// just under the reader's cap.
 QByteArray lentRecords(int count)
 {
+    if (count == -3)
+        return PreparedDrive::paddedRecordFile(QStringLiteral("LENT0001"));
     QHash<QString, ZORStickAuth> records;
     records.insert(QStringLiteral("LENT0001"), ZORStickAuth(QStringLiteral("LENT0001")));
     const auto plainOf = [&] {
@@ -97,6 +103,29 @@ QByteArray lentRecords(int count)
     const QString file = scratch.filePath(QStringLiteral("stickauth.zor"));
     ArchiveCipher::writeFile(file, plainOf(), CipherKeys::archiveKey().constData());
     return readAll(file);
+}
+
+// A lent drive's settings file and vault list, each just under its reader's
+// cap with one value or one vault as large as that allows. Made before the
+// window starts: the vault goes through the tree root.
+QMap<QString, QByteArray> lentFilesAtTheCaps()
+{
+    QTemporaryDir scratch;
+    const QString settings = scratch.filePath(QStringLiteral("tarnwellconfig.zor"));
+    const QByteArray text = "[Settings]\nx=";
+    ArchiveCipher::writeFile(settings, text + QByteArray(int(DriveSettings::MaxTextSize - text.size() - 1), 'v') + '\n',
+                             CipherKeys::archiveKey().constData());
+    const qint64 listCap = 16 * 1024 * 1024;
+    const QString list = scratch.filePath(QStringLiteral("filesys.zor"));
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    root->ZORItemContainer::addVault(QString(int((ArchiveCipher::plainRoom(listCap) - 4096) / 2), QLatin1Char('v')),
+                                     scratch.filePath(QStringLiteral("vault")), QStringLiteral("LENT0001"));
+    root->saveToFile(list, QString());
+    root->removeAll();
+    if (QFileInfo(settings).size() > DriveSettings::maxFileSize() - 64 || QFileInfo(list).size() > listCap - 8192)
+        return {{QStringLiteral("VennoxVeltrane Vault/System Files/tarnwellconfig.zor"), readAll(settings)},
+                {QStringLiteral("VennoxVeltrane Vault/System Files/filesys.zor"), readAll(list)}};
+    return {};
 }
 
 QMap<QString, QVariant> settingsIn(const QString &systemFolder)
@@ -390,17 +419,26 @@ private slots:
 
     // A lent drive's records join the store, bounded, and the next save of
     // the user's settings still writes a file its reader takes, the user's
-    // record whole in it. A file past the reader's cap is refused with a box.
+    // record whole in it. A file past the reader's cap is refused with a box
+    // that names the drive and the file.
     void lentDrive_data()
     {
-        QTest::addColumn<int>("records"); // the lent drive's other records; -1 at its reader's cap, -2 past it
+        QTest::addColumn<int>("records"); // the lent drive's other records; -1 at its reader's cap, -2 past it,
+                                          // -3 its own record padded to the cap
         QTest::newRow("oneRecord") << 1;
         QTest::newRow("atTheCap") << -1;
         QTest::newRow("pastTheCap") << -2;
+        QTest::newRow("paddedOwn") << -3;
     }
     void lentDrive()
     {
         QFETCH(int, records);
+        // The padded drive's settings and vault list, never read, at their caps too.
+        QMap<QString, QByteArray> files;
+        if (records == -3) {
+            files = lentFilesAtTheCaps();
+            QCOMPARE(files.size(), 2);
+        }
         QVERIFY(begin());
         const ZORStickAuth before = *record();
         const QByteArray lent = lentRecords(records);
@@ -408,20 +446,30 @@ private slots:
         ModalDriver driver;
         if (records == -2)
             driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(!s->drives.addPreparedDrive(QStringLiteral("LENT0001"), {{AuthFile, lent}}).isEmpty());
+        if (records < 0)
+            QVERIFY(lent.size() > ZORStickAuthManager::MaxFileSize - 256);
+        files.insert(AuthFile, lent);
+        const QString mount = s->drives.addPreparedDrive(QStringLiteral("LENT0001"), files);
+        QVERIFY(!mount.isEmpty());
         MainWindow::isMount = true;
         MainWindowTestAccess::MountUnmountUSB(s->w.get());
         QCOMPARE(driver.pending(), 0);
         if (records == -2)
-            QCOMPARE(driver.texts().value(0), QStringLiteral("Invalid archive."));
+            QCOMPARE(driver.texts().value(0),
+                     QStringLiteral("The authorisation file of the USB flash drive %1 cannot be read: %1/%2\n\n"
+                                    "Invalid archive.")
+                         .arg(mount, QLatin1String(AuthFile)));
         QVERIFY(store()->authStickCount() <= ZORStickAuthManager::MaxRecords + 2);
 
         driver.expectClass("OptionsDialog")
             .run([&](QWidget *w) { qobject_cast<OptionsDialog *>(w)->setTimeoutValue(42); })
             .click("OK");
-        trigger("on_actionOptions_triggered");
+        QVERIFY(MenuChoice::fromMenuBar(s->w.get(), s->ui()->menuTool, s->ui()->actionOptions));
         QCOMPARE(driver.pending(), 0);
+        // Saved: no box, and the new value in force.
         QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), records == -2 ? 2 : 1);
+        QCOMPARE(idle()->interval(), 42 * 60000);
         QVERIFY(QFileInfo(authPath()).size() <= ZORStickAuthManager::MaxFileSize);
 
         // What the next start reads.
@@ -437,6 +485,10 @@ private slots:
         QCOMPARE(bool(store()->getStickAuth(QStringLiteral("LENT0001"))), records != -2);
         if (records == 1)
             QVERIFY(store()->getStickAuth(QStringLiteral("FOREIGN00000000")));
+        // Nothing reads or writes the lent drive's settings and vault list.
+        files.remove(AuthFile);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QCOMPARE(readAll(mount + QLatin1Char('/') + it.key()), it.value());
     }
 
     // A damaged record: the dialogs open with the nearest value they take.
@@ -832,6 +884,37 @@ private slots:
         QCOMPARE(readAll(file + QStringLiteral(".unreadable")),
                  QByteArray("[Settings]\nencryptionMethod=3\nDoNotAsk=true\n"));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // The user's settings file just under its reader's cap, one value filling
+    // it (none the program writes is that large): the Options save through
+    // the menu takes the user's values, with no box, and the file still reads.
+    void optionsSettingsAtTheCap()
+    {
+        s->options.settings = {{QStringLiteral("x"), QString(int(DriveSettings::MaxTextSize - 64), QLatin1Char('v'))}};
+        // What the login saves already takes the user's values.
+        QVERIFY(begin());
+        s->w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s->w.get()));
+        const QString file = s->systemFolder() + QStringLiteral("/tarnwellconfig.zor");
+        ModalDriver driver;
+        driver.expectClass("OptionsDialog")
+            .run([&](QWidget *w) {
+                auto *dialog = qobject_cast<OptionsDialog *>(w);
+                dialog->setTimeoutValue(9);
+                dialog->setAES256Check(true);
+            })
+            .click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(s->w.get(), s->ui()->menuTool, s->ui()->actionOptions));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(recordsIn(authPath()).value(s->serial).timeoutMinutes, 9);
+        s->ui()->actionLock->trigger();
+        QVERIFY(QFileInfo(file).size() <= DriveSettings::maxFileSize());
+        const auto saved = settingsIn(s->systemFolder());
+        QCOMPARE(saved.value(QStringLiteral("Settings/encryptionMethod")).toInt(), 2);
+        QVERIFY(!saved.contains(QStringLiteral("Settings/x")));
     }
 };
 

@@ -277,16 +277,20 @@ private slots:
 
     // Settings past what their reader takes are never written: the save
     // fails, and the work copy and the file stay as they were; just within
-    // the limit, they are written and read back.
+    // the limit, they are written and read back. A value larger than any the
+    // program writes, which only a drive brings, goes instead of the save.
     void neverPastTheCap_data()
     {
         QTest::addColumn<int>("spare"); // bytes the text leaves below the limit; negative: past it
-        QTest::newRow("at the limit") << 0;
-        QTest::newRow("one byte past") << -1;
+        QTest::addColumn<int>("values"); // how many values fill the text
+        QTest::newRow("at the limit") << 0 << 1;
+        QTest::newRow("one byte past") << -1 << 5;
+        QTest::newRow("one foreign value past") << -1 << 1;
     }
     void neverPastTheCap()
     {
         QFETCH(int, spare);
+        QFETCH(int, values);
         const DriveSettings drive(systemFolder());
         {
             const auto settings = drive.open();
@@ -297,11 +301,15 @@ private slots:
         const QByteArray file = readAll(drive.filePath());
         const QByteArray workCopy = "[Settings]\nDoNotAsk=true\n";
         QVERIFY(writeFile(drive.workCopyPath(), workCopy));
-        // "[Settings]\nDoNotAsk=true\nhint=" and the value's line end.
-        const int value = int(DriveSettings::MaxTextSize) - workCopy.size() - 6 - spare;
+        // "[Settings]\nDoNotAsk=true\n", then "hN=" and a line end for each
+        // value; the first takes what the others leave.
+        const int room = int(DriveSettings::MaxTextSize) - workCopy.size() - 4 * values - spare;
+        const int value = room / values + room % values;
         const auto settings = drive.open();
-        settings->setValue(QStringLiteral("Settings/hint"), QString(value, QLatin1Char('h')));
-        if (spare < 0) {
+        for (int i = 0; i < values; ++i)
+            settings->setValue(QStringLiteral("Settings/h%1").arg(i),
+                               QString(i == 0 ? value : room / values, QLatin1Char('h')));
+        if (spare < 0 && values > 1) {
             QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
             QCOMPARE(readAll(drive.workCopyPath()), workCopy);
             drive.encryptBack();
@@ -309,11 +317,15 @@ private slots:
             return;
         }
         DriveSettings::save(*settings);
+        if (spare < 0) {
+            QCOMPARE(readAll(drive.workCopyPath()), workCopy);
+            return;
+        }
         QCOMPARE(QFileInfo(drive.workCopyPath()).size(), DriveSettings::MaxTextSize);
         drive.encryptBack();
         QVERIFY(QFileInfo(drive.filePath()).size() <= DriveSettings::maxFileSize());
         QVERIFY(file != readAll(drive.filePath()));
-        QCOMPARE(drive.open()->value(QStringLiteral("Settings/hint")).toString().size(), value);
+        QCOMPARE(drive.open()->value(QStringLiteral("Settings/h0")).toString().size(), value);
     }
 
     // A write that fails part way (the drive full, or pulled) is reported, and

@@ -3,6 +3,7 @@
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
 #include "TestData.h"
+#include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "platform/FileUtils.h"
 #include "security/ZORStickAuth.h"
@@ -388,7 +389,7 @@ private slots:
 
         // What the settings of the user's drive write.
         m_store->getStickAuth(QStringLiteral("OWN1"))->timeoutMinutes = 42;
-        m_store->saveToFile(own, QString());
+        m_store->saveToFile(own, QString(), QStringLiteral("OWN1"));
         QVERIFY(QFileInfo(own).size() <= ZORStickAuthManager::MaxFileSize);
 
         m_store->removeAll();
@@ -409,27 +410,103 @@ private slots:
             QVERIFY(m_store->authStickCount() < all);
     }
 
+    // A lent drive's own record, as large as its reader takes, in each place
+    // a record can be padded: the user's own save succeeds, the user's file
+    // stays within its reader's cap with the user's record whole, and what
+    // does not fit of the lent drives is left out.
+    void lentDriveNeverBlocksOwnSave_data()
+    {
+        QTest::addColumn<QString>("padded"); // "field", "untagged", "serial": what fills the lent file;
+                                             // "ownField": the user's own file filled, the lent one small
+        QTest::addColumn<int>("drives");
+        QTest::addColumn<int>("kept"); // lent drives' records in the user's file
+        QTest::newRow("record's serial field") << "field" << 1 << 1;
+        QTest::newRow("own record's serial field") << "ownField" << 1 << 1;
+        QTest::newRow("untagged record") << "untagged" << 1 << 1;
+        QTest::newRow("drive serial near the cap") << "serial" << 1 << 0;
+        // Each a third of the cap and more: two fit beside the user's.
+        QTest::newRow("three drives of 0.7 MiB") << "serial" << 3 << 2;
+    }
+    void lentDriveNeverBlocksOwnSave()
+    {
+        QFETCH(QString, padded);
+        QFETCH(int, drives);
+        QFETCH(int, kept);
+        const qint64 room = ArchiveCipher::plainRoom(ZORStickAuthManager::MaxFileSize);
+        // Characters of the padded text for a lent file just under the cap,
+        // or near 0.7 MiB when there are several; a serial fills the file
+        // twice, as the key and in the record.
+        const qint64 bytes = drives == 1 ? room - 100 : 700 * 1024;
+        const int fill = int(padded == "serial" ? bytes / 4 : bytes / 2);
+        const QString own = newPath();
+        const QDateTime date(QDate(2024, 2, 29), QTime(23, 59, 58, 999));
+        ZORStickAuth mineBefore = record("OWN1", 45, 17, date);
+        if (padded == "ownField")
+            mineBefore.serial = QString(fill, QLatin1Char('f'));
+        writeFixture(own, encipheredByFile(archive(QStringLiteral("V1.0.2"), {{"OWN1", mineBefore}}), TestKey));
+        QVERIFY(QFileInfo(own).size() <= ZORStickAuthManager::MaxFileSize);
+        m_store->appendFromFile(own, QStringLiteral("OWN1"));
+        QStringList lentSerials;
+        for (int d = 0; d < drives; ++d) {
+            const QString serial = padded == "serial" ? QString(fill, QLatin1Char('A' + d)) : QStringLiteral("LENT0");
+            QByteArray plain;
+            {
+                QDataStream out(&plain, QIODevice::WriteOnly);
+                out.setVersion(11);
+                out << QStringLiteral("V1.0.2") << quint32(1) << serial;
+                if (padded == "untagged")
+                    out << QString(fill, QLatin1Char('u'));
+                else
+                    out << record(padded == "field" ? QString(fill, QLatin1Char('f')) : serial, 2, 2);
+            }
+            const QString lent = newPath();
+            writeFixture(lent, encipheredByFile(plain, TestKey));
+            QVERIFY(QFileInfo(lent).size() <= ZORStickAuthManager::MaxFileSize);
+            if (padded != "ownField")
+                QVERIFY(QFileInfo(lent).size() > ZORStickAuthManager::MaxFileSize / (drives == 1 ? 1.01 : 3));
+            m_store->appendFromFile(lent, serial);
+            lentSerials.append(serial);
+            // The lent drive's own file, written back at its insertion, reads.
+            m_store->saveToFile(lent, serial);
+            QVERIFY(QFileInfo(lent).size() <= ZORStickAuthManager::MaxFileSize);
+        }
+
+        // What the settings of the user's drive write.
+        m_store->getStickAuth(QStringLiteral("OWN1"))->timeoutMinutes = 42;
+        QCOMPARE(errorOf([&] { m_store->saveToFile(own, QString(), QStringLiteral("OWN1")); }), QString());
+        QVERIFY(QFileInfo(own).size() <= ZORStickAuthManager::MaxFileSize);
+
+        m_store->removeAll();
+        m_store->appendFromFile(own, QStringLiteral("OWN1"));
+        const ZORStickAuth *mine = m_store->getStickAuth(QStringLiteral("OWN1"));
+        QVERIFY(mine);
+        QCOMPARE(mine->serial, QStringLiteral("OWN1"));
+        QCOMPARE(mine->passwordAgeDays, 45);
+        QCOMPARE(mine->timeoutMinutes, 42);
+        QCOMPARE(mine->passwordDate, date);
+        QCOMPARE(m_store->authStickCount(), 1 + kept);
+        for (const QString &serial : qAsConst(lentSerials))
+            if (const ZORStickAuth *lent = m_store->getStickAuth(serial))
+                QCOMPARE(lent->serial, serial);
+    }
+
     // A save that cannot be read back is never written: the file before stays.
     void neverWritesWhatItCannotRead()
     {
         const QString path = newPath();
         writeFixture(path, "the file as it was");
-        // Only drives' own records are always written: a store of own
-        // records past the cap is refused whole.
-        const QString lent = newPath();
-        Records own;
-        for (int i = 0; i < 300; ++i) {
-            const QString serial = QString(4000, QLatin1Char('a' + i % 26)) + QString::number(i);
-            own.insert(serial, record(serial, 1, 1));
-            writeFixture(lent,
-                         encipheredByFile(archive(QStringLiteral("V1.0.2"), {{serial, own.value(serial)}}), TestKey));
-            m_store->appendFromFile(lent, serial);
-        }
-        QCOMPARE(m_store->authStickCount(), 300);
-        const QString error = errorOf([&] { m_store->saveToFile(path, QString()); });
+        // Only the file's own drive's record is always written: a serial
+        // past the cap (no drive has one) is refused.
+        const QString serial = QString(int(ZORStickAuthManager::MaxFileSize / 2), QLatin1Char('a'));
+        m_store->addStickAuth(serial);
+        const QString error = errorOf([&] { m_store->saveToFile(path, QString(), serial); });
         QCOMPARE(error, QStringLiteral("cannot write file ") + path);
         QCOMPARE(readAll(path), QByteArray("the file as it was"));
         QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(path).fileName()).size(), 1);
+        // Written for another drive, the record is left out instead.
+        QCOMPARE(errorOf([&] { m_store->saveToFile(path, QString(), QStringLiteral("OWN1")); }), QString());
+        QString tag;
+        QCOMPARE(readPlain(decipheredByFile(path, TestKey), &tag).size(), 0);
     }
 
     void saveFailure_data()

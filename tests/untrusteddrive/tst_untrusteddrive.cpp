@@ -166,9 +166,11 @@ private slots:
                                   << ""
                                   << ""
                                   << "";
+        // The box names the drive and the file: it may be any drive's.
         QTest::newRow("stickauthFifo") << "stickauth.zor"
                                        << ""
-                                       << "Invalid archive."
+                                       << "The authorisation file of the USB flash drive %mount cannot be read: "
+                                          "%path\n\nInvalid archive."
                                        << "";
         QTest::newRow("filesysFifo") << "filesys.zor"
                                      << ""
@@ -215,6 +217,7 @@ private slots:
         s.w = start();
         if (name != "filesys.zor")
             QVERIFY(PreparedDrive::appendVaultList(s.mount, Own));
+        startBox.replace("%mount", s.mount).replace("%path", path);
         QCOMPARE(driver.texts(), startBox.isEmpty() ? QStringList() : QStringList{startBox});
         QCOMPARE(MainWindow::workingDeviceID, Own);
         QVERIFY(s.w->isScreenLocked());

@@ -152,6 +152,11 @@ private slots:
         // key and gets a fresh record instead.
         QTest::newRow("keyWithoutRecord") << QStringList{"", "key"} << QString() << 1 << false << true;
         QTest::newRow("bundleOnDrive") << QStringList{"", ""} << QStringLiteral("root") << 0 << true << true;
+        // A record on a drive without a key does not keep the fresh drive the
+        // program runs from from its first run; one with a key does.
+        QTest::newRow("bundleBesideRecord") << QStringList{"", "rec"} << QStringLiteral("root") << 0 << true << true;
+        QTest::newRow("bundleBesideRecKey")
+            << QStringList{"", "rec+key"} << QStringLiteral("root") << 1 << false << true;
         QTest::newRow("bundleElsewhere") << QStringList{"", ""} << QString() << 1 << true << true;
         QTest::newRow("bundleInSubfolder") << QStringList{"", ""} << QStringLiteral("sub") << 1 << true << true;
         QTest::newRow("bundleCase") << QStringList{"", ""} << QStringLiteral("case") << 1 << true << true;

@@ -1,5 +1,7 @@
 #include "PreparedDrive.h"
 
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
 #include "DriveSettings.h"
 #include "KeyFactory.h"
 #include "SimulatedDrives.h"
@@ -9,8 +11,10 @@
 #include "ZORStickAuthManager.h"
 #include "ZORVault.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <openssl/crypto.h>
 
@@ -78,6 +82,25 @@ void writeSettings(const QString &systemFolder, const QVariantMap &values)
 QString PreparedDrive::systemFolder(const QString &mountPath)
 {
     return mountPath + QStringLiteral("/VennoxVeltrane Vault/System Files");
+}
+
+QByteArray PreparedDrive::paddedRecordFile(const QString &serial)
+{
+    ZORStickAuth record(serial);
+    const auto plainOf = [&] {
+        QByteArray plain;
+        QDataStream out(&plain, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_5);
+        out << QStringLiteral("V1.0.2") << QHash<QString, ZORStickAuth>{{serial, record}};
+        return plain;
+    };
+    const qint64 room = ArchiveCipher::plainRoom(ZORStickAuthManager::MaxFileSize) - plainOf().size();
+    record.serial += QString(int(room / 2), QLatin1Char('p'));
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("stickauth.zor"));
+    ArchiveCipher::writeFile(file, plainOf(), CipherKeys::archiveKey().constData());
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
 bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, const Options &options)

@@ -41,6 +41,9 @@ public:
 
     // "<mount>/VennoxVeltrane Vault/System Files".
     static QString systemFolder(const QString &mountPath);
+    // A "stickauth.zor" holding only the drive's own record, padded in the
+    // record's serial field until the file is just under its reader's cap.
+    static QByteArray paddedRecordFile(const QString &serial);
     // Adds the drive to `drives` and writes its files; false on any failure.
     static bool prepare(SimulatedDrives &drives, const QString &serial, const Options &options);
     static bool prepare(SimulatedDrives &drives, const QString &serial) { return prepare(drives, serial, Options()); }
