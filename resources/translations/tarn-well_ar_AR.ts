@@ -1163,6 +1163,18 @@ The file opens in a new copy.</source>
         <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>لا يمكن قراءة ملف التخويل لمحرك أقراص فلاش USB %1: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>تم تغيير كلمة المرور الخاصة بك، ولكن تعذّر حفظ تاريخ التغيير: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

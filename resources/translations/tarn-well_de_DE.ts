@@ -1163,6 +1163,18 @@ Die Datei wird in einer neuen Kopie geöffnet.</translation>
         <translation>Eine Änderung von [%1] konnte vor der Sperre nicht in ihren Tresor zurückgeschrieben werden.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>Die Autorisierungsdatei des USB-Sticks %1 kann nicht gelesen werden: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>Ihr Passwort wurde geändert, aber das Datum der Änderung konnte nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

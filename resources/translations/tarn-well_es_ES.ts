@@ -1163,6 +1163,18 @@ El archivo se abre en una copia nueva.</translation>
         <translation>No se pudo volver a escribir una edición de [%1] en su bóveda antes del bloqueo.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>No se puede leer el archivo de autorización de la unidad flash USB %1: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>Su contraseña se ha cambiado, pero no se ha podido guardar la fecha del cambio: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ Le fichier s&apos;ouvre dans une nouvelle copie.</translation>
         <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant le verrouillage.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>Le fichier d&apos;autorisation de la clé USB %1 ne peut pas être lu : %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>Votre mot de passe a été modifié, mais la date de la modification n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ Il file si apre in una nuova copia.</translation>
         <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte prima del blocco.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>Impossibile leggere il file di autorizzazione dell&apos;unità flash USB %1: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>La password è stata cambiata, ma non è stato possibile salvare la data della modifica: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ The file opens in a new copy.</source>
         <translation>[%1] の編集をロック前に保管庫へ書き戻せませんでした。
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>USB フラッシュドライブ %1 の認証ファイルを読み取れません: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>パスワードは変更されましたが、変更日を保存できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ The file opens in a new copy.</source>
         <translation>잠금 전에 [%1]의 편집 내용을 보관함에 다시 쓸 수 없었습니다.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>USB 플래시 드라이브 %1의 인증 파일을 읽을 수 없습니다: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>암호가 변경되었지만 변경 날짜를 저장할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ Het bestand wordt in een nieuwe kopie geopend.</translation>
         <translation>Een bewerking van [%1] kon vóór de vergrendeling niet in de kluis worden teruggeschreven.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>Het autorisatiebestand van de USB-stick %1 kan niet worden gelezen: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>Uw wachtwoord is gewijzigd, maar de datum van de wijziging kon niet worden opgeslagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ O ficheiro abre numa nova cópia.</translation>
         <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre antes do bloqueio.
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>Não é possível ler o ficheiro de autorização da unidade flash USB %1: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>A sua palavra-passe foi alterada, mas não foi possível guardar a data da alteração: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

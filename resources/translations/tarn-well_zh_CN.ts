@@ -1163,6 +1163,18 @@ The file opens in a new copy.</source>
         <translation>锁定前无法将 [%1] 的编辑写回其保险库。
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>无法读取 USB 闪存盘 %1 的授权文件：%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>您的密码已更改，但无法保存更改日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1163,6 +1163,18 @@ The file opens in a new copy.</source>
         <translation>鎖定前無法將 [%1] 的編輯寫回其保險庫。
 %2</translation>
     </message>
+    <message>
+        <source>The authorisation file of the USB flash drive %1 cannot be read: %2
+
+%3</source>
+        <translation>無法讀取 USB 隨身碟 %1 的授權檔案：%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the date of the change could not be saved: %1</source>
+        <translation>您的密碼已變更，但無法儲存變更日期：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
