@@ -361,16 +361,15 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             return false;
         }
         const QString stored = content->storedName;
-        const auto named = [&stored](const QString &path) {
-            return VaultIndexFiles::vaultName(path).compare(stored, Qt::CaseInsensitive) == 0;
-        };
-        bool other = content->cloud;
-        if (!other && !named(index)) {
-            for (const QString &listed : listedIndexes)
-                other = other || (QDir::cleanPath(listed) != index && named(listed));
-            for (const QString &beside : namesIn(QFileInfo(index).path(), QStringLiteral("*.idx")))
-                other = other || (beside != QFileInfo(index).fileName() && named(beside));
-        }
+        QStringList others;
+        for (const QString &listed : listedIndexes)
+            if (QDir::cleanPath(listed) != index)
+                others << VaultIndexFiles::vaultName(listed);
+        for (const QString &beside : namesIn(QFileInfo(index).path(), QStringLiteral("*.idx")))
+            if (beside != QFileInfo(index).fileName())
+                others << VaultIndexFiles::vaultName(beside);
+        const bool other =
+            content->cloud || !VaultIndexFiles::backupIsOwn(stored, VaultIndexFiles::vaultName(index), others);
         if (other)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "vault index backup" << bak << "holds another vault:" << stored;
