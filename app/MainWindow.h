@@ -728,6 +728,12 @@ private:
     // Why no backup was made: a listed vault's index (`index`) that does not
     // read (`damaged`), or a vault of the drive that leads off it.
     QString backupRefusalText(bool damaged, const QString &index) const;
+    // One line each, at most the first few of them and how many more follow,
+    // so that a box stays on the screen.
+    static QString cappedLines(const QStringList &lines);
+    // The name a vault of the working drive shows, by its index file: a
+    // listed vault's, else the name the file carries.
+    QString vaultNameOfIndex(const QString &indexFile) const;
     // After a change of password: offers a backup of the drive; true when the
     // user takes it.
     bool offerBackupAfterPasswordChange();

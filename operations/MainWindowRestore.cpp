@@ -67,6 +67,24 @@ bool askYesNo(QObject *window, const std::function<void()> &restartIdle, const Q
     return box.clickedButton() == yes;
 }
 
+// A question whose " Yes " goes on with what cannot be taken back: "Cancel"
+// is the default and the escape button, and the lock rejects it. True only
+// for " Yes ".
+bool askGoOn(QObject *window, const std::function<void()> &restartIdle, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("MainWindowClass", " Yes "), QMessageBox::YesRole);
+    QPushButton *cancel =
+        box.addButton(QCoreApplication::translate("MainWindowClass", "Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    QObject::connect(window, SIGNAL(appLocked()), &box, SLOT(reject()));
+    restartIdle();
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 // A window-modal progress over a list, as the passes show it. Without a
 // Cancel: it stays until its pass has ended.
 class PassProgress
@@ -304,6 +322,13 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     QStringList restoredIndexes;
     // The payloads the restored indexes name: only these come back.
     QSet<QString> namedPayloads;
+    // Each index restored, with what it names and the vault name it gives.
+    struct ReadIndex {
+        QString source;
+        QString vaultName;
+        DriveBackup::IndexContent content;
+    };
+    QList<ReadIndex> readIndexes;
     // Into place after the payloads they name.
     QList<QPair<QString, QString>> indexCopies;
     QStringList loadedIndexes;
@@ -345,6 +370,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             restoredIndexes << target;
             for (const QString &payload : qAsConst(content.payloads))
                 namedPayloads.insert(payload);
+            readIndexes.append({source, getVaultName(name), content});
             if (own && !content.cloud) {
                 loadedIndexes << target;
             } else if (own && getVaultName(name) == QLatin1String(CloudIndexName)) {
@@ -361,6 +387,33 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     for (const QString &name : QDir(folder).entryList({QStringLiteral("*.dat")}))
         if (namedPayloads.contains(name))
             payloads << name;
+    // A payload the backup lacks that this drive still holds under its name
+    // is the one the backup was made from (a payload never changes under
+    // its name): it stays, and its item reads.
+    const auto onDrive = [&](const QString &payload) {
+        return sameDrive && DriveFile::isRegularFile(vaultArea + QLatin1Char('/') + payload);
+    };
+    // Every item a restored index names whose content neither the backup nor
+    // the drive holds is told before anything changes; only the user's " Yes "
+    // brings such a vault back.
+    QStringList withoutContent;
+    for (const ReadIndex &index : qAsConst(readIndexes))
+        for (const DriveBackup::Gaps::Item &item :
+             DriveBackup::itemsWithoutContent(index.source, index.content, folder, onDrive))
+            withoutContent << QLatin1Char('"') + FormMirror::ownOrder(index.vaultName + QLatin1Char('/') + item.path) +
+                                  QLatin1Char('"');
+    if (!withoutContent.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "the backup lacks the content of" << withoutContent.size() << "item(s):" << folder;
+        if (!askGoOn(this, restartIdle, title,
+                     tr("The backup does not hold the content of these items. After the restore they would be in "
+                        "your vaults without their content, and could not be opened:") +
+                         QLatin1Char('\n') + cappedLines(withoutContent) + QStringLiteral("\n\n") +
+                         tr("Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive "
+                            "as it is.")) ||
+            isScreenLocked())
+            return false;
+    }
     for (const QString &name : qAsConst(payloads))
         restore.copy(folder + QLatin1Char('/') + name, vaultArea + QLatin1Char('/') + name, false);
     for (const auto &index : qAsConst(indexCopies))
@@ -423,7 +476,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     }
     if (!keepPayloads)
         for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}, driveFiles))
-            if (!payloads.contains(name) && !keptPayloads.contains(name))
+            if (!payloads.contains(name) && !keptPayloads.contains(name) &&
+                !(namedPayloads.contains(name) && onDrive(name)))
                 restore.remove(vaultArea + QLatin1Char('/') + name);
 
     // 1. Room for the copies beside what they replace.

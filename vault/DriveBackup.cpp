@@ -235,7 +235,7 @@ DriveBackup::IndexContent DriveBackup::readIndex(const QString &path)
 {
     IndexContent content;
     try {
-        content.payloads = ZORVault::payloadsOfIndexFile(path, &content.storedName);
+        content.payloads = ZORVault::payloadsOfIndexFile(path, &content.storedName, &content.items);
     } catch (const ZORException &asVault) {
         try {
             content.cloudName = ZORCloudVault::checkIndexFile(path, &content.texts, &content.payloads);
@@ -248,12 +248,35 @@ DriveBackup::IndexContent DriveBackup::readIndex(const QString &path)
     return content;
 }
 
+QList<DriveBackup::Gaps::Item>
+DriveBackup::itemsWithoutContent(const QString &index, const IndexContent &content, const QString &folder,
+                                 const std::function<bool(const QString &)> &alsoThere)
+{
+    QList<Gaps::Item> lacking;
+    if (content.cloud)
+        return lacking;
+    for (int i = 0; i < content.payloads.size(); ++i) {
+        const QString &payload = content.payloads.at(i);
+        // Only a payload of the folder itself, as the layout keeps them.
+        const bool own = !payload.isEmpty() && !payload.contains(QLatin1Char('/')) &&
+                         !payload.startsWith(QLatin1Char('.')) &&
+                         payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+        if (own && (DriveFile::isPresent(folder + QLatin1Char('/') + payload) || (alsoThere && alsoThere(payload))))
+            continue;
+        lacking.append({index, content.items.value(i, payload), payload});
+    }
+    return lacking;
+}
+
 QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                                             const QString &driveRoot, const QStringList &listedIndexes,
-                                            Refusal *refusal, QStringList *fromBak)
+                                            Refusal *refusal, QStringList *fromBak, Gaps *gaps)
 {
     if (fromBak)
         fromBak->clear();
+    if (gaps)
+        *gaps = Gaps();
+    Gaps found;
     QList<Entry> entries;
     Refusal refused;
     const auto refuse = [&](Refusal::Kind kind, const QString &index, const QString &path) {
@@ -261,6 +284,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             << "backup refused:" << path << (kind == Refusal::Unreadable ? "does not read" : "is no file of the drive");
         refused = {kind, index, path};
         entries.clear();
+        found = Gaps();
     };
     const auto onDrive = [&driveRoot](const QString &path) {
         return !driveRoot.isEmpty() && FileUtils::liesUnder(path, driveRoot);
@@ -317,12 +341,20 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     const auto addPayloads = [&](const QString &index, const IndexContent &content, bool listed) {
         const QString folder = QFileInfo(QFileInfo(index).path()).path();
         const bool drive = onDrive(index);
-        for (const QString &payload : content.payloads) {
+        for (int i = 0; i < content.payloads.size(); ++i) {
+            const QString &payload = content.payloads.at(i);
+            // An item the backup holds without its content is told; the
+            // cloud vault's content may lie with its plug-in.
+            const auto lacks = [&] {
+                if (!content.cloud)
+                    found.withoutContent.append({index, content.items.value(i, payload), payload});
+            };
             // Only a payload of the folder itself, as the layout keeps them.
             if (payload.isEmpty() || payload.contains(QLatin1Char('/')) || payload.startsWith(QLatin1Char('.')) ||
                 !payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "payload name of" << index << "is no file of its folder:" << payload;
+                lacks();
                 continue;
             }
             const QString path = folder + QLatin1Char('/') + payload;
@@ -330,6 +362,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
                 // Missing on the drive as well: the vault comes back as it is.
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "payload named by" << index << "is missing:" << path;
+                lacks();
                 continue;
             }
             if (listed && drive && !DriveFile::isRegularFile(path)) {
@@ -340,8 +373,11 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             if (!listed && planned != byTarget.cend() && entries.at(planned.value()).source != path) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "payload named by" << index << "left out, its name taken by another vault's:" << path;
+                lacks();
                 continue;
             }
+            if (!DriveFile::isRegularFile(path))
+                lacks();
             add(path, payload, false);
         }
         return true;
@@ -392,6 +428,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         if (!DriveFile::isPresent(index) && !DriveFile::isPresent(folder)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "vault not backed up, its folder is not here:" << folder;
+            found.notHere.append(index);
             continue;
         }
         if (drive && DriveFile::isPresent(index) && !DriveFile::isRegularFile(index)) {
@@ -474,6 +511,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     }
     if (refusal)
         *refusal = refused;
+    if (gaps)
+        *gaps = found;
     return entries;
 }
 

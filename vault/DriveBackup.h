@@ -30,8 +30,10 @@ public:
         bool cloud = false;
         QString cloudName;
         QStringList texts;
-        // The physical names of the payloads it names, as stored.
+        // The physical names of the payloads it names, as stored, and (a
+        // vault's index) each one's item: its path inside the vault.
         QStringList payloads;
+        QStringList items;
         // The vault name the archive holds (the cloud vault's: cloudName).
         QString storedName;
     };
@@ -59,6 +61,29 @@ public:
         QString path;
     };
 
+    // What a plan leaves out of the backup without refusing it.
+    struct Gaps {
+        // The listed vaults whose folder is not here (a disk not attached,
+        // a vault kept on another computer): their index files.
+        QStringList notHere;
+        // An item the backup holds without its content: the index that
+        // names it (as listed, or as found), its path inside the vault, and
+        // the payload its folder lacks.
+        struct Item {
+            QString index;
+            QString path;
+            QString payload;
+        };
+        QList<Item> withoutContent;
+    };
+    // Of `content`, read from `index`, the items whose payload is not a file
+    // of `folder` (the index's vault folder, or a backup folder): a
+    // vault's index only, as the cloud vault's items may lie with its
+    // plug-in. `alsoThere` answers for a payload found elsewhere.
+    static QList<Gaps::Item> itemsWithoutContent(const QString &index, const IndexContent &content,
+                                                 const QString &folder,
+                                                 const std::function<bool(const QString &payload)> &alsoThere = {});
+
     // Which file goes where, in copy order: key file (when it exists), the
     // system folder's enciphered "*.zor" (the plain settings work copy, lock
     // files and temporaries left out by name), "pwd.dat" (when it exists),
@@ -73,7 +98,9 @@ public:
     // vault's whose stored name is no other vault's of the plan (compared
     // ignoring case), and is named in `fromBak`; otherwise it refuses the
     // plan (Unreadable). Only a listed vault whose folder is not here at all
-    // (a vault kept on another computer) gives nothing. An unlisted index
+    // (a vault kept on another computer, a disk not attached) gives nothing,
+    // and is named in `gaps`, as is every item of an index the plan takes
+    // whose payload its folder lacks. An unlisted index
     // that does not read, or is a link, is left out (logged). Below
     // `driveRoot` (the drive's mount point) nothing is followed: a listed
     // vault's folder, "System Files", index, ".bak" or payload that is a link
@@ -86,7 +113,7 @@ public:
     // unlisted vault's never replaces one planned.
     static QList<Entry> plan(const QString &serial, const QString &keyFile, const QString &systemFolder,
                              const QString &driveRoot, const QStringList &listedIndexes, Refusal *refusal = nullptr,
-                             QStringList *fromBak = nullptr);
+                             QStringList *fromBak = nullptr, Gaps *gaps = nullptr);
     // The positions of the first two of `indexFiles` whose file names are
     // the same ignoring case, and so one name in the backup; {-1, -1} when
     // every name is its own.

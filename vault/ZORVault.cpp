@@ -1019,14 +1019,19 @@ QString ZORVault::checkIndexFile(const QString &path)
     return reader.storedName();
 }
 
-QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedName)
+QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedName, QStringList *itemPaths)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
     IndexReader reader(&probe);
     QStringList names;
     try {
         reader.read(path);
-        listPayloadNames(&probe, names);
+        if (itemPaths) {
+            itemPaths->clear();
+            listPayloadItems(&probe, names, *itemPaths);
+        } else {
+            listPayloadNames(&probe, names);
+        }
         if (storedName)
             *storedName = reader.storedName();
     } catch (...) {
@@ -1045,6 +1050,21 @@ void ZORVault::listPayloadNames(const ZORItemContainer *container, QStringList &
             listPayloadNames(inner, names);
         else if (dynamic_cast<const ZORFile *>(item))
             names.append(item->GetPhysicalName());
+    }
+}
+
+void ZORVault::listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList &paths,
+                                const QString &prefix)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        const ZORItem *item = container->getItemAt(i);
+        const QString path = prefix.isEmpty() ? item->GetDisplayName() : prefix + QLatin1Char('/') + item->GetDisplayName();
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item)) {
+            listPayloadItems(inner, names, paths, path);
+        } else if (dynamic_cast<const ZORFile *>(item)) {
+            names.append(item->GetPhysicalName());
+            paths.append(path);
+        }
     }
 }
 

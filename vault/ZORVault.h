@@ -77,11 +77,17 @@ public:
     // archive holds. Throws what load() would throw for the file itself.
     static QString checkIndexFile(const QString &path);
     // The physical names of the file items an index file names, read as
-    // checkIndexFile() reads it, and the vault name the archive holds.
-    // Throws as it does.
-    static QStringList payloadsOfIndexFile(const QString &path, QString *storedName = nullptr);
+    // checkIndexFile() reads it, and the vault name the archive holds; with
+    // `itemPaths`, each item's path inside the vault as it shows ("/"
+    // between the names), in the same order. Throws as it does.
+    static QStringList payloadsOfIndexFile(const QString &path, QString *storedName = nullptr,
+                                           QStringList *itemPaths = nullptr);
     // Appends the physical name of every file item below the container.
     static void listPayloadNames(const ZORItemContainer *container, QStringList &names);
+    // The same, and for each its path below the container as it shows,
+    // after `prefix`.
+    static void listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList &paths,
+                                 const QString &prefix = QString());
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
     virtual bool isVaultIdxExisting() const;

@@ -269,6 +269,62 @@ private slots:
         QVERIFY(logged(linked, "no regular file"));
     }
 
+    // What a plan leaves out without refusing is named: a listed vault whose
+    // folder is not here, and every item of an index it takes (a listed
+    // vault's, its ".bak", an unlisted vault's beside it) whose payload the
+    // folder lacks or the backup cannot hold.
+    void planGaps_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("notHere");        // vault names
+        QTest::addColumn<QStringList>("withoutContent"); // vault name ":" item path
+        QTest::newRow("whole") << "whole" << QStringList() << QStringList();
+        QTest::newRow("indexNamesGone") << "indexNamesGone" << QStringList() << QStringList{"B:file of gone.dat"};
+        QTest::newRow("bakNamesGone") << "bakNamesGone" << QStringList() << QStringList{"B:file of old.dat"};
+        QTest::newRow("unlistedNamesGone") << "unlistedNamesGone" << QStringList()
+                                           << QStringList{"Away:file of gone.dat", "Away:file of link.dat"};
+        QTest::newRow("folderNotAttached") << "folderNotAttached" << QStringList{"B"} << QStringList();
+    }
+    void planGaps()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, notHere);
+        QFETCH(QStringList, withoutContent);
+        Drive d;
+        QVERIFY(d.make());
+        const QString indexB = d.vault2() + "/System Files/B-S1.idx";
+        QTemporaryDir outside;
+        if (row == "indexNamesGone") {
+            QVERIFY(put(indexB, indexNaming("B", {"same.dat", "gone.dat"})));
+        } else if (row == "bakNamesGone") {
+            QVERIFY(put(indexB + ".bak", indexNaming("B", {"old.dat", "same.dat"})));
+            QVERIFY(QFile::remove(indexB));
+        } else if (row == "unlistedNamesGone") {
+            QVERIFY(put(outside.path() + "/secret.dat", "of the computer"));
+            QVERIFY(QFile::link(outside.path() + "/secret.dat", d.vault1() + "/link.dat"));
+            QVERIFY(put(d.vault1() + "/away.dat", "Away's"));
+            QVERIFY(put(d.system() + "/Away-S1.idx", indexNaming("Away", {"away.dat", "gone.dat", "link.dat"})));
+        } else if (row == "folderNotAttached") {
+            QVERIFY(QDir(d.dir.path() + "/other").removeRecursively());
+        }
+        DriveBackup::Refusal refusal;
+        DriveBackup::Gaps gaps;
+        gaps.notHere << "stale";
+        DriveBackup::plan("S1", d.system() + "/S1.zok", d.system(), d.dir.path(), {d.system() + "/A-S1.idx", indexB},
+                          &refusal, nullptr, &gaps);
+        QCOMPARE(int(refusal.kind), int(DriveBackup::Refusal::None));
+        QStringList named;
+        for (const QString &index : qAsConst(gaps.notHere))
+            named << QFileInfo(index).fileName().section('-', 0, 0);
+        QCOMPARE(named, notHere);
+        QStringList items;
+        for (const DriveBackup::Gaps::Item &item : qAsConst(gaps.withoutContent)) {
+            items << QFileInfo(item.index).fileName().section('-', 0, 0) + ":" + item.path;
+            QCOMPARE(item.path, "file of " + item.payload);
+        }
+        QCOMPARE(items, withoutContent);
+    }
+
     // Index files are kept by name: a listed vault's own index goes in,
     // whatever lies beside another vault under that name, and two listed
     // indexes of one name are found before anything is written.

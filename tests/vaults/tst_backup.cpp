@@ -1,13 +1,20 @@
+#include "EditorSaves.h"
+#include "FakeDocumentLauncher.h"
 #include "FileSizeLimit.h"
 #include "MenuChoice.h"
 #include "ReadOnlyFolder.h"
 #include "RestoreDialog.h"
 #include "VaultTestSession.h"
+#include "ZORFolder.h"
 #include "ZORLogger.h"
 #include "ZORStickManager.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +55,114 @@ QMap<QString, QByteArray> withoutDate(QMap<QString, QByteArray> files)
 {
     files.remove("backup.zor");
     return files;
+}
+
+// What a finished backup adds to its completion, before the list it names.
+const QString Rewritten = "The index of these vaults was missing. It was written again from the vaults as they are "
+                          "open now, and the backup holds them so:";
+const QString FromBak = "The index of these vaults was missing or could not be read, so the backup took them from "
+                        "their last backup copy (\".bak\"), which may lack the latest changes:";
+const QString NotHere = "These vaults are not in the backup, because their folder could not be found (it may be on a "
+                        "disk that is not attached):";
+const QString Lacking = "The backup holds these items without their content, because their files are missing from "
+                        "their vault folder:";
+
+// Tools > Backup Data into the drive's default folder (replacing an earlier
+// backup there when `earlier`); the text of the box at the end.
+QString backUpFromMenu(const VaultSession &s, bool earlier)
+{
+    ModalDriver driver(false);
+    driver.expectClass("QMessageBox").click("  Backup Now  ");
+    if (earlier)
+        driver.expectClass("QMessageBox").click(" Yes ");
+    driver.expectClass("QMessageBox").click("OK");
+    if (!MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionBackup_Vault) || driver.pending() != 0)
+        return QString("<not done>");
+    s.activate();
+    return driver.texts().value(driver.texts().size() - 1);
+}
+
+// Tools > Restore Data of the drive's own backup, answering every question
+// " Yes "; true when it ended in the lock.
+bool restoreFromMenu(const VaultSession &s)
+{
+    const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+    ModalDriver driver;
+    driver.ignoreClass("QProgressDialog");
+    driver.expectTitle(title).click(" Yes ");
+    driver.expectClass("RestoreDialog").click("Restore");
+    driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+    driver.expectTitle(title).click(" Yes ");
+    return MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault) &&
+           driver.pending() == 0 && driver.unexpectedCount() == 0 && s.w->isScreenLocked();
+}
+
+// File > Add File(s) of `source` into the container the vault pane shows,
+// answering " Yes " to the replace of an item of its name when `replaces`.
+void addFromMenu(const VaultSession &s, const QString &source, bool replaces)
+{
+    ModalDriver driver;
+    driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        QVERIFY(dialog);
+        dialog->setDirectory(QFileInfo(source).path());
+        QAbstractItemView *view = dialog->findChild<QAbstractItemView *>("listView");
+        if (!view || !view->isVisible())
+            view = dialog->findChild<QAbstractItemView *>("treeView");
+        auto *model = qobject_cast<QFileSystemModel *>(view->model());
+        QVERIFY(model);
+        QTRY_VERIFY(model->index(source).isValid());
+        view->selectionModel()->select(model->index(source), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            if (button->text() == "Encrypt")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    driver.ignoreClass("ZORProgressDialog");
+    if (replaces)
+        driver.expectClass("QMessageBox").click(" Yes ");
+    driver.expectClass("QMessageBox").click(" No ");
+    QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(driver.unexpectedCount(), 0);
+    QVERIFY(s.activate());
+}
+
+// The plain content of a file item of an AES-256 vault.
+QByteArray plainOf(const ZORItem *item)
+{
+    const auto *file = dynamic_cast<const ZORFile *>(item);
+    if (!file)
+        return "<no item>";
+    QTemporaryDir out;
+    try {
+        file->decrypt(out.filePath("plain"), ZOREncryptionAES256);
+    } catch (...) {
+        return "<no payload>";
+    }
+    return bytes(out.filePath("plain"));
+}
+
+// A double click on the row of `item` in the details view of its folder: the
+// program opens its working copy, whose path is returned.
+QString openByDoubleClick(const VaultSession &s, const ZORFile *item)
+{
+    s.w->showFileSystemView();
+    s.w->updateView(dynamic_cast<ZORItemContainer *>(item->GetParent()));
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemView *view = s.ui()->treeView;
+    QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString() != item->GetDisplayName())
+            continue;
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return MainWindow::tempPath + "/" + QFileInfo(item->GetFullPhysicalPath()).completeBaseName() + "/" +
+               item->GetName();
+    }
+    return QString();
 }
 
 class Translator : public QTranslator
@@ -264,8 +379,11 @@ private slots:
         QTest::newRow("indexAndBakGone") << unreadable;
         QTest::newRow("otherVaultsBak") << unreadable;
         // Work's index gone during the session, its ".bak" good: the backup
-        // holds Work as the ".bak" keeps it, says so, and restores it.
+        // writes the index again from the session and holds Work as the
+        // session has it, says so, and restores it; a Work the session has
+        // not read goes in as the ".bak" keeps it.
         QTest::newRow("indexGoneBakGood") << "";
+        QTest::newRow("indexGoneNotLoaded") << "";
         QTest::newRow("linkedVaultFolder") << "Can not load Vault from file %I \n" + untouched;
         // Neighbours made in full: a vault the drive's list keeps on the
         // computer, and a drive's vault folder holding files no index names.
@@ -320,7 +438,9 @@ private slots:
                 QVERIFY(put(path, index));
             }
             refused = workIndex;
-        } else if (row == "indexAndBakGone" || row == "otherVaultsBak" || row == "indexGoneBakGood") {
+        } else if (row == "indexAndBakGone" || row == "otherVaultsBak" || row.startsWith("indexGone")) {
+            if (row == "indexGoneNotLoaded")
+                LoginSession::vault("Work")->unload();
             QVERIFY(QFile::remove(workIndex));
             if (row == "indexAndBakGone")
                 QVERIFY(QFile::remove(workIndex + ".bak"));
@@ -365,10 +485,17 @@ private slots:
 
         QString result = refusal.isEmpty() ? done(backup) : QString(refusal).replace("%I", refused);
         if (row == "indexGoneBakGood")
+            result += "\n\nThe index of these vaults was missing. It was written again from the vaults as they are "
+                      "open now, and the backup holds them so:\n\"Work\"";
+        if (row == "indexGoneNotLoaded")
             result += "\n\nThe index of these vaults was missing or could not be read, so the backup took them from "
                       "their last backup copy (\".bak\"), which may lack the latest changes:\n\"Work\"";
         backUp(true, result);
-        QCOMPARE(snapshot(s.mount), drive);
+        // The drive as it was, but for the index written again.
+        auto driveNow = snapshot(s.mount);
+        if (row == "indexGoneBakGood")
+            QVERIFY(driveNow.remove(QDir(s.mount).relativeFilePath(workIndex)) == 1);
+        QCOMPARE(driveNow, drive);
         const auto now = snapshot(backup);
         if (!refusal.isEmpty())
             QCOMPARE(now, earlier);
@@ -386,6 +513,14 @@ private slots:
             QCOMPARE(now.value("System Files/Gone-" + s.serial + ".idx"), bytes(goneIndex));
             QCOMPARE(now.value("gone.dat"), QByteArray("Gone's payload"));
         } else if (row == "indexGoneBakGood") {
+            // The index the session wrote again, with both payloads; the
+            // ".bak" stays as it was.
+            QCOMPARE(now.value("System Files/Work-" + s.serial + ".idx"), bytes(workIndex));
+            QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex), QStringList({"aaaa.dat", "bbbb.dat"}));
+            QCOMPARE(bytes(workIndex + ".bak"), workBak);
+            QCOMPARE(now.value("aaaa.dat"), QByteArray("payload one"));
+            QCOMPARE(now.value("bbbb.dat"), QByteArray("payload two"));
+        } else if (row == "indexGoneNotLoaded") {
             QCOMPARE(now.value("System Files/Work-" + s.serial + ".idx"), workBak);
             QCOMPARE(now.value("aaaa.dat"), QByteArray("payload one"));
         } else if (row != "damagedIndex") {
@@ -416,14 +551,19 @@ private slots:
         QVERIFY(restored && restored->isLoaded());
         QCOMPARE(restored->getItemAt(0)->GetName(), QString("Plans"));
         QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload one"));
-        if (row == "indexGoneBakGood") {
+        if (row.startsWith("indexGone")) {
             // Every vault back, its items with their payloads.
             QCOMPARE(topLevelNames(), QStringList({"USB Flash Drive", "Work"}));
             QVERIFY(LoginSession::vault("USB Flash Drive")->isLoaded());
             QVERIFY(!restored->loadedFromBackup());
-            const ZORItem *file = restored->ZORItemContainer::getItem("file of aaaa.dat");
-            QVERIFY(file);
-            QCOMPARE(file->GetPhysicalName(), QString("aaaa.dat"));
+            QStringList payloads{"aaaa.dat"};
+            if (row == "indexGoneBakGood")
+                payloads << "bbbb.dat";
+            QStringList named;
+            ZORVault::listPayloadNames(restored, named);
+            QCOMPARE(named, payloads);
+            for (const QString &payload : qAsConst(payloads))
+                QVERIFY2(QFileInfo(s.vaultArea() + "/" + payload).isFile(), qPrintable(payload));
         }
         if (row == "disconnectedOnDrive") {
             // Loaded with the backup's other vaults.
@@ -431,6 +571,150 @@ private slots:
             QVERIFY(gone && gone->isLoaded());
             QCOMPARE(gone->getItemAt(0)->GetName(), QString("Kept"));
         }
+    }
+
+    // An item's last save (an edit its application wrote back, a file added
+    // over it) names a new payload and removes the old one, which the vault's
+    // ".bak" still names; then the index goes missing. Tools > Backup Data
+    // writes the index again from the session and holds the new payload;
+    // Tools > Restore Data of it brings the item back with its latest content.
+    void latestContent_data()
+    {
+        QTest::addColumn<bool>("writeBack"); // else a replacing add
+        QTest::newRow("writeBack") << true;
+        QTest::newRow("replace") << false;
+    }
+    void latestContent()
+    {
+        QFETCH(bool, writeBack);
+        FakeDocumentLauncher::Scope launcher;
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString workIndex = work->getVaultIdxFileName();
+        QTemporaryDir disk;
+        QVERIFY(put(disk.path() + "/first/report.txt", "the report as it was"));
+        s.w->updateView(work);
+        addFromMenu(s, disk.path() + "/first/report.txt", false);
+        const auto item = [] { return ZORFileSystem::getInstance()->findItemByPath("Work/report.txt"); };
+        QVERIFY(item());
+        const QString firstPayload = item()->GetPhysicalName();
+        const QByteArray latest = "the report with every edit of the day";
+        if (writeBack) {
+            const QString copy = openByDoubleClick(s, dynamic_cast<const ZORFile *>(item()));
+            QTRY_VERIFY(QFileInfo(copy).isFile());
+            QTRY_COMPARE(launcher->opened, QStringList{copy});
+            QVERIFY(EditorSaves::writeInPlace(copy, latest, true));
+            QTRY_COMPARE(plainOf(item()), latest);
+        } else {
+            QVERIFY(put(disk.path() + "/second/report.txt", latest));
+            s.w->updateView(work);
+            addFromMenu(s, disk.path() + "/second/report.txt", true);
+            QCOMPARE(plainOf(item()), latest);
+        }
+        // The ".bak" names the payload the save removed; the index goes.
+        QVERIFY(item()->GetPhysicalName() != firstPayload);
+        QTRY_VERIFY(!QFileInfo::exists(s.vaultArea() + "/" + firstPayload));
+        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex + ".bak"), QStringList{firstPayload});
+        QVERIFY(QFile::remove(workIndex));
+
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup) + "\n\n" + Rewritten + "\n\"Work\"");
+        QCOMPARE(ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName()),
+                 QStringList{item()->GetPhysicalName()});
+
+        QVERIFY(restoreFromMenu(s));
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(LoginSession::vault("Work")->isLoaded());
+        QCOMPARE(plainOf(item()), latest);
+    }
+
+    // The box at the end of Tools > Backup Data names what the backup lacks:
+    // the items whose payload is gone (named by the session, or by the
+    // ".bak" of a vault the session has not read), and a listed vault whose
+    // folder is on a disk that is not attached. A long list shows its first
+    // lines and how many more there are.
+    void gapsNamed_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("told"); // after the completion
+        QTest::newRow("sessionNamesGone")
+            << "sessionNamesGone" << Rewritten + "\n\"Work\"\n\n" + Lacking + "\n\"Work/file of gone.dat\"";
+        QTest::newRow("bakNamesGone") << "bakNamesGone"
+                                      << FromBak + "\n\"Work\"\n\n" + Lacking + "\n\"Work/Plans/file of old.dat\"";
+        QTest::newRow("folderNotAttached") << "folderNotAttached" << NotHere + "\n\"Away\"";
+        QStringList many;
+        for (int i = 0; i < 10; ++i)
+            many << QString("\"Work/file of gone%1.dat\"").arg(i, 2, 10, QChar('0'));
+        QTest::newRow("manyGone") << "manyGone" << Lacking + "\n" + many.join('\n') + "\n... and 3 more";
+    }
+    void gapsNamed()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, told);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        const QString workIndex = work->getVaultIdxFileName();
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload a"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat"});
+        // An index of Work naming, in its folder Plans, a payload gone from the drive.
+        const auto workIndexNamingOld = [&] {
+            QTemporaryDir made;
+            const QString area = made.path() + "/VennoxVeltrane Vault";
+            QDir().mkpath(area + "/System Files");
+            ZORVault vault(nullptr, "Work", area, s.serial);
+            vault.setVaultType(ZOREncryptionAES256);
+            const QDateTime now = QDateTime::currentDateTime();
+            vault.addFolder("Plans")->addFile()->applyRecord(1, 1, "file of old.dat", "old.dat", s.serial, now, now);
+            vault.addFile()->applyRecord(1, 1, "file of aaaa.dat", "aaaa.dat", s.serial, now, now);
+            vault.save();
+            vault.removeAll();
+            return bytes(area + "/System Files/Work-" + s.serial + ".idx");
+        };
+        QTemporaryDir away;
+        if (row == "sessionNamesGone") {
+            // The session names one payload that is gone; the ".bak", which
+            // the session no longer takes, names another.
+            namePayloads(s.w.get(), work, {"aaaa.dat", "gone.dat"});
+            QVERIFY(put(workIndex + ".bak", workIndexNamingOld()));
+            QVERIFY(QFile::remove(workIndex));
+        } else if (row == "bakNamesGone") {
+            // Not read in this session: its ".bak" stands in.
+            work->unload();
+            QVERIFY(QFile::remove(workIndex));
+            QVERIFY(put(workIndex + ".bak", workIndexNamingOld()));
+        } else if (row == "folderNotAttached") {
+            QVERIFY(QDir().mkpath(away.path() + "/disk/System Files"));
+            ZORVault *vault = ZORFileSystem::getInstance()->addVault("Away", away.path() + "/disk", s.serial);
+            vault->setVaultType(ZOREncryptionAES256);
+            vault->save();
+            s.w->onFileSystemChanged(ZORFileSystem::getInstance());
+            // The disk is taken away.
+            QVERIFY(QDir(away.path() + "/disk").removeRecursively());
+        } else if (row == "manyGone") {
+            QStringList gone;
+            for (int i = 0; i < 13; ++i)
+                gone << QString("gone%1.dat").arg(i, 2, 10, QChar('0'));
+            namePayloads(s.w.get(), work, gone);
+        }
+        const auto drive = snapshot(s.vaultArea());
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup) + "\n\n" + told);
+        // The backup holds what there is, and the drive is as it was.
+        QCOMPARE(bytes(backup + "/aaaa.dat"), QByteArray("payload a"));
+        if (row == "sessionNamesGone") {
+            QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex), QStringList({"aaaa.dat", "gone.dat"}));
+            QCOMPARE(bytes(backup + "/System Files/" + QFileInfo(workIndex).fileName()), bytes(workIndex));
+        } else {
+            QCOMPARE(snapshot(s.vaultArea()), drive);
+        }
+        if (row == "folderNotAttached")
+            QVERIFY(!QFileInfo::exists(backup + "/System Files/Away-" + s.serial + ".idx"));
     }
 
     // The log names the data folder that the backups go into.

@@ -290,6 +290,104 @@ private slots:
             QCOMPARE(bytes(s.vaultArea() + "/" + name).isEmpty(), false);
     }
 
+    // A backup whose indexes name payloads it lacks (made by an older
+    // version, or damaged by hand): before anything on the drive changes the
+    // restore names the items that would come back without content and asks,
+    // "Cancel" the default; Cancel, Escape, Enter or the lock leave the drive
+    // byte for byte. " Yes " restores, the user told. A payload the backup
+    // lacks and the drive still holds under its name stays, and is not asked
+    // about.
+    void backupLacksPayloads_data()
+    {
+        QTest::addColumn<QString>("answer"); // "Cancel", "<escape>", "<enter>", "<lock>", " Yes ", "" (no question)
+        QTest::addColumn<bool>("onDrive");   // the drive still holds the payloads the backup lacks
+        QTest::newRow("cancel") << "Cancel" << false;
+        QTest::newRow("escape") << "<escape>" << false;
+        QTest::newRow("enter") << "<enter>" << false;
+        QTest::newRow("lock") << "<lock>" << false;
+        QTest::newRow("yes") << " Yes " << false;
+        QTest::newRow("keptOnDrive") << "" << true;
+    }
+    void backupLacksPayloads()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, onDrive);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload a"));
+        QVERIFY(put(s.vaultArea() + "/bbbb.dat", "payload b"));
+        QVERIFY(put(s.vaultArea() + "/cccc.dat", "payload c"));
+        namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat"});
+        namePayloads(s.w.get(), LoginSession::vault("Work"), {"bbbb.dat"}, "Plans");
+        namePayloads(s.w.get(), LoginSession::vault("Work"), {"cccc.dat"});
+        QTemporaryDir backup;
+        QVERIFY(backUp(s, backup.path()));
+        // Lost from the backup; and, unless kept, from the drive since.
+        for (const QString name : {"bbbb.dat", "cccc.dat"}) {
+            QVERIFY(QFile::remove(backup.path() + "/" + name));
+            if (!onDrive)
+                QVERIFY(QFile::remove(s.vaultArea() + "/" + name));
+        }
+        QVERIFY(put(s.vaultArea() + "/aaaa.dat", "changed since"));
+        const auto drive = snapshot(s.mount);
+        const QString asked = "The backup does not hold the content of these items. After the restore they would be "
+                              "in your vaults without their content, and could not be opened:\n"
+                              "\"Work/Plans/file of bbbb.dat\"\n\"Work/file of cccc.dat\"\n\n"
+                              "Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive "
+                              "as it is.";
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectTitle(Title).click(" Yes ");
+        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        driver.expectTitle(Title).click(" Yes ");
+        if (!answer.isEmpty()) {
+            auto &question = driver.expectTitle(Title).run([&](QWidget *w) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                QVERIFY(box);
+                QCOMPARE(box->text(), asked);
+                QVERIFY(box->defaultButton());
+                QCOMPARE(box->defaultButton()->text(), QString("Cancel"));
+                // Nothing has changed yet.
+                QCOMPARE(snapshot(s.mount), drive);
+            });
+            if (answer == "<escape>")
+                question.run([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+            else if (answer == "<enter>")
+                question.run([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+            else if (answer == "<lock>")
+                question.run([&](QWidget *) { s.w->on_actionLock_triggered(); });
+            else
+                question.click(answer);
+        }
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        const bool restored = answer.isEmpty() || answer == " Yes ";
+        QCOMPARE(s.w->isScreenLocked(), restored || answer == "<lock>");
+        if (!restored) {
+            QCOMPARE(snapshot(s.mount), drive);
+            return;
+        }
+        QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload a"));
+        // Kept where the drive held them; told of, where it did not.
+        for (const QString name : {"bbbb.dat", "cccc.dat"})
+            QCOMPARE(QFileInfo::exists(s.vaultArea() + "/" + name), onDrive);
+        if (onDrive) {
+            QCOMPARE(bytes(s.vaultArea() + "/bbbb.dat"), QByteArray("payload b"));
+            QCOMPARE(bytes(s.vaultArea() + "/cccc.dat"), QByteArray("payload c"));
+        }
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        QStringList named;
+        ZORVault::listPayloadNames(work, named);
+        QCOMPARE(named, QStringList({"bbbb.dat", "cccc.dat"}));
+    }
+
     // The drive's payloads turned into links onto the computer since the
     // backup (a hard link, a symbolic link): the backup's files take their
     // names, and nothing is written through them.
@@ -562,7 +660,10 @@ private slots:
         VaultSession s;
         QVERIFY(s.loggedIn());
         QVERIFY(put(s.vaultArea() + "/aaaa.dat", "payload"));
-        // The files the rows put into the backup are the vault's.
+        // The files the rows put into the backup are the vault's, and the
+        // backup holds each.
+        for (const QString name : {"x.dat", "zzzz.dat", "l.dat"})
+            QVERIFY(put(s.vaultArea() + "/" + name, "payload " + name.toUtf8()));
         namePayloads(s.w.get(), LoginSession::vault("USB Flash Drive"), {"aaaa.dat", "x.dat", "zzzz.dat", "l.dat"});
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords"));
         QTemporaryDir backup;
@@ -572,9 +673,12 @@ private slots:
         QVERIFY(put(s.vaultArea() + "/extra.dat", "new since"));
         QVERIFY(put(s.systemFolder() + "/pwd.dat", "passwords changed"));
         if (row == "unreadableFile")
-            QVERIFY(QDir().mkpath(backup.path() + "/x.dat"));
+            QVERIFY(QFile::remove(backup.path() + "/x.dat") && QDir().mkpath(backup.path() + "/x.dat"));
         if (row == "copyFails")
             QVERIFY(put(backup.path() + "/zzzz.dat", QByteArray(256 * 1024, 'z')));
+        // A link in its place below.
+        if (row == "linkInBackup")
+            QVERIFY(QFile::remove(backup.path() + "/l.dat"));
         if (row == "damagedIndex") {
             // A flipped byte in its head: the archive no longer reads.
             QByteArray index = bytes(backup.path() + "/System Files/USB Flash Drive-" + s.serial + ".idx");

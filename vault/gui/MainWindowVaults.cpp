@@ -814,6 +814,24 @@ QString MainWindow::backupRefusalText(bool damaged, const QString &index) const
            QLatin1Char(' ') + untouched;
 }
 
+QString MainWindow::cappedLines(const QStringList &lines)
+{
+    const int shown = 10;
+    if (lines.size() <= shown + 1)
+        return lines.join(QLatin1Char('\n'));
+    return QStringList(lines.mid(0, shown)).join(QLatin1Char('\n')) + QLatin1Char('\n') +
+           tr("... and %n more", nullptr, lines.size() - shown);
+}
+
+QString MainWindow::vaultNameOfIndex(const QString &indexFile) const
+{
+    const QString index = QDir::cleanPath(indexFile);
+    for (const ZORVault *vault : listedVaults())
+        if (QDir::cleanPath(vault->getVaultIdxFileName()) == index)
+            return vault->GetDisplayName();
+    return VaultIndexFiles::vaultName(index);
+}
+
 void MainWindow::on_actionBackup_Vault_triggered()
 {
     if (isScreenLocked())
@@ -905,23 +923,61 @@ void MainWindow::on_actionBackup_Vault_triggered()
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "settings not encrypted back before the backup:" << e.message();
     }
+    // A vault open in this session whose index went missing is written
+    // again as the session holds it, through the one save road: its ".bak"
+    // may name payloads its items have left since (a replace, a write-back).
+    QList<ZORItemContainer *> unsaved;
+    for (ZORVault *vault : listedVaults()) {
+        const QString index = vault->getVaultIdxFileName();
+        if (vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() &&
+            !DriveFile::isPresent(index) && QFileInfo(QFileInfo(index).path()).isDir() &&
+            ZORStickManager::getInstance()->isRealDriveFolder(QFileInfo(index).path()))
+            unsaved << vault;
+    }
+    QStringList rewritten;
+    if (!unsaved.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "index missing, written again before the backup for" << unsaved.size() << "vault(s)";
+        // A save that fails is told as every failed save is; the backup then
+        // reads the vault as the drive holds it.
+        commitChanges(unsaved);
+        if (isScreenLocked())
+            return;
+        for (const ZORItemContainer *vault : qAsConst(unsaved))
+            if (DriveFile::isPresent(static_cast<const ZORVault *>(vault)->getVaultIdxFileName()))
+                rewritten << QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
+    }
     // Every index is read here as the restore reads it, before anything is
     // written: a backup that would not restore never replaces the last one.
     DriveBackup::Refusal refusal;
     QStringList fromBak;
+    DriveBackup::Gaps gaps;
     const QList<DriveBackup::Entry> plan =
         DriveBackup::plan(serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(), stick->getVolumeName(),
-                          indexes, &refusal, &fromBak);
+                          indexes, &refusal, &fromBak, &gaps);
     if (refusal.kind != DriveBackup::Refusal::None) {
         showWorkResult(QMessageBox::Warning,
                        backupRefusalText(refusal.kind == DriveBackup::Refusal::Unreadable, refusal.index));
         return;
     }
-    // The vaults the backup holds as their ".bak" keeps them, by the names they show.
+    // The vaults the backup holds as their ".bak" keeps them, and those it
+    // could not find, by the names they show.
     QStringList names;
-    for (const ZORVault *vault : listedVaults())
-        if (fromBak.contains(QDir::cleanPath(vault->getVaultIdxFileName())))
-            names << QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
+    QStringList notHere;
+    for (const ZORVault *vault : listedVaults()) {
+        const QString index = QDir::cleanPath(vault->getVaultIdxFileName());
+        const QString shown = QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
+        if (fromBak.contains(index))
+            names << shown;
+        if (gaps.notHere.contains(index))
+            notHere << shown;
+    }
+    // The items it holds without content, by the paths they show.
+    QStringList lacking;
+    for (const DriveBackup::Gaps::Item &item : qAsConst(gaps.withoutContent))
+        lacking << QLatin1Char('"') +
+                       FormMirror::ownOrder(vaultNameOfIndex(item.index) + QLatin1Char('/') + item.path) +
+                       QLatin1Char('"');
     // What the failure message may promise to have kept.
     const bool hadBackup = DriveBackup::isBackup(folder);
     QString failed;
@@ -950,12 +1006,28 @@ void MainWindow::on_actionBackup_Vault_triggered()
         QString text = tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
                           "to continue.")
                            .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder)));
+        if (!rewritten.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    tr("The index of these vaults was missing. It was written again from the vaults as they are "
+                       "open now, and the backup holds them so:") +
+                    QLatin1Char('\n') + cappedLines(rewritten);
         if (!names.isEmpty())
             text += QStringLiteral("\n\n") +
                     tr("The index of these vaults was missing or could not be read, so the backup took them from "
                        "their last backup copy (\".bak\"), which may lack the latest changes:") +
-                    QLatin1Char('\n') + names.join(QLatin1Char('\n'));
-        showWorkResult(QMessageBox::Information, text);
+                    QLatin1Char('\n') + cappedLines(names);
+        if (!notHere.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    tr("These vaults are not in the backup, because their folder could not be found (it may be on a "
+                       "disk that is not attached):") +
+                    QLatin1Char('\n') + cappedLines(notHere);
+        if (!lacking.isEmpty())
+            text += QStringLiteral("\n\n") +
+                    tr("The backup holds these items without their content, because their files are missing from "
+                       "their vault folder:") +
+                    QLatin1Char('\n') + cappedLines(lacking);
+        showWorkResult(notHere.isEmpty() && lacking.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                       text);
     } else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
                FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath())) {
         showWorkResult(QMessageBox::Warning,
