@@ -73,8 +73,11 @@ public:
     // Shows a modal box with one button per caption; returns the index of the
     // caption pressed, or -1 when the box closed without one (the lock). The
     // idle count runs while the box stands and goes on after it, however it
-    // closed, unless the caller holds it (IdlePause).
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions);
+    // closed, unless the caller holds it (IdlePause). With `defaultCaption`,
+    // that caption's button is the one Enter presses: a question whose Yes
+    // deletes names its No.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions,
+                    int defaultCaption = -1);
 
     // Chooses the temporary folder, removing what an earlier call chose, and
     // removes the update folders an earlier run left.
@@ -616,8 +619,9 @@ private:
     // Every deletion of vault items: saves each of `changed` on its own, then frees
     // the items taken out of them (each with the container saved for it),
     // erasing the payloads of those whose index was written. The payloads are
-    // in the command's record before the saves. False when an index could not
-    // be written.
+    // in the command's record before the saves. A vault taken out of the list
+    // (its container the root) loses its index files once the list is
+    // written, then its payloads. False when an index could not be written.
     bool commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed,
                         const QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> &takenOut);
     // Paste and move: " Yes " (0) or " No " to an item of the same name.

@@ -7,7 +7,8 @@
 
 #include <QPushButton>
 
-int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions)
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions,
+                            int defaultCaption)
 {
     // Work that the lock stopped asks nothing more: its questions count as
     // closed by the lock.
@@ -17,8 +18,11 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     // One role for all, so the buttons keep the order of the captions. With
     // two or more there is no escape button: only a caption or the lock ends
     // the box.
-    for (const QString &caption : captions)
-        box.addButton(caption, QMessageBox::ActionRole);
+    for (int i = 0; i < captions.size(); ++i) {
+        QPushButton *button = box.addButton(captions.at(i), QMessageBox::ActionRole);
+        if (i == defaultCaption)
+            box.setDefaultButton(button);
+    }
 
     connect(&box, SIGNAL(userAction()), this, SLOT(startTimeOut()));
     connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));

@@ -104,6 +104,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
                 progressDialog->cancel();
         } catch (const ZORException &) {
             unsetCursor();
+            // Enter keeps the item: " No " is the default.
             const int answer = showMessage(
                 QMessageBox::Question, windowTitle(),
                 QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
@@ -111,7 +112,8 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
                                "vault?")
                     .arg(relativePath),
                 {QCoreApplication::translate("MainWindowClass", " Yes "),
-                 QCoreApplication::translate("MainWindowClass", " No ")});
+                 QCoreApplication::translate("MainWindowClass", " No ")},
+                1);
             if (answer == 0)
                 invalidItems.append(QPointer<ZORItem>(item));
             return false;

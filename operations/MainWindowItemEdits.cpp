@@ -46,8 +46,14 @@ QStringList noYes()
             QCoreApplication::translate("MainWindowClass", " Yes ")};
 }
 
-// Frees an item a deletion took out of its vault, erasing its payloads when
-// the vault's index no longer names them.
+// The root of the tree, whose index is the list of vaults.
+bool isListOfVaults(const ZORItemContainer *container)
+{
+    return container && container->GetClassName() == QLatin1String("ZORFileSystem");
+}
+
+// Frees an item a deletion took out of its vault (or a vault taken out of the
+// list), erasing its payloads when no index names them any more.
 void freeTakenOut(ZORItem *item, bool erase)
 {
     try {
@@ -177,8 +183,9 @@ void MainWindow::on_actionRemove_Folder_triggered()
     // From the folder tree's menu, the row it was opened on.
     const QPointer<ZORItem> treeRow = folderTreeMenuTarget();
     const bool fromTree = !treeRow.isNull();
+    // Enter keeps the folder.
     if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected folder?"),
-                    noYes()) != 1) {
+                    noYes(), 0) != 1) {
         startTimeOut();
         return;
     }
@@ -364,16 +371,16 @@ void MainWindow::on_actionDeleteItem_triggered()
                             tr("You have choosen to delete the vault titled [%1]. All files within this vault will "
                                "also be deleted. Do you wish to continue?")
                                 .arg(item->GetDisplayName()),
-                            noYes()) != 1 ||
+                            noYes(), 0) != 1 ||
                 showMessage(QMessageBox::Question, windowTitle(),
                             tr("All of the files within this vault will be permantently removed. Are you sure you "
                                "want to delete this vault?"),
-                            noYes()) != 1)
+                            noYes(), 0) != 1)
                 continue;
         } else if (!asked) {
             asked = true;
             if (showMessage(QMessageBox::Question, windowTitle(),
-                            tr("Do you really want to delete the selected item(s)?"), noYes()) != 1)
+                            tr("Do you really want to delete the selected item(s)?"), noYes(), 0) != 1)
                 break;
         }
         if (!items.at(i) || isScreenLocked())
@@ -387,9 +394,11 @@ void MainWindow::on_actionDeleteItem_triggered()
             clearVaultSelections();
             if (shown == item || isInside(shown, item))
                 shown = container;
-            // A vault by its node: vaults may share a name.
+            // A vault by its node: vaults may share a name. Its files go once
+            // the list no longer names it.
             if (container == root) {
-                root->deleteVault(item);
+                if (root->takeVault(item))
+                    takenOut.append({QPointer<ZORItemContainer>(root), item});
             } else {
                 container->removeItem(item);
                 takenOut.append({QPointer<ZORItemContainer>(saveAt), item});
@@ -413,11 +422,15 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
 {
     // Listed before the saves that stop naming them: a kill after a save
     // leaves them to the next load's sweep, not on the drive for good.
+    // Whatever container held the item (a vault, or a folder at any depth
+    // in one), its payloads lie in its vault's folder; a vault taken out of
+    // the list has them in its own.
     const PayloadRecord::Scope command;
     QStringList payloads;
     for (const auto &taken : takenOut) {
-        if (taken.first && taken.first->GetClassName() == QLatin1String("ZORVault"))
-            ZORFileSystem::listPayloads(taken.second, taken.first->GetFullPhysicalPath(), payloads);
+        ZORItem *holder = isListOfVaults(taken.first) ? taken.second : taken.first.data();
+        if (const ZORVault *vault = holder ? getItemVault(holder) : nullptr)
+            ZORFileSystem::listPayloads(taken.second, vault->GetFullPhysicalPath(), payloads);
     }
     PayloadRecord::recordRemovals(payloads);
     // Each on its own: the payloads of a vault written go whether or not
@@ -431,8 +444,15 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
             unwritten.append(container);
         }
     }
+    // A vault the saved list no longer names loses its index first: its
+    // payloads are then named by nothing. Had the list not been written, the
+    // vault stays on the drive whole for the next start.
+    for (const auto &taken : takenOut)
+        if (isListOfVaults(taken.first) && !unwritten.contains(taken.first))
+            ZORFileSystem::removeIndexFiles(taken.second);
     // Read once, now that the indexes are written: a payload another
     // index still names stays for that item.
+    PayloadOwners::beforeRemoval(payloads);
     PayloadOwners::Scope owners;
     for (const auto &taken : takenOut)
         freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));

@@ -137,10 +137,11 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
     else
         question =
             tr("Are you sure you want to permanently delete these %1 items?").arg(QLocale().toString(paths.size()));
-    const int answer =
-        showMessage(QMessageBox::Question, windowTitle(), question,
-                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                     QCoreApplication::translate("MainWindowClass", " No ")});
+    // Enter keeps the files.
+    const int answer = showMessage(QMessageBox::Question, windowTitle(), question,
+                                   {QCoreApplication::translate("MainWindowClass", " Yes "),
+                                    QCoreApplication::translate("MainWindowClass", " No ")},
+                                   1);
     if (answer == 0) {
         for (const QString &path : qAsConst(paths))
             FileUtils::remove(path, false);

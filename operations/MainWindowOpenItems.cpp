@@ -263,9 +263,11 @@ void MainWindow::openFileInEditor(ZORFile *file)
             QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
                            "tampered with or belongs to another license.\nDo you want to delete it from your vault?")
                 .arg(file->GetDisplayName());
+        // Enter keeps the item: " No " is the default.
         const int answer = showMessage(QMessageBox::Question, windowTitle(), question,
                                        {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                        QCoreApplication::translate("MainWindowClass", " No ")});
+                                        QCoreApplication::translate("MainWindowClass", " No ")},
+                                       1);
         auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
         if (answer != 0 || !parent || isScreenLocked())
             return;

@@ -181,6 +181,7 @@ QString resolved(const QString &folder, bool missingTail = false, bool *throughD
     return done;
 }
 
+// Keep to temporarySuffixPattern(): the start's clean-up knows these names by it.
 QString temporaryName(const QByteArray &name)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -190,6 +191,11 @@ QString temporaryName(const QByteArray &name)
     return temporary;
 }
 } // namespace
+
+QString DriveFile::temporarySuffixPattern()
+{
+    return QStringLiteral("\\.[A-Za-z0-9]{6}");
+}
 
 bool DriveFile::openRead(QFile &file, const QString &path, QString *error)
 {

@@ -53,6 +53,11 @@ bool leadsOffDrive(const QString &folder);
 // lead onto a drive. False when it cannot be made or would pass a drive's link.
 bool makeFolder(const QString &folder, mode_t mode = 0755);
 
+// The suffix the drive writer (DriveSaveFile) puts after a target's name for
+// its new file, as a regular expression: "." and six letters or digits
+// ("filesys.zor.a1B2c3"). A kill before the rename leaves that file behind.
+QString temporarySuffixPattern();
+
 // A regular file (not a link) at `path`.
 bool isRegularFile(const QString &path);
 // Anything at `path`, a link itself included (lstat).

@@ -18,11 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <signal.h>
@@ -152,6 +155,61 @@ QString keepAside(const QString &path, const char *what, const char *problem)
         throw ZORException(QStringLiteral("cannot move aside file ") + path);
     }
     return aside;
+}
+
+// The keys the program writes (group/key): the window's state, the user's
+// choices and the update schedule. Any other key came from elsewhere.
+bool isOwnKey(const QString &key)
+{
+    static const QSet<QString> own{QStringLiteral("MainWindow/size"),
+                                   QStringLiteral("MainWindow/pos"),
+                                   QStringLiteral("MainWindow/MainWindow/geometry"),
+                                   QStringLiteral("MainWindow/MainWindow/windowState"),
+                                   QStringLiteral("MainWindow/splitterSizes"),
+                                   QStringLiteral("MainWindow/comp_splitterSizes"),
+                                   QStringLiteral("MainWindow/treeHeader"),
+                                   QStringLiteral("MainWindow/comp_treeHeader"),
+                                   QStringLiteral("MainWindow/loadBrowserSecsion"),
+                                   QStringLiteral("MainWindow/Vkey"),
+                                   QStringLiteral("Settings/Language"),
+                                   QStringLiteral("Settings/passwordhint"),
+                                   QStringLiteral("Settings/doNotShowHowTo"),
+                                   QStringLiteral("Settings/encryptionMethod"),
+                                   QStringLiteral("Settings/DoNotAsk"),
+                                   QStringLiteral("Update/CheckUpdate"),
+                                   QStringLiteral("Update/DateCheckUpdate")};
+    return own.contains(key);
+}
+
+// About the characters a value takes in the INI text: a list's or a map's
+// are those of all its parts (QVariant's text of a list is empty).
+qint64 textSizeOf(const QVariant &value)
+{
+    switch (value.type()) {
+    case QVariant::ByteArray:
+        return value.toByteArray().size();
+    case QVariant::StringList: {
+        qint64 size = 0;
+        for (const QString &part : value.toStringList())
+            size += part.size() + 2;
+        return size;
+    }
+    case QVariant::List: {
+        qint64 size = 0;
+        for (const QVariant &part : value.toList())
+            size += textSizeOf(part) + 2;
+        return size;
+    }
+    case QVariant::Map: {
+        qint64 size = 0;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            size += it.key().size() + textSizeOf(it.value()) + 2;
+        return size;
+    }
+    default:
+        return value.toString().size();
+    }
 }
 } // namespace
 
@@ -366,22 +424,34 @@ void DriveSettings::save(QSettings &settings)
     }
 }
 
-bool DriveSettings::dropForeignValues(QSettings &settings, const QString &path)
+bool DriveSettings::dropForeignValues(QSettings &settings, const QString &path, qint64 textSize)
 {
     // The program's own values are a few hundred bytes; a password hint, its
     // largest, stays far below this even escaped.
-    const int largestOwn = 256 * 1024;
-    int dropped = 0;
+    const qint64 largestOwn = 256 * 1024;
+    // Every value of another key, and one of the program's own keys far
+    // larger than it writes: both came from the drive.
+    QList<QPair<qint64, QString>> foreign;
     for (const QString &key : settings.allKeys()) {
-        const QVariant value = settings.value(key);
-        const int size = value.type() == QVariant::ByteArray ? value.toByteArray().size() : value.toString().size();
-        if (size > largestOwn) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "settings value" << key << "of" << size << "characters dropped from" << path
-                << ": the text would pass the" << MaxTextSize << "bytes it may be read back with";
-            settings.remove(key);
-            ++dropped;
-        }
+        const qint64 size = textSizeOf(settings.value(key));
+        if (!isOwnKey(key) || size > largestOwn)
+            foreign.append({size, key});
+    }
+    // The largest first, until the text would fit: as few values go as may.
+    std::sort(foreign.begin(), foreign.end(),
+              [](const QPair<qint64, QString> &a, const QPair<qint64, QString> &b) { return a.first > b.first; });
+    int dropped = 0;
+    qint64 left = textSize;
+    for (const auto &value : qAsConst(foreign)) {
+        if (left <= MaxTextSize)
+            break;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "settings value" << value.second << "of about" << value.first << "characters dropped from" << path
+            << ": the text would pass the" << MaxTextSize << "bytes it may be read back with";
+        settings.remove(value.second);
+        // Its line: the key, "=" and a line end beside the value.
+        left -= value.first + value.second.size() + 2;
+        ++dropped;
     }
     return dropped > 0;
 }
@@ -408,10 +478,12 @@ void DriveSettings::saveCopy(DriveSettingsCopy &copy)
         }
     };
     syncMirror();
-    // A text read at its cap takes no more: a value far larger than any the
-    // program writes came from the drive, and goes rather than the user's
-    // save.
-    if (text.size() > MaxTextSize && dropForeignValues(settings, path))
+    // A text read at its cap takes no more: values the program never writes
+    // (or far larger than it writes) came from the drive, and go rather than
+    // the user's save. Their sizes are measured as they stand in the text,
+    // near enough: another round takes more should one fall short (escaped
+    // bytes take more room than they count), and each takes one at least.
+    while (text.size() > MaxTextSize && dropForeignValues(settings, path, text.size()))
         syncMirror();
     if (!isWholeIni(text, settings.allKeys().size()))
         throw ZORException(QStringLiteral("cannot write file ") + path);

@@ -112,9 +112,11 @@ public:
 
 private:
     static void saveCopy(DriveSettingsCopy &copy);
-    // Removes the values no run of the program writes (far larger than any
-    // of its own); true when one went.
-    static bool dropForeignValues(QSettings &settings, const QString &path);
+    // Removes values the program does not write (another key's, or one far
+    // larger than any of its own), the largest first, until a text of
+    // `textSize` bytes would fit its cap; each with a line in the log. True
+    // when one went.
+    static bool dropForeignValues(QSettings &settings, const QString &path, qint64 textSize);
     bool decryptInto(const QString &target) const;
     void setAside(const QString &problem) const;
     void setAsideOddWorkCopy() const;

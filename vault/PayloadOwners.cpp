@@ -185,8 +185,7 @@ void PayloadOwners::removeSaved(const QStringList &payloadPaths)
 {
     if (payloadPaths.isEmpty())
         return;
-    if (g_removalSeam)
-        g_removalSeam(payloadPaths);
+    beforeRemoval(payloadPaths);
     PayloadOwners owners;
     owners.removeUnnamed(payloadPaths);
     // One that could not be removed stays listed for the sweep.
@@ -196,6 +195,12 @@ void PayloadOwners::removeSaved(const QStringList &payloadPaths)
 void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)
 {
     g_removalSeam = std::move(seam);
+}
+
+void PayloadOwners::beforeRemoval(const QStringList &payloadPaths)
+{
+    if (g_removalSeam && !payloadPaths.isEmpty())
+        g_removalSeam(payloadPaths);
 }
 
 PayloadOwners *PayloadOwners::current()

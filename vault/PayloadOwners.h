@@ -50,8 +50,12 @@ public:
     // before the save that stopped naming them, that no index names, and lets
     // the record go of all but those that could not be removed.
     static void removeSaved(const QStringList &payloadPaths);
-    // Called with the payloads removeSaved() is about to remove; for tests.
+    // Called with the payloads removeSaved() or a deletion's take-out is
+    // about to remove, once the index that stopped naming them is saved; for
+    // tests.
     static void setRemovalSeam(std::function<void(const QStringList &payloadPaths)> seam);
+    // Where the erasing of such payloads starts: runs the seam.
+    static void beforeRemoval(const QStringList &payloadPaths);
 
     // The owners of the running erasure, if one is open; ZORFile asks it
     // before it erases a payload. Nested scopes share the outermost one.

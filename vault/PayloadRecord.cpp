@@ -76,6 +76,12 @@ bool isPayloadEntry(const QString &text)
     return payloadPart(text) == text && !text.isEmpty();
 }
 
+std::function<void()> &writeSeam()
+{
+    static std::function<void()> seam;
+    return seam;
+}
+
 bool write(const QString &vaultFolder, const PayloadRecord::Entries &entries)
 {
     const QString target = PayloadRecord::path(vaultFolder);
@@ -86,6 +92,8 @@ bool write(const QString &vaultFolder, const PayloadRecord::Entries &entries)
     // The writer replaces a link at the name and never follows one on the way.
     DriveSaveFile file(target);
     file.setRoot(vaultFolder);
+    if (writeSeam())
+        file.setBeforeRename(writeSeam());
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -399,4 +407,9 @@ bool PayloadRecord::dropSettled(const QString &vaultFolder)
 {
     const QString stem = commandStem();
     return rewrite(vaultFolder, [&stem](const Entry &entry) { return entry.first == stem; });
+}
+
+void PayloadRecord::setWriteSeam(std::function<void()> seam)
+{
+    writeSeam() = std::move(seam);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The payloads a command is about to write into a vault folder, noted in a
 // file of the folder's "System Files" and brought to disk before the first of
 // them. A run killed before its save leaves payloads that no index names;
@@ -110,4 +112,8 @@ public:
     // Drops every entry but the running command's; false when the record
     // could not be rewritten (it then stays as it was).
     static bool dropSettled(const QString &vaultFolder);
+
+    // Called once a record's new file is written whole, before it takes the
+    // record's name; for tests.
+    static void setWriteSeam(std::function<void()> seam);
 };

@@ -132,7 +132,8 @@ bool UnnamedPayloads::isPayloadName(const QString &fileName)
 
 bool UnnamedPayloads::isPartialPayloadName(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.?%1\\.[A-Za-z0-9]{6}$").arg(PayloadPattern));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.?%1%2$").arg(PayloadPattern, DriveFile::temporarySuffixPattern()));
     return pattern.match(fileName).hasMatch();
 }
 
@@ -151,6 +152,11 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     // running command knows its own without a record.
     PayloadRecord::Entries record;
     if (!only) {
+        // A kill while a writer of the folder's "System Files" had its new
+        // file open leaves that file, the record's own first of all: nothing
+        // names it, and it would stay for good.
+        SystemLeftovers::cleanVaultFolder(ZORStickManager::getInstance()->mountOf(vaultFolder),
+                                          vaultFolder + QStringLiteral("/System Files"));
         QString error;
         switch (PayloadRecord::read(vaultFolder, record, &error)) {
         case PayloadRecord::State::Missing:

@@ -18,9 +18,10 @@ public:
     // same behind a "." as the file copy makes them.
     static bool isPartialPayloadName(const QString &fileName);
 
-    // Removes from `vaultFolder` (not below it) the payloads and partial
-    // payloads that its PayloadRecord lists and that no index in its "System
-    // Files" names, no item in the tree in memory names and no pending batch
+    // On a drive, first removes the new files its "System Files" writers left
+    // (SystemLeftovers::cleanVaultFolder). Then removes from `vaultFolder`
+    // (not below it) the payloads and partial payloads that its PayloadRecord
+    // lists and that no index in its "System Files" names, no item in the tree in memory names and no pending batch
     // sync holds; what a save kept of an index (".bak") keeps only those the
     // record lists by a command's stem, not those it lists by name. Only
     // when the record and every index there were read, every vault listed

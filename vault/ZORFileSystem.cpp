@@ -270,16 +270,29 @@ void ZORFileSystem::deleteItem(const QString &name)
 
 void ZORFileSystem::deleteVault(ZORItem *item)
 {
-    if (!item || !m_children.contains(item))
+    if (!takeVault(item))
         return;
+    removeIndexFiles(item);
+    destroyItems({item}, true);
+}
+
+bool ZORFileSystem::takeVault(ZORItem *item)
+{
+    if (!item || !m_children.contains(item))
+        return false;
+    removeItem(item);
+    solveDuplicateVaultName();
+    return true;
+}
+
+void ZORFileSystem::removeIndexFiles(const ZORItem *item)
+{
     // Index and backup go with the vault, so no later vault of that name reads them.
-    if (auto *vault = dynamic_cast<ZORVault *>(item)) {
+    if (const auto *vault = dynamic_cast<const ZORVault *>(item)) {
         const QString index = vault->getVaultIdxFileName();
         FileUtils::remove(index, false);
         FileUtils::remove(indexBackup(index), false);
     }
-    replaceChild(this, item);
-    solveDuplicateVaultName();
 }
 
 QString ZORFileSystem::GetTempPath() const

@@ -53,6 +53,13 @@ public:
     void deleteItem(const QString &name) override;
     // The same for this very node.
     void deleteVault(ZORItem *item);
+    // Takes this very node out of the list for a deletion, its files as they
+    // are: the caller saves the list, then removes its index files
+    // (removeIndexFiles) and frees it with its payloads. False when the item
+    // is not listed.
+    bool takeVault(ZORItem *item);
+    // Removes a vault's index and its ".bak" (plainly, without wiping).
+    static void removeIndexFiles(const ZORItem *vault);
 
     // The folder for plain working copies: the one set, else the private folder.
     virtual QString GetTempPath() const;

@@ -110,7 +110,12 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
 {
     const IdlePause pause;
     if (text.isEmpty()) {
+        // The contents take the focus when they come back; a user who erased
+        // the word is still typing in the box.
+        const bool typing = ui->qSearchLed->hasFocus();
         showFileSystemView();
+        if (typing)
+            ui->qSearchLed->setFocus(Qt::OtherFocusReason);
     } else {
         ZORSearchModel *results = ZORSearchModel::getInstance(this);
         const QList<ZORItem *> found = ZORSearchIndex::getInstance()->searchItems(text);

@@ -318,15 +318,18 @@ void PwdManagerDialog::setLook()
 }
 
 int PwdManagerDialog::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                                  QStringList buttons)
+                                  QStringList buttons, int defaultButton)
 {
     // The window goes with the lock: its running work tells and asks nothing more.
     if (closedForLock)
         return -1;
     ZORMessageBox box(icon, title, text, QMessageBox::NoButton, this);
     QList<QAbstractButton *> added;
-    for (const QString &caption : qAsConst(buttons))
+    for (const QString &caption : qAsConst(buttons)) {
         added << box.addButton(caption, QMessageBox::ActionRole);
+        if (added.size() - 1 == defaultButton)
+            box.setDefaultButton(static_cast<QPushButton *>(added.last()));
+    }
     connect(&box, &ZORMessageBox::userAction, this, &PwdManagerDialog::userAction);
     connect(this, &PwdManagerDialog::closing, &box, &QMessageBox::reject);
     {
@@ -750,8 +753,9 @@ void PwdManagerDialog::OnDeleteGroup()
                                    QStringLiteral("Deleting this group will also delete any existing sub groups and "
                                                   "accounts in it. \n Are you really sure that you want to continue?"),
                                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                    QCoreApplication::translate("MainWindowClass", " No ")});
-    // The box may have run into the lock or the window's close.
+                                    QCoreApplication::translate("MainWindowClass", " No ")},
+                                   1);
+    // The box may have run into the lock or the window's close; Enter keeps the group.
     if (answer != 0 || !database || database->getGroupIndex(group) >= database->numGroups())
         return;
     // Ids of the accounts that go: a later account may get one of them again.
@@ -885,7 +889,8 @@ void PwdManagerDialog::OnDeleteEntry()
     const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                    QStringLiteral("Do you really want to delete these accounts?"),
                                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                    QCoreApplication::translate("MainWindowClass", " No ")});
+                                    QCoreApplication::translate("MainWindowClass", " No ")},
+                                   1);
     if (answer != 0 || !database)
         return;
     QList<CListEntry *> doomed;

@@ -55,8 +55,10 @@ public:
 
     // A modal box with one button per caption (in this order); the index of
     // the caption pressed, or -1 when the box closed without one (the window
-    // closing, the lock).
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList buttons);
+    // closing, the lock). With `defaultButton`, that caption's button is the
+    // one Enter presses.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList buttons,
+                    int defaultButton = -1);
     void setStateModified(bool state);
     // Reads the enciphered store at path into the database; false when it
     // cannot be read (nothing is shown).

@@ -22,8 +22,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -457,15 +459,18 @@ private slots:
 
     // A missing payload two folders below the selection: the question names its
     // relative path; " Yes " deletes the item after the walk and saves the vault.
+    // " No " is the default: Enter keeps the item.
     void invalidPayload_data()
     {
-        QTest::addColumn<bool>("yes");
-        QTest::addRow("Yes") << true;
-        QTest::addRow("No") << false;
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("Yes") << " Yes ";
+        QTest::addRow("No") << " No ";
+        QTest::addRow("Enter") << "Enter";
     }
     void invalidPayload()
     {
-        QFETCH(bool, yes);
+        QFETCH(QString, answer);
+        const bool yes = answer == QLatin1String(" Yes ");
         QVERIFY(vault());
         auto *inner = static_cast<ZORItemContainer *>(child(static_cast<ZORItemContainer *>(child(vault(), "Sel")),
                                                             "Inner"));
@@ -478,7 +483,15 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
-        driver.expectClass("QMessageBox").click(yes ? " Yes " : " No ");
+        if (answer == QLatin1String("Enter"))
+            driver.expectClass("QMessageBox").run([](QWidget *window) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                QVERIFY(box && box->defaultButton());
+                QCOMPARE(box->defaultButton()->text(), QStringLiteral(" No "));
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            });
+        else
+            driver.expectClass("QMessageBox").click(answer);
         driver.expectClass("QMessageBox").click("OK");
         w()->on_actionDecrypt_File_triggered();
         QCOMPARE(driver.texts().value(1),

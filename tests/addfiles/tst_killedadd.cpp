@@ -1,10 +1,14 @@
+#include "../drops/DropEvents.h"
 #include "CipherKeys.h"
+#include "DriveFile.h"
 #include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
+#include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "LongWork.h"
 #include "MainWindowTestAccess.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
@@ -16,21 +20,26 @@
 #include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 // A run killed while Add File(s) puts a folder into a vault leaves payloads
@@ -44,6 +53,8 @@ namespace
 {
 const char ChildVariable[] = "TW_KILLED_ADD";
 const char ReplaceChildVariable[] = "TW_KILLED_REPLACE";
+const char TakeOutChildVariable[] = "TW_KILLED_TAKE_OUT";
+const char RecordChildVariable[] = "TW_KILLED_RECORD";
 const QString Serial = QStringLiteral("KILL0001");
 const int TreeFiles = 12;
 // A stem a killed command drew for its payload names.
@@ -86,6 +97,29 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
+}
+
+// Starts this executable's test function `function` with `variable` set to
+// `value`, and waits for it to be killed; its output.
+QByteArray runKilledChild(const char *function, const char *variable, const QString &value)
+{
+    QTemporaryDir childTemp;
+    QProcess child;
+    QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+    childEnv.insert(variable, value);
+    // Whatever the killed run leaves of its own goes with this folder.
+    childEnv.insert(QStringLiteral("TMPDIR"), childTemp.path());
+    child.setProcessEnvironment(childEnv);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        return "the child did not end: " + child.readAllStandardError().right(3000);
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    if (child.exitStatus() != QProcess::CrashExit)
+        return "the child was not killed: " + out.right(2000) + child.readAllStandardError().right(2000);
+    return out;
 }
 
 QString freshName()
@@ -397,6 +431,206 @@ private slots:
         }
         QCOMPARE(payloadsIn(area), named);
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+    }
+
+    // A run killed in a command that takes an item out, once the index that
+    // no longer names it is saved and before its payload is erased: a move
+    // out of a vault by drag and drop of a file that lies in a folder of the
+    // vault, or the deletion of the whole vault (its index already gone). The
+    // payload is in the command's record: the next login removes it.
+    void killedTakeOut_data()
+    {
+        QTest::addColumn<QString>("command");
+        // One process per row (see CMakeLists.txt).
+        QTest::newRow("dragOutOfFolder") << "drag";
+        QTest::newRow("vaultDeleted") << "delete";
+    }
+    void killedTakeOut()
+    {
+        QFETCH(QString, command);
+        const bool drag = command == QLatin1String("drag");
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {QStringLiteral("Docs")}, 2},
+                          {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
+        const QString index =
+            PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
+        QTemporaryDir target;
+
+        const QByteArray out =
+            runKilledChild("takeOutChild", TakeOutChildVariable, target.path() + QLatin1Char('|') + command);
+        const QString payload = QRegularExpression(QStringLiteral("payload: ([^\n]*)\n"))
+                                    .match(QString::fromUtf8(out))
+                                    .captured(1);
+        QVERIFY2(!payload.isEmpty(), out.constData());
+        if (drag) {
+            QCOMPARE(readAll(target.filePath(QStringLiteral("d.txt"))), QByteArray("in docs"));
+            QVERIFY(!namedBy(index).contains(payload));
+        } else {
+            QVERIFY(!DriveFile::isPresent(index));
+            QVERIFY(!DriveFile::isPresent(index + QStringLiteral(".bak")));
+        }
+        // Killed between the save and the erasing: the payload is still
+        // there, listed by its name.
+        QVERIFY(QFileInfo(area + QLatin1Char('/') + payload).isFile());
+        PayloadRecord::Entries record;
+        QCOMPARE(PayloadRecord::read(area, record), PayloadRecord::State::Read);
+        QVERIFY(PayloadRecord::listsByName(record, payload));
+        const QStringList named =
+            (drag ? namedBy(index) : QStringList()) +
+            namedBy(PreparedDrive::systemFolder(mount) + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx"));
+
+        {
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            ModalDriver none;
+            logInOn(w.get(), mount, options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            QCOMPARE(at(QStringLiteral("Home/Docs")) != nullptr, drag);
+            QVERIFY(!at(QStringLiteral("Home/Docs/d.txt")));
+            QVERIFY(at(QStringLiteral("Work/Docs")));
+        }
+        QCOMPARE(payloadsIn(area), sorted(named));
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+    }
+
+    // Run by killedTakeOut: logs in, puts d.txt into "Home/Docs", then drags
+    // it with Shift (a move) from the vault pane onto the computer pane's
+    // list of the target folder and says Yes to the deletion of the original,
+    // or deletes the vault "Home" through the Edit menu; killed once the
+    // index is saved, before the payload is erased.
+    void takeOutChild()
+    {
+        const QStringList args = qEnvironmentVariable(TakeOutChildVariable).split('|');
+        if (args.size() != 2)
+            QSKIP("run by killedTakeOut");
+        const QString target = args.at(0);
+        const bool drag = args.at(1) == QLatin1String("drag");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        logInOn(&w, mount, PreparedDrive::Options().password);
+        QVERIFY(!w.isScreenLocked());
+        QTemporaryDir scratch;
+        ZORItemContainer *docs = containerAt(QStringLiteral("Home/Docs"));
+        QVERIFY(docs);
+        ZORFile *file = addVaultFile(docs, QStringLiteral("d.txt"), "in docs", scratch.path());
+        vault(QStringLiteral("Home"))->save();
+        std::printf("payload: %s\n", qPrintable(file->GetPhysicalName()));
+        std::fflush(stdout);
+        w.resize(1200, 800);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+
+        if (drag) {
+            w.updateView(docs);
+            MainWindowTestAccess::localFileModel(&w)->setRootPath(target);
+            w.form()->computerViewStackedWidget->setCurrentIndex(0);
+            QAbstractItemView *list = w.form()->fsTreeView;
+            const QPoint free(list->viewport()->width() - 5, list->viewport()->height() - 5);
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
+            std::unique_ptr<QMimeData> mime(itemData({QStringLiteral("Home/Docs/d.txt")}));
+            dropOn(list, free, mime.get(), Qt::ShiftModifier);
+            QFAIL("the move ended without the kill");
+        }
+        w.updateView(ZORFileSystem::getInstance());
+        w.form()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemModel *model = w.form()->treeView->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (ZORFileSystemModel::itemOf(model->index(row, 0)) == vault(QStringLiteral("Home")))
+                w.form()->treeView->selectionModel()->setCurrentIndex(
+                    model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        w.form()->treeView->setFocus();
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+        QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionDeleteItem));
+        QFAIL("the deletion ended without the kill");
+    }
+
+    // A run killed while Add File(s) writes its record of payloads, before
+    // the record's new file took its name: the next start removes that new
+    // file ("payloads.pending" and six letters or digits) from the drive's
+    // "System Files", and only that: files of similar names outside that
+    // pattern stay, a link of that name goes without its target, and a file
+    // of that name in the vault folder itself (no writer's) stays.
+    void killedRecordWrite()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
+        const QString system = PreparedDrive::systemFolder(mount);
+        QTemporaryDir sources;
+        writeFixture(sources.filePath(QStringLiteral("h.txt")), "home");
+
+        const QByteArray out = runKilledChild("recordChild", RecordChildVariable, sources.path());
+        QVERIFY2(!out.startsWith("the child"), out.constData());
+        const QRegularExpression temporary(QStringLiteral("^payloads\\.pending\\.[A-Za-z0-9]{6}$"));
+        QStringList left;
+        for (const QString &name : QDir(system).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (temporary.match(name).hasMatch())
+                left << name;
+        QCOMPARE(left.size(), 1);
+        QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+
+        const QStringList similar{"payloads.pending.Ab12C", "payloads.pending.Ab12Cd.txt", "my payloads.pending.Ab12Cd",
+                                  "payloads.pending-Ab12Cd", "payloads.pendings.Ab12Cd"};
+        for (const QString &name : similar)
+            writeFixture(system + QLatin1Char('/') + name, "mine");
+        const QString outside = writeFixture(mount + QStringLiteral("/outside.txt"), "outside");
+        QVERIFY(QFile::link(outside, system + QStringLiteral("/payloads.pending.L1nk00")));
+        writeFixture(area + QStringLiteral("/payloads.pending.Ab12Cd"), "mine");
+
+        {
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            ModalDriver none;
+            logInOn(w.get(), mount, options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        for (const QString &name : qAsConst(left))
+            QVERIFY2(!DriveFile::isPresent(system + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/payloads.pending.L1nk00")));
+        QCOMPARE(readAll(outside), QByteArray("outside"));
+        for (const QString &name : similar)
+            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QCOMPARE(readAll(area + QStringLiteral("/payloads.pending.Ab12Cd")), QByteArray("mine"));
+    }
+
+    // Run by killedRecordWrite: logs in and adds h.txt into "Home" from the
+    // menu; killed once the record's new file is written, before its rename.
+    void recordChild()
+    {
+        const QString sources = qEnvironmentVariable(RecordChildVariable);
+        if (sources.isEmpty())
+            QSKIP("run by killedRecordWrite");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        logInOn(&w, mount, PreparedDrive::Options().password);
+        QVERIFY(!w.isScreenLocked());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        PayloadRecord::setWriteSeam([] { ::raise(SIGKILL); });
+        ModalDriver driver;
+        addFromMenu(&w, QStringLiteral("Home"), {sources + QStringLiteral("/h.txt")}, driver);
+        QFAIL("the add ended without the kill");
     }
 
     // Run by killedReplace: logs in on its drive, adds the files into

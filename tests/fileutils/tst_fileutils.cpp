@@ -507,7 +507,8 @@ private slots:
                                "CloudVault-SER1.idx.a1B2c3",  "SER1.zok.zZ9zZ9",
                                "filesys.zor.bak.000000",      "tempconfig.zor.Ab12Cd.eF34gH",
                                "tempconfig.zor.old",          "tempconfig.zor.abcdefg",
-                               "tempconfig.zor.unreadable.x", ".tempconfig.zor.lock.Ab12Cd"};
+                               "tempconfig.zor.unreadable.x", ".tempconfig.zor.lock.Ab12Cd",
+                               "payloads.pending.Qw12Er"};
         const QStringList theirs{"notes.zor.abcdef",
                                  "tarnwellconfig.zor",
                                  "tempconfig.zor",
@@ -517,7 +518,10 @@ private slots:
                                  "tempconfig.zor.lock",
                                  "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt",
                                  "pwd.dat.ab-cde",
-                                 "tempconfig.zorro.abcdef"};
+                                 "tempconfig.zorro.abcdef",
+                                 "payloads.pending",
+                                 "payloads.pending.Qw12E",
+                                 "payloads.pending.Qw12Er.txt"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
         QVERIFY(QFile::link(outside, folder + "/favicons.zor.L1nk00"));
@@ -536,6 +540,44 @@ private slots:
         QVERIFY(isWiped(tmp.filePath("plain"), 10));
         // ... but never the work copy it is another name of.
         QCOMPARE(readFile(folder + "/tempconfig.zor"), QByteArray(10, kOld));
+    }
+
+    // In a vault folder's "System Files" elsewhere on a drive: only the new
+    // files of the writers of what the program keeps there (indexes, their
+    // ".bak", the payload record); nothing at all behind a link.
+    void vaultFolderLeftovers()
+    {
+        QTemporaryDir drive;
+        const QString folder = drive.filePath(QStringLiteral("Work/VennoxVeltrane Vault/System Files"));
+        const QString outside = drive.filePath(QStringLiteral("outside"));
+        QVERIFY(makeFile(outside, "outside"));
+        const QStringList ours{"payloads.pending.Ab12Cd", "Work-SER1.idx.a1B2c3", "Work-SER1.idx.bak.zZ9zZ9",
+                               "CloudVault-SER1.idx.000000"};
+        const QStringList theirs{"payloads.pending",   "payloads.pending.Ab12C", "payloads.pending.Ab12Cd.x",
+                                 "Work-SER1.idx",      "Work-SER1.idx.bak",      "tempconfig.zor.Ab12Cd",
+                                 "filesys.zor.Ab12Cd", "notes.txt.Ab12Cd",       "Work-SER1.idx.unreadable"};
+        for (const QString &name : ours + theirs)
+            QVERIFY(makeFile(folder + "/" + name, "x"));
+        QVERIFY(QFile::link(outside, folder + "/payloads.pending.L1nk00"));
+
+        // Its "System Files" reached through a link: nothing there is touched.
+        const QString linked = drive.filePath(QStringLiteral("Linked"));
+        QVERIFY(QDir().mkpath(linked));
+        QVERIFY(QFile::link(QFileInfo(folder).absolutePath(), linked + QStringLiteral("/VennoxVeltrane Vault")));
+        const QString throughLink = linked + QStringLiteral("/VennoxVeltrane Vault/System Files");
+        QCOMPARE(SystemLeftovers::cleanVaultFolder(drive.path(), throughLink), 0);
+        QCOMPARE(listing(folder).size(), ours.size() + theirs.size() + 1);
+        // No drive, or no folder: nothing.
+        QCOMPARE(SystemLeftovers::cleanVaultFolder(QString(), folder), 0);
+        QCOMPARE(SystemLeftovers::cleanVaultFolder(drive.path(), folder + QStringLiteral("/none")), 0);
+
+        QCOMPARE(SystemLeftovers::cleanVaultFolder(drive.path(), folder), ours.size() + 1);
+        QStringList left = theirs;
+        left.sort();
+        QStringList found = listing(folder);
+        found.sort();
+        QCOMPARE(found, left);
+        QCOMPARE(readFile(outside), QByteArray("outside"));
     }
 
     void renameAcrossFileSystems()

@@ -71,6 +71,15 @@ const QString InUse = QStringLiteral("This file is already open or being used.")
 
 const QString WriteBackSerial = QStringLiteral("WRITEBK1");
 
+// Enter where the box has the keyboard, after a look at its default button.
+void pressEnter(QWidget *window)
+{
+    auto *box = qobject_cast<QMessageBox *>(window);
+    QVERIFY(box && box->defaultButton());
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral(" No "));
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+}
+
 QString invalidQuestion(const QString &name)
 {
     return QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
@@ -638,13 +647,15 @@ private slots:
     }
 
     // A payload missing or damaged, with nothing at the copy's path: the
-    // question; " Yes " deletes item and payload and saves the index.
+    // question; " Yes " deletes item and payload and saves the index. " No "
+    // is its default: Enter keeps the item.
     void invalidFile_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("answer"); // "-" closes the box
         QTest::addColumn<bool>("deleted");
         QTest::newRow("missing, No") << "missing" << " No " << false;
+        QTest::newRow("missing, Enter") << "missing" << "Enter" << false;
         QTest::newRow("missing, closed") << "missing" << "-" << false;
         QTest::newRow("damaged, No") << "damaged" << " No " << false;
         QTest::newRow("missing, Yes") << "missing" << " Yes " << true;
@@ -666,6 +677,8 @@ private slots:
         ModalDriver driver;
         if (answer == "-")
             driver.expectClass("QMessageBox").reject();
+        else if (answer == "Enter")
+            driver.expectClass("QMessageBox").run(pressEnter);
         else
             driver.expectClass("QMessageBox").click(answer);
         m_launcher->opened.clear();

@@ -10,6 +10,7 @@
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileSystem.h"
+#include "ZORLogger.h"
 #include "ZORStickAuthManager.h"
 #include "ui_MainWindow.h"
 #include "ui_OptionsDialog.h"
@@ -26,6 +27,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 // The time-out, password-age and Options commands after a login on a prepared
 // simulated drive, each test in a process of its own (see CMakeLists.txt).
@@ -886,14 +889,42 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // The user's settings file just under its reader's cap, one value filling
-    // it (none the program writes is that large): the Options save through
-    // the menu takes the user's values, with no box, and the file still reads.
+    // The user's settings file just under its reader's cap, filled by values
+    // the program does not write: one large value, or a large list among
+    // values each below the largest the program writes. The Options save
+    // through the menu takes the user's values, with no box; the largest
+    // foreign value went, with a line in the log, and the file still reads.
+    void optionsSettingsAtTheCap_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::newRow("oneValue") << false;
+        QTest::newRow("listAmongMidSize") << true;
+    }
     void optionsSettingsAtTheCap()
     {
-        s->options.settings = {{QStringLiteral("x"), QString(int(DriveSettings::MaxTextSize - 64), QLatin1Char('v'))}};
+        QFETCH(bool, list);
+        // "[Settings]\n", then a line of the key, "=", the value and a line
+        // end for each; 64 bytes below the cap.
+        int room = int(DriveSettings::MaxTextSize) - 64 - 11;
+        QString largest = QStringLiteral("x");
+        if (list) {
+            // A list is written as its parts joined by ", ".
+            QStringList parts;
+            for (int i = 0; i < 640; ++i)
+                parts << QString(1000, QLatin1Char('l'));
+            s->options.settings.insert(QStringLiteral("list"), parts);
+            s->options.settings.insert(QStringLiteral("a"), QString(200000, QLatin1Char('a')));
+            s->options.settings.insert(QStringLiteral("b"), QString(200000, QLatin1Char('b')));
+            room -= (4 + 2 + parts.join(QStringLiteral(", ")).size()) + 2 * (1 + 2 + 200000);
+            largest = QStringLiteral("list");
+        }
+        s->options.settings.insert(QStringLiteral("x"), QString(room - 3, QLatin1Char('v')));
+        QList<QByteArray> lines;
+        ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << line; });
         // What the login saves already takes the user's values.
-        QVERIFY(begin());
+        const bool loggedIn = begin();
+        ZORLogger::setOutputSink({});
+        QVERIFY(loggedIn);
         s->w->show();
         QVERIFY(QTest::qWaitForWindowExposed(s->w.get()));
         const QString file = s->systemFolder() + QStringLiteral("/tarnwellconfig.zor");
@@ -914,7 +945,15 @@ private slots:
         QVERIFY(QFileInfo(file).size() <= DriveSettings::maxFileSize());
         const auto saved = settingsIn(s->systemFolder());
         QCOMPARE(saved.value(QStringLiteral("Settings/encryptionMethod")).toInt(), 2);
-        QVERIFY(!saved.contains(QStringLiteral("Settings/x")));
+        QVERIFY(!saved.contains(QStringLiteral("Settings/") + largest));
+        const QByteArray dropped = "settings value \"Settings/" + largest.toLatin1() + "\"";
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&dropped](const QByteArray &line) { return line.contains(dropped); }),
+                 lines.join('\n').left(3000).constData());
+        if (list) {
+            QCOMPARE(saved.value(QStringLiteral("Settings/a")).toString().size(), 200000);
+            QCOMPARE(saved.value(QStringLiteral("Settings/b")).toString().size(), 200000);
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/DriveSettings.h"
 #include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -277,20 +278,30 @@ private slots:
 
     // Settings past what their reader takes are never written: the save
     // fails, and the work copy and the file stay as they were; just within
-    // the limit, they are written and read back. A value larger than any the
-    // program writes, which only a drive brings, goes instead of the save.
+    // the limit, they are written and read back. Values the program does not
+    // write, which only a drive brings, go instead of the save, the largest
+    // first and no more than the text needs, each with a line in the log.
     void neverPastTheCap_data()
     {
         QTest::addColumn<int>("spare"); // bytes the text leaves below the limit; negative: past it
-        QTest::addColumn<int>("values"); // how many values fill the text
-        QTest::newRow("at the limit") << 0 << 1;
-        QTest::newRow("one byte past") << -1 << 5;
-        QTest::newRow("one foreign value past") << -1 << 1;
+        QTest::addColumn<QStringList>("keys"); // the values' keys in "Settings"
+        QTest::addColumn<int>("lead");         // how many characters more the first value has than each other
+        QTest::addColumn<QStringList>("kept"); // the keys the save keeps; "refused": it fails
+        const QStringList several{"h0", "h1", "h2", "h3", "h4"};
+        QTest::newRow("at the limit") << 0 << QStringList{"h0"} << 0 << QStringList{"h0"};
+        // Keys the program writes, each value below the largest it writes.
+        QTest::newRow("own values one byte past")
+            << -1 << QStringList{"Language", "passwordhint", "doNotShowHowTo", "encryptionMethod"} << 0
+            << QStringList{"refused"};
+        QTest::newRow("one foreign value past") << -1 << QStringList{"h0"} << 0 << QStringList();
+        QTest::newRow("several foreign values past") << -1 << several << 100 << QStringList(several.mid(1));
     }
     void neverPastTheCap()
     {
         QFETCH(int, spare);
-        QFETCH(int, values);
+        QFETCH(QStringList, keys);
+        QFETCH(int, lead);
+        QFETCH(QStringList, kept);
         const DriveSettings drive(systemFolder());
         {
             const auto settings = drive.open();
@@ -301,31 +312,71 @@ private slots:
         const QByteArray file = readAll(drive.filePath());
         const QByteArray workCopy = "[Settings]\nDoNotAsk=true\n";
         QVERIFY(writeFile(drive.workCopyPath(), workCopy));
-        // "[Settings]\nDoNotAsk=true\n", then "hN=" and a line end for each
-        // value; the first takes what the others leave.
-        const int room = int(DriveSettings::MaxTextSize) - workCopy.size() - 4 * values - spare;
-        const int value = room / values + room % values;
+        // "[Settings]\nDoNotAsk=true\n", then the key, "=" and a line end for
+        // each value; the first takes what the others leave.
+        int room = int(DriveSettings::MaxTextSize) - workCopy.size() - spare;
+        for (const QString &key : keys)
+            room -= key.size() + 2;
+        const int each = (room - lead) / keys.size();
+        const int first = room - each * (keys.size() - 1);
         const auto settings = drive.open();
-        for (int i = 0; i < values; ++i)
-            settings->setValue(QStringLiteral("Settings/h%1").arg(i),
-                               QString(i == 0 ? value : room / values, QLatin1Char('h')));
-        if (spare < 0 && values > 1) {
+        for (int i = 0; i < keys.size(); ++i)
+            settings->setValue(QStringLiteral("Settings/") + keys.at(i),
+                               QString(i == 0 ? first : each, QLatin1Char('h')));
+        if (kept == QStringList{"refused"}) {
             QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
             QCOMPARE(readAll(drive.workCopyPath()), workCopy);
             drive.encryptBack();
             QCOMPARE(decipheredByFile(drive.filePath()), workCopy);
             return;
         }
+        QList<QByteArray> lines;
+        ZORLogger::setOutputSink([&lines](const QByteArray &line) { lines << line; });
         DriveSettings::save(*settings);
-        if (spare < 0) {
-            QCOMPARE(readAll(drive.workCopyPath()), workCopy);
+        ZORLogger::setOutputSink({});
+        QSettings saved(drive.workCopyPath(), QSettings::IniFormat);
+        QStringList found = saved.allKeys();
+        found.removeAll(QStringLiteral("Settings/DoNotAsk"));
+        QStringList expected;
+        for (const QString &key : kept)
+            expected << QStringLiteral("Settings/") + key;
+        found.sort();
+        QCOMPARE(found, expected);
+        QVERIFY(QFileInfo(drive.workCopyPath()).size() <= DriveSettings::MaxTextSize);
+        // A line for each value dropped, naming it.
+        QCOMPARE(lines.size(), keys.size() - kept.size());
+        for (const QByteArray &line : qAsConst(lines))
+            QVERIFY2(line.contains("Settings/h0") && line.contains("dropped"), line.constData());
+        if (spare < 0)
             return;
-        }
         QCOMPARE(QFileInfo(drive.workCopyPath()).size(), DriveSettings::MaxTextSize);
         drive.encryptBack();
         QVERIFY(QFileInfo(drive.filePath()).size() <= DriveSettings::maxFileSize());
         QVERIFY(file != readAll(drive.filePath()));
-        QCOMPARE(drive.open()->value(QStringLiteral("Settings/h0")).toString().size(), value);
+        QCOMPARE(drive.open()->value(QStringLiteral("Settings/h0")).toString().size(), first);
+    }
+
+    // A list value is measured by all its parts: one past the cap among
+    // values each below the largest the program writes goes, and only it.
+    void listPastTheCap()
+    {
+        const DriveSettings drive(systemFolder());
+        QVERIFY(writeFile(drive.workCopyPath(), "[Settings]\nDoNotAsk=true\n"));
+        const auto settings = drive.open();
+        QStringList parts;
+        for (int i = 0; i < 700; ++i)
+            parts << QString(1000, QLatin1Char('l'));
+        settings->setValue(QStringLiteral("Settings/list"), parts);
+        settings->setValue(QStringLiteral("Settings/a"), QString(200000, QLatin1Char('a')));
+        settings->setValue(QStringLiteral("Settings/b"), QString(200000, QLatin1Char('b')));
+        DriveSettings::save(*settings);
+        QVERIFY(QFileInfo(drive.workCopyPath()).size() <= DriveSettings::MaxTextSize);
+        QSettings saved(drive.workCopyPath(), QSettings::IniFormat);
+        QStringList found = saved.allKeys();
+        found.sort();
+        QCOMPARE(found, (QStringList{"Settings/DoNotAsk", "Settings/a", "Settings/b"}));
+        drive.encryptBack();
+        QCOMPARE(drive.open()->value(QStringLiteral("Settings/b")).toString().size(), 200000);
     }
 
     // A write that fails part way (the drive full, or pulled) is reported, and

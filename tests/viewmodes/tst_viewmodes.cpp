@@ -7,7 +7,9 @@
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTimer>
@@ -312,6 +314,39 @@ private slots:
         }
         QCOMPARE(contents()->getRootItem(), v);
         QVERIFY(ui()->actionAdd_Files->isEnabled());
+    }
+
+    // A word typed, erased with Backspace, another typed and Enter pressed,
+    // each key where the keyboard is: the box keeps it throughout, and the
+    // views follow every text.
+    void searchKeepsTheKeyboard()
+    {
+        QVERIFY(s->activate());
+        QLineEdit *box = ui()->qSearchLed;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(box->hasFocus());
+        const auto keys = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        keys(QStringLiteral("ap"));
+        QCOMPARE(shownNames(ui()->treeView->model()), QStringList{"apples"});
+        key(Qt::Key_Backspace);
+        QStringList found = shownNames(ui()->treeView->model());
+        found.sort();
+        QCOMPARE(found, (QStringList{"Abacus", "Alpha", "about", "apples"}));
+        key(Qt::Key_Backspace);
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->hasFocus());
+        QCOMPARE(ui()->treeView->model(), contents());
+        QCOMPARE(contents()->getRootItem(), v);
+
+        keys(QStringLiteral("ab"));
+        key(Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("ab"));
+        QVERIFY(box->hasFocus());
+        found = shownNames(ui()->treeView->model());
+        found.sort();
+        QCOMPARE(found, (QStringList{"Abacus", "about"}));
+        QCOMPARE(ui()->treeView->model()->objectName(), QStringLiteral("ZORSearchModel"));
     }
 };
 
