@@ -506,8 +506,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     for (const QString &name : notes) {
         WorkingCopyNote note;
         bool readable = false;
-        if (ours(folder.filePath(name), &note, &readable) && readable && isPlainName(note.copyName)) {
-            const QString copy = WorkingCopyNote::copyFolderOf(folder.filePath(name)) + QLatin1Char('/') + note.copyName;
+        const QString notePath = folder.filePath(name);
+        if (ours(notePath, &note, &readable) && readable && isPlainName(note.copyName)) {
+            const QString copy = WorkingCopyNote::copyFolderOf(notePath) + QLatin1Char('/') + note.copyName;
             firstLook.insert(copy, CopyState::of(copy));
         }
     }

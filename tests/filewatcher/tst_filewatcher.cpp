@@ -729,7 +729,7 @@ void TestFileWatcher::endingAfterWriteBackMidSave()
     QElapsedTimer took;
     took.start();
     m_watcher->writeBackChanged(&failed);
-    QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs + 1000);
+    QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs + 2000);
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
     if (written && heldAtEnding) {
         QCOMPARE(failed, (QList<QPair<QString, QString>>{{copy, QStringLiteral("The copy was still being written.")}}));

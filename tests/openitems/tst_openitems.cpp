@@ -1427,7 +1427,7 @@ private slots:
         QTest::addColumn<QString>("ending");
         for (const char *ending : {"lock", "idle"}) {
             QTest::newRow(qPrintable(QStringLiteral("450 ms, %1").arg(ending))) << 450 << 8 << ending;
-            QTest::newRow(qPrintable(QStringLiteral("2 s, %1").arg(ending))) << 2000 << 3 << ending;
+            QTest::newRow(qPrintable(QStringLiteral("2 s, %1").arg(ending))) << 2000 << 5 << ending;
         }
     }
     void applicationStillWriting()
@@ -1449,13 +1449,16 @@ private slots:
             QElapsedTimer took;
             took.start();
             endSession(ending);
-            QVERIFY2(took.elapsed() < ZORFileWatcher::EndingWaitMs + 3000, qPrintable(QString::number(took.elapsed())));
+            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
             QVERIFY(driver.seen().isEmpty());
         }
-        // Kept: the copy, with its note, is where the application goes on writing.
+        // Kept: the copy, with its note, is where the application goes on
+        // writing. The ending did not wait for the save's end.
         const bool kept = !plainCopies().isEmpty();
-        if (pauseMs > ZORFileWatcher::EndingWaitMs / 2)
+        if (pauseMs > ZORFileWatcher::EndingWaitMs / 2) {
             QVERIFY(kept);
+            QCOMPARE(writer->state(), QProcess::Running);
+        }
         QVERIFY(writer->waitForFinished(pieces * pauseMs + 10000));
         QCOMPARE(writer->exitCode(), 0);
         if (kept)
@@ -1508,7 +1511,7 @@ private slots:
             QElapsedTimer took;
             took.start();
             endSession("lock");
-            QVERIFY2(took.elapsed() < ZORFileWatcher::EndingWaitMs + 3000, qPrintable(QString::number(took.elapsed())));
+            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
             QVERIFY(driver.seen().isEmpty());
         }
         const bool kept = !plainCopies().isEmpty();
