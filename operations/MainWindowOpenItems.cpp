@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "OpenWriters.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "WorkingCopyNote.h"
@@ -29,7 +30,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QUuid>
 
@@ -478,24 +481,48 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     };
     QList<Written> written;
     QStringList kept;
-    for (const QString &name : notes) {
-        const QString notePath = folder.filePath(name);
+    // Whether a note's copy folder is one to settle here; `readable` when
+    // its note tells what the copy belongs to.
+    const auto ours = [&](const QString &notePath, WorkingCopyNote *note, bool *readable) {
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
         const QFileInfo folderInfo(copyFolder);
         // Only the program's own copy folders, never through a link.
         if (QFileInfo(notePath).isSymLink() || !WorkingCopyNote::isCopyFolderName(folderInfo.fileName()) ||
             folderInfo.isSymLink() || (folderInfo.exists() && !folderInfo.isDir()))
-            continue;
+            return false;
         // Copies of this session (a lock still waiting for work to end) are
         // the watcher's.
         const QStringList copies = QDir(copyFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         if (std::any_of(copies.cbegin(), copies.cend(), [&](const QString &copy) {
                 return fileWatcher && fileWatcher->isBeingWatched(copyFolder + QLatin1Char('/') + copy);
             }))
-            continue;
+            return false;
+        *readable = note->read(notePath) && note->copyComplete();
+        return !oneItem || (*readable && note->payloadName == payloadName && note->names(onlyVault));
+    };
+    // An application may still be writing a copy, in pieces with pauses
+    // between them: every copy is looked at twice, a settle time apart (one
+    // wait for them all), and one that changed meanwhile, or that a process
+    // still holds open for writing, is not taken.
+    QHash<QString, CopyState> firstLook;
+    for (const QString &name : notes) {
         WorkingCopyNote note;
-        const bool readable = note.read(notePath) && note.copyComplete();
-        if (oneItem && (!readable || note.payloadName != payloadName || !note.names(onlyVault)))
+        bool readable = false;
+        const QString notePath = folder.filePath(name);
+        if (ours(notePath, &note, &readable) && readable && isPlainName(note.copyName)) {
+            const QString copy = WorkingCopyNote::copyFolderOf(notePath) + QLatin1Char('/') + note.copyName;
+            firstLook.insert(copy, CopyState::of(copy));
+        }
+    }
+    if (!firstLook.isEmpty())
+        QThread::msleep(ZORFileWatcher::SettleMs);
+    const QSet<QString> writing = OpenWriters::current()->heldForWriting(firstLook.keys());
+    for (const QString &name : notes) {
+        const QString notePath = folder.filePath(name);
+        const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
+        WorkingCopyNote note;
+        bool readable = false;
+        if (!ours(notePath, &note, &readable))
             continue;
         if (!readable) {
             // Nothing tells where an edit would go: the item keeps what it
@@ -509,32 +536,37 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
         const QFileInfo info(copy);
         QString item = note.itemPath.join(QLatin1Char('/'));
-        if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink() || note.copyUnchanged(copy)) {
+        if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink()) {
             wipeLeftCopy(copyFolder, notePath);
             continue;
         }
-
         ZORVault *vault = notedVault(note);
-        if (!vault) {
-            logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
-            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
-            continue;
-        }
-        item = vault->GetDisplayName() + QLatin1Char('/') + item;
-        ZORItemContainer *container = nullptr;
-        ZORFile *file = notedFile(note, vault, &container);
-        const auto kind = ZOREncryptionTypes(vault->GetVaultType());
-        // Taken only once it has held still: the application that saved it
-        // may still be writing.
-        const CopyState looked = CopyState::of(copy);
-        QThread::msleep(ZORFileWatcher::SettleMs);
-        if (looked.known() && CopyState::of(copy) != looked) {
+        if (vault)
+            item = vault->GetDisplayName() + QLatin1Char('/') + item;
+        // Still being written: neither taken nor wiped, even when it is as its
+        // item last took it (a save may be between two pieces), and kept for
+        // a later login.
+        const CopyState looked = firstLook.value(copy);
+        if (writing.contains(copy) || (looked.known() && CopyState::of(copy) != looked)) {
             logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
             kept << QStringLiteral("%1: %2").arg(
                 FormMirror::ownOrder(item),
                 QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
             continue;
         }
+        if (note.copyUnchanged(copy)) {
+            wipeLeftCopy(copyFolder, notePath);
+            continue;
+        }
+
+        if (!vault) {
+            logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
+            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            continue;
+        }
+        ZORItemContainer *container = nullptr;
+        ZORFile *file = notedFile(note, vault, &container);
+        const auto kind = ZOREncryptionTypes(vault->GetVaultType());
         try {
             if (file && note.itemUnchanged(file)) {
                 // Under a name of its own: the old payload stays whole until the

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +79,7 @@ bool readList(QDataStream &in, qint64 bodySize, QStringList *list)
 
 // The SHA-256 of a whole open file, read from its start without moving its
 // offset; empty when it cannot be read.
-QByteArray digestOfDescriptor(int fd)
+QByteArray digestOfDescriptor(int fd, const QDeadlineTimer &deadline)
 {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
@@ -95,6 +96,8 @@ QByteArray digestOfDescriptor(int fd)
         if (!EVP_DigestUpdate(context.get(), buffer.constData(), size_t(n)))
             return QByteArray();
         at += n;
+        if (deadline.hasExpired())
+            return QByteArray();
     }
     QByteArray digest(DigestSize, Qt::Uninitialized);
     unsigned int length = 0;
@@ -112,24 +115,29 @@ qint64 nanoseconds(const struct timespec &t)
 
 CopyState CopyState::of(const QString &path)
 {
+    return of(path, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+CopyState CopyState::of(const QString &path, const QDeadlineTimer &deadline)
+{
     int fd = -1;
     do
         fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return CopyState();
-    const CopyState state = ofDescriptor(fd);
+    const CopyState state = ofDescriptor(fd, deadline);
     ::close(fd);
     return state;
 }
 
-CopyState CopyState::ofDescriptor(int fd)
+CopyState CopyState::ofDescriptor(int fd, const QDeadlineTimer &deadline)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return CopyState();
     CopyState state;
-    state.digest = digestOfDescriptor(fd);
+    state.digest = digestOfDescriptor(fd, deadline);
     if (state.digest.isEmpty())
         return CopyState();
     // The status taken before the bytes were read: a save that ends during
@@ -414,5 +422,5 @@ QByteArray WorkingCopyNote::digestOf(const QString &path)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return QByteArray();
-    return digestOfDescriptor(source.handle());
+    return digestOfDescriptor(source.handle(), QDeadlineTimer(QDeadlineTimer::Forever));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,10 @@ struct CopyState {
     // The file at `path` as it is now; unknown when it cannot be read or is
     // no regular file.
     static CopyState of(const QString &path);
+    // The same, unknown when its bytes cannot all be read before `deadline`.
+    static CopyState of(const QString &path, const QDeadlineTimer &deadline);
     // The same, read from a descriptor (its position is left where it was).
-    static CopyState ofDescriptor(int fd);
+    static CopyState ofDescriptor(int fd, const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 };
 
 // What a plain working copy belongs to, kept beside its folder in the private

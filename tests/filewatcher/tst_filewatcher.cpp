@@ -5,6 +5,7 @@
 #include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
 #include "platform/MainWindowState.h"
+#include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStickManager.h"
 #include "vault/PayloadOwners.h"
@@ -130,6 +131,19 @@ public:
     }
 };
 
+// Which files a process holds open for writing, as a test says.
+struct HeldFiles : OpenWriters {
+    QSet<QString> held;
+    QSet<QString> heldForWriting(const QStringList &paths) const override
+    {
+        QSet<QString> found;
+        for (const QString &path : paths)
+            if (held.contains(path))
+                found.insert(path);
+        return found;
+    }
+};
+
 } // namespace
 
 class TestFileWatcher : public QObject
@@ -154,6 +168,8 @@ private slots:
     void saveDuringWriteBack();
     void endingTakesStillCopy_data();
     void endingTakesStillCopy();
+    void endingAfterWriteBackMidSave_data();
+    void endingAfterWriteBackMidSave();
     void vanishedCopy_data();
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
@@ -667,6 +683,64 @@ void TestFileWatcher::endingTakesStillCopy()
     // A copy still being written holds the edit: it stays, with its note.
     // What is gone leaves nothing to keep.
     QCOMPARE(m_watcher->unsavedCopies(), editor == "endless" ? QStringList{copy} : QStringList());
+}
+
+// A write-back during the session read the copy while its application held
+// it open for writing, maybe between two pieces of a save. An ending while it
+// is still held does not wipe it, though it is as the item took it: it is
+// kept, with its note, as a copy still being written. Let go, or never
+// written into while held, it is wiped as before.
+void TestFileWatcher::endingAfterWriteBackMidSave_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("heldAtEnding");
+
+    QTest::newRow("written back while held, still held") << true << true;
+    QTest::newRow("written back while held, let go") << true << false;
+    QTest::newRow("held, never written") << false << true;
+}
+
+void TestFileWatcher::endingAfterWriteBackMidSave()
+{
+    QFETCH(bool, written);
+    QFETCH(bool, heldAtEnding);
+
+    const auto writers = std::make_shared<HeldFiles>();
+    OpenWriters::setCurrent(writers);
+    const auto restore = qScopeGuard([] { OpenWriters::setCurrent(nullptr); });
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    const QString copy = copyOf(file);
+    const QString notePath = WorkingCopyNote::pathFor(m_dir->path());
+    m_watcher->removeFile(copy);
+    WorkingCopyNote::of(file, qobject_cast<ZORVault *>(root()->getItem("Vault")), copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+    writers->held = {copy};
+    QByteArray taken = "original\n";
+    if (written) {
+        taken = "first piece of a save\n";
+        QVERIFY(writeInPlace(copy, taken, true));
+        QTRY_COMPARE(plainPayload(file), taken);
+    }
+    if (!heldAtEnding)
+        writers->held.clear();
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+
+    QList<QPair<QString, QString>> failed;
+    QElapsedTimer took;
+    took.start();
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs + 2000);
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    if (written && heldAtEnding) {
+        QCOMPARE(failed, (QList<QPair<QString, QString>>{{copy, QStringLiteral("The copy was still being written.")}}));
+        QCOMPARE(m_watcher->unsavedCopies(), QStringList{copy});
+    } else {
+        QVERIFY(failed.isEmpty());
+        QVERIFY(m_watcher->unsavedCopies().isEmpty());
+        // Nothing waited for.
+        QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs);
+    }
+    QCOMPARE(plainPayload(file), taken);
 }
 
 void TestFileWatcher::vanishedCopy_data()

@@ -31,6 +31,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -1393,6 +1394,235 @@ private slots:
         auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
         QVERIFY(item);
         QCOMPARE(plainOf(item, 2), save);
+    }
+
+private:
+    // The application, another process, that writes `content` into the copy
+    // as `mode` says (see tests/openwriters/copywriter.cpp); started once its
+    // first piece is there.
+    std::unique_ptr<QProcess> application(const QString &mode, const QString &copy, const QByteArray &content,
+                                          int pieces, int pauseMs)
+    {
+        const QString source = writeFixture(m_dir.filePath(QUuid::createUuid().toString(QUuid::Id128)), content);
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(TW_COPY_WRITER),
+                       {mode, copy, source, QString::number(pieces), QString::number(pauseMs)});
+        if (!process->waitForReadyRead(10000) || !process->readAll().startsWith("ready"))
+            return nullptr;
+        return process;
+    }
+    static QByteArray streamedSave(int size)
+    {
+        QByteArray save(size, 'w');
+        for (int at = 0; at < size; at += 64)
+            save.replace(at, 8, QByteArray::number(at).rightJustified(8, '0'));
+        save.replace(save.size() - 4, 4, " end");
+        return save;
+    }
+    static QString keptAtLock(const QString &name)
+    {
+        return QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe copy "
+                              "was still being written.\nThe edited copy is kept; the next login writes it back.")
+            .arg(name);
+    }
+
+private slots:
+    // An application writing its save in pieces, the copy held open, with
+    // pauses longer than the settle time, ended by the lock or the idle
+    // time-out right after its first piece: the ending waits a few seconds
+    // at most; the save is never taken cut. After the next login the item
+    // holds the whole save, whether it went in at the lock or was kept (and
+    // the user told).
+    void applicationStillWriting_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<QString>("ending");
+        for (const char *ending : {"lock", "idle"}) {
+            QTest::newRow(qPrintable(QStringLiteral("450 ms, %1").arg(ending))) << 450 << 8 << ending;
+            QTest::newRow(qPrintable(QStringLiteral("2 s, %1").arg(ending))) << 2000 << 5 << ending;
+        }
+    }
+    void applicationStillWriting()
+    {
+        QFETCH(int, pauseMs);
+        QFETCH(int, pieces);
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("streamed %1 ms at %2.txt").arg(pauseMs).arg(ending);
+        ZORFile *file = addItem("Private/Docs", name, "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(watcher()->isBeingWatched(copy));
+        const QByteArray save = streamedSave(16 << 10);
+        const std::unique_ptr<QProcess> writer = application("pieces", copy, save, pieces, pauseMs);
+        QVERIFY(writer);
+        {
+            ModalDriver driver;
+            QElapsedTimer took;
+            took.start();
+            endSession(ending);
+            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+            QVERIFY(driver.seen().isEmpty());
+        }
+        // Kept: the copy, with its note, is where the application goes on
+        // writing. The ending did not wait for the save's end.
+        const bool kept = !plainCopies().isEmpty();
+        if (pauseMs > ZORFileWatcher::EndingWaitMs / 2) {
+            QVERIFY(kept);
+            QCOMPARE(writer->state(), QProcess::Running);
+        }
+        QVERIFY(writer->waitForFinished(pieces * pauseMs + 10000));
+        QCOMPARE(writer->exitCode(), 0);
+        if (kept)
+            QCOMPARE(readAll(copy), save);
+        ModalDriver driver;
+        if (kept)
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), kept ? QStringList{keptAtLock(name)} : QStringList());
+        QCOMPARE(plainCopies(), QStringList());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), save);
+    }
+
+    // Applications that never finish: one writing for ever, one holding the
+    // copy open for writing and writing nothing, one closing and opening the
+    // copy again between pieces. The lock's wait ends within a few seconds;
+    // nothing is taken cut and no plain copy is left but in the private
+    // folder, where one still being written stays with its note.
+    void applicationNeverDone_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("writes for ever") << "forever";
+        QTest::newRow("holds it, never writes") << "write";
+        QTest::newRow("reopens between pieces") << "reopen";
+    }
+    void applicationNeverDone()
+    {
+        QFETCH(QString, mode);
+        QVERIFY(session());
+        const QString name = QStringLiteral("never done %1.txt").arg(mode);
+        ZORFile *file = addItem("Private/Docs", name, "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        const QByteArray save = streamedSave(24 << 10);
+        std::unique_ptr<QProcess> writer;
+        if (mode == "write") {
+            writer = std::make_unique<QProcess>();
+            writer->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
+            QVERIFY(writer->waitForReadyRead(10000));
+        } else {
+            writer = application(mode, copy, save, 6, 150);
+        }
+        QVERIFY(writer);
+        {
+            ModalDriver driver;
+            QElapsedTimer took;
+            took.start();
+            endSession("lock");
+            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+            QVERIFY(driver.seen().isEmpty());
+        }
+        const bool kept = !plainCopies().isEmpty();
+        if (mode == "forever") {
+            QVERIFY(kept);
+            QVERIFY(QFileInfo(note).isFile());
+        } else if (mode == "write") {
+            // Nothing written: wiped as any copy the item holds.
+            QVERIFY(!kept);
+        }
+        if (mode == "reopen")
+            QVERIFY(writer->waitForFinished(10000));
+        writer->kill();
+        writer->waitForFinished(10000);
+        // What the application left, once it has gone; its own last save
+        // where it ended by itself.
+        const QByteArray left = kept ? readAll(copy) : QByteArray();
+        if (mode == "reopen" && kept)
+            QCOMPARE(left, save);
+        for (const QString &plain : plainCopies())
+            QVERIFY(FileUtils::liesUnder(MainWindow::tempPath + QLatin1Char('/') + plain, MainWindow::tempPath));
+        ModalDriver driver;
+        if (kept)
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), kept ? QStringList{keptAtLock(name)} : QStringList());
+        QCOMPARE(plainCopies(), QStringList());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), mode == "write" ? QByteArray("first version\n") : kept ? left : save);
+    }
+
+    // A copy left with its note while its application still holds it: the
+    // login's check takes it when the application only reads it; one held
+    // open for writing, between two pieces of a save, is kept and the user
+    // told, and a later login puts the whole save in.
+    void leftCopyHeldOpen_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("writing in pieces") << "pieces";
+        QTest::newRow("reading only") << "read";
+    }
+    void leftCopyHeldOpen()
+    {
+        QFETCH(QString, mode);
+        QVERIFY(session());
+        const QString name = QStringLiteral("left %1.txt").arg(mode);
+        ZORFile *file = addItem("Private/Docs", name, "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        watcher()->removeFile(copy);
+        w()->on_actionLock_triggered();
+        const QByteArray save = streamedSave(12 << 10);
+        std::unique_ptr<QProcess> holder;
+        if (mode == "read") {
+            QVERIFY(writeFile(copy, save));
+            holder = std::make_unique<QProcess>();
+            holder->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
+            QVERIFY(holder->waitForReadyRead(10000));
+        } else {
+            holder = application(mode, copy, save, 3, 1500);
+            QVERIFY(holder);
+        }
+        {
+            ModalDriver driver;
+            if (mode == "pieces")
+                driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+            QVERIFY(item);
+            if (mode == "read") {
+                QVERIFY(driver.seen().isEmpty());
+                QCOMPARE(plainOf(item, 2), save);
+                QCOMPARE(plainCopies(), QStringList());
+                holder->kill();
+                holder->waitForFinished(10000);
+                return;
+            }
+            QCOMPARE(driver.texts(),
+                     QStringList{QStringLiteral("Edits left when the program ended unexpectedly could not be "
+                                                "written into their vaults. Each edited copy is kept, and the next "
+                                                "login tries again:\nPrivate/Docs/%1: The copy was still being "
+                                                "written.")
+                                     .arg(name)});
+            QCOMPARE(plainOf(item, 2), QByteArray("before"));
+            QVERIFY(QFileInfo(note).isFile());
+        }
+        QVERIFY(holder->waitForFinished(10000));
+        w()->on_actionLock_triggered();
+        QVERIFY(login());
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(note));
+        auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(again);
+        QCOMPARE(plainOf(again, 2), save);
     }
 
     // A copy its application deleted, or put a folder in place of, at the

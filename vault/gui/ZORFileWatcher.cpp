@@ -1,6 +1,7 @@
 #include "ZORFileWatcher.h"
 
 #include "platform/FileUtils.h"
+#include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
 #include "vault/PayloadOwners.h"
 #include "vault/PayloadRecord.h"
@@ -63,6 +64,33 @@ Standing standingAt(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Standing::Missing : Standing::File;
     return S_ISREG(st.st_mode) ? Standing::File : Standing::Other;
+}
+
+// One look at a copy while an ending waits for it to hold still: its size
+// and time, and its digest too where they are those of the last look (a copy
+// still growing is not read through at every look). Unknown when it is no
+// regular file.
+CopyState lookAt(const QString &path, const CopyState &last, const QDeadlineTimer &deadline)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return CopyState();
+    CopyState look;
+    look.size = qint64(st.st_size);
+    look.modifiedNSecs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (look.size != last.size || look.modifiedNSecs != last.modifiedNSecs)
+        return look;
+    const CopyState read = CopyState::of(path, deadline);
+    // Not readable, or no time left to read it: its size and time tell.
+    return read.known() ? read : look;
+}
+
+// Two looks a settle time apart saw the same copy: the same size and time,
+// and the same bytes where both were read.
+bool sameLook(const CopyState &before, const CopyState &now)
+{
+    return now.size >= 0 && now.size == before.size && now.modifiedNSecs == before.modifiedNSecs &&
+           (before.digest.isEmpty() || now.digest.isEmpty() || before.digest == now.digest);
 }
 
 QString goneText()
@@ -150,7 +178,8 @@ void ZORFileWatcher::discard(const QString &path)
     if (!m_files.contains(path) && !m_dropped.contains(path))
         return;
     const QPointer<ZORFile> file = m_files.value(path);
-    if (file && attachedVault(file) && !m_busy.contains(path) && changedSinceWriteBack(path)) {
+    if (file && attachedVault(file) && !m_busy.contains(path) &&
+        (changedSinceWriteBack(path) || m_takenMidSave.contains(path))) {
         stopChecks(path);
         // A failure keeps the copy: it is the one place the edit exists.
         if (writeBackSettled(path, nullptr) != Outcome::Written)
@@ -172,6 +201,7 @@ void ZORFileWatcher::discard(const QString &path)
     m_ties.remove(path);
     m_untied.remove(path);
     m_waiting.remove(path);
+    m_takenMidSave.remove(path);
 }
 
 void ZORFileWatcher::removeFile(const QString &path)
@@ -188,6 +218,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_ties.remove(path);
     m_untied.remove(path);
     m_waiting.remove(path);
+    m_takenMidSave.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -230,6 +261,7 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     m_dropped.clear();
     m_changedWhileBusy.intersect(staying);
     m_untied.intersect(staying);
+    m_takenMidSave.intersect(staying);
     m_waiting = staying;
 }
 
@@ -254,7 +286,7 @@ void ZORFileWatcher::wipe(const QString &path)
         FileUtils::remove(note, false);
 }
 
-bool ZORFileWatcher::changedSinceWriteBack(const QString &path) const
+bool ZORFileWatcher::changedSinceWriteBack(const QString &path, const QDeadlineTimer &deadline) const
 {
     if (!QFileInfo::exists(path))
         return false;
@@ -266,8 +298,12 @@ bool ZORFileWatcher::changedSinceWriteBack(const QString &path) const
         (qint64(st.st_size) != written.size ||
          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != written.modifiedNSecs))
         return true;
-    const CopyState now = CopyState::of(path);
-    // One that cannot be read now is tried: the write-back says why it fails.
+    const CopyState now = CopyState::of(path, deadline);
+    // No time left to read it through: the same size and time to the
+    // nanosecond. One that cannot be read now is tried: the write-back says
+    // why it fails.
+    if (!now.known() && deadline.hasExpired())
+        return false;
     return !now.known() || now != written;
 }
 
@@ -278,7 +314,8 @@ QStringList ZORFileWatcher::unsavedCopies() const
         const QString &path = it.key();
         // Nothing at the name, or a folder there, holds no edit to keep.
         if (m_notes.contains(path) && standingAt(path) == Standing::File &&
-            (m_busy.contains(path) || m_failures.contains(path) || changedSinceWriteBack(path)))
+            (m_busy.contains(path) || m_failures.contains(path) || m_takenMidSave.contains(path) ||
+             changedSinceWriteBack(path)))
             unsaved << path;
     }
     return unsaved;
@@ -286,6 +323,8 @@ QStringList ZORFileWatcher::unsavedCopies() const
 
 void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bool vaultsGo)
 {
+    // The whole wait of an ending, the digests that tell a changed copy included.
+    const QDeadlineTimer deadline(EndingWaitMs);
     QStringList changed;
     const QStringList paths = m_files.keys();
     for (const QString &path : paths) {
@@ -313,21 +352,25 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
         // A copy not there is looked for while the others settle: an
         // application that saves by renaming a new file over the copy leaves
         // it missing for a moment.
-        if (standingAt(path) == Standing::File && !changedSinceWriteBack(path))
+        // One last taken while an application held it open for writing may
+        // have been taken between two pieces of a save: looked at again.
+        if (standingAt(path) == Standing::File && !m_takenMidSave.contains(path) &&
+            !changedSinceWriteBack(path, deadline))
             continue;
         stopChecks(path);
         if (!vaultsGo && waitedForCommand(path))
             continue;
         changed << path;
     }
-    writeBackStill(changed, failed);
+    writeBackStill(changed, failed, deadline);
 }
 
 ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QString *failure)
 {
     QList<QPair<QString, QString>> failed;
     const QPointer<ZORFileWatcher> self(this);
-    const QStringList written = writeBackStill({path}, failure ? &failed : nullptr);
+    const QStringList written =
+        writeBackStill({path}, failure ? &failed : nullptr, QDeadlineTimer(EndingWaitMs));
     if (!self)
         return Outcome::Failed;
     if (failure && !failed.isEmpty())
@@ -335,7 +378,8 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QS
     return written.contains(path) ? Outcome::Written : Outcome::Failed;
 }
 
-QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed)
+QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed,
+                                           const QDeadlineTimer &deadline)
 {
     QStringList written;
     if (paths.isEmpty())
@@ -343,15 +387,17 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
     const QPointer<ZORFileWatcher> self(this);
     // An application may write its save in pieces with pauses between them,
     // and a read that falls into a pause sees the same bytes before and
-    // after: only a copy that held still for a settle time is a whole save.
-    // No event loop may run here (a lock or the end is under way).
+    // after: only a copy that held still for a settle time, and that no
+    // process holds open for writing any more, is a whole save. No event
+    // loop may run here (a lock or the end is under way).
     QHash<QString, CopyState> looked;
     for (const QString &path : qAsConst(paths))
-        looked.insert(path, CopyState::of(path));
+        looked.insert(path, lookAt(path, CopyState(), deadline));
     QElapsedTimer waited;
     waited.start();
     while (!paths.isEmpty()) {
         QThread::msleep(SettleMs);
+        const QSet<QString> writing = OpenWriters::current()->heldForWriting(paths);
         QStringList changing;
         for (const QString &path : qAsConst(paths)) {
             // Gone meanwhile (the error box of a write-back runs its own
@@ -365,10 +411,17 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
                     return written;
                 continue;
             }
-            const CopyState now = CopyState::of(path);
-            if (standing != Standing::File || now != looked.value(path)) {
-                looked.insert(path, now);
+            const CopyState now = lookAt(path, looked.value(path), deadline);
+            const bool still = standing == Standing::File && sameLook(looked.value(path), now);
+            looked.insert(path, now);
+            if (!still || writing.contains(path)) {
                 changing << path;
+                continue;
+            }
+            // Its writer has let go of a copy the item holds already.
+            if (!changedSinceWriteBack(path, deadline)) {
+                m_takenMidSave.remove(path);
+                written << path;
                 continue;
             }
             QString failure;
@@ -379,17 +432,18 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
                 written << path;
             } else if (outcome == Outcome::Moved) {
                 // Changed while it was read: one more settle time.
-                looked.insert(path, CopyState::of(path));
+                looked.insert(path, lookAt(path, CopyState(), deadline));
                 changing << path;
             } else if (failed) {
                 failed->append(qMakePair(path, failure));
             }
         }
         paths = changing;
-        if (waited.elapsed() + SettleMs > EndingWaitMs)
+        if (deadline.remainingTime() < SettleMs)
             break;
     }
-    // Still changing after the wait: never taken cut.
+    // Still changing, or still held open for writing, after the wait: never
+    // taken cut.
     for (const QString &path : qAsConst(paths)) {
         if (!m_files.contains(path))
             continue;
@@ -593,6 +647,14 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     const QString note = m_notes.value(path);
     if (!failed && !moved && file)
         tie(path, file);
+    // Read while an application held it open for writing: maybe between two
+    // pieces of its save, which an ending then waits for.
+    if (!failed && !moved) {
+        if (OpenWriters::current()->heldForWriting({path}).contains(path))
+            m_takenMidSave.insert(path);
+        else
+            m_takenMidSave.remove(path);
+    }
     if (!failed && !moved && file && read.known()) {
         m_written.insert(path, read);
         if (!note.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -92,7 +93,8 @@ public:
     static constexpr int SettleMs = 300;
     // How long a write-back that may not wait for notices (a lock, the end,
     // a reopening) waits at most for copies to hold still over two looks a
-    // settle time apart; one still changing then is not taken.
+    // settle time apart with no process holding them open for writing, the
+    // digests of the looks included; one still changing then is not taken.
     static constexpr int EndingWaitMs = 4000;
 
 private slots:
@@ -119,17 +121,21 @@ private:
     // held still, or reported with `failure` (or a box) as still changing.
     Outcome writeBackSettled(const QString &path, QString *failure);
     // Writes back each of `paths` once it has held still (the same size, time
-    // and digest over two looks a settle time apart), waiting no longer than
-    // EndingWaitMs for them all. A copy still changing then, or gone, is not
-    // taken: it is added to `failed` with the reason (or shown in a box).
-    // Returns the paths written back.
-    QStringList writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed);
+    // and digest over two looks a settle time apart, and no process holding it
+    // open for writing), waiting no longer than `deadline` for them all. A
+    // copy still changing then, or gone, is not taken: it is added to
+    // `failed` with the reason (or shown in a box). Returns the paths written
+    // back, and those the item holds already.
+    QStringList writeBackStill(QStringList paths, QList<QPair<QString, QString>> *failed,
+                               const QDeadlineTimer &deadline);
     // Records why a copy was not taken, and tells it; false when the watcher
     // went while its box was shown.
     bool notTaken(const QString &path, const QString &reason, QList<QPair<QString, QString>> *failed);
     // Whether the copy differs from what the item last took of it: size,
-    // time to the nanosecond, or content.
-    bool changedSinceWriteBack(const QString &path) const;
+    // time to the nanosecond, or content (while `deadline` leaves time to
+    // read it; after that the same size and time count as unchanged).
+    bool changedSinceWriteBack(const QString &path,
+                               const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever)) const;
     // Saves the index naming the file's new payload (`oldPayload` goes once
     // it is saved and no index names it); throws when it was not written.
     void saveIndex(ZORFile *file, ZORVault *vault, const QString &oldPayload);
@@ -183,5 +189,7 @@ private:
     QSet<QString> m_untied;
     // Copies whose edit waits for a running command's saves.
     QSet<QString> m_waiting;
+    // Copies last written back while a process held them open for writing.
+    QSet<QString> m_takenMidSave;
     SaveRoad m_saveRoad;
 };

@@ -1,0 +1,99 @@
+// An application holding a file open, for the tests: another process, so that
+// what the program reads of /proc is what it reads of a real one.
+//
+//   tw_copywriter pieces  <file> <source> <pieces> <pauseMs>  one save in pieces, the file held open throughout
+//   tw_copywriter reopen  <file> <source> <pieces> <pauseMs>  the same, closed and opened again between pieces
+//   tw_copywriter forever <file> <source> <pieces> <pauseMs>  the same save again and again, held open
+//   tw_copywriter write|readwrite|read <file> <ms>             holds it open so, writing nothing
+//
+// Prints "ready" once the first piece is written (or the file is open).
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+void ready()
+{
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+}
+
+void pause(long ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string readSource(const char *path)
+{
+    std::string content;
+    FILE *in = std::fopen(path, "rb");
+    if (!in)
+        return content;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        content.append(buffer, n);
+    std::fclose(in);
+    return content;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4) {
+        const std::string mode = argv[1];
+        const int flags = mode == "write" ? O_WRONLY : mode == "readwrite" ? O_RDWR : O_RDONLY;
+        const int fd = ::open(argv[2], flags | O_CLOEXEC);
+        if (fd < 0)
+            return 2;
+        ready();
+        pause(std::atol(argv[3]));
+        ::close(fd);
+        return 0;
+    }
+    if (argc != 6)
+        return 1;
+    const std::string mode = argv[1];
+    const std::string content = readSource(argv[3]);
+    const int pieces = std::atoi(argv[4]);
+    const long pauseMs = std::atol(argv[5]);
+    if (pieces < 1)
+        return 1;
+    int fd = ::open(argv[2], O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return 2;
+    bool first = true;
+    do {
+        if (!first && ::ftruncate(fd, 0) != 0)
+            return 3;
+        for (int n = 0; n < pieces; ++n) {
+            const size_t from = content.size() * size_t(n) / size_t(pieces);
+            const size_t to = content.size() * size_t(n + 1) / size_t(pieces);
+            if (::pwrite(fd, content.data() + from, to - from, off_t(from)) != ssize_t(to - from))
+                return 3;
+            if (first)
+                ready();
+            first = false;
+            if (n + 1 == pieces && mode != "forever")
+                break;
+            if (mode == "reopen") {
+                ::close(fd);
+                pause(pauseMs);
+                fd = ::open(argv[2], O_WRONLY | O_CLOEXEC);
+                if (fd < 0)
+                    return 2;
+            } else {
+                pause(pauseMs);
+            }
+        }
+    } while (mode == "forever");
+    ::close(fd);
+    return 0;
+}
