@@ -434,9 +434,11 @@ QString MainWindow::recoveredName(const QString &name, const QDateTime &when, co
 
 void MainWindow::recoverLeftWorkingCopies()
 {
+    // The edits the lock kept are told of in its words, not as a kill's.
+    const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
     QStringList recovered;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered);
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock);
     if (!recovered.isEmpty())
         showWorkResult(QMessageBox::Information,
                        tr("Edits left when the program ended unexpectedly were not written over their files. Each "
@@ -450,7 +452,7 @@ void MainWindow::recoverLeftWorkingCopies()
 }
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
-                                     QStringList *recoveredOut)
+                                     QStringList *recoveredOut, const QSet<QString> &skipNotes)
 {
     if (tempPath.isEmpty())
         return;
@@ -478,6 +480,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     QStringList kept;
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
+        if (skipNotes.contains(notePath))
+            continue;
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
         const QFileInfo folderInfo(copyFolder);
         // Only the program's own copy folders, never through a link.
