@@ -8,9 +8,9 @@
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "UserActivity.h"
+#include "WorkingCopyNote.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
-#include "WorkingCopyNote.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileSystem.h"
 #include "ZORFileWatcher.h"
@@ -32,8 +32,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <utility>
@@ -393,7 +393,7 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         if (vault)
             recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered);
         else
-            kept << tr("Its vault is not open.");
+            kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
         if (writeErrors.error() != 0)
             kept = QStringList{ZORFileWatcher::refusalText(writeErrors.error())};
         const QString name = FormMirror::ownOrder(edit.name);

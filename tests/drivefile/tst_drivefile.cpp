@@ -539,7 +539,6 @@ void TestDriveFile::droppedWriteKeepsTarget()
     QCOMPARE(entries(), QStringList{QStringLiteral("pwd.dat")});
 }
 
-
 void TestDriveFile::refusedWriteTellsWhy_data()
 {
     QTest::addColumn<QString>("how"); // "write-protected drive", or the step the drive refuses

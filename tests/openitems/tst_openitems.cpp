@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "DriveFile.h"
 #include "EditorSaves.h"
 #include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
@@ -9,9 +10,8 @@
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "PayloadRecord.h"
-#include "ReadOnlyFolder.h"
-#include "DriveFile.h"
 #include "ProductInfo.h"
+#include "ReadOnlyFolder.h"
 #include "UnnamedPayloads.h"
 #include "VaultFiles.h"
 #include "WorkingCopyNote.h"
@@ -46,9 +46,9 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QUuid>
 #include <QtTest>
 

@@ -92,7 +92,8 @@ Refusal refusalOf(int error, const QString &message)
     case EPERM:
         return {QStringLiteral("protected"), ZORFileWatcher::tr("The drive is write-protected.")};
     default:
-        return {QString::number(error), ZORFileWatcher::tr("The drive refused the write: %1").arg(qt_error_string(error))};
+        return {QString::number(error),
+                ZORFileWatcher::tr("The drive refused the write: %1").arg(qt_error_string(error))};
     }
 }
 } // namespace
