@@ -1378,8 +1378,8 @@ private slots:
         if (ending != "exit")
             QCOMPARE(driver.texts().value(0),
                      QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
-                                    "copy was still being written.\nThe edited copy is kept; the next login writes "
-                                    "it back.")
+                                    "copy was still being written.\nThe edited copy was kept, and this login has "
+                                    "written it back.")
                          .arg(name));
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(note));
