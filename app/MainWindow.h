@@ -206,8 +206,9 @@ public:
     // The same for the left copies of one item (by its payload's name, in
     // `vault`), before it is opened again, without a box: the edits kept
     // and those put beside the item are handed back.
+    // The notes in `skipNotes` are left alone.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
-                             QStringList *recovered);
+                             QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>());
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file
@@ -679,6 +680,10 @@ private:
     // edit that waits for running work stays until `vaultsGo` (the work has
     // saved, and the vaults are released).
     void wipeWorkingCopiesForLock(bool vaultsGo = false);
+    // At the login, before the other left copies: the edits the lock kept go
+    // back, and the user is told of each as this login leaves it (written
+    // back now, or still kept, and why). Returns their notes.
+    QSet<QString> recoverEditsKeptByLock();
     // Closes every window shown over the main window, parented or not. The
     // progress windows of running work are only hidden (stopRunningWork has
     // pressed their Cancel); a login shows them again while the work runs.
@@ -819,6 +824,14 @@ private:
     bool quitCame() const;
     // Results of work that ended under the lock, for the next login.
     QList<QPair<QMessageBox::Icon, QString>> resultsAfterLogin;
+    // Edits the lock kept in their copies: the copy, the document's name and
+    // why it could not go back then.
+    struct EditKeptByLock {
+        QString copy;
+        QString name;
+        QString reason;
+    };
+    QList<EditKeptByLock> editsKeptByLock;
     // What the vaults' loads at login found, not told yet: "<vault>: <why>"
     // for the unreadable ones, the shown names of those read from ".bak".
     QStringList vaultsUnreadable;

@@ -439,9 +439,11 @@ QString MainWindow::recoveredName(const QString &name, const QDateTime &when, co
 
 void MainWindow::recoverLeftWorkingCopies()
 {
+    // The edits the lock kept are told of in its words, not as a kill's.
+    const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
     QStringList recovered;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered);
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock);
     if (!recovered.isEmpty())
         showWorkResult(QMessageBox::Information,
                        tr("Edits left when the program ended unexpectedly were not written over their files. Each "
@@ -455,7 +457,7 @@ void MainWindow::recoverLeftWorkingCopies()
 }
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
-                                     QStringList *recoveredOut)
+                                     QStringList *recoveredOut, const QSet<QString> &skipNotes)
 {
     if (tempPath.isEmpty())
         return;
@@ -484,6 +486,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Whether a note's copy folder is one to settle here; `readable` when
     // its note tells what the copy belongs to.
     const auto ours = [&](const QString &notePath, WorkingCopyNote *note, bool *readable) {
+        if (skipNotes.contains(notePath))
+            return false;
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
         const QFileInfo folderInfo(copyFolder);
         // Only the program's own copy folders, never through a link.

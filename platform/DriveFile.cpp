@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 #include <climits>
@@ -120,6 +121,19 @@ int walk(const QString &root, const QString &folder, bool create, mode_t mode)
 // The drive writer runs on the worker's thread as well.
 QMutex g_mountsMutex;
 QHash<QString, int> g_mounts;
+QSet<QString> g_readOnlyMounts;
+
+QMutex g_seamMutex;
+std::function<int(const QString &)> g_writeSeam;
+
+thread_local DriveFile::WriteErrorScope *t_writeErrors = nullptr;
+
+// What the test seam makes of the next step of writing `target`: 0 to go on.
+int seamError(const QString &target)
+{
+    QMutexLocker lock(&g_seamMutex);
+    return g_writeSeam ? g_writeSeam(target) : 0;
+}
 
 QString absoluteClean(const QString &path)
 {
@@ -251,8 +265,43 @@ void DriveFile::removeDriveMount(const QString &mount)
     QMutexLocker lock(&g_mountsMutex);
     const QString key = absoluteClean(mount);
     const auto it = g_mounts.find(key);
-    if (it != g_mounts.end() && --it.value() <= 0)
+    if (it != g_mounts.end() && --it.value() <= 0) {
         g_mounts.erase(it);
+        g_readOnlyMounts.remove(key);
+    }
+}
+
+void DriveFile::setDriveReadOnly(const QString &mount, bool readOnly)
+{
+    if (mount.isEmpty())
+        return;
+    QMutexLocker lock(&g_mountsMutex);
+    if (readOnly)
+        g_readOnlyMounts.insert(absoluteClean(mount));
+    else
+        g_readOnlyMounts.remove(absoluteClean(mount));
+}
+
+DriveFile::WriteErrorScope::WriteErrorScope() : m_outer(t_writeErrors)
+{
+    t_writeErrors = this;
+}
+
+DriveFile::WriteErrorScope::~WriteErrorScope()
+{
+    t_writeErrors = m_outer;
+}
+
+void DriveFile::WriteErrorScope::record(int error)
+{
+    if (t_writeErrors && error != 0 && t_writeErrors->m_error == 0)
+        t_writeErrors->m_error = error;
+}
+
+void DriveFile::setWriteSeam(std::function<int(const QString &target)> seam)
+{
+    QMutexLocker lock(&g_seamMutex);
+    g_writeSeam = std::move(seam);
 }
 
 QString DriveFile::driveRootOf(const QString &path)
@@ -273,6 +322,19 @@ QString DriveFile::driveRootOf(const QString &path)
         found = QDir::cleanPath(privateFolder);
     return found;
 }
+
+namespace
+{
+// A target below a drive marked write-protected.
+bool onReadOnlyDrive(const QString &folder)
+{
+    const QString root = DriveFile::driveRootOf(folder);
+    if (root.isEmpty())
+        return false;
+    QMutexLocker lock(&g_mountsMutex);
+    return g_readOnlyMounts.contains(root);
+}
+} // namespace
 
 bool DriveFile::isRealFolder(const QString &root, const QString &folder)
 {
@@ -430,6 +492,7 @@ bool DriveSaveFile::open(OpenMode mode)
         return false;
     }
     m_failed = false;
+    m_error = 0;
     m_size = 0;
     m_buffer.clear();
     const QString target = QDir::cleanPath(m_target);
@@ -443,6 +506,8 @@ bool DriveSaveFile::open(OpenMode mode)
     m_dir = DriveFile::openFolder(m_root, folder);
     if (m_dir < 0) {
         const int error = errno;
+        m_error = error;
+        DriveFile::WriteErrorScope::record(error);
         if (m_root.isEmpty() && DriveFile::driveRootOf(folder).isEmpty())
             setErrorString(QStringLiteral("%1: %2").arg(folder, qt_error_string(error)));
         else
@@ -464,6 +529,13 @@ bool DriveSaveFile::open(OpenMode mode)
     // A replacement keeps the permissions of the file it replaces, as with
     // QSaveFile, unless the caller chose them.
     const mode_t fileMode = m_replaces && !m_modeSet ? (st.st_mode & 07777) : m_mode;
+    // A write-protected drive takes no new file, as its read-only mount would.
+    const int refused = onReadOnlyDrive(folder) ? EROFS : seamError(m_target);
+    if (refused != 0) {
+        fail(refused);
+        discard();
+        return false;
+    }
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         const QByteArray temporary = QFile::encodeName(temporaryName(m_name));
         m_fd = openAt(m_dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, fileMode);
@@ -508,6 +580,10 @@ qint64 DriveSaveFile::writeData(const char *data, qint64 len)
 
 bool DriveSaveFile::writeOut(const char *data, qint64 len)
 {
+    if (const int refused = seamError(m_target)) {
+        fail(refused);
+        return false;
+    }
     while (len > 0) {
         const ssize_t n = ::write(m_fd, data, size_t(qMin<qint64>(len, 1 << 30)));
         if (n < 0) {
@@ -594,8 +670,11 @@ void DriveSaveFile::close()
 
 void DriveSaveFile::fail(int error)
 {
-    if (!m_failed)
+    if (!m_failed) {
         setErrorString(QStringLiteral("%1: %2").arg(m_target, qt_error_string(error)));
+        m_error = error;
+        DriveFile::WriteErrorScope::record(error);
+    }
     m_failed = true;
 }
 

@@ -58,6 +58,37 @@ bool makeFolder(const QString &folder, mode_t mode = 0755);
 // ("filesys.zor.a1B2c3"). A kill before the rename leaves that file behind.
 QString temporarySuffixPattern();
 
+// Marks the drive mounted at `mount` as write-protected (or not): every
+// drive file written below it is refused as a read-only file system refuses
+// it (EROFS). The mark goes with the mount's last record.
+void setDriveReadOnly(const QString &mount, bool readOnly);
+
+// The first error (errno) a drive writer of this thread failed with while
+// the scope lives, so that a refused save can be told in words (the drive is
+// full, write-protected, ...) where the writer's own text names only a file.
+// Scopes nest; the innermost one records.
+class WriteErrorScope
+{
+public:
+    WriteErrorScope();
+    ~WriteErrorScope();
+    WriteErrorScope(const WriteErrorScope &) = delete;
+    WriteErrorScope &operator=(const WriteErrorScope &) = delete;
+    // 0 while no writer has failed.
+    int error() const { return m_error; }
+    // Called by the writers on their first failure.
+    static void record(int error);
+
+private:
+    WriteErrorScope *m_outer;
+    int m_error = 0;
+};
+
+// Test seam: asked with the target before a new drive file is created and
+// before each write of its bytes; a non-zero errno makes that step fail as
+// the file system would with it. An empty function removes the seam.
+void setWriteSeam(std::function<int(const QString &target)> seam);
+
 // A regular file (not a link) at `path`.
 bool isRegularFile(const QString &path);
 // Anything at `path`, a link itself included (lstat).
@@ -116,6 +147,8 @@ public:
     void close() override;
     // Whether a write, the flush or the sync failed.
     bool hasFailed() const { return m_failed; }
+    // The errno of the first failure; 0 when none has one.
+    int systemError() const { return m_error; }
 
     // The target, as given.
     QString fileName() const { return m_target; }
@@ -144,6 +177,7 @@ private:
     Sync m_sync = Sync::BeforeRename;
     int m_dir = -1;
     int m_fd = -1;
+    int m_error = 0;
     bool m_modeSet = false;
     bool m_failed = false;
     bool m_replaces = false;

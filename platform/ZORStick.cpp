@@ -71,6 +71,12 @@ ZORStick &ZORStick::operator=(const ZORStick &other)
     return *this;
 }
 
+void ZORStick::setReadOnly(bool value)
+{
+    readOnly = value;
+    DriveFile::setDriveReadOnly(volumeName, value);
+}
+
 ZORStick::~ZORStick()
 {
     DriveFile::removeDriveMount(volumeName);

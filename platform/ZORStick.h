@@ -32,7 +32,8 @@ public:
 
     // Whether the medium was write-protected when the drive was registered.
     bool isReadOnly() const { return readOnly; }
-    void setReadOnly(bool value) { readOnly = value; }
+    // A write-protected drive refuses every drive file written on it.
+    void setReadOnly(bool value);
 
     // The vault area, the system folder inside it, and the key file there.
     QString getPhysicalDrive() const;

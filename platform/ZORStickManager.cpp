@@ -91,8 +91,13 @@ bool ZORStickManager::updateSticks(bool inserted)
         return false;
     }
     QSet<QString> present;
-    for (auto it = found.cbegin(); it != found.cend(); ++it)
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
         present.insert(cleanSerial(it.key()));
+        // A drive write-protected since it came is refused from now on.
+        if (ZORStick *stick = sticks.value(cleanSerial(it.key())))
+            if (stick->isReadOnly() != it->isReadOnly())
+                stick->setReadOnly(it->isReadOnly());
+    }
     const QHash<QString, ZORStick *> snapshot = sticks;
     for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
         if (!present.contains(it.key())) {

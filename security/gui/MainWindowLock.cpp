@@ -1,12 +1,14 @@
 // The lock of the main window and its idle time-out.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "UserActivity.h"
+#include "WorkingCopyNote.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
@@ -30,8 +32,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace
 {
@@ -138,6 +143,8 @@ void MainWindow::on_actionLock_triggered()
     stopRunningWork();
     closeWindowsForLock();
 
+    // Nothing of the vaults stays in sight from here on: the write-back
+    // below may wait for an application still saving.
     setWindowTitle(ProductInfo::title());
     ui->centralStackedWidget->setCurrentIndex(0);
     ui->mainToolBar->setEnabled(false);
@@ -145,6 +152,13 @@ void MainWindow::on_actionLock_triggered()
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
     setLockedCommandsEnabled(false);
+    ui->mainToolBar->removeAction(ui->actionPassword_Manager);
+    ui->mainToolBar->removeAction(ui->actionLock);
+    ui->lblVaultIcon->setVisible(false);
+    ui->lblVaultStats->clear();
+    ui->lblVaultStats->setVisible(false);
+    statusBar()->clearMessage();
+    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
 
     if (expiredDate)
         expiredDate->stopRunning();
@@ -176,13 +190,6 @@ void MainWindow::on_actionLock_triggered()
         LongWork::whenIdle(this, [this] { finishLockAfterWork(); });
     else if (!transferRunning)
         releaseVaultsAndKeys(warnings);
-
-    ui->mainToolBar->removeAction(ui->actionPassword_Manager);
-    ui->mainToolBar->removeAction(ui->actionLock);
-    ui->lblVaultIcon->setVisible(false);
-    ui->lblVaultStats->clear();
-    ui->lblVaultStats->setVisible(false);
-    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
 
     ZORFileSystem *root = ZORFileSystem::getInstance();
     clearSearchIndex();
@@ -345,17 +352,69 @@ void MainWindow::wipeWorkingCopiesForLock(bool vaultsGo)
     }
     fileWatcher->removeWatchingFiles(kept);
     for (const auto &failure : qAsConst(failed)) {
-        const QString name = FormMirror::ownOrder(QFileInfo(failure.first).fileName());
+        const QString name = QFileInfo(failure.first).fileName();
+        // A kept edit is told of after the next login, as that login leaves
+        // it: it may go back then.
         if (kept.contains(failure.first))
-            showWorkResult(QMessageBox::Warning,
-                           tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
-                              "edited copy is kept; the next login writes it back.")
-                               .arg(name, failure.second));
+            editsKeptByLock << EditKeptByLock{failure.first, name, failure.second};
         else
             showWorkResult(QMessageBox::Warning,
                            tr("An edit of [%1] could not be written back into its vault before the lock.\n%2")
-                               .arg(name, failure.second));
+                               .arg(FormMirror::ownOrder(name), failure.second));
     }
+}
+
+QSet<QString> MainWindow::recoverEditsKeptByLock()
+{
+    QSet<QString> notes;
+    const QList<EditKeptByLock> edits = std::exchange(editsKeptByLock, {});
+    for (const EditKeptByLock &edit : edits) {
+        const QString notePath = WorkingCopyNote::pathFor(QFileInfo(edit.copy).path());
+        WorkingCopyNote note;
+        // Gone meanwhile, or a note that no longer reads: the left copies'
+        // own pass deals with what is there.
+        const QFileInfo copy(edit.copy);
+        if (!copy.isFile() || copy.isSymLink() || !note.read(notePath) || !note.copyComplete())
+            continue;
+        notes.insert(notePath);
+        const ZORVault *vault = nullptr;
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        for (int i = 0; i < root->getItemCount() && !vault; ++i) {
+            const auto *candidate = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+            if (candidate && candidate->GetClassName() == QLatin1String("ZORVault") && candidate->isLoaded() &&
+                note.names(candidate))
+                vault = candidate;
+        }
+        QStringList kept;
+        QStringList recovered;
+        // A drive that still refuses is said so in words, not by the payload
+        // file it refused.
+        const DriveFile::WriteErrorScope writeErrors;
+        if (vault)
+            recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered);
+        else
+            kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
+        if (writeErrors.error() != 0)
+            kept = QStringList{ZORFileWatcher::refusalText(writeErrors.error())};
+        const QString name = FormMirror::ownOrder(edit.name);
+        if (!recovered.isEmpty())
+            showWorkResult(QMessageBox::Information,
+                           tr("An edit of [%1] could not be written back into its vault before the lock. Its file "
+                              "changed since, so the edit is kept beside it as a new item:\n%2")
+                               .arg(name, recovered.join(QLatin1Char('\n'))));
+        else if (DriveFile::isPresent(notePath))
+            showWorkResult(QMessageBox::Warning,
+                           tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "
+                              "login.\n%2\nThe edited copy is kept; it goes back when you open the document again or "
+                              "at the next login.")
+                               .arg(name, kept.isEmpty() ? edit.reason : kept.join(QLatin1Char('\n'))));
+        else
+            showWorkResult(QMessageBox::Information,
+                           tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
+                              "edited copy was kept, and this login has written it back.")
+                               .arg(name, edit.reason));
+    }
+    return notes;
 }
 
 void MainWindow::onCrytoWorkerCompleted()

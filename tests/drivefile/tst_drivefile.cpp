@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -95,6 +96,8 @@ private slots:
     void neverLargerThanItsReaderTakes();
     void failedWriteKeepsTarget();
     void droppedWriteKeepsTarget();
+    void refusedWriteTellsWhy_data();
+    void refusedWriteTellsWhy();
 };
 
 void TestDriveFile::readsOnlyRegularFiles_data()
@@ -534,6 +537,68 @@ void TestDriveFile::droppedWriteKeepsTarget()
     }
     QCOMPARE(read(target), QByteArray("old"));
     QCOMPARE(entries(), QStringList{QStringLiteral("pwd.dat")});
+}
+
+void TestDriveFile::refusedWriteTellsWhy_data()
+{
+    QTest::addColumn<QString>("how"); // "write-protected drive", or the step the drive refuses
+    QTest::addColumn<int>("error");
+    QTest::newRow("write-protected drive") << "protected" << int(EROFS);
+    QTest::newRow("full at the new file") << "create" << int(ENOSPC);
+    QTest::newRow("full while writing") << "write" << int(ENOSPC);
+    QTest::newRow("over quota while writing") << "write" << int(EDQUOT);
+}
+
+// A drive that refuses a file says why, to the writer and to whoever asked
+// for the first error of the work; the file there stays as it was.
+void TestDriveFile::refusedWriteTellsWhy()
+{
+    QFETCH(QString, how);
+    QFETCH(int, error);
+    const QString target = write(QStringLiteral("index.zor"), "the old index");
+    DriveFile::addDriveMount(path());
+    const auto cleanUp = qScopeGuard([this] {
+        DriveFile::setWriteSeam(nullptr);
+        DriveFile::setDriveReadOnly(path(), false);
+        DriveFile::removeDriveMount(path());
+    });
+    int opened = 0;
+    if (how == QLatin1String("protected"))
+        DriveFile::setDriveReadOnly(path(), true);
+    else
+        DriveFile::setWriteSeam([&](const QString &name) {
+            if (name != target)
+                return 0;
+            return ++opened == 1 && how == QLatin1String("create") ? error
+                   : opened > 1 && how == QLatin1String("write")   ? error
+                                                                   : 0;
+        });
+    {
+        const DriveFile::WriteErrorScope outer;
+        const DriveFile::WriteErrorScope work;
+        DriveSaveFile file(target);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray(200 * 1024, 'n'));
+            QVERIFY(!file.commit());
+        }
+        QCOMPARE(file.systemError(), error);
+        QVERIFY2(file.errorString().contains(qt_error_string(error)), qPrintable(file.errorString()));
+        QCOMPARE(work.error(), error);
+        // The innermost scope records.
+        QCOMPARE(outer.error(), 0);
+    }
+    QCOMPARE(read(target), QByteArray("the old index"));
+    QCOMPARE(entries(), QStringList{QStringLiteral("index.zor")});
+
+    // Taking writes again, the same drive takes the file.
+    DriveFile::setWriteSeam(nullptr);
+    DriveFile::setDriveReadOnly(path(), false);
+    DriveSaveFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the new index");
+    QVERIFY(file.commit());
+    QCOMPARE(file.systemError(), 0);
+    QCOMPARE(read(target), QByteArray("the new index"));
 }
 
 QTEST_GUILESS_MAIN(TestDriveFile)

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "DriveFile.h"
 #include "EditorSaves.h"
 #include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
@@ -9,6 +10,7 @@
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "PayloadRecord.h"
+#include "ProductInfo.h"
 #include "ReadOnlyFolder.h"
 #include "UnnamedPayloads.h"
 #include "VaultFiles.h"
@@ -23,6 +25,7 @@
 #include "ZORLogger.h"
 #include "ZORSearchIndex.h"
 #include "ZORSearchModel.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
@@ -43,14 +46,17 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QUuid>
 #include <QtTest>
 
 #include <optional>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -1386,8 +1392,8 @@ private slots:
         if (ending != "exit")
             QCOMPARE(driver.texts().value(0),
                      QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
-                                    "copy was still being written.\nThe edited copy is kept; the next login writes "
-                                    "it back.")
+                                    "copy was still being written.\nThe edited copy was kept, and this login has "
+                                    "written it back.")
                          .arg(name));
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(note));
@@ -1737,6 +1743,8 @@ private slots:
         QTest::addColumn<QString>("then");    // what comes next
         QTest::newRow("editor's save, then the lock") << "editor"
                                                       << "lock";
+        QTest::newRow("editor's save, then the lock, refused at the login too") << "editor"
+                                                                                << "lock, still refused";
         QTest::newRow("a command's save, then the editor's") << "command"
                                                              << "save";
         QTest::newRow("editor's save, then opened again") << "editor"
@@ -1780,8 +1788,14 @@ private slots:
                 ui()->actionNew_Folder->trigger();
                 QTRY_COMPARE(driver.pending(), 0);
             }
-            QVERIFY2(driver.texts().value(driver.texts().size() - 1).startsWith("Can not save Vault to file "),
-                     qPrintable(driver.texts().join('|')));
+            if (failing == "editor")
+                QCOMPARE(driver.texts(), QStringList{"Your edit of [Private/Docs/" + name +
+                                                     "] could not be written back into its vault.\nThe drive is "
+                                                     "write-protected.\nThe edit is kept in its copy and goes back "
+                                                     "once the drive takes it."});
+            else
+                QVERIFY2(driver.texts().value(driver.texts().size() - 1).startsWith("Can not save Vault to file "),
+                         qPrintable(driver.texts().join('|')));
             QCOMPARE(driver.unexpectedCount(), 0);
         }
         QVERIFY(item());
@@ -1790,9 +1804,10 @@ private slots:
         QCOMPARE(plainOf(item(), 2), QByteArray("before"));
 
         QByteArray last = failing == "editor" ? "second edit\n" : "before";
-        if (then == "lock") {
+        if (then.startsWith("lock")) {
             // The lock keeps the edit with its note and shows nothing over the
-            // login page; the next login tells of it and puts it in.
+            // login page; the next login puts it in, or keeps it, and tells
+            // of it as it left it.
             {
                 ModalDriver none;
                 QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
@@ -1801,14 +1816,45 @@ private slots:
             }
             QCOMPARE(readAll(copy), last);
             QVERIFY(QFileInfo(notePath).isFile());
+            // Refused at the login too: the drive takes no writes at all.
+            const bool stillRefused = then == "lock, still refused";
             refusing.reset();
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(login());
-            QTRY_COMPARE(driver.pending(), 0);
-            QVERIFY2(driver.texts().value(0).startsWith("An edit of [" + name + "] could not be written back"),
-                     qPrintable(driver.texts().join('|')));
-            QCOMPARE(driver.texts().size(), 1);
+            const QString mount = m_session->mount;
+            if (stillRefused)
+                DriveFile::setWriteSeam(
+                    [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? EROFS : 0; });
+            const auto noSeam = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+            {
+                ModalDriver driver;
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(login());
+                QTRY_COMPARE(driver.pending(), 0);
+                QCOMPARE(driver.texts().size(), 1);
+                const QString text = driver.texts().value(0);
+                QVERIFY2(!text.contains("the next login writes it back"), qPrintable(text));
+                if (stillRefused) {
+                    QCOMPARE(text, "An edit of [" + name + "] could not be written back into its vault before the "
+                                                           "lock, nor at this login.\nThe drive is write-protected.\n"
+                                                           "The edited copy is kept; it goes back when you open the "
+                                                           "document again or at the next login.");
+                } else {
+                    QCOMPARE(text, "An edit of [" + name + "] could not be written back into its vault before the "
+                                                           "lock.\nThe drive is write-protected.\nThe edited copy "
+                                                           "was kept, and this login has written it back.");
+                }
+            }
+            if (stillRefused) {
+                QCOMPARE(readAll(copy), last);
+                QVERIFY(QFileInfo(notePath).isFile());
+                // Opened again once the drive takes writes: the edit goes in first.
+                DriveFile::setWriteSeam(nullptr);
+                ModalDriver none;
+                open(item());
+                QCOMPARE(plainOf(item(), 2), last);
+                QVERIFY(none.seen().isEmpty());
+                w()->on_actionLock_triggered();
+                QVERIFY(login());
+            }
         } else {
             refusing.reset();
             ModalDriver none;
@@ -1830,6 +1876,168 @@ private slots:
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(item());
         QCOMPARE(plainOf(item(), 2), last);
+    }
+
+    // A drive that refuses the write-back of an edit, and an application
+    // that saves three times meanwhile: one box, naming the document and
+    // why in the user's words. The edit stays in its copy and goes in once
+    // the drive takes writes again, without another save; a refusal after
+    // that is news again.
+    void refusedWriteBack_data()
+    {
+        QTest::addColumn<int>("error"); // what the drive says; 0: marked write-protected in device.ini
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << int(ENOSPC) << "The drive is full.";
+        QTest::newRow("over quota") << int(EDQUOT) << "The drive is full.";
+        QTest::newRow("read-only file system") << int(EROFS) << "The drive is write-protected.";
+        QTest::newRow("write-protected drive") << 0 << "The drive is write-protected.";
+        QTest::newRow("input or output error") << int(EIO) << "The drive refused the write: " + qt_error_string(EIO);
+    }
+    void refusedWriteBack()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QVERIFY(session());
+        const QString name = QStringLiteral("report %1.txt").arg(QTest::currentDataTag());
+        ZORFile *file = addItem("Private/Docs", name, "before");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QString mount = m_session->mount;
+        const QString deviceIni = mount + "/device.ini";
+        const auto refuse = [&](bool refusing) {
+            if (error == 0) {
+                if (refusing)
+                    QVERIFY(writeFixture(deviceIni, "readonly=true\n") == deviceIni);
+                else
+                    QVERIFY(QFile::remove(deviceIni));
+                // As the drive poll finds it.
+                ZORStickManager::getInstance()->updateSticks(false);
+                QCOMPARE(m_session->stick()->isReadOnly(), refusing);
+            } else if (refusing) {
+                DriveFile::setWriteSeam([mount, error](const QString &target) {
+                    return FileUtils::liesUnder(target, mount) ? error : 0;
+                });
+            } else {
+                DriveFile::setWriteSeam(nullptr);
+            }
+        };
+        const auto stopRefusing = qScopeGuard([&] {
+            DriveFile::setWriteSeam(nullptr);
+            QFile::remove(deviceIni);
+            ZORStickManager::getInstance()->updateSticks(false);
+        });
+        const QString told = QStringLiteral("Your edit of [Private/Docs/%1] could not be written back into its "
+                                            "vault.\n%2\nThe edit is kept in its copy and goes back once the drive "
+                                            "takes it.")
+                                 .arg(name, reason);
+        {
+            ModalDriver driver;
+            driver.expectTitle("FileWatcher error").click("OK");
+            refuse(true);
+            for (const char *save : {"first edit\n", "second edit\n", "third edit, the last\n"}) {
+                QVERIFY(writeInPlace(copy, save, true));
+                QTRY_COMPARE(driver.pending(), 0);
+                QTest::qWait(ZORFileWatcher::SettleMs * 3);
+            }
+            QCOMPARE(driver.texts(), QStringList{told});
+            QCOMPARE(plainOf(file, 2), QByteArray("before"));
+            QCOMPARE(readAll(copy), QByteArray("third edit, the last\n"));
+            QCOMPARE(watcher()->unsavedCopies(), QStringList{copy});
+
+            // The drive takes writes again: the kept edit goes in by itself.
+            refuse(false);
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("third edit, the last\n"),
+                                      ZORFileWatcher::RetryMs * 3);
+            QCOMPARE(driver.seen().size(), 1);
+            QVERIFY(watcher()->unsavedCopies().isEmpty());
+        }
+        // Refused again after an edit went in: told again, once.
+        ModalDriver driver;
+        driver.expectTitle("FileWatcher error").click("OK");
+        refuse(true);
+        QVERIFY(writeInPlace(copy, "after it went in\n", true));
+        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY(writeInPlace(copy, "after it went in, again\n", true));
+        QTest::qWait(ZORFileWatcher::SettleMs * 3);
+        QCOMPARE(driver.texts(), QStringList{told});
+        refuse(false);
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("after it went in, again\n"),
+                                  ZORFileWatcher::RetryMs * 3);
+        QCOMPARE(driver.seen().size(), 1);
+    }
+
+    // The lock while an application is still saving waits for it a few
+    // seconds; from the moment the login page shows, nothing of the vaults
+    // is in sight: no vault in the status bar or the title, no Password
+    // Manager or Lock on the toolbar. Looked at while an edit of another
+    // document goes back during that wait.
+    void lockHidesSessionFirst()
+    {
+        QVERIFY(session());
+        ZORFile *saving = addItem("Private/Docs", "being saved.txt", "before");
+        ZORFile *edited = addItem("Private/Docs", "edited.txt", "before");
+        open(saving);
+        open(edited);
+        const QString savingCopy = copyPathOf(saving);
+        const QString editedCopy = copyPathOf(edited);
+        show("Private/Docs");
+        // What the lock must take out of sight.
+        QVERIFY(ui()->lblVaultStats->isVisibleTo(w()));
+        QVERIFY(ui()->lblVaultStats->text().contains("Private"));
+        QVERIFY(ui()->mainToolBar->actions().contains(ui()->actionLock));
+        QVERIFY(ui()->mainToolBar->actions().contains(ui()->actionPassword_Manager));
+
+        struct Sight {
+            bool locked;
+            bool stats;
+            QString statsText;
+            bool icon;
+            QString message;
+            bool lockButton;
+            bool managerButton;
+            QString title;
+        };
+        QList<Sight> seen;
+        const QString payloadFolder = LoginSession::vault("Private")->GetFullPhysicalPath();
+        DriveFile::setWriteSeam([&](const QString &target) {
+            if (FileUtils::liesUnder(target, payloadFolder))
+                seen << Sight{w()->isScreenLocked(),
+                              ui()->lblVaultStats->isVisibleTo(w()),
+                              ui()->lblVaultStats->text(),
+                              ui()->lblVaultIcon->isVisibleTo(w()),
+                              w()->statusBar()->currentMessage(),
+                              ui()->mainToolBar->actions().contains(ui()->actionLock),
+                              ui()->mainToolBar->actions().contains(ui()->actionPassword_Manager),
+                              w()->windowTitle()};
+            return 0;
+        });
+        const auto noSeam = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        QVERIFY(writeInPlace(editedCopy, "edited before the lock\n", true));
+        {
+            // An application that writes its save in pieces, 450 ms apart.
+            EditorSaves::PausedSaver pieces(savingCopy, QByteArray(16 * 1024, 'p'), 8, 450);
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+            QVERIFY(w()->isScreenLocked());
+            pieces.finish();
+        }
+        DriveFile::setWriteSeam(nullptr);
+        QVERIFY(!seen.isEmpty());
+        for (const Sight &sight : qAsConst(seen)) {
+            QVERIFY(sight.locked);
+            QVERIFY(!sight.stats);
+            QCOMPARE(sight.statsText, QString());
+            QVERIFY(!sight.icon);
+            QCOMPARE(sight.message, QString());
+            QVERIFY(!sight.lockButton);
+            QVERIFY(!sight.managerButton);
+            QCOMPARE(sight.title, ProductInfo::title());
+        }
+        // Whatever the lock kept of the save in pieces is told after the login.
+        ModalDriver any(false);
+        QVERIFY(login());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/edited.txt"));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), QByteArray("edited before the lock\n"));
     }
 
     // A lock during a transfer: the vaults stay until it ends, the copies

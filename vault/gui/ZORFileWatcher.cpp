@@ -1,5 +1,6 @@
 #include "ZORFileWatcher.h"
 
+#include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
@@ -10,6 +11,7 @@
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORItemContainer.h"
 #include "vault/ZORVault.h"
+#include "views/FormMirror.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -97,7 +99,37 @@ QString goneText()
 {
     return ZORFileWatcher::tr("The edited copy is gone or is no longer a file; the item keeps what it last took.");
 }
+
+// Why a write-back failed, in the user's words, and the kind of failure:
+// a drive that keeps refusing for one reason is told of once per edit.
+struct Refusal {
+    QString kind;
+    QString reason;
+};
+
+Refusal refusalOf(int error, const QString &message)
+{
+    switch (error) {
+    case 0:
+        return {QStringLiteral("other"), message};
+    case ENOSPC:
+    case EDQUOT:
+        return {QStringLiteral("full"), ZORFileWatcher::tr("The drive is full.")};
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return {QStringLiteral("protected"), ZORFileWatcher::tr("The drive is write-protected.")};
+    default:
+        return {QString::number(error),
+                ZORFileWatcher::tr("The drive refused the write: %1").arg(qt_error_string(error))};
+    }
+}
 } // namespace
+
+QString ZORFileWatcher::refusalText(int error)
+{
+    return refusalOf(error, QString()).reason;
+}
 
 ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWatcher)
 {
@@ -202,6 +234,7 @@ void ZORFileWatcher::discard(const QString &path)
     m_untied.remove(path);
     m_waiting.remove(path);
     m_takenMidSave.remove(path);
+    m_told.remove(path);
 }
 
 void ZORFileWatcher::removeFile(const QString &path)
@@ -219,6 +252,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     m_untied.remove(path);
     m_waiting.remove(path);
     m_takenMidSave.remove(path);
+    m_told.remove(path);
 }
 
 bool ZORFileWatcher::isBeingWatched(const QString &path) const
@@ -257,6 +291,7 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     keepStaying(m_notes);
     keepStaying(m_written);
     keepStaying(m_failures);
+    keepStaying(m_told);
     keepStaying(m_ties);
     m_dropped.clear();
     m_changedWhileBusy.intersect(staying);
@@ -508,17 +543,16 @@ bool ZORFileWatcher::readyToLook(const QString &path)
     return true;
 }
 
-void ZORFileWatcher::settleLater(const QString &path)
+void ZORFileWatcher::settleLater(const QString &path, int ms)
 {
     QTimer *timer = m_settling.value(path);
     if (!timer) {
         timer = new QTimer(this);
         timer->setSingleShot(true);
-        timer->setInterval(SettleMs);
         connect(timer, &QTimer::timeout, this, [this, path] { settled(path); });
         m_settling.insert(path, timer);
     }
-    timer->start();
+    timer->start(ms);
 }
 
 void ZORFileWatcher::settled(const QString &path)
@@ -600,11 +634,15 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     }
     const CopyState read = fd >= 0 ? CopyState::ofDescriptor(fd) : CopyState();
     bool moved = false;
+    // What the drive said when it refused a write (full, write-protected):
+    // the writers' own texts name only a payload file.
+    int refusedWith = 0;
     if (present) {
         // The new content goes under a recorded name of its own: a kill
         // leaves the old payload whole for the index and nothing the next
         // login's sweep does not know.
         const PayloadRecord::Scope command;
+        const DriveFile::WriteErrorScope writeErrors;
         QString oldPayload;
         bool renewed = false;
         const auto attempt = [&failure](const std::function<void()> &step) {
@@ -642,6 +680,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
         // again. One read again from the drive is another item, and this one gone.
         if (renewed && failed && file && file->GetPhysicalName() != oldPayload)
             file->undoRenew(oldPayload);
+        refusedWith = writeErrors.error();
     }
 
     const QString note = m_notes.value(path);
@@ -677,17 +716,32 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     }
     m_waiting.remove(path);
     // A drive that keeps refusing writes is told of once per edit kept, not
-    // at every save of the application.
-    const bool toldBefore = failed && m_failures.contains(path) && m_failures.value(path) == failure;
-    if (failed)
-        m_failures.insert(path, failure);
-    else
+    // at every save of the application: by the kind of refusal, never by a
+    // text that names each try's new payload. Once an edit went in, the
+    // next refusal is news again.
+    const Refusal refusal = refusalOf(refusedWith, failure);
+    const bool toldBefore = failed && m_told.value(path) == refusal.kind;
+    if (failed) {
+        m_failures.insert(path, refusal.reason);
+    } else {
         m_failures.remove(path);
+        m_told.remove(path);
+    }
     const QPointer<ZORFileWatcher> self(this);
     if (failed && failureOut) {
-        *failureOut = failure;
+        *failureOut = refusal.reason;
     } else if (failed && !toldBefore) {
-        QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), failure, QMessageBox::Ok);
+        m_told.insert(path, refusal.kind);
+        const QString document = FormMirror::ownOrder(file ? file->GetFullDisplayPath() : QFileInfo(path).fileName());
+        QString text = refusal.reason;
+        if (present && refusedWith != 0)
+            text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy "
+                      "and goes back once the drive takes it.")
+                       .arg(document, refusal.reason);
+        else if (present)
+            text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy.")
+                       .arg(document, refusal.reason);
+        QMessageBox box(QMessageBox::Warning, tr("FileWatcher error"), text, QMessageBox::Ok);
         box.exec();
         // The box ran its own event loop: anything may have changed meanwhile.
         if (!self)
@@ -703,6 +757,10 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     m_watcher->addPath(path);
     if (m_changedWhileBusy.remove(path))
         QTimer::singleShot(0, this, [this, path] { on_fileChanged(path); });
+    // The edit stays in its copy: tried again now and then, so that it goes
+    // back once the drive takes it, without another save.
+    else if (failed && present)
+        settleLater(path, RetryMs);
     return failed ? Outcome::Failed : Outcome::Written;
 }
 

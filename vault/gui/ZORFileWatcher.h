@@ -83,6 +83,10 @@ public:
     // an edit in it is kept with its note at the lock or the end.
     void findItemsAgain();
 
+    // What the drive said when it refused a write (an errno), in the user's
+    // words: full, write-protected, or the system's text.
+    static QString refusalText(int error);
+
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
     // copy leaves it missing for a moment.
@@ -96,6 +100,9 @@ public:
     // settle time apart with no process holding them open for writing, the
     // digests of the looks included; one still changing then is not taken.
     static constexpr int EndingWaitMs = 4000;
+    // How often an edit whose write-back failed is tried again while its
+    // copy stays quiet (a drive full or write-protected for a while).
+    static constexpr int RetryMs = 5000;
 
 private slots:
     void on_fileChanged(const QString &path);
@@ -107,7 +114,7 @@ private:
 
     // The copy has been quiet since the last notice.
     void settled(const QString &path);
-    void settleLater(const QString &path);
+    void settleLater(const QString &path, int ms = SettleMs);
     // The copy is still watched, its vault open and no write-back reads it.
     bool readyToLook(const QString &path);
     // The next look for a vanished copy.
@@ -175,8 +182,10 @@ private:
     // those changed again meanwhile.
     QSet<QString> m_busy;
     QSet<QString> m_changedWhileBusy;
-    // Why the last write-back of a path failed.
+    // Why the last write-back of a path failed, in the user's words.
     QHash<QString, QString> m_failures;
+    // The kind of refusal the user was last told of for the edit in a copy.
+    QHash<QString, QString> m_told;
     // Where each copy's item was last seen: found again by these once an
     // index read again has freed it.
     struct Tie {
