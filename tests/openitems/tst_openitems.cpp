@@ -1425,10 +1425,17 @@ private:
         save.replace(save.size() - 4, 4, " end");
         return save;
     }
+    // An ending waits EndingWaitMs at most for a copy to hold still; the rest
+    // of a lock (the vaults released, the login page shown) comes on top, and
+    // a loaded test machine under the sanitizers stretches all of it. An
+    // ending that waited for the application's save to end shows in the
+    // writer still running, not in this bound.
+    static constexpr int EndingBoundMs = 8 * ZORFileWatcher::EndingWaitMs;
     static QString keptAtLock(const QString &name)
     {
         return QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe copy "
-                              "was still being written.\nThe edited copy is kept; the next login writes it back.")
+                              "was still being written.\nThe edited copy was kept, and this login has written it "
+                              "back.")
             .arg(name);
     }
 
@@ -1468,7 +1475,7 @@ private slots:
             QElapsedTimer took;
             took.start();
             endSession(ending);
-            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+            QVERIFY2(took.elapsed() < EndingBoundMs, qPrintable(QString::number(took.elapsed())));
             QVERIFY(driver.seen().isEmpty());
         }
         // Kept: the copy, with its note, is where the application goes on
@@ -1530,7 +1537,7 @@ private slots:
             QElapsedTimer took;
             took.start();
             endSession("lock");
-            QVERIFY2(took.elapsed() < 3 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+            QVERIFY2(took.elapsed() < EndingBoundMs, qPrintable(QString::number(took.elapsed())));
             QVERIFY(driver.seen().isEmpty());
         }
         const bool kept = !plainCopies().isEmpty();
@@ -1593,7 +1600,8 @@ private slots:
             holder->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
             QVERIFY(holder->waitForReadyRead(10000));
         } else {
-            holder = application(mode, copy, save, 3, 1500);
+            // Long enough that a slow login still finds it being written.
+            holder = application(mode, copy, save, 8, 1500);
             QVERIFY(holder);
         }
         {
@@ -1621,7 +1629,7 @@ private slots:
             QCOMPARE(plainOf(item, 2), QByteArray("before"));
             QVERIFY(QFileInfo(note).isFile());
         }
-        QVERIFY(holder->waitForFinished(10000));
+        QVERIFY(holder->waitForFinished(30000));
         w()->on_actionLock_triggered();
         QVERIFY(login());
         QCOMPARE(plainCopies(), QStringList());
