@@ -439,7 +439,9 @@ private slots:
             }
             refused = workIndex;
         } else if (row == "indexAndBakGone" || row == "otherVaultsBak" || row.startsWith("indexGone")) {
-            if (row == "indexGoneNotLoaded")
+            // A vault the session holds has its index written again from it;
+            // these rows are of one it has not read.
+            if (row != "indexGoneBakGood")
                 LoginSession::vault("Work")->unload();
             QVERIFY(QFile::remove(workIndex));
             if (row == "indexAndBakGone")
