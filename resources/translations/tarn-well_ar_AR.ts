@@ -1083,7 +1083,7 @@ p, li { white-space: pre-wrap; }
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy is kept; the next login writes it back.</source>
-        <translation>تعذّرت إعادة كتابة تعديل [%1] في خزنته قبل القفل.
+        <translation type="vanished">تعذّرت إعادة كتابة تعديل [%1] في خزنته قبل القفل.
 %2
 تُحفظ النسخة المعدّلة؛ وسيعيد تسجيل الدخول التالي كتابتها.</translation>
     </message>
@@ -1174,6 +1174,54 @@ The file opens in a new copy.</source>
     <message>
         <source>Your password has been changed, but the date of the change could not be saved: %1</source>
         <translation>تم تغيير كلمة المرور الخاصة بك، ولكن تعذّر حفظ تاريخ التغيير: %1</translation>
+    </message>
+    <message>
+        <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2376,30 @@ Error: %2</source>
     <message>
         <source>A task was still changing its vault.</source>
         <translation>كانت مهمة لا تزال تُجري تغييرات على خزنته.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the drive takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
