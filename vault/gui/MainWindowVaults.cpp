@@ -1006,26 +1006,23 @@ void MainWindow::on_actionBackup_Vault_triggered()
         QString text = tr("The backup of your Flash Data was completed. It is in the folder '%1'. Click OK "
                           "to continue.")
                            .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder)));
-        if (!rewritten.isEmpty())
-            text += QStringLiteral("\n\n") +
-                    tr("The index of these vaults was missing. It was written again from the vaults as they are "
-                       "open now, and the backup holds them so:") +
-                    QLatin1Char('\n') + cappedLines(rewritten);
-        if (!names.isEmpty())
-            text += QStringLiteral("\n\n") +
-                    tr("The index of these vaults was missing or could not be read, so the backup took them from "
-                       "their last backup copy (\".bak\"), which may lack the latest changes:") +
-                    QLatin1Char('\n') + cappedLines(names);
-        if (!notHere.isEmpty())
-            text += QStringLiteral("\n\n") +
-                    tr("These vaults are not in the backup, because their folder could not be found (it may be on a "
-                       "disk that is not attached):") +
-                    QLatin1Char('\n') + cappedLines(notHere);
-        if (!lacking.isEmpty())
-            text += QStringLiteral("\n\n") +
-                    tr("The backup holds these items without their content, because their files are missing from "
-                       "their vault folder:") +
-                    QLatin1Char('\n') + cappedLines(lacking);
+        // Each thing the user should know of the backup, under its own words.
+        const auto add = [&text](const QString &words, const QStringList &lines) {
+            if (!lines.isEmpty())
+                text += QStringLiteral("\n\n") + words + QLatin1Char('\n') + cappedLines(lines);
+        };
+        add(tr("The index of these vaults was missing. It was written again from the vaults as they are open now, "
+               "and the backup holds them so:"),
+            rewritten);
+        add(tr("The index of these vaults was missing or could not be read, so the backup took them from their last "
+               "backup copy (\".bak\"), which may lack the latest changes:"),
+            names);
+        add(tr("These vaults are not in the backup, because their folder could not be found (it may be on a disk "
+               "that is not attached):"),
+            notHere);
+        add(tr("The backup holds these items without their content, because their files are missing from their "
+               "vault folder:"),
+            lacking);
         showWorkResult(notHere.isEmpty() && lacking.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
                        text);
     } else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
