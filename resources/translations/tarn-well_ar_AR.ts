@@ -1177,51 +1177,56 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي النسخة الاحتياطية على محتوى هذه العناصر. بعد الاستعادة ستكون في خزناتك بدون محتواها، ولن يمكن فتحها:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استعادة هذه النسخة الاحتياطية على أي حال؟ انقر إلغاء لترك محرك أقراص USB المحمول كما هو.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... و%n عنصر آخر</numerusform>
+            <numerusform>... و%n عنصر آخر</numerusform>
+            <numerusform>... و%n عنصران آخران</numerusform>
+            <numerusform>... و%n عناصر أخرى</numerusform>
+            <numerusform>... و%n عنصرًا آخر</numerusform>
+            <numerusform>... و%n عنصر آخر</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>كان فهرس هذه الخزنات مفقودًا. أُعيدت كتابته من الخزنات كما هي مفتوحة الآن، والنسخة الاحتياطية تحتويها على هذه الحال:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الخزنات ليست في النسخة الاحتياطية، لأنه تعذّر العثور على مجلدها (قد يكون على قرص غير موصول):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي النسخة الاحتياطية على هذه العناصر بدون محتواها، لأن ملفاتها مفقودة من مجلد خزنتها:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل. وقد تغيّر ملفه منذ ذلك الحين، لذا يُحتفظ بالتعديل بجانبه كعنصر جديد:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل، ولا عند تسجيل الدخول هذا.
+%2
+يُحتفظ بالنسخة المعدّلة؛ وستُعاد كتابتها عند فتح المستند مرة أخرى أو عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل.
+%2
+تم الاحتفاظ بالنسخة المعدّلة، وقد أعاد تسجيل الدخول هذا كتابتها.</translation>
     </message>
 </context>
 <context>
@@ -2379,27 +2384,31 @@ Error: %2</source>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك ممتلئ.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك محمي ضد الكتابة.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض المحرك الكتابة: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزنته.
+%2
+يُحتفظ بالتعديل في نسخته، وستُعاد كتابته بمجرد أن يقبله المحرك.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزنته.
+%2
+يُحتفظ بالتعديل في نسخته.</translation>
     </message>
 </context>
 <context>

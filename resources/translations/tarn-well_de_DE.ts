@@ -1177,47 +1177,52 @@ Die Datei wird in einer neuen Kopie geöffnet.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält den Inhalt dieser Elemente nicht. Nach der Wiederherstellung wären sie ohne ihren Inhalt in Ihren Tresoren und ließen sich nicht öffnen:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Sicherung trotzdem wiederherstellen? Klicken Sie auf Abbrechen, um Ihren USB-Stick unverändert zu lassen.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weiterer Eintrag</numerusform>
+            <numerusform>... und %n weitere Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Index dieser Tresore fehlte. Er wurde aus den Tresoren in ihrem jetzt geöffneten Zustand neu geschrieben, und die Sicherung enthält sie in diesem Zustand:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tresore sind nicht in der Sicherung, weil ihr Ordner nicht gefunden wurde (er befindet sich möglicherweise auf einem Datenträger, der nicht angeschlossen ist):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält diese Elemente ohne ihren Inhalt, weil ihre Dateien im Ordner ihres Tresors fehlen:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung von [%1] konnte vor der Sperre nicht in ihren Tresor zurückgeschrieben werden. Ihre Datei hat sich seitdem geändert, daher wird die Änderung daneben als neues Element aufbewahrt:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung von [%1] konnte weder vor der Sperre noch bei dieser Anmeldung in ihren Tresor zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das Dokument erneut öffnen, oder bei der nächsten Anmeldung.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung von [%1] konnte vor der Sperre nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgeschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist voll.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk hat das Schreiben verweigert: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die Änderung bleibt in ihrer Kopie erhalten und wird zurückgeschrieben, sobald das Laufwerk sie annimmt.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die Änderung bleibt in ihrer Kopie erhalten.</translation>
     </message>
 </context>
 <context>

@@ -1177,47 +1177,52 @@ El archivo se abre en una copia nueva.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad no contiene el contenido de estos elementos. Tras la restauración estarían en sus bóvedas sin su contenido y no se podrían abrir:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea restaurar esta copia de seguridad de todos modos? Haga clic en Cancelar para dejar su unidad flash USB como está.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice de estas bóvedas faltaba. Se ha vuelto a escribir a partir de las bóvedas tal como están abiertas ahora, y la copia de seguridad las contiene así:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas bóvedas no están en la copia de seguridad porque no se ha encontrado su carpeta (puede estar en un disco que no está conectado):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad contiene estos elementos sin su contenido porque faltan sus archivos en la carpeta de su bóveda:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda antes del bloqueo. Su archivo ha cambiado desde entonces, por lo que la edición se conserva junto a él como un elemento nuevo:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda ni antes del bloqueo ni en este inicio de sesión.
+%2
+La copia editada se conserva; se volverá a escribir cuando abra de nuevo el documento o en el próximo inicio de sesión.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda antes del bloqueo.
+%2
+La copia editada se conservó y este inicio de sesión la ha vuelto a escribir.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Error: %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está llena.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está protegida contra escritura.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad ha rechazado la escritura: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir su edición de [%1] en su bóveda.
+%2
+La edición se conserva en su copia y se escribirá en cuanto la unidad la acepte.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir su edición de [%1] en su bóveda.
+%2
+La edición se conserva en su copia.</translation>
     </message>
 </context>
 <context>

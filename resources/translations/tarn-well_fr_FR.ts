@@ -1177,47 +1177,52 @@ Le fichier s&apos;ouvre dans une nouvelle copie.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde ne contient pas le contenu de ces éléments. Après la restauration, ils seraient dans vos coffres sans leur contenu et ne pourraient pas être ouverts :</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quand même restaurer cette sauvegarde ? Cliquez sur Annuler pour laisser votre clé USB telle quelle.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de ces coffres était absent. Il a été réécrit à partir des coffres tels qu&apos;ils sont ouverts maintenant, et la sauvegarde les contient ainsi :</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces coffres ne sont pas dans la sauvegarde, car leur dossier est introuvable (il se trouve peut-être sur un disque qui n&apos;est pas connecté) :</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde contient ces éléments sans leur contenu, car leurs fichiers manquent dans le dossier de leur coffre :</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant le verrouillage. Son fichier a changé depuis : la modification est donc conservée à côté de lui comme nouvel élément :
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre, ni avant le verrouillage ni lors de cette connexion.
+%2
+La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez le document ou à la prochaine connexion.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant le verrouillage.
+%2
+La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur est plein.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur est protégé en écriture.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur a refusé l&apos;écriture : %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
+%2
+La modification est conservée dans sa copie et sera réécrite dès que le lecteur l&apos;acceptera.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
+%2
+La modification est conservée dans sa copie.</translation>
     </message>
 </context>
 <context>

@@ -1177,47 +1177,52 @@ Il file si apre in una nuova copia.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup non contiene il contenuto di questi elementi. Dopo il ripristino si troverebbero nelle casseforti senza il loro contenuto e non potrebbero essere aperti:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare comunque questo backup? Fare clic su Annulla per lasciare invariata la chiavetta USB.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e %n altro</numerusform>
+            <numerusform>... e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice di queste casseforti mancava. È stato riscritto a partire dalle casseforti così come sono aperte ora, e il backup le contiene in questo stato:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste casseforti non sono nel backup perché non è stato possibile trovare la loro cartella (potrebbe trovarsi su un disco non collegato):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup contiene questi elementi senza il loro contenuto, perché i loro file mancano dalla cartella della loro cassaforte:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte prima del blocco. Il suo file è cambiato nel frattempo, quindi la modifica è conservata accanto a esso come nuovo elemento:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte né prima del blocco né in questo accesso.
+%2
+La copia modificata è conservata; verrà riscritta quando si riapre il documento o al prossimo accesso.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte prima del blocco.
+%2
+La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Errore: %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità è piena.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità è protetta da scrittura.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità ha rifiutato la scrittura: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
+%2
+La modifica è conservata nella sua copia e verrà riscritta non appena l&apos;unità la accetterà.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
+%2
+La modifica è conservata nella sua copia.</translation>
     </message>
 </context>
 <context>

@@ -1177,46 +1177,51 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップにはこれらの項目の内容が含まれていません。復元すると、これらの項目は内容のない状態で保管庫に入り、開くことができません:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>それでもこのバックアップを復元しますか? USBフラッシュドライブをそのままにするには [キャンセル] をクリックしてください。</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... ほか %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの保管庫のインデックスが見つかりませんでした。現在開いている保管庫の状態からインデックスを書き直したため、バックアップにはその状態で含まれています:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの保管庫はフォルダーが見つからなかったため、バックアップに含まれていません (接続されていないディスク上にある可能性があります):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの項目はファイルが保管庫フォルダーに見つからないため、内容なしでバックアップに含まれています:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の編集をロック前に保管庫へ書き戻せませんでした。その後ファイルが変更されたため、編集は新しい項目としてファイルの横に保存されています:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の編集をロック前にも今回のログイン時にも保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持されています。ドキュメントをもう一度開いたとき、または次回のログイン時に書き戻されます。</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の編集をロック前に保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持されており、今回のログインで書き戻されました。</translation>
     </message>
 </context>
 <context>
@@ -2374,27 +2379,31 @@ Error: %2</source>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブがいっぱいです。</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブは書き込み禁止になっています。</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが書き込みを拒否しました: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集内容はコピーに保持され、ドライブが受け付けるようになった時点で書き戻されます。</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集内容はコピーに保持されています。</translation>
     </message>
 </context>
 <context>

@@ -1177,46 +1177,51 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>백업에 이 항목들의 내용이 들어 있지 않습니다. 복원하면 이 항목들은 내용 없이 금고에 들어가며 열 수 없게 됩니다:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>그래도 이 백업을 복원하시겠습니까? USB 플래시 드라이브를 그대로 두려면 취소를 클릭하십시오.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... 외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고들의 색인이 없었습니다. 현재 열려 있는 금고의 상태로 색인을 다시 썼으며, 백업에는 그 상태로 들어 있습니다:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고들은 폴더를 찾을 수 없어 백업에 포함되지 않았습니다(연결되지 않은 디스크에 있을 수 있습니다):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 항목들은 파일이 금고 폴더에 없어 백업에 내용 없이 들어 있습니다:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 전에 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다. 그 후 파일이 변경되어 편집 내용은 파일 옆에 새 항목으로 보관됩니다:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 전에도, 이번 로그인 때에도 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다.
+%2
+편집된 사본은 보관됩니다. 문서를 다시 열거나 다음에 로그인할 때 다시 기록됩니다.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 전에 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다.
+%2
+편집된 사본이 보관되었으며, 이번 로그인에서 다시 기록했습니다.</translation>
     </message>
 </context>
 <context>
@@ -2374,27 +2379,31 @@ Error: %2</source>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브가 가득 찼습니다.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브가 쓰기 금지되어 있습니다.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브가 쓰기를 거부했습니다: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]의 편집 내용을 금고에 다시 쓸 수 없습니다.
+%2
+편집 내용은 사본에 보관되며, 드라이브가 받아들이면 다시 기록됩니다.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]의 편집 내용을 금고에 다시 쓸 수 없습니다.
+%2
+편집 내용은 사본에 보관됩니다.</translation>
     </message>
 </context>
 <context>

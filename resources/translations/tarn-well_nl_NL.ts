@@ -1177,47 +1177,52 @@ Het bestand wordt in een nieuwe kopie geopend.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up bevat de inhoud van deze items niet. Na het herstellen zouden ze zonder hun inhoud in uw kluizen staan en niet te openen zijn:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze back-up toch herstellen? Klik op Annuleren om uw USB-stick te laten zoals hij is.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>De index van deze kluizen ontbrak. Hij is opnieuw geschreven vanuit de kluizen zoals ze nu geopend zijn, en de back-up bevat ze in die staat:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluizen staan niet in de back-up, omdat hun map niet is gevonden (misschien staat die op een schijf die niet is aangesloten):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up bevat deze items zonder hun inhoud, omdat hun bestanden ontbreken in de map van hun kluis:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bewerking van [%1] kon vóór de vergrendeling niet in de kluis worden teruggeschreven. Het bestand is sindsdien gewijzigd, daarom wordt de bewerking ernaast bewaard als nieuw item:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bewerking van [%1] kon vóór de vergrendeling en ook bij deze aanmelding niet in de kluis worden teruggeschreven.
+%2
+De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document opnieuw opent of bij de volgende aanmelding.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bewerking van [%1] kon vóór de vergrendeling niet in de kluis worden teruggeschreven.
+%2
+De bewerkte kopie is bewaard en deze aanmelding heeft haar teruggeschreven.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Fout: %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station is vol.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station is tegen schrijven beveiligd.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het station heeft het schrijven geweigerd: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
+%2
+De bewerking blijft bewaard in de kopie en wordt teruggeschreven zodra het station haar aanneemt.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
+%2
+De bewerking blijft bewaard in de kopie.</translation>
     </message>
 </context>
 <context>

@@ -1177,47 +1177,52 @@ O ficheiro abre numa nova cópia.</translation>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia de segurança não contém o conteúdo destes itens. Após o restauro, ficariam nos seus cofres sem o respetivo conteúdo e não poderiam ser abertos:</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende restaurar esta cópia de segurança mesmo assim? Clique em Cancelar para deixar a sua pen USB como está.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice destes cofres estava em falta. Foi escrito novamente a partir dos cofres tal como estão abertos agora, e a cópia de segurança contém-nos assim:</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes cofres não estão na cópia de segurança, porque não foi possível encontrar a respetiva pasta (pode estar num disco que não está ligado):</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia de segurança contém estes itens sem o respetivo conteúdo, porque os seus ficheiros estão em falta na pasta do respetivo cofre:</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre antes do bloqueio. O ficheiro foi alterado entretanto, pelo que a edição é mantida junto a ele como um novo item:
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre, nem antes do bloqueio nem neste início de sessão.
+%2
+A cópia editada é mantida; será gravada de volta quando voltar a abrir o documento ou no próximo início de sessão.</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre antes do bloqueio.
+%2
+A cópia editada foi mantida e este início de sessão já a gravou de volta.</translation>
     </message>
 </context>
 <context>
@@ -2375,27 +2380,31 @@ Erro: %2</translation>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade está cheia.</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade está protegida contra escrita.</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade recusou a gravação: %1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
+%2
+A edição é mantida na sua cópia e será gravada de volta assim que a unidade a aceitar.</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
+%2
+A edição é mantida na sua cópia.</translation>
     </message>
 </context>
 <context>

@@ -1177,46 +1177,51 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>备份中不包含这些项目的内容。恢复后，它们将以不含内容的状态出现在您的保险库中，并且无法打开：</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍要恢复此备份吗？单击“取消”可使您的 USB 闪存盘保持原样。</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... 以及其他 %n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>这些保险库的索引曾丢失。已根据当前打开的保险库重新写入索引，备份中保存的即为此状态：</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>这些保险库不在备份中，因为找不到其文件夹（它可能位于未连接的磁盘上）：</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>备份中的这些项目不含内容，因为其文件在所属保险库的文件夹中缺失：</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定前无法将 [%1] 的编辑写回其保险库。其文件此后已更改，因此该编辑作为新项目保存在其旁边：
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定前和本次登录时均无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本会保留；再次打开该文档或下次登录时会将其写回。</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定前无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本已保留，本次登录已将其写回。</translation>
     </message>
 </context>
 <context>
@@ -2374,27 +2379,31 @@ Error: %2</source>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器已满。</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器处于写保护状态。</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器拒绝写入：%1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将您对 [%1] 的编辑写回其保险库。
+%2
+该编辑保留在其副本中，一旦驱动器接受即会写回。</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将您对 [%1] 的编辑写回其保险库。
+%2
+该编辑保留在其副本中。</translation>
     </message>
 </context>
 <context>

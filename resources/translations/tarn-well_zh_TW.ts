@@ -1177,46 +1177,51 @@ The file opens in a new copy.</source>
     </message>
     <message>
         <source>The backup does not hold the content of these items. After the restore they would be in your vaults without their content, and could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>備份中不包含這些項目的內容。還原後，它們將以不含內容的狀態出現在您的保險庫中，並且無法開啟：</translation>
     </message>
     <message>
         <source>Do you want to restore this backup anyway? Click Cancel to leave your USB flash drive as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍要還原此備份嗎？按一下「取消」可讓您的 USB 隨身碟保持原樣。</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... 以及其他 %n 項</numerusform>
         </translation>
     </message>
     <message>
         <source>The index of these vaults was missing. It was written again from the vaults as they are open now, and the backup holds them so:</source>
-        <translation type="unfinished"></translation>
+        <translation>這些保險庫的索引曾遺失。已根據目前開啟的保險庫重新寫入索引，備份中保存的即為此狀態：</translation>
     </message>
     <message>
         <source>These vaults are not in the backup, because their folder could not be found (it may be on a disk that is not attached):</source>
-        <translation type="unfinished"></translation>
+        <translation>這些保險庫不在備份中，因為找不到其資料夾（它可能位於未連接的磁碟上）：</translation>
     </message>
     <message>
         <source>The backup holds these items without their content, because their files are missing from their vault folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>備份中的這些項目不含內容，因為其檔案在所屬保險庫的資料夾中遺失：</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock. Its file changed since, so the edit is kept beside it as a new item:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定前無法將 [%1] 的編輯寫回其保險庫。其檔案此後已變更，因此該編輯以新項目的形式保存在其旁邊：
+%2</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
 %2
 The edited copy is kept; it goes back when you open the document again or at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定前和本次登入時均無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本會保留；再次開啟該文件或下次登入時會將其寫回。</translation>
     </message>
     <message>
         <source>An edit of [%1] could not be written back into its vault before the lock.
 %2
 The edited copy was kept, and this login has written it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定前無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本已保留，本次登入已將其寫回。</translation>
     </message>
 </context>
 <context>
@@ -2374,27 +2379,31 @@ Error: %2</source>
     </message>
     <message>
         <source>The drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機已滿。</translation>
     </message>
     <message>
         <source>The drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機處於防寫狀態。</translation>
     </message>
     <message>
         <source>The drive refused the write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機拒絕寫入：%1</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy and goes back once the drive takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將您對 [%1] 的編輯寫回其保險庫。
+%2
+該編輯保留在其副本中，一旦磁碟機接受即會寫回。</translation>
     </message>
     <message>
         <source>Your edit of [%1] could not be written back into its vault.
 %2
 The edit is kept in its copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將您對 [%1] 的編輯寫回其保險庫。
+%2
+該編輯保留在其副本中。</translation>
     </message>
 </context>
 <context>
