@@ -32,9 +32,12 @@ ModalDriver::Expectation &ModalDriver::Expectation::click(const QString &caption
                 return;
             }
         }
-        QTest::qFail(
-            qPrintable(QStringLiteral("ModalDriver: no button \"%1\" in \"%2\"").arg(caption, window->windowTitle())),
-            __FILE__, __LINE__);
+        // The box's words tell which window came instead of the one expected.
+        const auto *box = qobject_cast<QMessageBox *>(window);
+        QTest::qFail(qPrintable(QStringLiteral("ModalDriver: no button \"%1\" in \"%2\"%3")
+                                    .arg(caption, window->windowTitle(),
+                                         box ? QStringLiteral(": ") + box->text() : QString())),
+                     __FILE__, __LINE__);
         ModalDriver::rejectWindow(window);
     });
     return *this;
