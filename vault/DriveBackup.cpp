@@ -184,6 +184,14 @@ QString absoluteFolder(const QString &folder)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
+
+// Only a payload of the vault's folder itself, as the layout keeps them: a
+// name read from an index never leads elsewhere.
+bool isFolderPayload(const QString &payload)
+{
+    return !payload.isEmpty() && !payload.contains(QLatin1Char('/')) && !payload.startsWith(QLatin1Char('.')) &&
+           payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
 } // namespace
 
 QPair<int, int> DriveBackup::sharedIndexName(const QStringList &indexFiles)
@@ -257,11 +265,7 @@ DriveBackup::itemsWithoutContent(const QString &index, const IndexContent &conte
         return lacking;
     for (int i = 0; i < content.payloads.size(); ++i) {
         const QString &payload = content.payloads.at(i);
-        // Only a payload of the folder itself, as the layout keeps them.
-        const bool own = !payload.isEmpty() && !payload.contains(QLatin1Char('/')) &&
-                         !payload.startsWith(QLatin1Char('.')) &&
-                         payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
-        if (own && (DriveFile::isPresent(folder + QLatin1Char('/') + payload) || (alsoThere && alsoThere(payload))))
+        if (isFolderPayload(payload) && (DriveFile::isPresent(folder + QLatin1Char('/') + payload) || (alsoThere && alsoThere(payload))))
             continue;
         lacking.append({index, content.items.value(i, payload), payload});
     }
@@ -349,9 +353,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
                 if (!content.cloud)
                     found.withoutContent.append({index, content.items.value(i, payload), payload});
             };
-            // Only a payload of the folder itself, as the layout keeps them.
-            if (payload.isEmpty() || payload.contains(QLatin1Char('/')) || payload.startsWith(QLatin1Char('.')) ||
-                !payload.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
+            if (!isFolderPayload(payload)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "payload name of" << index << "is no file of its folder:" << payload;
                 lacks();

@@ -1026,12 +1026,9 @@ QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedNa
     QStringList names;
     try {
         reader.read(path);
-        if (itemPaths) {
+        if (itemPaths)
             itemPaths->clear();
-            listPayloadItems(&probe, names, *itemPaths);
-        } else {
-            listPayloadNames(&probe, names);
-        }
+        listPayloadItems(&probe, names, itemPaths);
         if (storedName)
             *storedName = reader.storedName();
     } catch (...) {
@@ -1044,26 +1041,24 @@ QStringList ZORVault::payloadsOfIndexFile(const QString &path, QString *storedNa
 
 void ZORVault::listPayloadNames(const ZORItemContainer *container, QStringList &names)
 {
-    for (int i = 0; i < container->getItemCount(); ++i) {
-        const ZORItem *item = container->getItemAt(i);
-        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item))
-            listPayloadNames(inner, names);
-        else if (dynamic_cast<const ZORFile *>(item))
-            names.append(item->GetPhysicalName());
-    }
+    listPayloadItems(container, names, nullptr);
 }
 
-void ZORVault::listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList &paths,
+void ZORVault::listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList *paths,
                                 const QString &prefix)
 {
     for (int i = 0; i < container->getItemCount(); ++i) {
         const ZORItem *item = container->getItemAt(i);
-        const QString path = prefix.isEmpty() ? item->GetDisplayName() : prefix + QLatin1Char('/') + item->GetDisplayName();
+        // The item's path only where it is asked for: a load's sweep walks every item.
+        const QString path = !paths            ? QString()
+                             : prefix.isEmpty() ? item->GetDisplayName()
+                                                : prefix + QLatin1Char('/') + item->GetDisplayName();
         if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item)) {
             listPayloadItems(inner, names, paths, path);
         } else if (dynamic_cast<const ZORFile *>(item)) {
             names.append(item->GetPhysicalName());
-            paths.append(path);
+            if (paths)
+                paths->append(path);
         }
     }
 }

@@ -84,9 +84,9 @@ public:
                                            QStringList *itemPaths = nullptr);
     // Appends the physical name of every file item below the container.
     static void listPayloadNames(const ZORItemContainer *container, QStringList &names);
-    // The same, and for each its path below the container as it shows,
-    // after `prefix`.
-    static void listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList &paths,
+    // The same, and with `paths` for each its path below the container as it
+    // shows, after `prefix`.
+    static void listPayloadItems(const ZORItemContainer *container, QStringList &names, QStringList *paths,
                                  const QString &prefix = QString());
     // Folder + "/System Files/" + name + "-" + drive serial + ".idx".
     virtual QString getVaultIdxFileName() const;
