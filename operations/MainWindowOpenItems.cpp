@@ -339,20 +339,6 @@ bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePat
 
 namespace
 {
-// The loaded vault whose index file the note names.
-ZORVault *notedVault(const WorkingCopyNote &note)
-{
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (int i = 0; i < root->getItemCount(); ++i) {
-        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        // By the drive and the path on it where the note knows them: the
-        // drive may be mounted elsewhere now.
-        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() && note.names(vault))
-            return vault;
-    }
-    return nullptr;
-}
-
 // The file at the note's path in its vault, whatever payload it has now;
 // else null. `container` is the deepest container of that path that is there.
 ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
@@ -544,7 +530,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             wipeLeftCopy(copyFolder, notePath);
             continue;
         }
-        ZORVault *vault = notedVault(note);
+        ZORVault *vault = note.openVault();
         if (vault)
             item = vault->GetDisplayName() + QLatin1Char('/') + item;
         // Still being written: neither taken nor wiped, even when it is as its

@@ -1,6 +1,7 @@
 #include "WorkingCopyNote.h"
 
 #include "ZORFile.h"
+#include "ZORFileSystem.h"
 #include "ZORVault.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
@@ -423,4 +424,17 @@ QByteArray WorkingCopyNote::digestOf(const QString &path)
     if (!source.open(QIODevice::ReadOnly))
         return QByteArray();
     return digestOfDescriptor(source.handle(), QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+ZORVault *WorkingCopyNote::openVault() const
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
+        // By the drive and the path on it where the note knows them: the
+        // drive may be mounted elsewhere now.
+        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() && names(vault))
+            return vault;
+    }
+    return nullptr;
 }

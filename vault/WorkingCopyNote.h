@@ -97,6 +97,8 @@ struct WorkingCopyNote {
     // Whether the note names `vault`: by the drive and the path below its
     // vault area where the note knows them, wherever the drive is mounted.
     bool names(const ZORVault *vault) const;
+    // The loaded vault of the tree this note names; null when none is.
+    ZORVault *openVault() const;
     bool copyComplete() const { return size >= 0; }
 
     // Replaces the note at `notePath` whole and syncs it and its folder;

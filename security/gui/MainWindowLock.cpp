@@ -377,14 +377,7 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         if (!copy.isFile() || copy.isSymLink() || !note.read(notePath) || !note.copyComplete())
             continue;
         notes.insert(notePath);
-        const ZORVault *vault = nullptr;
-        ZORFileSystem *root = ZORFileSystem::getInstance();
-        for (int i = 0; i < root->getItemCount() && !vault; ++i) {
-            const auto *candidate = dynamic_cast<const ZORVault *>(root->getItemAt(i));
-            if (candidate && candidate->GetClassName() == QLatin1String("ZORVault") && candidate->isLoaded() &&
-                note.names(candidate))
-                vault = candidate;
-        }
+        const ZORVault *vault = note.openVault();
         QStringList kept;
         QStringList recovered;
         // A drive that still refuses is said so in words, not by the payload
