@@ -884,6 +884,8 @@ private:
     int failedFileAdds = 0;
     // Since the wait for a file's job last ran the event loop.
     QElapsedTimer userEventsSeen;
+    // How long that wait may leave the event loop alone for a small file's job.
+    unsigned long quickJobMs = 20;
     // The first half of encryptFile: checks, asks and starts the file's job;
     // false when no job started (any message shown). The job running before
     // is completed on the way, its messages first.

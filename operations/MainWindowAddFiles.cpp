@@ -43,9 +43,6 @@
 
 namespace
 {
-// How long the wait for a file's job may leave the event loop alone.
-const unsigned long QuickJobMs = 20;
-
 QString okCaption()
 {
     return QCoreApplication::translate("MainWindowClass", "OK");
@@ -313,7 +310,7 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     // on the worker itself and its signals, all posted by then, are delivered
     // without a pass of the event loop, which costs more than such a file.
     // The user's input and the timers still have a pass every 50 ms.
-    if (!add.ended && userEventsSeen.isValid() && !userEventsSeen.hasExpired(50) && cryptoThread->waitJob(QuickJobMs))
+    if (!add.ended && userEventsSeen.isValid() && !userEventsSeen.hasExpired(50) && cryptoThread->waitJob(quickJobMs))
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (!add.ended) {
         QEventLoop loop;

@@ -571,6 +571,9 @@ private slots:
         w()->resize(1100, 700);
         w()->show();
         QApplication::setActiveWindow(w());
+        // Every wait for a file's job passes through the event loop, so the
+        // poll sees the second file however fast this machine enciphers it.
+        MainWindowTestAccess::setQuickJobWait(w(), 0);
         fired = false;
         heldBackBroken = false;
         keptShown = false;

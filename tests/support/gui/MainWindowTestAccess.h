@@ -94,6 +94,7 @@ public:
     static PwdManagerDialog *&pwdManager(MainWindow *w) { return w->pwdManager; }
     // Item transfers.
     static void setCancelWait(MainWindow *w, unsigned long ms) { w->cancelWaitMs = ms; }
+    static void setQuickJobWait(MainWindow *w, unsigned long ms) { w->quickJobMs = ms; }
     static void beginTransfer(MainWindow *w) { w->beginTransfer(); }
     static void setClipboardVaultType(MainWindow *w, int kind) { w->clipboardVaultType = kind; }
     static bool cryptoErrorShown(const MainWindow *w) { return w->cryptoErrorShown; }
