@@ -1390,11 +1390,7 @@ private slots:
         QVERIFY(login());
         QTRY_COMPARE(driver.pending(), 0);
         if (ending != "exit")
-            QCOMPARE(driver.texts().value(0),
-                     QStringLiteral("An edit of [%1] could not be written back into its vault before the lock.\nThe "
-                                    "copy was still being written.\nThe edited copy was kept, and this login has "
-                                    "written it back.")
-                         .arg(name));
+            QCOMPARE(driver.texts().value(0), keptAtLock(name));
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(note));
         auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
@@ -1438,6 +1434,40 @@ private:
                               "back.")
             .arg(name);
     }
+    // Another process that holds the copy open as `mode` says ("read" or
+    // "write") for a minute and writes nothing; null when it did not start.
+    static std::unique_ptr<QProcess> holding(const QString &mode, const QString &copy)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
+        return process->waitForReadyRead(10000) ? std::move(process) : nullptr;
+    }
+    // The session ends as `ending` says, within the bound, and asks nothing.
+    void endWithinBound(const QString &ending)
+    {
+        ModalDriver driver;
+        QElapsedTimer took;
+        took.start();
+        endSession(ending);
+        QVERIFY2(took.elapsed() < EndingBoundMs, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(driver.seen().isEmpty());
+    }
+    // The next login after an ending that `kept` the copy of item `name` in
+    // Private/Docs, told of it then, or took it: no plain copy is left and
+    // the item holds `content`.
+    void loginAfterEnding(const QString &name, bool kept, const QByteArray &content)
+    {
+        ModalDriver driver;
+        if (kept)
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), kept ? QStringList{keptAtLock(name)} : QStringList());
+        QCOMPARE(plainCopies(), QStringList());
+        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        QVERIFY(item);
+        QCOMPARE(plainOf(item, 2), content);
+    }
 
 private slots:
     // An application writing its save in pieces, the copy held open, with
@@ -1470,14 +1500,9 @@ private slots:
         const QByteArray save = streamedSave(16 << 10);
         const std::unique_ptr<QProcess> writer = application("pieces", copy, save, pieces, pauseMs);
         QVERIFY(writer);
-        {
-            ModalDriver driver;
-            QElapsedTimer took;
-            took.start();
-            endSession(ending);
-            QVERIFY2(took.elapsed() < EndingBoundMs, qPrintable(QString::number(took.elapsed())));
-            QVERIFY(driver.seen().isEmpty());
-        }
+        endWithinBound(ending);
+        if (QTest::currentTestFailed())
+            return;
         // Kept: the copy, with its note, is where the application goes on
         // writing. The ending did not wait for the save's end.
         const bool kept = !plainCopies().isEmpty();
@@ -1489,16 +1514,7 @@ private slots:
         QCOMPARE(writer->exitCode(), 0);
         if (kept)
             QCOMPARE(readAll(copy), save);
-        ModalDriver driver;
-        if (kept)
-            driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(login());
-        QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(), kept ? QStringList{keptAtLock(name)} : QStringList());
-        QCOMPARE(plainCopies(), QStringList());
-        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
-        QVERIFY(item);
-        QCOMPARE(plainOf(item, 2), save);
+        loginAfterEnding(name, kept, save);
     }
 
     // Applications that never finish: one writing for ever, one holding the
@@ -1524,22 +1540,14 @@ private slots:
         const QString note = WorkingCopyNote::pathFor(QFileInfo(copy).path());
         const QByteArray save = streamedSave(24 << 10);
         std::unique_ptr<QProcess> writer;
-        if (mode == "write") {
-            writer = std::make_unique<QProcess>();
-            writer->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
-            QVERIFY(writer->waitForReadyRead(10000));
-        } else {
+        if (mode == "write")
+            writer = holding(mode, copy);
+        else
             writer = application(mode, copy, save, 6, 150);
-        }
         QVERIFY(writer);
-        {
-            ModalDriver driver;
-            QElapsedTimer took;
-            took.start();
-            endSession("lock");
-            QVERIFY2(took.elapsed() < EndingBoundMs, qPrintable(QString::number(took.elapsed())));
-            QVERIFY(driver.seen().isEmpty());
-        }
+        endWithinBound("lock");
+        if (QTest::currentTestFailed())
+            return;
         const bool kept = !plainCopies().isEmpty();
         if (mode == "forever") {
             QVERIFY(kept);
@@ -1559,16 +1567,7 @@ private slots:
             QCOMPARE(left, save);
         for (const QString &plain : plainCopies())
             QVERIFY(FileUtils::liesUnder(MainWindow::tempPath + QLatin1Char('/') + plain, MainWindow::tempPath));
-        ModalDriver driver;
-        if (kept)
-            driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(login());
-        QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(), kept ? QStringList{keptAtLock(name)} : QStringList());
-        QCOMPARE(plainCopies(), QStringList());
-        auto *item = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
-        QVERIFY(item);
-        QCOMPARE(plainOf(item, 2), mode == "write" ? QByteArray("first version\n") : kept ? left : save);
+        loginAfterEnding(name, kept, mode == "write" ? QByteArray("first version\n") : kept ? left : save);
     }
 
     // A copy left with its note while its application still holds it: the
@@ -1596,9 +1595,8 @@ private slots:
         std::unique_ptr<QProcess> holder;
         if (mode == "read") {
             QVERIFY(writeFile(copy, save));
-            holder = std::make_unique<QProcess>();
-            holder->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
-            QVERIFY(holder->waitForReadyRead(10000));
+            holder = holding(mode, copy);
+            QVERIFY(holder);
         } else {
             // Long enough that a slow login still finds it being written.
             holder = application(mode, copy, save, 8, 1500);

@@ -43,6 +43,15 @@ bool backUp(const VaultSession &s, const QString &folder)
     return refusal.kind == DriveBackup::Refusal::None &&
            DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty();
 }
+
+// The restore's first asks, as the user meets them: its question answered
+// " Yes ", the backup in `folder` chosen and `password` typed.
+void expectRestoreOpening(ModalDriver &driver, const QString &folder, const QString &password)
+{
+    driver.expectTitle(Title).click(" Yes ");
+    driver.expectClass("QFileDialog").run(chooseFolder(folder));
+    driver.expectClass("QInputDialog").run(typePassword(password));
+}
 } // namespace
 
 class TstRestore : public QObject
@@ -262,9 +271,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
         QCOMPARE(driver.pending(), 0);
@@ -339,9 +346,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         if (!answer.isEmpty()) {
             auto &question = driver.expectTitle(Title).run([&](QWidget *w) {
@@ -412,9 +417,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         bool result = false;
         QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
@@ -476,9 +479,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title)
             .run([](QWidget *w) {
                 QVERIFY(qobject_cast<QMessageBox *>(w)->text().contains("created using a different USB Flash drive"));
@@ -539,9 +540,7 @@ private slots:
 
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         bool result = false;
         QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
@@ -598,9 +597,7 @@ private slots:
         }
         const auto drive = snapshot(s.mount);
         ModalDriver driver;
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         if (pass.isEmpty()) {
             driver.expectClass("QMessageBox").click("OK");
         } else {
@@ -701,9 +698,7 @@ private slots:
             });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         driver.expectClass("QMessageBox").click("OK");
         bool result = true;
@@ -789,9 +784,7 @@ private slots:
         });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
-        driver.expectTitle(Title).click(" Yes ");
-        driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
-        driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+        expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
         // A killed run would show nothing; this one says it failed.
         if (point != -1)
