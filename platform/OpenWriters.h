@@ -15,10 +15,14 @@ class OpenWriters
 public:
     virtual ~OpenWriters();
 
-    // The files among `paths` (regular files, compared by device and inode,
-    // so a name is not followed) that a process holds open for writing or
-    // reading and writing, this one included. Processes that cannot be
-    // looked into are left out.
+    // The paths among `paths` that a process holds open for writing or
+    // reading and writing, this one included: a regular file (compared by
+    // device and inode, so a name is not followed), or a folder any file
+    // below which is so held (an application may write its save into a new
+    // file beside the copy and rename it over the copy). Processes that
+    // cannot be looked into are left out. Only what lies in the folders of
+    // `paths` is ever looked at: an open file elsewhere, perhaps on a share
+    // that no longer answers, is known by its name alone.
     virtual QSet<QString> heldForWriting(const QStringList &paths) const = 0;
 
     // The system's unless setCurrent() chose another (null restores it).

@@ -49,8 +49,13 @@ private slots:
         const std::unique_ptr<QProcess> process = holder(mode, held);
         QVERIFY(process);
         ProcOpenWriters writers;
-        const QSet<QString> found = writers.heldForWriting({held, other, m_dir.filePath("missing"), m_dir.path()});
+        const QSet<QString> found = writers.heldForWriting({held, other, m_dir.filePath("missing")});
         QCOMPARE(found, writing ? QSet<QString>{held} : QSet<QString>());
+        // A folder is held while a file below it is: a save in progress
+        // beside a copy, at any depth; a folder beside it is free.
+        QTemporaryDir beside(m_dir.filePath(mode + "-beside-XXXXXX"));
+        QCOMPARE(writers.heldForWriting({m_dir.path(), beside.path()}),
+                 writing ? QSet<QString>{m_dir.path()} : QSet<QString>());
         // Under a second name the same file is held too; a symbolic link is
         // not followed, and the name once replaced by another file is free.
         const QString hard = m_dir.filePath(mode + "-hard");
