@@ -19,10 +19,14 @@ public:
     // reading and writing, this one included: a regular file (compared by
     // device and inode, so a name is not followed), or a folder any file
     // below which is so held (an application may write its save into a new
-    // file beside the copy and rename it over the copy). Processes that
-    // cannot be looked into are left out. Only what lies in the folders of
-    // `paths` is ever looked at: an open file elsewhere, perhaps on a share
-    // that no longer answers, is known by its name alone.
+    // file beside the copy and rename it over the copy). A process that maps
+    // such a file writable and shared holds it too, its descriptor closed or
+    // not. Processes that cannot be looked into are left out. Only what lies
+    // in the folders of `paths` is ever looked at: an open file elsewhere,
+    // perhaps on a share that no longer answers, is known by its name alone.
+    // The look is bounded in time: one that cannot finish by its deadline
+    // gives the cautious answer, every path of `paths` (whether it exists or
+    // not), so a caller keeps what it asked about as still being written.
     virtual QSet<QString> heldForWriting(const QStringList &paths) const = 0;
 
     // The system's unless setCurrent() chose another (null restores it).

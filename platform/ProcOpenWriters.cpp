@@ -11,15 +11,29 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace
 {
 using FileId = std::pair<quint64, quint64>;
+using Clock = std::chrono::steady_clock;
+
+// The looks started and not yet ended, those given up on included.
+std::atomic<int> &looksRunning()
+{
+    static std::atomic<int> running{0};
+    return running;
+}
 
 bool allDigits(const char *name)
 {
@@ -31,30 +45,45 @@ bool allDigits(const char *name)
     return true;
 }
 
-int openDirectoryAt(int dir, const char *name)
+int openDirectoryAt(int dir, const char *name, int more = 0)
 {
     int fd = -1;
     do
-        fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | more);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// A text of /proc: never through a link, and never waiting for a writer
+// (a file that is no file of /proc reads as nothing).
+int openText(int dir, const char *name)
+{
+    int fd = -1;
+    do
+        fd = ::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+ssize_t readSome(int fd, char *buffer, size_t size)
+{
+    ssize_t n = -1;
+    do
+        n = ::read(fd, buffer, size);
+    while (n < 0 && errno == EINTR);
+    return n;
 }
 
 // A small text of /proc, whole; empty when it cannot be read.
 QByteArray readSmall(int dir, const char *name)
 {
-    int fd = -1;
-    do
-        fd = ::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    while (fd < 0 && errno == EINTR);
+    const int fd = openText(dir, name);
     if (fd < 0)
         return QByteArray();
     QByteArray text;
     char buffer[1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = readSome(fd, buffer, sizeof buffer);
         if (n <= 0 || text.size() > 65536)
             break;
         text.append(buffer, int(n));
@@ -62,6 +91,7 @@ QByteArray readSmall(int dir, const char *name)
     ::close(fd);
     return text;
 }
+
 // The text of an entry of /proc/<pid>/fd: the kernel keeps it with the open
 // file and asks no file system for it. Empty for what is no path (a pipe, a
 // socket) or cannot be read.
@@ -92,9 +122,281 @@ bool lies(const QByteArray &text, const QByteArray &folder)
         return text.size() > folder.size() && text.startsWith(folder);
     return text.size() > folder.size() + 1 && text.startsWith(folder) && text.at(folder.size()) == '/';
 }
+
+// One line of /proc/<pid>/maps, "start-end perms offset major:minor inode
+// path": true, with the file's device, inode and path text, for a mapping
+// that is writable and shared (its writes reach the file, with or without
+// a descriptor still open).
+bool sharedWritable(const char *line, const char *end, FileId *id, QByteArray *path)
+{
+    const auto field = [&](const char *from) {
+        while (from < end && *from != ' ')
+            ++from;
+        while (from < end && *from == ' ')
+            ++from;
+        return from;
+    };
+    const char *perms = field(line);
+    if (end - perms < 4 || perms[1] != 'w' || perms[3] != 's')
+        return false;
+    const char *device = field(field(perms));
+    char *after = nullptr;
+    const unsigned long major = std::strtoul(device, &after, 16);
+    if (after == device || after >= end || *after != ':')
+        return false;
+    const char *minorAt = after + 1;
+    const unsigned long minor = std::strtoul(minorAt, &after, 16);
+    if (after == minorAt || after >= end || *after != ' ')
+        return false;
+    const char *inodeAt = field(minorAt);
+    const unsigned long long inode = std::strtoull(inodeAt, &after, 10);
+    if (after == inodeAt || after > end)
+        return false;
+    const char *text = field(inodeAt);
+    if (text >= end || *text != '/')
+        return false;
+    *id = FileId(quint64(makedev(major, minor)), quint64(inode));
+    *path = QByteArray(text, int(end - text));
+    return true;
+}
+
+// One look, owned by the thread that makes it and by its caller alike: a
+// caller that stops waiting leaves it to end by itself.
+class Look
+{
+public:
+    Look(const QString &procRoot, const QStringList &paths, Clock::time_point deadline)
+        : m_procRoot(procRoot), m_paths(paths), m_deadline(deadline)
+    {
+    }
+
+    void run()
+    {
+        look();
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_finished = true;
+        m_ended.notify_all();
+    }
+
+    // The look's answer if it ended by the deadline.
+    bool wait(QSet<QString> *held)
+    {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        if (!m_ended.wait_until(locker, m_deadline, [this] { return m_finished; }))
+            return false;
+        *held = m_held;
+        return !m_late;
+    }
+
+private:
+    bool late()
+    {
+        if (!m_late && Clock::now() >= m_deadline)
+            m_late = true;
+        return m_late;
+    }
+
+    // The file asked about at `id` (or, `byName`, that `text` names), and
+    // every folder asked about that `text` lies below, are held.
+    void hold(const QByteArray &text, const FileId *id, bool byName)
+    {
+        for (const auto &folder : qAsConst(m_folders))
+            if (!m_held.contains(folder.second) && lies(text, folder.first)) {
+                m_held.insert(folder.second);
+                --m_foldersOpen;
+            }
+        auto found = id ? m_wanted.find(*id) : m_wanted.end();
+        if (found == m_wanted.end() && byName) {
+            const auto named = m_names.constFind(text);
+            if (named != m_names.constEnd())
+                found = m_wanted.find(named.value());
+        }
+        if (found != m_wanted.end()) {
+            for (const QString &path : found.value())
+                m_held.insert(path);
+            m_wanted.erase(found);
+        }
+    }
+
+    bool done() const { return m_wanted.isEmpty() && m_foldersOpen == 0; }
+
+    bool examined(const QByteArray &text) const
+    {
+        return std::any_of(m_examined.cbegin(), m_examined.cend(),
+                           [&text](const QByteArray &folder) { return lies(text, folder); });
+    }
+
+    void look()
+    {
+        for (const QString &path : qAsConst(m_paths)) {
+            struct stat st;
+            if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+                continue;
+            if (S_ISREG(st.st_mode)) {
+                const QFileInfo info(path);
+                const QByteArray folder = realFolder(info.absolutePath());
+                if (folder.isEmpty())
+                    continue;
+                const FileId id(quint64(st.st_dev), quint64(st.st_ino));
+                m_wanted[id] << path;
+                m_names.insert(folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(info.fileName()), id);
+                if (!m_examined.contains(folder))
+                    m_examined << folder;
+            } else if (S_ISDIR(st.st_mode)) {
+                const QByteArray folder = realFolder(path);
+                if (folder.isEmpty())
+                    continue;
+                m_folders << qMakePair(folder, path);
+                if (!m_examined.contains(folder))
+                    m_examined << folder;
+            }
+        }
+        m_foldersOpen = m_folders.size();
+        if (m_examined.isEmpty() || late())
+            return;
+        const int root = openDirectoryAt(AT_FDCWD, QFile::encodeName(m_procRoot).constData());
+        if (root < 0)
+            return;
+        DIR *processes = ::fdopendir(root);
+        if (!processes) {
+            ::close(root);
+            return;
+        }
+        while (const dirent *process = ::readdir(processes)) {
+            if (late())
+                break;
+            if (!allDigits(process->d_name))
+                continue;
+            // Another user's process, or one that ended meanwhile: skipped.
+            const int processDir = openDirectoryAt(root, process->d_name, O_NOFOLLOW);
+            if (processDir < 0)
+                continue;
+            lookIntoDescriptors(processDir);
+            if (!done() && !late())
+                lookIntoMappings(processDir);
+            ::close(processDir);
+            if (done())
+                break;
+        }
+        ::closedir(processes);
+    }
+
+    void lookIntoDescriptors(int processDir)
+    {
+        const int fdDir = openDirectoryAt(processDir, "fd", O_NOFOLLOW);
+        if (fdDir < 0)
+            return;
+        const int infoDir = openDirectoryAt(processDir, "fdinfo", O_NOFOLLOW);
+        DIR *fds = infoDir < 0 ? nullptr : ::fdopendir(fdDir);
+        if (!fds) {
+            ::close(fdDir);
+            if (infoDir >= 0)
+                ::close(infoDir);
+            return;
+        }
+        unsigned seen = 0;
+        while (const dirent *entry = ::readdir(fds)) {
+            if (++seen % 256 == 0 && late())
+                break;
+            if (!allDigits(entry->d_name))
+                continue;
+            const QByteArray text = linkText(fdDir, entry->d_name);
+            if (!examined(text))
+                continue;
+            const bool folderHit =
+                std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const QPair<QByteArray, QString> &folder) {
+                    return !m_held.contains(folder.second) && lies(text, folder.first);
+                });
+            FileId id;
+            bool idKnown = false;
+            struct stat st;
+            // Through the link: the open file itself, in a folder of ours.
+            if (!m_wanted.isEmpty() && ::fstatat(fdDir, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+                id = FileId(quint64(st.st_dev), quint64(st.st_ino));
+                idKnown = m_wanted.contains(id);
+            }
+            if (!folderHit && !idKnown)
+                continue;
+            if (!ProcOpenWriters::flagsWrite(readSmall(infoDir, entry->d_name)))
+                continue;
+            // Known by its device and inode, not by a name it may no longer have.
+            hold(text, idKnown ? &id : nullptr, false);
+            if (done())
+                break;
+        }
+        ::closedir(fds);
+        ::close(infoDir);
+    }
+
+    // Writes through a shared mapping reach the file with no descriptor
+    // left open. Read as it comes, line by line; only lines in a folder of
+    // ours are looked at.
+    void lookIntoMappings(int processDir)
+    {
+        const int fd = openText(processDir, "maps");
+        if (fd < 0)
+            return;
+        QByteArray pending;
+        char buffer[65536];
+        for (;;) {
+            if (late())
+                break;
+            const ssize_t n = readSome(fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            pending.append(buffer, int(n));
+            int from = 0;
+            for (int newline = pending.indexOf('\n'); newline >= 0; newline = pending.indexOf('\n', from)) {
+                mapping(pending.constData() + from, pending.constData() + newline);
+                from = newline + 1;
+            }
+            pending.remove(0, from);
+            if (done() || pending.size() > PATH_MAX * 2)
+                break;
+        }
+        ::close(fd);
+    }
+
+    void mapping(const char *line, const char *end)
+    {
+        FileId id;
+        QByteArray text;
+        if (done() || !sharedWritable(line, end, &id, &text) || !examined(text))
+            return;
+        // The line's device and inode are the file's as the kernel keeps
+        // it, which a stacked file system may show apart from what a stat
+        // through it says: its current name counts too (a file renamed
+        // over or removed is named with " (deleted)" after it).
+        hold(text, &id, true);
+    }
+
+    const QString m_procRoot;
+    const QStringList m_paths;
+    const Clock::time_point m_deadline;
+
+    // The files as their names lead now: a name replaced by a rename is
+    // another file, whoever still holds the old one (and its name in a
+    // mapping then ends in " (deleted)").
+    QHash<FileId, QStringList> m_wanted;
+    QHash<QByteArray, FileId> m_names;
+    // The folders asked about, and those whose open files are examined at
+    // all (the files' folders too), as link texts spell them.
+    QList<QPair<QByteArray, QString>> m_folders;
+    QList<QByteArray> m_examined;
+    int m_foldersOpen = 0;
+    QSet<QString> m_held;
+    bool m_late = false;
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_finished = false;
+};
 } // namespace
 
-ProcOpenWriters::ProcOpenWriters(const QString &procRoot) : m_procRoot(procRoot) {}
+ProcOpenWriters::ProcOpenWriters(const QString &procRoot, int deadlineMs)
+    : m_procRoot(procRoot), m_deadlineMs(deadlineMs)
+{
+}
 
 bool ProcOpenWriters::flagsWrite(const QByteArray &fdinfo)
 {
@@ -111,101 +413,34 @@ bool ProcOpenWriters::flagsWrite(const QByteArray &fdinfo)
     return false;
 }
 
+int ProcOpenWriters::looksUnfinished()
+{
+    return looksRunning().load();
+}
+
 QSet<QString> ProcOpenWriters::heldForWriting(const QStringList &paths) const
 {
+    const QSet<QString> every(paths.cbegin(), paths.cend());
+    if (paths.isEmpty())
+        return every;
+    // Too many earlier looks still stuck in the kernel: another would only
+    // join them.
+    std::atomic<int> &running = looksRunning();
+    if (running.fetch_add(1) >= MaxLooksUnfinished) {
+        running.fetch_sub(1);
+        return every;
+    }
+    const auto look =
+        std::make_shared<Look>(m_procRoot, paths, Clock::now() + std::chrono::milliseconds(m_deadlineMs));
+    try {
+        std::thread([look] {
+            look->run();
+            looksRunning().fetch_sub(1);
+        }).detach();
+    } catch (...) {
+        running.fetch_sub(1);
+        return every;
+    }
     QSet<QString> held;
-    // The files as their names lead now: a name replaced by a rename is
-    // another file, whoever still holds the old one.
-    QHash<FileId, QStringList> wanted;
-    // The folders asked about, and those whose open files are examined at
-    // all (the files' folders too), as link texts spell them.
-    QList<QPair<QByteArray, QString>> folders;
-    QList<QByteArray> examined;
-    for (const QString &path : paths) {
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        if (S_ISREG(st.st_mode)) {
-            const QByteArray folder = realFolder(QFileInfo(path).absolutePath());
-            if (folder.isEmpty())
-                continue;
-            wanted[FileId(quint64(st.st_dev), quint64(st.st_ino))] << path;
-            if (!examined.contains(folder))
-                examined << folder;
-        } else if (S_ISDIR(st.st_mode)) {
-            const QByteArray folder = realFolder(path);
-            if (folder.isEmpty())
-                continue;
-            folders << qMakePair(folder, path);
-            if (!examined.contains(folder))
-                examined << folder;
-        }
-    }
-    if (examined.isEmpty())
-        return held;
-    int foldersOpen = folders.size();
-
-    const int root = openDirectoryAt(AT_FDCWD, QFile::encodeName(m_procRoot).constData());
-    if (root < 0)
-        return held;
-    DIR *processes = ::fdopendir(root);
-    if (!processes) {
-        ::close(root);
-        return held;
-    }
-    const auto done = [&] { return wanted.isEmpty() && foldersOpen == 0; };
-    while (const dirent *process = ::readdir(processes)) {
-        if (!allDigits(process->d_name))
-            continue;
-        const int processDir = openDirectoryAt(root, process->d_name);
-        if (processDir < 0)
-            continue;
-        // Another user's process, or one that ended meanwhile: skipped.
-        const int fdDir = openDirectoryAt(processDir, "fd");
-        const int infoDir = fdDir < 0 ? -1 : openDirectoryAt(processDir, "fdinfo");
-        DIR *fds = fdDir < 0 ? nullptr : ::fdopendir(fdDir);
-        if (fds) {
-            while (const dirent *entry = ::readdir(fds)) {
-                if (!allDigits(entry->d_name) || infoDir < 0)
-                    continue;
-                const QByteArray text = linkText(fdDir, entry->d_name);
-                if (!std::any_of(examined.cbegin(), examined.cend(),
-                                 [&text](const QByteArray &folder) { return lies(text, folder); }))
-                    continue;
-                QStringList foldersHit;
-                for (const auto &folder : qAsConst(folders))
-                    if (!held.contains(folder.second) && lies(text, folder.first))
-                        foldersHit << folder.second;
-                auto found = wanted.end();
-                struct stat st;
-                // Through the link: the open file itself, in a folder of ours.
-                if (!wanted.isEmpty() && ::fstatat(fdDir, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
-                    found = wanted.find(FileId(quint64(st.st_dev), quint64(st.st_ino)));
-                if (foldersHit.isEmpty() && found == wanted.end())
-                    continue;
-                if (!flagsWrite(readSmall(infoDir, entry->d_name)))
-                    continue;
-                for (const QString &folder : qAsConst(foldersHit))
-                    held.insert(folder);
-                foldersOpen -= foldersHit.size();
-                if (found != wanted.end()) {
-                    for (const QString &path : found.value())
-                        held.insert(path);
-                    wanted.erase(found);
-                }
-                if (done())
-                    break;
-            }
-            ::closedir(fds);
-        } else if (fdDir >= 0) {
-            ::close(fdDir);
-        }
-        if (infoDir >= 0)
-            ::close(infoDir);
-        ::close(processDir);
-        if (done())
-            break;
-    }
-    ::closedir(processes);
-    return held;
+    return look->wait(&held) ? held : every;
 }

@@ -4,6 +4,7 @@
 //   tw_copywriter pieces  <file> <source> <pieces> <pauseMs>  one save in pieces, the file held open throughout
 //   tw_copywriter reopen  <file> <source> <pieces> <pauseMs>  the same, closed and opened again between pieces
 //   tw_copywriter forever <file> <source> <pieces> <pauseMs>  the same save again and again, held open
+//   tw_copywriter mmap    <file> <source> <pieces> <pauseMs>  the same into a shared mapping, its descriptor closed
 //   tw_copywriter write|readwrite|read <file> <ms>             holds it open so, writing nothing
 //
 // Prints "ready" once the first piece is written (or the file is open).
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 
@@ -43,6 +45,34 @@ std::string readSource(const char *path)
     std::fclose(in);
     return content;
 }
+
+// The save written into a shared writable mapping of the file, which stays
+// its only hold on it once the descriptor is closed.
+int mapped(const char *file, const std::string &content, int pieces, long pauseMs)
+{
+    const int fd = ::open(file, O_RDWR | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return 2;
+    if (content.empty() || ::ftruncate(fd, off_t(content.size())) != 0)
+        return 3;
+    void *map = ::mmap(nullptr, content.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return 3;
+    char *bytes = static_cast<char *>(map);
+    for (int n = 0; n < pieces; ++n) {
+        const size_t from = content.size() * size_t(n) / size_t(pieces);
+        const size_t to = content.size() * size_t(n + 1) / size_t(pieces);
+        std::memcpy(bytes + from, content.data() + from, to - from);
+        if (n == 0)
+            ready();
+        if (n + 1 < pieces)
+            pause(pauseMs);
+    }
+    const bool synced = ::msync(map, content.size(), MS_SYNC) == 0;
+    ::munmap(map, content.size());
+    return synced ? 0 : 3;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,6 +96,8 @@ int main(int argc, char **argv)
     const long pauseMs = std::atol(argv[5]);
     if (pieces < 1)
         return 1;
+    if (mode == "mmap")
+        return mapped(argv[2], content, pieces, pauseMs);
     int fd = ::open(argv[2], O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return 2;

@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "HungShare.h"
 #include "OpenWriters.h"
 #include "ProcOpenWriters.h"
 
@@ -10,6 +11,9 @@
 #include <memory>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // The files another process holds open, as the program finds them in /proc:
@@ -29,6 +33,35 @@ private:
         if (!process->waitForReadyRead(10000) || !process->readAll().startsWith("ready"))
             return nullptr;
         return process;
+    }
+
+    // A process of a fake /proc: its descriptors (link text and access
+    // flags, as fdinfo gives them) and its maps.
+    static void fakeProcess(const QString &proc, const QString &pid, const QList<QPair<QString, QByteArray>> &fds,
+                            const QByteArray &maps = QByteArray())
+    {
+        const QString process = proc + QLatin1Char('/') + pid;
+        QVERIFY(QDir().mkpath(process + QStringLiteral("/fd")));
+        QVERIFY(QDir().mkpath(process + QStringLiteral("/fdinfo")));
+        int fd = 3;
+        for (const auto &entry : fds) {
+            const QString name = QString::number(fd++);
+            QVERIFY(QFile::link(entry.first, process + QStringLiteral("/fd/") + name));
+            writeFixture(process + QStringLiteral("/fdinfo/") + name, "pos:\t0\nflags:\t" + entry.second + "\n");
+        }
+        writeFixture(process + QStringLiteral("/maps"), maps);
+    }
+
+    // A line of maps for `path`, as the kernel writes it.
+    static QByteArray mapsLine(const QByteArray &perms, const QString &path, const QByteArray &after = QByteArray())
+    {
+        struct stat st = {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return "7f2a5c000000-7f2a5c010000 " + perms + " 00000000 " +
+               QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':' +
+               QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ' ' +
+               QByteArray::number(quint64(st.st_ino)) + "                    " + QFile::encodeName(path) + after +
+               '\n';
     }
 
 private slots:
@@ -103,6 +136,141 @@ private slots:
         QCOMPARE(OpenWriters::current()->heldForWriting({path}), QSet<QString>{path});
         OpenWriters::setCurrent(nullptr);
         QVERIFY(OpenWriters::current()->heldForWriting({path}).isEmpty());
+    }
+
+    // Open files on a share that no longer answers, outside the folders asked
+    // about: known by their link's text alone, so the look neither waits on
+    // them nor runs out of time (which would count everything as held).
+    void hungShareNeverAsked()
+    {
+        QTemporaryDir base;
+        const QString mountPoint = base.filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("private"))));
+        const QString copy = writeFixture(base.filePath(QStringLiteral("private/report.odt")), "copy");
+        const QString other = writeFixture(base.filePath(QStringLiteral("private/other.odt")), "other");
+        const QString proc = base.filePath(QStringLiteral("proc"));
+        fakeProcess(proc, QStringLiteral("4242"),
+                    {{mountPoint + QStringLiteral("/report.odt"), "0100001"}, {mountPoint, "0100000"}, {other, "02"}},
+                    "7f2a5c000000-7f2a5c010000 rw-s 00000000 00:99 12 " + QFile::encodeName(mountPoint) +
+                        "/report.odt\n");
+        // Ended while it is looked into: nothing of it left to read.
+        QVERIFY(QDir().mkpath(proc + QStringLiteral("/4243")));
+        // This process holds the share's root as an application may; only
+        // a stat through its link would ask the share.
+        const int onShare = ::open(QFile::encodeName(mountPoint).constData(), O_PATH | O_CLOEXEC);
+        QVERIFY(onShare >= 0);
+        QSet<QString> fake;
+        QSet<QString> real;
+        QVERIFY(share.returnsWithin(30000, [&] {
+            fake = ProcOpenWriters(proc).heldForWriting({copy, other});
+            real = ProcOpenWriters().heldForWriting({copy, other});
+        }));
+        ::close(onShare);
+        QCOMPARE(fake, QSet<QString>{other});
+        QCOMPARE(real, QSet<QString>());
+    }
+
+    // A look that cannot finish (here /proc itself on a share that never
+    // answers) counts every path asked about as held once its deadline has
+    // passed; looks left stuck are bounded, past which the answer is that
+    // at once, and they end once the share does.
+    void unfinishedLook()
+    {
+        QTemporaryDir base;
+        const QString mountPoint = base.filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        const QString copy = writeFixture(base.filePath(QStringLiteral("report.odt")), "copy");
+        const QStringList asked{copy, base.path(), base.filePath(QStringLiteral("missing"))};
+        const ProcOpenWriters stuck(mountPoint);
+        QList<QSet<QString>> answers;
+        QVERIFY(share.returnsWithin(60000, [&] {
+            for (int n = 0; n < ProcOpenWriters::MaxLooksUnfinished + 2; ++n)
+                answers << stuck.heldForWriting(asked);
+            answers << ProcOpenWriters().heldForWriting({copy});
+        }));
+        QCOMPARE(answers.size(), ProcOpenWriters::MaxLooksUnfinished + 3);
+        for (int n = 0; n < ProcOpenWriters::MaxLooksUnfinished + 2; ++n)
+            QCOMPARE(answers.at(n), QSet<QString>(asked.cbegin(), asked.cend()));
+        QCOMPARE(answers.last(), QSet<QString>{copy});
+        QCOMPARE(ProcOpenWriters::looksUnfinished(), ProcOpenWriters::MaxLooksUnfinished);
+        share.end();
+        QTRY_COMPARE_WITH_TIMEOUT(ProcOpenWriters::looksUnfinished(), 0, 30000);
+        QCOMPARE(ProcOpenWriters().heldForWriting({copy}), QSet<QString>());
+    }
+
+    // A process that maps a file writable and shared writes into it with no
+    // descriptor left open: the file and every folder above it asked about
+    // are held.
+    void sharedMapping_data()
+    {
+        QTest::addColumn<QByteArray>("perms");
+        QTest::addColumn<QString>("mapped");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("copyHeld");
+        QTest::addColumn<bool>("folderHeld");
+        QTest::newRow("shared writable") << QByteArray("rw-s") << "copy" << QByteArray() << true << true;
+        QTest::newRow("private") << QByteArray("rw-p") << "copy" << QByteArray() << false << false;
+        QTest::newRow("shared read-only") << QByteArray("r--s") << "copy" << QByteArray() << false << false;
+        QTest::newRow("a save beside it, deeper") << QByteArray("rw-s") << "deeper" << QByteArray() << false << true;
+        QTest::newRow("its name's earlier file")
+            << QByteArray("rw-s") << "earlier" << QByteArray(" (deleted)") << false << true;
+        QTest::newRow("outside") << QByteArray("rw-s") << "outside" << QByteArray() << false << false;
+    }
+    void sharedMapping()
+    {
+        QFETCH(QByteArray, perms);
+        QFETCH(QString, mapped);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, copyHeld);
+        QFETCH(bool, folderHeld);
+        QTemporaryDir base;
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("copies/sub"))));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("beside"))));
+        const QString folder = base.filePath(QStringLiteral("copies"));
+        const QString copy = writeFixture(folder + QStringLiteral("/report.odt"), "copy");
+        const QString earlier = writeFixture(base.filePath(QStringLiteral("earlier")), "earlier");
+        const QHash<QString, QString> files{
+            {QStringLiteral("copy"), copy},
+            {QStringLiteral("deeper"), writeFixture(folder + QStringLiteral("/sub/.~save"), "save")},
+            {QStringLiteral("outside"), writeFixture(base.filePath(QStringLiteral("elsewhere")), "x")}};
+        // The mapping's device and inode are an earlier file's, its name the copy's.
+        QByteArray line = mapsLine(perms, mapped == QLatin1String("earlier") ? earlier : files.value(mapped), after);
+        if (mapped == QLatin1String("earlier"))
+            line.replace(QFile::encodeName(earlier), QFile::encodeName(copy));
+        const QString proc = base.filePath(QStringLiteral("proc"));
+        fakeProcess(proc, QStringLiteral("77"), {}, "55d0c0000000-55d0c0001000 r-xp 00000000 08:01 99 /usr/bin/x\n" + line);
+        const QSet<QString> found =
+            ProcOpenWriters(proc).heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))});
+        QCOMPARE(found.contains(copy), copyHeld);
+        QCOMPARE(found.contains(folder), folderHeld);
+        QCOMPARE(found.size(), int(copyHeld) + int(folderHeld));
+    }
+
+    // The same of a real application, its descriptor closed after mapping.
+    void sharedMappingOfAProcess()
+    {
+        QTemporaryDir base;
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("copies"))));
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("beside"))));
+        const QString folder = base.filePath(QStringLiteral("copies"));
+        const QString copy = writeFixture(folder + QStringLiteral("/report.odt"), "old");
+        const QString save = writeFixture(base.filePath(QStringLiteral("save")), randomBytes(65536, 5));
+        QProcess writer;
+        writer.start(QStringLiteral(TW_COPY_WRITER),
+                     {QStringLiteral("mmap"), copy, save, QStringLiteral("4"), QStringLiteral("20000")});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QCOMPARE(ProcOpenWriters().heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))}),
+                 (QSet<QString>{copy, folder}));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(ProcOpenWriters().heldForWriting({copy, folder}), QSet<QString>());
     }
 };
 
