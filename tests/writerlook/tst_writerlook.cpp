@@ -1,0 +1,268 @@
+#include "FakeDocumentLauncher.h"
+#include "FileFixtures.h"
+#include "HungShare.h"
+#include "LoginSession.h"
+#include "MenuChoice.h"
+#include "ModalDriver.h"
+#include "WorkingCopyNote.h"
+#include "ZORFile.h"
+#include "ZORFileWatcher.h"
+#include "ZORFolder.h"
+#include "ZORTreeView.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Whether an application still writes a working copy, asked at an editor's
+// save, at File > Lock and at the login's check of left copies: the answer
+// never waits on a share that stopped answering, and a writer through a shared
+// mapping is one. The real window after a login on a prepared simulated
+// drive; each test function runs in a process of its own.
+class TstWriterLook : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoginSession> m_session;
+    FakeDocumentLauncher::Scope m_launcher;
+    QTemporaryDir m_dir;
+    int m_written = 0;
+
+    // An ending's own wait and the rest of a lock or a login, on a loaded
+    // machine under the sanitizers; a look that hangs takes for ever.
+    static constexpr int BoundMs = 8 * ZORFileWatcher::EndingWaitMs;
+
+    MainWindow *w() const { return m_session->w.get(); }
+    Ui_MainWindowClass *ui() const { return m_session->ui(); }
+    static ZORFileSystem *root() { return ZORFileSystem::getInstance(); }
+    ZORFileWatcher *watcher() const { return MainWindowTestAccess::fileWatcher(w()); }
+
+    // Vault "Private" (AES-256) with Docs, logged in.
+    bool session()
+    {
+        m_session = std::make_unique<LoginSession>();
+        m_session->options.vaults = {{QStringLiteral("Private"), {"Docs"}, 2}};
+        if (!m_session->start())
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        if (!login())
+            return false;
+        w()->show();
+        QApplication::setActiveWindow(w());
+        return true;
+    }
+    bool login()
+    {
+        m_session->login(m_session->options.password);
+        ZORVault *v = LoginSession::vault(QStringLiteral("Private"));
+        if (v && !v->isLoaded())
+            v->load();
+        return !w()->isScreenLocked();
+    }
+    ZORFile *addItem(const QString &name, const QByteArray &bytes)
+    {
+        const QString dir = m_dir.filePath(QString::number(++m_written));
+        QDir().mkpath(dir);
+        const QString source = writeFixture(dir + QLatin1Char('/') + name, bytes);
+        auto *at = dynamic_cast<ZORItemContainer *>(root()->findItemByPath(QStringLiteral("Private/Docs")));
+        ZORVault *vault = at ? w()->getItemVault(at) : nullptr;
+        if (!vault)
+            return nullptr;
+        ZORFile *file = at->addFile(source);
+        file->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
+        vault->save();
+        return file;
+    }
+    static ZORFile *item(const QString &name)
+    {
+        return dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Docs/") + name));
+    }
+    static QByteArray plainOf(const ZORFile *file)
+    {
+        if (!file)
+            return QByteArray("<no item>");
+        QTemporaryDir out;
+        try {
+            file->decrypt(out.filePath("plain"), ZOREncryptionTypes(2));
+        } catch (...) {
+            return QByteArray("<no payload>");
+        }
+        return readAll(out.filePath("plain"));
+    }
+    static QString copyPathOf(const ZORFile *file)
+    {
+        return MainWindow::tempPath + QLatin1Char('/') + QFileInfo(file->GetFullPhysicalPath()).completeBaseName() +
+               QLatin1Char('/') + file->GetName();
+    }
+    // Opens the file by a double click on its row in the details view.
+    void open(ZORFile *file)
+    {
+        w()->showFileSystemView();
+        w()->updateView(dynamic_cast<ZORItemContainer *>(root()->findItemByPath(QStringLiteral("Private/Docs"))));
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemModel *model = ui()->treeView->model();
+        QModelIndex index;
+        for (int row = 0; row < model->rowCount() && !index.isValid(); ++row)
+            if (model->index(row, 0).data().toString() == file->GetDisplayName())
+                index = model->index(row, 0);
+        QVERIFY(index.isValid());
+        ZORTreeView *view = ui()->treeView;
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(watcher()->isBeingWatched(copyPathOf(file)));
+    }
+    // Every file in a copy folder of the private folder.
+    static QStringList plainCopies()
+    {
+        QStringList files;
+        const QDir folder(MainWindow::tempPath);
+        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (!WorkingCopyNote::isCopyFolderName(name))
+                continue;
+            QDirIterator it(folder.filePath(name), QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << folder.relativeFilePath(it.next());
+        }
+        return files;
+    }
+    // An application's save: the copy rewritten, its time moved on.
+    static void save(const QString &copy, const QByteArray &bytes)
+    {
+        QVERIFY(writeFile(copy, bytes));
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    void lockByMenu()
+    {
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
+        QVERIFY(w()->isScreenLocked());
+    }
+
+private slots:
+    // Something on the computer holds a file open on a share whose server
+    // stopped answering. The login, an editor's save, File > Lock and the
+    // login's check of a copy a killed run left each end within their
+    // bound, and take the edits as they would with no such share: the look
+    // never ran out of time either.
+    void hungShare()
+    {
+        const QString mountPoint = m_dir.filePath(QStringLiteral("share"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        // Held as an application may hold it; a stat through its /proc
+        // link would wait for the share.
+        const int onShare = ::open(QFile::encodeName(mountPoint).constData(), O_PATH | O_CLOEXEC);
+        QVERIFY(onShare >= 0);
+        const auto closeIt = qScopeGuard([&] { ::close(onShare); });
+
+        QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(session()); }));
+        ZORFile *file = addItem(QStringLiteral("report.txt"), "first");
+        QVERIFY(file);
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(share.returnsWithin(BoundMs, [&] {
+            save(copy, "saved in the session");
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(QStringLiteral("report.txt"))),
+                                      QByteArray("saved in the session"), BoundMs);
+        }));
+        QVERIFY(!QTest::currentTestFailed());
+        save(copy, "saved just before the lock");
+        {
+            ModalDriver driver;
+            QVERIFY(share.returnsWithin(BoundMs, [&] { lockByMenu(); }));
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QCOMPARE(plainCopies(), QStringList());
+
+        // A copy a killed run left with its note, edited since.
+        QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(login()); }));
+        ZORFile *again = item(QStringLiteral("report.txt"));
+        QVERIFY(again);
+        open(again);
+        const QString left = copyPathOf(again);
+        watcher()->removeFile(left);
+        w()->on_actionLock_triggered();
+        QVERIFY(QFileInfo(left).isFile());
+        save(left, "left by a killed run");
+        {
+            ModalDriver driver;
+            QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(login()); }));
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QCOMPARE(plainCopies(), QStringList());
+        QCOMPARE(plainOf(item(QStringLiteral("report.txt"))), QByteArray("left by a killed run"));
+        QVERIFY(share.isMounted());
+    }
+
+    // An application writes its save through a shared mapping of the copy,
+    // its descriptor closed, in pieces with long pauses; File > Lock comes
+    // after the first piece. The lock waits its bound, then keeps the copy
+    // (never takes it cut, never wipes it); once the application is done,
+    // the next login tells of the kept edit and the item holds the whole save.
+    void sharedMappingAtLock()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("mapped.bin");
+        ZORFile *file = addItem(name, "first version\n");
+        QVERIFY(file);
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QByteArray whole = randomBytes(65536, 123);
+        const QString source = writeFixture(m_dir.filePath(QStringLiteral("save")), whole);
+        // Four pieces 3 s apart: the save ends well after the lock's wait.
+        QProcess writer;
+        writer.start(QStringLiteral(TW_COPY_WRITER),
+                     {QStringLiteral("mmap"), copy, source, QStringLiteral("4"), QStringLiteral("3000")});
+        QVERIFY(writer.waitForReadyRead(10000));
+        {
+            ModalDriver driver;
+            lockByMenu();
+            QVERIFY(driver.seen().isEmpty());
+        }
+        QCOMPARE(writer.state(), QProcess::Running);
+        QVERIFY(QFileInfo(copy).isFile());
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(readAll(copy), whole);
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(),
+                 QStringList{QStringLiteral("An edit of [%1] could not be written back into its vault before the "
+                                            "lock.\nThe copy was still being written.\nThe edited copy was kept, and "
+                                            "this login has written it back.")
+                                 .arg(name)});
+        QCOMPARE(plainCopies(), QStringList());
+        QCOMPARE(plainOf(item(name)), whole);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TstWriterLook test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_writerlook.moc"
