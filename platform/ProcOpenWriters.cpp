@@ -337,22 +337,26 @@ private:
         if (fd < 0)
             return;
         QByteArray pending;
+        // A line longer than any path is no mapping of ours: passed over.
+        bool overLong = false;
         char buffer[65536];
-        for (;;) {
-            if (late())
-                break;
+        while (!done() && !late()) {
             const ssize_t n = readSome(fd, buffer, sizeof buffer);
             if (n <= 0)
                 break;
             pending.append(buffer, int(n));
             int from = 0;
             for (int newline = pending.indexOf('\n'); newline >= 0; newline = pending.indexOf('\n', from)) {
-                mapping(pending.constData() + from, pending.constData() + newline);
+                if (!overLong)
+                    mapping(pending.constData() + from, pending.constData() + newline);
+                overLong = false;
                 from = newline + 1;
             }
             pending.remove(0, from);
-            if (done() || pending.size() > PATH_MAX * 2)
-                break;
+            if (pending.size() > PATH_MAX * 4) {
+                pending.clear();
+                overLong = true;
+            }
         }
         ::close(fd);
     }

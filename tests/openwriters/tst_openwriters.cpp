@@ -205,6 +205,33 @@ private slots:
         QCOMPARE(ProcOpenWriters().heldForWriting({copy}), QSet<QString>());
     }
 
+    // Thousands of processes with many descriptors each: a look that cannot
+    // get through them by its deadline gives the cautious answer then, and
+    // goes no further; given the time, it finds the one writer among them.
+    void manyProcesses()
+    {
+        QTemporaryDir base;
+        const QString copy = writeFixture(base.filePath(QStringLiteral("report.odt")), "copy");
+        const QString proc = base.filePath(QStringLiteral("proc"));
+        const int processes = 2000;
+        const int descriptors = 50;
+        for (int pid = 1; pid <= processes; ++pid) {
+            const QByteArray fd = QFile::encodeName(proc) + '/' + QByteArray::number(pid) + "/fd";
+            QVERIFY(QDir().mkpath(QFile::decodeName(fd)));
+            QVERIFY(QDir().mkpath(proc + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/fdinfo")));
+            for (int n = 0; n < descriptors; ++n)
+                QCOMPARE(::symlink("/elsewhere/file", fd + '/' + QByteArray::number(n)), 0);
+        }
+        fakeProcess(proc, QString::number(processes + 1), {{copy, "01"}});
+        // One asked about is free: only the whole scan can tell.
+        const QString free = writeFixture(base.filePath(QStringLiteral("free.odt")), "free");
+        QCOMPARE(ProcOpenWriters(proc, 1).heldForWriting({copy, free, base.path()}),
+                 (QSet<QString>{copy, free, base.path()}));
+        QTRY_COMPARE_WITH_TIMEOUT(ProcOpenWriters::looksUnfinished(), 0, 30000);
+        QCOMPARE(ProcOpenWriters(proc, 60000).heldForWriting({copy, free, base.path()}),
+                 (QSet<QString>{copy, base.path()}));
+    }
+
     // A process that maps a file writable and shared writes into it with no
     // descriptor left open: the file and every folder above it asked about
     // are held.

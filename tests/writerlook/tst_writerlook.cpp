@@ -155,60 +155,66 @@ private:
 
 private slots:
     // Something on the computer holds a file open on a share whose server
-    // stopped answering. The login, an editor's save, File > Lock and the
-    // login's check of a copy a killed run left each end within their
-    // bound, and take the edits as they would with no such share: the look
-    // never ran out of time either.
+    // stopped answering (here this process, as an application may). An
+    // editor's save, File > Lock and the login's check of a copy a killed run
+    // left each end within their bound, and take the edit as they would with
+    // no such share: the look neither waited nor ran out of time.
+    void hungShare_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("editor's save") << "save";
+        QTest::newRow("File > Lock") << "lock";
+        QTest::newRow("login with a left copy") << "login";
+    }
     void hungShare()
     {
-        const QString mountPoint = m_dir.filePath(QStringLiteral("share"));
+        QFETCH(QString, step);
+        if (!m_session)
+            QVERIFY(session());
+        const QString name = step + QStringLiteral(".txt");
+        ZORFile *file = addItem(name, "first");
+        QVERIFY(file);
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QByteArray edit = "edited before the " + step.toUtf8();
+        if (step == QLatin1String("login")) {
+            // Left with its note as by a killed run, then edited.
+            watcher()->removeFile(copy);
+            w()->on_actionLock_triggered();
+            QVERIFY(QFileInfo(copy).isFile());
+            save(copy, edit);
+        }
+
+        QTemporaryDir base;
+        const QString mountPoint = base.filePath(QStringLiteral("share"));
         QVERIFY(QDir().mkpath(mountPoint));
         HungShare share(mountPoint);
         if (!share.isMounted())
             QSKIP(qPrintable(share.why()));
-        // Held as an application may hold it; a stat through its /proc
-        // link would wait for the share.
+        // A stat through its /proc link would wait for the share.
         const int onShare = ::open(QFile::encodeName(mountPoint).constData(), O_PATH | O_CLOEXEC);
         QVERIFY(onShare >= 0);
         const auto closeIt = qScopeGuard([&] { ::close(onShare); });
-
-        QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(session()); }));
-        ZORFile *file = addItem(QStringLiteral("report.txt"), "first");
-        QVERIFY(file);
-        open(file);
-        const QString copy = copyPathOf(file);
+        ModalDriver driver;
         QVERIFY(share.returnsWithin(BoundMs, [&] {
-            save(copy, "saved in the session");
-            QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(QStringLiteral("report.txt"))),
-                                      QByteArray("saved in the session"), BoundMs);
+            if (step == QLatin1String("save")) {
+                save(copy, edit);
+                QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(name)), edit, BoundMs);
+            } else if (step == QLatin1String("lock")) {
+                save(copy, edit);
+                lockByMenu();
+            } else {
+                QVERIFY(login());
+            }
         }));
         QVERIFY(!QTest::currentTestFailed());
-        save(copy, "saved just before the lock");
-        {
-            ModalDriver driver;
-            QVERIFY(share.returnsWithin(BoundMs, [&] { lockByMenu(); }));
-            QVERIFY(driver.seen().isEmpty());
-        }
-        QCOMPARE(plainCopies(), QStringList());
-
-        // A copy a killed run left with its note, edited since.
-        QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(login()); }));
-        ZORFile *again = item(QStringLiteral("report.txt"));
-        QVERIFY(again);
-        open(again);
-        const QString left = copyPathOf(again);
-        watcher()->removeFile(left);
-        w()->on_actionLock_triggered();
-        QVERIFY(QFileInfo(left).isFile());
-        save(left, "left by a killed run");
-        {
-            ModalDriver driver;
-            QVERIFY(share.returnsWithin(BoundMs, [&] { QVERIFY(login()); }));
-            QVERIFY(driver.seen().isEmpty());
-        }
-        QCOMPARE(plainCopies(), QStringList());
-        QCOMPARE(plainOf(item(QStringLiteral("report.txt"))), QByteArray("left by a killed run"));
         QVERIFY(share.isMounted());
+        QVERIFY(driver.seen().isEmpty());
+        if (w()->isScreenLocked())
+            QVERIFY(login());
+        if (step != QLatin1String("save"))
+            QCOMPARE(plainCopies(), QStringList());
+        QCOMPARE(plainOf(item(name)), edit);
     }
 
     // An application writes its save through a shared mapping of the copy,
