@@ -171,6 +171,8 @@ private slots:
         QFETCH(QString, step);
         if (!m_session)
             QVERIFY(session());
+        if (w()->isScreenLocked())
+            QVERIFY(login());
         const QString name = step + QStringLiteral(".txt");
         ZORFile *file = addItem(name, "first");
         QVERIFY(file);
