@@ -434,8 +434,7 @@ QSet<QString> ProcOpenWriters::heldForWriting(const QStringList &paths) const
         running.fetch_sub(1);
         return every;
     }
-    const auto look =
-        std::make_shared<Look>(m_procRoot, paths, Clock::now() + std::chrono::milliseconds(m_deadlineMs));
+    const auto look = std::make_shared<Look>(m_procRoot, paths, Clock::now() + std::chrono::milliseconds(m_deadlineMs));
     try {
         std::thread([look] {
             look->run();

@@ -60,8 +60,7 @@ private:
         return "7f2a5c000000-7f2a5c010000 " + perms + " 00000000 " +
                QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':' +
                QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ' ' +
-               QByteArray::number(quint64(st.st_ino)) + "                    " + QFile::encodeName(path) + after +
-               '\n';
+               QByteArray::number(quint64(st.st_ino)) + "                    " + QFile::encodeName(path) + after + '\n';
     }
 
 private slots:
@@ -272,7 +271,8 @@ private slots:
         if (mapped == QLatin1String("earlier"))
             line.replace(QFile::encodeName(earlier), QFile::encodeName(copy));
         const QString proc = base.filePath(QStringLiteral("proc"));
-        fakeProcess(proc, QStringLiteral("77"), {}, "55d0c0000000-55d0c0001000 r-xp 00000000 08:01 99 /usr/bin/x\n" + line);
+        fakeProcess(proc, QStringLiteral("77"), {},
+                    "55d0c0000000-55d0c0001000 r-xp 00000000 08:01 99 /usr/bin/x\n" + line);
         const QSet<QString> found =
             ProcOpenWriters(proc).heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))});
         QCOMPARE(found.contains(copy), copyHeld);

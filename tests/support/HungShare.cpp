@@ -20,8 +20,8 @@ HungShare::HungShare(const QString &mountPoint) : m_mountPoint(mountPoint)
         return;
     }
     const QByteArray options = "fd=" + QByteArray::number(fuse) + ",rootmode=40000,user_id=0,group_id=0";
-    if (::mount("hung", QFile::encodeName(mountPoint).constData(), "fuse", MS_NOSUID | MS_NODEV,
-                options.constData()) != 0) {
+    const QByteArray at = QFile::encodeName(mountPoint);
+    if (::mount("hung", at.constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
         m_why = QStringLiteral("mounting FUSE: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         ::close(fuse);
         return;
