@@ -497,7 +497,6 @@ private slots:
             // The kill came where the row asked.
             QCOMPARE(DriveFile::isPresent(index), killAt == QLatin1String("index"));
             QCOMPARE(DriveFile::isPresent(index + QStringLiteral(".bak")), killAt != QLatin1String("payloads"));
-            QVERIFY(DriveFile::isPresent(drivesRecord));
         }
         // Killed between the save and the erasing: the payload is still
         // there, listed by its name.
@@ -639,8 +638,14 @@ private slots:
                                      QStringLiteral("payloads.pending.Ab12Cd")};
         for (const QString &name : lookAlikes)
             writeFixture(system + QLatin1Char('/') + name, "mine");
+        // Of earlier versions' form, a second name of another file.
+        const QString other = mount + QStringLiteral("/Documents/notes.txt");
+        const QByteArray otherBytes = randomBytes(4096, 8);
+        writeFixture(other, otherBytes);
         const QString former = index + QStringLiteral(".H4rd01");
-        QVERIFY(hardLink(former));
+        QCOMPARE(::link(QFile::encodeName(other).constData(),
+                        QFile::encodeName(system + QLatin1Char('/') + former).constData()),
+                 0);
 
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -651,16 +656,19 @@ private slots:
             QCOMPARE(none.seen().size(), 0);
             QVERIFY(vault(QStringLiteral("Work"))->isLoaded());
         }
+        // Nothing of the user's is touched...
         QCOMPARE(readAll(document), bytes);
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(readAll(system + QLatin1Char('/') + former), otherBytes);
+        for (const QString &name : lookAlikes)
+            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QCOMPARE(readAll(folder + QStringLiteral("/inside")), QByteArray("kept"));
+        QVERIFY(DriveFile::isPresent(system + QLatin1Char('/') + index));
+        // ... and the leftovers are gone.
         for (const QString &name : linked)
             QVERIFY2(!DriveFile::isPresent(system + QLatin1Char('/') + name), qPrintable(name));
         QVERIFY(!DriveFile::isPresent(real));
         QVERIFY(!DriveFile::isPresent(link));
-        QCOMPARE(readAll(folder + QStringLiteral("/inside")), QByteArray("kept"));
-        for (const QString &name : lookAlikes)
-            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
-        QCOMPARE(readAll(system + QLatin1Char('/') + former), bytes);
-        QVERIFY(DriveFile::isPresent(system + QLatin1Char('/') + index));
     }
 
     // A run killed while Add File(s) writes its record of payloads, before

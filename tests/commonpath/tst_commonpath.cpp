@@ -489,9 +489,13 @@ private slots:
         QCOMPARE(::link(QFile::encodeName(document).constData(),
                         QFile::encodeName(system + QLatin1Char('/') + linked).constData()),
                  0);
-        // Of earlier versions' form: kept, never written through.
+        // Of earlier versions' form, a second name of another file: kept,
+        // never written through.
+        const QString other = mount + QStringLiteral("/Documents/notes.txt");
+        const QByteArray otherBytes(4096, 'n');
+        QVERIFY(writeFile(other, otherBytes));
         const QString former = system + QStringLiteral("/filesys.zor.H4rd01");
-        QCOMPARE(::link(QFile::encodeName(document).constData(), QFile::encodeName(former).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(former).constData()), 0);
         QVERIFY(QFile::link(mount + QStringLiteral("/Documents/Photos"),
                             system + QStringLiteral("/favicons.zor.tarnwell-tmp-D1r000")));
         QVERIFY(QDir().mkpath(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r")));
@@ -506,15 +510,18 @@ private slots:
         ModalDriver driver;
         const auto w = start(MainWindow::StartUpPhase::F);
         QVERIFY(driver.seen().isEmpty());
+        // Nothing of the user's is touched...
         QCOMPARE(readAll(document), bytes);
-        QVERIFY(!QFileInfo::exists(system + QLatin1Char('/') + linked));
-        QCOMPARE(readAll(former), bytes);
-        QVERIFY(!QFileInfo::exists(real));
-        QVERIFY(!QFileInfo(system + QStringLiteral("/favicons.zor.tarnwell-tmp-D1r000")).isSymLink());
-        QCOMPARE(readAll(mount + QStringLiteral("/Documents/Photos/a.jpg")), QByteArray("photo"));
-        QCOMPARE(readAll(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r/inside")), QByteArray("kept"));
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(readAll(former), otherBytes);
         for (const QString &name : lookAlikes)
             QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QCOMPARE(readAll(mount + QStringLiteral("/Documents/Photos/a.jpg")), QByteArray("photo"));
+        QCOMPARE(readAll(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r/inside")), QByteArray("kept"));
+        // ... and the leftovers are gone.
+        QVERIFY(!QFileInfo::exists(system + QLatin1Char('/') + linked));
+        QVERIFY(!QFileInfo::exists(real));
+        QVERIFY(!QFileInfo(system + QStringLiteral("/favicons.zor.tarnwell-tmp-D1r000")).isSymLink());
     }
 
     void afterFirstRun()
