@@ -656,7 +656,6 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
         throw failed;
     }
     m_unreadableIndexes.remove(key);
-    m_heldLists.insert(key);
 }
 
 void ZORFileSystem::appendFromFile(const QString &path)

@@ -122,8 +122,9 @@ public:
     // afterwards. On any failure the vaults it appended are taken out again
     // and the exception goes to the caller.
     void appendFromFile(const QString &path);
-    // Whether the root holds the vaults of the list at `path` as the drive
-    // does: it was read whole, or written, since the start.
+    // Whether the root holds the vaults of the list at `path`: it was read
+    // whole since the start (a save alone proves nothing: the list it
+    // replaced may not have been read).
     bool holdsList(const QString &path) const;
     // The same reading of a deciphered index held in memory that lay at
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).

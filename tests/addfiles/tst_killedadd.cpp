@@ -531,6 +531,71 @@ private slots:
         }
     }
 
+    // What the record of vault deletions names is removed only on proof: an
+    // index a listed vault has stays and its entry goes; while the list of
+    // vaults was not read, an entry that leaves the drive or is no index in a
+    // "System Files", and one whose folder is a link, nothing is removed and
+    // the record stays.
+    void deletionRecordAtLogin_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("listRead");
+        // One process per row (see CMakeLists.txt).
+        QTest::newRow("listedVault") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << true;
+        QTest::newRow("listNotRead") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << false;
+        QTest::newRow("leavesTheDrive") << "../elsewhere/System Files/Gone-KILL0001.idx" << true;
+        QTest::newRow("noIndex") << "VennoxVeltrane Vault/System Files/filesys.zor" << true;
+        QTest::newRow("linkedFolder") << "Linked/System Files/Gone-KILL0001.idx" << true;
+    }
+    void deletionRecordAtLogin()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, listRead);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}, {QStringLiteral("Work"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString system = PreparedDrive::systemFolder(mount);
+        QTemporaryDir elsewhere;
+        const QString gone = QStringLiteral("/System Files/Gone-") + Serial + QStringLiteral(".idx");
+        QVERIFY(QDir().mkpath(mount + QStringLiteral("/../elsewhere/System Files")));
+        QVERIFY(QDir().mkpath(elsewhere.path() + QStringLiteral("/System Files")));
+        writeFixture(mount + QStringLiteral("/../elsewhere") + gone, "outside");
+        writeFixture(elsewhere.path() + gone, "outside");
+        QVERIFY(QFile::link(elsewhere.path(), mount + QStringLiteral("/Linked")));
+        const QByteArray record = "tarnwell vault deletions 1\n" + entry.toUtf8() + '\n';
+        writeFixture(system + QStringLiteral("/vaults.pending"), record);
+        const QString work = system + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx");
+        const QByteArray workIndex = readAll(work);
+
+        // A list that does not read: the start says so, and the root is empty.
+        if (!listRead)
+            writeFixture(system + QStringLiteral("/filesys.zor"), "not a list");
+        {
+            ModalDriver driver;
+            if (!listRead)
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            if (listRead)
+                QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+            MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+            login(w.get(), options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(driver.seen().size(), listRead ? 0 : 1);
+        }
+        QCOMPARE(readAll(mount + QStringLiteral("/../elsewhere") + gone), QByteArray("outside"));
+        QCOMPARE(readAll(elsewhere.path() + gone), QByteArray("outside"));
+        QCOMPARE(readAll(work), workIndex);
+        QVERIFY(DriveFile::isPresent(system + QStringLiteral("/filesys.zor")));
+        if (entry.contains(QLatin1String("Work")) && listRead)
+            QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/vaults.pending")));
+        else
+            QCOMPARE(readAll(system + QStringLiteral("/vaults.pending")), record);
+    }
+
     // Run by killedTakeOut: logs in, puts d.txt into "Home/Docs", then drags
     // it with Shift (a move) from the vault pane onto the computer pane's
     // list of the target folder and says Yes to the deletion of the original,
