@@ -659,6 +659,10 @@ private:
     // Removes from the folders of vaults just loaded the payloads no index
     // names (left by a killed run); while long work runs, once it has ended.
     void sweepUnnamedPayloads(const QStringList &vaultFolders);
+    // Finishes the deletions of vaults a killed run left in the record of the
+    // drive whose "System Files" is `systemFolder` (VaultDeletions), and
+    // sweeps their folders; once running work has ended.
+    void finishVaultDeletions(const QString &systemFolder);
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);

@@ -12,6 +12,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "ProductInfo.h"
+#include "VaultDeletions.h"
 #include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -20,6 +21,8 @@
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
 #include "ZORListView.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -28,9 +31,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -427,12 +432,33 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
     // the list has them in its own.
     const PayloadRecord::Scope command;
     QStringList payloads;
-    for (const auto &taken : takenOut) {
+    // A vault taken off the list: its drive's "System Files", its index and
+    // its payloads, for the record of deletions.
+    struct Deleted {
+        QString systemFolder;
+        QString index;
+        QStringList payloads;
+    };
+    // By their place in takenOut: the items are freed before the end.
+    QHash<int, Deleted> deleted;
+    for (int t = 0; t < takenOut.size(); ++t) {
+        const auto &taken = takenOut.at(t);
         ZORItem *holder = isListOfVaults(taken.first) ? taken.second : taken.first.data();
-        if (const ZORVault *vault = holder ? getItemVault(holder) : nullptr)
-            ZORFileSystem::listPayloads(taken.second, vault->GetFullPhysicalPath(), payloads);
+        const ZORVault *vault = holder ? getItemVault(holder) : nullptr;
+        if (!vault)
+            continue;
+        const int first = payloads.size();
+        ZORFileSystem::listPayloads(taken.second, vault->GetFullPhysicalPath(), payloads);
+        const ZORStick *drive = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
+        if (isListOfVaults(taken.first) && vault == taken.second && drive)
+            deleted.insert(t, {drive->getPhysicalSystemPath(), vault->getVaultIdxFileName(), payloads.mid(first)});
     }
     PayloadRecord::recordRemovals(payloads);
+    // Noted with its drive before the list stops naming it: a kill after the
+    // list's save leaves the next login to remove what is left of it, its
+    // ".bak" and the payloads of a vault alone in its folder too.
+    for (const Deleted &vault : qAsConst(deleted))
+        VaultDeletions::record(vault.systemFolder, {vault.index});
     // Each on its own: the payloads of a vault written go whether or not
     // another index could be written. Those of a vault whose index was not
     // written stay: it names them again.
@@ -457,7 +483,18 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
     for (const auto &taken : takenOut)
         freeTakenOut(taken.second, taken.first && !unwritten.contains(taken.first));
     // What could not be erased stays listed for the sweep.
-    PayloadRecord::removalsDone(owners.owners().settled(payloads));
+    const QStringList settled = owners.owners().settled(payloads);
+    PayloadRecord::removalsDone(settled);
+    // A deletion done, or one the list never took (the vault stays whole on
+    // the drive), needs its entry no more; the next login finishes the rest.
+    const QSet<QString> gone(settled.cbegin(), settled.cend());
+    for (auto vault = deleted.cbegin(); vault != deleted.cend(); ++vault) {
+        bool done = !DriveFile::isPresent(vault->index) && !DriveFile::isPresent(vault->index + QStringLiteral(".bak"));
+        for (int i = 0; done && i < vault->payloads.size(); ++i)
+            done = gone.contains(vault->payloads.at(i));
+        if (done || unwritten.contains(takenOut.at(vault.key()).first))
+            VaultDeletions::done(vault->systemFolder, {vault->index});
+    }
     return saved;
 }
 

@@ -195,18 +195,37 @@ QString resolved(const QString &folder, bool missingTail = false, bool *throughD
     return done;
 }
 
-// Keep to temporarySuffixPattern(): the start's clean-up knows these names by it.
-QString temporaryName(const QByteArray &name)
+// The writers' own mark before the random part of a new file's name: no name
+// a user gives a file by chance.
+const char TemporaryMark[] = ".tarnwell-tmp-";
+
+// Six letters and digits, drawn afresh for each new file.
+QString randomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString temporary = QFile::decodeName(name) + QLatin1Char('.');
+    QString part;
     for (int i = 0; i < 6; ++i)
-        temporary += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return temporary;
+        part += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return part;
+}
+
+QString temporaryName(const QByteArray &name)
+{
+    return DriveFile::temporaryName(QFile::decodeName(name));
 }
 } // namespace
 
+QString DriveFile::temporaryName(const QString &name)
+{
+    return name + QLatin1String(TemporaryMark) + randomPart();
+}
+
 QString DriveFile::temporarySuffixPattern()
+{
+    return QStringLiteral("\\.tarnwell-tmp-[A-Za-z0-9]{6}");
+}
+
+QString DriveFile::formerTemporarySuffixPattern()
 {
     return QStringLiteral("\\.[A-Za-z0-9]{6}");
 }

@@ -53,10 +53,18 @@ bool leadsOffDrive(const QString &folder);
 // lead onto a drive. False when it cannot be made or would pass a drive's link.
 bool makeFolder(const QString &folder, mode_t mode = 0755);
 
-// The suffix the drive writer (DriveSaveFile) puts after a target's name for
-// its new file, as a regular expression: "." and six letters or digits
-// ("filesys.zor.a1B2c3"). A kill before the rename leaves that file behind.
+// The name of a new file for `name` (a path or a file name): `name`, the
+// writers' own mark ".tarnwell-tmp-" and six random letters or digits
+// ("filesys.zor.tarnwell-tmp-a1B2c3"). The drive writer (DriveSaveFile) and
+// every other writer of a file replaced through a new one beside it use it: a
+// kill before the rename leaves that file, and the clean-ups know it by its
+// exact form, which no file of the user's carries by chance.
+QString temporaryName(const QString &name);
+// That suffix as a regular expression.
 QString temporarySuffixPattern();
+// The suffix earlier versions used, "." and six letters or digits: a user's
+// "movie.idx.backup" has it too, so a name of this form is never removed.
+QString formerTemporarySuffixPattern();
 
 // Marks the drive mounted at `mount` as write-protected (or not): every
 // drive file written below it is refused as a read-only file system refuses

@@ -134,6 +134,19 @@ bool FileUtils::wipe(const QString &path)
     return ok && closed;
 }
 
+bool FileUtils::wipeSoleName(const QString &path)
+{
+    if (path.isEmpty() || inFolderOffDrive(path))
+        return false;
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && overwrite(fd);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed;
+}
+
 bool FileUtils::removeFile(const QString &path, bool secure)
 {
     qDebug() << "FileUtils::removeFile " << path;

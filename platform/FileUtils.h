@@ -26,6 +26,10 @@ public:
     // keeping its name and length. Never creates a file and never follows a
     // symbolic link. False when nothing or not everything was written.
     static bool wipe(const QString &path);
+    // wipe() only when the file has no other name (a link count of one): the
+    // bytes of a hard link are another file's too. False when nothing was
+    // written.
+    static bool wipeSoleName(const QString &path);
 
     // A directory goes to removeDir(); anything else (a symbolic link is
     // deleted itself, never its target) is deleted.

@@ -6,11 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPair>
 #include <QRegularExpression>
-#include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -18,35 +19,47 @@ namespace
 // beside them.
 const QString OwnNames = QStringLiteral(
     "(?:tarnwellconfig\\.zor|tempconfig\\.zor|stickauth\\.zor|filesys\\.zor(?:\\.bak)?|pwd\\.dat|pwdbrowser\\.zor|"
-    "favicons\\.zor|[^/]+\\.idx(?:\\.bak)?|[^/]+\\.zok|payloads\\.pending)");
+    "favicons\\.zor|[^/]+\\.idx(?:\\.bak)?|[^/]+\\.zok|payloads\\.pending|vaults\\.pending)");
 // Those of a vault folder's "System Files".
 const QString VaultNames = QStringLiteral("(?:[^/]+\\.idx(?:\\.bak)?|payloads\\.pending)");
 
-// Removes `name` in `folder` when `isOwn` takes it; links are removed, never
-// followed, and only what is no other name of a file kept there is wiped.
+// Every other name the plain settings text may lie under after a kill,
+// whatever its suffixes: new files of new files, the copy a save keeps until
+// it is done. Only what a reader moved aside on purpose for the user and the
+// lock of a live run stay.
+bool isWorkCopyName(const QString &fileName)
+{
+    static const QRegularExpression workCopy(
+        QStringLiteral("^\\.?tempconfig\\.zor\\.(?!(?:unreadable(?:\\.[0-9]+)?|lock)$).+$"));
+    return workCopy.match(fileName).hasMatch();
+}
+
+// Removes `name` in `folder` when `isOwn` takes it. Nothing is followed: a
+// link, FIFO or device goes itself, a folder stays. Only the plain settings
+// text is wiped, and only as a regular file with no second name: the bytes of
+// a hard link are another file's, whatever name it has here.
 int removeLeftovers(const QString &folder, bool (*isOwn)(const QString &))
 {
     int removed = 0;
+    // Links to folders too: QDir::Files would take them for folders.
     const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    // A save keeps the old work copy under a second name as a link; killed
-    // before the new copy replaced it, both names hold one file, and wiping
-    // the leftover would wipe the settings it keeps.
-    QSet<QPair<dev_t, ino_t>> kept;
-    for (const QString &name : names) {
-        struct stat st;
-        if (!isOwn(name) && ::lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st) == 0 &&
-            S_ISREG(st.st_mode))
-            kept.insert({st.st_dev, st.st_ino});
-    }
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         if (!isOwn(name))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
+        const QByteArray encoded = QFile::encodeName(path);
         struct stat st;
-        const bool shared = ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-                            st.st_nlink > 1 && kept.contains({st.st_dev, st.st_ino});
-        if (FileUtils::removeFile(path, !shared)) {
+        if (::lstat(encoded.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "left a folder of a leftover's name:" << path;
+            continue;
+        }
+        if (S_ISREG(st.st_mode) && isWorkCopyName(name))
+            FileUtils::wipeSoleName(path);
+        if (::unlink(encoded.constData()) == 0) {
             ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed leftover" << path;
             ++removed;
         }
@@ -57,23 +70,24 @@ int removeLeftovers(const QString &folder, bool (*isOwn)(const QString &))
 
 bool SystemLeftovers::isLeftover(const QString &fileName)
 {
-    // QTemporaryFile fills "XXXXXX" with six letters and digits.
-    static const QRegularExpression pattern(QStringLiteral("^(?:\\.?%1%2|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$")
+    static const QRegularExpression former(
+        QStringLiteral("^\\.?%1%2$").arg(OwnNames, DriveFile::formerTemporarySuffixPattern()));
+    return isRemovableLeftover(fileName) || former.match(fileName).hasMatch();
+}
+
+bool SystemLeftovers::isRemovableLeftover(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:%1%2|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$")
                                                 .arg(OwnNames, DriveFile::temporarySuffixPattern()));
-    // Every other name the plain settings text may lie under after a kill,
-    // whatever its suffixes: new files of new files, the copy a save keeps
-    // until it is done. Only what a reader moved aside on purpose for the
-    // user and the lock of a live run stay.
-    static const QRegularExpression workCopy(
-        QStringLiteral("^\\.?tempconfig\\.zor\\.(?!(?:unreadable(?:\\.[0-9]+)?|lock)$).+$"));
-    return pattern.match(fileName).hasMatch() || workCopy.match(fileName).hasMatch();
+    return pattern.match(fileName).hasMatch() || isWorkCopyName(fileName);
 }
 
 int SystemLeftovers::clean(const QString &folder)
 {
-    if (folder.isEmpty())
+    // Behind a drive's link, the folder is another one, maybe not the drive's.
+    if (folder.isEmpty() || !DriveFile::isPresent(folder) || DriveFile::leadsOffDrive(folder))
         return 0;
-    return removeLeftovers(folder, &SystemLeftovers::isLeftover);
+    return removeLeftovers(folder, &SystemLeftovers::isRemovableLeftover);
 }
 
 bool SystemLeftovers::isVaultLeftover(const QString &fileName)

@@ -132,8 +132,10 @@ bool UnnamedPayloads::isPayloadName(const QString &fileName)
 
 bool UnnamedPayloads::isPartialPayloadName(const QString &fileName)
 {
+    // Those of earlier versions too: only one the record lists is removed.
     static const QRegularExpression pattern(
-        QStringLiteral("^\\.?%1%2$").arg(PayloadPattern, DriveFile::temporarySuffixPattern()));
+        QStringLiteral("^\\.?%1(?:%2|%3)$")
+            .arg(PayloadPattern, DriveFile::temporarySuffixPattern(), DriveFile::formerTemporarySuffixPattern()));
     return pattern.match(fileName).hasMatch();
 }
 

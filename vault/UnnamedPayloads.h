@@ -13,9 +13,9 @@ class UnnamedPayloads
 public:
     // The name a file item gives its payload: a braced UUID and ".dat".
     static bool isPayloadName(const QString &fileName);
-    // A payload's writers' temporary names: the payload's name and six
-    // letters or digits, as QSaveFile and BatchSaveFile make them, or the
-    // same behind a "." as the file copy makes them.
+    // A payload's writers' temporary names: the payload's name and the drive
+    // writer's suffix (DriveFile::temporaryName), or the six letters or digits
+    // of earlier versions, or the same behind a ".".
     static bool isPartialPayloadName(const QString &fileName);
 
     // On a drive, first removes the new files its "System Files" writers left

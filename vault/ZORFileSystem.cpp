@@ -109,6 +109,12 @@ QString indexKey(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+std::function<void(const QString &)> &indexRemovalSeam()
+{
+    static std::function<void(const QString &)> seam;
+    return seam;
+}
+
 } // namespace
 
 ZORFileSystem::ZORFileSystem() : ZORItemContainer(QStringLiteral("Vaults")) {}
@@ -276,6 +282,11 @@ void ZORFileSystem::deleteVault(ZORItem *item)
     destroyItems({item}, true);
 }
 
+void ZORFileSystem::setIndexRemovalSeam(std::function<void(const QString &)> seam)
+{
+    indexRemovalSeam() = std::move(seam);
+}
+
 bool ZORFileSystem::takeVault(ZORItem *item)
 {
     if (!item || !m_children.contains(item))
@@ -290,8 +301,11 @@ void ZORFileSystem::removeIndexFiles(const ZORItem *item)
     // Index and backup go with the vault, so no later vault of that name reads them.
     if (const auto *vault = dynamic_cast<const ZORVault *>(item)) {
         const QString index = vault->getVaultIdxFileName();
-        FileUtils::remove(index, false);
-        FileUtils::remove(indexBackup(index), false);
+        for (const QString &path : {index, indexBackup(index)}) {
+            if (indexRemovalSeam())
+                indexRemovalSeam()(path);
+            FileUtils::remove(path, false);
+        }
     }
 }
 
@@ -650,6 +664,8 @@ void ZORFileSystem::appendFromFile(const QString &path)
     WipedBytes wiped(plain);
     // Stays so when reading throws.
     ArchiveCipher::FileRead found = ArchiveCipher::Refused;
+    // The root is emptied before a read: held again only once it is whole.
+    m_heldLists.remove(indexKey(path));
     try {
         // A list of vaults is a few kilobytes: a file far larger is no list
         // and is never read into memory.
@@ -675,6 +691,12 @@ void ZORFileSystem::appendFromFile(const QString &path)
         throw;
     }
     m_unreadableIndexes.remove(indexKey(path));
+    m_heldLists.insert(indexKey(path));
+}
+
+bool ZORFileSystem::holdsList(const QString &path) const
+{
+    return m_heldLists.contains(indexKey(path));
 }
 
 void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path)

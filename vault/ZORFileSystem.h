@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
+
 // The one root of the item tree, named "Vaults": it holds the vaults and at
 // most one cloud vault, adds nothing to paths, turns logical paths into items
 // and copies and moves items between containers together with their payloads.
@@ -60,6 +62,9 @@ public:
     bool takeVault(ZORItem *item);
     // Removes a vault's index and its ".bak" (plainly, without wiping).
     static void removeIndexFiles(const ZORItem *vault);
+    // Called before the index, and before its ".bak", is removed, with its
+    // path; for tests.
+    static void setIndexRemovalSeam(std::function<void(const QString &)> seam);
 
     // The folder for plain working copies: the one set, else the private folder.
     virtual QString GetTempPath() const;
@@ -117,6 +122,10 @@ public:
     // afterwards. On any failure the vaults it appended are taken out again
     // and the exception goes to the caller.
     void appendFromFile(const QString &path);
+    // Whether the root holds the vaults of the list at `path`: it was read
+    // whole since the start (a save alone proves nothing: the list it
+    // replaced may not have been read).
+    bool holdsList(const QString &path) const;
     // The same reading of a deciphered index held in memory that lay at
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
     void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
@@ -173,6 +182,7 @@ private:
     QString m_tempPath;
     // Index paths whose last read failed: the next save keeps them as ".bak".
     QSet<QString> m_unreadableIndexes;
+    QSet<QString> m_heldLists;
     // Vaults taken out by removeNonExistingVaults() or detachVault(), kept alive.
     QList<ZORItem *> m_detachedVaults;
 };

@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 #include <QtEndian>
@@ -43,17 +42,6 @@ const QLatin1String PlainTag0("V1.0.0");
 const QLatin1String PlainTag1("V1.0.1");
 const QLatin1String Tag2("V1.0.2");
 const QLatin1String Tag3("V1.0.3");
-
-// Six letters and digits, as QTemporaryFile fills a name: the start-up
-// clean-up knows such a new file beside an index.
-QString freshSuffix()
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return suffix;
-}
 
 QString versionTag(ZOREncryptionTypes type)
 {
@@ -808,7 +796,8 @@ void ZORVault::write(bool keepPrevious)
     // cipher gives the same bytes for the same text): saving the vaults that
     // a change of the vault list did not touch keeps their ".bak".
     const QString bak = idx + QStringLiteral(".bak");
-    const QString fresh = idx + QLatin1Char('.') + freshSuffix();
+    // Of the drive writer's form: the load's clean-up knows it after a kill.
+    const QString fresh = DriveFile::temporaryName(idx);
     struct Unchanged {
     };
     try {

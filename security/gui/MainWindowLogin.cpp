@@ -161,6 +161,10 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
             !loadedFolders.contains(vault->GetFullPhysicalPath()))
             loadedFolders.append(vault->GetFullPhysicalPath());
     }
+    // What a killed deletion left goes first: a ".bak" it left no longer
+    // keeps payloads of a folder a loaded vault shares.
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial))
+        finishVaultDeletions(stick->getPhysicalSystemPath());
     sweepUnnamedPayloads(loadedFolders);
 }
 

@@ -437,32 +437,55 @@ private slots:
     // no longer names it is saved and before its payload is erased: a move
     // out of a vault by drag and drop of a file that lies in a folder of the
     // vault, or the deletion of the whole vault (its index already gone). The
-    // payload is in the command's record: the next login removes it.
+    // payload is in the command's record: the next login removes it. A
+    // deletion killed at any point after the list stopped naming the vault
+    // (before its index goes, between the index and its ".bak", before the
+    // payloads) leaves nothing of it after the next login, in a folder it
+    // shares with another vault or alone in its own, which no loaded vault's
+    // sweep reaches.
     void killedTakeOut_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("killAt");
+        QTest::addColumn<bool>("alone");
         // One process per row (see CMakeLists.txt).
-        QTest::newRow("dragOutOfFolder") << "drag";
-        QTest::newRow("vaultDeleted") << "delete";
+        QTest::newRow("dragOutOfFolder") << "drag"
+                                         << "payloads" << false;
+        QTest::newRow("vaultDeleted") << "delete"
+                                      << "payloads" << false;
+        QTest::newRow("vaultDeletedBeforeIndex") << "delete"
+                                                 << "index" << false;
+        QTest::newRow("vaultDeletedBeforeBak") << "delete"
+                                               << "bak" << false;
+        QTest::newRow("aloneDeletedBeforeIndex") << "delete"
+                                                 << "index" << true;
+        QTest::newRow("aloneDeletedBeforeBak") << "delete"
+                                               << "bak" << true;
+        QTest::newRow("aloneDeleted") << "delete"
+                                      << "payloads" << true;
     }
     void killedTakeOut()
     {
         QFETCH(QString, command);
+        QFETCH(QString, killAt);
+        QFETCH(bool, alone);
         const bool drag = command == QLatin1String("drag");
         StartUpEnvironment env;
         SimulatedDrives drives;
         PreparedDrive::Options options;
         options.vaults = {{QStringLiteral("Home"), {QStringLiteral("Docs")}, 2},
                           {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2}};
+        if (alone)
+            options.vaultFolders.insert(QStringLiteral("Home"), QStringLiteral("Home Vault"));
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         const QString mount = drives.mountPath(Serial);
-        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
-        const QString index =
-            PreparedDrive::systemFolder(mount) + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
+        const QString area = mount + (alone ? QStringLiteral("/Home Vault") : QStringLiteral("/VennoxVeltrane Vault"));
+        const QString index = area + QStringLiteral("/System Files/Home-") + Serial + QStringLiteral(".idx");
+        const QString drivesRecord = PreparedDrive::systemFolder(mount) + QStringLiteral("/vaults.pending");
         QTemporaryDir target;
 
-        const QByteArray out =
-            runKilledChild("takeOutChild", TakeOutChildVariable, target.path() + QLatin1Char('|') + command);
+        const QByteArray out = runKilledChild("takeOutChild", TakeOutChildVariable,
+                                              target.path() + QLatin1Char('|') + command + QLatin1Char('|') + killAt);
         const QString payload = QRegularExpression(QStringLiteral("payload: ([^\n]*)\n"))
                                     .match(QString::fromUtf8(out))
                                     .captured(1);
@@ -471,8 +494,9 @@ private slots:
             QCOMPARE(readAll(target.filePath(QStringLiteral("d.txt"))), QByteArray("in docs"));
             QVERIFY(!namedBy(index).contains(payload));
         } else {
-            QVERIFY(!DriveFile::isPresent(index));
-            QVERIFY(!DriveFile::isPresent(index + QStringLiteral(".bak")));
+            // The kill came where the row asked.
+            QCOMPARE(DriveFile::isPresent(index), killAt == QLatin1String("index"));
+            QCOMPARE(DriveFile::isPresent(index + QStringLiteral(".bak")), killAt != QLatin1String("payloads"));
         }
         // Killed between the save and the erasing: the payload is still
         // there, listed by its name.
@@ -480,9 +504,10 @@ private slots:
         PayloadRecord::Entries record;
         QCOMPARE(PayloadRecord::read(area, record), PayloadRecord::State::Read);
         QVERIFY(PayloadRecord::listsByName(record, payload));
+        const QString workIndex =
+            PreparedDrive::systemFolder(mount) + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx");
         const QStringList named =
-            (drag ? namedBy(index) : QStringList()) +
-            namedBy(PreparedDrive::systemFolder(mount) + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx"));
+            (drag ? namedBy(index) : QStringList()) + (alone ? QStringList() : namedBy(workIndex));
 
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -497,20 +522,94 @@ private slots:
         }
         QCOMPARE(payloadsIn(area), sorted(named));
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
+        if (!drag) {
+            QVERIFY(!DriveFile::isPresent(index));
+            QVERIFY(!DriveFile::isPresent(index + QStringLiteral(".bak")));
+            QVERIFY(!DriveFile::isPresent(drivesRecord));
+            // The other vault's index stays.
+            QVERIFY(DriveFile::isPresent(workIndex));
+        }
+    }
+
+    // What the record of vault deletions names is removed only on proof: an
+    // index a listed vault has stays and its entry goes; while the list of
+    // vaults was not read, an entry that leaves the drive or is no index in a
+    // "System Files", and one whose folder is a link, nothing is removed and
+    // the record stays.
+    void deletionRecordAtLogin_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("listRead");
+        // One process per row (see CMakeLists.txt).
+        QTest::newRow("listedVault") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << true;
+        QTest::newRow("listNotRead") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << false;
+        QTest::newRow("leavesTheDrive") << "../elsewhere/System Files/Gone-KILL0001.idx" << true;
+        QTest::newRow("noIndex") << "VennoxVeltrane Vault/System Files/filesys.zor" << true;
+        QTest::newRow("linkedFolder") << "Linked/System Files/Gone-KILL0001.idx" << true;
+    }
+    void deletionRecordAtLogin()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, listRead);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}, {QStringLiteral("Work"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString system = PreparedDrive::systemFolder(mount);
+        QTemporaryDir elsewhere;
+        const QString gone = QStringLiteral("/System Files/Gone-") + Serial + QStringLiteral(".idx");
+        QVERIFY(QDir().mkpath(mount + QStringLiteral("/../elsewhere/System Files")));
+        QVERIFY(QDir().mkpath(elsewhere.path() + QStringLiteral("/System Files")));
+        writeFixture(mount + QStringLiteral("/../elsewhere") + gone, "outside");
+        writeFixture(elsewhere.path() + gone, "outside");
+        QVERIFY(QFile::link(elsewhere.path(), mount + QStringLiteral("/Linked")));
+        const QByteArray record = "tarnwell vault deletions 1\n" + entry.toUtf8() + '\n';
+        writeFixture(system + QStringLiteral("/vaults.pending"), record);
+        const QString work = system + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx");
+        const QByteArray workIndex = readAll(work);
+
+        // A list that does not read: the start says so, and the root is empty.
+        if (!listRead)
+            writeFixture(system + QStringLiteral("/filesys.zor"), "not a list");
+        {
+            ModalDriver driver;
+            if (!listRead)
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            if (listRead)
+                QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+            MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+            login(w.get(), options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(driver.seen().size(), listRead ? 0 : 1);
+        }
+        QCOMPARE(readAll(mount + QStringLiteral("/../elsewhere") + gone), QByteArray("outside"));
+        QCOMPARE(readAll(elsewhere.path() + gone), QByteArray("outside"));
+        QCOMPARE(readAll(work), workIndex);
+        QVERIFY(DriveFile::isPresent(system + QStringLiteral("/filesys.zor")));
+        if (entry.contains(QLatin1String("Work")) && listRead)
+            QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/vaults.pending")));
+        else
+            QCOMPARE(readAll(system + QStringLiteral("/vaults.pending")), record);
     }
 
     // Run by killedTakeOut: logs in, puts d.txt into "Home/Docs", then drags
     // it with Shift (a move) from the vault pane onto the computer pane's
     // list of the target folder and says Yes to the deletion of the original,
     // or deletes the vault "Home" through the Edit menu; killed once the
-    // index is saved, before the payload is erased.
+    // index is saved, before the payload is erased, or (a deletion) before
+    // the vault's index or its ".bak" is removed.
     void takeOutChild()
     {
         const QStringList args = qEnvironmentVariable(TakeOutChildVariable).split('|');
-        if (args.size() != 2)
+        if (args.size() != 3)
             QSKIP("run by killedTakeOut");
         const QString target = args.at(0);
         const bool drag = args.at(1) == QLatin1String("drag");
+        const QString killAt = args.at(2);
         const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
         StartUpEnvironment env;
         MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -528,7 +627,13 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        if (killAt == QLatin1String("payloads"))
+            PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        else
+            ZORFileSystem::setIndexRemovalSeam([killAt](const QString &path) {
+                if (path.endsWith(killAt == QLatin1String("index") ? QLatin1String(".idx") : QLatin1String(".bak")))
+                    ::raise(SIGKILL);
+            });
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
 
@@ -558,9 +663,82 @@ private slots:
         QFAIL("the deletion ended without the kill");
     }
 
+    // The load's clean-up of a vault folder's "System Files" (a vault kept in
+    // a folder of its own): a leftover that is a second name of a file of
+    // "Documents" goes and that file keeps its bytes, a leftover of the exact
+    // form goes; a look-alike of the user's, a name of earlier versions'
+    // suffix (a hard link too), a link's target and a folder of a leftover's
+    // name stay.
+    void leftoversAtLoad()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}, {QStringLiteral("Work"), {}, 2}};
+        options.vaultFolders.insert(QStringLiteral("Work"), QStringLiteral("Work Vault"));
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString system = mount + QStringLiteral("/Work Vault/System Files");
+        const QString index = QStringLiteral("Work-") + Serial + QStringLiteral(".idx");
+        const QString document = mount + QStringLiteral("/Documents/report.txt");
+        const QByteArray bytes = randomBytes(65536, 7);
+        QVERIFY(QDir().mkpath(mount + QStringLiteral("/Documents")));
+        writeFixture(document, bytes);
+        const auto hardLink = [&](const QString &name) {
+            return ::link(QFile::encodeName(document).constData(),
+                          QFile::encodeName(system + QLatin1Char('/') + name).constData()) == 0;
+        };
+        const QStringList linked{index + QStringLiteral(".tarnwell-tmp-H4rd00"),
+                                 QStringLiteral("payloads.pending.tarnwell-tmp-H4rd00")};
+        for (const QString &name : linked)
+            QVERIFY(hardLink(name));
+        const QString real = system + QLatin1Char('/') + index + QStringLiteral(".bak.tarnwell-tmp-Re4l00");
+        writeFixture(real, "left");
+        const QString link = system + QStringLiteral("/payloads.pending.tarnwell-tmp-L1nk00");
+        QVERIFY(QFile::link(document, link));
+        const QString folder = system + QLatin1Char('/') + index + QStringLiteral(".tarnwell-tmp-F0ld3r");
+        QVERIFY(QDir().mkpath(folder));
+        writeFixture(folder + QStringLiteral("/inside"), "kept");
+        const QStringList lookAlikes{QStringLiteral("movie.idx.backup"), index + QStringLiteral(".backup"),
+                                     QStringLiteral("payloads.pending.Ab12Cd")};
+        for (const QString &name : lookAlikes)
+            writeFixture(system + QLatin1Char('/') + name, "mine");
+        // Of earlier versions' form, a second name of another file.
+        const QString other = mount + QStringLiteral("/Documents/notes.txt");
+        const QByteArray otherBytes = randomBytes(4096, 8);
+        writeFixture(other, otherBytes);
+        const QString former = index + QStringLiteral(".H4rd01");
+        QCOMPARE(::link(QFile::encodeName(other).constData(),
+                        QFile::encodeName(system + QLatin1Char('/') + former).constData()),
+                 0);
+
+        {
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            ModalDriver none;
+            logInOn(w.get(), mount, options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            QVERIFY(vault(QStringLiteral("Work"))->isLoaded());
+        }
+        // Nothing of the user's is touched...
+        QCOMPARE(readAll(document), bytes);
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(readAll(system + QLatin1Char('/') + former), otherBytes);
+        for (const QString &name : lookAlikes)
+            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QCOMPARE(readAll(folder + QStringLiteral("/inside")), QByteArray("kept"));
+        QVERIFY(DriveFile::isPresent(system + QLatin1Char('/') + index));
+        // ... and the leftovers are gone.
+        for (const QString &name : linked)
+            QVERIFY2(!DriveFile::isPresent(system + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY(!DriveFile::isPresent(real));
+        QVERIFY(!DriveFile::isPresent(link));
+    }
+
     // A run killed while Add File(s) writes its record of payloads, before
     // the record's new file took its name: the next start removes that new
-    // file ("payloads.pending" and six letters or digits) from the drive's
+    // file ("payloads.pending" and the writers' suffix) from the drive's
     // "System Files", and only that: files of similar names outside that
     // pattern stay, a link of that name goes without its target, and a file
     // of that name in the vault folder itself (no writer's) stays.
@@ -579,7 +757,7 @@ private slots:
 
         const QByteArray out = runKilledChild("recordChild", RecordChildVariable, sources.path());
         QVERIFY2(!out.startsWith("the child"), out.constData());
-        const QRegularExpression temporary(QStringLiteral("^payloads\\.pending\\.[A-Za-z0-9]{6}$"));
+        const QRegularExpression temporary(QStringLiteral("^payloads\\.pending\\.tarnwell-tmp-[A-Za-z0-9]{6}$"));
         QStringList left;
         for (const QString &name : QDir(system).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
             if (temporary.match(name).hasMatch())
@@ -587,13 +765,14 @@ private slots:
         QCOMPARE(left.size(), 1);
         QVERIFY(!QFileInfo::exists(PayloadRecord::path(area)));
 
-        const QStringList similar{"payloads.pending.Ab12C", "payloads.pending.Ab12Cd.txt", "my payloads.pending.Ab12Cd",
-                                  "payloads.pending-Ab12Cd", "payloads.pendings.Ab12Cd"};
+        const QStringList similar{"payloads.pending.tarnwell-tmp-Ab12C",     "payloads.pending.tarnwell-tmp-Ab12Cd.txt",
+                                  "my payloads.pending.tarnwell-tmp-Ab12Cd", "payloads.pending-tarnwell-tmp-Ab12Cd",
+                                  "payloads.pendings.tarnwell-tmp-Ab12Cd",   "payloads.pending.Ab12Cd"};
         for (const QString &name : similar)
             writeFixture(system + QLatin1Char('/') + name, "mine");
         const QString outside = writeFixture(mount + QStringLiteral("/outside.txt"), "outside");
-        QVERIFY(QFile::link(outside, system + QStringLiteral("/payloads.pending.L1nk00")));
-        writeFixture(area + QStringLiteral("/payloads.pending.Ab12Cd"), "mine");
+        QVERIFY(QFile::link(outside, system + QStringLiteral("/payloads.pending.tarnwell-tmp-L1nk00")));
+        writeFixture(area + QStringLiteral("/payloads.pending.tarnwell-tmp-Ab12Cd"), "mine");
 
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -605,11 +784,11 @@ private slots:
         }
         for (const QString &name : qAsConst(left))
             QVERIFY2(!DriveFile::isPresent(system + QLatin1Char('/') + name), qPrintable(name));
-        QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/payloads.pending.L1nk00")));
+        QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/payloads.pending.tarnwell-tmp-L1nk00")));
         QCOMPARE(readAll(outside), QByteArray("outside"));
         for (const QString &name : similar)
             QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
-        QCOMPARE(readAll(area + QStringLiteral("/payloads.pending.Ab12Cd")), QByteArray("mine"));
+        QCOMPARE(readAll(area + QStringLiteral("/payloads.pending.tarnwell-tmp-Ab12Cd")), QByteArray("mine"));
     }
 
     // Run by killedRecordWrite: logs in and adds h.txt into "Home" from the

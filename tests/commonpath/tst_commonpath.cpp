@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -460,6 +461,69 @@ private slots:
 
     // After a first run the explorer page shows and the tree holds the new
     // vault: the index is neither read nor written.
+    // The start's clean-up of the drive's "System Files" removes only the
+    // writers' leftovers of their exact form, and writes through no link: a
+    // leftover that is a second name of a file of "Documents" goes and that
+    // file keeps its bytes; a look-alike of the user's, a name of earlier
+    // versions' suffix, a link's target folder and a folder of a leftover's
+    // name stay.
+    void leftoversAtStart_data()
+    {
+        QTest::addColumn<QString>("linked");
+        // The new file of the list, of the payload record, of the plain work copy.
+        QTest::newRow("list") << "filesys.zor.tarnwell-tmp-H4rd00";
+        QTest::newRow("record") << "payloads.pending.tarnwell-tmp-H4rd00";
+        QTest::newRow("workCopy") << "tempconfig.zor.tarnwell-tmp-H4rd00";
+    }
+    void leftoversAtStart()
+    {
+        QFETCH(QString, linked);
+        setUpDrive();
+        const QString mount = m_drives->mountPath(Serial);
+        const QString document = mount + QStringLiteral("/Documents/report.txt");
+        QVERIFY(QDir().mkpath(mount + QStringLiteral("/Documents/Photos")));
+        const QByteArray bytes(65536, 'd');
+        QVERIFY(writeFile(document, bytes));
+        QVERIFY(writeFile(mount + QStringLiteral("/Documents/Photos/a.jpg"), "photo"));
+        const QString system = systemPath();
+        QCOMPARE(::link(QFile::encodeName(document).constData(),
+                        QFile::encodeName(system + QLatin1Char('/') + linked).constData()),
+                 0);
+        // Of earlier versions' form, a second name of another file: kept,
+        // never written through.
+        const QString other = mount + QStringLiteral("/Documents/notes.txt");
+        const QByteArray otherBytes(4096, 'n');
+        QVERIFY(writeFile(other, otherBytes));
+        const QString former = system + QStringLiteral("/filesys.zor.H4rd01");
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(former).constData()), 0);
+        QVERIFY(QFile::link(mount + QStringLiteral("/Documents/Photos"),
+                            system + QStringLiteral("/favicons.zor.tarnwell-tmp-D1r000")));
+        QVERIFY(QDir().mkpath(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r")));
+        QVERIFY(writeFile(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r/inside"), "kept"));
+        const QString real = system + QStringLiteral("/stickauth.zor.tarnwell-tmp-Re4l00");
+        QVERIFY(writeFile(real, "left"));
+        const QStringList lookAlikes{"movie.idx.backup", "filesys.zor.backup", "payloads.pending.Ab12Cd",
+                                     "WORKDRIVE1.zok.backup"};
+        for (const QString &name : lookAlikes)
+            QVERIFY(writeFile(system + QLatin1Char('/') + name, "mine"));
+
+        ModalDriver driver;
+        const auto w = start(MainWindow::StartUpPhase::F);
+        QVERIFY(driver.seen().isEmpty());
+        // Nothing of the user's is touched...
+        QCOMPARE(readAll(document), bytes);
+        QCOMPARE(readAll(other), otherBytes);
+        QCOMPARE(readAll(former), otherBytes);
+        for (const QString &name : lookAlikes)
+            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QCOMPARE(readAll(mount + QStringLiteral("/Documents/Photos/a.jpg")), QByteArray("photo"));
+        QCOMPARE(readAll(system + QStringLiteral("/pwd.dat.tarnwell-tmp-F0ld3r/inside")), QByteArray("kept"));
+        // ... and the leftovers are gone.
+        QVERIFY(!QFileInfo::exists(system + QLatin1Char('/') + linked));
+        QVERIFY(!QFileInfo::exists(real));
+        QVERIFY(!QFileInfo(system + QStringLiteral("/favicons.zor.tarnwell-tmp-D1r000")).isSymLink());
+    }
+
     void afterFirstRun()
     {
         setUpDrive();

@@ -492,8 +492,10 @@ private slots:
         QCOMPARE(listing(tmp.path()), QStringList({"other", "source", "target"}));
     }
 
-    // Only the program's own temporary names go; user files of similar names,
-    // the files themselves and the targets of links stay.
+    // Only the program's own temporary names go, in the exact form its
+    // writers make; user files of similar names, the names of earlier
+    // versions' six-letter suffix, the files themselves and the targets of
+    // links stay.
     void systemLeftovers()
     {
         QTemporaryDir tmp;
@@ -502,30 +504,37 @@ private slots:
         QVERIFY(makeFile(outside, QByteArray(5, kOld)));
         // The plain settings go under any suffix: those of a killed decipher
         // (a new file of a new file), of a save's kept copy, of a longer name.
-        const QStringList ours{"tempconfig.zor.Ab12Cd",       "tarnwellconfig.zor.xYz987",
-                               ".stickauth.zor.q1w2e3",       "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp",
-                               "CloudVault-SER1.idx.a1B2c3",  "SER1.zok.zZ9zZ9",
-                               "filesys.zor.bak.000000",      "tempconfig.zor.Ab12Cd.eF34gH",
-                               "tempconfig.zor.old",          "tempconfig.zor.abcdefg",
-                               "tempconfig.zor.unreadable.x", ".tempconfig.zor.lock.Ab12Cd",
-                               "payloads.pending.Qw12Er"};
-        const QStringList theirs{"notes.zor.abcdef",
-                                 "tarnwellconfig.zor",
-                                 "tempconfig.zor",
-                                 "tarnwellconfig.zor.unreadable",
-                                 "tempconfig.zor.unreadable",
-                                 "tempconfig.zor.unreadable.2",
-                                 "tempconfig.zor.lock",
-                                 "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt",
-                                 "pwd.dat.ab-cde",
-                                 "tempconfig.zorro.abcdef",
-                                 "payloads.pending",
-                                 "payloads.pending.Qw12E",
-                                 "payloads.pending.Qw12Er.txt"};
+        const QStringList ours{"tempconfig.zor.Ab12Cd",
+                               "tarnwellconfig.zor.tarnwell-tmp-xYz987",
+                               "stickauth.zor.tarnwell-tmp-q1w2e3",
+                               "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp",
+                               "CloudVault-SER1.idx.tarnwell-tmp-a1B2c3",
+                               "SER1.zok.tarnwell-tmp-zZ9zZ9",
+                               "filesys.zor.bak.tarnwell-tmp-000000",
+                               "tempconfig.zor.Ab12Cd.eF34gH",
+                               "tempconfig.zor.old",
+                               "tempconfig.zor.abcdefg",
+                               "tempconfig.zor.unreadable.x",
+                               ".tempconfig.zor.lock.Ab12Cd",
+                               "payloads.pending.tarnwell-tmp-Qw12Er",
+                               "vaults.pending.tarnwell-tmp-Qw12Er"};
+        const QStringList theirs{
+            "notes.zor.abcdef", "tarnwellconfig.zor", "tempconfig.zor", "tarnwellconfig.zor.unreadable",
+            "tempconfig.zor.unreadable", "tempconfig.zor.unreadable.2", "tempconfig.zor.lock",
+            "{0f8fad5b-d9cb-469f-a165-70867728950e}.txt", "pwd.dat.ab-cde", "tempconfig.zorro.abcdef",
+            "payloads.pending", "vaults.pending", "payloads.pending.Qw12E", "payloads.pending.Qw12Er.txt",
+            "payloads.pending.tarnwell-tmp-Qw12E", "payloads.pending.tarnwell-tmp-Qw12Er.txt",
+            ".payloads.pending.tarnwell-tmp-Qw12Er",
+            // Earlier versions' suffix: a user's name may have it.
+            "payloads.pending.Qw12Er", "filesys.zor.backup", "movie.idx.backup", ".stickauth.zor.q1w2e3",
+            "SER1.zok.zZ9zZ9"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
-        QVERIFY(QFile::link(outside, folder + "/favicons.zor.L1nk00"));
-        QVERIFY(hardLink(folder + "/tempconfig.zor.Ab12Cd", tmp.filePath("plain")));
+        QVERIFY(QFile::link(outside, folder + "/favicons.zor.tarnwell-tmp-L1nk00"));
+        // A plain leftover with no other name is wiped before it goes: read
+        // through a descriptor still open on it.
+        QFile plainLeft(folder + "/tempconfig.zor.Ab12Cd");
+        QVERIFY(plainLeft.open(QIODevice::ReadOnly));
         // A save killed while it kept the old work copy under a second name.
         QVERIFY(hardLink(folder + "/tempconfig.zor", folder + "/tempconfig.zor.Kp1Kp2"));
 
@@ -536,8 +545,8 @@ private slots:
         found.sort();
         QCOMPARE(found, left);
         QCOMPARE(readFile(outside), QByteArray(5, kOld));
-        // Wiped before it went: a plain copy leaves nothing readable.
-        QVERIFY(isWiped(tmp.filePath("plain"), 10));
+        const QByteArray wiped = plainLeft.readAll();
+        QVERIFY(wiped.size() == 10 && !wiped.contains(kOld));
         // ... but never the work copy it is another name of.
         QCOMPARE(readFile(folder + "/tempconfig.zor"), QByteArray(10, kOld));
     }
@@ -551,14 +560,23 @@ private slots:
         const QString folder = drive.filePath(QStringLiteral("Work/VennoxVeltrane Vault/System Files"));
         const QString outside = drive.filePath(QStringLiteral("outside"));
         QVERIFY(makeFile(outside, "outside"));
-        const QStringList ours{"payloads.pending.Ab12Cd", "Work-SER1.idx.a1B2c3", "Work-SER1.idx.bak.zZ9zZ9",
-                               "CloudVault-SER1.idx.000000"};
-        const QStringList theirs{"payloads.pending",   "payloads.pending.Ab12C", "payloads.pending.Ab12Cd.x",
-                                 "Work-SER1.idx",      "Work-SER1.idx.bak",      "tempconfig.zor.Ab12Cd",
-                                 "filesys.zor.Ab12Cd", "notes.txt.Ab12Cd",       "Work-SER1.idx.unreadable"};
+        const QStringList ours{"payloads.pending.tarnwell-tmp-Ab12Cd", "Work-SER1.idx.tarnwell-tmp-a1B2c3",
+                               "Work-SER1.idx.bak.tarnwell-tmp-zZ9zZ9", "CloudVault-SER1.idx.tarnwell-tmp-000000"};
+        const QStringList theirs{"payloads.pending",
+                                 "payloads.pending.Ab12Cd",
+                                 "payloads.pending.tarnwell-tmp-Ab12C",
+                                 "payloads.pending.tarnwell-tmp-Ab12Cd.x",
+                                 "Work-SER1.idx",
+                                 "Work-SER1.idx.bak",
+                                 "Work-SER1.idx.a1B2c3",
+                                 "tempconfig.zor.Ab12Cd",
+                                 "filesys.zor.tarnwell-tmp-Ab12Cd",
+                                 "notes.txt.tarnwell-tmp-Ab12Cd",
+                                 "Work-SER1.idx.unreadable",
+                                 "movie.idx.backup"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, "x"));
-        QVERIFY(QFile::link(outside, folder + "/payloads.pending.L1nk00"));
+        QVERIFY(QFile::link(outside, folder + "/payloads.pending.tarnwell-tmp-L1nk00"));
 
         // Its "System Files" reached through a link: nothing there is touched.
         const QString linked = drive.filePath(QStringLiteral("Linked"));
@@ -578,6 +596,85 @@ private slots:
         found.sort();
         QCOMPARE(found, left);
         QCOMPARE(readFile(outside), QByteArray("outside"));
+    }
+
+    // What stands under a leftover's name in the drive's "System Files" and
+    // a vault folder's: a second name of another file goes and that file keeps
+    // its bytes; a link goes, its target (a file, a folder) stays whole; a
+    // folder stays with what it holds.
+    void leftoverKinds_data()
+    {
+        QTest::addColumn<bool>("vaultFolder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const bool vault : {false, true}) {
+            const char *where = vault ? "vault folder: " : "drive: ";
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::newRow(qPrintable(where + QString::fromLatin1(what)));
+            };
+            row("hard link of an index's new file") << vault << "Work-SER1.idx.tarnwell-tmp-a1B2c3"
+                                                    << "hardLink";
+            row("hard link of the record's new file") << vault << "payloads.pending.tarnwell-tmp-a1B2c3"
+                                                      << "hardLink";
+            row("link to a file") << vault << "Work-SER1.idx.bak.tarnwell-tmp-a1B2c3"
+                                  << "link";
+            row("link to a folder") << vault << "payloads.pending.tarnwell-tmp-D1r000"
+                                    << "folderLink";
+            row("folder") << vault << "Work-SER1.idx.tarnwell-tmp-F0ld3r"
+                          << "folder";
+            row("FIFO") << vault << "payloads.pending.tarnwell-tmp-F1f000"
+                        << "fifo";
+        }
+        QTest::newRow("drive: hard link of the list's new file") << false << "filesys.zor.tarnwell-tmp-a1B2c3"
+                                                                 << "hardLink";
+        // The plain settings text: never wiped through another name.
+        QTest::newRow("drive: hard link of a plain work copy") << false << "tempconfig.zor.tarnwell-tmp-a1B2c3"
+                                                               << "hardLink";
+    }
+    void leftoverKinds()
+    {
+        QFETCH(bool, vaultFolder);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QTemporaryDir drive;
+        const QString folder = drive.filePath(vaultFolder ? QStringLiteral("Work/System Files")
+                                                          : QStringLiteral("VennoxVeltrane Vault/System Files"));
+        QVERIFY(QDir().mkpath(folder));
+        // A file of "Documents" and a folder of the user's.
+        const QString document = drive.filePath(QStringLiteral("Documents/report.txt"));
+        QVERIFY(makeFile(document, QByteArray(4096, kOld)));
+        const QString userFolder = drive.filePath(QStringLiteral("Documents/Photos"));
+        QVERIFY(makeFile(userFolder + QStringLiteral("/a.jpg"), "photo"));
+        const QString path = folder + QLatin1Char('/') + name;
+        if (kind == QLatin1String("hardLink"))
+            QVERIFY(hardLink(document, path));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(document, path));
+        else if (kind == QLatin1String("folderLink"))
+            QVERIFY(QFile::link(userFolder, path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(makeFile(path + QStringLiteral("/inside"), "kept"));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // A leftover of the exact form beside it, and a look-alike of the user's.
+        const QString real = folder + QStringLiteral("/payloads.pending.tarnwell-tmp-Zz99Yy");
+        QVERIFY(makeFile(real, "left"));
+        const QString lookAlike = folder + QStringLiteral("/movie.idx.backup");
+        QVERIFY(makeFile(lookAlike, "mine"));
+
+        const int removed =
+            vaultFolder ? SystemLeftovers::cleanVaultFolder(drive.path(), folder) : SystemLeftovers::clean(folder);
+        QCOMPARE(readFile(document), QByteArray(4096, kOld));
+        QCOMPARE(readFile(userFolder + QStringLiteral("/a.jpg")), QByteArray("photo"));
+        QCOMPARE(readFile(lookAlike), QByteArray("mine"));
+        QVERIFY(!exists(real));
+        if (kind == QLatin1String("folder")) {
+            QCOMPARE(readFile(path + QStringLiteral("/inside")), QByteArray("kept"));
+            QCOMPARE(removed, 1);
+        } else {
+            QVERIFY(!exists(path));
+            QCOMPARE(removed, 2);
+        }
     }
 
     void renameAcrossFileSystems()

@@ -3,6 +3,7 @@
 
 #include "LongWork.h"
 #include "UnnamedPayloads.h"
+#include "VaultDeletions.h"
 
 void MainWindow::sweepUnnamedPayloads(const QStringList &vaultFolders)
 {
@@ -16,4 +17,20 @@ void MainWindow::sweepUnnamedPayloads(const QStringList &vaultFolders)
     }
     for (const QString &folder : vaultFolders)
         UnnamedPayloads::sweep(folder);
+}
+
+void MainWindow::finishVaultDeletions(const QString &systemFolder)
+{
+    if (systemFolder.isEmpty())
+        return;
+    if (LongWork::running()) {
+        LongWork::whenIdle(this, [this, systemFolder] { finishVaultDeletions(systemFolder); });
+        return;
+    }
+    // A folder whose sweep could not settle keeps its entry for the next login.
+    QStringList settled;
+    for (const auto &left : VaultDeletions::finish(systemFolder))
+        if (UnnamedPayloads::sweep(left.second) >= 0)
+            settled.append(left.first);
+    VaultDeletions::done(systemFolder, settled);
 }

@@ -117,7 +117,12 @@ bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, cons
     std::vector<std::unique_ptr<ZORVault>> vaults;
     try {
         for (const Vault &v : options.vaults) {
-            vaults.push_back(std::make_unique<ZORVault>(nullptr, v.name, vaultFolder, serial));
+            const QString folder = options.vaultFolders.contains(v.name)
+                                       ? mount + QLatin1Char('/') + options.vaultFolders.value(v.name)
+                                       : vaultFolder;
+            if (!QDir().mkpath(folder + QStringLiteral("/System Files")))
+                return false;
+            vaults.push_back(std::make_unique<ZORVault>(nullptr, v.name, folder, serial));
             ZORVault *vault = vaults.back().get();
             vault->setVaultType(ZOREncryptionTypes(v.kind));
             for (const QString &folder : v.folders)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -30,6 +31,9 @@ public:
     struct Options {
         QString password = QStringLiteral("Right#Pass1");
         QList<Vault> vaults = {{QStringLiteral("USB Flash Drive"), {QStringLiteral("Documents")}}};
+        // By vault name, a folder below the mount point of its own; the others
+        // lie in "VennoxVeltrane Vault".
+        QMap<QString, QString> vaultFolders;
         bool record = true;
         qint32 timeoutMinutes = 5;
         qint32 passwordAgeDays = 0;
