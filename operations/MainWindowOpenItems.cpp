@@ -485,8 +485,7 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 }
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
-                                     QStringList *recoveredOut, const QSet<QString> &skipNotes,
-                                     QStringList *writingOut)
+                                     QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut)
 {
     if (tempPath.isEmpty())
         return;
@@ -554,9 +553,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     }
     if (!firstLook.isEmpty())
         QThread::msleep(ZORFileWatcher::SettleMs);
-    const QSet<QString> writing =
-        firstLook.isEmpty() ? QSet<QString>()
-                            : OpenWriters::current()->heldForWriting(firstLook.keys() + folderLook.keys());
+    const QSet<QString> writing = firstLook.isEmpty()
+                                      ? QSet<QString>()
+                                      : OpenWriters::current()->heldForWriting(firstLook.keys() + folderLook.keys());
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
@@ -583,10 +582,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // item last took it (a save may be between two pieces, or going into
         // a file beside it), and kept until it holds still.
         const CopyState looked = firstLook.value(copy);
-        if (firstLook.contains(copy) &&
-            (writing.contains(copy) || writing.contains(copyFolder) ||
-             (looked.known() && CopyState::of(copy) != looked) ||
-             FolderState::of(copyFolder) != folderLook.value(copyFolder))) {
+        if (firstLook.contains(copy) && (writing.contains(copy) || writing.contains(copyFolder) ||
+                                         (looked.known() && CopyState::of(copy) != looked) ||
+                                         FolderState::of(copyFolder) != folderLook.value(copyFolder))) {
             logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
             if (writingOut)
                 *writingOut << FormMirror::ownOrder(item);

@@ -139,8 +139,8 @@ void lookInto(const QByteArray &folder, const QString &below, int depth, FolderS
         struct stat st;
         if (::lstat(path.constData(), &st) != 0)
             continue;
-        state->entries.insert(shown, FolderState::Entry{qint64(st.st_mode), qint64(st.st_size),
-                                                        nanoseconds(st.st_mtim)});
+        state->entries.insert(shown,
+                              FolderState::Entry{qint64(st.st_mode), qint64(st.st_size), nanoseconds(st.st_mtim)});
         if (S_ISDIR(st.st_mode) && depth < FolderLookDepth)
             inner.append(qMakePair(path, shown + QLatin1Char('/')));
     }

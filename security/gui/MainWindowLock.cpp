@@ -397,12 +397,12 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
                               "changed since, so the edit is kept beside it as a new item:\n%2")
                                .arg(name, recovered.join(QLatin1Char('\n'))));
         else if (!writing.isEmpty() && DriveFile::isPresent(notePath))
-            showWorkResult(QMessageBox::Warning,
-                           tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "
-                              "login.\n%2\nThe edited copy is kept; it goes back by itself once its application has "
-                              "finished the save.")
-                               .arg(name, QCoreApplication::translate("ZORFileWatcher",
-                                                                      "The copy was still being written.")));
+            showWorkResult(
+                QMessageBox::Warning,
+                tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "
+                   "login.\n%2\nThe edited copy is kept; it goes back by itself once its application has "
+                   "finished the save.")
+                    .arg(name, QCoreApplication::translate("ZORFileWatcher", "The copy was still being written.")));
         else if (DriveFile::isPresent(notePath))
             showWorkResult(QMessageBox::Warning,
                            tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "

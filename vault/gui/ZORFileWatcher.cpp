@@ -581,9 +581,8 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
                 // copy's own sake only: that rule is the copy's.
                 const QString folder = ownFolderOf(path);
                 const FolderState folderNow = FolderState::of(folder);
-                const bool besideBusy =
-                    folderNow != folderLooked.value(path) ||
-                    (writing.contains(folder) && folderNow.holdsBeside(QFileInfo(path).fileName()));
+                const bool besideBusy = folderNow != folderLooked.value(path) ||
+                                        (writing.contains(folder) && folderNow.holdsBeside(QFileInfo(path).fileName()));
                 folderLooked.insert(path, folderNow);
                 still = still && !besideBusy;
             }
