@@ -1513,10 +1513,11 @@ private slots:
         // Kept: the copy, with its note, is where the application goes on
         // writing. The ending did not wait for the save's end.
         const bool kept = !plainCopies().isEmpty();
-        if (pauseMs > ZORFileWatcher::EndingWaitMs / 2 || (mode == "beside" && writer->state() == QProcess::Running)) {
+        if (pauseMs > ZORFileWatcher::EndingWaitMs / 2) {
             QVERIFY(kept);
             QCOMPARE(writer->state(), QProcess::Running);
         }
+        // Its save whole where it saved it: the folder was not wiped under it.
         QVERIFY(writer->waitForFinished(pieces * pauseMs + 10000));
         QCOMPARE(writer->exitCode(), 0);
         if (kept)

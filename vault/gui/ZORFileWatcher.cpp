@@ -172,7 +172,7 @@ void ZORFileWatcher::lookAtKeptEdits()
     m_lookingAtKept = true;
     const QPointer<ZORFileWatcher> self(this);
     try {
-        QStringList notes = m_keptWhileWritten.keys();
+        const QStringList notes = m_keptWhileWritten.keys();
         QStringList folders;
         for (const QString &note : qAsConst(notes))
             folders << WorkingCopyNote::copyFolderOf(note);
