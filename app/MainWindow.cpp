@@ -215,6 +215,7 @@ void MainWindow::startForm()
     fileWatcher = std::make_unique<ZORFileWatcher>();
     // A write-back's index goes the way every command's does.
     fileWatcher->setSaveRoad([this](ZORItemContainer *container) { onFileSystemChanged(container); });
+    fileWatcher->setKeptEditRoad([this](const QString &note) { return takeEditKeptWhileWritten(note); });
 
     navigationHistory = std::make_unique<QList<ItemClipboard::Entry>>();
     historyIndex = 0;

@@ -206,9 +206,16 @@ public:
     // The same for the left copies of one item (by its payload's name, in
     // `vault`), before it is opened again, without a box: the edits kept
     // and those put beside the item are handed back.
-    // The notes in `skipNotes` are left alone.
+    // The notes in `skipNotes` are left alone. A copy (or a file beside it)
+    // still being written is kept, and goes back by itself once it holds
+    // still; its item is named in `writing` where given, else in `kept`.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
-                             QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>());
+                             QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
+                             QStringList *writing = nullptr);
+    // The watcher's road for an edit kept while its application still wrote
+    // it (by the copy's note): written back now, told only when it could not
+    // go into its item. False once there is nothing more to try.
+    bool takeEditKeptWhileWritten(const QString &notePath);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file

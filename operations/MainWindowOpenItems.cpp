@@ -429,7 +429,14 @@ void MainWindow::recoverLeftWorkingCopies()
     const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
     QStringList recovered;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock);
+    QStringList writing;
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing);
+    if (!writing.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       tr("Edits left when the program ended were still being written by their applications. Each "
+                          "edited copy is kept, and goes back into its file by itself once its application has "
+                          "finished:\n%1")
+                           .arg(writing.join(QLatin1Char('\n'))));
     if (!recovered.isEmpty())
         showWorkResult(QMessageBox::Information,
                        tr("Edits left when the program ended unexpectedly were not written over their files. Each "
@@ -442,8 +449,43 @@ void MainWindow::recoverLeftWorkingCopies()
                            .arg(kept.join(QLatin1Char('\n'))));
 }
 
+bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
+{
+    // From the next login on: the vaults and keys are there then.
+    if (isScreenLocked() || tempPath.isEmpty())
+        return true;
+    WorkingCopyNote note;
+    // A note that no longer reads is the next login's to settle.
+    if (!note.read(notePath) || note.itemPath.isEmpty())
+        return false;
+    const ZORVault *vault = note.openVault();
+    // Its vault not loaded now: looked at again later.
+    if (!vault)
+        return true;
+    QStringList kept;
+    QStringList recovered;
+    QStringList writing;
+    recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing);
+    // Written again meanwhile: the watcher looks again.
+    if (!writing.isEmpty())
+        return true;
+    const QString name = FormMirror::ownOrder(note.itemPath.last());
+    if (!recovered.isEmpty()) {
+        showWorkResult(QMessageBox::Information,
+                       tr("An edit of [%1] that its application was still writing is kept beside its file as a new "
+                          "item, as the file changed since:\n%2")
+                           .arg(name, recovered.join(QLatin1Char('\n'))));
+    } else if (!kept.isEmpty()) {
+        showWorkResult(QMessageBox::Warning,
+                       tr("An edit of [%1] could not be written back into its vault.\n%2\nThe edited copy is kept; "
+                          "it goes back when you open the document again or at the next login.")
+                           .arg(name, kept.join(QLatin1Char('\n'))));
+    }
+    return false;
+}
+
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
-                                     QStringList *recoveredOut, const QSet<QString> &skipNotes)
+                                     QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut)
 {
     if (tempPath.isEmpty())
         return;
@@ -491,22 +533,29 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         return !oneItem || (*readable && note->payloadName == payloadName && note->names(onlyVault));
     };
     // An application may still be writing a copy, in pieces with pauses
-    // between them: every copy is looked at twice, a settle time apart (one
-    // wait for them all), and one that changed meanwhile, or that a process
-    // still holds open for writing, is not taken.
+    // between them, or its save into a new file beside the copy, to rename
+    // it over the copy: every copy and its folder are looked at twice, a
+    // settle time apart (one wait for them all), and one that changed
+    // meanwhile, or where a process still holds a file open for writing, is
+    // neither taken nor wiped.
     QHash<QString, CopyState> firstLook;
+    QHash<QString, FolderState> folderLook;
     for (const QString &name : notes) {
         WorkingCopyNote note;
         bool readable = false;
         const QString notePath = folder.filePath(name);
         if (ours(notePath, &note, &readable) && readable && isPlainName(note.copyName)) {
-            const QString copy = WorkingCopyNote::copyFolderOf(notePath) + QLatin1Char('/') + note.copyName;
+            const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
+            const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
             firstLook.insert(copy, CopyState::of(copy));
+            folderLook.insert(copyFolder, FolderState::of(copyFolder));
         }
     }
     if (!firstLook.isEmpty())
         QThread::msleep(ZORFileWatcher::SettleMs);
-    const QSet<QString> writing = OpenWriters::current()->heldForWriting(firstLook.keys());
+    const QSet<QString> writing = firstLook.isEmpty()
+                                      ? QSet<QString>()
+                                      : OpenWriters::current()->heldForWriting(firstLook.keys() + folderLook.keys());
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
@@ -526,22 +575,29 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
         const QFileInfo info(copy);
         QString item = note.itemPath.join(QLatin1Char('/'));
-        if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink()) {
-            wipeLeftCopy(copyFolder, notePath);
-            continue;
-        }
         ZORVault *vault = note.openVault();
         if (vault)
             item = vault->GetDisplayName() + QLatin1Char('/') + item;
         // Still being written: neither taken nor wiped, even when it is as its
-        // item last took it (a save may be between two pieces), and kept for
-        // a later login.
+        // item last took it (a save may be between two pieces, or going into
+        // a file beside it), and kept until it holds still.
         const CopyState looked = firstLook.value(copy);
-        if (writing.contains(copy) || (looked.known() && CopyState::of(copy) != looked)) {
+        if (firstLook.contains(copy) && (writing.contains(copy) || writing.contains(copyFolder) ||
+                                         (looked.known() && CopyState::of(copy) != looked) ||
+                                         FolderState::of(copyFolder) != folderLook.value(copyFolder))) {
             logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
-            kept << QStringLiteral("%1: %2").arg(
-                FormMirror::ownOrder(item),
-                QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
+            if (writingOut)
+                *writingOut << FormMirror::ownOrder(item);
+            else
+                kept << QStringLiteral("%1: %2").arg(
+                    FormMirror::ownOrder(item),
+                    QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
+            if (fileWatcher)
+                fileWatcher->keepWhileWritten(notePath);
+            continue;
+        }
+        if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink()) {
+            wipeLeftCopy(copyFolder, notePath);
             continue;
         }
         if (note.copyUnchanged(copy)) {

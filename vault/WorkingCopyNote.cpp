@@ -23,6 +23,7 @@
 #include <openssl/evp.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
@@ -113,6 +114,58 @@ qint64 nanoseconds(const struct timespec &t)
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 } // namespace
+
+namespace
+{
+// What a copy's folder may hold is the application's: looked at as far as
+// it is sensible, never through a link.
+constexpr int FolderLookDepth = 8;
+constexpr int FolderLookEntries = 4096;
+
+void lookInto(const QByteArray &folder, const QString &below, int depth, FolderState *state)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QPair<QByteArray, QString>> inner;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (state->entries.size() >= FolderLookEntries)
+            break;
+        const QByteArray path = folder + '/' + name;
+        const QString shown = below + QFile::decodeName(name);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        state->entries.insert(shown,
+                              FolderState::Entry{qint64(st.st_mode), qint64(st.st_size), nanoseconds(st.st_mtim)});
+        if (S_ISDIR(st.st_mode) && depth < FolderLookDepth)
+            inner.append(qMakePair(path, shown + QLatin1Char('/')));
+    }
+    ::closedir(dir);
+    for (const auto &next : qAsConst(inner))
+        lookInto(next.first, next.second, depth + 1, state);
+}
+} // namespace
+
+bool FolderState::holdsBeside(const QString &copyName) const
+{
+    return entries.size() > (entries.contains(copyName) ? 1 : 0);
+}
+
+FolderState FolderState::of(const QString &folder)
+{
+    FolderState state;
+    struct stat st;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return state;
+    state.known = true;
+    lookInto(path, QString(), 1, &state);
+    return state;
+}
 
 CopyState CopyState::of(const QString &path)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,33 @@ struct CopyState {
     static CopyState of(const QString &path, const QDeadlineTimer &deadline);
     // The same, read from a descriptor (its position is left where it was).
     static CopyState ofDescriptor(int fd, const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+};
+
+// What a copy's own folder holds: every name below it with its kind, size and
+// time to the nanosecond, looked at without following a link. An application
+// may write its save into a new file beside the copy and rename it over the
+// copy: a folder that changes between two looks holds a save in progress.
+struct FolderState {
+    struct Entry {
+        qint64 mode = 0;
+        qint64 size = 0;
+        qint64 modifiedNSecs = 0;
+        bool operator==(const Entry &other) const
+        {
+            return mode == other.mode && size == other.size && modifiedNSecs == other.modifiedNSecs;
+        }
+    };
+    // By the path below the folder.
+    QMap<QString, Entry> entries;
+    bool known = false;
+
+    bool operator==(const FolderState &other) const { return known == other.known && entries == other.entries; }
+    bool operator!=(const FolderState &other) const { return !(*this == other); }
+    // Whether it holds anything but the copy named `copyName`.
+    bool holdsBeside(const QString &copyName) const;
+
+    // The folder as it is now; unknown when it is no real folder.
+    static FolderState of(const QString &folder);
 };
 
 // What a plain working copy belongs to, kept beside its folder in the private

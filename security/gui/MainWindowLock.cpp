@@ -380,11 +380,12 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         const ZORVault *vault = note.openVault();
         QStringList kept;
         QStringList recovered;
+        QStringList writing;
         // A drive that still refuses is said so in words, not by the payload
         // file it refused.
         const DriveFile::WriteErrorScope writeErrors;
         if (vault)
-            recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered);
+            recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing);
         else
             kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
         if (writeErrors.error() != 0)
@@ -395,6 +396,13 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
                            tr("An edit of [%1] could not be written back into its vault before the lock. Its file "
                               "changed since, so the edit is kept beside it as a new item:\n%2")
                                .arg(name, recovered.join(QLatin1Char('\n'))));
+        else if (!writing.isEmpty() && DriveFile::isPresent(notePath))
+            showWorkResult(
+                QMessageBox::Warning,
+                tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "
+                   "login.\n%2\nThe edited copy is kept; it goes back by itself once its application has "
+                   "finished the save.")
+                    .arg(name, QCoreApplication::translate("ZORFileWatcher", "The copy was still being written.")));
         else if (DriveFile::isPresent(notePath))
             showWorkResult(QMessageBox::Warning,
                            tr("An edit of [%1] could not be written back into its vault before the lock, nor at this "

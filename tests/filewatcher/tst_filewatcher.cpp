@@ -30,12 +30,15 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <optional>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class ZORFileWatcherTestAccess
 {
@@ -170,6 +173,8 @@ private slots:
     void endingTakesStillCopy();
     void endingAfterWriteBackMidSave_data();
     void endingAfterWriteBackMidSave();
+    void saveBesideTheCopy_data();
+    void saveBesideTheCopy();
     void vanishedCopy_data();
     void vanishedCopy();
     void goneItemIsLeftAlone_data();
@@ -741,6 +746,95 @@ void TestFileWatcher::endingAfterWriteBackMidSave()
         QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs);
     }
     QCOMPARE(plainPayload(file), taken);
+}
+
+// An application writing its save into a new file beside the copy, to
+// rename it over the copy once done: an ending that finds a file there held
+// open for writing, or changing between its looks, keeps the copy and its
+// folder (the copy as the item took it, but the save on its way), and says
+// so. A file left there that holds still, or the copy alone held open and
+// never written, is no save in progress: wiped without a wait.
+void TestFileWatcher::saveBesideTheCopy_data()
+{
+    QTest::addColumn<QString>("beside");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("a file beside held open for writing") << "held" << true;
+    QTest::newRow("a file beside written, held by none") << "written" << true;
+    QTest::newRow("a file beside, still") << "still" << false;
+    QTest::newRow("the copy alone, held open, unwritten") << "none" << false;
+}
+
+void TestFileWatcher::saveBesideTheCopy()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, kept);
+
+    const auto writers = std::make_shared<HeldFiles>();
+    OpenWriters::setCurrent(writers);
+    const auto restore = qScopeGuard([] { OpenWriters::setCurrent(nullptr); });
+    ZORFile *file = openedFile(ZOREncryptionAES256, "original\n");
+    // In a copy folder of the program's own, its note beside the folder.
+    m_watcher->removeFile(copyOf(file));
+    const QString folder = m_dir->filePath(QUuid::createUuid().toString());
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + "/" + file->GetName();
+    QVERIFY(QFile::rename(copyOf(file), copy));
+    const QString notePath = WorkingCopyNote::pathFor(folder);
+    WorkingCopyNote::of(file, qobject_cast<ZORVault *>(root()->getItem("Vault")), copy).write(notePath);
+    m_watcher->addFile(copy, file, notePath);
+    const QString saving = folder + "/.notes.txt.saving";
+    if (beside != "none")
+        QVERIFY(writeFile(saving, "first piece\n"));
+    if (beside == "held")
+        writers->held = {folder};
+    else if (beside == "none")
+        writers->held = {copy, folder};
+    // Pieces every 100 ms, through no descriptor the fake knows of.
+    std::atomic<bool> stop{false};
+    std::thread writer;
+    if (beside == "written")
+        writer = std::thread([&stop, path = QFile::encodeName(saving)] {
+            for (int n = 0; !stop && n < 200; ++n) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                if (fd >= 0 && ::write(fd, "another piece\n", 14) != 14)
+                    n = 200;
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    const auto joined = qScopeGuard([&] {
+        stop = true;
+        if (writer.joinable())
+            writer.join();
+    });
+    const QByteArray payload = readAll(file->GetFullPhysicalPath());
+    // Where nothing can wait (the drive gone), a file held beside keeps it.
+    QCOMPARE(m_watcher->unsavedCopies(), beside == "held" ? QStringList{copy} : QStringList());
+
+    QList<QPair<QString, QString>> failed;
+    QElapsedTimer took;
+    took.start();
+    m_watcher->writeBackChanged(&failed);
+    QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs + 2000);
+    if (kept) {
+        QCOMPARE(failed, (QList<QPair<QString, QString>>{{copy, QStringLiteral("The copy was still being written.")}}));
+    } else {
+        QVERIFY(failed.isEmpty());
+        QVERIFY(took.elapsed() < ZORFileWatcher::EndingWaitMs);
+    }
+    QStringList keep;
+    for (const auto &failure : qAsConst(failed))
+        keep << failure.first;
+    m_watcher->removeWatchingFiles(keep);
+    stop = true;
+    if (writer.joinable())
+        writer.join();
+    QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
+    QCOMPARE(QFileInfo::exists(saving), kept);
+    QCOMPARE(QFileInfo::exists(copy), kept);
+    QCOMPARE(QFileInfo::exists(notePath), kept);
 }
 
 void TestFileWatcher::vanishedCopy_data()

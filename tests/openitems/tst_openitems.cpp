@@ -18,6 +18,7 @@
 #include "XdgDocumentLauncher.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
+#include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileWatcher.h"
 #include "ZORFolder.h"
@@ -964,9 +965,9 @@ private slots:
             QVERIFY(login());
             QTRY_COMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts().value(0),
-                     QStringLiteral("Edits left when the program ended unexpectedly could not be written into their "
-                                    "vaults. Each edited copy is kept, and the next login tries again:\n"
-                                    "Private/Docs/streamed.txt: The copy was still being written."));
+                     QStringLiteral("Edits left when the program ended were still being written by their "
+                                    "applications. Each edited copy is kept, and goes back into its file by itself "
+                                    "once its application has finished:\nPrivate/Docs/streamed.txt"));
             QCOMPARE(plainOf(file, 2), QByteArray("before"));
             QVERIFY(QFileInfo(note).isFile());
             w()->on_actionLock_triggered();
@@ -1470,35 +1471,41 @@ private:
     }
 
 private slots:
-    // An application writing its save in pieces, the copy held open, with
-    // pauses longer than the settle time, ended by the lock or the idle
-    // time-out right after its first piece: the ending waits a few seconds
-    // at most; the save is never taken cut. After the next login the item
-    // holds the whole save, whether it went in at the lock or was kept (and
-    // the user told).
+    // An application writing its save in pieces with pauses longer than the
+    // settle time, into the copy held open or into a new file beside it that
+    // then replaces the copy, ended by the lock or the idle time-out right
+    // after its first piece: the ending waits a few seconds at most; the save
+    // is never taken cut, nor its folder wiped under it. After the next login
+    // the item holds the whole save, whether it went in at the lock or was
+    // kept (and the user told).
     void applicationStillWriting_data()
     {
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<int>("pieces");
         QTest::addColumn<QString>("ending");
         for (const char *ending : {"lock", "idle"}) {
-            QTest::newRow(qPrintable(QStringLiteral("450 ms, %1").arg(ending))) << 450 << 8 << ending;
-            QTest::newRow(qPrintable(QStringLiteral("2 s, %1").arg(ending))) << 2000 << 5 << ending;
+            QTest::newRow(qPrintable(QStringLiteral("450 ms, %1").arg(ending))) << "pieces" << 450 << 8 << ending;
+            QTest::newRow(qPrintable(QStringLiteral("2 s, %1").arg(ending))) << "pieces" << 2000 << 5 << ending;
+            // Longer than the ending's wait: kept, and the rename comes later.
+            QTest::newRow(qPrintable(QStringLiteral("450 ms beside the copy, %1").arg(ending)))
+                << "beside" << 450 << 12 << ending;
         }
     }
     void applicationStillWriting()
     {
+        QFETCH(QString, mode);
         QFETCH(int, pauseMs);
         QFETCH(int, pieces);
         QFETCH(QString, ending);
         QVERIFY(session());
-        const QString name = QStringLiteral("streamed %1 ms at %2.txt").arg(pauseMs).arg(ending);
+        const QString name = QStringLiteral("streamed %1 %2 ms at %3.txt").arg(mode).arg(pauseMs).arg(ending);
         ZORFile *file = addItem("Private/Docs", name, "first version\n");
         open(file);
         const QString copy = copyPathOf(file);
         QVERIFY(watcher()->isBeingWatched(copy));
         const QByteArray save = streamedSave(16 << 10);
-        const std::unique_ptr<QProcess> writer = application("pieces", copy, save, pieces, pauseMs);
+        const std::unique_ptr<QProcess> writer = application(mode, copy, save, pieces, pauseMs);
         QVERIFY(writer);
         endWithinBound(ending);
         if (QTest::currentTestFailed())
@@ -1510,6 +1517,7 @@ private slots:
             QVERIFY(kept);
             QCOMPARE(writer->state(), QProcess::Running);
         }
+        // Its save whole where it saved it: the folder was not wiped under it.
         QVERIFY(writer->waitForFinished(pieces * pauseMs + 10000));
         QCOMPARE(writer->exitCode(), 0);
         if (kept)
@@ -1619,10 +1627,9 @@ private slots:
                 return;
             }
             QCOMPARE(driver.texts(),
-                     QStringList{QStringLiteral("Edits left when the program ended unexpectedly could not be "
-                                                "written into their vaults. Each edited copy is kept, and the next "
-                                                "login tries again:\nPrivate/Docs/%1: The copy was still being "
-                                                "written.")
+                     QStringList{QStringLiteral("Edits left when the program ended were still being written by their "
+                                                "applications. Each edited copy is kept, and goes back into its file "
+                                                "by itself once its application has finished:\nPrivate/Docs/%1")
                                      .arg(name)});
             QCOMPARE(plainOf(item, 2), QByteArray("before"));
             QVERIFY(QFileInfo(note).isFile());
@@ -1635,6 +1642,95 @@ private slots:
         auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
         QVERIFY(again);
         QCOMPARE(plainOf(again, 2), save);
+    }
+
+    // A lock while the application writes its save into a new file beside
+    // the copy, the login before it has renamed it over the copy: the login
+    // says the edit is kept and goes back by itself; until then Save File(s)
+    // to... and Backup Data say the item's latest edit is still in its copy
+    // (and do what they do). Once the application is done, the edit goes
+    // into the item within a few seconds, with nothing asked.
+    void keptEditGoesBackByItself()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("saved beside.txt");
+        ZORFile *file = addItem("Private/Docs", name, "first version\n");
+        open(file);
+        const QString copy = copyPathOf(file);
+        const QByteArray save = streamedSave(12 << 10);
+        // Its rename waits for the test's cue.
+        const std::unique_ptr<QProcess> writer = application("beside-cue", copy, save, 3, 450);
+        QVERIFY(writer);
+        endWithinBound("lock");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!plainCopies().isEmpty());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(),
+                     QStringList{QStringLiteral("An edit of [%1] could not be written back into its vault before "
+                                                "the lock, nor at this login.\nThe copy was still being written.\nThe "
+                                                "edited copy is kept; it goes back by itself once its application "
+                                                "has finished the save.")
+                                     .arg(name)});
+        }
+        const auto item = [&name] {
+            return dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name));
+        };
+        QVERIFY(item());
+        QCOMPARE(plainOf(item(), 2), QByteArray("first version\n"));
+        const QString warning = QStringLiteral(
+            "The latest edit of these items is still in its working copy, which its application was still writing; "
+            "it goes into the item by itself once the application has finished. %1:\nPrivate/Docs/%2");
+        {
+            // Save File(s) to... of the folder holding it, from the File menu.
+            show("Private");
+            ui()->treeView->selectionModel()->select(rowOf("Docs"), QItemSelectionModel::ClearAndSelect |
+                                                                        QItemSelectionModel::Rows);
+            const QString out = m_dir.filePath(QStringLiteral("saved while kept"));
+            QVERIFY(QDir().mkpath(out));
+            ModalDriver driver;
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("ZORFileDialog").run([&out](QWidget *window) {
+                auto *dialog = qobject_cast<ZORFileDialog *>(window);
+                QVERIFY(dialog);
+                auto *line = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(line);
+                line->setText(out);
+                static_cast<QDialog *>(dialog)->QDialog::accept();
+            });
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(0),
+                     warning.arg(QStringLiteral("What is saved now is the item as it was before the edit"), name));
+            QCOMPARE(readAll(out + "/Docs/" + name), QByteArray("first version\n"));
+        }
+        {
+            // Backup Data from the Tools menu, cancelled at its question.
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("Cancel");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionBackup_Vault));
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(0),
+                     warning.arg(QStringLiteral("The backup holds the item as it was before the edit"), name));
+            QVERIFY(driver.texts().value(1).startsWith("Are you sure you want to backup"));
+        }
+        ModalDriver driver;
+        writer->write("go\n");
+        writer->closeWriteChannel();
+        QVERIFY(writer->waitForFinished(10000));
+        QCOMPARE(writer->exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(plainCopies().isEmpty(), 4 * ZORFileWatcher::RetryMs + 10000);
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(item());
+        QCOMPARE(plainOf(item(), 2), save);
+        QCOMPARE(watcher()->keptEdits(), QStringList());
     }
 
     // A copy its application deleted, or put a folder in place of, at the

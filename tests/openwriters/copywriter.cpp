@@ -6,6 +6,9 @@
 //   tw_copywriter forever <file> <source> <pieces> <pauseMs>  the same save again and again, held open
 //   tw_copywriter mmap    <file> <source> <pieces> <pauseMs>  the same into a shared mapping, its descriptor closed
 //   tw_copywriter write|readwrite|read <file> <ms>             holds it open so, writing nothing
+//   tw_copywriter beside  <file> <source> <pieces> <pauseMs>  the save in pieces into a new file beside it, held
+//                                                              open, then renamed over it (the safe save of editors)
+//   tw_copywriter beside-cue <file> <source> <pieces> <pauseMs>  the same, renamed once a line comes on stdin
 //
 // Prints "ready" once the first piece is written (or the file is open).
 #include <cerrno>
@@ -73,6 +76,37 @@ int mapped(const char *file, const std::string &content, int pieces, long pauseM
     ::munmap(map, content.size());
     return synced ? 0 : 3;
 }
+
+// The safe save: the whole save goes into a new file beside `file`, which
+// then takes its place. Exits 4 when the rename fails.
+int saveBeside(const std::string &file, const std::string &content, int pieces, long pauseMs, bool onCue)
+{
+    const size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : file.substr(0, slash);
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::string saving = folder + "/." + name + ".saving";
+    const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 2;
+    for (int n = 0; n < pieces; ++n) {
+        const size_t from = content.size() * size_t(n) / size_t(pieces);
+        const size_t to = content.size() * size_t(n + 1) / size_t(pieces);
+        if (::write(fd, content.data() + from, to - from) != ssize_t(to - from))
+            return 3;
+        if (n == 0)
+            ready();
+        if (n + 1 < pieces)
+            pause(pauseMs);
+    }
+    if (onCue) {
+        char line[64];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 5;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0)
+        return 3;
+    return std::rename(saving.c_str(), file.c_str()) == 0 ? 0 : 4;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,6 +132,8 @@ int main(int argc, char **argv)
         return 1;
     if (mode == "mmap")
         return mapped(argv[2], content, pieces, pauseMs);
+    if (mode == "beside" || mode == "beside-cue")
+        return saveBeside(argv[2], content, pieces, pauseMs, mode == "beside-cue");
     int fd = ::open(argv[2], O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return 2;

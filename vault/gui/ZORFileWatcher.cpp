@@ -12,6 +12,7 @@
 #include "vault/ZORItemContainer.h"
 #include "vault/ZORVault.h"
 #include "views/FormMirror.h"
+#include "views/LongWork.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -148,6 +149,93 @@ ZORFileWatcher::~ZORFileWatcher()
     delete m_watcher;
 }
 
+void ZORFileWatcher::keepWhileWritten(const QString &note)
+{
+    if (m_keptWhileWritten.contains(note))
+        return;
+    // The first look now: the next, RetryMs later, tells whether it held still.
+    m_keptWhileWritten.insert(note, FolderState::of(WorkingCopyNote::copyFolderOf(note)));
+    if (!m_keptTimer) {
+        m_keptTimer = new QTimer(this);
+        m_keptTimer->setInterval(RetryMs);
+        connect(m_keptTimer, &QTimer::timeout, this, &ZORFileWatcher::lookAtKeptEdits);
+    }
+    if (!m_keptTimer->isActive())
+        m_keptTimer->start();
+}
+
+void ZORFileWatcher::lookAtKeptEdits()
+{
+    // The road may show a box, whose loop brings the next tick.
+    if (m_lookingAtKept)
+        return;
+    m_lookingAtKept = true;
+    const QPointer<ZORFileWatcher> self(this);
+    try {
+        const QStringList notes = m_keptWhileWritten.keys();
+        QStringList folders;
+        for (const QString &note : qAsConst(notes))
+            folders << WorkingCopyNote::copyFolderOf(note);
+        const QSet<QString> writing = OpenWriters::current()->heldForWriting(folders);
+        for (const QString &note : qAsConst(notes)) {
+            const QFileInfo noteInfo(note);
+            if (!noteInfo.isFile() || noteInfo.isSymLink()) {
+                // Taken meanwhile (a login's pass, an opening of the item).
+                m_keptWhileWritten.remove(note);
+                continue;
+            }
+            const QString folder = WorkingCopyNote::copyFolderOf(note);
+            const FolderState now = FolderState::of(folder);
+            const bool still = now.known && now == m_keptWhileWritten.value(note) && !writing.contains(folder);
+            m_keptWhileWritten.insert(note, now);
+            // A command changing vaults now is not cut into.
+            if (!still || !m_keptEditRoad || LongWork::running() || !PayloadRecord::commandStem().isEmpty())
+                continue;
+            const bool again = m_keptEditRoad(note);
+            if (!self)
+                return;
+            if (!again || !QFileInfo(note).isFile())
+                m_keptWhileWritten.remove(note);
+        }
+    } catch (...) {
+        // Nothing may leave a slot; the next tick looks again.
+    }
+    m_lookingAtKept = false;
+    if (m_keptWhileWritten.isEmpty() && m_keptTimer)
+        m_keptTimer->stop();
+}
+
+QStringList ZORFileWatcher::keptEdits(const QList<const ZORItem *> &items) const
+{
+    QStringList names;
+    for (auto it = m_keptWhileWritten.constBegin(); it != m_keptWhileWritten.constEnd(); ++it) {
+        WorkingCopyNote note;
+        if (!QFileInfo(it.key()).isFile() || !note.read(it.key()) || note.itemPath.isEmpty())
+            continue;
+        const ZORVault *vault = note.openVault();
+        const QString shown =
+            (vault ? vault->GetDisplayName() + QLatin1Char('/') : QString()) + note.itemPath.join(QLatin1Char('/'));
+        if (items.isEmpty()) {
+            names << shown;
+            continue;
+        }
+        // The item the note names, then each container up to the root.
+        const ZORItem *at = vault;
+        for (const QString &name : qAsConst(note.itemPath)) {
+            const auto *container = dynamic_cast<const ZORItemContainer *>(at);
+            at = container ? container->ZORItemContainer::getItem(name) : nullptr;
+        }
+        for (const ZORItem *up = at; up; up = up->GetParent()) {
+            if (items.contains(up)) {
+                names << shown;
+                break;
+            }
+        }
+    }
+    names.sort();
+    return names;
+}
+
 void ZORFileWatcher::reserve(const QString &path, const QString &note)
 {
     if (m_files.contains(path))
@@ -199,7 +287,8 @@ bool ZORFileWatcher::flush(const QString &path, QString *failure)
         *failure = tr("Its vault is not open.");
         return false;
     }
-    if (!changedSinceWriteBack(path))
+    // A save beside the copy, renamed over it once done, is waited for too.
+    if (!changedSinceWriteBack(path) && !besideCopy(path))
         return true;
     stopChecks(path);
     return writeBackSettled(path, failure) == Outcome::Written;
@@ -211,7 +300,7 @@ void ZORFileWatcher::discard(const QString &path)
         return;
     const QPointer<ZORFile> file = m_files.value(path);
     if (file && attachedVault(file) && !m_busy.contains(path) &&
-        (changedSinceWriteBack(path) || m_takenMidSave.contains(path))) {
+        (changedSinceWriteBack(path) || m_takenMidSave.contains(path) || besideCopy(path))) {
         stopChecks(path);
         // A failure keeps the copy: it is the one place the edit exists.
         if (writeBackSettled(path, nullptr) != Outcome::Written)
@@ -312,13 +401,28 @@ void ZORFileWatcher::wipe(const QString &path)
     // A copy with its note has the folder to itself: what was being made
     // there, or an application's own files beside it, are plain text too.
     const QFileInfo folderInfo(folder);
-    const bool ownFolder = !note.isEmpty() && WorkingCopyNote::pathFor(folder) == note &&
-                           WorkingCopyNote::isCopyFolderName(folderInfo.fileName());
+    const bool ownFolder = !ownFolderOf(path).isEmpty();
     if (ownFolder && folderInfo.isDir() && !folderInfo.isSymLink() && !QFileInfo(path).isDir())
         FileUtils::remove(folder, true);
     // The note holds no plain text; it goes once its copy is gone.
     if (!note.isEmpty() && !QFileInfo(path).isFile() && !(ownFolder && QFileInfo::exists(folder)))
         FileUtils::remove(note, false);
+}
+
+QString ZORFileWatcher::ownFolderOf(const QString &path) const
+{
+    const QString note = m_notes.value(path);
+    const QString folder = QFileInfo(path).path();
+    return !note.isEmpty() && WorkingCopyNote::pathFor(folder) == note &&
+                   WorkingCopyNote::isCopyFolderName(QFileInfo(folder).fileName())
+               ? folder
+               : QString();
+}
+
+bool ZORFileWatcher::besideCopy(const QString &path) const
+{
+    const QString folder = ownFolderOf(path);
+    return !folder.isEmpty() && FolderState::of(folder).holdsBeside(QFileInfo(path).fileName());
 }
 
 bool ZORFileWatcher::changedSinceWriteBack(const QString &path, const QDeadlineTimer &deadline) const
@@ -344,12 +448,21 @@ bool ZORFileWatcher::changedSinceWriteBack(const QString &path, const QDeadlineT
 
 QStringList ZORFileWatcher::unsavedCopies() const
 {
+    // A file beside a copy that a process writes is a save in progress,
+    // renamed over the copy once done: its folder stays.
+    QStringList besideFolders;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
+        if (besideCopy(it.key()))
+            besideFolders << ownFolderOf(it.key());
+    const QSet<QString> writing =
+        besideFolders.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(besideFolders);
     QStringList unsaved;
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
         const QString &path = it.key();
         // Nothing at the name, or a folder there, holds no edit to keep.
         if (m_notes.contains(path) && standingAt(path) == Standing::File &&
             (m_busy.contains(path) || m_failures.contains(path) || m_takenMidSave.contains(path) ||
+             (besideFolders.contains(ownFolderOf(path)) && writing.contains(ownFolderOf(path))) ||
              changedSinceWriteBack(path)))
             unsaved << path;
     }
@@ -388,8 +501,10 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
         // application that saves by renaming a new file over the copy leaves
         // it missing for a moment.
         // One last taken while an application held it open for writing may
-        // have been taken between two pieces of a save: looked at again.
-        if (standingAt(path) == Standing::File && !m_takenMidSave.contains(path) &&
+        // have been taken between two pieces of a save: looked at again. So
+        // is one with a file beside it: an application may be writing its
+        // save there, to rename it over the copy.
+        if (standingAt(path) == Standing::File && !m_takenMidSave.contains(path) && !besideCopy(path) &&
             !changedSinceWriteBack(path, deadline))
             continue;
         stopChecks(path);
@@ -426,13 +541,25 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
     // process holds open for writing any more, is a whole save. No event
     // loop may run here (a lock or the end is under way).
     QHash<QString, CopyState> looked;
-    for (const QString &path : qAsConst(paths))
+    // A copy's own folder, where an application may write its save beside
+    // the copy and rename it over the copy: the folder holds still too, and
+    // no process holds a file there open for writing.
+    QHash<QString, FolderState> folderLooked;
+    for (const QString &path : qAsConst(paths)) {
         looked.insert(path, lookAt(path, CopyState(), deadline));
+        const QString folder = ownFolderOf(path);
+        if (!folder.isEmpty())
+            folderLooked.insert(path, FolderState::of(folder));
+    }
     QElapsedTimer waited;
     waited.start();
     while (!paths.isEmpty()) {
         QThread::msleep(SettleMs);
-        const QSet<QString> writing = OpenWriters::current()->heldForWriting(paths);
+        QStringList asked = paths;
+        for (const QString &path : qAsConst(paths))
+            if (folderLooked.contains(path))
+                asked << ownFolderOf(path);
+        const QSet<QString> writing = OpenWriters::current()->heldForWriting(asked);
         QStringList changing;
         for (const QString &path : qAsConst(paths)) {
             // Gone meanwhile (the error box of a write-back runs its own
@@ -447,8 +574,18 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
                 continue;
             }
             const CopyState now = lookAt(path, looked.value(path), deadline);
-            const bool still = standing == Standing::File && sameLook(looked.value(path), now);
+            bool still = standing == Standing::File && sameLook(looked.value(path), now);
             looked.insert(path, now);
+            if (folderLooked.contains(path)) {
+                // The folder holding the copy alone counts as held for the
+                // copy's own sake only: that rule is the copy's.
+                const QString folder = ownFolderOf(path);
+                const FolderState folderNow = FolderState::of(folder);
+                const bool besideBusy = folderNow != folderLooked.value(path) ||
+                                        (writing.contains(folder) && folderNow.holdsBeside(QFileInfo(path).fileName()));
+                folderLooked.insert(path, folderNow);
+                still = still && !besideBusy;
+            }
             if (!still || writing.contains(path)) {
                 changing << path;
                 continue;

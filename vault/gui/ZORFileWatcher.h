@@ -17,6 +17,7 @@
 class QFileSystemWatcher;
 class QTimer;
 class ZORFile;
+class ZORItem;
 class ZORItemContainer;
 class ZORVault;
 
@@ -83,6 +84,20 @@ public:
     // an edit in it is kept with its note at the lock or the end.
     void findItemsAgain();
 
+    // Edits kept in their copies (known by the copy's note) while an
+    // application was still writing them: each goes back by itself through
+    // the road once no process holds its folder open for writing and the
+    // folder has held still between two looks RetryMs apart. The road runs
+    // only where no command is under way, and says whether to go on trying.
+    using KeptEditRoad = std::function<bool(const QString &note)>;
+    void setKeptEditRoad(KeptEditRoad road) { m_keptEditRoad = std::move(road); }
+    void keepWhileWritten(const QString &note);
+    bool keptWhileWritten(const QString &note) const { return m_keptWhileWritten.contains(note); }
+    // The items whose latest edit is still in such a copy, as their notes
+    // name them ("vault/folder/name"): those that are or lie below one of
+    // `items` in a loaded vault; all of them when `items` is empty.
+    QStringList keptEdits(const QList<const ZORItem *> &items = {}) const;
+
     // What the drive said when it refused a write (an errno), in the user's
     // words: full, write-protected, or the system's text.
     static QString refusalText(int error);
@@ -106,6 +121,7 @@ public:
 
 private slots:
     void on_fileChanged(const QString &path);
+    void lookAtKeptEdits();
 
 private:
     friend class ZORFileWatcherTestAccess;
@@ -150,6 +166,12 @@ private:
     // Wipes one copy (and the rest of its folder when it has a note there),
     // then the note once nothing of the copy is left.
     void wipe(const QString &path);
+    // The copy's folder when it has the folder to itself (its note beside
+    // the folder), else empty.
+    QString ownFolderOf(const QString &path) const;
+    // Something beside the copy in its own folder: maybe an application's
+    // save in progress, to be renamed over the copy.
+    bool besideCopy(const QString &path) const;
     // Stops watching a path whose item is gone; the copy is still wiped with the rest.
     void drop(const QString &path);
     void stopChecks(const QString &path);
@@ -201,4 +223,9 @@ private:
     // Copies last written back while a process held them open for writing.
     QSet<QString> m_takenMidSave;
     SaveRoad m_saveRoad;
+    // Notes of copies kept while still being written, with their folder's last look.
+    QHash<QString, FolderState> m_keptWhileWritten;
+    QTimer *m_keptTimer = nullptr;
+    bool m_lookingAtKept = false;
+    KeptEditRoad m_keptEditRoad;
 };
