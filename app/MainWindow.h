@@ -610,6 +610,9 @@ private:
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
+    // The question before a file or folder is replaced: " Yes " (0), "Yes to
+    // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
+    // when the lock closed it.
     int askReplace(const QString &text);
     // The end of every command that changed the tree: onFileSystemChanged for
     // the changed containers in order, a failure shown in a warning box. False

@@ -371,6 +371,7 @@ private slots:
         QTest::addRow("Yes") << 0;
         QTest::addRow("Yes to All") << 1;
         QTest::addRow("No") << 2;
+        QTest::addRow("Enter") << 3; // " No " is the default
         QTest::addRow("closed") << -1;
     }
     void replace()
@@ -384,6 +385,8 @@ private slots:
         auto &first = driver.expectClass("QMessageBox");
         if (answer < 0)
             first.reject();
+        else if (answer == 3)
+            first.pressEnter(QStringLiteral(" No "));
         else
             first.click(QStringList({" Yes ", "Yes to All", " No "}).at(answer));
         if (answer != 1)
