@@ -132,7 +132,7 @@ bool ZORStickManager::updateSticks(bool inserted)
 }
 
 QStringList ZORStickManager::applyWriteProtection(const QHash<QString, USBStick> &found,
-                                              const QVector<MountEntry> &mounts)
+                                                  const QVector<MountEntry> &mounts)
 {
     QStringList changed;
     for (auto it = found.cbegin(); it != found.cend(); ++it) {

@@ -25,12 +25,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QtMath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include <cmath>
 #include <typeinfo>
@@ -245,8 +245,7 @@ Placement placeGroupBox(const QGroupBox *box)
     p.given = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     p.needed = QSizeF(QFontMetricsF(p.font).horizontalAdvance(p.text), 0);
     p.lines << QRectF(QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignTop,
-                                          QSize(qCeil(p.needed.width()), p.given.toRect().height()),
-                                          p.given.toRect()));
+                                          QSize(qCeil(p.needed.width()), p.given.toRect().height()), p.given.toRect()));
     return p;
 }
 

@@ -73,8 +73,8 @@ ModalDriver::Expectation &ModalDriver::Expectation::pressEnter(const QString &de
     m_actions.append([defaultCaption](QWidget *window) {
         auto *box = qobject_cast<QMessageBox *>(window);
         QVERIFY2(box, "ModalDriver: Enter expected on a message box");
-        QVERIFY2(box->defaultButton(), qPrintable(QStringLiteral("ModalDriver: no default button in \"%1\"")
-                                                      .arg(box->text())));
+        QVERIFY2(box->defaultButton(),
+                 qPrintable(QStringLiteral("ModalDriver: no default button in \"%1\"").arg(box->text())));
         QCOMPARE(plainCaption(box->defaultButton()->text()), defaultCaption);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
