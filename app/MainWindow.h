@@ -139,8 +139,10 @@ public:
     // Drives. Gives every newly registered drive its system folder and an
     // authorisation file holding only its own record, merging the records of
     // the file it had; a failure shows a warning and the drive still counts
-    // as handled. Then rebuilds the search index.
-    void onSticksInserted();
+    // as handled. A write-protected drive is only read: with `tellReadOnly`
+    // the user hears that it takes no writes (at the start the working
+    // drive's own message tells it). Then rebuilds the search index.
+    void onSticksInserted(bool tellReadOnly = true);
     // Returns when the working volume is still mounted where the working
     // system folder lies; otherwise wipes the working copies, tells the user
     // and ends the program.
@@ -150,6 +152,8 @@ public:
     // Before a command writes to the working drive: false, after telling the
     // user, when the drive takes no writes.
     bool driveTakesWrites();
+    // What the user reads when a drive takes no writes.
+    QString writeProtectedText() const;
     // The serial of the drive to work on: the only one, the user's choice
     // among several, or empty (none attached, or the choice cancelled).
     QString selectAWorkingDevice();
@@ -617,6 +621,9 @@ private:
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
+    // The question before a file or folder is replaced: " Yes " (0), "Yes to
+    // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
+    // when the lock closed it.
     int askReplace(const QString &text);
     // The end of every command that changed the tree: onFileSystemChanged for
     // the changed containers in order, a failure shown in a warning box. False

@@ -5,6 +5,7 @@
 #include "LongWork.h"
 #include "ZORMessageBox.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, QStringList captions,
@@ -40,4 +41,14 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     if (!clicked)
         return -1;
     return box.buttons().indexOf(clicked);
+}
+
+int MainWindow::askReplace(const QString &text)
+{
+    // Enter keeps what is there: " No " is the default.
+    return showMessage(QMessageBox::Question, windowTitle(), text,
+                       {QCoreApplication::translate("MainWindowClass", " Yes "),
+                        QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                        QCoreApplication::translate("MainWindowClass", " No ")},
+                       2);
 }

@@ -34,7 +34,8 @@ bool MainWindow::startDrives()
     for (const QString &serial : registry->getAllStickSerialNumbers())
         if (const ZORStick *drive = registry->getStick(serial))
             DriveRestore::recoverInterrupted(drive->getPhysicalDrive());
-    onSticksInserted();
+    // A write-protected working drive gets its own message in the common path.
+    onSticksInserted(false);
 
     // Until a vault is shown there is nothing to view.
     ui->mainToolBar->setEnabled(false);

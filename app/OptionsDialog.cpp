@@ -2,6 +2,7 @@
 
 #include "DriveSettings.h"
 #include "FormMirror.h"
+#include "GroupBoxTitles.h"
 #include "ZORException.h"
 
 #include "ui_OptionsDialog.h"
@@ -14,6 +15,7 @@ OptionsDialog::OptionsDialog(QWidget *parent) : ZORDialog(parent), ui(new Ui_Opt
 {
     ui->setupUi(this);
     FormMirror::mirror(this);
+    GroupBoxTitles::keepWhole(this);
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnOk->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |

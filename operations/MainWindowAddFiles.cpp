@@ -166,12 +166,8 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         return false;
     }
     if (existing && ask) {
-        const int answer = showMessage(QMessageBox::Question, windowTitle(),
-                                       tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
-                                           tr("'. Would you like to replace the existing file?"),
-                                       {QCoreApplication::translate("MainWindowClass", " Yes "),
-                                        QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                                        QCoreApplication::translate("MainWindowClass", " No ")});
+        const int answer = askReplace(tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
+                                      tr("'. Would you like to replace the existing file?"));
         // Only a button that says yes replaces; a box the lock closed does not.
         if (answer == 1)
             ask = false;

@@ -78,13 +78,9 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
     if (isFile) {
         if (QFile::exists(output) || QFileInfo(output).isSymLink()) {
             if (ask) {
-                const int answer = showMessage(
-                    QMessageBox::Question, windowTitle(),
+                const int answer = askReplace(
                     tr("The folder already contains a file name '%1'. Would you like to replace the existing file?")
-                        .arg(name),
-                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                     QCoreApplication::translate("MainWindowClass", " No ")});
+                        .arg(name));
                 // A box the lock closed keeps the user's file.
                 if (answer == 1)
                     ask = false;

@@ -149,14 +149,6 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
     localFileModel->setRootPath(localFileModel->rootPath());
 }
 
-int MainWindow::askReplace(const QString &text)
-{
-    return showMessage(QMessageBox::Question, windowTitle(), text,
-                       {QCoreApplication::translate("MainWindowClass", " Yes "),
-                        QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                        QCoreApplication::translate("MainWindowClass", " No ")});
-}
-
 bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString name)
 {
     Q_UNUSED(name)

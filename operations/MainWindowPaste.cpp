@@ -53,10 +53,12 @@ std::unique_ptr<QProgressDialog> itemProgress(QWidget *parent, const QString &la
 
 int MainWindow::askReplaceItem()
 {
+    // Enter keeps the item that is there: " No " is the default.
     return showMessage(QMessageBox::Question, windowTitle(),
                        tr("There is already a file with the same name in this location. Do you want to replace it?"),
                        {QCoreApplication::translate("MainWindowClass", " Yes "),
-                        QCoreApplication::translate("MainWindowClass", " No ")});
+                        QCoreApplication::translate("MainWindowClass", " No ")},
+                       1);
 }
 
 bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, QPointer<ZORItemContainer> &shown)

@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <climits>
@@ -50,16 +51,25 @@ QString okCaption()
     return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
-// A question with " Yes " (default) and " No " (escape), without parent; the
-// lock ends it through `lockSlot` of the box. True only for " Yes ".
+// A rich text without the fonts its mark-up names: the box shows it in the
+// font of every other box.
+QString inBoxFont(QString text)
+{
+    static const QRegularExpression fonts(QStringLiteral("font-(family|size)\\s*:[^;\"]*;?"));
+    return text.remove(fonts);
+}
+
+// A question with " Yes " and " No " (the default and the escape), without
+// parent, as Yes replaces the drive's data; the lock ends it through
+// `lockSlot` of the box. True only for " Yes ".
 bool askYesNo(QObject *window, const std::function<void()> &restartIdle, const QString &title, const QString &text,
               Qt::TextFormat format, const char *lockSlot)
 {
-    QMessageBox box(QMessageBox::Question, title, text);
+    QMessageBox box(QMessageBox::Question, title, format == Qt::RichText ? inBoxFont(text) : text);
     box.setTextFormat(format);
     QPushButton *yes = box.addButton(QCoreApplication::translate("MainWindowClass", " Yes "), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QCoreApplication::translate("MainWindowClass", " No "), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(no);
     box.setEscapeButton(no);
     QObject::connect(window, SIGNAL(appLocked()), &box, lockSlot);
     restartIdle();

@@ -53,6 +53,8 @@ bool parseLine(const QByteArray &line, MountEntry *entry)
     entry->mountPoint = MountTable::unescape(fields[4]);
     entry->fsType = MountTable::unescape(fields[separator + 1]);
     entry->source = MountTable::unescape(fields[separator + 2]);
+    const auto hasRo = [](const QByteArray &options) { return options.split(',').contains("ro"); };
+    entry->readOnly = hasRo(fields[5]) || (separator + 3 < fields.size() && hasRo(fields[separator + 3]));
     return !entry->root.isEmpty() && !entry->mountPoint.isEmpty();
 }
 } // namespace

@@ -12,6 +12,8 @@ struct MountEntry {
     QString mountPoint; // where it is mounted
     QString fsType;     // e.g. "vfat", "ext4", "fuseblk"
     QString source;     // e.g. "/dev/sdb1"
+    // Mounted read-only: "ro" in the mount's or the file system's options.
+    bool readOnly = false;
 };
 
 // The one reader of the mount table (/proc/self/mountinfo). Tests point it at

@@ -4,8 +4,10 @@
 #include "DriveFile.h"
 #include "FileUtils.h"
 #include "MacUtils.h"
+#include "MountTable.h"
 #include "ZORLogger.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -25,6 +27,30 @@ QString takeText(char *text)
 QString usbIdText(int id)
 {
     return QStringLiteral("0x%1").arg(id, 4, 16, QLatin1Char('0'));
+}
+
+// The mount table as the kernel has it now; empty when it cannot be read.
+QVector<MountEntry> currentMounts()
+{
+    QVector<MountEntry> mounts;
+    MountTable::read(&mounts);
+    return mounts;
+}
+
+// A drive takes no writes when the device says so (a simulated drive's
+// "readonly=true", a block device's "ro") or when it is mounted read-only.
+// Only the mount table is read: nothing here waits on a file system.
+bool writeProtected(const USBStick &device, const QVector<MountEntry> &mounts, const QString &mount)
+{
+    if (device.isReadOnly())
+        return true;
+    const QString point = QDir::cleanPath(mount);
+    bool readOnly = false;
+    // Later entries lie over earlier ones with the same mount point.
+    for (const MountEntry &entry : mounts)
+        if (QDir::cleanPath(entry.mountPoint) == point)
+            readOnly = entry.readOnly;
+    return readOnly;
 }
 
 } // namespace
@@ -58,6 +84,7 @@ bool ZORStickManager::updateSticks(bool inserted)
     const std::shared_ptr<DeviceSource> devices = source();
     QHash<QString, USBStick> found;
     const bool listed = devices->usbSticks(&found);
+    const QVector<MountEntry> mounts = found.isEmpty() ? QVector<MountEntry>() : currentMounts();
 
     if (inserted) {
         // In serial order, so that of two serials cleaning to the same text the
@@ -79,7 +106,7 @@ bool ZORStickManager::updateSticks(bool inserted)
             addStick(serial, mount, bsdName, int(std::min<qint64>(total / 1024, INT_MAX)), free,
                      takeText(device.getManufacturer()), device.getDeviceList(), bsdName, usbIdText(device.getVID()),
                      usbIdText(device.getPID()));
-            sticks.value(serial)->setReadOnly(device.isReadOnly());
+            sticks.value(serial)->setReadOnly(writeProtected(device, mounts, mount));
         }
         return listed;
     }
@@ -91,13 +118,9 @@ bool ZORStickManager::updateSticks(bool inserted)
         return false;
     }
     QSet<QString> present;
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
         present.insert(cleanSerial(it.key()));
-        // A drive write-protected since it came is refused from now on.
-        if (ZORStick *stick = sticks.value(cleanSerial(it.key())))
-            if (stick->isReadOnly() != it->isReadOnly())
-                stick->setReadOnly(it->isReadOnly());
-    }
+    applyWriteProtection(found, mounts);
     const QHash<QString, ZORStick *> snapshot = sticks;
     for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
         if (!present.contains(it.key())) {
@@ -106,6 +129,31 @@ bool ZORStickManager::updateSticks(bool inserted)
         }
     }
     return true;
+}
+
+QStringList ZORStickManager::applyWriteProtection(const QHash<QString, USBStick> &found,
+                                                  const QVector<MountEntry> &mounts)
+{
+    QStringList changed;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        ZORStick *stick = sticks.value(cleanSerial(it.key()));
+        if (!stick)
+            continue;
+        const bool readOnly = writeProtected(it.value(), mounts, stick->getVolumeName());
+        if (stick->isReadOnly() != readOnly) {
+            stick->setReadOnly(readOnly);
+            changed.append(cleanSerial(it.key()));
+        }
+    }
+    return changed;
+}
+
+QStringList ZORStickManager::updateWriteProtection()
+{
+    QHash<QString, USBStick> found;
+    if (sticks.isEmpty() || !source()->usbSticks(&found) || found.isEmpty())
+        return {};
+    return applyWriteProtection(found, currentMounts());
 }
 
 void ZORStickManager::addStick(const QString &serialNo, const QString &volumeName, const QString &bsdName,

@@ -5,10 +5,13 @@
 #include <QHash>
 #include <QHashIterator>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
 class DeviceSource;
+class USBStick;
+struct MountEntry;
 
 // The registry of the USB flash drives the program knows, keyed by cleaned
 // serial. It owns the records and brings itself up to date from a fresh
@@ -33,6 +36,11 @@ public:
     // longer enumerated. Returns false when the devices could not be listed; a
     // removal pass then drops nothing.
     bool updateSticks(bool inserted);
+    // Reads again whether each registered drive is write-protected (its
+    // device's flag, or a read-only mount), without registering or dropping
+    // any: the serials whose protection came or went. The drive poll asks at
+    // every tick; nothing it reads can wait on a drive.
+    QStringList updateWriteProtection();
 
     void addStick(const QString &serialNo, const QString &volumeName, const QString &bsdName, int volumeSize,
                   qint64 freeSpace, const QString &manufacturer, const QString &listDevice, const QString &diskName,
@@ -67,6 +75,9 @@ public:
     void removeAll();
 
 private:
+    // Sets each registered drive of `found` write-protected or not; the
+    // serials that changed.
+    QStringList applyWriteProtection(const QHash<QString, USBStick> &found, const QVector<MountEntry> &mounts);
     std::shared_ptr<DeviceSource> source() const;
 
     std::shared_ptr<DeviceSource> m_source;

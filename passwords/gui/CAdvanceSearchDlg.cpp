@@ -1,5 +1,6 @@
 #include "CAdvanceSearchDlg.h"
 
+#include "GroupBoxTitles.h"
 #include "PwdManagerDialog.h"
 #include "UserActivity.h"
 #include "passwords/PwdSearch.h"
@@ -12,6 +13,7 @@ CAdvanceSearchDlg::CAdvanceSearchDlg(Database *database, CListGroup *group, QWid
     : QDialog(parent, flags), group(group), database(database), openedWith(group)
 {
     setupUi(this);
+    GroupBoxTitles::keepWhole(this);
 
     connect(btnSearch, SIGNAL(clicked()), this, SLOT(OnButtonSearch()));
     connect(btnClose, SIGNAL(clicked()), this, SLOT(OnButtonClose()));

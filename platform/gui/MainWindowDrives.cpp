@@ -69,7 +69,7 @@ void MainWindow::startDriveWatch()
     mountWatcher = new MountWatcher(this);
 }
 
-void MainWindow::onSticksInserted()
+void MainWindow::onSticksInserted(bool tellReadOnly)
 {
     const DriveEventScope scope(driveEventDepth);
     ZORStickManager *manager = ZORStickManager::getInstance();
@@ -114,11 +114,17 @@ void MainWindow::onSticksInserted()
                                                     QDir::toNativeSeparators(path), e.message()));
                     }
                 }
-                // A write-protected drive is read, never written; the user
-                // hears of it as of any write that fails.
-                if (stick->isReadOnly() || !stick->makeRealFolders())
-                    throw ZORException(QStringLiteral("cannot open file for write ") + path);
-                auth->saveToFile(path, serial);
+                // A write-protected drive is read, never written.
+                if (stick->isReadOnly()) {
+                    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                        << "drive" << serial << "is write-protected: its authorisation file is not written";
+                    if (tellReadOnly)
+                        throw ZORException(writeProtectedText());
+                } else {
+                    if (!stick->makeRealFolders())
+                        throw ZORException(QStringLiteral("cannot open file for write ") + path);
+                    auth->saveToFile(path, serial);
+                }
             } catch (const std::exception &e) {
                 QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);
             }
@@ -143,6 +149,20 @@ void MainWindow::MountUnmountUSB()
         if (mountWatcher)
             mountWatcher->check();
         ZORStickManager *manager = ZORStickManager::getInstance();
+        if (!isMount && !isUnmount) {
+            // Write protection can come and go while a drive stays: from now
+            // on the drive's writer refuses (or takes) every write.
+            const QStringList changed = manager->updateWriteProtection();
+            const ZORStick *working = manager->getStick(workingDeviceID);
+            if (changed.contains(workingDeviceID) && working) {
+                ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "working drive" << workingDeviceID
+                    << (working->isReadOnly() ? "is write-protected now" : "takes writes again");
+                // What the login page hides waits: every save is refused and told anyway.
+                if (working->isReadOnly() && !isScreenLocked())
+                    driveTakesWrites();
+            }
+        }
         if (isMount) {
             manager->updateSticks(true);
             onSticksInserted();
@@ -244,12 +264,16 @@ bool MainWindow::driveTakesWrites()
 {
     if (!checkDiskWriteProtected())
         return true;
-    showMessage(QMessageBox::Warning, windowTitle(),
-                tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "
-                   "protected and that you have write permission for this drive.")
-                    .arg(ProductInfo::title()),
+    showMessage(QMessageBox::Warning, windowTitle(), writeProtectedText(),
                 {QCoreApplication::translate("MainWindowClass", "OK")});
     return false;
+}
+
+QString MainWindow::writeProtectedText() const
+{
+    return tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "
+              "protected and that you have write permission for this drive.")
+        .arg(ProductInfo::title());
 }
 
 QString MainWindow::selectAWorkingDevice()

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(payloadFiles(vault()), payloads);
     }
 
-    // A clash with a file of the same name, case ignored.
+    // A clash with a file of the same name, case ignored; Enter keeps the file.
     void replace_data()
     {
         QTest::addColumn<int>("answer"); // -1: the box closes without one
@@ -217,6 +217,7 @@ private slots:
         QTest::newRow("Yes") << 0 << true;
         QTest::newRow("Yes to All") << 1 << true;
         QTest::newRow("No") << 2 << false;
+        QTest::newRow("Enter") << 3 << false; // " No " is the default
         QTest::newRow("closed") << -1 << false;
     }
     void replace()
@@ -243,6 +244,8 @@ private slots:
         });
         if (answer < 0)
             box.reject();
+        else if (answer == 3)
+            box.pressEnter(QStringLiteral(" No "));
         else
             box.click(QStringList({" Yes ", "Yes to All", " No "}).at(answer));
         QCOMPARE(encrypt(target, newReport, ask), replaced);

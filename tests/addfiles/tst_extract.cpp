@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "SyncBatch.h"
 #include "ZORCloudFile.h"
@@ -371,6 +372,7 @@ private slots:
         QTest::addRow("Yes") << 0;
         QTest::addRow("Yes to All") << 1;
         QTest::addRow("No") << 2;
+        QTest::addRow("Enter") << 3; // " No " is the default
         QTest::addRow("closed") << -1;
     }
     void replace()
@@ -384,6 +386,8 @@ private slots:
         auto &first = driver.expectClass("QMessageBox");
         if (answer < 0)
             first.reject();
+        else if (answer == 3)
+            first.pressEnter(QStringLiteral(" No "));
         else
             first.click(QStringList({" Yes ", "Yes to All", " No "}).at(answer));
         if (answer != 1)
@@ -399,6 +403,28 @@ private slots:
         QCOMPARE(readAll(out + "/Sel/g.txt"), QByteArray(answer == 1 ? "g content" : "old g"));
         QCOMPARE(result, answer == 1);
         QCOMPARE(ask, answer != 1);
+    }
+
+    // File > Save File(s) to... over a file of the same name: the question's
+    // default is " No ", and Enter keeps the computer's file.
+    void replaceFromMenu()
+    {
+        QVERIFY(vault());
+        const QString out = target();
+        writeIn(out + "/top.txt", "the computer's top");
+        select(vault(), {QStringLiteral("top.txt")});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").pressEnter(QStringLiteral(" No "));
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().mid(1),
+                 QStringList({QStringLiteral("The folder already contains a file name 'top.txt'. Would you like to "
+                                             "replace the existing file?"),
+                              QStringLiteral("Nothing was extracted to [%1].").arg(out)}));
+        QCOMPARE(readAll(out + "/top.txt"), QByteArray("the computer's top"));
     }
 
     // decryptItem's result: true only when everything asked for is on disk.

@@ -221,8 +221,9 @@ private slots:
                                << QString::fromUtf8("Aceptar");
     }
 
-    // A write-protected working drive: one box, then the process ends before
-    // the settings are read; nothing is written to the drive.
+    // A write-protected working drive: one box, the write-protect message,
+    // then the process ends before the settings are read; nothing is written
+    // to the drive.
     void readOnlyDrive()
     {
         QFETCH(QStringList, switches);
@@ -235,8 +236,8 @@ private slots:
         ModalDriver driver;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList captions;
-        // The drive's authorisation file is not written: the failed-write warning comes first.
-        driver.expectClass("QMessageBox").reject();
+        // The drive's authorisation file is not written, and no raw failed-write
+        // warning comes before the write-protect message.
         driver.expectClass("QMessageBox")
             .run([&](QWidget *window) {
                 auto *box = qobject_cast<QMessageBox *>(window);
@@ -249,10 +250,8 @@ private slots:
         std::unique_ptr<MainWindow> w;
         QCOMPARE(trap.run([&] { w = start(MainWindow::StartUpPhase::F); }), std::optional<int>(0));
 
-        QCOMPARE(driver.texts().size(), 2);
-        QVERIFY2(driver.texts().first().startsWith("cannot open file for write "), qPrintable(driver.texts().first()));
-        QCOMPARE(driver.titles().mid(1), QStringList{QString()});
-        QCOMPARE(driver.texts().mid(1), QStringList{text});
+        QCOMPARE(driver.titles(), QStringList{QString()});
+        QCOMPARE(driver.texts(), QStringList{text});
         QCOMPARE(icon, QMessageBox::Information);
         QCOMPARE(captions, QStringList{caption});
         QCOMPARE(listing(m_drives->mountPath(Serial)), before);

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "DeviceSource.h"
+#include "DriveFile.h"
 #include "ExitTrap.h"
 #include "MainWindow.h"
 #include "MainWindowTestAccess.h"
@@ -64,6 +65,13 @@ private:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QString writeProtectedText()
+    {
+        return QStringLiteral("%1 is not able to write to the USB Flash drive. Please check that the drive is not "
+                              "write protected and that you have write permission for this drive.")
+            .arg(ProductInfo::title());
     }
 
     static bool writeFile(const QString &path, const QByteArray &bytes)
@@ -308,8 +316,8 @@ private slots:
         QCOMPARE(store()->getStickAuth("OWN2")->timeoutMinutes, 42);
     }
 
-    // A write-protected drive is merged from but never written: one warning
-    // per insertion, as for a write that fails.
+    // A write-protected drive is merged from but never written: one
+    // write-protect message per insertion, no raw failed-write text.
     void writeProtectedDrive_data()
     {
         QTest::addColumn<bool>("hasFile");
@@ -334,13 +342,73 @@ private slots:
         driver.expectClass("QMessageBox").click("OK");
         w->onSticksInserted();
         QCOMPARE(driver.seen().size(), 1);
-        QCOMPARE(driver.seen()[0].text, "cannot open file for write " + authFile("RO1"));
+        QCOMPARE(driver.seen()[0].text, writeProtectedText());
         QCOMPARE(listing(mount), before);
         QCOMPARE(readAll(authFile("RO1")), bytes);
         QCOMPARE(store()->getStickAuth("ELSE3") != nullptr, hasFile);
         QVERIFY(registry()->getStick("RO1")->handled);
         w->onSticksInserted();
         QCOMPARE(driver.seen().size(), 1);
+    }
+
+    // Write protection that comes while the drive stays (readonly=true in its
+    // device.ini, or its mount made read-only): the poll's next tick sees it,
+    // the user is told once, and the drive's writer refuses; once it goes,
+    // writes go in again, without a word.
+    void protectionComesAndGoes_data()
+    {
+        QTest::addColumn<bool>("throughMount");
+        QTest::newRow("deviceIni") << false;
+        QTest::newRow("mount") << true;
+    }
+    void protectionComesAndGoes()
+    {
+        QFETCH(bool, throughMount);
+        const QString mount = m_drives->addDrive("WORK1");
+        QVERIFY(!mount.isEmpty());
+        QTemporaryDir tables;
+        const QString table = tables.filePath("mountinfo");
+        const auto mountedAs = [&](const QByteArray &options) {
+            return writeFile(table, "25 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+                                    "36 25 8:17 / " +
+                                        QFile::encodeName(mount) + " " + options +
+                                        " shared:2 - vfat /dev/sdb1 rw,fmask=0022\n");
+        };
+        QVERIFY(mountedAs("rw,nosuid"));
+        MountTable::setPath(table);
+        const auto protect = [&](bool on) {
+            if (throughMount)
+                return mountedAs(on ? "ro,nosuid" : "rw,nosuid");
+            return writeFile(mount + "/device.ini", on ? "readonly=true\n" : "readonly=false\n");
+        };
+        const auto takesWrites = [&] {
+            DriveSaveFile file(mount + "/probe.txt");
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.commit();
+        };
+        register_();
+        MainWindow::workingDeviceID = "WORK1";
+        const auto w = window();
+        w->onSticksInserted();
+        w->form()->centralStackedWidget->setCurrentIndex(1);
+        QVERIFY(!registry()->getStick("WORK1")->isReadOnly());
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(protect(true));
+        MainWindowTestAccess::MountUnmountUSB(w.get());
+        QCOMPARE(driver.texts(), QStringList{writeProtectedText()});
+        QVERIFY(registry()->getStick("WORK1")->isReadOnly());
+        QVERIFY(!takesWrites());
+        // Told once.
+        MainWindowTestAccess::MountUnmountUSB(w.get());
+        QCOMPARE(driver.seen().size(), 1);
+
+        QVERIFY(protect(false));
+        MainWindowTestAccess::MountUnmountUSB(w.get());
+        QVERIFY(!registry()->getStick("WORK1")->isReadOnly());
+        QVERIFY(takesWrites());
+        QCOMPARE(driver.seen().size(), 1);
+        QVERIFY(!MainWindow::isMount && !MainWindow::isUnmount);
     }
 
     // Both flags at one tick: the mount first, the unmount at the next.

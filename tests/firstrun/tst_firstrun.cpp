@@ -420,8 +420,7 @@ private slots:
         SimulatedDrives drives;
         drives.addDrive(Serial, {{"readonly", "true"}});
         ModalDriver driver;
-        // The drive's own records cannot be written either: said once, first.
-        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        // Its own records are not written either, without a raw failed-write box.
         acceptPages(driver);
         // Nor can the settings the pages chose, as on any read-only drive.
         driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
@@ -430,9 +429,10 @@ private slots:
         std::unique_ptr<MainWindow> w;
         ExitTrap trap;
         QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::optional<int>(0));
-        QCOMPARE(driver.seen().size(), 7);
-        QVERIFY2(driver.seen().first().text.contains(QStringLiteral("stickauth.zor")), qPrintable(driver.seen().first().text));
-        QVERIFY2(driver.seen().at(5).text.contains(QStringLiteral("tempconfig.zor")), qPrintable(driver.seen().at(5).text));
+        QCOMPARE(driver.seen().size(), 6);
+        for (const ModalDriver::Seen &seen : driver.seen())
+            QVERIFY2(!seen.text.contains(QStringLiteral("stickauth.zor")), qPrintable(seen.text));
+        QVERIFY2(driver.seen().at(4).text.contains(QStringLiteral("tempconfig.zor")), qPrintable(driver.seen().at(4).text));
         QCOMPARE(driver.seen().last().title, QString());
         QCOMPARE(driver.seen().last().text,
                  QStringLiteral("Unable to write vault structure. This program cannot continue."));

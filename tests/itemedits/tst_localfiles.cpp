@@ -289,6 +289,9 @@ private slots:
         QTest::newRow("Yes, No") << QStringList{" Yes ", " No "} << false << QByteArray("old");
         QTest::newRow("Yes, closed") << QStringList{" Yes ", ""} << false << QByteArray("old");
         QTest::newRow("folder No") << QStringList{" No "} << false << QByteArray("old");
+        // " No " is the default of both.
+        QTest::newRow("folder Enter") << QStringList{"<enter>"} << false << QByteArray("old");
+        QTest::newRow("Yes, Enter") << QStringList{" Yes ", "<enter>"} << false << QByteArray("old");
     }
     void copyQuestions()
     {
@@ -305,6 +308,8 @@ private slots:
         for (const QString &answer : answers) {
             if (answer.isEmpty())
                 driver.expectClass("QMessageBox").reject();
+            else if (answer == "<enter>")
+                driver.expectClass("QMessageBox").pressEnter(" No ");
             else
                 driver.expectClass("QMessageBox").click(answer);
         }
@@ -319,7 +324,7 @@ private slots:
                                                   "existing file?");
         QCOMPARE(ask, answers.first() != "Yes to All");
         QCOMPARE(readAll(destination + "/Docs/same.txt"), file);
-        QCOMPARE(QFile::exists(destination + "/Docs/other.txt"), answers.first() != " No ");
+        QCOMPARE(QFile::exists(destination + "/Docs/other.txt"), answers.first() == " Yes " || result);
     }
 
     // Cancel during a folder copy: the running file completes, nothing after it.

@@ -30,14 +30,15 @@ private slots:
                        "31 22 8:18 / /media/no-separator rw,nosuid shared:12 vfat /dev/sdb2 rw\n"
                        "32 22 x:18 / /media/bad-device rw - vfat /dev/sdb3 rw\n"
                        "33 22 8:19 / /media/cut rw -\n"
-                       "34 22 0:50 /sub/dir /mnt/caf\xc3\xa9 rw - fuse.sshfs user@host:/x\\134y rw\n");
+                       "34 22 0:50 /sub/dir /mnt/caf\xc3\xa9 rw - fuse.sshfs user@host:/x\\134y ro,user_id=0\n"
+                       "35 22 8:33 / /media/locked ro,nosuid - vfat /dev/sdc1 rw\n");
         QVERIFY(!path.isEmpty());
         MountTable::setPath(path);
         QCOMPARE(MountTable::path(), path);
 
         QVector<MountEntry> entries{MountEntry()};
         QVERIFY(MountTable::read(&entries));
-        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.size(), 4);
 
         QCOMPARE(entries[0].mountPoint, QStringLiteral("/"));
         QCOMPARE(entries[0].fsType, QStringLiteral("ext4"));
@@ -57,6 +58,13 @@ private slots:
         QCOMPARE(entries[2].mountPoint, QStringLiteral("/mnt/café"));
         QCOMPARE(entries[2].fsType, QStringLiteral("fuse.sshfs"));
         QCOMPARE(entries[2].source, QStringLiteral("user@host:/x\\y"));
+
+        // Read-only by the mount's options or by the file system's.
+        QVERIFY(!entries[0].readOnly);
+        QVERIFY(!stick.readOnly);
+        QVERIFY(entries[2].readOnly);
+        QCOMPARE(entries[3].mountPoint, QStringLiteral("/media/locked"));
+        QVERIFY(entries[3].readOnly);
     }
 
     void unescape_data()

@@ -351,6 +351,7 @@ private slots:
         QTest::addColumn<QStringList>("replaced");
         QTest::newRow("Yes replaces both") << QStringList{" Yes "} << 1 << QStringList{"report.txt", "notes.txt"};
         QTest::newRow("No asks again") << QStringList{" No ", " No "} << 2 << QStringList();
+        QTest::newRow("Enter keeps both") << QStringList{"<enter>", "<enter>"} << 2 << QStringList();
         QTest::newRow("No, then Yes") << QStringList{" No ", " Yes "} << 2 << QStringList{"notes.txt"};
         QTest::newRow("closed box asks again") << QStringList{"-", "-"} << 2 << QStringList();
         // Last: the session stays locked.
@@ -384,6 +385,8 @@ private slots:
                 driver.expectClass("QMessageBox").reject();
             else if (answer == "lock")
                 driver.expectClass("QMessageBox").run([&](QWidget *) { w()->on_actionLock_triggered(); });
+            else if (answer == "<enter>")
+                driver.expectClass("QMessageBox").pressEnter(" No ");
             else
                 driver.expectClass("QMessageBox").click(answer);
         }

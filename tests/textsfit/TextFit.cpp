@@ -24,11 +24,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include <cmath>
 #include <typeinfo>
@@ -220,15 +222,30 @@ Placement placeButton(const QAbstractButton *button)
     return p;
 }
 
+// Reaches QGroupBox's own style option, as its paint event builds it.
+struct GroupBoxOption : QGroupBox {
+    static QStyleOptionGroupBox of(const QGroupBox *box)
+    {
+        QStyleOptionGroupBox option;
+        (box->*(&GroupBoxOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
 Placement placeGroupBox(const QGroupBox *box)
 {
     Placement p;
     p.font = box->font();
     p.text = shown(box->title());
-    // The title sits in the frame's top edge with a little room on both sides.
-    p.given = box->rect().adjusted(8, 0, -8, 0);
+    // The title is drawn into the rectangle the style gives its label, and
+    // clipped there: that rectangle is its whole space, never the frame's
+    // width (a style may reckon it with other metrics than the text is laid
+    // out with).
+    const QStyleOptionGroupBox option = GroupBoxOption::of(box);
+    p.given = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     p.needed = QSizeF(QFontMetricsF(p.font).horizontalAdvance(p.text), 0);
-    p.lines << QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignTop, p.needed.toSize(), p.given.toRect());
+    p.lines << QRectF(QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignTop,
+                                          QSize(qCeil(p.needed.width()), p.given.toRect().height()), p.given.toRect()));
     return p;
 }
 

@@ -188,7 +188,7 @@ private slots:
     {
         QTest::addColumn<bool>("earlier");
         QTest::addColumn<QString>("first");   // "  Backup Now  ", "Cancel", "<lock>"
-        QTest::addColumn<QString>("replace"); // " Yes ", "Cancel", "<lock>" when earlier
+        QTest::addColumn<QString>("replace"); // " Yes ", "Cancel", "<lock>", "<enter>" when earlier
         QTest::addColumn<QString>("choose");  // "empty", "default", "drive", "<cancel>"
         QTest::addColumn<bool>("written");
         QTest::newRow("firstBackup") << false << "  Backup Now  " << "" << "" << true;
@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("firstLocked") << false << "<lock>" << "" << "" << false;
         QTest::newRow("replaceYes") << true << "  Backup Now  " << " Yes " << "" << true;
         QTest::newRow("replaceLocked") << true << "  Backup Now  " << "<lock>" << "" << false;
+        // "Cancel" is the default: Enter keeps the earlier backup and asks for another folder.
+        QTest::newRow("replaceEnter") << true << "  Backup Now  " << "<enter>" << "<cancel>" << false;
         QTest::newRow("otherEmptyFolder") << true << "  Backup Now  " << "Cancel" << "empty" << true;
         QTest::newRow("defaultChosen") << true << "  Backup Now  " << "Cancel" << "default" << true;
         QTest::newRow("driveRefused") << true << "  Backup Now  " << "Cancel" << "drive" << true;
@@ -247,6 +249,8 @@ private slots:
             auto &again = driver.expectClass("QMessageBox");
             if (replace == "<lock>")
                 again.run([&](QWidget *) { s.w->on_actionLock_triggered(); });
+            else if (replace == "<enter>")
+                again.pressEnter("Cancel");
             else
                 again.click(replace);
         }

@@ -14,9 +14,12 @@
 #include "ZORVault.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +182,65 @@ private slots:
 
     // A backup of this drive replaces what changed since, deletes what it does
     // not hold, and the lock follows; the backup's password logs in.
+    // The restore's two questions, Yes replacing the drive's data: " No " is
+    // their default, so Enter leaves the drive byte for byte. The second one's
+    // mark-up names no font of its own: its text shows in the box's font.
+    void questionsDefaultToNo_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::newRow("first") << false;
+        QTest::newRow("second") << true;
+    }
+    void questionsDefaultToNo()
+    {
+        QFETCH(bool, second);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir backup;
+        QVERIFY(backUp(s, backup.path()));
+        const auto drive = snapshot(s.mount);
+
+        const auto pressEnter = [](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box && box->defaultButton());
+            QCOMPARE(box->defaultButton()->text(), QString(" No "));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        };
+        ModalDriver driver;
+        if (second) {
+            expectRestoreOpening(driver, backup.path(), s.options.password);
+            driver.expectTitle(Title)
+                .run([](QWidget *w) {
+                    auto *box = qobject_cast<QMessageBox *>(w);
+                    QVERIFY(box);
+                    QVERIFY(box->text().contains("you may not be able to access Vaults"));
+                    auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+                    QVERIFY(label);
+                    QTextDocument shown;
+                    shown.setDefaultFont(label->font());
+                    shown.setHtml(box->text());
+                    int fragments = 0;
+                    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+                        for (auto it = block.begin(); !it.atEnd(); ++it) {
+                            const QFont font = it.fragment().charFormat().font();
+                            QCOMPARE(font.family(), label->font().family());
+                            QCOMPARE(font.pointSizeF(), label->font().pointSizeF());
+                            ++fragments;
+                        }
+                    }
+                    QVERIFY(fragments > 0);
+                })
+                .run(pressEnter);
+        } else {
+            driver.expectTitle(Title).run(pressEnter);
+        }
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(snapshot(s.mount), drive);
+    }
+
     void sameDrive()
     {
         VaultSession s;

@@ -889,6 +889,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
     QString folder = defaultFolder;
     bool chooseAnother = false;
     if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
+        // Enter keeps the earlier backup: "Cancel" is the default.
         const int answer = showMessage(
             QMessageBox::Question, windowTitle(),
             tr("The location you have chosen already contains a vault or vault backup. Do you want to replace this "
@@ -896,7 +897,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
                "with a new backup? Click Yes to continue or click Cancel to select another location to store your "
                "Vault backup."),
             {QCoreApplication::translate("MainWindowClass", " Yes "),
-             QCoreApplication::translate("MainWindowClass", "Cancel")});
+             QCoreApplication::translate("MainWindowClass", "Cancel")},
+            1);
         if (answer < 0) {
             startTimeOut();
             return;

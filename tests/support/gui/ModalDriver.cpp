@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 namespace
@@ -63,6 +64,19 @@ ModalDriver::Expectation &ModalDriver::Expectation::type(const QString &childNam
         } else {
             QTest::qFail(qPrintable(QStringLiteral("ModalDriver: no line edit ") + childName), __FILE__, __LINE__);
         }
+    });
+    return *this;
+}
+
+ModalDriver::Expectation &ModalDriver::Expectation::pressEnter(const QString &defaultCaption)
+{
+    m_actions.append([defaultCaption](QWidget *window) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        QVERIFY2(box, "ModalDriver: Enter expected on a message box");
+        QVERIFY2(box->defaultButton(),
+                 qPrintable(QStringLiteral("ModalDriver: no default button in \"%1\"").arg(box->text())));
+        QCOMPARE(plainCaption(box->defaultButton()->text()), defaultCaption);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     return *this;
 }

@@ -42,6 +42,9 @@ public:
         Expectation &tick(const QString &childName, bool checked = true);
         // Replaces the text of the named line edit by typing `text` into it.
         Expectation &type(const QString &childName, const QString &text);
+        // Checks that the message box's default button has this caption, then
+        // presses Enter where the box has the keyboard.
+        Expectation &pressEnter(const QString &defaultCaption);
         // Rejects a dialog (closes any other window).
         Expectation &reject();
         // Anything else; the window is passed in.
