@@ -18,11 +18,11 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 #include <QtEndian>
@@ -43,17 +43,6 @@ const QLatin1String PlainTag0("V1.0.0");
 const QLatin1String PlainTag1("V1.0.1");
 const QLatin1String Tag2("V1.0.2");
 const QLatin1String Tag3("V1.0.3");
-
-// Six letters and digits, as QTemporaryFile fills a name: the start-up
-// clean-up knows such a new file beside an index.
-QString freshSuffix()
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return suffix;
-}
 
 QString versionTag(ZOREncryptionTypes type)
 {
@@ -807,14 +796,15 @@ void ZORVault::write(bool keepPrevious)
     // An archive the index already holds byte for byte replaces nothing (the
     // cipher gives the same bytes for the same text): saving the vaults that
     // a change of the vault list did not touch keeps their ".bak".
+    // Written by the one drive writer: a write-protected or full drive
+    // refuses the index as it refuses every drive file.
     const QString bak = idx + QStringLiteral(".bak");
-    const QString fresh = idx + QLatin1Char('.') + freshSuffix();
     struct Unchanged {
     };
     try {
         ArchiveCipher::writeFile(
             idx, produce, CipherKeys::archiveKey().constData(),
-            [&] {
+            [&](const QString &fresh) {
                 if (!QFileInfo::exists(idx))
                     return;
                 if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
@@ -829,14 +819,15 @@ void ZORVault::write(bool keepPrevious)
                 } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
                     throw failed;
                 }
-            },
-            fresh);
+            });
     } catch (const Unchanged &) {
+        m_owesSave = false;
         return;
     } catch (const ZORException &) {
         throw failed;
     }
     m_indexUnreadable = false;
+    m_owesSave = false;
 }
 
 void ZORVault::load()
@@ -844,6 +835,7 @@ void ZORVault::load()
     const QString idx = getVaultIdxFileName();
     qDebug() << "Vault file: " << idx;
     m_loadedFromBackup = false;
+    m_owesSave = false;
 
     QString source;
     // Opened without following a link or waiting on a FIFO; a vault folder
@@ -959,6 +951,35 @@ void ZORVault::reread()
         throw;
     }
     m_loaded = true;
+}
+
+bool ZORVault::driveIndexStandsFor() const
+{
+    const QString idx = getVaultIdxFileName();
+    if (!DriveFile::isRegularFile(idx))
+        return false;
+    QStringList names;
+    try {
+        names = payloadsOfIndexFile(idx);
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Vault index" << idx << "does not read:" << e.message();
+        return false;
+    }
+    // One listing of the folder for all the names.
+    const QString folder = GetFullPhysicalPath();
+    const QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QSet<QString> present(files.cbegin(), files.cend());
+    for (const QString &name : qAsConst(names)) {
+        const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!present.contains(payload)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "names a payload that is gone:" << payload;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ZORVault::backupUnderOwnName()
