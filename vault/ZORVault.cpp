@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -826,6 +827,9 @@ void ZORVault::write(bool keepPrevious)
     } catch (const ZORException &) {
         throw failed;
     }
+    // Saved means on disk: the folder's entry of the new index too.
+    if (!SyncBatch::syncFolder(FileUtils::getFilePath(idx)))
+        throw failed;
     m_indexUnreadable = false;
     m_owesSave = false;
 }
@@ -917,8 +921,19 @@ void ZORVault::load()
                 << "Vault index" << idx << "holds another vault name; the vault keeps its own and its file";
         // Written anew under the current tag, but nothing changed: ".bak"
         // keeps the version before the last real change, which a damage the
-        // format cannot see would otherwise push out at a mere login.
-        write(false);
+        // format cannot see would otherwise push out at a mere login. A
+        // write-protected drive takes nothing: the vault is read as it is,
+        // and one read from its ".bak" owes the drive a whole save.
+        DriveFile::WriteErrorScope errors;
+        try {
+            write(false);
+        } catch (const ZORException &) {
+            if (errors.error() != EROFS)
+                throw;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "read, not written anew: the drive is write-protected";
+            m_owesSave = m_loadedFromBackup;
+        }
         m_loaded = true;
     } catch (...) {
         // Nothing half read stays, and an unloaded vault is never saved over
