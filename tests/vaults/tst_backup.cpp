@@ -721,16 +721,18 @@ private slots:
     {
         QTest::addColumn<QString>("drive"); // "bakNamesGone", "indexNamesGone", "bothGone", "indexStands"
         QTest::addColumn<QString>("how");   // as RefusingDrive takes it
-        QTest::newRow("bakNamesGone") << "bakNamesGone" << "protected";
-        QTest::newRow("bakNamesGoneFullMidway") << "bakNamesGone" << "fullMidway";
-        QTest::newRow("indexNamesGone") << "indexNamesGone" << "protected";
-        QTest::newRow("bothGone") << "bothGone" << "full";
-        QTest::newRow("indexStands") << "indexStands" << "protected";
+        QTest::addColumn<QString>("then");  // once the drive takes writes: "save" (another vault's), "lock"
+        QTest::newRow("bakNamesGone") << "bakNamesGone" << "protected" << "save";
+        QTest::newRow("bakNamesGoneFullMidway") << "bakNamesGone" << "fullMidway" << "lock";
+        QTest::newRow("indexNamesGone") << "indexNamesGone" << "protected" << "save";
+        QTest::newRow("bothGone") << "bothGone" << "full" << "lock";
+        QTest::newRow("indexStands") << "indexStands" << "protected" << "";
     }
     void failedSaveKeepsSession()
     {
         QFETCH(QString, drive);
         QFETCH(QString, how);
+        QFETCH(QString, then);
         VaultSession s;
         s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
         QVERIFY(s.shownLoggedIn());
@@ -792,9 +794,20 @@ private slots:
         QVERIFY(ZORFileSystem::getInstance()->findItemByPath("Work/Fresh"));
         QVERIFY(ZORFileSystem::getInstance()->findItemByPath("Work/Plans"));
 
-        // The drive takes writes again: a save of the other vault writes
-        // Work whole.
-        s.w->onFileSystemChanged(LoginSession::vault("USB Flash Drive"));
+        // The drive takes writes again: a save of the other vault, or the
+        // lock, writes Work whole.
+        if (then == "save") {
+            s.w->onFileSystemChanged(LoginSession::vault("USB Flash Drive"));
+        } else {
+            ModalDriver none;
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QVERIFY(s.w->isScreenLocked());
+            s.login(s.options.password);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            work = LoginSession::vault("Work");
+            QVERIFY(work && work->isLoaded() && !work->loadedFromBackup());
+        }
         QStringList paths;
         QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex, nullptr, &paths), QStringList{latestPayload});
         QCOMPARE(paths, QStringList{"report.txt"});
