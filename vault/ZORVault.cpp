@@ -804,8 +804,7 @@ void ZORVault::write(bool keepPrevious)
     };
     try {
         ArchiveCipher::writeFile(
-            idx, produce, CipherKeys::archiveKey().constData(),
-            [&](const QString &fresh) {
+            idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
                 if (!QFileInfo::exists(idx))
                     return;
                 if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
@@ -983,8 +982,7 @@ bool ZORVault::driveIndexStandsFor() const
     }
     // One listing of the folder for all the names.
     const QString folder = GetFullPhysicalPath();
-    const QStringList files =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const QSet<QString> present(files.cbegin(), files.cend());
     for (const QString &name : qAsConst(names)) {
         const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);

@@ -390,17 +390,17 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         // failed one was to take up: the rest are read again instead.
         const bool tried = !firstFailure;
         const bool written = tried && attempt([vault, &failedError] {
-            // The drive's reason, for the user.
-            DriveFile::WriteErrorScope errors;
-            // What the save stops naming is in the record before it.
-            PayloadOwners::beforeSave(vault->getVaultIdxFileName());
-            try {
-                vault->save();
-            } catch (const ZORException &) {
-                failedError = errors.error();
-                throw;
-            }
-        });
+                                 // The drive's reason, for the user.
+                                 DriveFile::WriteErrorScope errors;
+                                 // What the save stops naming is in the record before it.
+                                 PayloadOwners::beforeSave(vault->getVaultIdxFileName());
+                                 try {
+                                     vault->save();
+                                 } catch (const ZORException &) {
+                                     failedError = errors.error();
+                                     throw;
+                                 }
+                             });
         if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());

@@ -722,11 +722,21 @@ private slots:
         QTest::addColumn<QString>("drive"); // "bakNamesGone", "indexNamesGone", "bothGone", "indexStands"
         QTest::addColumn<QString>("how");   // as RefusingDrive takes it
         QTest::addColumn<QString>("then");  // once the drive takes writes: "save" (another vault's), "lock"
-        QTest::newRow("bakNamesGone") << "bakNamesGone" << "protected" << "save";
-        QTest::newRow("bakNamesGoneFullMidway") << "bakNamesGone" << "fullMidway" << "lock";
-        QTest::newRow("indexNamesGone") << "indexNamesGone" << "protected" << "save";
-        QTest::newRow("bothGone") << "bothGone" << "full" << "lock";
-        QTest::newRow("indexStands") << "indexStands" << "protected" << "";
+        QTest::newRow("bakNamesGone") << "bakNamesGone"
+                                      << "protected"
+                                      << "save";
+        QTest::newRow("bakNamesGoneFullMidway") << "bakNamesGone"
+                                                << "fullMidway"
+                                                << "lock";
+        QTest::newRow("indexNamesGone") << "indexNamesGone"
+                                        << "protected"
+                                        << "save";
+        QTest::newRow("bothGone") << "bothGone"
+                                  << "full"
+                                  << "lock";
+        QTest::newRow("indexStands") << "indexStands"
+                                     << "protected"
+                                     << "";
     }
     void failedSaveKeepsSession()
     {
@@ -771,9 +781,8 @@ private slots:
             s.ui()->actionNew_Folder->trigger();
             QCOMPARE(driver.pending(), 0);
             const QString reason = how.startsWith("full") ? "The drive is full." : "The drive is write-protected.";
-            QCOMPARE(driver.texts().last(), drive == "indexStands"
-                                                ? "Can not save Vault to file " + workIndex
-                                                : keptSaying(workIndex, reason, "Work"));
+            QCOMPARE(driver.texts().last(), drive == "indexStands" ? "Can not save Vault to file " + workIndex
+                                                                   : keptSaying(workIndex, reason, "Work"));
             // Nothing of the drive's "System Files" changed, no new file left.
             QCOMPARE(snapshot(s.systemFolder()), systemBefore);
         }
@@ -828,10 +837,14 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("readOnly") << "readOnly" << "The drive is write-protected.";
-        QTest::newRow("full") << "full" << "The drive is full.";
-        QTest::newRow("fullMidway") << "fullMidway" << "The drive is full.";
-        QTest::newRow("protectedMidway") << "protectedMidway" << "The drive is write-protected.";
+        QTest::newRow("readOnly") << "readOnly"
+                                  << "The drive is write-protected.";
+        QTest::newRow("full") << "full"
+                              << "The drive is full.";
+        QTest::newRow("fullMidway") << "fullMidway"
+                                    << "The drive is full.";
+        QTest::newRow("protectedMidway") << "protectedMidway"
+                                         << "The drive is write-protected.";
     }
     void rewriteRefused()
     {
@@ -856,9 +869,8 @@ private slots:
         {
             RefusingDrive refusing(s, how);
             QVERIFY(refusing.isValid());
-            QCOMPARE(backUpFromMenu(s, true),
-                     keptSaying(workIndex, reason, "Work") +
-                         "\nNo backup was made, and the backup folder was left as it was.");
+            QCOMPARE(backUpFromMenu(s, true), keptSaying(workIndex, reason, "Work") +
+                                                  "\nNo backup was made, and the backup folder was left as it was.");
             QCOMPARE(snapshot(backup), earlier);
             auto systemNow = snapshot(s.systemFolder());
             // The settings of a write-protected drive are not written back.

@@ -954,8 +954,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
             else if (refused.isEmpty())
                 refused = QStringLiteral("%1 %2").arg(
                     QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"),
-                    FormMirror::ownOrder(QDir::toNativeSeparators(
-                        static_cast<const ZORVault *>(vault)->getVaultIdxFileName())));
+                    FormMirror::ownOrder(
+                        QDir::toNativeSeparators(static_cast<const ZORVault *>(vault)->getVaultIdxFileName())));
         }
         if (!refused.isEmpty()) {
             updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
@@ -966,8 +966,8 @@ void MainWindow::on_actionBackup_Vault_triggered()
         }
         // The indexes as the backup will hold them: one written again may
         // need a name another vault's index has.
-        const QPair<QString, QString> clashNow = DriveBackup::indexNameClash(stick->getPhysicalSystemPath(),
-                                                                             getListVault(), indexes);
+        const QPair<QString, QString> clashNow =
+            DriveBackup::indexNameClash(stick->getPhysicalSystemPath(), getListVault(), indexes);
         if (!clashNow.first.isEmpty()) {
             showWorkResult(QMessageBox::Warning, indexClashText(clashNow.first, clashNow.second));
             return;
