@@ -55,16 +55,6 @@ ZORException cannotWrite(const QString &path)
     return ZORException(QStringLiteral("cannot write file ") + path);
 }
 
-// The temporary file named by the caller, which must not exist yet. Null
-// when it cannot be created.
-std::unique_ptr<QFile> createNew(const QString &temporary)
-{
-    auto file = std::make_unique<QFile>(temporary);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.reset();
-    return file;
-}
-
 // Opens an archive that may lie on a drive. A link, FIFO or device in its
 // place is a damaged archive (never read, never waited for); a file that is
 // missing or that this user may not read is one that cannot be opened.
@@ -289,15 +279,16 @@ bool ArchiveCipher::decrypt256(QIODevice &source, QByteArray &plain, const char 
 }
 
 void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, const char *key,
-                              const std::function<void()> &beforeReplace, const QString &temporary)
+                              const std::function<void()> &beforeReplace)
 {
-    writeFile(
-        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key, beforeReplace,
-        temporary);
+    writeArchive(
+        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key,
+        beforeReplace ? [&beforeReplace](const QString &) { beforeReplace(); } : std::function<void(const QString &)>(),
+        0);
 }
 
 void ArchiveCipher::writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
-                                 const std::function<void()> &beforeReplace, qint64 maxSize)
+                                 const std::function<void(const QString &)> &beforeReplace, qint64 maxSize)
 {
     // The archive may lie on a drive: a new file beside the name, renamed
     // over it, never a write through a link there.
@@ -305,7 +296,7 @@ void ArchiveCipher::writeArchive(const QString &target, const std::function<void
     next.setFileMode(0600);
     next.setMaxSize(maxSize);
     if (beforeReplace)
-        next.setBeforeRename(beforeReplace);
+        next.setBeforeRename([&next, &beforeReplace] { beforeReplace(next.temporaryFileName()); });
     if (!next.open(QIODevice::WriteOnly))
         throw ZORException(QStringLiteral("cannot open file for write ") + target);
     try {
@@ -344,51 +335,15 @@ void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, co
         throw cannotWrite(target);
     }
     writeArchive(
-        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key, beforeReplace,
+        target, [&plain](Writer &writer) { writer.write(plain.constData(), plain.size()); }, key,
+        beforeReplace ? [&beforeReplace](const QString &) { beforeReplace(); } : std::function<void(const QString &)>(),
         maxSize);
 }
 
 void ArchiveCipher::writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
-                              const std::function<void()> &beforeReplace, const QString &temporary)
+                              const std::function<void(const QString &)> &beforeReplace)
 {
-    if (temporary.isEmpty()) {
-        writeArchive(target, produce, key, beforeReplace, 0);
-        return;
-    }
-
-    const std::unique_ptr<QFile> next = createNew(temporary);
-    if (!next)
-        throw ZORException(QStringLiteral("cannot open file for write ") + target);
-    try {
-        try {
-            Writer writer(*next, key);
-            produce(writer);
-            writer.finish();
-        } catch (const ZORException &) {
-            // A refused piece keeps the cipher's text; a failed write names the target.
-            if (next->error() == QFileDevice::NoError)
-                throw;
-            throw cannotWrite(target);
-        }
-        if (!next->flush())
-            throw cannotWrite(target);
-        SyncBatch::countSync();
-        if (::fsync(next->handle()) != 0)
-            throw cannotWrite(target);
-        next->close();
-        if (beforeReplace)
-            beforeReplace();
-        // rename(2) replaces the target at once.
-        if (::rename(QFile::encodeName(next->fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-            throw cannotWrite(target);
-        // Saved means on disk: a drive pulled after this keeps the new name.
-        if (!SyncBatch::syncFolder(QFileInfo(target).absolutePath()))
-            throw cannotWrite(target);
-    } catch (...) {
-        next->close();
-        QFile::remove(next->fileName());
-        throw;
-    }
+    writeArchive(target, produce, key, beforeReplace, 0);
 }
 
 ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray &plain, const char *key,

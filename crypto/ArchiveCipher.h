@@ -31,14 +31,14 @@ public:
     // moment; the folder is synced after the rename, so a return means the
     // new archive is on disk. `beforeReplace`, when given, runs once the new
     // file is complete, just before the rename, and may throw. The new file is
-    // `temporary`, which must not exist yet, or else a fresh name beside the
-    // target (mode 0600). Throws ZORException "cannot open file for write
+    // a fresh name beside the target (mode 0600), made by the one drive
+    // writer (DriveSaveFile), so a write-protected or full drive refuses it as
+    // every drive file. Throws ZORException "cannot open file for write
     // <target>", "cannot write file <target>", the cipher's refusal or what
     // `beforeReplace` throws; the new file is then gone and the target as
-    // `beforeReplace` left it, or, when only the folder's sync failed, the
-    // target is the new archive, which the disk may not hold yet.
+    // `beforeReplace` left it.
     static void writeFile(const QString &target, const QByteArray &plain, const char *key,
-                          const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
+                          const std::function<void()> &beforeReplace = {});
     // The same, refusing an archive that would be larger on disk than
     // `maxSize` bytes, the most its reader takes: a file the program could
     // not read back is never written. Throws ZORException "cannot write file
@@ -75,8 +75,9 @@ public:
     };
     // writeFile() with the plain text made by `produce`, which hands it to the
     // writer as it goes; `produce` may throw, which fails the write alike.
+    // `beforeReplace` is given the new file's path, complete and synced.
     static void writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
-                          const std::function<void()> &beforeReplace = {}, const QString &temporary = QString());
+                          const std::function<void(const QString &newFile)> &beforeReplace = {});
 
     // What readFile() found.
     enum FileRead {
@@ -105,5 +106,5 @@ public:
 private:
     // The one road to a drive file; maxSize 0: no limit.
     static void writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
-                             const std::function<void()> &beforeReplace, qint64 maxSize);
+                             const std::function<void(const QString &newFile)> &beforeReplace, qint64 maxSize);
 };

@@ -553,9 +553,38 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         progress.finish();
     }
 
-    // 4. The tree from the restored indexes.
+    // 4. The tree from the restored indexes. A listed vault kept outside the
+    // drive that the backup does not hold (its folder was away when the
+    // backup was made) is named, and stays in the list as it is: the restore
+    // never reached its folder, and its index there is its own.
+    QStringList restoredNames;
+    for (const QString &index : qAsConst(loadedIndexes))
+        restoredNames << getVaultName(index).toCaseFolded();
+    struct LeftOut {
+        QString name;
+        QString folder;
+        QString serial;
+    };
+    QList<LeftOut> leftOut;
+    const QString ownArea = QFileInfo(vaultArea).canonicalFilePath();
+    for (const ZORVault *vault : listedVaults()) {
+        const QString folder = vault->GetFullPhysicalPath();
+        if (vault->GetClassName() != QLatin1String("ZORVault") ||
+            restoredNames.contains(vault->GetName().toCaseFolded()) ||
+            QDir::cleanPath(folder) == QDir::cleanPath(vaultArea) ||
+            (!ownArea.isEmpty() && QFileInfo(folder).canonicalFilePath() == ownArea))
+            continue;
+        leftOut.append({vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo()});
+    }
     ZORFileSystem *fileSystem = ZORFileSystem::getInstance();
     fileSystem->removeAll();
+    QStringList leftOutShown;
+    for (const LeftOut &vault : qAsConst(leftOut)) {
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not in the backup, kept in the list:" << vault.name << vault.folder;
+        const ZORVault *kept = fileSystem->addVault(vault.name, vault.folder, vault.serial);
+        leftOutShown << QLatin1Char('"') + FormMirror::ownOrder(kept->GetDisplayName()) + QLatin1Char('"');
+    }
     // No view may keep rows of the vaults just emptied out.
     updateView(fileSystem);
     try {
@@ -587,6 +616,11 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         updateView(fileSystem);
     }
     work.reset();
+    if (!leftOutShown.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       tr("The backup did not hold these vaults, because their folder could not be found when it was "
+                          "made. They stay in your list as they were:") +
+                           QLatin1Char('\n') + cappedLines(leftOutShown));
     on_actionLock_triggered();
     return true;
 }

@@ -522,6 +522,7 @@ bool DriveSaveFile::open(OpenMode mode)
     }
     const QString folder = slash > 0 ? target.left(slash) : (slash == 0 ? QStringLiteral("/") : QStringLiteral("."));
     m_name = QFile::encodeName(target.mid(slash + 1));
+    m_folder = folder;
     m_dir = DriveFile::openFolder(m_root, folder);
     if (m_dir < 0) {
         const int error = errno;
@@ -674,6 +675,13 @@ bool DriveSaveFile::commit()
     m_dir = -1;
     QIODevice::close();
     return true;
+}
+
+QString DriveSaveFile::temporaryFileName() const
+{
+    if (m_temporary.isEmpty())
+        return QString();
+    return m_folder + QLatin1Char('/') + QFile::decodeName(m_temporary);
 }
 
 void DriveSaveFile::cancelWriting()

@@ -160,6 +160,9 @@ public:
 
     // The target, as given.
     QString fileName() const { return m_target; }
+    // The new file beside the target while it exists (up to the rename);
+    // "" otherwise. A step run before the rename may read it by this path.
+    QString temporaryFileName() const;
     // The temporary file's descriptor while open.
     int handle() const { return m_fd; }
     bool isSequential() const override { return true; }
@@ -175,6 +178,7 @@ private:
 
     QString m_target;
     QString m_root;
+    QString m_folder;
     std::function<void()> m_beforeRename;
     QByteArray m_name;
     QByteArray m_temporary;

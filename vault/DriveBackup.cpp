@@ -212,9 +212,12 @@ QPair<QString, QString> DriveBackup::indexNameClash(const QString &systemFolder,
 {
     const QChar first = systemFolder.isEmpty() ? QChar() : systemFolder.at(0);
     QStringList sources;
+    // A listed vault whose index is missing still takes its name: the backup
+    // holds it as the session writes it again, or as its ".bak" keeps it.
+    // Only one whose "System Files" is not here at all goes without.
     for (const QString &index : listedIndexes)
         if (vaultFolders.contains(QFileInfo(index).path().section(QLatin1Char('/'), 0, -2)) &&
-            QFileInfo(index).isFile())
+            (QFileInfo(index).isFile() || (!DriveFile::isPresent(index) && QFileInfo(QFileInfo(index).path()).isDir())))
             sources << QDir::cleanPath(index);
     for (const QString &folder : vaultFolders) {
         if (folder.isEmpty() || folder.at(0) != first)
@@ -427,7 +430,9 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         }
         if (!indexFolders.contains(indexes))
             indexFolders << indexes;
-        if (!DriveFile::isPresent(index) && !DriveFile::isPresent(folder)) {
+        // A folder without any "System Files" (the empty mount point of a
+        // disk not attached) holds no vault either.
+        if (!DriveFile::isPresent(index) && !DriveFile::isPresent(indexes)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "vault not backed up, its folder is not here:" << folder;
             found.notHere.append(index);

@@ -97,8 +97,9 @@ public:
     // its ".bak" holds it, under the index's name, when that reads as a
     // vault's whose stored name is no other vault's of the plan (compared
     // ignoring case), and is named in `fromBak`; otherwise it refuses the
-    // plan (Unreadable). Only a listed vault whose folder is not here at all
-    // (a vault kept on another computer, a disk not attached) gives nothing,
+    // plan (Unreadable). Only a listed vault whose folder is not here at all,
+    // or holds no "System Files" (a vault kept on another computer, a disk
+    // not attached, its empty mount point), gives nothing,
     // and is named in `gaps`, as is every item of an index the plan takes
     // whose payload its folder lacks. An unlisted index
     // that does not read, or is a link, is left out (logged). Below
@@ -120,8 +121,10 @@ public:
     static QPair<int, int> sharedIndexName(const QStringList &indexFiles);
     // The first two different index files that the plan would need under one
     // name in the backup's one "System Files" (names compared ignoring case):
-    // `listedIndexes` and every "*.idx" of the vault folders, disconnected
-    // vaults' and the cloud vault's included. A backup that took one of them
+    // `listedIndexes` (a missing one too, where its "System Files" is there:
+    // the backup holds it rewritten or as its ".bak") and every "*.idx" of
+    // the vault folders, disconnected vaults' and the cloud vault's
+    // included. A backup that took one of them
     // would hold the other vault's payloads without its index; callers
     // refuse it. {"", ""} when every index has a name of its own.
     static QPair<QString, QString> indexNameClash(const QString &systemFolder, const QStringList &vaultFolders,

@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
-#include <QUuid>
 #include <QVector>
 
 #include <algorithm>
@@ -294,9 +293,7 @@ int ZORCloudVault::getVaultItemCount(ZORItemContainer *container)
 void ZORCloudVault::save()
 {
     const QString idx = getVaultIdxFileName();
-    const QString temporary =
-        FileUtils::getFilePath(idx) + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
-    const ZORException failed(QStringLiteral("Cannot save Vault to file ") + temporary);
+    const ZORException failed(QStringLiteral("Cannot save Vault to file ") + idx);
 
     // The plain archive is built in memory only.
     QByteArray plain;
@@ -320,7 +317,7 @@ void ZORCloudVault::save()
     if (!SyncBatch::syncAll())
         throw failed;
     try {
-        ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData(), {}, temporary);
+        ArchiveCipher::writeFile(idx, plain, CipherKeys::archiveKey().constData());
     } catch (const ZORException &) {
         throw failed;
     }

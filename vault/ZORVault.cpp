@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -795,15 +797,14 @@ void ZORVault::write(bool keepPrevious)
     // An archive the index already holds byte for byte replaces nothing (the
     // cipher gives the same bytes for the same text): saving the vaults that
     // a change of the vault list did not touch keeps their ".bak".
+    // Written by the one drive writer: a write-protected or full drive
+    // refuses the index as it refuses every drive file.
     const QString bak = idx + QStringLiteral(".bak");
-    // Of the drive writer's form: the load's clean-up knows it after a kill.
-    const QString fresh = DriveFile::temporaryName(idx);
     struct Unchanged {
     };
     try {
         ArchiveCipher::writeFile(
-            idx, produce, CipherKeys::archiveKey().constData(),
-            [&] {
+            idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
                 if (!QFileInfo::exists(idx))
                     return;
                 if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
@@ -818,14 +819,18 @@ void ZORVault::write(bool keepPrevious)
                 } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
                     throw failed;
                 }
-            },
-            fresh);
+            });
     } catch (const Unchanged &) {
+        m_owesSave = false;
         return;
     } catch (const ZORException &) {
         throw failed;
     }
+    // Saved means on disk: the folder's entry of the new index too.
+    if (!SyncBatch::syncFolder(FileUtils::getFilePath(idx)))
+        throw failed;
     m_indexUnreadable = false;
+    m_owesSave = false;
 }
 
 void ZORVault::load()
@@ -833,6 +838,7 @@ void ZORVault::load()
     const QString idx = getVaultIdxFileName();
     qDebug() << "Vault file: " << idx;
     m_loadedFromBackup = false;
+    m_owesSave = false;
 
     QString source;
     // Opened without following a link or waiting on a FIFO; a vault folder
@@ -914,8 +920,19 @@ void ZORVault::load()
                 << "Vault index" << idx << "holds another vault name; the vault keeps its own and its file";
         // Written anew under the current tag, but nothing changed: ".bak"
         // keeps the version before the last real change, which a damage the
-        // format cannot see would otherwise push out at a mere login.
-        write(false);
+        // format cannot see would otherwise push out at a mere login. A
+        // write-protected drive takes nothing: the vault is read as it is,
+        // and one read from its ".bak" owes the drive a whole save.
+        DriveFile::WriteErrorScope errors;
+        try {
+            write(false);
+        } catch (const ZORException &) {
+            if (errors.error() != EROFS)
+                throw;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "read, not written anew: the drive is write-protected";
+            m_owesSave = m_loadedFromBackup;
+        }
         m_loaded = true;
     } catch (...) {
         // Nothing half read stays, and an unloaded vault is never saved over
@@ -948,6 +965,34 @@ void ZORVault::reread()
         throw;
     }
     m_loaded = true;
+}
+
+bool ZORVault::driveIndexStandsFor() const
+{
+    const QString idx = getVaultIdxFileName();
+    if (!DriveFile::isRegularFile(idx))
+        return false;
+    QStringList names;
+    try {
+        names = payloadsOfIndexFile(idx);
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Vault index" << idx << "does not read:" << e.message();
+        return false;
+    }
+    // One listing of the folder for all the names.
+    const QString folder = GetFullPhysicalPath();
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QSet<QString> present(files.cbegin(), files.cend());
+    for (const QString &name : qAsConst(names)) {
+        const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!present.contains(payload)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "names a payload that is gone:" << payload;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ZORVault::backupUnderOwnName()

@@ -106,6 +106,16 @@ public:
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 
+    // Whether reread() would give back what the session holds without losing
+    // a payload: the index itself is there, reads, and every payload it
+    // names is a file of the vault's folder. False when the index is missing
+    // (a ".bak" would stand in), does not read, or names a payload gone.
+    bool driveIndexStandsFor() const;
+    // A save failed while the drive's index could not stand for the vault:
+    // the session kept it as it is, and the next save writes it whole.
+    bool owesSave() const { return m_owesSave; }
+    void setOwesSave(bool owes) { m_owesSave = owes; }
+
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the
     // container's lookup by display name for callers holding a ZORVault.
@@ -134,6 +144,7 @@ private:
     // replaces the index without moving it over the good ".bak".
     bool m_indexUnreadable = false;
     bool m_loadedFromBackup = false;
+    bool m_owesSave = false;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

@@ -2,7 +2,9 @@
 // step with it, back, forward, home and the path list.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "IdlePause.h"
 #include "MacUtils.h"
 #include "PayloadOwners.h"
@@ -337,12 +339,23 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     };
 
     ZORFileSystem *root = ZORFileSystem::getInstance();
+    // A vault whose save failed while the drive held no index that could
+    // stand for it is saved whole with whatever is saved next.
+    QList<ZORItemContainer *> toSave = containers;
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
+        if (vault && vault->isLoaded() && vault->owesSave() && !toSave.contains(vault))
+            toSave.append(vault);
+    }
     QList<const ZORItem *> saved;
     QList<ZORVault *> unwritten;
     QStringList writtenFolders;
     QStringList writtenIndexes;
+    // The vault whose save failed first, and what the drive said.
+    ZORVault *failedVault = nullptr;
+    int failedError = 0;
     bool rootChanged = false;
-    for (ZORItemContainer *container : containers) {
+    for (ZORItemContainer *container : qAsConst(toSave)) {
         if (!container)
             continue;
         if (container->GetClassName() == QLatin1String("ZORFileSystem")) {
@@ -375,25 +388,64 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             continue;
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
-        const bool written = !firstFailure && attempt([vault] {
-            // What the save stops naming is in the record before it.
-            PayloadOwners::beforeSave(vault->getVaultIdxFileName());
-            vault->save();
-        });
+        const bool tried = !firstFailure;
+        const bool written = tried && attempt([vault, &failedError] {
+                                 // The drive's reason, for the user.
+                                 DriveFile::WriteErrorScope errors;
+                                 // What the save stops naming is in the record before it.
+                                 PayloadOwners::beforeSave(vault->getVaultIdxFileName());
+                                 try {
+                                     vault->save();
+                                 } catch (const ZORException &) {
+                                     failedError = errors.error();
+                                     throw;
+                                 }
+                             });
         if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
         } else {
+            if (tried)
+                failedVault = vault;
             unwritten.append(vault);
         }
     }
     for (const ZORVault *vault : qAsConst(unwritten))
         writtenFolders.removeAll(vault->GetFullPhysicalPath());
 
-    // The tree as the drive holds it: what its index does not name is not shown.
+    // The tree as the drive holds it: what its index does not name is not
+    // shown. Only where the drive's index stands for the vault: one that is
+    // missing (its ".bak" would stand in), does not read or names a payload
+    // gone would take from the session what the drive does not hold. Such a
+    // vault stays as it is, every copy open on it tied to its item, and owes
+    // the drive a whole save; what its command wrote and recorded stays with
+    // the record, and the old payloads its save was to let go wait for it.
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool shownGone = false;
+    bool reread = false;
     for (ZORVault *vault : qAsConst(unwritten)) {
+        if (vault->GetClassName() == QLatin1String("ZORVault") &&
+            (vault->owesSave() || !vault->driveIndexStandsFor())) {
+            vault->setOwesSave(true);
+            if (vault == failedVault) {
+                QString text;
+                try {
+                    std::rethrow_exception(firstFailure);
+                } catch (const ZORException &e) {
+                    text = e.message();
+                }
+                const QString reason = ZORFileWatcher::refusalText(failedError);
+                if (!reason.isEmpty())
+                    text += QLatin1Char('\n') + reason;
+                text += QLatin1Char('\n') +
+                        tr("The vault \"%1\" stays open as it is, and it is saved whole the next time the drive "
+                           "takes a save.")
+                            .arg(FormMirror::ownOrder(vault->GetDisplayName()));
+                firstFailure = std::make_exception_ptr(ZORException(text));
+            }
+            continue;
+        }
+        reread = true;
         shownGone = shownGone || isInside(shown, vault);
         QStringList before;
         ZORVault::listPayloadNames(vault, before);
@@ -414,7 +466,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     }
     // The items read again are new: every copy open on one of the old ones
     // is tied to its item again, or kept, never dropped with its edit.
-    if (!unwritten.isEmpty() && fileWatcher)
+    if (reread && fileWatcher)
         fileWatcher->findItemsAgain();
     // The old payloads of items replaced now that the new ones are named,
     // once the indexes that failed are read again.

@@ -613,9 +613,7 @@ void TestCloudVault::failedSave()
         vault->save();
         QFAIL("saved");
     } catch (const ZORException &e) {
-        QVERIFY2(e.message().startsWith("Cannot save Vault to file " + m_folder + "/System Files/{"),
-                 qPrintable(e.message()));
-        QVERIFY(e.message().endsWith("}.tmp"));
+        QCOMPARE(e.message(), "Cannot save Vault to file " + vault->getVaultIdxFileName());
     }
     QVERIFY(!QFileInfo::exists(m_folder + "/System Files"));
 }

@@ -420,9 +420,12 @@ private slots:
         QVERIFY(QFileInfo::exists(w->getVaultIdxFileName()));
         QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("wide")).size(), 1);
         QVERIFY(dirIndex(root()->findItemByPath(QStringLiteral("W/Wide"))).isValid());
-        // V holds what the drive does: its index cannot be read, so nothing.
-        QVERIFY(!v->isLoaded());
-        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("zed")).size(), 0);
+        // V's index on the drive does not read, nor its ".bak": reading it
+        // again would lose V. The session keeps it as it is, found by the
+        // search, and owes the drive a whole save.
+        QVERIFY(v->isLoaded());
+        QVERIFY(v->owesSave());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("zed")).size(), 1);
     }
 
     void sortResetsTheFolderTree()

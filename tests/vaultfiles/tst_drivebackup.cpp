@@ -554,6 +554,14 @@ private slots:
         QTest::newRow("cloudBesideVaultNamedSo") << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"}
                                                  << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"}
                                                  << QStringList{"1:CloudVault-S1.idx", "2:CloudVault-S1.idx"};
+        // A listed vault's index gone during the session: the backup would
+        // hold it, written again or as its ".bak", under the namesake's name.
+        QTest::newRow("listedIndexMissing")
+            << QStringList{"1:W-S1.idx", "2:W-S1.idx.bak"} << QStringList{"1:W-S1.idx", "2:W-S1.idx"}
+            << QStringList{"1:W-S1.idx", "2:W-S1.idx"};
+        // One whose folder is not here (or holds no "System Files") needs no name.
+        QTest::newRow("listedFolderAway")
+            << QStringList{"1:W-S1.idx"} << QStringList{"1:W-S1.idx", "2:W-S1.idx"} << QStringList();
         // One file reached through both folders (the second's "System
         // Files" leads to the first's): no second index.
         QTest::newRow("oneFileTwoWays") << QStringList{"1:A-S1.idx", "link"} << QStringList{"1:A-S1.idx"}

@@ -1,6 +1,9 @@
+#include "DriveFile.h"
 #include "EditorSaves.h"
 #include "FakeDocumentLauncher.h"
+#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "FileUtils.h"
 #include "MenuChoice.h"
 #include "ReadOnlyFolder.h"
 #include "RestoreDialog.h"
@@ -22,6 +25,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <cerrno>
 
 using namespace VaultTests;
 
@@ -163,6 +168,77 @@ QString openByDoubleClick(const VaultSession &s, const ZORFile *item)
                item->GetName();
     }
     return QString();
+}
+
+// How the drive refuses writes: "readOnly" (readonly=true in its device.ini,
+// as the drive poll finds it), or through the tests' write seam the errno of
+// `error` for the drive's files whose name ends in `suffix`, from the
+// `fromStep`-th step of writing each on (1: its creation, 2: its bytes).
+class RefusingDrive
+{
+public:
+    RefusingDrive(const LoginSession &s, const QString &how, const QString &suffix = QString())
+        : m_deviceIni(s.mount + "/device.ini")
+    {
+        const QString mount = s.mount;
+        if (how == "readOnly") {
+            m_ok = writeFixture(m_deviceIni, "readonly=true\n") == m_deviceIni;
+            ZORStickManager::getInstance()->updateSticks(false);
+            m_ok = m_ok && s.stick() && s.stick()->isReadOnly();
+            return;
+        }
+        const int error = how.startsWith("full") ? ENOSPC : EROFS;
+        const int fromStep = how.endsWith("Midway") ? 2 : 1;
+        auto steps = std::make_shared<QHash<QString, int>>();
+        DriveFile::setWriteSeam([=](const QString &target) {
+            if (!FileUtils::liesUnder(target, mount) || !target.endsWith(suffix))
+                return 0;
+            return ++(*steps)[target] >= fromStep ? error : 0;
+        });
+        m_ok = true;
+    }
+    ~RefusingDrive() { stop(); }
+    bool isValid() const { return m_ok; }
+    void stop()
+    {
+        DriveFile::setWriteSeam(nullptr);
+        if (QFile::exists(m_deviceIni)) {
+            QFile::remove(m_deviceIni);
+            ZORStickManager::getInstance()->updateSticks(false);
+        }
+    }
+
+private:
+    QString m_deviceIni;
+    bool m_ok = false;
+};
+
+// What a save the drive refused says of a vault it keeps as it is.
+QString keptSaying(const QString &index, const QString &reason, const QString &vault)
+{
+    return QString("Can not save Vault to file %1\n%2\nThe vault \"%3\" stays open as it is, and it is saved whole the "
+                   "next time the drive takes a save.")
+        .arg(index, reason, vault);
+}
+
+// "Work" whose report.txt was replaced by a later one (File > Add File(s)):
+// the item names the new payload, the first is gone, and the vault's ".bak"
+// still names it. Returns the first payload's name.
+QString replacedReport(const VaultSession &s, QTemporaryDir &disk, const QByteArray &latest)
+{
+    ZORVault *work = LoginSession::vault("Work");
+    if (!put(disk.path() + "/first/report.txt", "the report as it was") ||
+        !put(disk.path() + "/second/report.txt", latest))
+        return QString();
+    s.w->updateView(work);
+    addFromMenu(s, disk.path() + "/first/report.txt", false);
+    const ZORItem *item = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
+    if (!item)
+        return QString();
+    const QString first = item->GetPhysicalName();
+    s.w->updateView(work);
+    addFromMenu(s, disk.path() + "/second/report.txt", true);
+    return first;
 }
 
 class Translator : public QTranslator
@@ -638,6 +714,280 @@ private slots:
         QCOMPARE(plainOf(item()), latest);
     }
 
+    // A save the drive refuses (File > New Folder in Work, its index
+    // refused) where the drive's index of Work cannot stand for the session:
+    // missing with a ".bak" naming the report's first payload, gone since;
+    // that ".bak" copied over the index; both gone. Work stays as the session
+    // has it, the report naming its latest payload, the new folder there; the
+    // box says why. The next save of any vault the drive takes writes Work
+    // whole. Where the index stands for Work, the session reads it again.
+    void failedSaveKeepsSession_data()
+    {
+        QTest::addColumn<QString>("drive"); // "bakNamesGone", "indexNamesGone", "bothGone", "indexStands"
+        QTest::addColumn<QString>("how");   // as RefusingDrive takes it
+        QTest::addColumn<QString>("then");  // once the drive takes writes: "save" (another vault's), "lock"
+        QTest::newRow("bakNamesGone") << "bakNamesGone"
+                                      << "protected"
+                                      << "save";
+        QTest::newRow("bakNamesGoneFullMidway") << "bakNamesGone"
+                                                << "fullMidway"
+                                                << "lock";
+        QTest::newRow("indexNamesGone") << "indexNamesGone"
+                                        << "protected"
+                                        << "save";
+        QTest::newRow("bothGone") << "bothGone"
+                                  << "full"
+                                  << "lock";
+        QTest::newRow("indexStands") << "indexStands"
+                                     << "protected"
+                                     << "";
+    }
+    void failedSaveKeepsSession()
+    {
+        QFETCH(QString, drive);
+        QFETCH(QString, how);
+        QFETCH(QString, then);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString workIndex = work->getVaultIdxFileName();
+        QTemporaryDir disk;
+        const QByteArray latest = "the report with every edit of the day";
+        const QString firstPayload = replacedReport(s, disk, latest);
+        QVERIFY(!firstPayload.isEmpty());
+        ZORItem *report = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
+        QVERIFY(report);
+        const QString latestPayload = report->GetPhysicalName();
+        QVERIFY(!QFileInfo::exists(s.vaultArea() + "/" + firstPayload));
+        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex + ".bak"), QStringList{firstPayload});
+        if (drive == "bakNamesGone" || drive == "bothGone")
+            QVERIFY(QFile::remove(workIndex));
+        if (drive == "bothGone")
+            QVERIFY(QFile::remove(workIndex + ".bak"));
+        if (drive == "indexNamesGone")
+            QVERIFY(put(workIndex, bytes(workIndex + ".bak")));
+        const auto systemBefore = snapshot(s.systemFolder());
+
+        {
+            RefusingDrive refusing(s, how, ".idx");
+            QVERIFY(refusing.isValid());
+            s.w->updateView(work);
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = qobject_cast<QInputDialog *>(window);
+                QVERIFY(prompt);
+                prompt->setTextValue("Fresh");
+                prompt->accept();
+            });
+            driver.expectClass("QMessageBox").click("OK");
+            s.ui()->actionNew_Folder->trigger();
+            QCOMPARE(driver.pending(), 0);
+            const QString reason = how.startsWith("full") ? "The drive is full." : "The drive is write-protected.";
+            QCOMPARE(driver.texts().last(), drive == "indexStands" ? "Can not save Vault to file " + workIndex
+                                                                   : keptSaying(workIndex, reason, "Work"));
+            // Nothing of the drive's "System Files" changed, no new file left.
+            QCOMPARE(snapshot(s.systemFolder()), systemBefore);
+        }
+        QVERIFY(s.activate());
+        QVERIFY(work->isLoaded());
+        if (drive == "indexStands") {
+            // Read again as the drive holds it: the folder the save lost is
+            // not shown, the report is whole.
+            QVERIFY(!ZORFileSystem::getInstance()->findItemByPath("Work/Fresh"));
+            QCOMPARE(plainOf(ZORFileSystem::getInstance()->findItemByPath("Work/report.txt")), latest);
+            return;
+        }
+        // The session as it was: the same items, the report with its latest
+        // payload, the new folder.
+        QCOMPARE(ZORFileSystem::getInstance()->findItemByPath("Work/report.txt"), report);
+        QCOMPARE(report->GetPhysicalName(), latestPayload);
+        QCOMPARE(plainOf(report), latest);
+        QVERIFY(ZORFileSystem::getInstance()->findItemByPath("Work/Fresh"));
+        QVERIFY(ZORFileSystem::getInstance()->findItemByPath("Work/Plans"));
+
+        // The drive takes writes again: a save of the other vault, or the
+        // lock, writes Work whole.
+        if (then == "save") {
+            s.w->onFileSystemChanged(LoginSession::vault("USB Flash Drive"));
+        } else {
+            ModalDriver none;
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QVERIFY(s.w->isScreenLocked());
+            s.login(s.options.password);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            work = LoginSession::vault("Work");
+            QVERIFY(work && work->isLoaded() && !work->loadedFromBackup());
+        }
+        QStringList paths;
+        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex, nullptr, &paths), QStringList{latestPayload});
+        QCOMPARE(paths, QStringList{"report.txt"});
+        QVERIFY(LoginSession::vault("Work")->owesSave() == false);
+        work->unload();
+        work->load();
+        QVERIFY(work->getItem("Work\\Fresh"));
+        QCOMPARE(plainOf(ZORFileSystem::getInstance()->findItemByPath("Work/report.txt")), latest);
+    }
+
+    // Tools > Backup Data while Work's index went missing and the drive
+    // refuses its rewrite (write-protected through device.ini, full, full or
+    // write-protected in the middle of the write): the backup is refused
+    // with the reason, the earlier backup stays byte for byte, Work and its
+    // report stay as the session has them, and once the drive takes writes
+    // the next backup writes Work whole and holds its latest content.
+    void rewriteRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("readOnly") << "readOnly"
+                                  << "The drive is write-protected.";
+        QTest::newRow("full") << "full"
+                              << "The drive is full.";
+        QTest::newRow("fullMidway") << "fullMidway"
+                                    << "The drive is full.";
+        QTest::newRow("protectedMidway") << "protectedMidway"
+                                         << "The drive is write-protected.";
+    }
+    void rewriteRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        const QString workIndex = work->getVaultIdxFileName();
+        QTemporaryDir disk;
+        const QByteArray latest = "the report with every edit of the day";
+        QVERIFY(!replacedReport(s, disk, latest).isEmpty());
+        ZORItem *report = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
+        const QString latestPayload = report->GetPhysicalName();
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup));
+        const auto earlier = snapshot(backup);
+        QVERIFY(QFile::remove(workIndex));
+        const auto systemBefore = snapshot(s.systemFolder());
+
+        {
+            RefusingDrive refusing(s, how);
+            QVERIFY(refusing.isValid());
+            QCOMPARE(backUpFromMenu(s, true), keptSaying(workIndex, reason, "Work") +
+                                                  "\nNo backup was made, and the backup folder was left as it was.");
+            QCOMPARE(snapshot(backup), earlier);
+            auto systemNow = snapshot(s.systemFolder());
+            // The settings of a write-protected drive are not written back.
+            QCOMPARE(systemNow.keys(), systemBefore.keys());
+            QVERIFY(work->isLoaded());
+            QCOMPARE(ZORFileSystem::getInstance()->findItemByPath("Work/report.txt"), report);
+            QCOMPARE(report->GetPhysicalName(), latestPayload);
+            QCOMPARE(plainOf(report), latest);
+            QVERIFY(work->owesSave());
+        }
+        QCOMPARE(backUpFromMenu(s, true), done(backup) + "\n\n" + Rewritten + "\n\"Work\"");
+        QCOMPARE(ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName()),
+                 QStringList{latestPayload});
+        QVERIFY(!work->owesSave());
+    }
+
+    // Two listed vaults named "Work", one on the drive and one in a folder of
+    // the computer; the second's index goes missing during the session. Tools
+    // > Backup Data refuses the namesakes, as it does when both indexes are
+    // there, and writes nothing; never one said to be held and left out.
+    void namesakeIndexGone()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir computer;
+        QVERIFY(QDir().mkpath(computer.path() + "/System Files"));
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *other = root->addVault("fixture-in-making", computer.path(), s.serial);
+        other->SetName("Work");
+        other->setVaultType(ZOREncryptionAES256);
+        other->setLoaded(true);
+        other->addFolder("Letters");
+        root->solveDuplicateVaultName();
+        s.w->onFileSystemChanged(QList<ZORItemContainer *>{other, root});
+        QVERIFY(QFileInfo(other->getVaultIdxFileName()).isFile());
+        QVERIFY(QFile::remove(other->getVaultIdxFileName()));
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        const auto before = snapshot(MainWindowTestAccess::dataFolder(s.w.get()));
+
+        ModalDriver driver(false);
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionBackup_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{"The vaults \"Work [1]\" and \"Work [2]\" have the same name, so a "
+                                             "backup cannot keep them apart. Please rename one of them and try "
+                                             "again."});
+        QCOMPARE(snapshot(MainWindowTestAccess::dataFolder(s.w.get())), before);
+        QVERIFY(!QFileInfo::exists(backup + "/System Files/Work-" + s.serial + ".idx"));
+    }
+
+    // Tools > Restore Data of a backup made while a listed vault's folder was
+    // away (its disk not attached): the restore names that vault at its end
+    // and keeps it in the list, whether its folder is still away or back.
+    void restoreLeavesOutAway_data()
+    {
+        QTest::addColumn<bool>("backAgain");
+        QTest::newRow("stillAway") << false;
+        QTest::newRow("backAgain") << true;
+    }
+    void restoreLeavesOutAway()
+    {
+        QFETCH(bool, backAgain);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir away;
+        const QString disk = away.path() + "/disk";
+        QVERIFY(QDir().mkpath(disk + "/System Files"));
+        ZORVault *vault = ZORFileSystem::getInstance()->addVault("Away", disk, s.serial);
+        vault->setVaultType(ZOREncryptionAES256);
+        vault->save();
+        s.w->onFileSystemChanged(ZORFileSystem::getInstance());
+        const QString awayIndex = vault->getVaultIdxFileName();
+        const QByteArray awayBytes = bytes(awayIndex);
+        QVERIFY(QDir().rename(disk, away.path() + "/aside"));
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup) + "\n\n" + NotHere + "\n\"Away\"");
+        if (backAgain)
+            QVERIFY(QDir().rename(away.path() + "/aside", disk));
+
+        {
+            const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectTitle(title).click(" Yes ");
+            driver.expectClass("RestoreDialog").click("Restore");
+            driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+            driver.expectTitle(title).click(" Yes ");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts().last(),
+                     QString("The backup did not hold these vaults, because their folder could not be found when it "
+                             "was made. They stay in your list as they were:\n\"Away\""));
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY(listsVault(s.fileSystemIndex(), "Away"));
+        {
+            // A folder still away is told at the login, as before the restore.
+            ModalDriver login;
+            if (!backAgain)
+                login.expectClass("QDialog").click("OK");
+            s.login(s.options.password);
+            QCOMPARE(login.pending(), 0);
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(topLevelNames(), QStringList({"Away", "USB Flash Drive", "Work"}));
+        if (backAgain)
+            QCOMPARE(bytes(awayIndex), awayBytes);
+    }
+
     // The box at the end of Tools > Backup Data names what the backup lacks:
     // the items whose payload is gone (named by the session, or by the
     // ".bak" of a vault the session has not read), and a listed vault whose
@@ -652,6 +1002,8 @@ private slots:
         QTest::newRow("bakNamesGone") << "bakNamesGone"
                                       << FromBak + "\n\"Work\"\n\n" + Lacking + "\n\"Work/Plans/file of old.dat\"";
         QTest::newRow("folderNotAttached") << "folderNotAttached" << NotHere + "\n\"Away\"";
+        // The folder is there, an empty mount point: no "System Files" at all.
+        QTest::newRow("emptyMountPoint") << "emptyMountPoint" << NotHere + "\n\"Away\"";
         QStringList many;
         for (int i = 0; i < 10; ++i)
             many << QString("\"Work/file of gone%1.dat\"").arg(i, 2, 10, QChar('0'));
@@ -694,14 +1046,16 @@ private slots:
             work->unload();
             QVERIFY(QFile::remove(workIndex));
             QVERIFY(put(workIndex + ".bak", workIndexNamingOld()));
-        } else if (row == "folderNotAttached") {
+        } else if (row == "folderNotAttached" || row == "emptyMountPoint") {
             QVERIFY(QDir().mkpath(away.path() + "/disk/System Files"));
             ZORVault *vault = ZORFileSystem::getInstance()->addVault("Away", away.path() + "/disk", s.serial);
             vault->setVaultType(ZOREncryptionAES256);
             vault->save();
             s.w->onFileSystemChanged(ZORFileSystem::getInstance());
-            // The disk is taken away.
+            // The disk is taken away; its mount point may stay, empty.
             QVERIFY(QDir(away.path() + "/disk").removeRecursively());
+            if (row == "emptyMountPoint")
+                QVERIFY(QDir().mkpath(away.path() + "/disk"));
         } else if (row == "manyGone") {
             QStringList gone;
             for (int i = 0; i < 13; ++i)
@@ -719,7 +1073,7 @@ private slots:
         } else {
             QCOMPARE(snapshot(s.vaultArea()), drive);
         }
-        if (row == "folderNotAttached")
+        if (row == "folderNotAttached" || row == "emptyMountPoint")
             QVERIFY(!QFileInfo::exists(backup + "/System Files/Away-" + s.serial + ".idx"));
     }
 

@@ -956,14 +956,40 @@ void MainWindow::on_actionBackup_Vault_triggered()
     if (!unsaved.isEmpty()) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "index missing, written again before the backup for" << unsaved.size() << "vault(s)";
-        // A save that fails is told as every failed save is; the backup then
-        // reads the vault as the drive holds it.
-        commitChanges(unsaved);
-        if (isScreenLocked())
-            return;
-        for (const ZORItemContainer *vault : qAsConst(unsaved))
+        // A save the drive refuses keeps the session's vault as it is (its
+        // ".bak" may name payloads gone since): the backup, which could hold
+        // the vault only as the ".bak" has it, is refused with the reason,
+        // and the earlier backup stays as it was.
+        QString refused;
+        try {
+            onFileSystemChanged(unsaved);
+        } catch (const ZORException &e) {
+            refused = e.message();
+        }
+        for (const ZORItemContainer *vault : qAsConst(unsaved)) {
             if (DriveFile::isPresent(static_cast<const ZORVault *>(vault)->getVaultIdxFileName()))
                 rewritten << QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
+            else if (refused.isEmpty())
+                refused = QStringLiteral("%1 %2").arg(
+                    QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"),
+                    FormMirror::ownOrder(
+                        QDir::toNativeSeparators(static_cast<const ZORVault *>(vault)->getVaultIdxFileName())));
+        }
+        if (!refused.isEmpty()) {
+            updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+            showWorkResult(QMessageBox::Warning,
+                           refused + QLatin1Char('\n') +
+                               tr("No backup was made, and the backup folder was left as it was."));
+            return;
+        }
+        // The indexes as the backup will hold them: one written again may
+        // need a name another vault's index has.
+        const QPair<QString, QString> clashNow =
+            DriveBackup::indexNameClash(stick->getPhysicalSystemPath(), getListVault(), indexes);
+        if (!clashNow.first.isEmpty()) {
+            showWorkResult(QMessageBox::Warning, indexClashText(clashNow.first, clashNow.second));
+            return;
+        }
     }
     // Every index is read here as the restore reads it, before anything is
     // written: a backup that would not restore never replaces the last one.
