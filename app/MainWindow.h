@@ -220,6 +220,10 @@ public:
     // it (by the copy's note): written back now, told only when it could not
     // go into its item. False once there is nothing more to try.
     bool takeEditKeptWhileWritten(const QString &notePath);
+    // Warns, where any of `items` (all items when empty) has an edit still in
+    // a copy its application was writing, with `text` naming them at %1.
+    // False when the lock came while it was shown.
+    bool tellKeptEdits(const QList<const ZORItem *> &items, const QString &text);
     // Enciphers one local file into the container as a new item, or over the
     // item of that name after asking (ask: false once "Yes to All" was
     // answered). False when nothing was added or replaced; true when the file

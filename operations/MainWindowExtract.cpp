@@ -206,22 +206,11 @@ void MainWindow::on_actionDecrypt_File_triggered()
         return;
     // An edit its application was still writing at an ending is not in its
     // item yet: the item is saved as it was before.
-    const QStringList keptEdits =
-        fileWatcher ? fileWatcher->keptEdits(QList<const ZORItem *>(selection.cbegin(), selection.cend()))
-                    : QStringList();
-    if (!keptEdits.isEmpty()) {
-        QStringList names;
-        for (const QString &name : keptEdits)
-            names << FormMirror::ownOrder(name);
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The latest edit of these items is still in its working copy, which its application was "
-                       "still writing; it goes into the item by itself once the application has finished. What is "
-                       "saved now is the item as it was before the edit:\n%1")
-                        .arg(names.join(QLatin1Char('\n'))),
-                    {okCaption()});
-        if (isScreenLocked())
-            return;
-    }
+    if (!tellKeptEdits(QList<const ZORItem *>(selection.cbegin(), selection.cend()),
+                       tr("The latest edit of these items is still in its working copy, which its application was "
+                          "still writing; it goes into the item by itself once the application has finished. What "
+                          "is saved now is the item as it was before the edit:\n%1")))
+        return;
 
     QString target;
     {

@@ -449,6 +449,20 @@ void MainWindow::recoverLeftWorkingCopies()
                            .arg(kept.join(QLatin1Char('\n'))));
 }
 
+bool MainWindow::tellKeptEdits(const QList<const ZORItem *> &items, const QString &text)
+{
+    // An edit its application was still writing at an ending is not in its
+    // item yet: what a command takes now is the item as it was before.
+    const QStringList kept = fileWatcher ? fileWatcher->keptEdits(items) : QStringList();
+    if (kept.isEmpty())
+        return true;
+    QStringList names;
+    for (const QString &name : kept)
+        names << FormMirror::ownOrder(name);
+    showMessage(QMessageBox::Warning, windowTitle(), text.arg(names.join(QLatin1Char('\n'))), {okCaption()});
+    return !isScreenLocked();
+}
+
 bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 {
     // From the next login on: the vaults and keys are there then.

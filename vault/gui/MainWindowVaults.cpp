@@ -858,19 +858,10 @@ void MainWindow::on_actionBackup_Vault_triggered()
     }
     // An edit its application was still writing at an ending is not in its
     // item yet: the backup holds the item as it was before.
-    if (const QStringList keptEdits = fileWatcher ? fileWatcher->keptEdits() : QStringList(); !keptEdits.isEmpty()) {
-        QStringList names;
-        for (const QString &name : keptEdits)
-            names << FormMirror::ownOrder(name);
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The latest edit of these items is still in its working copy, which its application was "
-                       "still writing; it goes into the item by itself once the application has finished. The "
-                       "backup holds the item as it was before the edit:\n%1")
-                        .arg(names.join(QLatin1Char('\n'))),
-                    {okCaption()});
-        if (isScreenLocked())
-            return;
-    }
+    if (!tellKeptEdits({}, tr("The latest edit of these items is still in its working copy, which its application "
+                              "was still writing; it goes into the item by itself once the application has finished. "
+                              "The backup holds the item as it was before the edit:\n%1")))
+        return;
     // Only the button itself goes on; a box the lock closed is a cancel.
     if (showMessage(QMessageBox::Question, windowTitle(),
                     tr("Are you sure you want to backup your vault data now? Click \"Backup Now\" to start the backup "
