@@ -1228,6 +1228,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 تم الاحتفاظ بالنسخة المعدّلة، وقد أعاد تسجيل الدخول هذا كتابتها.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>تبقى الخزنة &quot;%1&quot; مفتوحة كما هي، وستُحفظ كاملةً في المرة التالية التي يقبل فيها المحرك الحفظ.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>لا يزال أحدث تعديل لهذه العناصر في نسخة العمل الخاصة به، التي كان تطبيقه لا يزال يكتبها؛ وسينتقل إلى العنصر تلقائيًا بمجرد أن ينتهي التطبيق. ما يُحفظ الآن هو العنصر كما كان قبل التعديل:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>كانت التعديلات التي تُركت عند انتهاء البرنامج لا تزال قيد الكتابة من قِبل تطبيقاتها. يُحتفظ بكل نسخة معدّلة، وستعود إلى ملفها تلقائيًا بمجرد أن ينتهي تطبيقها:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>يُحتفظ بتعديل على [%1] كان تطبيقه لا يزال يكتبه بجانب ملفه كعنصر جديد، لأن الملف تغيّر منذ ذلك الحين:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته.
+%2
+يُحتفظ بالنسخة المعدّلة؛ وستُعاد كتابتها عند فتح المستند مرة أخرى أو عند تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>لم تتضمن النسخة الاحتياطية هذه الخزنات، لأنه تعذّر العثور على مجلدها عند إنشائها. وتبقى في قائمتك كما كانت:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>لا يزال أحدث تعديل لهذه العناصر في نسخة العمل الخاصة به، التي كان تطبيقه لا يزال يكتبها؛ وسينتقل إلى العنصر تلقائيًا بمجرد أن ينتهي التطبيق. تحتوي النسخة الاحتياطية على العنصر كما كان قبل التعديل:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>تعذّر الاحتفاظ بالتغييرات التي أُجريت على الخزنة &quot;%1&quot; منذ آخر حفظ لها.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل، ولا عند تسجيل الدخول هذا.
+%2
+يُحتفظ بالنسخة المعدّلة؛ وستُعاد كتابتها تلقائيًا بمجرد أن ينتهي تطبيقها من الحفظ.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

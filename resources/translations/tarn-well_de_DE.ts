@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgeschrieben.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>Der Tresor &quot;%1&quot; bleibt unverändert geöffnet und wird vollständig gespeichert, sobald das Laufwerk das nächste Mal eine Speicherung annimmt.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>Die letzte Änderung dieser Elemente befindet sich noch in ihrer Arbeitskopie, die ihre Anwendung noch schrieb; sie wird von selbst in das Element übernommen, sobald die Anwendung fertig ist. Gespeichert wird jetzt das Element in dem Zustand vor der Änderung:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Änderungen, die beim Beenden des Programms zurückblieben, wurden noch von ihren Anwendungen geschrieben. Jede bearbeitete Kopie wird aufbewahrt und von selbst in ihre Datei zurückgeschrieben, sobald ihre Anwendung fertig ist:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Eine Änderung von [%1], die ihre Anwendung noch schrieb, wird neben ihrer Datei als neues Element aufbewahrt, da sich die Datei seitdem geändert hat:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Eine Änderung von [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das Dokument erneut öffnen, oder bei der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>Die Sicherung enthält diese Tresore nicht, weil ihr Ordner beim Erstellen der Sicherung nicht gefunden wurde. Sie bleiben unverändert in Ihrer Liste:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>Die letzte Änderung dieser Elemente befindet sich noch in ihrer Arbeitskopie, die ihre Anwendung noch schrieb; sie wird von selbst in das Element übernommen, sobald die Anwendung fertig ist. Die Sicherung enthält das Element in dem Zustand vor der Änderung:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>Die Änderungen am Tresor &quot;%1&quot; seit dem letzten Speichern konnten nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>Eine Änderung von [%1] konnte weder vor der Sperre noch bei dieser Anmeldung in ihren Tresor zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wird aufbewahrt; sie wird von selbst zurückgeschrieben, sobald ihre Anwendung das Speichern abgeschlossen hat.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 La copia editada se conservó y este inicio de sesión la ha vuelto a escribir.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>La bóveda &quot;%1&quot; permanece abierta tal como está y se guardará completa la próxima vez que la unidad acepte un guardado.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>La última edición de estos elementos sigue en su copia de trabajo, que su aplicación todavía estaba escribiendo; pasará al elemento por sí sola en cuanto la aplicación termine. Lo que se guarda ahora es el elemento tal como estaba antes de la edición:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Las ediciones que quedaron cuando el programa terminó todavía las estaban escribiendo sus aplicaciones. Cada copia editada se conserva y volverá a su archivo por sí sola en cuanto su aplicación termine:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Una edición de [%1] que su aplicación todavía estaba escribiendo se conserva junto a su archivo como un elemento nuevo, ya que el archivo ha cambiado desde entonces:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda.
+%2
+La copia editada se conserva; se volverá a escribir cuando abra de nuevo el documento o en el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>La copia de seguridad no incluye estas bóvedas porque no se encontró su carpeta cuando se hizo. Permanecen en su lista tal como estaban:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>La última edición de estos elementos sigue en su copia de trabajo, que su aplicación todavía estaba escribiendo; pasará al elemento por sí sola en cuanto la aplicación termine. La copia de seguridad contiene el elemento tal como estaba antes de la edición:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>No se pudieron conservar los cambios de la bóveda &quot;%1&quot; desde la última vez que se guardó.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>No se pudo volver a escribir una edición de [%1] en su bóveda ni antes del bloqueo ni en este inicio de sesión.
+%2
+La copia editada se conserva; se volverá a escribir por sí sola en cuanto su aplicación termine de guardar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>Le coffre &quot;%1&quot; reste ouvert tel quel et sera enregistré en entier la prochaine fois que le lecteur acceptera un enregistrement.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>La dernière modification de ces éléments se trouve encore dans leur copie de travail, que leur application était encore en train d&apos;écrire ; elle sera intégrée d&apos;elle-même à l&apos;élément dès que l&apos;application aura terminé. Ce qui est enregistré maintenant est l&apos;élément tel qu&apos;il était avant la modification :
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Des modifications laissées lorsque le programme s&apos;est arrêté étaient encore en cours d&apos;écriture par leurs applications. Chaque copie modifiée est conservée et sera réécrite d&apos;elle-même dans son fichier dès que son application aura terminé :
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Une modification de [%1] que son application était encore en train d&apos;écrire est conservée à côté de son fichier comme nouvel élément, car le fichier a changé depuis :
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
+%2
+La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez le document ou à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>La sauvegarde ne contient pas ces coffres, car leur dossier était introuvable lors de sa création. Ils restent dans votre liste tels qu&apos;ils étaient :</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>La dernière modification de ces éléments se trouve encore dans leur copie de travail, que leur application était encore en train d&apos;écrire ; elle sera intégrée d&apos;elle-même à l&apos;élément dès que l&apos;application aura terminé. La sauvegarde contient l&apos;élément tel qu&apos;il était avant la modification :
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>Les modifications du coffre &quot;%1&quot; depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre, ni avant le verrouillage ni lors de cette connexion.
+%2
+La copie modifiée est conservée ; elle sera réécrite d&apos;elle-même dès que son application aura terminé l&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>La cassaforte &quot;%1&quot; resta aperta così com&apos;è e verrà salvata per intero la prossima volta che l&apos;unità accetterà un salvataggio.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>L&apos;ultima modifica di questi elementi si trova ancora nella loro copia di lavoro, che la loro applicazione stava ancora scrivendo; passerà da sola nell&apos;elemento non appena l&apos;applicazione avrà finito. Ciò che viene salvato ora è l&apos;elemento com&apos;era prima della modifica:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Le modifiche rimaste alla chiusura del programma erano ancora in fase di scrittura da parte delle loro applicazioni. Ogni copia modificata è conservata e tornerà da sola nel suo file non appena la sua applicazione avrà finito:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Una modifica di [%1] che la sua applicazione stava ancora scrivendo è conservata accanto al suo file come nuovo elemento, poiché il file è cambiato nel frattempo:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte.
+%2
+La copia modificata è conservata; verrà riscritta quando si riapre il documento o al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>Il backup non contiene queste casseforti perché non è stato possibile trovare la loro cartella al momento della sua creazione. Restano nell&apos;elenco così com&apos;erano:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>L&apos;ultima modifica di questi elementi si trova ancora nella loro copia di lavoro, che la loro applicazione stava ancora scrivendo; passerà da sola nell&apos;elemento non appena l&apos;applicazione avrà finito. Il backup contiene l&apos;elemento com&apos;era prima della modifica:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>Non è stato possibile conservare le modifiche alla cassaforte &quot;%1&quot; dall&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte né prima del blocco né in questo accesso.
+%2
+La copia modificata è conservata; verrà riscritta da sola non appena la sua applicazione avrà terminato il salvataggio.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

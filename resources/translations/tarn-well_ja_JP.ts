@@ -1223,6 +1223,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 編集したコピーは保持されており、今回のログインで書き戻されました。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>保管庫「%1」は現在の状態のまま開いたままになり、次にドライブが保存を受け付けたときに全体が保存されます。</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>これらの項目の最新の編集は、アプリケーションがまだ書き込み中だった作業コピーに残っています。アプリケーションの処理が終わると、自動的に項目に取り込まれます。現在保存されるのは、編集前の状態の項目です:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>プログラムの終了時に残っていた編集は、まだアプリケーションが書き込み中でした。編集したコピーはそれぞれ保持され、アプリケーションの処理が終わると自動的に元のファイルに書き戻されます:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>アプリケーションがまだ書き込み中だった [%1] の編集は、その後ファイルが変更されたため、新しい項目としてファイルの横に保存されています:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持されています。ドキュメントをもう一度開いたとき、または次回のログイン時に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>これらの保管庫は、バックアップの作成時にフォルダーが見つからなかったため、バックアップに含まれていません。一覧には以前のまま残ります:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>これらの項目の最新の編集は、アプリケーションがまだ書き込み中だった作業コピーに残っています。アプリケーションの処理が終わると、自動的に項目に取り込まれます。バックアップには編集前の状態の項目が含まれています:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>保管庫「%1」の前回の保存以降の変更を保持できませんでした。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>[%1] の編集をロック前にも今回のログイン時にも保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持されています。アプリケーションが保存を終えると自動的に書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1223,6 +1223,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 편집된 사본이 보관되었으며, 이번 로그인에서 다시 기록했습니다.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>금고 &quot;%1&quot;은(는) 현재 상태 그대로 열려 있으며, 다음에 드라이브가 저장을 받아들일 때 전체가 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>이 항목들의 최신 편집 내용은 응용 프로그램이 아직 쓰고 있던 작업 사본에 남아 있습니다. 응용 프로그램이 작업을 마치면 자동으로 항목에 반영됩니다. 지금 저장되는 것은 편집 전 상태의 항목입니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>프로그램이 종료될 때 남은 편집 내용은 아직 응용 프로그램이 쓰고 있던 중이었습니다. 편집된 사본은 각각 보관되며, 해당 응용 프로그램이 작업을 마치면 자동으로 파일에 다시 기록됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>응용 프로그램이 아직 쓰고 있던 [%1]의 편집 내용은 그 후 파일이 변경되었으므로 파일 옆에 새 항목으로 보관됩니다:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>[%1]의 편집 내용을 금고에 다시 쓸 수 없습니다.
+%2
+편집된 사본은 보관됩니다. 문서를 다시 열거나 다음에 로그인할 때 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>백업을 만들 때 폴더를 찾을 수 없어 이 금고들은 백업에 포함되지 않았습니다. 목록에는 그대로 남아 있습니다:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>이 항목들의 최신 편집 내용은 응용 프로그램이 아직 쓰고 있던 작업 사본에 남아 있습니다. 응용 프로그램이 작업을 마치면 자동으로 항목에 반영됩니다. 백업에는 편집 전 상태의 항목이 들어 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>마지막으로 저장한 이후 금고 &quot;%1&quot;에 대한 변경 내용을 유지할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>잠금 전에도, 이번 로그인 때에도 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다.
+%2
+편집된 사본은 보관됩니다. 응용 프로그램이 저장을 마치면 자동으로 다시 기록됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 De bewerkte kopie is bewaard en deze aanmelding heeft haar teruggeschreven.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>De kluis &quot;%1&quot; blijft open zoals hij is en wordt in zijn geheel opgeslagen zodra het station de volgende keer een opslag aanneemt.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>De laatste bewerking van deze items staat nog in hun werkkopie, die hun toepassing nog aan het schrijven was; ze gaat vanzelf in het item zodra de toepassing klaar is. Wat nu wordt opgeslagen, is het item zoals het vóór de bewerking was:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Bewerkingen die achterbleven toen het programma stopte, werden nog door hun toepassingen geschreven. Elke bewerkte kopie wordt bewaard en gaat vanzelf terug naar haar bestand zodra haar toepassing klaar is:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Een bewerking van [%1] die haar toepassing nog aan het schrijven was, wordt naast het bestand bewaard als nieuw item, omdat het bestand sindsdien is gewijzigd:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Een bewerking van [%1] kon niet in de kluis worden teruggeschreven.
+%2
+De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document opnieuw opent of bij de volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>De back-up bevat deze kluizen niet, omdat hun map niet werd gevonden toen de back-up werd gemaakt. Ze blijven in uw lijst zoals ze waren:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>De laatste bewerking van deze items staat nog in hun werkkopie, die hun toepassing nog aan het schrijven was; ze gaat vanzelf in het item zodra de toepassing klaar is. De back-up bevat het item zoals het vóór de bewerking was:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>De wijzigingen in de kluis &quot;%1&quot; sinds de laatste keer opslaan konden niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>Een bewerking van [%1] kon vóór de vergrendeling en ook bij deze aanmelding niet in de kluis worden teruggeschreven.
+%2
+De bewerkte kopie wordt bewaard; ze wordt vanzelf teruggeschreven zodra haar toepassing het opslaan heeft voltooid.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

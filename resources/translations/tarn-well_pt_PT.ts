@@ -1224,6 +1224,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 A cópia editada foi mantida e este início de sessão já a gravou de volta.</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>O cofre &quot;%1&quot; permanece aberto tal como está e será guardado por inteiro na próxima vez que a unidade aceitar uma gravação.</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>A última edição destes itens ainda está na respetiva cópia de trabalho, que a aplicação ainda estava a escrever; passa para o item por si só assim que a aplicação terminar. O que é guardado agora é o item tal como estava antes da edição:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>As edições deixadas quando o programa terminou ainda estavam a ser escritas pelas respetivas aplicações. Cada cópia editada é mantida e volta ao seu ficheiro por si só assim que a respetiva aplicação terminar:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>Uma edição de [%1] que a respetiva aplicação ainda estava a escrever é mantida junto ao seu ficheiro como um novo item, pois o ficheiro mudou entretanto:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre.
+%2
+A cópia editada é mantida; será gravada de volta quando voltar a abrir o documento ou no próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>A cópia de segurança não incluiu estes cofres, porque não foi possível encontrar a respetiva pasta quando foi feita. Permanecem na sua lista tal como estavam:</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>A última edição destes itens ainda está na respetiva cópia de trabalho, que a aplicação ainda estava a escrever; passa para o item por si só assim que a aplicação terminar. A cópia de segurança contém o item tal como estava antes da edição:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>Não foi possível manter as alterações ao cofre &quot;%1&quot; desde a última vez que foi guardado.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre, nem antes do bloqueio nem neste início de sessão.
+%2
+A cópia editada é mantida; será gravada de volta por si só assim que a respetiva aplicação terminar de guardar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

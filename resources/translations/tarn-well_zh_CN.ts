@@ -1223,6 +1223,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 已编辑的副本已保留，本次登录已将其写回。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>保险库“%1”保持当前状态打开，下次驱动器接受保存时将完整保存。</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>这些项目的最新编辑仍在其工作副本中，其应用程序当时仍在写入该副本；应用程序完成后，编辑会自动进入项目。现在保存的是编辑之前的项目：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>程序结束时留下的编辑当时仍在由其应用程序写入。每个已编辑的副本都会保留，并在其应用程序完成后自动写回其文件：
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>其应用程序仍在写入的 [%1] 的编辑已作为新项目保存在其文件旁边，因为该文件此后已更改：
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本会保留；再次打开该文档或下次登录时会将其写回。</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>备份未包含这些保险库，因为创建备份时找不到其文件夹。它们仍按原样保留在您的列表中：</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>这些项目的最新编辑仍在其工作副本中，其应用程序当时仍在写入该副本；应用程序完成后，编辑会自动进入项目。备份中保存的是编辑之前的项目：
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>无法保留保险库“%1”自上次保存以来的更改。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>锁定前和本次登录时均无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本会保留；其应用程序完成保存后会自动将其写回。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

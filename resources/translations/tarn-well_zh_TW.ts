@@ -1223,6 +1223,58 @@ The edited copy was kept, and this login has written it back.</source>
 %2
 已編輯的副本已保留，本次登入已將其寫回。</translation>
     </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
+        <translation>保險庫「%1」維持目前狀態開啟，下次磁碟機接受儲存時將完整儲存。</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
+%1</source>
+        <translation>這些項目的最新編輯仍在其工作副本中，其應用程式當時仍在寫入該副本；應用程式完成後，編輯會自動進入項目。現在儲存的是編輯之前的項目：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits left when the program ended were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>程式結束時留下的編輯當時仍在由其應用程式寫入。每個已編輯的副本都會保留，並在其應用程式完成後自動寫回其檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] that its application was still writing is kept beside its file as a new item, as the file changed since:
+%2</source>
+        <translation>其應用程式仍在寫入的 [%1] 的編輯已以新項目的形式保存在其檔案旁邊，因為該檔案此後已變更：
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本會保留；再次開啟該文件或下次登入時會將其寫回。</translation>
+    </message>
+    <message>
+        <source>The backup did not hold these vaults, because their folder could not be found when it was made. They stay in your list as they were:</source>
+        <translation>備份未包含這些保險庫，因為建立備份時找不到其資料夾。它們仍依原樣保留在您的清單中：</translation>
+    </message>
+    <message>
+        <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. The backup holds the item as it was before the edit:
+%1</source>
+        <translation>這些項目的最新編輯仍在其工作副本中，其應用程式當時仍在寫入該副本；應用程式完成後，編輯會自動進入項目。備份中保存的是編輯之前的項目：
+%1</translation>
+    </message>
+    <message>
+        <source>The changes to the vault &quot;%1&quot; since it was last saved could not be kept.</source>
+        <translation>無法保留保險庫「%1」自上次儲存以來的變更。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the lock, nor at this login.
+%2
+The edited copy is kept; it goes back by itself once its application has finished the save.</source>
+        <translation>鎖定前和本次登入時均無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本會保留；其應用程式完成儲存後會自動將其寫回。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
