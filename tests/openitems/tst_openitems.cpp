@@ -14,6 +14,7 @@
 #include "ReadOnlyFolder.h"
 #include "UnnamedPayloads.h"
 #include "VaultFiles.h"
+#include "WorkingCopies.h"
 #include "WorkingCopyNote.h"
 #include "XdgDocumentLauncher.h"
 #include "ZORCloudVault.h"
@@ -169,11 +170,7 @@ private:
         }
         return readAll(out.filePath("plain"));
     }
-    static QString copyPathOf(const ZORFile *file)
-    {
-        return MainWindow::tempPath + QLatin1Char('/') + QFileInfo(file->GetFullPhysicalPath()).completeBaseName() +
-               QLatin1Char('/') + file->GetName();
-    }
+    static QString copyPathOf(const ZORFile *file) { return WorkingCopies::copyPathOf(file); }
     // Shows the container in the details view.
     void show(const QString &path)
     {
@@ -206,14 +203,7 @@ private:
         show(static_cast<ZORItem *>(file->GetParent())->GetFullDisplayPath());
         doubleClick(file->GetDisplayName());
     }
-    // Changes a working copy as an application saving it would.
-    static void edit(const QString &copy, const QByteArray &bytes)
-    {
-        QVERIFY(writeFile(copy, bytes));
-        QFile f(copy);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    }
+    static void edit(const QString &copy, const QByteArray &bytes) { WorkingCopies::edit(copy, bytes); }
     static bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
     {
         return EditorSaves::writeInPlace(path, bytes, truncate);
@@ -242,21 +232,7 @@ private:
         return reread.read(path) && reread.payloadDigest.isEmpty() && reread.copyComplete();
     }
     static bool searchFinds(const QString &name) { return !ZORSearchIndex::getInstance()->searchItems(name).isEmpty(); }
-    // Every file in a copy folder of the private folder (plain text of an item).
-    static QStringList plainCopies()
-    {
-        QStringList files;
-        const QDir folder(MainWindow::tempPath);
-        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (!WorkingCopyNote::isCopyFolderName(name))
-                continue;
-            QDirIterator it(folder.filePath(name), QDir::Files | QDir::Hidden | QDir::System,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << folder.relativeFilePath(it.next());
-        }
-        return files;
-    }
+    static QStringList plainCopies() { return WorkingCopies::plainCopies(); }
     // An executable shell script standing in for a desktop tool.
     QString script(const QString &name, const QByteArray &body)
     {

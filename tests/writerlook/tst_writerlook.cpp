@@ -4,6 +4,7 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "WorkingCopies.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
 #include "ZORFileWatcher.h"
@@ -100,11 +101,7 @@ private:
         }
         return readAll(out.filePath("plain"));
     }
-    static QString copyPathOf(const ZORFile *file)
-    {
-        return MainWindow::tempPath + QLatin1Char('/') + QFileInfo(file->GetFullPhysicalPath()).completeBaseName() +
-               QLatin1Char('/') + file->GetName();
-    }
+    static QString copyPathOf(const ZORFile *file) { return WorkingCopies::copyPathOf(file); }
     // Opens the file by a double click on its row in the details view.
     void open(ZORFile *file)
     {
@@ -124,29 +121,8 @@ private:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(watcher()->isBeingWatched(copyPathOf(file)));
     }
-    // Every file in a copy folder of the private folder.
-    static QStringList plainCopies()
-    {
-        QStringList files;
-        const QDir folder(MainWindow::tempPath);
-        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (!WorkingCopyNote::isCopyFolderName(name))
-                continue;
-            QDirIterator it(folder.filePath(name), QDir::Files | QDir::Hidden | QDir::System,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << folder.relativeFilePath(it.next());
-        }
-        return files;
-    }
-    // An application's save: the copy rewritten, its time moved on.
-    static void save(const QString &copy, const QByteArray &bytes)
-    {
-        QVERIFY(writeFile(copy, bytes));
-        QFile f(copy);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    }
+    static QStringList plainCopies() { return WorkingCopies::plainCopies(); }
+    static void save(const QString &copy, const QByteArray &bytes) { WorkingCopies::edit(copy, bytes); }
     void lockByMenu()
     {
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
