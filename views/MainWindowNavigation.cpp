@@ -412,6 +412,18 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     }
     for (const ZORVault *vault : qAsConst(unwritten))
         writtenFolders.removeAll(vault->GetFullPhysicalPath());
+    // The box of a refused save says what the drive said, whatever follows.
+    const auto addToFailure = [&firstFailure](const QString &line) {
+        QString text;
+        try {
+            std::rethrow_exception(firstFailure);
+        } catch (const ZORException &e) {
+            text = e.message();
+        }
+        firstFailure = std::make_exception_ptr(ZORException(text + QLatin1Char('\n') + line));
+    };
+    if (failedVault && !ZORFileWatcher::refusalText(failedError).isEmpty())
+        addToFailure(ZORFileWatcher::refusalText(failedError));
 
     // The tree as the drive holds it: what its index does not name is not
     // shown. Only where the drive's index stands for the vault: one that is
@@ -427,22 +439,10 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         if (vault->GetClassName() == QLatin1String("ZORVault") &&
             (vault->owesSave() || !vault->driveIndexStandsFor())) {
             vault->setOwesSave(true);
-            if (vault == failedVault) {
-                QString text;
-                try {
-                    std::rethrow_exception(firstFailure);
-                } catch (const ZORException &e) {
-                    text = e.message();
-                }
-                const QString reason = ZORFileWatcher::refusalText(failedError);
-                if (!reason.isEmpty())
-                    text += QLatin1Char('\n') + reason;
-                text += QLatin1Char('\n') +
-                        tr("The vault \"%1\" stays open as it is, and it is saved whole the next time the drive "
-                           "takes a save.")
-                            .arg(FormMirror::ownOrder(vault->GetDisplayName()));
-                firstFailure = std::make_exception_ptr(ZORException(text));
-            }
+            if (vault == failedVault)
+                addToFailure(tr("The vault \"%1\" stays open as it is, and it is saved whole the next time the "
+                                "drive takes a save.")
+                                 .arg(FormMirror::ownOrder(vault->GetDisplayName())));
             continue;
         }
         reread = true;

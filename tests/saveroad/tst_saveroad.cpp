@@ -732,7 +732,8 @@ private slots:
             dropOnDirView({QStringLiteral("Work/top.txt")}, QStringLiteral("Away"), true);
             texts = boxes.texts();
         }
-        QCOMPARE(texts, QStringList{QStringLiteral("Can not save Vault to file ") + away->getVaultIdxFileName()});
+        QCOMPARE(texts, QStringList{QStringLiteral("Can not save Vault to file ") + away->getVaultIdxFileName() +
+                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
         QVERIFY(at(QStringLiteral("Work/top.txt")));
         QVERIFY(!at(QStringLiteral("Away/top.txt")));
         QVERIFY(QFileInfo::exists(payload));
@@ -777,7 +778,8 @@ private slots:
         auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
         const QString movedTo = targetFails ? QStringLiteral("Work/top.txt") : QStringLiteral("Home/top.txt");
         if (targetFails)
-            QCOMPARE(texts.last(), QStringLiteral("Can not save Vault to file ") + home->getVaultIdxFileName());
+            QCOMPARE(texts.last(), QStringLiteral("Can not save Vault to file ") + home->getVaultIdxFileName() +
+                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG));
         QVERIFY(at(movedTo));
         QVERIFY(!at(targetFails ? QStringLiteral("Home/top.txt") : QStringLiteral("Work/top.txt")));
         QVERIFY(at(QStringLiteral("Work/z.txt")));

@@ -785,8 +785,10 @@ private slots:
             s.ui()->actionNew_Folder->trigger();
             QCOMPARE(driver.pending(), 0);
             const QString reason = how.startsWith("full") ? "The drive is full." : "The drive is write-protected.";
-            QCOMPARE(driver.texts().last(), drive == "indexStands" ? "Can not save Vault to file " + workIndex
-                                                                   : keptSaying(workIndex, reason, "Work"));
+            // The drive's reason either way.
+            QCOMPARE(driver.texts().last(), drive == "indexStands"
+                                                ? "Can not save Vault to file " + workIndex + "\n" + reason
+                                                : keptSaying(workIndex, reason, "Work"));
             // Nothing of the drive's "System Files" changed, no new file left.
             QCOMPARE(snapshot(s.systemFolder()), systemBefore);
         }
