@@ -344,8 +344,7 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
         bool listedIndex = false;
         for (const QString &other : qAsConst(listed))
             listedIndex = listedIndex || VaultIndexFiles::sameIndexFile(index, other);
-        if (listedIndex ||
-            (settleSeen(index, entry.index) && settleSeen(index + QStringLiteral(".bak"), entry.bak)))
+        if (listedIndex || (settleSeen(index, entry.index) && settleSeen(index + QStringLiteral(".bak"), entry.bak)))
             indexesGone.append(entry);
         else
             kept.append(entry);

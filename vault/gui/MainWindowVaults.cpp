@@ -408,8 +408,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
             ? VaultIndexFiles::sameFile(read, indexFile)
             : !DriveFile::isPresent(read) &&
                   VaultIndexFiles::sameFile(read + QStringLiteral(".bak"), indexFile + QStringLiteral(".bak"));
-    if ((root->getItem(name) && !besideNamesakes) || !sameRead || root->vaultOfIndexFile(indexFile) || root->vaultOfIndexFile(target) ||
-        targetTaken) {
+    if ((root->getItem(name) && !besideNamesakes) || !sameRead || root->vaultOfIndexFile(indexFile) ||
+        root->vaultOfIndexFile(target) || targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
         try {
