@@ -237,16 +237,22 @@ bool listedVaultsReadable(const ZORFileSystem *root, const QString &folder)
 }
 
 // The recorded payloads of a deleted vault in `folder` that are still
-// there and that nothing names go; true when none of them is left unnamed.
+// there and that no index names go; one an index names is that vault's.
+// True when none of them is left: false when one could not be removed, or
+// an index there does not read and may name it.
 bool settlePayloads(PayloadOwners &owners, const QString &folder, const QStringList &payloads)
 {
     bool settled = true;
     for (const QString &name : payloads) {
         const QString path = folder + QLatin1Char('/') + name;
         // Only a regular file under the name is the payload it named.
-        if (!DriveFile::isRegularFile(path) || owners.isNamed(path))
+        if (!DriveFile::isRegularFile(path))
             continue;
-        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        if (owners.isNamedByWhatRead(path))
+            continue;
+        if (owners.isNamed(path))
+            settled = false;
+        else if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
             settled = false;
     }
     return settled;
