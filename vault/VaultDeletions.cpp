@@ -168,6 +168,12 @@ State read(const QString &systemFolder, QList<Entry> &entries)
     return State::Read;
 }
 
+QByteArray lineOf(const Entry &entry)
+{
+    return encodedPath(entry.relative) + '\t' + entry.index + '\t' + entry.bak + '\t' +
+           entry.payloads.join(QLatin1Char(' ')).toLatin1() + '\n';
+}
+
 bool write(const QString &systemFolder, const QList<Entry> &entries)
 {
     const QString target = VaultDeletions::path(systemFolder);
@@ -175,16 +181,15 @@ bool write(const QString &systemFolder, const QList<Entry> &entries)
     text += '\n';
     for (const Entry &entry : entries) {
         // What an earlier version noted tells nothing to keep.
-        if (entry.pathOnly)
-            continue;
-        text += encodedPath(entry.relative) + '\t' + entry.index + '\t' + entry.bak + '\t' +
-                entry.payloads.join(QLatin1Char(' ')).toLatin1() + '\n';
+        if (!entry.pathOnly)
+            text += lineOf(entry);
     }
     if (text.size() == int(qstrlen(Header)) + 1)
         return ::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT;
     // The writer replaces a link at the name and never follows one on the way.
     DriveSaveFile file(target);
     file.setRoot(mountOf(systemFolder));
+    file.setMaxSize(MaxRecordBytes);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -281,9 +286,17 @@ bool VaultDeletions::record(const QString &systemFolder, const QString &index, c
     if (read(systemFolder, entries) == State::Unreadable)
         return false;
     // A vault deleted again at that path is the one whose files are there now.
-    for (int i = entries.size() - 1; i >= 0; --i)
+    qint64 size = qstrlen(Header) + 1;
+    for (int i = entries.size() - 1; i >= 0; --i) {
         if (entries.at(i).relative == entry.relative)
             entries.removeAt(i);
+        else
+            size += lineOf(entries.at(i)).size();
+    }
+    // Past what the reader takes, the payloads are left to the folder's own
+    // record of removals (PayloadRecord), which lists them too.
+    if (size + lineOf(entry).size() > MaxRecordBytes)
+        entry.payloads.clear();
     entries.append(entry);
     return write(systemFolder, entries);
 }
@@ -332,9 +345,14 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
         const QString index = QDir::cleanPath(mount + QLatin1Char('/') + entry.relative);
         const QString system = QFileInfo(index).path();
         const QString folder = QFileInfo(system).path();
-        if (DriveFile::isPresent(system) && !DriveFile::isRealFolder(mount, system)) {
+        // Its files are reached through real folders of the drive only; a
+        // folder that is gone holds nothing of it.
+        const QString leadsOff = DriveFile::isPresent(folder) && !DriveFile::isRealFolder(mount, folder)   ? folder
+                                 : DriveFile::isPresent(system) && !DriveFile::isRealFolder(mount, system) ? system
+                                                                                                           : QString();
+        if (!leadsOff.isEmpty()) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << system << "is not a real folder of the drive; the deleted vault's files there are left";
+                << leadsOff << "is not a real folder of the drive; the deleted vault's files there are left";
             kept.append(entry);
             continue;
         }

@@ -686,6 +686,9 @@ private slots:
                                         << QStringList() << true;
         QTest::newRow("linkedFolder") << now << "Linked/System Files/Gone-KILL0001.idx\t{outside}\t-\t" << true
                                       << QStringList() << true;
+        // A vault folder that is a link, without any "System Files" behind it.
+        QTest::newRow("linkedVaultFolder") << now << "Bare/System Files/Gone-KILL0001.idx\t-\t-\t{outsidePayload}"
+                                           << true << QStringList() << true;
     }
     void deletionRecordAtLogin()
     {
@@ -719,12 +722,16 @@ private slots:
             {"work", work},
             {"outsideDrive", mount + QStringLiteral("/../elsewhere") + goneName},
             {"outside", elsewhere.path() + goneName},
+            {"outsidePayload", elsewhere.path() + QStringLiteral("/bare/") + freshName()},
         };
         writeFixture(files.value("gone"), "a deleted vault's index");
         writeFixture(files.value("goneBak"), "what its save kept");
         writeFixture(files.value("free"), "its payload");
         writeFixture(files.value("outsideDrive"), "outside");
         writeFixture(files.value("outside"), "outside");
+        QVERIFY(QDir().mkpath(elsewhere.path() + QStringLiteral("/bare")));
+        writeFixture(files.value("outsidePayload"), "outside");
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/bare"), mount + QStringLiteral("/Bare")));
         QVERIFY(QFile::link(elsewhere.path(), mount + QStringLiteral("/Linked")));
         // A link to the deleted vault's index and a folder under an index name.
         const QString link = system + QStringLiteral("/Link-") + Serial + QStringLiteral(".idx");
@@ -736,10 +743,11 @@ private slots:
         // Payloads by their names, other files by what the record notes of them.
         QString line = entry;
         line.replace(QStringLiteral("{other}"), QString::fromLatin1(seenAs(files.value("free"))));
+        const QStringList payloads{"free", "named", "outsidePayload"};
         for (auto it = files.cbegin(); it != files.cend(); ++it)
-            line.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.key() == "free" || it.key() == "named"
-                                                                             ? QFileInfo(it.value()).fileName()
-                                                                             : QString::fromLatin1(seenAs(it.value())));
+            line.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'),
+                         payloads.contains(it.key()) ? QFileInfo(it.value()).fileName()
+                                                     : QString::fromLatin1(seenAs(it.value())));
         const QByteArray record = header + '\n' + line.toUtf8() + '\n';
         writeFixture(system + QStringLiteral("/vaults.pending"), record);
         QMap<QString, QByteArray> before;
