@@ -366,8 +366,10 @@ public:
     void newVault(ZOREncryptionTypes type);
     // Puts the vault of an index file (in `location`'s "System Files") into
     // the tree, loaded and re-stamped with the working drive's serial, and
-    // writes the drive's list of vaults. Tells the user in plain boxes.
-    void loadVaultIdxFile(const QString &location, const QString &indexFile);
+    // writes the drive's list of vaults. Tells the user in plain boxes. With
+    // `besideNamesakes` a listed vault of its name (another index file) does
+    // not stop it.
+    void loadVaultIdxFile(const QString &location, const QString &indexFile, bool besideNamesakes = false);
     // The login page, then every vault unloaded and every key forgotten.
     void unLoadVault();
     // The icon stored in the web-site icon cache (xmlIconsFile) for the host
@@ -746,7 +748,8 @@ private:
     // fails is taken out of the tree again. Returns what to tell the user
     // ("" when all went well). `fromBackup` gets the name the vault shows when
     // it was read from its ".bak" (its index missing or damaged), else "".
-    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup = nullptr);
+    QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup = nullptr,
+                              bool besideNamesakes = false);
     // Why a backup cannot hold both of two index files that need one name.
     QString indexClashText(const QString &first, const QString &second) const;
     // Why the index files of this drive at `location` that Locate does not

@@ -458,7 +458,7 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
     // list's save leaves the next login to remove what is left of it, its
     // ".bak" and the payloads of a vault alone in its folder too.
     for (const Deleted &vault : qAsConst(deleted))
-        VaultDeletions::record(vault.systemFolder, {vault.index});
+        VaultDeletions::record(vault.systemFolder, vault.index, vault.payloads);
     // Each on its own: the payloads of a vault written go whether or not
     // another index could be written. Those of a vault whose index was not
     // written stay: it names them again.

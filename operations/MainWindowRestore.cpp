@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -45,6 +46,13 @@ namespace
 {
 // The cloud vault's index goes by this name and the drive's serial.
 const char CloudIndexName[] = "CloudVault";
+
+// A file's bytes; empty when it does not read.
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString okCaption()
 {
@@ -554,36 +562,50 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     }
 
     // 4. The tree from the restored indexes. A listed vault kept outside the
-    // drive that the backup does not hold (its folder was away when the
-    // backup was made) is named, and stays in the list as it is: the restore
-    // never reached its folder, and its index there is its own.
-    QStringList restoredNames;
-    for (const QString &index : qAsConst(loadedIndexes))
-        restoredNames << getVaultName(index).toCaseFolded();
+    // drive is brought back only as the backup's copy of its very index file:
+    // a restored index of its index's file name that holds the bytes of its
+    // index, or of its ".bak", as they lie now. Any other, whatever name the
+    // restored vaults have, is named, and stays in the list as it is: the
+    // restore never reached its folder, and its index there is its own.
+    enum class Held { No, Itself, Namesake };
+    const auto heldByBackup = [&indexCopies](const QString &index) {
+        const QString name = QFileInfo(index).fileName();
+        for (const auto &copy : qAsConst(indexCopies)) {
+            if (QFileInfo(copy.second).fileName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            const QByteArray held = bytesOf(copy.first);
+            const bool itself =
+                !held.isEmpty() && (bytesOf(index) == held || bytesOf(index + QStringLiteral(".bak")) == held);
+            return itself ? Held::Itself : Held::Namesake;
+        }
+        return Held::No;
+    };
     struct LeftOut {
         QString name;
         QString folder;
         QString serial;
+        bool namesakeHeld = false;
+        QPointer<ZORItem> kept;
     };
     QList<LeftOut> leftOut;
     const QString ownArea = QFileInfo(vaultArea).canonicalFilePath();
     for (const ZORVault *vault : listedVaults()) {
         const QString folder = vault->GetFullPhysicalPath();
         if (vault->GetClassName() != QLatin1String("ZORVault") ||
-            restoredNames.contains(vault->GetName().toCaseFolded()) ||
             QDir::cleanPath(folder) == QDir::cleanPath(vaultArea) ||
             (!ownArea.isEmpty() && QFileInfo(folder).canonicalFilePath() == ownArea))
             continue;
-        leftOut.append({vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo()});
+        const Held held = heldByBackup(vault->getVaultIdxFileName());
+        if (held != Held::Itself)
+            leftOut.append({vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo(),
+                            held == Held::Namesake, nullptr});
     }
     ZORFileSystem *fileSystem = ZORFileSystem::getInstance();
     fileSystem->removeAll();
-    QStringList leftOutShown;
-    for (const LeftOut &vault : qAsConst(leftOut)) {
+    for (LeftOut &vault : leftOut) {
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
             << "not in the backup, kept in the list:" << vault.name << vault.folder;
-        const ZORVault *kept = fileSystem->addVault(vault.name, vault.folder, vault.serial);
-        leftOutShown << QLatin1Char('"') + FormMirror::ownOrder(kept->GetDisplayName()) + QLatin1Char('"');
+        vault.kept = fileSystem->addVault(vault.name, vault.folder, vault.serial);
     }
     // No view may keep rows of the vaults just emptied out.
     updateView(fileSystem);
@@ -598,7 +620,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                               loadedIndexes.size());
         for (int i = 0; i < loadedIndexes.size(); ++i) {
             progress.setValue(i);
-            loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + loadedIndexes.at(i));
+            // A vault kept in the list is another index file, whatever its name.
+            loadVaultIdxFile(vaultArea, driveSystem + QLatin1Char('/') + loadedIndexes.at(i), true);
         }
         progress.finish();
     }
@@ -616,11 +639,24 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         updateView(fileSystem);
     }
     work.reset();
-    if (!leftOutShown.isEmpty())
-        showWorkResult(QMessageBox::Warning,
-                       tr("The backup did not hold these vaults, because their folder could not be found when it was "
-                          "made. They stay in your list as they were:") +
-                           QLatin1Char('\n') + cappedLines(leftOutShown));
+    // Named as the list shows them now, beside the vaults restored.
+    QStringList notFound;
+    QStringList namesakes;
+    for (const LeftOut &vault : qAsConst(leftOut))
+        if (vault.kept)
+            (vault.namesakeHeld ? namesakes : notFound)
+                << QLatin1Char('"') + FormMirror::ownOrder(vault.kept->GetDisplayName()) + QLatin1Char('"');
+    QStringList told;
+    if (!notFound.isEmpty())
+        told << tr("The backup did not hold these vaults, because their folder could not be found when it was "
+                   "made. They stay in your list as they were:") +
+                    QLatin1Char('\n') + cappedLines(notFound);
+    if (!namesakes.isEmpty())
+        told << tr("The backup holds a vault of the same name, but not these vaults as they are now. They stay in "
+                   "your list as they were:") +
+                    QLatin1Char('\n') + cappedLines(namesakes);
+    if (!told.isEmpty())
+        showWorkResult(QMessageBox::Warning, told.join(QStringLiteral("\n\n")));
     on_actionLock_triggered();
     return true;
 }

@@ -133,6 +133,11 @@ int PayloadOwners::timesNamed(const QString &payloadPath)
     return named == 0 && m_unsettled.contains(vaultFolder) ? 1 : named;
 }
 
+bool PayloadOwners::isNamedByWhatRead(const QString &payloadPath)
+{
+    return folder(folderPart(payloadPath)).value(lastPart(payloadPath)) > 0;
+}
+
 QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
 {
     QStringList kept;

@@ -29,6 +29,9 @@ public:
     // payload name): in memory and in the index files read.
     int timesNamed(const QString &payloadPath);
     bool isNamed(const QString &payloadPath) { return timesNamed(payloadPath) > 0; }
+    // Whether a vault in memory or an index that read names it; isNamed()
+    // holds too for any payload of a folder with an index that does not read.
+    bool isNamedByWhatRead(const QString &payloadPath);
     // Removes those of `payloadPaths` no index names (unlinked, not wiped);
     // the ones kept are returned.
     QStringList removeUnnamed(const QStringList &payloadPaths);

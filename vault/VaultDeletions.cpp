@@ -1,5 +1,8 @@
 #include "VaultDeletions.h"
 
+#include "PayloadOwners.h"
+#include "UnnamedPayloads.h"
+#include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
 #include "platform/DriveFile.h"
@@ -7,10 +10,13 @@
 #include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -18,10 +24,14 @@
 
 namespace
 {
-const char Header[] = "tarnwell vault deletions 1";
-// Far above any list: a line of some hundred bytes for each vault.
-const qint64 MaxRecordBytes = 4 * 1024 * 1024;
+const char Header[] = "tarnwell vault deletions 2";
+// An earlier version's record: index paths alone.
+const char PathsOnlyHeader[] = "tarnwell vault deletions 1";
+// Far above any list: a line of some thousand bytes for each vault.
+const qint64 MaxRecordBytes = 16 * 1024 * 1024;
 const QString SystemFiles = QStringLiteral("System Files");
+// What the deletion saw of a file that was not there, or not a regular file.
+const QByteArray NoFile("-");
 
 // A path below a mount to a vault's index in its folder's "System Files":
 // no part empty, "." or "..", no line break.
@@ -37,6 +47,40 @@ bool isEntry(const QString &relative)
     return parts.size() >= 2 && parts.at(parts.size() - 2) == SystemFiles &&
            parts.last().endsWith(QLatin1String(".idx")) && parts.last().size() > 4;
 }
+
+bool isIdentity(const QByteArray &field)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:-|(?:0|[1-9][0-9]{0,18}):[0-9a-f]{64})$"));
+    return form.match(QString::fromLatin1(field)).hasMatch();
+}
+
+// The size and SHA-256 of the regular file at `path` (never through a link),
+// or NoFile.
+QByteArray identityOf(const QString &path)
+{
+    QFile file;
+    if (!DriveFile::openRead(file, path))
+        return NoFile;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint64 size = file.size();
+    if (!digest.addData(&file) || file.pos() != size)
+        return NoFile;
+    return QByteArray::number(size) + ':' + digest.result().toHex();
+}
+
+QString lastPart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+struct Entry {
+    QString relative;
+    QByteArray index = NoFile;
+    QByteArray bak = NoFile;
+    QStringList payloads;
+    // Written by an earlier version: nothing tells which files it saw.
+    bool pathOnly = false;
+};
 
 QString mountOf(const QString &systemFolder)
 {
@@ -54,9 +98,39 @@ QString relativeTo(const QString &mount, const QString &index)
     return isEntry(relative) ? relative : QString();
 }
 
+QByteArray encodedPath(const QString &relative)
+{
+    return QUrl::toPercentEncoding(relative, "/ ");
+}
+
+// One line of the record: the path (percent-encoded), the identities of the
+// index and its ".bak", and the payload names, separated by tabs.
+bool parseLine(const QByteArray &line, Entry &entry)
+{
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() != 4)
+        return false;
+    entry.relative = QUrl::fromPercentEncoding(fields.at(0));
+    entry.index = fields.at(1);
+    entry.bak = fields.at(2);
+    entry.payloads.clear();
+    if (!isEntry(entry.relative) || encodedPath(entry.relative) != fields.at(0) || !isIdentity(entry.index) ||
+        !isIdentity(entry.bak))
+        return false;
+    if (!fields.at(3).isEmpty()) {
+        for (const QByteArray &name : fields.at(3).split(' ')) {
+            const QString payload = QString::fromLatin1(name);
+            if (!UnnamedPayloads::isPayloadName(payload) || entry.payloads.contains(payload))
+                return false;
+            entry.payloads.append(payload);
+        }
+    }
+    return true;
+}
+
 enum class State { Missing, Read, Unreadable };
 
-State read(const QString &systemFolder, QStringList &entries)
+State read(const QString &systemFolder, QList<Entry> &entries)
 {
     entries.clear();
     const QString target = VaultDeletions::path(systemFolder);
@@ -71,36 +145,51 @@ State read(const QString &systemFolder, QStringList &entries)
     }
     const QByteArray text = file.read(MaxRecordBytes + 1);
     const QList<QByteArray> lines = text.split('\n');
-    if (text.size() != file.size() || lines.size() < 2 || lines.first() != Header || !lines.last().isEmpty()) {
+    const bool pathsOnly = lines.first() == PathsOnlyHeader;
+    bool whole = text.size() == file.size() && lines.size() >= 2 && (lines.first() == Header || pathsOnly) &&
+                 lines.last().isEmpty();
+    for (int i = 1; whole && i + 1 < lines.size(); ++i) {
+        Entry entry;
+        if (pathsOnly) {
+            entry.relative = QString::fromUtf8(lines.at(i));
+            entry.pathOnly = true;
+            whole = isEntry(entry.relative) && entry.relative.toUtf8() == lines.at(i);
+        } else {
+            whole = parseLine(lines.at(i), entry);
+        }
+        entries.append(entry);
+    }
+    if (!whole) {
+        entries.clear();
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "Record of vault deletions" << target << "damaged, left as it is";
         return State::Unreadable;
     }
-    for (int i = 1; i + 1 < lines.size(); ++i) {
-        const QString entry = QString::fromUtf8(lines.at(i));
-        if (!isEntry(entry) || entry.toUtf8() != lines.at(i)) {
-            entries.clear();
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Record of vault deletions" << target << "damaged, left as it is";
-            return State::Unreadable;
-        }
-        entries.append(entry);
-    }
     return State::Read;
 }
 
-bool write(const QString &systemFolder, const QStringList &entries)
+QByteArray lineOf(const Entry &entry)
+{
+    return encodedPath(entry.relative) + '\t' + entry.index + '\t' + entry.bak + '\t' +
+           entry.payloads.join(QLatin1Char(' ')).toLatin1() + '\n';
+}
+
+bool write(const QString &systemFolder, const QList<Entry> &entries)
 {
     const QString target = VaultDeletions::path(systemFolder);
-    if (entries.isEmpty())
-        return ::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT;
     QByteArray text(Header);
     text += '\n';
-    for (const QString &entry : entries)
-        text += entry.toUtf8() + '\n';
+    for (const Entry &entry : entries) {
+        // What an earlier version noted tells nothing to keep.
+        if (!entry.pathOnly)
+            text += lineOf(entry);
+    }
+    if (text.size() == int(qstrlen(Header)) + 1)
+        return ::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT;
     // The writer replaces a link at the name and never follows one on the way.
     DriveSaveFile file(target);
     file.setRoot(mountOf(systemFolder));
+    file.setMaxSize(MaxRecordBytes);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -119,6 +208,60 @@ bool removeName(const QString &path)
         return false;
     return ::unlink(name.constData()) == 0;
 }
+
+// The file the deletion saw at `path` (`seen`) is gone: removed now, or
+// replaced by another file, which is never touched. False when it is still
+// there.
+bool settleSeen(const QString &path, const QByteArray &seen)
+{
+    if (seen == NoFile || identityOf(path) != seen)
+        return true;
+    if (removeName(path))
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "File of a deleted vault not removed:" << path;
+    return false;
+}
+
+// Whether every listed vault kept in `folder` can tell which payloads it
+// names: loaded, or with its index or ".bak" there. One without may name any.
+bool listedVaultsReadable(const ZORFileSystem *root, const QString &folder)
+{
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (!vault || vault->isLoaded() || QDir::cleanPath(vault->GetFullPhysicalPath()) != folder)
+            continue;
+        const QString index = vault->getVaultIdxFileName();
+        if (!DriveFile::isPresent(index) && !DriveFile::isPresent(index + QStringLiteral(".bak"))) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault" << vault->GetName() << "has no index in" << folder << "- payloads of deleted vaults kept";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The recorded payloads of a deleted vault in `folder` that are still
+// there and that no index names go; one an index names is that vault's.
+// True when none of them is left: false when one could not be removed, or
+// an index there does not read and may name it.
+bool settlePayloads(PayloadOwners &owners, const QString &folder, const QStringList &payloads)
+{
+    bool settled = true;
+    for (const QString &name : payloads) {
+        const QString path = folder + QLatin1Char('/') + name;
+        // Only a regular file under the name is the payload it named.
+        if (!DriveFile::isRegularFile(path))
+            continue;
+        if (owners.isNamedByWhatRead(path))
+            continue;
+        if (owners.isNamed(path))
+            settled = false;
+        else if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            settled = false;
+    }
+    return settled;
+}
 } // namespace
 
 QString VaultDeletions::path(const QString &systemFolder)
@@ -126,23 +269,35 @@ QString VaultDeletions::path(const QString &systemFolder)
     return systemFolder + QStringLiteral("/vaults.pending");
 }
 
-bool VaultDeletions::record(const QString &systemFolder, const QStringList &indexes)
+bool VaultDeletions::record(const QString &systemFolder, const QString &index, const QStringList &payloads)
 {
-    const QString mount = mountOf(systemFolder);
-    QStringList more;
-    for (const QString &index : indexes) {
-        const QString relative = relativeTo(mount, index);
-        if (!relative.isEmpty() && !more.contains(relative))
-            more.append(relative);
-    }
-    if (more.isEmpty())
+    Entry entry;
+    entry.relative = relativeTo(mountOf(systemFolder), index);
+    if (entry.relative.isEmpty())
         return true;
-    QStringList entries;
+    entry.index = identityOf(index);
+    entry.bak = identityOf(index + QStringLiteral(".bak"));
+    for (const QString &payload : payloads) {
+        const QString name = lastPart(payload);
+        if (UnnamedPayloads::isPayloadName(name) && !entry.payloads.contains(name))
+            entry.payloads.append(name);
+    }
+    QList<Entry> entries;
     if (read(systemFolder, entries) == State::Unreadable)
         return false;
-    for (const QString &entry : qAsConst(more))
-        if (!entries.contains(entry))
-            entries.append(entry);
+    // A vault deleted again at that path is the one whose files are there now.
+    qint64 size = qstrlen(Header) + 1;
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        if (entries.at(i).relative == entry.relative)
+            entries.removeAt(i);
+        else
+            size += lineOf(entries.at(i)).size();
+    }
+    // Past what the reader takes, the payloads are left to the folder's own
+    // record of removals (PayloadRecord), which lists them too.
+    if (size + lineOf(entry).size() > MaxRecordBytes)
+        entry.payloads.clear();
+    entries.append(entry);
     return write(systemFolder, entries);
 }
 
@@ -152,61 +307,84 @@ void VaultDeletions::done(const QString &systemFolder, const QStringList &indexe
     QSet<QString> settled;
     for (const QString &index : indexes)
         settled.insert(relativeTo(mount, index));
-    QStringList entries;
+    QList<Entry> entries;
     if (settled.isEmpty() || read(systemFolder, entries) != State::Read)
         return;
-    QStringList kept;
-    for (const QString &entry : qAsConst(entries))
-        if (!settled.contains(entry))
+    QList<Entry> kept;
+    for (const Entry &entry : qAsConst(entries))
+        if (!settled.contains(entry.relative))
             kept.append(entry);
     if (kept.size() != entries.size())
         write(systemFolder, kept);
 }
 
-QList<QPair<QString, QString>> VaultDeletions::finish(const QString &systemFolder)
+QStringList VaultDeletions::finish(const QString &systemFolder)
 {
-    QList<QPair<QString, QString>> left;
-    QStringList entries;
+    QStringList folders;
+    QList<Entry> entries;
     if (systemFolder.isEmpty() || read(systemFolder, entries) != State::Read)
-        return left;
+        return folders;
     const QString mount = mountOf(systemFolder);
     const ZORFileSystem *root = ZORFileSystem::getInstance();
     // An absence read from a list that did not read proves nothing.
     if (mount.isEmpty() || !root->holdsList(systemFolder + QStringLiteral("/filesys.zor"))) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "Vault deletions of" << systemFolder << "left for a login that reads the list of vaults";
-        return left;
+        return folders;
     }
-    QSet<QString> listed;
+    QStringList listed;
     for (int i = 0; i < root->getItemCount(); ++i)
         if (const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
-            listed.insert(QDir::cleanPath(vault->getVaultIdxFileName()));
+            listed.append(vault->getVaultIdxFileName());
 
-    QStringList settled;
-    for (const QString &entry : qAsConst(entries)) {
-        const QString index = QDir::cleanPath(mount + QLatin1Char('/') + entry);
-        // Saved no more: the deletion never reached the list, and the vault is whole.
-        if (listed.contains(index)) {
-            settled.append(index);
-            continue;
-        }
+    // First the indexes and ".bak" files, then the payloads, which an index
+    // just removed named no more.
+    QList<Entry> kept;
+    QList<Entry> indexesGone;
+    for (const Entry &entry : qAsConst(entries)) {
+        const QString index = QDir::cleanPath(mount + QLatin1Char('/') + entry.relative);
         const QString system = QFileInfo(index).path();
         const QString folder = QFileInfo(system).path();
-        if (DriveFile::isPresent(system) && !DriveFile::isRealFolder(mount, system)) {
+        // Its files are reached through real folders of the drive only; a
+        // folder that is gone holds nothing of it.
+        const QString leadsOff = DriveFile::isPresent(folder) && !DriveFile::isRealFolder(mount, folder)   ? folder
+                                 : DriveFile::isPresent(system) && !DriveFile::isRealFolder(mount, system) ? system
+                                                                                                           : QString();
+        if (!leadsOff.isEmpty()) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << system << "is not a real folder of the drive; the deleted vault's files there are left";
+                << leadsOff << "is not a real folder of the drive; the deleted vault's files there are left";
+            kept.append(entry);
             continue;
         }
-        const bool gone = removeName(index) && removeName(index + QStringLiteral(".bak"));
-        if (!gone) {
+        if (!folders.contains(folder))
+            folders.append(folder);
+        if (entry.pathOnly) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Index of a deleted vault not removed:" << index;
+                << "An earlier version's record does not tell which file it saw; left as it is:" << index;
             continue;
         }
-        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Finished the deletion of the vault of" << index;
-        left.append({index, folder});
+        // An index a listed vault has is that vault's, whoever wrote it: the
+        // deletion never reached the list, or another vault came since.
+        bool listedIndex = false;
+        for (const QString &other : qAsConst(listed))
+            listedIndex = listedIndex || VaultIndexFiles::sameIndexFile(index, other);
+        if (listedIndex || (settleSeen(index, entry.index) && settleSeen(index + QStringLiteral(".bak"), entry.bak)))
+            indexesGone.append(entry);
+        else
+            kept.append(entry);
     }
-    done(systemFolder, settled);
-    return left;
+    PayloadOwners owners;
+    for (const Entry &entry : qAsConst(indexesGone)) {
+        const QString index = QDir::cleanPath(mount + QLatin1Char('/') + entry.relative);
+        const QString folder = QFileInfo(QFileInfo(index).path()).path();
+        if (entry.payloads.isEmpty() ||
+            (listedVaultsReadable(root, folder) && settlePayloads(owners, folder, entry.payloads)))
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Finished the deletion of the vault of" << index;
+        else
+            kept.append(entry);
+    }
+    if (kept.size() != entries.size())
+        write(systemFolder, kept);
+    return folders;
 }

@@ -188,6 +188,17 @@ ZORVault *ZORFileSystem::addVault(const QString &name, const QString &physicalPa
     return vault;
 }
 
+ZORVault *ZORFileSystem::addVaultBesideNamesakes(const QString &name, const QString &physicalPath,
+                                                 const QString &serial)
+{
+    auto vault = std::make_unique<ZORVault>(this, name, physicalPath, serial);
+    addItem(vault.get());
+    ZORVault *added = vault.release();
+    added->setLoaded(true);
+    solveDuplicateVaultName();
+    return added;
+}
+
 ZORCloudVault *ZORFileSystem::addCloudVault(const QString &name, const QString &physicalPath, const QString &serial)
 {
     ZORCloudVault *vault = ZORItemContainer::addCloudVault(name, physicalPath, serial);

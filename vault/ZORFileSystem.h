@@ -38,6 +38,9 @@ public:
     // the list never waits for the next login to show them apart.
     ZORVault *addVault(const QString &name, const QString &physicalPath, const QString &serial) override;
     ZORCloudVault *addCloudVault(const QString &name, const QString &physicalPath, const QString &serial) override;
+    // addVault() beside listed vaults of that name (each its own index file),
+    // as a list read from the drive may hold them.
+    ZORVault *addVaultBesideNamesakes(const QString &name, const QString &physicalPath, const QString &serial);
     // All three throw: the root holds vaults only.
     ZORFolder *addFolder(const QString &name) override;
     ZORFile *addFile(const QString &sourcePath) override;

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -150,6 +151,39 @@ bool damageName(const QString &index, const QString &name)
     FileCipher::encryptFile256(plain, index, key.constData());
     const QStringList named = ZORVault::payloadsOfIndexFile(index);
     return !named.contains(name) && named.size() == 2;
+}
+
+// What the record of vault deletions notes of a file: its size and SHA-256.
+QByteArray seenAs(const QString &path)
+{
+    const QByteArray bytes = readAll(path);
+    return QByteArray::number(bytes.size()) + ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Writes the AES-256 index of the vault `name` in `area` naming one file item
+// for each of `payloads`.
+void writeIndexNaming(const QString &area, const QString &name, const QStringList &payloads)
+{
+    ZORVault vault(nullptr, name, area, Serial);
+    vault.setVaultType(ZOREncryptionAES256);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < payloads.size(); ++i)
+        vault.addFile()->applyRecord(1, 1, QStringLiteral("file%1.txt").arg(i), payloads.at(i), Serial, now, now);
+    vault.save();
+    vault.removeAll();
+}
+
+// Selects the top-level row of `shown` in the vault pane.
+void selectVault(MainWindow *w, const ZORItem *shown)
+{
+    w->updateView(ZORFileSystem::getInstance());
+    w->form()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemModel *model = w->form()->treeView->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (ZORFileSystemModel::itemOf(model->index(row, 0)) == shown)
+            w->form()->treeView->selectionModel()->setCurrentIndex(
+                model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w->form()->treeView->setFocus();
 }
 } // namespace
 
@@ -531,44 +565,194 @@ private slots:
         }
     }
 
-    // What the record of vault deletions names is removed only on proof: an
-    // index a listed vault has stays and its entry goes; while the list of
-    // vaults was not read, an entry that leaves the drive or is no index in a
-    // "System Files", and one whose folder is a link, nothing is removed and
-    // the record stays.
+    // A deletion of "Home" killed before its index went leaves its record;
+    // at the next login the sweep of the folder refuses (Work's index names
+    // a payload the folder lacks), yet Home's index, ".bak" and payload go
+    // and so does the record. A new vault "Home" made at that path, with a
+    // file, taken off the list with File > Remove Vault: after Lock and the
+    // next login its files are whole and its folder offers it again.
+    void killedDeleteThenNamesake()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {QStringLiteral("Docs")}, 2},
+                          {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
+        const QString system = PreparedDrive::systemFolder(mount);
+        const QString index = system + QStringLiteral("/Home-") + Serial + QStringLiteral(".idx");
+        const QString workIndex = system + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx");
+        const QString record = system + QStringLiteral("/vaults.pending");
+        QTemporaryDir target;
+        const QByteArray out =
+            runKilledChild("takeOutChild", TakeOutChildVariable, target.path() + QStringLiteral("|delete|index"));
+        const QString payload =
+            QRegularExpression(QStringLiteral("payload: ([^\n]*)\n")).match(QString::fromUtf8(out)).captured(1);
+        QVERIFY2(!payload.isEmpty(), out.constData());
+        QVERIFY(DriveFile::isPresent(index));
+        QVERIFY(DriveFile::isPresent(record));
+        // Work names a payload the folder lacks: the sweep of the folder refuses.
+        writeIndexNaming(area, QStringLiteral("Work"), {freshName()});
+
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        auto w = std::make_unique<MainWindow>();
+        logInOn(w.get(), mount, options.password);
+        QVERIFY(!w->isScreenLocked());
+        QVERIFY(!DriveFile::isPresent(index));
+        QVERIFY(!DriveFile::isPresent(index + QStringLiteral(".bak")));
+        QVERIFY(!QFileInfo::exists(area + QLatin1Char('/') + payload));
+        QVERIFY(!DriveFile::isPresent(record));
+
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *home = root->addVault(QStringLiteral("Home"), area, Serial);
+        home->setVaultType(ZOREncryptionAES128);
+        QTemporaryDir scratch;
+        addVaultFile(home, QStringLiteral("a.txt"), "first", scratch.path());
+        home->save();
+        addVaultFile(home, QStringLiteral("b.txt"), "second", scratch.path());
+        home->save();
+        w->onFileSystemChanged(root);
+        QVERIFY(DriveFile::isRegularFile(index + QStringLiteral(".bak")));
+        const QStringList homePayloads = namedBy(index);
+        QMap<QString, QByteArray> homeFiles;
+        for (const QString &path : QStringList{index, index + QStringLiteral(".bak")} + homePayloads)
+            homeFiles.insert(path, readAll(path.startsWith(QLatin1Char('/')) ? path : area + QLatin1Char('/') + path));
+
+        w->resize(1200, 800);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        {
+            ModalDriver driver;
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+            selectVault(w.get(), home);
+            QVERIFY(MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionRemove_Vault));
+            QCOMPARE(driver.pending(), 0);
+        }
+        QVERIFY(!vault(QStringLiteral("Home")));
+        w->form()->actionLock->trigger();
+        QVERIFY(w->isScreenLocked());
+        login(w.get(), options.password);
+        QVERIFY(!w->isScreenLocked());
+
+        for (auto it = homeFiles.cbegin(); it != homeFiles.cend(); ++it)
+            QCOMPARE(readAll(it.key().startsWith(QLatin1Char('/')) ? it.key() : area + QLatin1Char('/') + it.key()),
+                     it.value());
+        // Add Existing Vault offers it from the drive's folder.
+        QCOMPARE(w->getVaultIndexFile(mount, Serial), index);
+    }
+
+    // A record of vault deletions removes only the very files it saw: an
+    // index and ".bak" with the bytes it noted, no listed vault's, and a
+    // payload it listed that no index names. An index written again at that
+    // path, a link, a folder, a name in other letter case, an entry of an
+    // earlier version or one written by hand remove nothing; while the list
+    // of vaults was not read, and where a folder leads off the drive, the
+    // record stays as it is.
     void deletionRecordAtLogin_data()
     {
+        QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("listRead");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<bool>("recordStays");
+        const QByteArray now("tarnwell vault deletions 2");
+        const QByteArray earlier("tarnwell vault deletions 1");
+        const QString gone = QStringLiteral("VennoxVeltrane Vault/System Files/Gone-KILL0001.idx");
         // One process per row (see CMakeLists.txt).
-        QTest::newRow("listedVault") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << true;
-        QTest::newRow("listNotRead") << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx" << false;
-        QTest::newRow("leavesTheDrive") << "../elsewhere/System Files/Gone-KILL0001.idx" << true;
-        QTest::newRow("noIndex") << "VennoxVeltrane Vault/System Files/filesys.zor" << true;
-        QTest::newRow("linkedFolder") << "Linked/System Files/Gone-KILL0001.idx" << true;
+        QTest::newRow("seenFiles") << now << gone + "\t{gone}\t{goneBak}\t{free} {named}" << true
+                                   << QStringList{"gone", "goneBak", "free"} << false;
+        QTest::newRow("writtenAgain") << now << gone + "\t{other}\t{other}\t" << true << QStringList() << false;
+        QTest::newRow("listedVault") << now << "VennoxVeltrane Vault/System Files/Work-KILL0001.idx\t{work}\t-\t{named}"
+                                     << true << QStringList() << false;
+        QTest::newRow("listNotRead") << now << gone + "\t{gone}\t{goneBak}\t{free}" << false << QStringList() << true;
+        QTest::newRow("link") << now << "VennoxVeltrane Vault/System Files/Link-KILL0001.idx\t{gone}\t-\t" << true
+                              << QStringList() << false;
+        QTest::newRow("folder") << now << "VennoxVeltrane Vault/System Files/Dir-KILL0001.idx\t{gone}\t-\t" << true
+                                << QStringList() << false;
+        QTest::newRow("caseChanged") << now << "VennoxVeltrane Vault/System Files/gone-KILL0001.idx\t{gone}\t-\t"
+                                     << true << QStringList() << false;
+        QTest::newRow("dotDot") << now
+                                << "VennoxVeltrane Vault/../VennoxVeltrane Vault/System Files/Gone-KILL0001.idx"
+                                   "\t{gone}\t-\t"
+                                << true << QStringList() << true;
+        QTest::newRow("byHand") << now << gone << true << QStringList() << true;
+        QTest::newRow("noIndex") << now << "VennoxVeltrane Vault/System Files/filesys.zor\t{gone}\t-\t" << true
+                                 << QStringList() << true;
+        QTest::newRow("earlierVersion") << earlier << gone << true << QStringList() << false;
+        QTest::newRow("leavesTheDrive") << earlier << "../elsewhere/System Files/Gone-KILL0001.idx" << true
+                                        << QStringList() << true;
+        QTest::newRow("linkedFolder") << now << "Linked/System Files/Gone-KILL0001.idx\t{outside}\t-\t" << true
+                                      << QStringList() << true;
+        // A vault folder that is a link, without any "System Files" behind it.
+        QTest::newRow("linkedVaultFolder") << now << "Bare/System Files/Gone-KILL0001.idx\t-\t-\t{outsidePayload}"
+                                           << true << QStringList() << true;
     }
     void deletionRecordAtLogin()
     {
+        QFETCH(QByteArray, header);
         QFETCH(QString, entry);
         QFETCH(bool, listRead);
+        QFETCH(QStringList, removed);
+        QFETCH(bool, recordStays);
         StartUpEnvironment env;
         SimulatedDrives drives;
         PreparedDrive::Options options;
         options.vaults = {{QStringLiteral("Home"), {}, 2}, {QStringLiteral("Work"), {}, 2}};
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         const QString mount = drives.mountPath(Serial);
+        const QString area = mount + QStringLiteral("/VennoxVeltrane Vault");
         const QString system = PreparedDrive::systemFolder(mount);
         QTemporaryDir elsewhere;
-        const QString gone = QStringLiteral("/System Files/Gone-") + Serial + QStringLiteral(".idx");
+        const QString goneName = QStringLiteral("/System Files/Gone-") + Serial + QStringLiteral(".idx");
         QVERIFY(QDir().mkpath(mount + QStringLiteral("/../elsewhere/System Files")));
         QVERIFY(QDir().mkpath(elsewhere.path() + QStringLiteral("/System Files")));
-        writeFixture(mount + QStringLiteral("/../elsewhere") + gone, "outside");
-        writeFixture(elsewhere.path() + gone, "outside");
-        QVERIFY(QFile::link(elsewhere.path(), mount + QStringLiteral("/Linked")));
-        const QByteArray record = "tarnwell vault deletions 1\n" + entry.toUtf8() + '\n';
-        writeFixture(system + QStringLiteral("/vaults.pending"), record);
         const QString work = system + QStringLiteral("/Work-") + Serial + QStringLiteral(".idx");
-        const QByteArray workIndex = readAll(work);
+        const QString named = freshName();
+        writeFixture(area + QLatin1Char('/') + named, "Work's payload");
+        writeIndexNaming(area, QStringLiteral("Work"), {named});
+        // Every file a record might reach, by what the rows call it.
+        const QMap<QString, QString> files{
+            {"gone", area + goneName},
+            {"goneBak", area + goneName + QStringLiteral(".bak")},
+            {"free", area + QLatin1Char('/') + freshName()},
+            {"named", area + QLatin1Char('/') + named},
+            {"work", work},
+            {"outsideDrive", mount + QStringLiteral("/../elsewhere") + goneName},
+            {"outside", elsewhere.path() + goneName},
+            {"outsidePayload", elsewhere.path() + QStringLiteral("/bare/") + freshName()},
+        };
+        writeFixture(files.value("gone"), "a deleted vault's index");
+        writeFixture(files.value("goneBak"), "what its save kept");
+        writeFixture(files.value("free"), "its payload");
+        writeFixture(files.value("outsideDrive"), "outside");
+        writeFixture(files.value("outside"), "outside");
+        QVERIFY(QDir().mkpath(elsewhere.path() + QStringLiteral("/bare")));
+        writeFixture(files.value("outsidePayload"), "outside");
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/bare"), mount + QStringLiteral("/Bare")));
+        QVERIFY(QFile::link(elsewhere.path(), mount + QStringLiteral("/Linked")));
+        // A link to the deleted vault's index and a folder under an index name.
+        const QString link = system + QStringLiteral("/Link-") + Serial + QStringLiteral(".idx");
+        const QString folder = system + QStringLiteral("/Dir-") + Serial + QStringLiteral(".idx");
+        if (entry.contains(QStringLiteral("/Link-")))
+            QVERIFY(QFile::link(files.value("gone"), link));
+        if (entry.contains(QStringLiteral("/Dir-")))
+            QVERIFY(QDir().mkpath(folder));
+        // Payloads by their names, other files by what the record notes of them.
+        QString line = entry;
+        line.replace(QStringLiteral("{other}"), QString::fromLatin1(seenAs(files.value("free"))));
+        const QStringList payloads{"free", "named", "outsidePayload"};
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            line.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'),
+                         payloads.contains(it.key()) ? QFileInfo(it.value()).fileName()
+                                                     : QString::fromLatin1(seenAs(it.value())));
+        const QByteArray record = header + '\n' + line.toUtf8() + '\n';
+        writeFixture(system + QStringLiteral("/vaults.pending"), record);
+        QMap<QString, QByteArray> before;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            before.insert(it.key(), readAll(it.value()));
 
         // A list that does not read: the start says so, and the root is empty.
         if (!listRead)
@@ -586,14 +770,19 @@ private slots:
             QVERIFY(!w->isScreenLocked());
             QCOMPARE(driver.seen().size(), listRead ? 0 : 1);
         }
-        QCOMPARE(readAll(mount + QStringLiteral("/../elsewhere") + gone), QByteArray("outside"));
-        QCOMPARE(readAll(elsewhere.path() + gone), QByteArray("outside"));
-        QCOMPARE(readAll(work), workIndex);
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (removed.contains(it.key()))
+                QVERIFY2(!DriveFile::isPresent(it.value()), qPrintable(it.key()));
+            else
+                QVERIFY2(readAll(it.value()) == before.value(it.key()), qPrintable(it.key()));
+        }
+        QCOMPARE(QFileInfo(link).isSymLink(), entry.contains(QStringLiteral("/Link-")));
+        QCOMPARE(QFileInfo(folder).isDir(), entry.contains(QStringLiteral("/Dir-")));
         QVERIFY(DriveFile::isPresent(system + QStringLiteral("/filesys.zor")));
-        if (entry.contains(QLatin1String("Work")) && listRead)
-            QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/vaults.pending")));
-        else
+        if (recordStays)
             QCOMPARE(readAll(system + QStringLiteral("/vaults.pending")), record);
+        else
+            QVERIFY(!DriveFile::isPresent(system + QStringLiteral("/vaults.pending")));
     }
 
     // Run by killedTakeOut: logs in, puts d.txt into "Home/Docs", then drags

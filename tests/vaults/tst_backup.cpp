@@ -930,31 +930,50 @@ private slots:
 
     // Tools > Restore Data of a backup made while a listed vault's folder was
     // away (its disk not attached): the restore names that vault at its end
-    // and keeps it in the list, whether its folder is still away or back.
+    // and keeps it in the list, whether its folder is still away or back, and
+    // when the backup holds the drive's own vault of its name.
     void restoreLeavesOutAway_data()
     {
         QTest::addColumn<bool>("backAgain");
-        QTest::newRow("stillAway") << false;
-        QTest::newRow("backAgain") << true;
+        QTest::addColumn<QString>("awayName");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("listed");
+        const QString notHeld = "The backup did not hold these vaults, because their folder could not be found when "
+                                "it was made. They stay in your list as they were:\n";
+        const QString namesake = "The backup holds a vault of the same name, but not these vaults as they are now. "
+                                 "They stay in your list as they were:\n";
+        QTest::newRow("stillAway") << false << "Away" << notHeld + "\"Away\""
+                                   << QStringList{"Away", "USB Flash Drive", "Work"};
+        QTest::newRow("backAgain") << true << "Away" << notHeld + "\"Away\""
+                                   << QStringList{"Away", "USB Flash Drive", "Work"};
+        QTest::newRow("namesakeOnDrive") << false << "Work" << namesake + "\"Work [1]\""
+                                         << QStringList{"USB Flash Drive", "Work [1]", "Work [2]"};
     }
     void restoreLeavesOutAway()
     {
         QFETCH(bool, backAgain);
+        QFETCH(QString, awayName);
+        QFETCH(QString, told);
+        QFETCH(QStringList, listed);
         VaultSession s;
         s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
         QVERIFY(s.shownLoggedIn());
         QTemporaryDir away;
         const QString disk = away.path() + "/disk";
         QVERIFY(QDir().mkpath(disk + "/System Files"));
-        ZORVault *vault = ZORFileSystem::getInstance()->addVault("Away", disk, s.serial);
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *vault = root->addVault("fixture-in-making", disk, s.serial);
+        vault->SetName(awayName);
         vault->setVaultType(ZOREncryptionAES256);
         vault->save();
-        s.w->onFileSystemChanged(ZORFileSystem::getInstance());
+        root->solveDuplicateVaultName();
+        s.w->onFileSystemChanged(root);
         const QString awayIndex = vault->getVaultIdxFileName();
+        const QString awayShown = vault->GetDisplayName();
         const QByteArray awayBytes = bytes(awayIndex);
         QVERIFY(QDir().rename(disk, away.path() + "/aside"));
         const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
-        QCOMPARE(backUpFromMenu(s, false), done(backup) + "\n\n" + NotHere + "\n\"Away\"");
+        QCOMPARE(backUpFromMenu(s, false), done(backup) + "\n\n" + NotHere + "\n\"" + awayShown + "\"");
         if (backAgain)
             QVERIFY(QDir().rename(away.path() + "/aside", disk));
 
@@ -970,12 +989,10 @@ private slots:
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.unexpectedCount(), 0);
-            QCOMPARE(driver.texts().last(),
-                     QString("The backup did not hold these vaults, because their folder could not be found when it "
-                             "was made. They stay in your list as they were:\n\"Away\""));
+            QCOMPARE(driver.texts().last(), told);
         }
         QVERIFY(s.w->isScreenLocked());
-        QVERIFY(listsVault(s.fileSystemIndex(), "Away"));
+        QVERIFY(listsVault(s.fileSystemIndex(), awayName));
         {
             // A folder still away is told at the login, as before the restore.
             ModalDriver login;
@@ -985,7 +1002,14 @@ private slots:
             QCOMPARE(login.pending(), 0);
         }
         QVERIFY(!s.w->isScreenLocked());
-        QCOMPARE(topLevelNames(), QStringList({"Away", "USB Flash Drive", "Work"}));
+        QCOMPARE(topLevelNames(), listed);
+        // Kept by its index file: the drive's namesake is another vault.
+        const ZORVault *kept = nullptr;
+        for (int i = 0; i < root->getItemCount(); ++i)
+            if (const auto *v = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
+                if (v->getVaultIdxFileName() == awayIndex)
+                    kept = v;
+        QVERIFY(kept);
         if (backAgain)
             QCOMPARE(bytes(awayIndex), awayBytes);
     }

@@ -27,10 +27,7 @@ void MainWindow::finishVaultDeletions(const QString &systemFolder)
         LongWork::whenIdle(this, [this, systemFolder] { finishVaultDeletions(systemFolder); });
         return;
     }
-    // A folder whose sweep could not settle keeps its entry for the next login.
-    QStringList settled;
-    for (const auto &left : VaultDeletions::finish(systemFolder))
-        if (UnnamedPayloads::sweep(left.second) >= 0)
-            settled.append(left.first);
-    VaultDeletions::done(systemFolder, settled);
+    // The record settles its own vaults' files; the rest of each folder is the sweep's.
+    for (const QString &folder : VaultDeletions::finish(systemFolder))
+        UnnamedPayloads::sweep(folder);
 }

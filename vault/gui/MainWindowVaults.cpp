@@ -384,7 +384,8 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
 }
 
-QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup)
+QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup,
+                                      bool besideNamesakes)
 {
     bool readFromBackup = false;
     ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -407,12 +408,13 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
             ? VaultIndexFiles::sameFile(read, indexFile)
             : !DriveFile::isPresent(read) &&
                   VaultIndexFiles::sameFile(read + QStringLiteral(".bak"), indexFile + QStringLiteral(".bak"));
-    if (root->getItem(name) || !sameRead || root->vaultOfIndexFile(indexFile) || root->vaultOfIndexFile(target) ||
-        targetTaken) {
+    if ((root->getItem(name) && !besideNamesakes) || !sameRead || root->vaultOfIndexFile(indexFile) ||
+        root->vaultOfIndexFile(target) || targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
         try {
-            vault = root->addVault(name, vaultFolder, serial);
+            vault = besideNamesakes ? root->addVaultBesideNamesakes(name, vaultFolder, serial)
+                                    : root->addVault(name, vaultFolder, serial);
             iconVaultDir(vaultFolder);
             vault->load();
             readFromBackup = vault->loadedFromBackup();
@@ -460,7 +462,7 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     return failure;
 }
 
-void MainWindow::loadVaultIdxFile(const QString &location, const QString &indexFile)
+void MainWindow::loadVaultIdxFile(const QString &location, const QString &indexFile, bool besideNamesakes)
 {
     const auto warn = [this](const QString &text) {
         // A plain box, which the lock leaves alone.
@@ -481,7 +483,7 @@ void MainWindow::loadVaultIdxFile(const QString &location, const QString &indexF
     }
     if (!ZORFileSystem::getInstance()->canAddVault())
         return;
-    const QString failure = addVaultFromIndex(location, indexFile);
+    const QString failure = addVaultFromIndex(location, indexFile, nullptr, besideNamesakes);
     if (!failure.isEmpty())
         warn(failure);
 }
