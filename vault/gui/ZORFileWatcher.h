@@ -45,6 +45,10 @@ public:
     // that tells a later run what the copy belongs to; it goes with the copy.
     // The copy as it is now is what the item holds.
     void addFile(const QString &path, ZORFile *file, const QString &note = QString());
+    // A copy kept at an ending with its note, still there: watched from now
+    // on as an open document, so each save goes back as it comes. `note`
+    // says what its item last took of it; an edit since goes back once quiet.
+    void adopt(const QString &path, ZORFile *file, const QString &note);
     // The watched copies of `file`.
     QStringList copiesOf(const ZORFile *file) const;
     // Writes an edit of the copy that has not gone back yet, without a box.
