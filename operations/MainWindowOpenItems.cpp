@@ -559,8 +559,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Each of `saved` in the copy's folder becomes a new item beside the
     // item, under its own name, or the recovered form where that is taken.
     // All or none: false, and the folder kept whole, when one cannot.
-    const auto takeSavedBeside = [&](const QString &copyFolder, const QStringList &saved,
-                                     const WorkingCopyNote &note, ZORVault *vault, const QString &item) {
+    const auto takeSavedBeside = [&](const QString &copyFolder, const QStringList &saved, const WorkingCopyNote &note,
+                                     ZORVault *vault, const QString &item) {
         ZORItemContainer *container = nullptr;
         fileAtNotedPath(note, vault, &container);
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
@@ -568,7 +568,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         try {
             for (const QString &name : saved) {
                 const QString source = copyFolder + QLatin1Char('/') + name;
-                Written done{container, copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
+                Written done{container,     copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
                              Beside::Saved, source};
                 QString itemName = name;
                 QString from = source;
@@ -609,8 +609,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             for (const QString &name : QDir(copyFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
                 if (CopyCompanions::isOwnTemporary(name))
                     FileUtils::remove(copyFolder + QLatin1Char('/') + name, false);
-            logCopy(ZORLogger::Warning,
-                    QStringLiteral("files saved beside a working copy of %1 not taken in (%2); kept").arg(item, reason));
+            logCopy(
+                ZORLogger::Warning,
+                QStringLiteral("files saved beside a working copy of %1 not taken in (%2); kept").arg(item, reason));
             kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
             return false;
         }
@@ -665,8 +666,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     }
     if (!firstLook.isEmpty())
         QThread::msleep(ZORFileWatcher::SettleMs);
-    const QSet<QString> writing =
-        asked.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(asked);
+    const QSet<QString> writing = asked.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(asked);
     const auto held = [&writing](const QStringList &paths) {
         return std::any_of(paths.cbegin(), paths.cend(), [&writing](const QString &p) { return writing.contains(p); });
     };
@@ -722,8 +722,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // the folder goes before the index naming it is saved.
         const QStringList saved = CopyCompanions::savedBeside(copyFolder, note.copyName);
         if (!saved.isEmpty() && !vault) {
-            logCopy(ZORLogger::Warning, QStringLiteral("files saved beside a left working copy kept: %1 is not open")
-                                            .arg(item));
+            logCopy(ZORLogger::Warning,
+                    QStringLiteral("files saved beside a left working copy kept: %1 is not open").arg(item));
             kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
             continue;
         }

@@ -42,8 +42,7 @@ bool isOfficeOwner(const QString &copyName, const QString &name)
 }
 
 // Entries directly in `folder`, with their kind as lstat gives it.
-template<typename Take>
-void eachEntry(const QString &folder, Take take)
+template <typename Take> void eachEntry(const QString &folder, Take take)
 {
     const QByteArray path = QFile::encodeName(folder);
     DIR *dir = ::opendir(path.constData());
@@ -69,12 +68,12 @@ bool CopyCompanions::isCompanion(const QString &copyName, const QString &name)
     if (isVimSwap(copyName, name) || isVimWriteTest(name) || isOfficeOwner(copyName, name))
         return true;
     const QString exact[] = {
-        copyName + QLatin1Char('~'),                                           // vim, emacs and others: backup
-        QLatin1Char('#') + copyName + QLatin1Char('#'),                        // emacs: auto-save
-        QStringLiteral(".#") + copyName,                                       // emacs: lock
-        QStringLiteral(".~lock.") + copyName + QLatin1Char('#'),               // office suites: lock
-        QLatin1Char('.') + copyName + QStringLiteral(".kate-swp"),             // kate and its kin: swap
-        QLatin1Char('.') + copyName + QLatin1Char('~'),                        // hidden backups
+        copyName + QLatin1Char('~'),                               // vim, emacs and others: backup
+        QLatin1Char('#') + copyName + QLatin1Char('#'),            // emacs: auto-save
+        QStringLiteral(".#") + copyName,                           // emacs: lock
+        QStringLiteral(".~lock.") + copyName + QLatin1Char('#'),   // office suites: lock
+        QLatin1Char('.') + copyName + QStringLiteral(".kate-swp"), // kate and its kin: swap
+        QLatin1Char('.') + copyName + QLatin1Char('~'),            // hidden backups
     };
     for (const QString &form : exact)
         if (name == form)
@@ -88,9 +87,9 @@ bool CopyCompanions::isOwnTemporary(const QString &name)
 {
     // A copy being deciphered (".{uuid}.tmp"), the item's content deciphered
     // to compare (". and 32 hexadecimal digits"), a drive writer's new file.
-    static const QRegularExpression forms(QStringLiteral(
-        "^(\\.\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}\\.tmp|\\.[0-9a-fA-F]{32}|"
-        ".+\\.tarnwell-tmp-[A-Za-z0-9]{6})$"));
+    static const QRegularExpression forms(QStringLiteral("^(\\.\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-"
+                                                         "fA-F]{4}-[0-9a-fA-F]{12}\\}\\.tmp|\\.[0-9a-fA-F]{32}|"
+                                                         ".+\\.tarnwell-tmp-[A-Za-z0-9]{6})$"));
     return forms.match(name).hasMatch();
 }
 

@@ -33,8 +33,10 @@ private slots:
         QTest::newRow("emacs lock") << doc << ".#report.txt" << true;
         QTest::newRow("emacs numbered backup") << doc << "report.txt.~12~" << true;
         QTest::newRow("office lock") << doc << ".~lock.report.txt#" << true;
-        QTest::newRow("office owner") << "report.docx" << "~$port.docx" << true;
-        QTest::newRow("office owner, short") << "a.doc" << "~$a.doc" << true;
+        QTest::newRow("office owner") << "report.docx"
+                                      << "~$port.docx" << true;
+        QTest::newRow("office owner, short") << "a.doc"
+                                             << "~$a.doc" << true;
         QTest::newRow("kate swap") << doc << ".report.txt.kate-swp" << true;
         QTest::newRow("the copy itself") << doc << doc << false;
         QTest::newRow("another case") << doc << "Report.txt" << false;
@@ -47,7 +49,8 @@ private slots:
         QTest::newRow("an editor's new file") << doc << ".goutputstream-AB12CD" << false;
         QTest::newRow("tilde of another") << doc << "other.txt~" << false;
         QTest::newRow("numbered, not a number") << doc << "report.txt.~x~" << false;
-        QTest::newRow("no copy name") << "" << ".swp" << false;
+        QTest::newRow("no copy name") << ""
+                                      << ".swp" << false;
     }
     void companion()
     {

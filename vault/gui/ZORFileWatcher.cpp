@@ -442,8 +442,8 @@ void ZORFileWatcher::wipe(const QString &path)
         if (saved.isEmpty()) {
             FileUtils::remove(folder, true);
         } else {
-            const QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                           QDir::NoDotAndDotDot);
+            const QStringList all =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             for (const QString &name : all)
                 if (!saved.contains(name))
                     FileUtils::remove(folder + QLatin1Char('/') + name, true);
@@ -512,8 +512,7 @@ QStringList ZORFileWatcher::unsavedCopies() const
         // Nothing at the name, or a folder there, holds no edit to keep.
         if (m_notes.contains(path) && standingAt(path) == Standing::File &&
             (m_busy.contains(path) || m_failures.contains(path) || m_takenMidSave.contains(path) ||
-             besideHeld(writing, beside.value(path)) ||
-             changedSinceWriteBack(path)))
+             besideHeld(writing, beside.value(path)) || changedSinceWriteBack(path)))
             unsaved << path;
     }
     return unsaved;
