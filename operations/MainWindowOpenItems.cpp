@@ -215,11 +215,12 @@ void MainWindow::openFileInEditor(ZORFile *file)
         setCursor(Qt::WaitCursor);
     }
     if (same) {
-        // The copy holds what the application saved last: it opens as it is,
-        // and stays watched whatever the launcher says.
+        // The copy holds what the application saved last: it opens as it is.
         setCursor(Qt::ArrowCursor);
-        if (fileWatcher->isBeingWatched(path))
-            openLocalDocument(path, file->GetDisplayName());
+        // No application took it: as with a new copy, an edit goes back
+        // first, then it is wiped.
+        if (fileWatcher->isBeingWatched(path) && !openLocalDocument(path, file->GetDisplayName()))
+            fileWatcher->discard(path);
         return;
     }
     const QString notePath = WorkingCopyNote::pathFor(folder);
