@@ -189,9 +189,9 @@ void MainWindow::openFileInEditor(ZORFile *file)
     bool same = false;
     const QString path = copyPathForOpening(file, vault, defaultPath, &kept, &recovered, &same);
     const QString folder = QFileInfo(path).path();
+    const QPointer<ZORFile> opened(file);
     if (!recovered.isEmpty() || !kept.isEmpty()) {
         setCursor(Qt::ArrowCursor);
-        const QPointer<ZORFile> opened(file);
         if (!recovered.isEmpty())
             showMessage(QMessageBox::Information, windowTitle(),
                         (leftCopiesChecked ? tr("Edits kept at the lock were not written over their files, as the "
@@ -216,7 +216,12 @@ void MainWindow::openFileInEditor(ZORFile *file)
     }
     if (same) {
         // The copy holds what the application saved last: it opens as it is.
+        // An edit the drive refused before goes in now where it can.
+        fileWatcher->openedAgain(path);
+        fileWatcher->tryAgainNow(path);
         setCursor(Qt::ArrowCursor);
+        if (!opened)
+            return;
         // No application took it: as with a new copy, an edit goes back
         // first, then it is wiped.
         if (fileWatcher->isBeingWatched(path) && !openLocalDocument(path, file->GetDisplayName()))

@@ -191,12 +191,17 @@ void ZORFileWatcher::lookAtKeptEdits()
     const QPointer<ZORFileWatcher> self(this);
     try {
         const QStringList notes = m_keptWhileWritten.keys();
-        // The copy and what lies beside it, an application's companions left out.
+        // The copy and what lies beside it, an application's companions left
+        // out; for a copy watched since the login, its whole folder too: an
+        // application that keeps a swap file open still has the document.
         QHash<QString, QStringList> looked;
         QStringList asked;
         for (const QString &note : qAsConst(notes)) {
-            looked.insert(note, CopyCompanions::lookedAt(WorkingCopyNote::copyFolderOf(note), copyNameIn(note)));
+            const QString folder = WorkingCopyNote::copyFolderOf(note);
+            looked.insert(note, CopyCompanions::lookedAt(folder, copyNameIn(note)));
             asked << looked.value(note);
+            if (m_adopted.contains(looked.value(note).first()))
+                asked << folder;
         }
         const QSet<QString> writing = OpenWriters::current()->heldForWriting(asked);
         for (const QString &note : qAsConst(notes)) {
@@ -212,6 +217,22 @@ void ZORFileWatcher::lookAtKeptEdits()
             const bool still = now.known && now == m_keptWhileWritten.value(note) && !paths.isEmpty() &&
                                !writing.contains(paths.first()) && !besideHeld(writing, paths);
             m_keptWhileWritten.insert(note, now);
+            // Watched since the login: its saves go back as they come. Once
+            // its edit is in and nothing holds it, it goes; opened again by
+            // the user, it is an open document like any other.
+            const QString copy = paths.isEmpty() ? QString() : paths.first();
+            if (m_files.contains(copy)) {
+                if (!m_adopted.contains(copy)) {
+                    m_keptWhileWritten.remove(note);
+                } else if (still && !writing.contains(folder) && !m_busy.contains(copy) &&
+                           !m_failures.contains(copy) && !m_settling.contains(copy) && !m_pending.contains(copy) &&
+                           !changedSinceWriteBack(copy)) {
+                    m_keptWhileWritten.remove(note);
+                    m_adopted.remove(copy);
+                    discard(copy);
+                }
+                continue;
+            }
             // A command changing vaults now is not cut into.
             if (!still || !m_keptEditRoad || LongWork::running() || !PayloadRecord::commandStem().isEmpty())
                 continue;
@@ -294,8 +315,23 @@ void ZORFileWatcher::adopt(const QString &path, ZORFile *file, const QString &no
     if (m_files.contains(path))
         return;
     addFile(path, file, note);
+    m_adopted.insert(path);
     // Its item may not hold what it does yet: looked at once it is quiet.
     settleLater(path);
+    keepWhileWritten(note);
+}
+
+void ZORFileWatcher::tryAgainNow(const QString &path)
+{
+    if (!m_files.contains(path) || !m_failures.contains(path) || m_busy.contains(path) || m_pending.contains(path))
+        return;
+    const QPointer<ZORFile> file = m_files.value(path);
+    if (!file || !attachedVault(file) || !changedSinceWriteBack(path))
+        return;
+    stopChecks(path);
+    QString failure;
+    if (writeBack(path, &failure) == Outcome::Moved)
+        settleLater(path);
 }
 
 QStringList ZORFileWatcher::copiesOf(const ZORFile *file) const
@@ -368,6 +404,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     stopChecks(path);
     m_watcher->removePath(path);
     m_files.remove(path);
+    m_adopted.remove(path);
     m_notes.remove(path);
     m_written.remove(path);
     m_ties.remove(path);
@@ -419,6 +456,7 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     m_changedWhileBusy.intersect(staying);
     m_untied.intersect(staying);
     m_takenMidSave.intersect(staying);
+    m_adopted.intersect(staying);
     m_waiting = staying;
 }
 
@@ -755,6 +793,12 @@ void ZORFileWatcher::settled(const QString &path)
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
+            // An edit kept at an ending goes in whole: not while its
+            // application still holds the copy open for writing.
+            if (m_adopted.contains(path) && OpenWriters::current()->heldForWriting({path}).contains(path)) {
+                settleLater(path, HeldLookMs);
+                return;
+            }
             if (changedSinceWriteBack(path) && !waitedForCommand(path) && writeBack(path) == Outcome::Moved)
                 settleLater(path);
             return;
