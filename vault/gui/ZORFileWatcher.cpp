@@ -224,9 +224,8 @@ void ZORFileWatcher::lookAtKeptEdits()
             if (m_files.contains(copy)) {
                 if (!m_adopted.contains(copy)) {
                     m_keptWhileWritten.remove(note);
-                } else if (still && !writing.contains(folder) && !m_busy.contains(copy) &&
-                           !m_failures.contains(copy) && !m_settling.contains(copy) && !m_pending.contains(copy) &&
-                           !changedSinceWriteBack(copy)) {
+                } else if (still && !writing.contains(folder) && !m_busy.contains(copy) && !m_failures.contains(copy) &&
+                           !m_settling.contains(copy) && !m_pending.contains(copy) && !changedSinceWriteBack(copy)) {
                     m_keptWhileWritten.remove(note);
                     m_adopted.remove(copy);
                     discard(copy);
