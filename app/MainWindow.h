@@ -212,10 +212,15 @@ public:
     // and those put beside the item are handed back.
     // The notes in `skipNotes` are left alone. A copy (or a file beside it)
     // still being written is kept, and goes back by itself once it holds
-    // still; its item is named in `writing` where given, else in `kept`.
+    // still (watched as an open document where its item is there); its item
+    // is named in `writing` where given, else in `kept`. Files the user saved
+    // in a copy's folder go into the vault beside the item; `taken` names
+    // them where given, else they are told at once.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
-                             QStringList *writing = nullptr);
+                             QStringList *writing = nullptr, QStringList *taken = nullptr);
+    // Tells which files saved beside opened documents went into the vault.
+    void tellTakenBeside(const QStringList &taken);
     // The watcher's road for an edit kept while its application still wrote
     // it (by the copy's note): written back now, told only when it could not
     // go into its item. False once there is nothing more to try.
@@ -692,12 +697,14 @@ private:
     QString recoveredName(const QString &name, const QDateTime &when, const ZORItemContainer *container) const;
     // Writes a working copy's note; false, the user told, when it cannot be.
     bool noteWritten(const WorkingCopyNote &note, const QString &notePath, const QString &name);
-    // Before an item is opened again: the edits of its earlier copies go
-    // back first. Returns where the new copy goes: `path` unless a copy that
-    // holds an edit still lies there, then a new folder beside it; `kept`
-    // gets why an edit stays in its own copy.
+    // Before an item is opened: one document, one copy. A copy of it that
+    // is watched, or kept at an ending and still being written, is opened
+    // again as it is (`same`). Otherwise the edits of earlier copies go back
+    // first, and the result is where the new copy goes: `path` unless a copy
+    // that holds an edit still lies there, then a new folder beside it;
+    // `kept` gets why an edit stays in its own copy.
     QString copyPathForOpening(ZORFile *file, ZORVault *vault, const QString &path, QStringList *kept,
-                               QStringList *recovered);
+                               QStringList *recovered, bool *same);
     // Saved edits of working copies go back into their items, then every
     // copy is wiped, whatever work still runs. A copy whose edit could not go
     // back is kept with its note for the next login, which is told so. An
@@ -857,6 +864,9 @@ private:
         QString reason;
     };
     QList<EditKeptByLock> editsKeptByLock;
+    // A login of this run has looked at the copies left: those it finds
+    // later were left by a lock, not by the program's end.
+    bool leftCopiesChecked = false;
     // What the vaults' loads at login found, not told yet: "<vault>: <why>"
     // for the unreadable ones, the shown names of those read from ".bak".
     QStringList vaultsUnreadable;

@@ -2,6 +2,7 @@
 // editing vault files in their applications.
 #include "MainWindow.h"
 
+#include "CopyCompanions.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
@@ -37,6 +38,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 #include <unistd.h>
 
@@ -184,15 +186,20 @@ void MainWindow::openFileInEditor(ZORFile *file)
     // where it is, and this opening gets a copy of its own.
     QStringList kept;
     QStringList recovered;
-    const QString path = copyPathForOpening(file, vault, defaultPath, &kept, &recovered);
+    bool same = false;
+    const QString path = copyPathForOpening(file, vault, defaultPath, &kept, &recovered, &same);
     const QString folder = QFileInfo(path).path();
+    const QPointer<ZORFile> opened(file);
     if (!recovered.isEmpty() || !kept.isEmpty()) {
         setCursor(Qt::ArrowCursor);
-        const QPointer<ZORFile> opened(file);
         if (!recovered.isEmpty())
             showMessage(QMessageBox::Information, windowTitle(),
-                        tr("Edits left when the program ended unexpectedly were not written over their files. Each "
-                           "edit is kept beside its file as a new item:\n%1")
+                        (leftCopiesChecked ? tr("Edits kept at the lock were not written over their files, as the "
+                                                "files changed since. Each edit is kept beside its file as a new "
+                                                "item:\n%1")
+                                           : tr("Edits left when the program ended unexpectedly were not written "
+                                                "over their files. Each edit is kept beside its file as a new "
+                                                "item:\n%1"))
                             .arg(recovered.join(QLatin1Char('\n'))),
                         {okCaption()});
         if (!kept.isEmpty() && !isScreenLocked())
@@ -206,6 +213,20 @@ void MainWindow::openFileInEditor(ZORFile *file)
         if (isScreenLocked() || !opened || getItemVault(file) != vault)
             return;
         setCursor(Qt::WaitCursor);
+    }
+    if (same) {
+        // The copy holds what the application saved last: it opens as it is.
+        // An edit the drive refused before goes in now where it can.
+        fileWatcher->openedAgain(path);
+        fileWatcher->tryAgainNow(path);
+        setCursor(Qt::ArrowCursor);
+        if (!opened)
+            return;
+        // No application took it: as with a new copy, an edit goes back
+        // first, then it is wiped.
+        if (fileWatcher->isBeingWatched(path) && !openLocalDocument(path, file->GetDisplayName()))
+            fileWatcher->discard(path);
+        return;
     }
     const QString notePath = WorkingCopyNote::pathFor(folder);
     try {
@@ -283,36 +304,31 @@ void MainWindow::openFileInEditor(ZORFile *file)
 }
 
 QString MainWindow::copyPathForOpening(ZORFile *file, ZORVault *vault, const QString &path, QStringList *kept,
-                                       QStringList *recovered)
+                                       QStringList *recovered, bool *same)
 {
-    // Copies of this session: an edit not yet in the item goes now; one that
-    // cannot is no longer watched, and stays with its note for the next login.
+    *same = false;
+    // A copy of this session is the document: opened again as it is, with
+    // nothing to wait for; its saves go back as they come.
     for (const QString &copy : fileWatcher->copiesOf(file)) {
-        QString failure;
-        if (fileWatcher->flush(copy, &failure))
-            continue;
-        fileWatcher->removeFile(copy);
-        // Deleted, or a folder in its place: no edit is kept there.
-        const QFileInfo left(copy);
-        if (!left.isFile() || left.isSymLink()) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "copy not written back:" << failure;
-            continue;
+        const QFileInfo at(copy);
+        if (at.isFile() && !at.isSymLink()) {
+            *same = true;
+            return copy;
         }
-        kept->append(failure);
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "edit kept in its copy, not written back:" << failure;
+        // Deleted, or a folder in its place: no edit is kept there.
+        fileWatcher->removeFile(copy);
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "watched copy gone; a new one is made";
     }
-    // Copies an earlier run left, and those just kept.
-    QStringList left;
-    recoverLeftCopiesOf(QFileInfo(file->GetFullPhysicalPath()).fileName(), vault, &left, recovered);
-    if (kept->isEmpty())
-        *kept = left;
-    // Watched and whole in the item: opened again where it is, so the item
-    // has one copy of this session.
+    // Copies an earlier run or an ending left: one still being written is
+    // watched from now on, and is the document.
+    QStringList writing;
+    recoverLeftCopiesOf(QFileInfo(file->GetFullPhysicalPath()).fileName(), vault, kept, recovered, QSet<QString>(),
+                        &writing);
     const QStringList watched = fileWatcher->copiesOf(file);
-    if (!watched.isEmpty())
-        return watched.contains(path) ? path : watched.first();
+    if (!watched.isEmpty()) {
+        *same = true;
+        return watched.first();
+    }
     // A copy with its note still there holds an edit that stays: the new
     // copy goes into a folder of its own.
     const QFileInfo copy(path);
@@ -430,23 +446,36 @@ void MainWindow::recoverLeftWorkingCopies()
     QStringList kept;
     QStringList recovered;
     QStringList writing;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing);
+    QStringList taken;
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken);
+    // After a lock of this run the program did not end: what is left was
+    // kept at the lock.
+    const bool afterLock = std::exchange(leftCopiesChecked, true);
     if (!writing.isEmpty())
         showWorkResult(QMessageBox::Warning,
-                       tr("Edits left when the program ended were still being written by their applications. Each "
-                          "edited copy is kept, and goes back into its file by itself once its application has "
-                          "finished:\n%1")
+                       (afterLock ? tr("Edits kept at the lock were still being written by their applications. Each "
+                                       "edited copy is kept, and goes back into its file by itself once its "
+                                       "application has finished:\n%1")
+                                  : tr("Edits left when the program ended were still being written by their "
+                                       "applications. Each edited copy is kept, and goes back into its file by itself "
+                                       "once its application has finished:\n%1"))
                            .arg(writing.join(QLatin1Char('\n'))));
     if (!recovered.isEmpty())
         showWorkResult(QMessageBox::Information,
-                       tr("Edits left when the program ended unexpectedly were not written over their files. Each "
-                          "edit is kept beside its file as a new item:\n%1")
+                       (afterLock ? tr("Edits kept at the lock were not written over their files, as the files "
+                                       "changed since. Each edit is kept beside its file as a new item:\n%1")
+                                  : tr("Edits left when the program ended unexpectedly were not written over their "
+                                       "files. Each edit is kept beside its file as a new item:\n%1"))
                            .arg(recovered.join(QLatin1Char('\n'))));
     if (!kept.isEmpty())
         showWorkResult(QMessageBox::Warning,
-                       tr("Edits left when the program ended unexpectedly could not be written into their vaults. "
-                          "Each edited copy is kept, and the next login tries again:\n%1")
+                       (afterLock ? tr("Edits kept at the lock could not be written into their vaults. Each edited "
+                                       "copy is kept, and the next login tries again:\n%1")
+                                  : tr("Edits left when the program ended unexpectedly could not be written into "
+                                       "their vaults. Each edited copy is kept, and the next login tries "
+                                       "again:\n%1"))
                            .arg(kept.join(QLatin1Char('\n'))));
+    tellTakenBeside(taken);
 }
 
 bool MainWindow::tellKeptEdits(const QList<const ZORItem *> &items, const QString &text)
@@ -499,7 +528,8 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 }
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
-                                     QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut)
+                                     QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut,
+                                     QStringList *takenOut)
 {
     if (tempPath.isEmpty())
         return;
@@ -512,8 +542,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Every payload written below carries a recorded name: a kill before
     // the save leaves nothing the next login's sweep does not know.
     const PayloadRecord::Scope command;
-    // Why an edit went beside its item rather than into it.
-    enum class Beside { Changed, Gone, Unproven };
+    // Why an edit went beside its item rather than into it; `Saved`: a file
+    // the user saved in the copy's folder.
+    enum class Beside { Changed, Gone, Unproven, Saved };
     // What went into a vault is wiped only once its index is saved.
     struct Written {
         ZORItemContainer *container;
@@ -522,9 +553,77 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QString item;
         QString recoveredAs;
         Beside why;
+        // A saved file, and the folder of its second name where it has one.
+        QString savedFile = QString();
+        QString aside = QString();
     };
     QList<Written> written;
     QStringList kept;
+    // Copy folders that go once the index naming what was saved beside
+    // their copies is saved.
+    QSet<QString> wipeAfterSave;
+    // Each of `saved` in the copy's folder becomes a new item beside the
+    // item, under its own name, or the recovered form where that is taken.
+    // All or none: false, and the folder kept whole, when one cannot.
+    const auto takeSavedBeside = [&](const QString &copyFolder, const QStringList &saved, const WorkingCopyNote &note,
+                                     ZORVault *vault, const QString &item) {
+        ZORItemContainer *container = nullptr;
+        fileAtNotedPath(note, vault, &container);
+        const auto kind = ZOREncryptionTypes(vault->GetVaultType());
+        QList<Written> taken;
+        try {
+            for (const QString &name : saved) {
+                const QString source = copyFolder + QLatin1Char('/') + name;
+                Written done{container,     copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
+                             Beside::Saved, source};
+                QString itemName = name;
+                QString from = source;
+                if (!isPlainName(name) || container->getItem(name)) {
+                    // The new name in a folder of its own inside the copy's:
+                    // nothing the user saved there is in its way.
+                    itemName = recoveredName(name, QFileInfo(source).lastModified(), container);
+                    done.aside = copyFolder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::Id128);
+                    from = done.aside + QLatin1Char('/') + itemName;
+                    if (!isPlainName(itemName) || !QDir().mkdir(done.aside) ||
+                        (::link(QFile::encodeName(source).constData(), QFile::encodeName(from).constData()) != 0 &&
+                         !FileUtils::copy(source, from)))
+                        throw ZORException(QStringLiteral("Cannot create %1").arg(from));
+                }
+                ZORFile *added = container->addFile(from);
+                taken << done;
+                try {
+                    added->encrypt(from, kind);
+                } catch (...) {
+                    container->removeItem(added);
+                    delete added;
+                    taken.removeLast();
+                    throw;
+                }
+                taken.last().recoveredAs = container->GetFullDisplayPath() + QLatin1Char('/') + itemName;
+                logCopy(ZORLogger::Info, QStringLiteral("file saved beside a working copy of %1 taken in").arg(item));
+            }
+        } catch (const std::exception &e) {
+            const auto *zor = dynamic_cast<const ZORException *>(&e);
+            const QString reason = zor ? zor->message() : QString::fromLocal8Bit(e.what());
+            for (const Written &undo : qAsConst(taken)) {
+                ZORItem *added = container->getItem(QFileInfo(undo.recoveredAs).fileName());
+                if (added) {
+                    container->removeItem(added);
+                    delete added;
+                }
+            }
+            for (const QString &name : QDir(copyFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (CopyCompanions::isOwnTemporary(name))
+                    FileUtils::remove(copyFolder + QLatin1Char('/') + name, false);
+            logCopy(
+                ZORLogger::Warning,
+                QStringLiteral("files saved beside a working copy of %1 not taken in (%2); kept").arg(item, reason));
+            kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
+            return false;
+        }
+        written << taken;
+        return true;
+    };
     // Whether a note's copy folder is one to settle here; `readable` when
     // its note tells what the copy belongs to.
     const auto ours = [&](const QString &notePath, WorkingCopyNote *note, bool *readable) {
@@ -552,8 +651,12 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // settle time apart (one wait for them all), and one that changed
     // meanwhile, or where a process still holds a file open for writing, is
     // neither taken nor wiped.
+    // An application's companions beside the copy (a swap file it keeps
+    // open) are neither looked at nor asked about.
     QHash<QString, CopyState> firstLook;
     QHash<QString, FolderState> folderLook;
+    QHash<QString, QStringList> besideLook;
+    QStringList asked;
     for (const QString &name : notes) {
         WorkingCopyNote note;
         bool readable = false;
@@ -562,14 +665,17 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
             const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
             firstLook.insert(copy, CopyState::of(copy));
-            folderLook.insert(copyFolder, FolderState::of(copyFolder));
+            folderLook.insert(copyFolder, FolderState::of(copyFolder, note.copyName));
+            besideLook.insert(copy, CopyCompanions::lookedAt(copyFolder, note.copyName));
+            asked << besideLook.value(copy);
         }
     }
     if (!firstLook.isEmpty())
         QThread::msleep(ZORFileWatcher::SettleMs);
-    const QSet<QString> writing = firstLook.isEmpty()
-                                      ? QSet<QString>()
-                                      : OpenWriters::current()->heldForWriting(firstLook.keys() + folderLook.keys());
+    const QSet<QString> writing = asked.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(asked);
+    const auto held = [&writing](const QStringList &paths) {
+        return std::any_of(paths.cbegin(), paths.cend(), [&writing](const QString &p) { return writing.contains(p); });
+    };
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
@@ -596,9 +702,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // item last took it (a save may be between two pieces, or going into
         // a file beside it), and kept until it holds still.
         const CopyState looked = firstLook.value(copy);
-        if (firstLook.contains(copy) && (writing.contains(copy) || writing.contains(copyFolder) ||
-                                         (looked.known() && CopyState::of(copy) != looked) ||
-                                         FolderState::of(copyFolder) != folderLook.value(copyFolder))) {
+        if (firstLook.contains(copy) &&
+            (held(besideLook.value(copy)) || (looked.known() && CopyState::of(copy) != looked) ||
+             FolderState::of(copyFolder, note.copyName) != folderLook.value(copyFolder))) {
             logCopy(ZORLogger::Warning, QStringLiteral("left working copy still being written: %1; kept").arg(item));
             if (writingOut)
                 *writingOut << FormMirror::ownOrder(item);
@@ -606,16 +712,42 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 kept << QStringLiteral("%1: %2").arg(
                     FormMirror::ownOrder(item),
                     QCoreApplication::translate("ZORFileWatcher", "The copy was still being written."));
-            if (fileWatcher)
+            // One document, one copy: where its item is there as the copy
+            // left it, the copy is watched as an open document, and opening
+            // the item opens it again.
+            ZORItemContainer *unused = nullptr;
+            ZORFile *noted = fileWatcher && vault ? notedFile(note, vault, &unused) : nullptr;
+            if (noted && info.isFile() && !info.isSymLink())
+                fileWatcher->adopt(copy, noted, notePath);
+            else if (fileWatcher)
                 fileWatcher->keepWhileWritten(notePath);
             continue;
         }
+        // What the user saved beside the copy (a Save As, a second document)
+        // goes into the vault beside the item, under its own name; nothing of
+        // the folder goes before the index naming it is saved.
+        const QStringList saved = CopyCompanions::savedBeside(copyFolder, note.copyName);
+        if (!saved.isEmpty() && !vault) {
+            logCopy(ZORLogger::Warning,
+                    QStringLiteral("files saved beside a left working copy kept: %1 is not open").arg(item));
+            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            continue;
+        }
+        const bool savedWait = !saved.isEmpty();
+        if (savedWait && !takeSavedBeside(copyFolder, saved, note, vault, item))
+            continue;
+        const auto wipeCopy = [&] {
+            if (savedWait)
+                wipeAfterSave.insert(copyFolder);
+            else
+                wipeLeftCopy(copyFolder, notePath);
+        };
         if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink()) {
-            wipeLeftCopy(copyFolder, notePath);
+            wipeCopy();
             continue;
         }
         if (note.copyUnchanged(copy)) {
-            wipeLeftCopy(copyFolder, notePath);
+            wipeCopy();
             continue;
         }
 
@@ -644,7 +776,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             ZORItemContainer *deepest = nullptr;
             ZORFile *atPath = file ? file : fileAtNotedPath(note, vault, &deepest);
             if (itemHolds(atPath, copy, kind)) {
-                wipeLeftCopy(copyFolder, notePath);
+                wipeCopy();
                 logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
                 continue;
             }
@@ -690,9 +822,20 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             changed << done.container;
     // A save that fails keeps every copy: the next login tries again.
     const bool saved = changed.isEmpty() || commitChanges(changed);
+    QStringList taken;
     for (const Written &done : qAsConst(written)) {
         if (!saved) {
-            kept << tr("%1: its vault's index could not be saved.").arg(FormMirror::ownOrder(done.item));
+            const QString line = tr("%1: its vault's index could not be saved.").arg(FormMirror::ownOrder(done.item));
+            if (!kept.contains(line))
+                kept << line;
+            continue;
+        }
+        if (done.why == Beside::Saved) {
+            // Its second name first: the file then has one name, and is wiped.
+            if (!done.aside.isEmpty())
+                FileUtils::remove(done.aside, true);
+            FileUtils::remove(done.savedFile, true);
+            taken << FormMirror::ownOrder(done.recoveredAs);
             continue;
         }
         wipeLeftCopy(done.copyFolder, done.notePath);
@@ -708,5 +851,21 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         else
             *recoveredOut << tr("%1 changed since the edit began; the edit is kept as %2").arg(item, as);
     }
+    for (const QString &copyFolder : qAsConst(wipeAfterSave))
+        if (saved)
+            wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
     *keptOut << kept;
+    if (takenOut)
+        *takenOut << taken;
+    else
+        tellTakenBeside(taken);
+}
+
+void MainWindow::tellTakenBeside(const QStringList &taken)
+{
+    if (!taken.isEmpty())
+        showWorkResult(QMessageBox::Information,
+                       tr("Files saved in the folder of an opened document were taken into the vault beside "
+                          "it:\n%1")
+                           .arg(taken.join(QLatin1Char('\n'))));
 }

@@ -1,5 +1,7 @@
 #include "WorkingCopyNote.h"
 
+#include "CopyCompanions.h"
+
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
@@ -152,10 +154,13 @@ void lookInto(const QByteArray &folder, const QString &below, int depth, FolderS
 
 bool FolderState::holdsBeside(const QString &copyName) const
 {
-    return entries.size() > (entries.contains(copyName) ? 1 : 0);
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        if (it.key() != copyName && !CopyCompanions::isCompanion(copyName, it.key()))
+            return true;
+    return false;
 }
 
-FolderState FolderState::of(const QString &folder)
+FolderState FolderState::of(const QString &folder, const QString &copyName)
 {
     FolderState state;
     struct stat st;
@@ -164,6 +169,9 @@ FolderState FolderState::of(const QString &folder)
         return state;
     state.known = true;
     lookInto(path, QString(), 1, &state);
+    if (!copyName.isEmpty())
+        for (auto it = state.entries.begin(); it != state.entries.end();)
+            it = CopyCompanions::isCompanion(copyName, it.key()) ? state.entries.erase(it) : std::next(it);
     return state;
 }
 

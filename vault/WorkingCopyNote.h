@@ -54,11 +54,14 @@ struct FolderState {
 
     bool operator==(const FolderState &other) const { return known == other.known && entries == other.entries; }
     bool operator!=(const FolderState &other) const { return !(*this == other); }
-    // Whether it holds anything but the copy named `copyName`.
+    // Whether it holds anything but the copy named `copyName` and the
+    // companions an application keeps beside it (CopyCompanions).
     bool holdsBeside(const QString &copyName) const;
 
-    // The folder as it is now; unknown when it is no real folder.
-    static FolderState of(const QString &folder);
+    // The folder as it is now; unknown when it is no real folder. With
+    // `copyName`, the companions of that copy are left out: an application
+    // rewrites its swap file while the document stays as saved.
+    static FolderState of(const QString &folder, const QString &copyName = QString());
 };
 
 // What a plain working copy belongs to, kept beside its folder in the private

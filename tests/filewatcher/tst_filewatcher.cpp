@@ -763,6 +763,8 @@ void TestFileWatcher::saveBesideTheCopy_data()
     QTest::newRow("a file beside written, held by none") << "written" << true;
     QTest::newRow("a file beside, still") << "still" << false;
     QTest::newRow("the copy alone, held open, unwritten") << "none" << false;
+    // An editor's swap file, held open while the document is: no save.
+    QTest::newRow("an editor's swap beside, held open") << "swap" << false;
 }
 
 void TestFileWatcher::saveBesideTheCopy()
@@ -783,13 +785,15 @@ void TestFileWatcher::saveBesideTheCopy()
     const QString notePath = WorkingCopyNote::pathFor(folder);
     WorkingCopyNote::of(file, qobject_cast<ZORVault *>(root()->getItem("Vault")), copy).write(notePath);
     m_watcher->addFile(copy, file, notePath);
-    const QString saving = folder + "/.notes.txt.saving";
+    const QString saving = folder + (beside == "swap" ? "/.notes.txt.swp" : "/.notes.txt.saving");
     if (beside != "none")
         QVERIFY(writeFile(saving, "first piece\n"));
     if (beside == "held")
-        writers->held = {folder};
+        writers->held = {saving};
+    else if (beside == "swap")
+        writers->held = {saving, folder};
     else if (beside == "none")
-        writers->held = {copy, folder};
+        writers->held = {copy};
     // Pieces every 100 ms, through no descriptor the fake knows of.
     std::atomic<bool> stop{false};
     std::thread writer;
@@ -832,9 +836,12 @@ void TestFileWatcher::saveBesideTheCopy()
     if (writer.joinable())
         writer.join();
     QCOMPARE(readAll(file->GetFullPhysicalPath()), payload);
-    QCOMPARE(QFileInfo::exists(saving), kept);
+    // A finished file beside the copy is the user's (a Save As): it stays
+    // with the note, for the next login to take into the vault.
+    const bool users = beside == "still";
+    QCOMPARE(QFileInfo::exists(saving), kept || users);
     QCOMPARE(QFileInfo::exists(copy), kept);
-    QCOMPARE(QFileInfo::exists(notePath), kept);
+    QCOMPARE(QFileInfo::exists(notePath), kept || users);
 }
 
 void TestFileWatcher::vanishedCopy_data()
@@ -1306,7 +1313,7 @@ void TestFileWatcher::copyBeingMadeIsWiped()
     const QString note = WorkingCopyNote::pathFor(folder);
     QVERIFY(writeFile(note, "note"));
     m_watcher->reserve(copy, note);
-    QVERIFY(writeFile(folder + "/.{part}.tmp", "half of the plain"));
+    QVERIFY(writeFile(folder + "/." + QUuid::createUuid().toString() + ".tmp", "half of the plain"));
     QVERIFY(!m_watcher->isBeingWatched(copy));
     m_watcher->removeWatchingFiles();
     QVERIFY(!QFileInfo::exists(folder));

@@ -941,14 +941,26 @@ private slots:
             QVERIFY(login());
             QTRY_COMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts().value(0),
-                     QStringLiteral("Edits left when the program ended were still being written by their "
-                                    "applications. Each edited copy is kept, and goes back into its file by itself "
-                                    "once its application has finished:\nPrivate/Docs/streamed.txt"));
+                     QStringLiteral("Edits kept at the lock were still being written by their applications. Each "
+                                    "edited copy is kept, and goes back into its file by itself once its application "
+                                    "has finished:\nPrivate/Docs/streamed.txt"));
             QCOMPARE(plainOf(file, 2), QByteArray("before"));
             QVERIFY(QFileInfo(note).isFile());
+            // Watched since the login as an open document: the lock keeps
+            // it as it keeps any copy still being written.
+            QVERIFY(watcher()->isBeingWatched(copy));
             w()->on_actionLock_triggered();
         }
-        QVERIFY(login());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(),
+                     QStringList{QStringLiteral("An edit of [streamed.txt] could not be written back into its vault "
+                                                "before the lock.\nThe copy was still being written.\nThe edited "
+                                                "copy was kept, and this login has written it back.")});
+        }
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(note));
         auto *again = dynamic_cast<ZORFile *>(root()->findItemByPath("Private/Docs/streamed.txt"));
@@ -1603,7 +1615,7 @@ private slots:
                 return;
             }
             QCOMPARE(driver.texts(),
-                     QStringList{QStringLiteral("Edits left when the program ended were still being written by their "
+                     QStringList{QStringLiteral("Edits kept at the lock were still being written by their "
                                                 "applications. Each edited copy is kept, and goes back into its file "
                                                 "by itself once its application has finished:\nPrivate/Docs/%1")
                                      .arg(name)});
@@ -1764,16 +1776,15 @@ private slots:
     }
 
     // A write-back the drive refuses, then the item opened again: the edit
-    // stays in its copy, the user is told, and the item opens in a new copy
-    // beside it. Once the drive takes writes, the next opening puts the
-    // edit into the item first.
+    // stays in its copy, the user is told once, and the same copy opens
+    // again, with no second box. Once the drive takes writes, the next
+    // opening puts the edit into the item first.
     void reopenKeepsEdit()
     {
         QVERIFY(session());
         ZORFile *file = addItem("Private/Docs", "kept.txt", "before");
         open(file);
         const QString copy = copyPathOf(file);
-        QString second;
         {
             ReadOnlyFolder refusing(LoginSession::vault("Private")->GetFullPhysicalPath());
             if (!refusing.isValid())
@@ -1782,32 +1793,22 @@ private slots:
             driver.expectTitle("FileWatcher error").click("OK");
             QVERIFY(writeInPlace(copy, "unsaved edit\n", true));
             QTRY_COMPARE(driver.pending(), 0);
-            driver.expectClass("QMessageBox").click("OK");
             m_launcher->opened.clear();
             open(file);
-            QTRY_COMPARE(driver.pending(), 0);
-            QVERIFY2(driver.texts().last().startsWith("An edit of [kept.txt] could not be written back"),
-                     qPrintable(driver.texts().last()));
-            QCOMPARE(m_launcher->opened.size(), 1);
-            second = m_launcher->opened.first();
-            QVERIFY(second != copy);
-            QCOMPARE(QFileInfo(second).fileName(), QString("kept.txt"));
-            QCOMPARE(readAll(second), QByteArray("before"));
+            QCOMPARE(driver.seen().size(), 1);
+            QCOMPARE(m_launcher->opened, QStringList{copy});
             QCOMPARE(readAll(copy), QByteArray("unsaved edit\n"));
-            QVERIFY(QFileInfo(WorkingCopyNote::pathFor(QFileInfo(copy).path())).isFile());
-            QVERIFY(!watcher()->isBeingWatched(copy));
-            QVERIFY(watcher()->isBeingWatched(second));
+            QCOMPARE(watcher()->copiesOf(file), QStringList{copy});
             QCOMPARE(plainOf(file, 2), QByteArray("before"));
         }
         ModalDriver driver;
         m_launcher->opened.clear();
         open(file);
-        QCOMPARE(m_launcher->opened, QStringList(second));
+        QCOMPARE(m_launcher->opened, QStringList{copy});
         QVERIFY(driver.seen().isEmpty());
         QCOMPARE(plainOf(file, 2), QByteArray("unsaved edit\n"));
-        QCOMPARE(readAll(second), QByteArray("unsaved edit\n"));
-        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
-        QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(QFileInfo(copy).path())));
+        QCOMPARE(readAll(copy), QByteArray("unsaved edit\n"));
+        QCOMPARE(plainCopies().size(), 1);
     }
 
     // A save of the vault that the drive refuses (its index folder takes no

@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
+#include "vault/CopyCompanions.h"
 #include "vault/PayloadOwners.h"
 #include "vault/PayloadRecord.h"
 #include "vault/WorkingCopyNote.h"
@@ -15,6 +16,7 @@
 #include "views/LongWork.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
@@ -96,6 +99,21 @@ bool sameLook(const CopyState &before, const CopyState &now)
            (before.digest.isEmpty() || now.digest.isEmpty() || before.digest == now.digest);
 }
 
+// The copy's name its note gives; empty when the note does not read.
+QString copyNameIn(const QString &note)
+{
+    WorkingCopyNote read;
+    return read.read(note) ? read.copyName : QString();
+}
+
+// Whether a process writes anything beside the copy, by a look at the paths
+// CopyCompanions::lookedAt() gave (the copy first).
+bool besideHeld(const QSet<QString> &writing, const QStringList &looked)
+{
+    return std::any_of(looked.cbegin() + std::min(1, int(looked.size())), looked.cend(),
+                       [&writing](const QString &path) { return writing.contains(path); });
+}
+
 QString goneText()
 {
     return ZORFileWatcher::tr("The edited copy is gone or is no longer a file; the item keeps what it last took.");
@@ -154,7 +172,7 @@ void ZORFileWatcher::keepWhileWritten(const QString &note)
     if (m_keptWhileWritten.contains(note))
         return;
     // The first look now: the next, RetryMs later, tells whether it held still.
-    m_keptWhileWritten.insert(note, FolderState::of(WorkingCopyNote::copyFolderOf(note)));
+    m_keptWhileWritten.insert(note, FolderState::of(WorkingCopyNote::copyFolderOf(note), copyNameIn(note)));
     if (!m_keptTimer) {
         m_keptTimer = new QTimer(this);
         m_keptTimer->setInterval(RetryMs);
@@ -173,10 +191,19 @@ void ZORFileWatcher::lookAtKeptEdits()
     const QPointer<ZORFileWatcher> self(this);
     try {
         const QStringList notes = m_keptWhileWritten.keys();
-        QStringList folders;
-        for (const QString &note : qAsConst(notes))
-            folders << WorkingCopyNote::copyFolderOf(note);
-        const QSet<QString> writing = OpenWriters::current()->heldForWriting(folders);
+        // The copy and what lies beside it, an application's companions left
+        // out; for a copy watched since the login, its whole folder too: an
+        // application that keeps a swap file open still has the document.
+        QHash<QString, QStringList> looked;
+        QStringList asked;
+        for (const QString &note : qAsConst(notes)) {
+            const QString folder = WorkingCopyNote::copyFolderOf(note);
+            looked.insert(note, CopyCompanions::lookedAt(folder, copyNameIn(note)));
+            asked << looked.value(note);
+            if (m_adopted.contains(looked.value(note).first()))
+                asked << folder;
+        }
+        const QSet<QString> writing = OpenWriters::current()->heldForWriting(asked);
         for (const QString &note : qAsConst(notes)) {
             const QFileInfo noteInfo(note);
             if (!noteInfo.isFile() || noteInfo.isSymLink()) {
@@ -185,9 +212,26 @@ void ZORFileWatcher::lookAtKeptEdits()
                 continue;
             }
             const QString folder = WorkingCopyNote::copyFolderOf(note);
-            const FolderState now = FolderState::of(folder);
-            const bool still = now.known && now == m_keptWhileWritten.value(note) && !writing.contains(folder);
+            const FolderState now = FolderState::of(folder, copyNameIn(note));
+            const QStringList paths = looked.value(note);
+            const bool still = now.known && now == m_keptWhileWritten.value(note) && !paths.isEmpty() &&
+                               !writing.contains(paths.first()) && !besideHeld(writing, paths);
             m_keptWhileWritten.insert(note, now);
+            // Watched since the login: its saves go back as they come. Once
+            // its edit is in and nothing holds it, it goes; opened again by
+            // the user, it is an open document like any other.
+            const QString copy = paths.isEmpty() ? QString() : paths.first();
+            if (m_files.contains(copy)) {
+                if (!m_adopted.contains(copy)) {
+                    m_keptWhileWritten.remove(note);
+                } else if (still && !writing.contains(folder) && !m_busy.contains(copy) && !m_failures.contains(copy) &&
+                           !m_settling.contains(copy) && !m_pending.contains(copy) && !changedSinceWriteBack(copy)) {
+                    m_keptWhileWritten.remove(note);
+                    m_adopted.remove(copy);
+                    discard(copy);
+                }
+                continue;
+            }
             // A command changing vaults now is not cut into.
             if (!still || !m_keptEditRoad || LongWork::running() || !PayloadRecord::commandStem().isEmpty())
                 continue;
@@ -265,6 +309,30 @@ void ZORFileWatcher::addFile(const QString &path, ZORFile *file, const QString &
     m_watcher->addPath(path);
 }
 
+void ZORFileWatcher::adopt(const QString &path, ZORFile *file, const QString &note)
+{
+    if (m_files.contains(path))
+        return;
+    addFile(path, file, note);
+    m_adopted.insert(path);
+    // Its item may not hold what it does yet: looked at once it is quiet.
+    settleLater(path);
+    keepWhileWritten(note);
+}
+
+void ZORFileWatcher::tryAgainNow(const QString &path)
+{
+    if (!m_files.contains(path) || !m_failures.contains(path) || m_busy.contains(path) || m_pending.contains(path))
+        return;
+    const QPointer<ZORFile> file = m_files.value(path);
+    if (!file || !attachedVault(file) || !changedSinceWriteBack(path))
+        return;
+    stopChecks(path);
+    QString failure;
+    if (writeBack(path, &failure) == Outcome::Moved)
+        settleLater(path);
+}
+
 QStringList ZORFileWatcher::copiesOf(const ZORFile *file) const
 {
     QStringList copies;
@@ -335,6 +403,7 @@ void ZORFileWatcher::removeFile(const QString &path)
     stopChecks(path);
     m_watcher->removePath(path);
     m_files.remove(path);
+    m_adopted.remove(path);
     m_notes.remove(path);
     m_written.remove(path);
     m_ties.remove(path);
@@ -386,6 +455,7 @@ void ZORFileWatcher::removeWatchingFiles(const QStringList &keep)
     m_changedWhileBusy.intersect(staying);
     m_untied.intersect(staying);
     m_takenMidSave.intersect(staying);
+    m_adopted.intersect(staying);
     m_waiting = staying;
 }
 
@@ -402,8 +472,20 @@ void ZORFileWatcher::wipe(const QString &path)
     // there, or an application's own files beside it, are plain text too.
     const QFileInfo folderInfo(folder);
     const bool ownFolder = !ownFolderOf(path).isEmpty();
-    if (ownFolder && folderInfo.isDir() && !folderInfo.isSymLink() && !QFileInfo(path).isDir())
-        FileUtils::remove(folder, true);
+    if (ownFolder && folderInfo.isDir() && !folderInfo.isSymLink() && !QFileInfo(path).isDir()) {
+        // What the user saved there (a Save As) stays with the note: the
+        // next login takes it into the vault beside the item.
+        const QStringList saved = CopyCompanions::savedBeside(folder, copy.fileName());
+        if (saved.isEmpty()) {
+            FileUtils::remove(folder, true);
+        } else {
+            const QStringList all =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &name : all)
+                if (!saved.contains(name))
+                    FileUtils::remove(folder + QLatin1Char('/') + name, true);
+        }
+    }
     // The note holds no plain text; it goes once its copy is gone.
     if (!note.isEmpty() && !QFileInfo(path).isFile() && !(ownFolder && QFileInfo::exists(folder)))
         FileUtils::remove(note, false);
@@ -422,7 +504,8 @@ QString ZORFileWatcher::ownFolderOf(const QString &path) const
 bool ZORFileWatcher::besideCopy(const QString &path) const
 {
     const QString folder = ownFolderOf(path);
-    return !folder.isEmpty() && FolderState::of(folder).holdsBeside(QFileInfo(path).fileName());
+    const QString name = QFileInfo(path).fileName();
+    return !folder.isEmpty() && FolderState::of(folder, name).holdsBeside(name);
 }
 
 bool ZORFileWatcher::changedSinceWriteBack(const QString &path, const QDeadlineTimer &deadline) const
@@ -450,20 +533,23 @@ QStringList ZORFileWatcher::unsavedCopies() const
 {
     // A file beside a copy that a process writes is a save in progress,
     // renamed over the copy once done: its folder stays.
-    QStringList besideFolders;
-    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
-        if (besideCopy(it.key()))
-            besideFolders << ownFolderOf(it.key());
-    const QSet<QString> writing =
-        besideFolders.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(besideFolders);
+    QHash<QString, QStringList> beside;
+    QStringList asked;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
+        if (!besideCopy(it.key()))
+            continue;
+        const QStringList looked = CopyCompanions::lookedAt(ownFolderOf(it.key()), QFileInfo(it.key()).fileName());
+        beside.insert(it.key(), looked);
+        asked << looked;
+    }
+    const QSet<QString> writing = asked.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(asked);
     QStringList unsaved;
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
         const QString &path = it.key();
         // Nothing at the name, or a folder there, holds no edit to keep.
         if (m_notes.contains(path) && standingAt(path) == Standing::File &&
             (m_busy.contains(path) || m_failures.contains(path) || m_takenMidSave.contains(path) ||
-             (besideFolders.contains(ownFolderOf(path)) && writing.contains(ownFolderOf(path))) ||
-             changedSinceWriteBack(path)))
+             besideHeld(writing, beside.value(path)) || changedSinceWriteBack(path)))
             unsaved << path;
     }
     return unsaved;
@@ -549,16 +635,20 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
         looked.insert(path, lookAt(path, CopyState(), deadline));
         const QString folder = ownFolderOf(path);
         if (!folder.isEmpty())
-            folderLooked.insert(path, FolderState::of(folder));
+            folderLooked.insert(path, FolderState::of(folder, QFileInfo(path).fileName()));
     }
     QElapsedTimer waited;
     waited.start();
     while (!paths.isEmpty()) {
         QThread::msleep(SettleMs);
         QStringList asked = paths;
-        for (const QString &path : qAsConst(paths))
-            if (folderLooked.contains(path))
-                asked << ownFolderOf(path);
+        QHash<QString, QStringList> besideLooked;
+        for (const QString &path : qAsConst(paths)) {
+            if (!folderLooked.contains(path))
+                continue;
+            besideLooked.insert(path, CopyCompanions::lookedAt(ownFolderOf(path), QFileInfo(path).fileName()));
+            asked << besideLooked.value(path);
+        }
         const QSet<QString> writing = OpenWriters::current()->heldForWriting(asked);
         QStringList changing;
         for (const QString &path : qAsConst(paths)) {
@@ -577,12 +667,12 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
             bool still = standing == Standing::File && sameLook(looked.value(path), now);
             looked.insert(path, now);
             if (folderLooked.contains(path)) {
-                // The folder holding the copy alone counts as held for the
-                // copy's own sake only: that rule is the copy's.
+                // A companion the application keeps open beside the
+                // document (a swap file) is no save.
                 const QString folder = ownFolderOf(path);
-                const FolderState folderNow = FolderState::of(folder);
-                const bool besideBusy = folderNow != folderLooked.value(path) ||
-                                        (writing.contains(folder) && folderNow.holdsBeside(QFileInfo(path).fileName()));
+                const FolderState folderNow = FolderState::of(folder, QFileInfo(path).fileName());
+                const bool besideBusy =
+                    folderNow != folderLooked.value(path) || besideHeld(writing, besideLooked.value(path));
                 folderLooked.insert(path, folderNow);
                 still = still && !besideBusy;
             }
@@ -702,6 +792,12 @@ void ZORFileWatcher::settled(const QString &path)
         if (QFileInfo::exists(path)) {
             // A file replaced by a rename is no longer watched under its name.
             watchAgain(path);
+            // An edit kept at an ending goes in whole: not while its
+            // application still holds the copy open for writing.
+            if (m_adopted.contains(path) && OpenWriters::current()->heldForWriting({path}).contains(path)) {
+                settleLater(path, HeldLookMs);
+                return;
+            }
             if (changedSinceWriteBack(path) && !waitedForCommand(path) && writeBack(path) == Outcome::Moved)
                 settleLater(path);
             return;

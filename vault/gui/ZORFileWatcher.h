@@ -45,6 +45,17 @@ public:
     // that tells a later run what the copy belongs to; it goes with the copy.
     // The copy as it is now is what the item holds.
     void addFile(const QString &path, ZORFile *file, const QString &note = QString());
+    // A copy kept at an ending with its note, still there: watched from now
+    // on as an open document, so each save goes back as it comes. `note`
+    // says what its item last took of it; an edit since goes back once quiet.
+    // Until the user opens it again (openedAgain()), it goes by itself once
+    // its edit is in and nothing holds it.
+    void adopt(const QString &path, ZORFile *file, const QString &note);
+    void openedAgain(const QString &path) { m_adopted.remove(path); }
+    // An edit of the copy whose write-back failed is tried once more now,
+    // without a box and without waiting (the drive may take writes again);
+    // one that still fails stays in the copy, tried again later.
+    void tryAgainNow(const QString &path);
     // The watched copies of `file`.
     QStringList copiesOf(const ZORFile *file) const;
     // Writes an edit of the copy that has not gone back yet, without a box.
@@ -118,6 +129,9 @@ public:
     // How often an edit whose write-back failed is tried again while its
     // copy stays quiet (a drive full or write-protected for a while).
     static constexpr int RetryMs = 5000;
+    // How often a copy kept at an ending, watched since the login, is looked
+    // at while its application still holds it open for writing.
+    static constexpr int HeldLookMs = 1000;
 
 private slots:
     void on_fileChanged(const QString &path);
@@ -222,6 +236,8 @@ private:
     QSet<QString> m_waiting;
     // Copies last written back while a process held them open for writing.
     QSet<QString> m_takenMidSave;
+    // Copies kept at an ending and watched since the login, not opened again.
+    QSet<QString> m_adopted;
     SaveRoad m_saveRoad;
     // Notes of copies kept while still being written, with their folder's last look.
     QHash<QString, FolderState> m_keptWhileWritten;
