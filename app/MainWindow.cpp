@@ -4,6 +4,7 @@
 #include "DocumentLauncher.h"
 #include "DriveSettings.h"
 #include "LocalDirTreeView.h"
+#include "LocalDirTreeModel.h"
 #include "LocalFileSystemModel.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileSystemModel>
 #include <QTimer>
 
 #include <exception>

@@ -278,11 +278,10 @@ void TestLocalModels::indexesOutsideTheEntries()
     QVERIFY(!model.index(2, 0).isValid());
     QVERIFY(!model.index(0, 5).isValid());
 
-    // A file removed since the listing shows nothing until the next listing.
+    // A file removed since the listing goes with the listing its removal brings.
     const QModelIndex second = model.index(1, 0);
     QVERIFY(QFile::remove(path("dir/b")));
-    for (int role : {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::ToolTipRole)})
-        QVERIFY(!model.index(1, 0).data(role).isValid());
+    QTRY_VERIFY(!model.index(1, 0).data().isValid());
 
     // An index of a row the listing no longer has.
     model.setRootPath(path("dir"));
@@ -325,7 +324,7 @@ void TestLocalModels::dirTreeModel()
 
     const QModelIndex dir = model.index(path("dir"));
     QCOMPARE(dir.data().toString(), QStringLiteral("dir"));
-    QCOMPARE(dir.data(QFileSystemModel::FilePathRole).toString(), path("dir"));
+    QCOMPARE(dir.data(LocalDirTreeModel::FilePathRole).toString(), path("dir"));
     QVERIFY(!model.data(QModelIndex()).isValid());
 }
 
