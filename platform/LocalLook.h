@@ -20,7 +20,7 @@ class LocalLook
 {
 public:
     // How many workers there are at most; each stuck look holds one.
-    static constexpr int MaxWorkers = 4;
+    static constexpr int MaxWorkers = 8;
 
     // How long a look may take before it counts as not answering.
     static int deadlineMs();

@@ -82,7 +82,7 @@ private:
     Ui_MainWindowClass *ui() const { return s.ui(); }
     QTimer *idle() const { return MainWindowTestAccess::idleTimer(w()); }
     LocalFileSystemModel *files() const { return MainWindowTestAccess::localFileModel(w()); }
-    QFileSystemModel *folders() const { return MainWindowTestAccess::localDirModel(w()); }
+    LocalDirTreeModel *folders() const { return MainWindowTestAccess::localDirModel(w()); }
     QString root() const { return disk.path(); }
 
     QModelIndex rowOf(const QString &name) const
