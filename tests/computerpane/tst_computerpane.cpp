@@ -498,7 +498,7 @@ private slots:
         int listed = 0, listedAgain = 0, bySize = 0, byDate = 0;
         bool selected = false, renameOffered = false, intoShare = false, treeShare = false, throughLink = false;
         QString shownAfterDoubleClick;
-        QVERIFY(share.returnsWithin(120000, [&] {
+        const auto steps = [&] {
             QTest::mouseClick(ui()->btnBrowseMyDocuments, Qt::LeftButton);
             listed = files()->rowCount();
             details->scrollToBottom();
@@ -530,7 +530,8 @@ private slots:
             clickTree(documents + "/link");
             throughLink = files()->folderNotAnswering();
             clickTree(documents);
-        }));
+        };
+        QVERIFY(share.returnsWithin(120000, steps));
         QCOMPARE(listed, 2001);
         QCOMPARE(bySize, 2001);
         QCOMPARE(byDate, 2001);

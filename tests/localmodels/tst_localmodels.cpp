@@ -365,7 +365,7 @@ void TestLocalModels::hungShareListed()
     bool shareIcon = false;
     QList<bool> notAnswering;
     QList<int> counts;
-    QVERIFY(share.returnsWithin(60000, [&] {
+    const auto steps = [&] {
         model.setRootPath(path("dir/share"));
         notAnswering << model.folderNotAnswering();
         counts << model.rowCount();
@@ -395,7 +395,8 @@ void TestLocalModels::hungShareListed()
         model.setRootPath(path("dir"));
         notAnswering << model.folderNotAnswering();
         counts << model.rowCount();
-    }));
+    };
+    QVERIFY(share.returnsWithin(60000, steps));
     QCOMPARE(notAnswering, (QList<bool>{true, false, true, true, true, false}));
     QCOMPARE(counts, (QList<int>{0, 3002, 0, 0, 0, 3002}));
     QCOMPARE(shareRow, (QStringList{"share", "", "", "", ""}));
@@ -426,7 +427,10 @@ void TestLocalModels::hungShareInTheTree()
     LocalDirTreeModel tree;
     QModelIndex at, below, plain, link, toPlain;
     bool answering = false;
-    QVERIFY(share.returnsWithin(60000, [&] {
+    bool icon = false;
+    QString tip;
+    QStringList names;
+    const auto steps = [&] {
         at = tree.index(path("dir/share"));
         answering = at.isValid() && !tree.isNotAnswering(at) && tree.hasChildren(at);
         if (tree.canFetchMore(at))
@@ -438,19 +442,26 @@ void TestLocalModels::hungShareInTheTree()
         QTRY_VERIFY(tree.index(path("dir/toPlain")).isValid());
         toPlain = tree.index(path("dir/toPlain"));
         plain = tree.index(path("dir/plain/inner"));
-    }));
+        // All a view asks of the rows.
+        const QModelIndex dir = tree.index(path("dir"));
+        for (int row = 0; row < tree.rowCount(dir); ++row) {
+            const QModelIndex index = tree.index(row, 0, dir);
+            names << index.data().toString();
+            icon = index.data(Qt::DecorationRole).isValid();
+            index.data(Qt::ToolTipRole);
+            tree.hasChildren(index);
+        }
+        tip = tree.data(at, Qt::ToolTipRole).toString();
+    };
+    QVERIFY(share.returnsWithin(60000, steps));
     QVERIFY(answering);
     QVERIFY(!tree.hasChildren(at));
-    QVERIFY(tree.data(at, Qt::DecorationRole).isValid());
-    QCOMPARE(tree.data(at, Qt::ToolTipRole).toString(), QStringLiteral("This folder does not answer."));
+    QVERIFY(icon);
+    QCOMPARE(tip, QStringLiteral("This folder does not answer."));
     QVERIFY(!below.isValid());
     QVERIFY(tree.isNotAnswering(link));
     QVERIFY(!tree.isNotAnswering(toPlain));
     QVERIFY(plain.isValid() && !tree.isNotAnswering(plain));
-    QStringList names;
-    const QModelIndex dir = tree.index(path("dir"));
-    for (int row = 0; row < tree.rowCount(dir); ++row)
-        names << tree.index(row, 0, dir).data().toString();
     QCOMPARE(names, (QStringList{"link", "plain", "share", "toPlain"}));
 }
 
@@ -465,13 +476,17 @@ void TestLocalModels::looksLeftStuckAreBounded()
     LocalLook::setDeadlineMs(300);
     QList<bool> answered;
     bool healthy = true;
+    bool queued = true;
     QVERIFY(share.returnsWithin(60000, [&] {
         for (int n = 0; n < LocalLook::MaxWorkers + 2; ++n)
             answered << LocalLook::info(path("share/f%1").arg(n)).answered;
         healthy = LocalLook::info(path(".")).answered;
+        // Not even queued behind the stuck ones.
+        queued = bool(LocalLook::start(path("."), [] {}));
     }));
-    QCOMPARE(answered, QList<bool>() << QVector<bool>(LocalLook::MaxWorkers + 2, false).toList());
+    QCOMPARE(answered, QVector<bool>(LocalLook::MaxWorkers + 2, false).toList());
     QVERIFY(!healthy);
+    QVERIFY(!queued);
     QCOMPARE(LocalLook::looksStuck(), LocalLook::MaxWorkers);
     share.end();
     QTRY_COMPARE_WITH_TIMEOUT(LocalLook::looksStuck(), 0, 30000);
