@@ -3,8 +3,8 @@
 // the explorer page, also what a login does.
 #include "MainWindow.h"
 
-#include "LocalDirTreeView.h"
 #include "LocalDirTreeModel.h"
+#include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ProductInfo.h"
 #include "ZORCryptoThread.h"

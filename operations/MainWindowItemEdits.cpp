@@ -129,8 +129,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         // Never into a folder behind a drive's link, which may lead anywhere.
         // Asked off this thread first: nothing is made in a folder that does not answer.
         if (parent.isEmpty() || !LocalLook::info(parent).answered || !isSafeFolderName(name) ||
-            DriveFile::leadsOffDrive(parent) ||
-            !QDir(parent).mkdir(name)) {
+            DriveFile::leadsOffDrive(parent) || !QDir(parent).mkdir(name)) {
             showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
                         {okCaption()});
         } else {

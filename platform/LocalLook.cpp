@@ -29,8 +29,7 @@ std::atomic<int> g_deadlineMs{kDefaultDeadlineMs};
 
 qint64 nowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -56,8 +55,8 @@ bool liesIn(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    return path == folder || (path.startsWith(folder) && (folder.endsWith(QLatin1Char('/')) ||
-                                                          path.at(folder.size()) == QLatin1Char('/')));
+    return path == folder || (path.startsWith(folder) &&
+                              (folder.endsWith(QLatin1Char('/')) || path.at(folder.size()) == QLatin1Char('/')));
 }
 
 // Caller holds the pool's mutex.

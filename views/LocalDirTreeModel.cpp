@@ -305,10 +305,9 @@ LocalDirTreeModel::Node *LocalDirTreeModel::insertChild(Node *parent, const QStr
     node->name = name;
     node->path = parent->childPath(name);
     node->parent = parent;
-    const auto at = std::lower_bound(parent->children.begin(), parent->children.end(), node,
-                                     [this](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) {
-                                         return before(a.get(), b.get());
-                                     });
+    const auto at = std::lower_bound(
+        parent->children.begin(), parent->children.end(), node,
+        [this](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) { return before(a.get(), b.get()); });
     const int row = int(at - parent->children.begin());
     beginInsertRows(indexOf(parent), row, row);
     Node *made = node.get();
@@ -432,8 +431,9 @@ Qt::ItemFlags LocalDirTreeModel::flags(const QModelIndex &index) const
 
 void LocalDirTreeModel::sortNode(Node *node)
 {
-    std::sort(node->children.begin(), node->children.end(),
-              [this](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) { return before(a.get(), b.get()); });
+    std::sort(
+        node->children.begin(), node->children.end(),
+        [this](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) { return before(a.get(), b.get()); });
     for (size_t i = 0; i < node->children.size(); ++i) {
         node->children[i]->row = int(i);
         sortNode(node->children[i].get());

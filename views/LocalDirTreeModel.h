@@ -60,7 +60,6 @@ public:
     struct Node;
 
 private:
-
     Node *nodeOf(const QModelIndex &index) const;
     QModelIndex indexOf(const Node *node) const;
     // The node of `path` among those already made; nullptr for none.
