@@ -162,33 +162,33 @@ void LocalDirTreeModel::list(Node *node, bool wait)
                     finishListing(n);
             });
         if (!node->job) {
-            if (node->state == Node::Unlisted) {
-                node->state = Node::NotAnswering;
-                const QModelIndex at = indexOf(node);
-                emit dataChanged(at, at);
-            }
+            notAnswering(node);
             return;
         }
         node->result = result;
         if (!wait)
             QTimer::singleShot(LocalLook::deadlineMs(), this, [this, path] {
                 Node *n = find(path);
-                if (n && n->job && !n->job->isFinished() && n->state == Node::Unlisted) {
-                    n->state = Node::NotAnswering;
-                    const QModelIndex at = indexOf(n);
-                    emit dataChanged(at, at);
-                }
+                if (n && n->job && !n->job->isFinished())
+                    notAnswering(n);
             });
     }
     if (!wait)
         return;
-    if (node->job->waitFor(LocalLook::deadlineMs())) {
+    if (node->job->waitFor(LocalLook::deadlineMs()))
         finishListing(node);
-    } else if (node->state == Node::Unlisted) {
-        node->state = Node::NotAnswering;
-        const QModelIndex at = indexOf(node);
-        emit dataChanged(at, at);
-    }
+    else
+        notAnswering(node);
+}
+
+void LocalDirTreeModel::notAnswering(Node *node)
+{
+    // A folder listed before keeps what it showed.
+    if (node->state != Node::Unlisted)
+        return;
+    node->state = Node::NotAnswering;
+    const QModelIndex at = indexOf(node);
+    emit dataChanged(at, at);
 }
 
 void LocalDirTreeModel::finishListing(Node *node)

@@ -67,6 +67,7 @@ private:
     // Starts the node's listing unless one runs; `wait` waits for it at most the deadline.
     void list(Node *node, bool wait);
     void finishListing(Node *node);
+    void notAnswering(Node *node);
     void merge(Node *node, const LocalLook::Listing &listing);
     void lookAtLink(Node *parent, const QString &name);
     void linkAnswered(const QString &parentPath, const QString &name, bool answered, bool folder);
