@@ -3,6 +3,7 @@
 #include "AppExit.h"
 #include "DocumentLauncher.h"
 #include "DriveSettings.h"
+#include "LocalDirTreeModel.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORCryptoThread.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileSystemModel>
 #include <QTimer>
 
 #include <exception>

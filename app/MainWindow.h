@@ -19,6 +19,7 @@
 #include <memory>
 
 class DriveSettings;
+class LocalDirTreeModel;
 class LocalFileSystemModel;
 class QFile;
 class QFileInfo;
@@ -33,7 +34,6 @@ class PwdManagerDialog;
 class QAction;
 class QDateTime;
 class QEventLoop;
-class QFileSystemModel;
 class QLabel;
 class QMenu;
 class QModelIndex;
@@ -1039,7 +1039,7 @@ private:
     int driveEventDepth = 0;
     QTimer *capsLockTimer = nullptr;
     ZORExpiredDate *expiredDate = nullptr;
-    QFileSystemModel *localDirModel = nullptr;
+    LocalDirTreeModel *localDirModel = nullptr;
     // The window parents only its directory watcher.
     std::unique_ptr<LocalFileSystemModel> localFileModel;
     bool doNotShowHowTo = false;

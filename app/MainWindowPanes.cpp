@@ -3,6 +3,7 @@
 // the explorer page, also what a login does.
 #include "MainWindow.h"
 
+#include "LocalDirTreeModel.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ProductInfo.h"
@@ -22,7 +23,6 @@
 #include "ui_MainWindow.h"
 
 #include <QClipboard>
-#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -48,10 +48,8 @@ void MainWindow::startPanesModelsWorkerTimers()
     connect(progressDialog, SIGNAL(canceled()), this, SLOT(progress_canceled()));
 
     // The computer pane's folder tree: folders only, hidden ones left out.
-    localDirModel = new QFileSystemModel(ui->fsDirView);
+    localDirModel = new LocalDirTreeModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));
-    localDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    localDirModel->setRootPath(QStringLiteral("/"));
     ui->fsDirView->setModel(localDirModel);
     ui->fsDirView->setSortingEnabled(true);
     for (int column = 1; column <= 4; ++column)

@@ -7,7 +7,9 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "IdlePause.h"
+#include "LocalDirTreeModel.h"
 #include "LocalFileSystemModel.h"
+#include "LocalLook.h"
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
@@ -30,7 +32,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPair>
@@ -126,8 +127,9 @@ void MainWindow::on_actionNew_Folder_triggered()
         if (current.isValid() && localDirModel)
             parent = QFileInfo(localDirModel->filePath(current)).absoluteFilePath();
         // Never into a folder behind a drive's link, which may lead anywhere.
-        if (parent.isEmpty() || !isSafeFolderName(name) || DriveFile::leadsOffDrive(parent) ||
-            !QDir(parent).mkdir(name)) {
+        // Asked off this thread first: nothing is made in a folder that does not answer.
+        if (parent.isEmpty() || !LocalLook::info(parent).answered || !isSafeFolderName(name) ||
+            DriveFile::leadsOffDrive(parent) || !QDir(parent).mkdir(name)) {
             showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
                         {okCaption()});
         } else {

@@ -73,8 +73,9 @@ QList<QFileInfo> MainWindow::selectedLocalRows() const
     if (!selection || !localFileModel)
         return rows;
     const QModelIndexList indexes = selection->selectedIndexes();
+    // An entry that has not answered is left out.
     for (const QModelIndex &index : indexes)
-        if (index.column() == 0)
+        if (index.column() == 0 && localFileModel->fileInfo(index).exists())
             rows.append(localFileModel->fileInfo(index));
     return rows;
 }

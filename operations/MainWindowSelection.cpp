@@ -317,8 +317,9 @@ QStringList MainWindow::selectedLocalPaths() const
     if (!view->selectionModel())
         return paths;
     const QModelIndexList indexes = view->selectionModel()->selectedIndexes();
+    // An entry that has not answered is left out.
     for (const QModelIndex &index : indexes)
-        if (index.column() == 0)
+        if (index.column() == 0 && localFileModel->fileInfo(index).exists())
             paths.append(localFileModel->fileInfo(index).absoluteFilePath());
     return paths;
 }

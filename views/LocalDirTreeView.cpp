@@ -1,6 +1,8 @@
 #include "LocalDirTreeView.h"
 
 #include "DriveFile.h"
+#include "LocalDirTreeModel.h"
+#include "LocalLook.h"
 #include "MainWindow.h"
 #include "ZORDrop.h"
 #include "ZORView.h"
@@ -11,7 +13,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -69,11 +70,14 @@ void LocalDirTreeView::keyPressEvent(QKeyEvent *event)
 void LocalDirTreeView::startDrag()
 {
     setCursor(Qt::BusyCursor);
-    const auto *files = qobject_cast<const QFileSystemModel *>(model());
+    const auto *files = qobject_cast<const LocalDirTreeModel *>(model());
     const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
-    const QFileInfo info(files && current.isValid() ? files->filePath(current) : QString());
+    const QString path = files && current.isValid() ? files->filePath(current) : QString();
+    // Asked off this thread: a folder that does not answer is not dragged.
+    const LocalLook::Info look = path.isEmpty() ? LocalLook::Info() : LocalLook::info(path);
+    const QFileInfo &info = look.info;
     // The file-system root has no name and is never dragged.
-    if (info.exists() && !info.fileName().isEmpty()) {
+    if (look.answered && info.exists() && !info.fileName().isEmpty()) {
         auto *mime = new QMimeData;
         mime->setUrls({QUrl::fromLocalFile(info.absoluteFilePath())});
         auto *drag = new QDrag(this);
@@ -93,11 +97,12 @@ void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
 
 QString LocalDirTreeView::folderAt(const QModelIndex &index) const
 {
-    const auto *files = qobject_cast<const QFileSystemModel *>(model());
-    if (!files || !index.isValid())
+    const auto *files = qobject_cast<const LocalDirTreeModel *>(model());
+    if (!files || !index.isValid() || files->isNotAnswering(index))
         return QString();
-    const QFileInfo info(files->filePath(index));
-    return info.isDir() ? info.absoluteFilePath() : QString();
+    // Asked off this thread: a folder that does not answer takes nothing.
+    const LocalLook::Info look = LocalLook::info(files->filePath(index));
+    return look.answered && look.info.isDir() ? look.info.absoluteFilePath() : QString();
 }
 
 bool LocalDirTreeView::writable(const QString &folder)

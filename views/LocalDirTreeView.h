@@ -40,7 +40,7 @@ protected:
     virtual void startDrag();
 
 private:
-    // The existing folder of the row; "" for none.
+    // The existing folder of the row; "" for none or one that does not answer.
     QString folderAt(const QModelIndex &index) const;
     // Whether a folder can be made in it; asked once per folder and drag.
     bool writable(const QString &folder);

@@ -7,28 +7,19 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
+#include <QMimeDatabase>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
-
-QDir::SortFlags sortFlags(int column, Qt::SortOrder order)
+QString suffixOf(const QString &name)
 {
-    QDir::SortFlags flags = order == Qt::AscendingOrder ? (QDir::DirsFirst | QDir::IgnoreCase)
-                                                        : (QDir::Reversed | QDir::IgnoreCase | QDir::DirsLast);
-    switch (column) {
-    case 1:
-        return flags | QDir::Type;
-    case 2:
-    case 3:
-        return flags | QDir::Time;
-    case 4:
-        return flags | QDir::Size;
-    default:
-        return flags | QDir::Name;
-    }
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
 }
-
 } // namespace
 
 LocalFileSystemModel::LocalFileSystemModel(QObject *parent)
@@ -66,31 +57,177 @@ void LocalFileSystemModel::setRootPath(QString path)
             path += QLatin1Char('/');
         root = path;
     }
+    const quint64 listing = ++generation;
+
+    if (root.isEmpty()) {
+        beginResetModel();
+        rows.clear();
+        for (const QFileInfo &drive : QDir::drives()) {
+            Row row;
+            row.drive = row.folder = row.known = true;
+            row.info = drive;
+            rows.append(row);
+        }
+        listed = true;
+        notAnswering = false;
+        applied = listing;
+        endResetModel();
+        return;
+    }
+
+    const QString folder = root;
+    auto result = std::make_shared<LocalLook::Listing>();
+    const LocalLook::JobPtr job = LocalLook::start(
+        folder, [result, folder] { *result = LocalLook::list(folder, true); }, this,
+        [this, result, folder, listing] {
+            // A late answer still fills the folder, unless a later one already did.
+            if (folder == root && listing > applied) {
+                applied = listing;
+                apply(*result);
+            }
+        });
+    if (job && job->waitFor(LocalLook::deadlineMs())) {
+        applied = listing;
+        apply(*result);
+        return;
+    }
+    // Not answering: nothing shown until it does (the answer still comes here).
+    beginResetModel();
+    rows.clear();
+    listed = false;
+    notAnswering = true;
+    endResetModel();
+}
+
+void LocalFileSystemModel::apply(const LocalLook::Listing &listing)
+{
+    beginResetModel();
+    rows.clear();
+    for (const LocalLook::Entry &entry : listing.entries) {
+        // Files and folders only: no links, devices, pipes or hidden entries.
+        if (entry.name.startsWith(QLatin1Char('.')) ||
+            (entry.kind != LocalLook::Entry::Folder && entry.kind != LocalLook::Entry::File))
+            continue;
+        // Gone between the listing and its stat.
+        if (entry.stated && !entry.info.exists())
+            continue;
+        Row row;
+        row.name = entry.name;
+        row.folder = entry.kind == LocalLook::Entry::Folder;
+        rows.append(row);
+        if (entry.stated)
+            learnInto(rows.last(), entry.info);
+    }
+    sortRows();
+    listed = listing.listed;
+    notAnswering = false;
+    endResetModel();
+
     // Also picks the folder up again when it was missing before or was removed
-    // and made anew, so the watcher holds the root whenever it can.
-    if (!root.isEmpty() && watcher && !watcher->directories().contains(root) && QFileInfo(root).isDir())
+    // and made anew, so the watcher holds the root whenever it could be listed.
+    if (listed && watcher && !watcher->directories().contains(root))
         watcher->addPath(root);
 
-    beginResetModel();
-    if (root.isEmpty()) {
-        entries = QDir::drives();
-    } else {
-        const QDir::Filters filter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-        entries = QDir(root).entryInfoList(filter, sortFlags(sortColumn, sortOrder));
+    // What the listing cannot tell of another file system is learnt apart,
+    // one look for each, so one that does not answer holds up nothing else.
+    for (const Row &row : qAsConst(rows)) {
+        if (row.known || lookingAt.contains(row.name))
+            continue;
+        const QString path = root + row.name;
+        auto info = std::make_shared<QFileInfo>();
+        const QString folder = root;
+        const QString name = row.name;
+        if (LocalLook::start(
+                path, [info, path] { *info = LocalLook::statted(path); }, this,
+                [this, info, folder, name] {
+                    lookingAt.remove(name);
+                    if (folder == root)
+                        learn(name, *info);
+                }))
+            lookingAt.insert(row.name);
     }
-    endResetModel();
+}
+
+void LocalFileSystemModel::learnInto(Row &row, const QFileInfo &info)
+{
+    row.known = true;
+    row.info = info;
+    row.folder = info.isDir();
+    row.size = info.size();
+    const QDateTime modified = info.lastModified();
+    row.hasTime = modified.isValid();
+    row.modifiedMs = row.hasTime ? modified.toMSecsSinceEpoch() : 0;
+}
+
+void LocalFileSystemModel::learn(const QString &name, const QFileInfo &info)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).name != name || rows.at(i).known)
+            continue;
+        if (!info.exists())
+            return;
+        learnInto(rows[i], info);
+        emit dataChanged(index(i, 0), index(i, ColumnCount - 1));
+        return;
+    }
+}
+
+void LocalFileSystemModel::sortRows()
+{
+    // The toolkit's directory order: folders together, then by the column's
+    // key; ties by name. Entries not yet known sort as blank.
+    const bool ascending = sortOrder == Qt::AscendingOrder;
+    const int column = sortColumn;
+    std::sort(rows.begin(), rows.end(), [ascending, column](const Row &a, const Row &b) {
+        if (a.folder != b.folder)
+            return ascending ? a.folder : !a.folder;
+        qint64 r = 0;
+        switch (column) {
+        case 1:
+            r = suffixOf(a.name).toLower().compare(suffixOf(b.name).toLower());
+            break;
+        case 2:
+        case 3:
+            // Newest first.
+            if (a.hasTime && b.hasTime)
+                r = b.modifiedMs - a.modifiedMs;
+            break;
+        case 4:
+            // Largest first.
+            r = b.size - a.size;
+            break;
+        default:
+            break;
+        }
+        if (r == 0)
+            r = a.name.toLower().compare(b.name.toLower());
+        return ascending ? r < 0 : r > 0;
+    });
 }
 
 QFileInfo LocalFileSystemModel::fileInfo(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.model() != this || index.row() >= entries.size())
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size() || !rows.at(index.row()).known)
         return QFileInfo();
-    return entries.at(index.row());
+    return rows.at(index.row()).info;
+}
+
+QString LocalFileSystemModel::filePath(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= rows.size())
+        return QString();
+    const Row &row = rows.at(index.row());
+    return row.drive ? row.info.absoluteFilePath() : root + row.name;
+}
+
+bool LocalFileSystemModel::isFolder(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < rows.size() && rows.at(index.row()).folder;
 }
 
 QModelIndex LocalFileSystemModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!hasIndex(row, column, parent) || parent.isValid() || row >= entries.size())
+    if (!hasIndex(row, column, parent) || parent.isValid() || row >= rows.size())
         return QModelIndex();
     return createIndex(row, column, quintptr(row));
 }
@@ -102,7 +239,7 @@ QModelIndex LocalFileSystemModel::parent(const QModelIndex &) const
 
 int LocalFileSystemModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : entries.size();
+    return parent.isValid() ? 0 : rows.size();
 }
 
 int LocalFileSystemModel::columnCount(const QModelIndex &) const
@@ -112,69 +249,85 @@ int LocalFileSystemModel::columnCount(const QModelIndex &) const
 
 QVariant LocalFileSystemModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= entries.size())
+    if (!index.isValid() || index.row() >= rows.size())
         return QVariant();
-    const QFileInfo info = entries.at(index.row());
-    // The listing's QFileInfo keeps what it read back then; ask the disk afresh.
-    if (!QFileInfo::exists(info.absoluteFilePath()))
-        return QVariant();
+    const Row &row = rows.at(index.row());
 
     switch (role) {
     case Qt::ToolTipRole:
-        return displayText(info, 0);
+        return displayText(row, 0);
     case Qt::DecorationRole:
-        return index.column() == 0 ? QVariant(iconFor(info)) : QVariant();
+        return index.column() == 0 ? QVariant(iconFor(row)) : QVariant();
     case Qt::DisplayRole:
         if (index.column() == 2 || index.column() == 3) {
-            if (info.fileName().isEmpty())
+            if (row.drive || !row.known)
                 return QString();
             if (index.column() == 3)
-                return info.lastModified();
+                return row.info.lastModified();
             // Not every file system records a birth time.
-            const QDateTime born = info.birthTime();
-            return born.isValid() ? born : info.metadataChangeTime();
+            const QDateTime born = row.info.birthTime();
+            return born.isValid() ? born : row.info.metadataChangeTime();
         }
-        return displayText(info, index.column());
+        return displayText(row, index.column());
     default:
         return QVariant();
     }
 }
 
-QString LocalFileSystemModel::displayText(const QFileInfo &info, int column) const
+QString LocalFileSystemModel::displayText(const Row &row, int column) const
 {
-    const bool drive = info.fileName().isEmpty();
     switch (column) {
     case 0:
-        if (drive) {
-            const QString path = info.absoluteFilePath();
+        if (row.drive) {
+            const QString path = row.info.absoluteFilePath();
             return path.left(path.size() - 1) + QCoreApplication::translate("MainWindowClass", "Drive");
         }
-        return info.fileName();
+        return row.name;
     case 1:
-        if (drive)
+        if (row.drive)
             return QCoreApplication::translate("MainWindowClass", "Drive");
-        return info.isDir() ? QCoreApplication::translate("MainWindowClass", "Folder")
-                            : QCoreApplication::translate("MainWindowClass", "File");
+        if (!row.known)
+            return QString();
+        return row.folder ? QCoreApplication::translate("MainWindowClass", "Folder")
+                          : QCoreApplication::translate("MainWindowClass", "File");
     case 4:
-        return drive || info.isDir() ? QString() : ZORFileSystemModel::sizeText(quint64(info.size()));
+        return row.drive || row.folder || !row.known ? QString() : ZORFileSystemModel::sizeText(quint64(row.size));
     default:
         return QString();
     }
 }
 
-QIcon LocalFileSystemModel::iconFor(const QFileInfo &info) const
+QIcon LocalFileSystemModel::iconFor(const Row &row) const
 {
+    // By kind and name alone: the type's icon comes from the name, never from
+    // reading the file on the window's thread.
     QString key;
-    if (info.fileName().isEmpty())
+    if (row.drive)
         key = QStringLiteral("drive");
-    else if (info.isDir())
+    else if (row.folder)
         key = QStringLiteral("folder");
+    else if (!row.known)
+        key = QStringLiteral("plain");
     else
-        key = QStringLiteral("file.") + info.suffix();
+        key = QStringLiteral("file.") + suffixOf(row.name).toLower();
     auto it = iconCache.constFind(key);
-    if (it == iconCache.constEnd())
-        it = iconCache.insert(key, iconProvider->icon(info));
-    return it.value();
+    if (it != iconCache.constEnd())
+        return it.value();
+    QIcon icon;
+    if (row.drive) {
+        icon = iconProvider->icon(QFileIconProvider::Drive);
+    } else if (row.folder) {
+        icon = iconProvider->icon(QFileIconProvider::Folder);
+    } else {
+        const QIcon plain = iconProvider->icon(QFileIconProvider::File);
+        if (row.known) {
+            const QMimeType type = QMimeDatabase().mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
+            icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), plain));
+        } else {
+            icon = plain;
+        }
+    }
+    return iconCache.insert(key, icon).value();
 }
 
 QVariant LocalFileSystemModel::headerData(int section, Qt::Orientation orientation, int role) const

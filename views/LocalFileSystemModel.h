@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
-#include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QVector>
+
+#include "LocalLook.h"
 
 class QFileIconProvider;
 class QFileSystemWatcher;
@@ -16,6 +19,11 @@ class QTimer;
 // date created, date, size). An empty root path lists the computer's drives. The
 // folder is listed again whenever it changes on disk or a view sorts it; the
 // model is then reset whole.
+// The window's thread never asks the disk itself: the folder is listed on a
+// worker (waited for at most the look's deadline), and what a listing cannot
+// tell of an entry on another file system (a mount point) is learnt by a look
+// of its own. Until then, or when it does not answer, the entry shows its name
+// and a plain icon only.
 class LocalFileSystemModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -30,8 +38,18 @@ public:
     // with the current root path is the refresh.
     void setRootPath(QString path);
     QString rootPath() const { return root; }
-    // A copy of the entry behind the index; an empty QFileInfo for an index of no entry.
+    // The listed folder did not answer by the deadline (its rows come once it does).
+    bool folderNotAnswering() const { return notAnswering; }
+    // The listed folder answered and could be listed.
+    bool folderListed() const { return listed; }
+
+    // A copy of the entry behind the index as the listing read it; an empty
+    // QFileInfo for an index of no entry or of one that has not answered.
     QFileInfo fileInfo(const QModelIndex &index) const;
+    // The entry's path, whether it answered or not; "" for an index of no entry.
+    QString filePath(const QModelIndex &index) const;
+    // A folder or a drive by its listing (no stat needed).
+    bool isFolder(const QModelIndex &index) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
@@ -48,11 +66,35 @@ private slots:
     void on_directoryChanged(const QString &path);
 
 private:
-    QString displayText(const QFileInfo &info, int column) const;
-    QIcon iconFor(const QFileInfo &info) const;
+    struct Row {
+        QString name;
+        bool drive = false;
+        bool folder = false;
+        // `info` was read by a stat; otherwise only the name and kind are known.
+        bool known = false;
+        QFileInfo info;
+        // Sort keys, read once from `info`.
+        qint64 size = 0;
+        qint64 modifiedMs = 0;
+        bool hasTime = false;
+    };
+
+    void apply(const LocalLook::Listing &listing);
+    static void learnInto(Row &row, const QFileInfo &info);
+    void learn(const QString &name, const QFileInfo &info);
+    void sortRows();
+    QString displayText(const Row &row, int column) const;
+    QIcon iconFor(const Row &row) const;
 
     QString root;
-    QList<QFileInfo> entries;
+    QVector<Row> rows;
+    bool listed = false;
+    bool notAnswering = false;
+    // Each listing's own; answers of earlier ones are dropped.
+    quint64 generation = 0;
+    quint64 applied = 0;
+    // Entries of the root whose own look is still running: one look each at a time.
+    QSet<QString> lookingAt;
     int sortColumn = 0;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     QFileIconProvider *iconProvider = nullptr;
@@ -60,6 +102,6 @@ private:
     QPointer<QFileSystemWatcher> watcher;
     // Folds a burst of change reports into one listing per event-loop turn.
     QTimer *refreshTimer = nullptr;
-    // The provider goes through the MIME database on every call.
+    // Icons by kind and suffix: the theme is asked once for each.
     mutable QHash<QString, QIcon> iconCache;
 };

@@ -6,8 +6,10 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "LocalDirTreeModel.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
+#include "LocalLook.h"
 #include "ZORFileDialog.h"
 #include "ZORFileWatcher.h"
 #include "ZORListView.h"
@@ -19,7 +21,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +36,14 @@ QString userFolder(QStandardPaths::StandardLocation location, const QString &fal
     if (!path.isEmpty() && path != QDir::homePath())
         return path;
     return QDir::homePath() + QLatin1Char('/') + fallback;
+}
+
+// A folder the pane may go to: one that is there and no file, or one that
+// does not answer (the pane then says so); not one gone meanwhile.
+bool mayList(const QString &path)
+{
+    const LocalLook::Info look = LocalLook::info(path);
+    return !look.answered || (look.info.exists() && !look.info.isFile());
 }
 } // namespace
 
@@ -54,9 +63,9 @@ void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const IdlePause pause;
-    const QFileInfo folder(localDirModel->filePath(index));
-    if (folder.exists() && !folder.isFile()) {
-        localFileModel->setRootPath(folder.absoluteFilePath());
+    const QString folder = localDirModel->filePath(index);
+    if (!folder.isEmpty() && mayList(folder)) {
+        localFileModel->setRootPath(folder);
         syncLocalDirView();
     }
     activeModel = localFileModel.get();
@@ -94,8 +103,8 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
         ui->actionLocalRenameItem->setEnabled(true);
         ui->actionLocalDeleteItem->setEnabled(true);
     } else {
-        const QFileInfo folder(localFileModel->rootPath());
-        if (folder.exists() && canAddFile(folder))
+        // Only a folder that answered its listing is probed.
+        if (localFileModel->folderListed() && canAddFile(QFileInfo(localFileModel->rootPath())))
             ui->actionNew_Folder->setEnabled(true);
     }
     activeModel = localFileModel.get();
@@ -111,14 +120,15 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const IdlePause pause;
-    const QFileInfo entry = localFileModel->fileInfo(index);
-    if (entry.exists()) {
-        if (!entry.isFile()) {
-            localFileModel->setRootPath(entry.absoluteFilePath());
+    // The listing tells a folder (a mount point too, which may not answer) without a stat.
+    const QString path = localFileModel->filePath(index);
+    if (localFileModel->isFolder(index)) {
+        if (mayList(path)) {
+            localFileModel->setRootPath(path);
             syncLocalDirView();
-        } else {
-            openLocalDocument(entry.absoluteFilePath());
         }
+    } else if (localFileModel->fileInfo(index).exists()) {
+        openLocalDocument(path);
     }
     activeModel = localFileModel.get();
 }

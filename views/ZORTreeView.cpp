@@ -1,6 +1,7 @@
 #include "ZORTreeView.h"
 
 #include "LocalFileSystemModel.h"
+#include "LocalLook.h"
 #include "ZORDrop.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
@@ -222,14 +223,16 @@ QString ZORTreeView::localTarget(const QModelIndex &index) const
         return QString();
     QString folder = local->rootPath();
     if (index.isValid()) {
-        // A file row, or an entry gone meanwhile, stands for its folder.
+        // A file row, or an entry gone meanwhile or not answering, stands for its folder.
         const QFileInfo info = local->fileInfo(index);
-        folder = !info.exists() || info.isFile() ? info.dir().absolutePath() : info.absoluteFilePath();
+        if (info.exists() && !info.isFile())
+            folder = info.absoluteFilePath();
     }
-    // The drive list ("") is no folder.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    // The drive list ("") is no folder. Asked off this thread: one that does not answer takes nothing.
+    if (folder.isEmpty())
         return QString();
-    return QFileInfo(folder).absoluteFilePath();
+    const LocalLook::Info look = LocalLook::info(folder);
+    return look.answered && look.info.isDir() ? look.info.absoluteFilePath() : QString();
 }
 
 void ZORTreeView::dragMoveEvent(QDragMoveEvent *event)

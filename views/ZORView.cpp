@@ -56,6 +56,14 @@ void ZORView::dragEnter(QDragEnterEvent *event, const char *uriPrefix)
 void ZORView::paint(QAbstractItemView *view)
 {
     const QAbstractItemModel *model = view->model();
+    const auto *local = qobject_cast<const LocalFileSystemModel *>(model);
+    if (local && local->folderNotAnswering()) {
+        QPainter painter(view->viewport());
+        painter.setPen(view->palette().color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(view->viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         QCoreApplication::translate("MainWindowClass", "This folder does not answer."));
+        return;
+    }
     if (!model || model->objectName() != QLatin1String("ZORFileSystemModel"))
         return;
     const int w = view->width();

@@ -1,4 +1,5 @@
 #include "DocumentLauncher.h"
+#include "HungShare.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -82,14 +85,14 @@ private:
     Ui_MainWindowClass *ui() const { return s.ui(); }
     QTimer *idle() const { return MainWindowTestAccess::idleTimer(w()); }
     LocalFileSystemModel *files() const { return MainWindowTestAccess::localFileModel(w()); }
-    QFileSystemModel *folders() const { return MainWindowTestAccess::localDirModel(w()); }
+    LocalDirTreeModel *folders() const { return MainWindowTestAccess::localDirModel(w()); }
     QString root() const { return disk.path(); }
 
     QModelIndex rowOf(const QString &name) const
     {
         for (int row = 0; row < files()->rowCount(); ++row) {
             const QModelIndex index = files()->index(row, 0);
-            if (files()->fileInfo(index).fileName() == name)
+            if (QFileInfo(files()->filePath(index)).fileName() == name)
                 return index;
         }
         return QModelIndex();
@@ -458,6 +461,89 @@ private slots:
         w()->onLocalFileSystemChanged(QStringLiteral("anything"));
         QCOMPARE(resets.count(), 1);
         QVERIFY(rowOf("new.txt").isValid());
+    }
+
+    // Documents holds, among thousands of files, the mount point of a share
+    // that never answers, and a link to it. Nothing the user does in the pane
+    // waits on the share: Documents lists, scrolls and sorts by size and date
+    // from the header, the mount point is selected; a double click into it,
+    // its row in the folder tree and the link say the folder does not answer;
+    // and the pane goes back up.
+    void hungShareInDocuments()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString mountPoint = documents + "/share";
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(mountPoint));
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        for (int i = 0; i < 2000; ++i)
+            touch(documents + QStringLiteral("/f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY(QFile::link(mountPoint, documents + "/link"));
+        ui()->computerViewStackedWidget->setCurrentIndex(0);
+        QTreeView *details = ui()->fsTreeView;
+        QHeaderView *header = details->header();
+        const auto clickHeader = [&](int section) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+        };
+        const auto clickTree = [&](const QString &path) {
+            const QModelIndex index = folders()->index(path);
+            ui()->fsDirView->scrollTo(index);
+            QTest::mouseClick(ui()->fsDirView->viewport(), Qt::LeftButton, {},
+                              ui()->fsDirView->visualRect(index).center());
+        };
+
+        int listed = 0, listedAgain = 0, bySize = 0, byDate = 0;
+        bool selected = false, renameOffered = false, intoShare = false, treeShare = false, throughLink = false;
+        QString shownAfterDoubleClick;
+        const auto steps = [&] {
+            QTest::mouseClick(ui()->btnBrowseMyDocuments, Qt::LeftButton);
+            listed = files()->rowCount();
+            details->scrollToBottom();
+            details->viewport()->repaint();
+            clickHeader(4);
+            bySize = files()->rowCount();
+            details->viewport()->repaint();
+            clickHeader(3);
+            byDate = files()->rowCount();
+            details->viewport()->repaint();
+
+            details->setFocus();
+            QTest::mouseClick(details->viewport(), Qt::LeftButton, {}, at("share"));
+            selected = details->selectionModel()->isSelected(rowOf("share"));
+            renameOffered = ui()->actionLocalRenameItem->isEnabled();
+            settle();
+
+            doubleClick(details->viewport(), at("share"));
+            intoShare = files()->folderNotAnswering() && files()->rowCount() == 0;
+            shownAfterDoubleClick = files()->rootPath();
+            details->viewport()->repaint();
+
+            clickTree(documents);
+            listedAgain = files()->rowCount();
+            clickTree(mountPoint);
+            treeShare = files()->folderNotAnswering() && QDir::cleanPath(files()->rootPath()) == mountPoint;
+            // The link shows in the tree once its own look is over.
+            QTRY_VERIFY_WITH_TIMEOUT(folders()->index(documents + "/link").isValid(), 30000);
+            clickTree(documents + "/link");
+            throughLink = files()->folderNotAnswering();
+            clickTree(documents);
+        };
+        QVERIFY(share.returnsWithin(120000, steps));
+        QCOMPARE(listed, 2001);
+        QCOMPARE(bySize, 2001);
+        QCOMPARE(byDate, 2001);
+        QVERIFY(selected);
+        QVERIFY(renameOffered);
+        QCOMPARE(shownAfterDoubleClick, mountPoint + '/');
+        QVERIFY(intoShare);
+        QCOMPARE(listedAgain, 2001);
+        QVERIFY(treeShare);
+        QVERIFY(throughLink);
+        QCOMPARE(files()->rowCount(), 2001);
+        QVERIFY(!files()->folderNotAnswering());
     }
 };
 

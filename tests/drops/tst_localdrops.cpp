@@ -70,7 +70,7 @@ private:
         a->save();
         w()->updateView(a);
         // The folder tree lists this test's folders only: other programs' files come and go in /tmp.
-        auto *dirModel = qobject_cast<QFileSystemModel *>(ui()->fsDirView->model());
+        auto *dirModel = qobject_cast<LocalDirTreeModel *>(ui()->fsDirView->model());
         ui()->fsDirView->setRootIndex(dirModel->index(QFileInfo(m_temp.path()).canonicalFilePath()));
         w()->resize(1200, 800);
         w()->show();
@@ -114,7 +114,7 @@ private:
     // (the model lists folders in the background).
     QPoint treePoint(const QString &path)
     {
-        auto *model = qobject_cast<QFileSystemModel *>(ui()->fsDirView->model());
+        auto *model = qobject_cast<LocalDirTreeModel *>(ui()->fsDirView->model());
         for (int i = 0; i < 100; ++i) {
             for (QModelIndex up = model->index(path).parent(); up.isValid(); up = up.parent()) {
                 model->fetchMore(up);
@@ -181,7 +181,7 @@ private slots:
             during = tree->cursor().shape();
             return Qt::CopyAction;
         });
-        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        auto *model = qobject_cast<LocalDirTreeModel *>(tree->model());
         const QString inner = f + QStringLiteral("/Inner");
         const QString gone = f + QStringLiteral("/Gone");
         QDir().mkpath(gone);

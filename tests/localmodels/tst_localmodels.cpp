@@ -1,5 +1,7 @@
+#include "HungShare.h"
 #include "LocalDirTreeModel.h"
 #include "LocalFileSystemModel.h"
+#include "LocalLook.h"
 #include "MapTranslator.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,14 @@ QString text(const LocalFileSystemModel &model, int row, int column)
     return model.index(row, column).data().toString();
 }
 
+int rowOf(const LocalFileSystemModel &model, const QString &name)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString() == name)
+            return row;
+    return -1;
+}
+
 } // namespace
 
 class TestLocalModels : public QObject
@@ -66,6 +76,9 @@ private slots:
     void indexesOutsideTheEntries();
     void headersAndTranslation();
     void dirTreeModel();
+    void hungShareListed();
+    void hungShareInTheTree();
+    void looksLeftStuckAreBounded();
 
 private:
     QObject owner;
@@ -278,11 +291,10 @@ void TestLocalModels::indexesOutsideTheEntries()
     QVERIFY(!model.index(2, 0).isValid());
     QVERIFY(!model.index(0, 5).isValid());
 
-    // A file removed since the listing shows nothing until the next listing.
+    // A file removed since the listing goes with the listing its removal brings.
     const QModelIndex second = model.index(1, 0);
     QVERIFY(QFile::remove(path("dir/b")));
-    for (int role : {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::ToolTipRole)})
-        QVERIFY(!model.index(1, 0).data(role).isValid());
+    QTRY_VERIFY(!model.index(1, 0).data().isValid());
 
     // An index of a row the listing no longer has.
     model.setRootPath(path("dir"));
@@ -325,8 +337,161 @@ void TestLocalModels::dirTreeModel()
 
     const QModelIndex dir = model.index(path("dir"));
     QCOMPARE(dir.data().toString(), QStringLiteral("dir"));
-    QCOMPARE(dir.data(QFileSystemModel::FilePathRole).toString(), path("dir"));
+    QCOMPARE(dir.data(LocalDirTreeModel::FilePathRole).toString(), path("dir"));
     QVERIFY(!model.data(QModelIndex()).isValid());
+}
+
+// A folder of thousands of entries holding the mount point of a share that
+// never answers, and a link to it: the folder lists, sorts and shows the
+// mount point by its name alone; the share itself, the link and a folder typed
+// below the share show as not answering; the folder lists again afterwards.
+void TestLocalModels::hungShareListed()
+{
+    QVERIFY(QDir().mkpath(path("dir/share")));
+    HungShare share(path("dir/share"));
+    if (!share.isMounted())
+        QSKIP(qPrintable(share.why()));
+    for (int i = 0; i < 3000; ++i)
+        writeFile(path("dir/f%1").arg(i, 4, 10, QLatin1Char('0')), i % 7);
+    writeFile(path("dir/big"), 5000);
+    QVERIFY(QFile::link(path("dir/share"), path("dir/link")));
+
+    // The share is the first folder the model is given.
+    LocalFileSystemModel model(&owner);
+    QStringList shareRow, bySizeUp, byTimeDown;
+    QStringList bigRow;
+    bool shareFolder = false;
+    QFileInfo shareInfo;
+    bool shareIcon = false;
+    QList<bool> notAnswering;
+    QList<int> counts;
+    const auto steps = [&] {
+        model.setRootPath(path("dir/share"));
+        notAnswering << model.folderNotAnswering();
+        counts << model.rowCount();
+
+        model.setRootPath(path("dir"));
+        notAnswering << model.folderNotAnswering();
+        counts << model.rowCount();
+        const int at = rowOf(model, "share");
+        for (int column = 0; column < 5; ++column)
+            shareRow << text(model, at, column);
+        shareIcon = model.index(at, 0).data(Qt::DecorationRole).isValid();
+        shareFolder = model.isFolder(model.index(at, 0));
+        shareInfo = model.fileInfo(model.index(at, 0));
+        for (int column = 0; column < 5; ++column)
+            bigRow << text(model, rowOf(model, "big"), column);
+
+        model.sort(4, Qt::AscendingOrder);
+        bySizeUp << text(model, 0, 0) << text(model, 1, 0);
+        model.sort(3, Qt::DescendingOrder);
+        byTimeDown << text(model, model.rowCount() - 1, 0);
+
+        for (const QString &name : {"dir/link", "dir/share/sub", "dir/share"}) {
+            model.setRootPath(path(name));
+            notAnswering << model.folderNotAnswering();
+            counts << model.rowCount();
+        }
+        model.setRootPath(path("dir"));
+        notAnswering << model.folderNotAnswering();
+        counts << model.rowCount();
+    };
+    QVERIFY(share.returnsWithin(60000, steps));
+    QCOMPARE(notAnswering, (QList<bool>{true, false, true, true, true, false}));
+    QCOMPARE(counts, (QList<int>{0, 3002, 0, 0, 0, 3002}));
+    QCOMPARE(shareRow, (QStringList{"share", "", "", "", ""}));
+    QVERIFY(shareIcon);
+    QVERIFY(shareFolder);
+    QVERIFY(!shareInfo.exists());
+    QCOMPARE(bigRow.at(1), QStringLiteral("File"));
+    QCOMPARE(bigRow.at(4), QStringLiteral("5 kB"));
+    QVERIFY(!bigRow.at(3).isEmpty());
+    // Folders first going up, then the largest file; folders last going down.
+    QCOMPARE(bySizeUp, (QStringList{"share", "big"}));
+    QCOMPARE(byTimeDown, QStringList{"share"});
+}
+
+// The folder tree shows the mount point as a folder by the listing's type,
+// and the share and the link to it as not answering, without waiting on either.
+void TestLocalModels::hungShareInTheTree()
+{
+    QVERIFY(QDir().mkpath(path("dir/share")));
+    QVERIFY(QDir().mkpath(path("dir/plain/inner")));
+    HungShare share(path("dir/share"));
+    if (!share.isMounted())
+        QSKIP(qPrintable(share.why()));
+    QVERIFY(QFile::link(path("dir/share"), path("dir/link")));
+    QVERIFY(QFile::link(path("dir/plain"), path("dir/toPlain")));
+    QVERIFY(QFile::link(path("dir/plain/inner"), path("dir/.hiddenLink")));
+
+    LocalDirTreeModel tree;
+    QModelIndex at, below, plain, link, toPlain;
+    bool answering = false;
+    bool icon = false;
+    QString tip;
+    QStringList names;
+    const auto steps = [&] {
+        at = tree.index(path("dir/share"));
+        answering = at.isValid() && !tree.isNotAnswering(at) && tree.hasChildren(at);
+        if (tree.canFetchMore(at))
+            tree.fetchMore(at);
+        QTRY_VERIFY(tree.isNotAnswering(at));
+        below = tree.index(path("dir/share/sub"));
+        QTRY_VERIFY(tree.index(path("dir/link")).isValid());
+        link = tree.index(path("dir/link"));
+        QTRY_VERIFY(tree.index(path("dir/toPlain")).isValid());
+        toPlain = tree.index(path("dir/toPlain"));
+        plain = tree.index(path("dir/plain/inner"));
+        // All a view asks of the rows.
+        const QModelIndex dir = tree.index(path("dir"));
+        for (int row = 0; row < tree.rowCount(dir); ++row) {
+            const QModelIndex index = tree.index(row, 0, dir);
+            names << index.data().toString();
+            icon = index.data(Qt::DecorationRole).isValid();
+            index.data(Qt::ToolTipRole);
+            tree.hasChildren(index);
+        }
+        tip = tree.data(at, Qt::ToolTipRole).toString();
+    };
+    QVERIFY(share.returnsWithin(60000, steps));
+    QVERIFY(answering);
+    QVERIFY(!tree.hasChildren(at));
+    QVERIFY(icon);
+    QCOMPARE(tip, QStringLiteral("This folder does not answer."));
+    QVERIFY(!below.isValid());
+    QVERIFY(tree.isNotAnswering(link));
+    QVERIFY(!tree.isNotAnswering(toPlain));
+    QVERIFY(plain.isValid() && !tree.isNotAnswering(plain));
+    QCOMPARE(names, (QStringList{"link", "plain", "share", "toPlain"}));
+}
+
+// Each look at a place that does not answer holds a worker; past the bound
+// every look answers "not answering" at once, and all of them end with the share.
+void TestLocalModels::looksLeftStuckAreBounded()
+{
+    QVERIFY(QDir().mkpath(path("share")));
+    HungShare share(path("share"));
+    if (!share.isMounted())
+        QSKIP(qPrintable(share.why()));
+    LocalLook::setDeadlineMs(300);
+    QList<bool> answered;
+    bool healthy = true;
+    bool queued = true;
+    QVERIFY(share.returnsWithin(60000, [&] {
+        for (int n = 0; n < LocalLook::MaxWorkers + 2; ++n)
+            answered << LocalLook::info(path("share/f%1").arg(n)).answered;
+        healthy = LocalLook::info(path(".")).answered;
+        // Not even queued behind the stuck ones.
+        queued = bool(LocalLook::start(path("."), [] {}));
+    }));
+    QCOMPARE(answered, QVector<bool>(LocalLook::MaxWorkers + 2, false).toList());
+    QVERIFY(!healthy);
+    QVERIFY(!queued);
+    QCOMPARE(LocalLook::looksStuck(), LocalLook::MaxWorkers);
+    share.end();
+    QTRY_COMPARE_WITH_TIMEOUT(LocalLook::looksStuck(), 0, 30000);
+    LocalLook::setDeadlineMs(0);
+    QVERIFY(LocalLook::info(path(".")).answered);
 }
 
 QTEST_MAIN(TestLocalModels)

@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(ui->fsTreeView->contextMenuPolicy(), Qt::CustomContextMenu);
         QVERIFY(!ui->fsListView->acceptDrops());
 
-        QFileSystemModel *dirs = MainWindowTestAccess::localDirModel(w.get());
+        LocalDirTreeModel *dirs = MainWindowTestAccess::localDirModel(w.get());
         LocalDirTreeView *tree = ui->fsDirView;
         QCOMPARE(tree->model(), dirs);
         QCOMPARE(dirs->parent(), tree);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalDirTreeModel.h"
 #include "MainWindow.h"
 #include "ZORItem.h"
 
@@ -65,7 +66,7 @@ public:
     static void startPanesModelsWorkerTimers(MainWindow *w) { w->startPanesModelsWorkerTimers(); }
     static ZORCryptoThread *cryptoThread(const MainWindow *w) { return w->cryptoThread.get(); }
     static ZORProgressDialog *progressDialog(const MainWindow *w) { return w->progressDialog; }
-    static QFileSystemModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
+    static LocalDirTreeModel *localDirModel(const MainWindow *w) { return w->localDirModel; }
     static LocalFileSystemModel *localFileModel(const MainWindow *w) { return w->localFileModel.get(); }
     static QAbstractItemModel *activeModel(const MainWindow *w) { return w->activeModel; }
     static void setActiveModel(MainWindow *w, QAbstractItemModel *model) { w->activeModel = model; }
