@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
+#include "FileModelRetirement.h"
 #include "DocumentLauncher.h"
 #include "DriveSettings.h"
 #include "LocalDirTreeView.h"
@@ -140,7 +141,8 @@ MainWindow::~MainWindow()
             delete *action;
             *action = nullptr;
         }
-        delete localDirModel;
+        // Its information thread may wait on a share that stopped answering.
+        FileModelRetirement::retire(localDirModel);
         localDirModel = nullptr;
         localFileModel.reset();
     });

@@ -1,5 +1,6 @@
 #include "ZORFileDialog.h"
 
+#include "FileModelRetirement.h"
 #include "UserActivity.h"
 
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
     : QFileDialog(parent, caption, directory, filter)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    keepModelFromJoins();
 
     if (auto *list = findChild<QListView *>(QStringLiteral("listView")))
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -27,9 +29,22 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
 ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDialog(parent, flags)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    keepModelFromJoins();
 }
 
-ZORFileDialog::~ZORFileDialog() = default;
+ZORFileDialog::~ZORFileDialog()
+{
+    // Its information thread may wait on a share that stopped answering: the
+    // model is not deleted with the dialog, which would wait for that thread.
+    FileModelRetirement::retire(findChild<QFileSystemModel *>());
+}
+
+void ZORFileDialog::keepModelFromJoins()
+{
+    // The base class's own provider goes with the dialog, and the model may
+    // outlive it.
+    setIconProvider(FileModelRetirement::iconProvider());
+}
 
 void ZORFileDialog::setFoldersSelectable(bool selectable)
 {

@@ -39,6 +39,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The model outlives the dialog when its information thread may be stuck.
+    void keepModelFromJoins();
     // The absolute paths of the selected rows of the shown file view.
     QStringList selectedRowPaths() const;
     // Whether the name field holds the name or path of an existing folder.
