@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
 #include "AppExit.h"
-#include "FileModelRetirement.h"
 #include "DocumentLauncher.h"
 #include "DriveSettings.h"
+#include "FileModelRetirement.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
 #include "ZORCryptoThread.h"

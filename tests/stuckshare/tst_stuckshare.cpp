@@ -60,8 +60,7 @@ QStringList threadsWaitingInKernel()
 // Until the dialog's file-information thread waits on the share.
 bool gathererStuck()
 {
-    return QTest::qWaitFor([] { return threadsWaitingInKernel().contains(QStringLiteral("QFileInfoGather")); },
-                           30000);
+    return QTest::qWaitFor([] { return threadsWaitingInKernel().contains(QStringLiteral("QFileInfoGather")); }, 30000);
 }
 
 // Shows `folder` in the open file dialog (typed into its name field and
