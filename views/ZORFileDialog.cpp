@@ -1,6 +1,7 @@
 #include "ZORFileDialog.h"
 
 #include "FileModelRetirement.h"
+#include "PathAnswers.h"
 #include "UserActivity.h"
 
 #include <QDialogButtonBox>
@@ -11,13 +12,58 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTreeView>
+#include <QValidator>
+
+namespace
+{
+// Refuses the change of the name field that would name something on a share
+// that does not answer: at every change the base class asks the disk about the
+// typed names on the window's thread, which would wait on the share.
+class AnsweringNames : public QValidator
+{
+public:
+    explicit AnsweringNames(QFileDialog *dialog) : QValidator(dialog), m_dialog(dialog) {}
+
+    State validate(QString &input, int &) const override
+    {
+        // Several names are quoted, each in the shown folder.
+        QStringList names;
+        if (input.contains(QLatin1Char('"'))) {
+            const QStringList tokens = input.split(QLatin1Char('"'));
+            for (int i = 1; i < tokens.size(); i += 2)
+                names << tokens.at(i);
+        } else {
+            names << input.trimmed();
+        }
+        const QString folder = m_dialog->directory().absolutePath();
+        for (const QString &name : qAsConst(names)) {
+            if (name.isEmpty())
+                continue;
+            // The base class tries the name in the shown folder, then as a path of its own.
+            QStringList paths{folder + QLatin1Char('/') + name};
+            if (name.startsWith(QLatin1Char('/')))
+                paths << name;
+            else if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+                paths << QDir::homePath() + name.mid(1);
+            for (const QString &path : qAsConst(paths))
+                if (!PathAnswers::answers(path))
+                    return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QFileDialog *m_dialog;
+};
+} // namespace
 
 ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
     : QFileDialog(parent, caption, directory, filter)
 {
     setOption(QFileDialog::DontUseNativeDialog);
-    keepModelFromJoins();
+    keepOffStuckShares();
 
     if (auto *list = findChild<QListView *>(QStringLiteral("listView")))
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -29,7 +75,7 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
 ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDialog(parent, flags)
 {
     setOption(QFileDialog::DontUseNativeDialog);
-    keepModelFromJoins();
+    keepOffStuckShares();
 }
 
 ZORFileDialog::~ZORFileDialog()
@@ -39,11 +85,20 @@ ZORFileDialog::~ZORFileDialog()
     FileModelRetirement::retire(findChild<QFileSystemModel *>());
 }
 
-void ZORFileDialog::keepModelFromJoins()
+void ZORFileDialog::keepOffStuckShares()
 {
     // The base class's own provider goes with the dialog, and the model may
     // outlive it.
     setIconProvider(FileModelRetirement::iconProvider());
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        name->setValidator(new AnsweringNames(this));
+        connect(name, &QLineEdit::inputRejected, this, [this, name] {
+            QToolTip::showText(name->mapToGlobal(QPoint(0, name->height())),
+                               tr("This folder does not answer: it may be on a network share whose server went away."),
+                               name);
+            emit userAction();
+        });
+    }
 }
 
 void ZORFileDialog::setFoldersSelectable(bool selectable)

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <csignal>
@@ -185,6 +186,7 @@ private slots:
         QTest::newRow("linkToShare") << "add" << true;
         QTest::newRow("saveFilesTo") << "save" << false;
     }
+
     void dialogClosesAtOnce()
     {
         QFETCH(QString, command);
@@ -232,6 +234,60 @@ private slots:
         QTest::qWait(50);
         share.end();
         QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
+    }
+
+    // The share's own folder, a link to it or a path below it typed into the
+    // name field of Add File(s): the window never asks the share, the key that
+    // would have named it is refused with a word why, and the dialog goes on.
+    void typedShareRefused_data()
+    {
+        QTest::addColumn<QString>("typed"); // below the folder holding the share
+        QTest::addColumn<QString>("kept");  // what the name field then holds there
+        QTest::newRow("shareItself") << "share"
+                                     << "shar";
+        QTest::newRow("linkToShare") << "link"
+                                     << "lin";
+        QTest::newRow("belowShare") << "share/sub/file.txt"
+                                    << "shar/sub/file.txt";
+    }
+    void typedShareRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        SharedFolder disk;
+        QVERIFY(QFile::link(disk.mountPoint, disk.folder + QStringLiteral("/link")));
+        HungShare share(disk.mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        QString held;
+        QString shown;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            const QString path = disk.folder + QLatin1Char('/') + typed;
+            QTest::keyClicks(name, path);
+            held = name->text();
+            shown = dialog->directory().absolutePath();
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(QToolTip::text().contains(QStringLiteral("does not answer")));
+            // Still usable: another name goes in.
+            name->clear();
+            QTest::keyClicks(name, disk.folder + QStringLiteral("/notes.txt"));
+            QVERIFY(name->text().endsWith(QStringLiteral("notes.txt")));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        QVERIFY(share.returnsWithin(
+            BoundMs, [&] { QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files)); }));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(share.isMounted());
+        QCOMPARE(held, disk.folder + QLatin1Char('/') + kept);
+        QVERIFY(!shown.startsWith(disk.mountPoint));
     }
 
     // File > Exit, the window's close, SIGTERM and a refused start-up end the
