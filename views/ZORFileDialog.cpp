@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolTip>
 #include <QTreeView>
+#include <QUrl>
 #include <QValidator>
 
 namespace
@@ -57,10 +59,90 @@ public:
 private:
     QFileDialog *m_dialog;
 };
+
+// The folder a file dialog of the program showed last, as the base class
+// remembers it for the next one.
+QString &lastShownFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The nearest folder at or above `path` that answers.
+QString answeringFolder(const QString &path)
+{
+    QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    while (folder != QLatin1String("/") && !PathAnswers::answers(folder))
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
+// Local folders of a list of addresses that do not answer, left out.
+QStringList answeringUrls(const QStringList &urls)
+{
+    QStringList kept;
+    for (const QString &url : urls) {
+        const QString path = QUrl(url).toLocalFile();
+        if (path.isEmpty() || PathAnswers::answers(path))
+            kept << url;
+    }
+    return kept;
+}
+
+// The base class opens every dialog first where the last one was (this run's,
+// else the one it stored), and shows its stored history and side bar, asking
+// the disk about each on the window's thread; only then does it go where it is
+// asked. A share may have stopped answering since: what does not answer is
+// moved to the nearest folder that does, or left out.
+void keepRememberedFoldersAnswering()
+{
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    qt.beginGroup(QStringLiteral("FileDialog"));
+    const QString stored = QUrl(qt.value(QStringLiteral("lastVisited")).toString()).toLocalFile();
+    if (!stored.isEmpty() && !PathAnswers::answers(stored))
+        qt.setValue(QStringLiteral("lastVisited"), QUrl::fromLocalFile(answeringFolder(stored)).toString());
+    for (const QString &key : {QStringLiteral("history"), QStringLiteral("shortcuts")}) {
+        const QStringList urls = qt.value(key).toStringList();
+        const QStringList kept = answeringUrls(urls);
+        if (kept != urls)
+            qt.setValue(key, kept);
+    }
+    // This run's last folder moves only with a dialog, whose making asks the
+    // disk about it, unless it finds no stored state to restore.
+    const QString shown = lastShownFolder();
+    if (shown.isEmpty() || PathAnswers::answers(shown))
+        return;
+    const QString safe = answeringFolder(shown);
+    QVariantMap state;
+    for (const QString &key : qt.allKeys())
+        state.insert(key, qt.value(key));
+    qt.remove(QString());
+    qt.sync();
+    {
+        QFileDialog mover(nullptr, QString(), safe);
+        mover.setOption(QFileDialog::DontUseNativeDialog);
+        mover.setIconProvider(FileModelRetirement::iconProvider());
+        FileModelRetirement::retire(mover.findChild<QFileSystemModel *>());
+    }
+    state.insert(QStringLiteral("lastVisited"), QUrl::fromLocalFile(safe).toString());
+    for (auto it = state.cbegin(); it != state.cend(); ++it)
+        qt.setValue(it.key(), it.value());
+    lastShownFolder() = safe;
+}
+
+// Where a dialog opens, none of the folders the base class asks about on the
+// way waiting on a share that stopped answering.
+QString answeringStart(const QString &asked)
+{
+    keepRememberedFoldersAnswering();
+    if (asked.isEmpty() || PathAnswers::answers(QDir::current().absoluteFilePath(asked)))
+        return asked;
+    return answeringFolder(asked);
+}
 } // namespace
 
 ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
-    : QFileDialog(parent, caption, directory, filter)
+    : QFileDialog(parent, caption, answeringStart(directory), filter)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     keepOffStuckShares();
@@ -80,6 +162,7 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDial
 
 ZORFileDialog::~ZORFileDialog()
 {
+    lastShownFolder() = directory().absolutePath();
     // Its information thread may wait on a share that stopped answering: the
     // model is not deleted with the dialog, which would wait for that thread.
     FileModelRetirement::retire(findChild<QFileSystemModel *>());

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -288,6 +289,62 @@ private slots:
         QVERIFY(share.isMounted());
         QCOMPARE(held, disk.folder + QLatin1Char('/') + kept);
         QVERIFY(!shown.startsWith(disk.mountPoint));
+    }
+
+    // Add File(s) opens where the last file dialog was, and shows the folders
+    // it remembers; the share there stopped answering since (in this run, or
+    // in an earlier one that stored them): it opens at once in the folder
+    // holding the share.
+    void reopenedWhereShareWas_data()
+    {
+        QTest::addColumn<bool>("earlierRun");
+        QTest::newRow("thisRun") << false;
+        QTest::newRow("earlierRun") << true;
+    }
+    void reopenedWhereShareWas()
+    {
+        QFETCH(bool, earlierRun);
+        SharedFolder disk;
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const QString url = QUrl::fromLocalFile(disk.mountPoint).toString();
+        if (earlierRun) {
+            QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+            qt.beginGroup(QStringLiteral("FileDialog"));
+            qt.setValue(QStringLiteral("lastVisited"), url);
+            qt.setValue(QStringLiteral("history"), QStringList{url});
+            qt.setValue(QStringLiteral("shortcuts"), QStringList{url, QUrl::fromLocalFile(disk.folder).toString()});
+        } else {
+            ModalDriver driver;
+            driver.expectClass(QStringLiteral("ZORFileDialog"))
+                .run([&](QWidget *d) { qobject_cast<QFileDialog *>(d)->setDirectory(disk.mountPoint); })
+                .reject();
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+        }
+        HungShare share(disk.mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        QString opened;
+        QStringList history;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            opened = dialog->directory().absolutePath();
+            history = dialog->history();
+            dialog->reject();
+        });
+        QVERIFY(share.returnsWithin(
+            BoundMs, [&] { QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files)); }));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(share.isMounted());
+        // An earlier run's folder is where the base class goes first; the
+        // first dialog of a run then opens in the working folder.
+        if (earlierRun)
+            QVERIFY(!opened.startsWith(disk.mountPoint));
+        else
+            QCOMPARE(opened, disk.folder);
+        // Its "Look in" list would ask the share when opened.
+        QVERIFY(!history.contains(disk.mountPoint));
     }
 
     // File > Exit, the window's close, SIGTERM and a refused start-up end the
