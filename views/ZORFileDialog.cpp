@@ -130,6 +130,14 @@ void keepRememberedFoldersAnswering()
     lastShownFolder() = safe;
 }
 
+// For the constructor that names no folder: the remembered ones made safe
+// before the base class asks about them.
+QWidget *rememberedFoldersChecked(QWidget *parent)
+{
+    keepRememberedFoldersAnswering();
+    return parent;
+}
+
 // Where a dialog opens, none of the folders the base class asks about on the
 // way waiting on a share that stopped answering.
 QString answeringStart(const QString &asked)
@@ -154,7 +162,8 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
     setFileMode(QFileDialog::ExistingFiles);
 }
 
-ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDialog(parent, flags)
+ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QFileDialog(rememberedFoldersChecked(parent), flags)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     keepOffStuckShares();
