@@ -140,6 +140,8 @@ MainWindow::~MainWindow()
             delete *action;
             *action = nullptr;
         }
+        // Its looks run on workers that are never joined: one stuck on a share
+        // that stopped answering cannot hold the ending.
         delete localDirModel;
         localDirModel = nullptr;
         localFileModel.reset();

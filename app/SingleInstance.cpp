@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "AppExit.h"
 #include "AppPaths.h"
 #include "ProductInfo.h"
 #include "ZORLogger.h"
@@ -12,8 +13,8 @@
 
 namespace
 {
-// A static object: its destructor, which removes the lock file, also runs
-// when the program ends through std::exit.
+// Let go as the first step of the process's end (AppExit::endProcess), and
+// by its destructor when a test's process returns from main.
 std::unique_ptr<QLockFile> &heldLock()
 {
     static std::unique_ptr<QLockFile> lock;
@@ -35,6 +36,8 @@ bool SingleInstance::acquire()
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         heldLock() = std::move(lock);
+        // Whatever stays stuck after the ending, the next start is not refused.
+        AppExit::setProcessEndStep(&SingleInstance::release);
         return true;
     }
     const QLockFile::LockError error = lock->error();

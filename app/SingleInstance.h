@@ -11,7 +11,8 @@ class SingleInstance
 {
 public:
     // True when this process is the only copy (it then holds the lock until it
-    // ends: on every orderly end, std::exit included, the lock file goes).
+    // ends: every end lets it go and removes the lock file first, before
+    // anything that could wait on a stuck thread).
     // Otherwise tells the user in an information box and gives false; the
     // caller then ends with status 0.
     static bool acquire();

@@ -31,25 +31,31 @@ int main(int argc, char *argv[])
     // Until the window exists, a signal asks the start-up to end in order.
     QuitSignals::install();
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
-    splash.show();
-    app.processEvents();
-    QThread::usleep(1800000);
-    splash.close();
+    int code = 0;
+    {
+        QSplashScreen splash(QPixmap(QStringLiteral(":/res/vnox_splash.png")));
+        splash.show();
+        app.processEvents();
+        QThread::usleep(1800000);
+        splash.close();
 
-    MainWindow window;
-    QuitSignals::setAction([&window](int) { window.quitOnSignal(); });
-    // An update accepted during start-up: the updater has started, and the
-    // event loop that quit() would have ended never runs.
-    if (AppExit::quitRequested()) {
+        MainWindow window;
+        QuitSignals::setAction([&window](int) { window.quitOnSignal(); });
+        // An update accepted during start-up: the updater has started, and the
+        // event loop that quit() would have ended never runs.
+        if (!AppExit::quitRequested()) {
+            window.move(WindowPlacement::centredPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                                                         window.geometry().size()));
+            window.show();
+            splash.finish(&window);
+            code = app.exec();
+        }
         QuitSignals::setAction({});
-        return 0;
+        // The window's destructor is the orderly ending: write-backs, wipes,
+        // settings.
     }
-    window.move(WindowPlacement::centredPosition(QGuiApplication::primaryScreen()->geometry().size(),
-                                                 window.geometry().size()));
-    window.show();
-    splash.finish(&window);
-    const int code = app.exec();
-    QuitSignals::setAction({});
-    return code;
+    // Nothing after the ending may wait: the application's destructor joins
+    // the global thread pool, and a thread stuck on a share that stopped
+    // answering would keep the process and its lock alive.
+    AppExit::endProcess(code);
 }

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
+#include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 namespace
 {
@@ -11,6 +13,12 @@ AppExit::Handler &handler()
 {
     static AppExit::Handler h;
     return h;
+}
+
+std::function<void()> &processEndStep()
+{
+    static std::function<void()> step;
+    return step;
 }
 
 bool g_quitRequested = false;
@@ -23,7 +31,20 @@ void AppExit::exit(int status)
         const Handler h = handler();
         h(status);
     }
-    std::exit(status);
+    endProcess(status);
+}
+
+void AppExit::endProcess(int status)
+{
+    if (const std::function<void()> step = processEndStep())
+        step();
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+void AppExit::setProcessEndStep(std::function<void()> step)
+{
+    processEndStep() = std::move(step);
 }
 
 void AppExit::setHandler(Handler h)

@@ -3,7 +3,7 @@
 #include <functional>
 
 // The one way the program ends itself outside the event loop (a refused
-// start-up, a removed working drive): std::exit, so the main window's
+// start-up, a removed working drive): endProcess, so the main window's
 // destructor never runs and nothing is written back.
 //
 // Tests install a handler that records the status and throws, so the throw
@@ -16,9 +16,19 @@ public:
     using Handler = std::function<void(int status)>;
 
     [[noreturn]] static void exit(int status);
-    // Replaces std::exit with `handler` (an empty one restores std::exit). A
-    // handler that returns is followed by std::exit.
+    // Replaces endProcess with `handler` (an empty one restores it). A
+    // handler that returns is followed by endProcess.
     static void setHandler(Handler handler);
+
+    // The last step of every ending, once what the ending writes is written:
+    // runs the step set below, flushes the standard streams and ends the
+    // process with `status` at once. No destructor runs after it and no
+    // thread is joined, so a thread that waits in the kernel on a share that
+    // stopped answering cannot keep the process (and its lock) alive.
+    [[noreturn]] static void endProcess(int status);
+    // What endProcess does first (the single-instance lock lets go); empty
+    // for none.
+    static void setProcessEndStep(std::function<void()> step);
 
     // Asks the event loop to end (QCoreApplication::quit) and records it:
     // before the loop runs, quit() does nothing, so start-up and main() read

@@ -1,5 +1,7 @@
 #include "ZORFileDialog.h"
 
+#include "FileModelRetirement.h"
+#include "PathAnswers.h"
 #include "UserActivity.h"
 
 #include <QDialogButtonBox>
@@ -10,12 +12,148 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
+#include <QToolTip>
 #include <QTreeView>
+#include <QUrl>
+#include <QValidator>
+
+namespace
+{
+// Refuses the change of the name field that would name something on a share
+// that does not answer: at every change the base class asks the disk about the
+// typed names on the window's thread, which would wait on the share.
+class AnsweringNames : public QValidator
+{
+public:
+    explicit AnsweringNames(QFileDialog *dialog) : QValidator(dialog), m_dialog(dialog) {}
+
+    State validate(QString &input, int &) const override
+    {
+        // Several names are quoted, each in the shown folder.
+        QStringList names;
+        if (input.contains(QLatin1Char('"'))) {
+            const QStringList tokens = input.split(QLatin1Char('"'));
+            for (int i = 1; i < tokens.size(); i += 2)
+                names << tokens.at(i);
+        } else {
+            names << input.trimmed();
+        }
+        const QString folder = m_dialog->directory().absolutePath();
+        for (const QString &name : qAsConst(names)) {
+            if (name.isEmpty())
+                continue;
+            // The base class tries the name in the shown folder, then as a path of its own.
+            QStringList paths{folder + QLatin1Char('/') + name};
+            if (name.startsWith(QLatin1Char('/')))
+                paths << name;
+            else if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+                paths << QDir::homePath() + name.mid(1);
+            for (const QString &path : qAsConst(paths))
+                if (!PathAnswers::answers(path))
+                    return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QFileDialog *m_dialog;
+};
+
+// The folder a file dialog of the program showed last, as the base class
+// remembers it for the next one.
+QString &lastShownFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The nearest folder at or above `path` that answers.
+QString answeringFolder(const QString &path)
+{
+    QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    while (folder != QLatin1String("/") && !PathAnswers::answers(folder))
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
+// Local folders of a list of addresses that do not answer, left out.
+QStringList answeringUrls(const QStringList &urls)
+{
+    QStringList kept;
+    for (const QString &url : urls) {
+        const QString path = QUrl(url).toLocalFile();
+        if (path.isEmpty() || PathAnswers::answers(path))
+            kept << url;
+    }
+    return kept;
+}
+
+// The base class opens every dialog first where the last one was (this run's,
+// else the one it stored), and shows its stored history and side bar, asking
+// the disk about each on the window's thread; only then does it go where it is
+// asked. A share may have stopped answering since: what does not answer is
+// moved to the nearest folder that does, or left out.
+void keepRememberedFoldersAnswering()
+{
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    qt.beginGroup(QStringLiteral("FileDialog"));
+    const QString stored = QUrl(qt.value(QStringLiteral("lastVisited")).toString()).toLocalFile();
+    if (!stored.isEmpty() && !PathAnswers::answers(stored))
+        qt.setValue(QStringLiteral("lastVisited"), QUrl::fromLocalFile(answeringFolder(stored)).toString());
+    for (const QString &key : {QStringLiteral("history"), QStringLiteral("shortcuts")}) {
+        const QStringList urls = qt.value(key).toStringList();
+        const QStringList kept = answeringUrls(urls);
+        if (kept != urls)
+            qt.setValue(key, kept);
+    }
+    // This run's last folder moves only with a dialog, whose making asks the
+    // disk about it, unless it finds no stored state to restore.
+    const QString shown = lastShownFolder();
+    if (shown.isEmpty() || PathAnswers::answers(shown))
+        return;
+    const QString safe = answeringFolder(shown);
+    QVariantMap state;
+    for (const QString &key : qt.allKeys())
+        state.insert(key, qt.value(key));
+    qt.remove(QString());
+    qt.sync();
+    {
+        QFileDialog mover(nullptr, QString(), safe);
+        mover.setOption(QFileDialog::DontUseNativeDialog);
+        mover.setIconProvider(FileModelRetirement::iconProvider());
+        FileModelRetirement::retire(mover.findChild<QFileSystemModel *>());
+    }
+    state.insert(QStringLiteral("lastVisited"), QUrl::fromLocalFile(safe).toString());
+    for (auto it = state.cbegin(); it != state.cend(); ++it)
+        qt.setValue(it.key(), it.value());
+    lastShownFolder() = safe;
+}
+
+// For the constructor that names no folder: the remembered ones made safe
+// before the base class asks about them.
+QWidget *rememberedFoldersChecked(QWidget *parent)
+{
+    keepRememberedFoldersAnswering();
+    return parent;
+}
+
+// Where a dialog opens, none of the folders the base class asks about on the
+// way waiting on a share that stopped answering.
+QString answeringStart(const QString &asked)
+{
+    keepRememberedFoldersAnswering();
+    if (asked.isEmpty() || PathAnswers::answers(QDir::current().absoluteFilePath(asked)))
+        return asked;
+    return answeringFolder(asked);
+}
+} // namespace
 
 ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
-    : QFileDialog(parent, caption, directory, filter)
+    : QFileDialog(parent, caption, answeringStart(directory), filter)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    keepOffStuckShares();
 
     if (auto *list = findChild<QListView *>(QStringLiteral("listView")))
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -24,12 +162,36 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
     setFileMode(QFileDialog::ExistingFiles);
 }
 
-ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags) : QFileDialog(parent, flags)
+ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QFileDialog(rememberedFoldersChecked(parent), flags)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    keepOffStuckShares();
 }
 
-ZORFileDialog::~ZORFileDialog() = default;
+ZORFileDialog::~ZORFileDialog()
+{
+    lastShownFolder() = directory().absolutePath();
+    // Its information thread may wait on a share that stopped answering: the
+    // model is not deleted with the dialog, which would wait for that thread.
+    FileModelRetirement::retire(findChild<QFileSystemModel *>());
+}
+
+void ZORFileDialog::keepOffStuckShares()
+{
+    // The base class's own provider goes with the dialog, and the model may
+    // outlive it.
+    setIconProvider(FileModelRetirement::iconProvider());
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        name->setValidator(new AnsweringNames(this));
+        connect(name, &QLineEdit::inputRejected, this, [this, name] {
+            QToolTip::showText(name->mapToGlobal(QPoint(0, name->height())),
+                               tr("This folder does not answer: it may be on a network share whose server went away."),
+                               name);
+            emit userAction();
+        });
+    }
+}
 
 void ZORFileDialog::setFoldersSelectable(bool selectable)
 {

@@ -39,6 +39,9 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The model outlives the dialog when its information thread may be stuck,
+    // and the name field takes no name on a share that does not answer.
+    void keepOffStuckShares();
     // The absolute paths of the selected rows of the shown file view.
     QStringList selectedRowPaths() const;
     // Whether the name field holds the name or path of an existing folder.

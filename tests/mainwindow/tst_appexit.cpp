@@ -36,7 +36,10 @@ private slots:
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 3);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("before\nexit handlers ran\n"));
+        // The end step ran and what was written reached the pipe; no
+        // destructor or exit handler ran after it, which could wait on a
+        // stuck thread.
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("before\nend step ran\n"));
     }
 };
 
@@ -44,8 +47,9 @@ int main(int argc, char **argv)
 {
     // The child of exitEndsTheProcess: no handler, so the process ends here.
     if (argc == 3 && std::strcmp(argv[1], "--exit-with") == 0) {
-        // std::exit runs the exit handlers (and flushes), unlike _exit.
         std::atexit([] { std::printf("exit handlers ran\n"); });
+        AppExit::setProcessEndStep([] { std::printf("end step ran\n"); });
+        // Buffered, as a pipe is: the end flushes it.
         std::printf("before\n");
         AppExit::exit(std::atoi(argv[2]));
     }

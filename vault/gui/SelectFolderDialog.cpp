@@ -1,5 +1,6 @@
 #include "SelectFolderDialog.h"
 
+#include "FileModelRetirement.h"
 #include "ui_SelectFolderDialog.h"
 
 #include <QDir>
@@ -29,8 +30,11 @@ SelectFolderDialog::SelectFolderDialog(QWidget *parent)
 
 SelectFolderDialog::~SelectFolderDialog()
 {
-    // The view lets go of the model before the model goes.
+    // The view lets go of the model before the model goes; its information
+    // thread may wait on a share that stopped answering, so it is not joined
+    // here.
     ui->treeView->setModel(nullptr);
+    FileModelRetirement::retire(model.release());
 }
 
 void SelectFolderDialog::accept()

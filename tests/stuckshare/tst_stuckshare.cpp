@@ -1,0 +1,411 @@
+#include "AppExit.h"
+#include "FileModelRetirement.h"
+#include "HungShare.h"
+#include "LoginSession.h"
+#include "MenuChoice.h"
+#include "ModalDriver.h"
+#include "QuitSignals.h"
+#include "SingleInstance.h"
+#include "ZORFileSystemModel.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+// What the user browses beside a share that stopped answering (a network
+// share whose server went away): a file dialog shown on a folder that holds
+// the share closes at once, and every ending ends the process, its lock let
+// go, while threads of the program still wait on the share.
+namespace
+{
+// A step that waits on the share fails the test after this long: the share is
+// then ended, which frees it.
+constexpr int BoundMs = 60000;
+
+// The names of this process's threads that wait in the kernel (state "D", as a
+// request to the share does).
+QStringList threadsWaitingInKernel()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const int open = line.indexOf('(');
+        if (open < 0 || close < 0 || line.mid(close + 2, 1) != "D")
+            continue;
+        names << QString::fromUtf8(line.mid(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+// Until the dialog's file-information thread waits on the share.
+bool gathererStuck()
+{
+    return QTest::qWaitFor([] { return threadsWaitingInKernel().contains(QStringLiteral("QFileInfoGather")); }, 30000);
+}
+
+// Shows `folder` in the open file dialog (typed into its name field and
+// Enter, or as a folder dialog is taken there), waits until its information
+// thread is stuck on the share, then presses Cancel.
+void showAndCancel(QWidget *window, const QString &folder, bool typed)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(window);
+    QVERIFY(dialog);
+    if (typed) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, folder);
+        QTest::keyClick(name, Qt::Key_Return);
+    } else {
+        dialog->setDirectory(folder);
+    }
+    QTRY_COMPARE(dialog->directory().absolutePath(), folder);
+    QVERIFY(gathererStuck());
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+// A folder of the computer holding the share's mount point.
+struct SharedFolder {
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("Documents"));
+    QString mountPoint = folder + QStringLiteral("/share");
+
+    SharedFolder()
+    {
+        QDir().mkpath(mountPoint);
+        QFile other(folder + QStringLiteral("/notes.txt"));
+        if (other.open(QIODevice::WriteOnly))
+            other.write("notes");
+    }
+};
+
+void say(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+// The child: the lock taken as the program takes it at its start, a task of
+// the global thread pool (which the application's destructor joins) and the
+// information thread of a cancelled Add File(s) dialog left waiting on the
+// share, then ended as `how` says, the window's destruction and the process's
+// end as the program's entry does them.
+int runEnding(const QString &how, const QString &folder)
+{
+    if (!SingleInstance::acquire())
+        return 3;
+    say("lock: " + SingleInstance::lockPath().toUtf8());
+    const QString share = folder + QStringLiteral("/share");
+    QThreadPool::globalInstance()->start([share] { QFileInfo::exists(share); });
+    if (!QTest::qWaitFor([] { return !threadsWaitingInKernel().isEmpty(); }, 30000))
+        return 4;
+    if (how == QLatin1String("failedStart")) {
+        say("ended");
+        AppExit::exit(0);
+    }
+    int status = -1;
+    {
+        LoginSession s;
+        if (!s.shownLoggedIn())
+            return 90;
+        ModalDriver driver(false);
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) { showAndCancel(d, folder, true); });
+        if (!MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files) || driver.pending() != 0)
+            return 91;
+        say("waiting: " + threadsWaitingInKernel().join(QLatin1Char(',')).toUtf8());
+        MainWindow *w = s.w.get();
+        QuitSignals::install([w](int) { w->quitOnSignal(); });
+        QTimer::singleShot(0, w, [&] {
+            if (how == QLatin1String("exit"))
+                MenuChoice::fromMenuBar(w, s.ui()->menuFile, s.ui()->actionExit);
+            else if (how == QLatin1String("close"))
+                w->close();
+            else
+                ::kill(::getpid(), SIGTERM);
+        });
+        status = QApplication::exec();
+        s.w.reset();
+        say("ended");
+    }
+    AppExit::endProcess(status);
+}
+
+// A second start's check: its lock taken without the "already running" box.
+int runSecondStart()
+{
+    QTimer::singleShot(100, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            say("box: " + box->text().toUtf8());
+            box->accept();
+        }
+    });
+    if (!SingleInstance::acquire())
+        return 5;
+    say("started");
+    SingleInstance::release();
+    return 0;
+}
+} // namespace
+
+class TstStuckShare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A file dialog of the program shown on a folder that holds the share (or
+    // a link to it), its information thread stuck there, closes at once when
+    // cancelled; its model goes once the share answers again.
+    void dialogClosesAtOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("addFiles") << "add" << false;
+        QTest::newRow("linkToShare") << "add" << true;
+        QTest::newRow("saveFilesTo") << "save" << false;
+    }
+
+    void dialogClosesAtOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, link);
+        SharedFolder disk;
+        QString shown = disk.folder;
+        QString mountPoint = disk.mountPoint;
+        if (link) {
+            // The share elsewhere; the folder shown holds a link to it.
+            mountPoint = disk.dir.filePath(QStringLiteral("mnt"));
+            QDir().mkpath(mountPoint);
+            QVERIFY(QDir(disk.folder).rmdir(QStringLiteral("share")));
+            QVERIFY(QFile::link(mountPoint, disk.folder + QStringLiteral("/share")));
+        }
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            showAndCancel(d, shown, command == QLatin1String("add"));
+        });
+        QVERIFY(share.returnsWithin(BoundMs, [&] {
+            if (command == QLatin1String("add")) {
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+                return;
+            }
+            // Save File(s) to... on the drive's "Documents" folder.
+            s.w->updateView(LoginSession::vault(QStringLiteral("USB Flash Drive")));
+            QTreeView *view = s.ui()->treeView;
+            s.ui()->zorViewStackedWidget->setCurrentWidget(view);
+            const QModelIndex row = view->model()->index(0, 0);
+            QCOMPARE(ZORFileSystemModel::itemOf(row)->GetDisplayName(), QStringLiteral("Documents"));
+            view->setFocus();
+            view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionDecrypt_File));
+        }));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(share.isMounted());
+        QVERIFY(threadsWaitingInKernel().contains(QStringLiteral("QFileInfoGather")));
+        QCOMPARE(FileModelRetirement::waiting(), 1);
+        // The window answers meanwhile.
+        QVERIFY(s.w->isVisible());
+        QTest::qWait(50);
+        share.end();
+        QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
+    }
+
+    // The share's own folder, a link to it or a path below it typed into the
+    // name field of Add File(s): the window never asks the share, the key that
+    // would have named it is refused with a word why, and the dialog goes on.
+    void typedShareRefused_data()
+    {
+        QTest::addColumn<QString>("typed"); // below the folder holding the share
+        QTest::addColumn<QString>("kept");  // what the name field then holds there
+        QTest::newRow("shareItself") << "share"
+                                     << "shar";
+        QTest::newRow("linkToShare") << "link"
+                                     << "lin";
+        QTest::newRow("belowShare") << "share/sub/file.txt"
+                                    << "shar/sub/file.txt";
+    }
+    void typedShareRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        SharedFolder disk;
+        QVERIFY(QFile::link(disk.mountPoint, disk.folder + QStringLiteral("/link")));
+        HungShare share(disk.mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        QString held;
+        QString shown;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            const QString path = disk.folder + QLatin1Char('/') + typed;
+            QTest::keyClicks(name, path);
+            held = name->text();
+            shown = dialog->directory().absolutePath();
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(QToolTip::text().contains(QStringLiteral("does not answer")));
+            // Still usable: another name goes in.
+            name->clear();
+            QTest::keyClicks(name, disk.folder + QStringLiteral("/notes.txt"));
+            QVERIFY(name->text().endsWith(QStringLiteral("notes.txt")));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        QVERIFY(share.returnsWithin(
+            BoundMs, [&] { QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files)); }));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(share.isMounted());
+        QCOMPARE(held, disk.folder + QLatin1Char('/') + kept);
+        QVERIFY(!shown.startsWith(disk.mountPoint));
+    }
+
+    // Add File(s) opens where the last file dialog was, and shows the folders
+    // it remembers; the share there stopped answering since (in this run, or
+    // in an earlier one that stored them): it opens at once in the folder
+    // holding the share.
+    void reopenedWhereShareWas_data()
+    {
+        QTest::addColumn<bool>("earlierRun");
+        QTest::newRow("thisRun") << false;
+        QTest::newRow("earlierRun") << true;
+    }
+    void reopenedWhereShareWas()
+    {
+        QFETCH(bool, earlierRun);
+        SharedFolder disk;
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const QString url = QUrl::fromLocalFile(disk.mountPoint).toString();
+        if (earlierRun) {
+            QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+            qt.beginGroup(QStringLiteral("FileDialog"));
+            qt.setValue(QStringLiteral("lastVisited"), url);
+            qt.setValue(QStringLiteral("history"), QStringList{url});
+            qt.setValue(QStringLiteral("shortcuts"), QStringList{url, QUrl::fromLocalFile(disk.folder).toString()});
+        } else {
+            ModalDriver driver;
+            driver.expectClass(QStringLiteral("ZORFileDialog"))
+                .run([&](QWidget *d) { qobject_cast<QFileDialog *>(d)->setDirectory(disk.mountPoint); })
+                .reject();
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+        }
+        HungShare share(disk.mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        QString opened;
+        QStringList history;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            opened = dialog->directory().absolutePath();
+            history = dialog->history();
+            dialog->reject();
+        });
+        QVERIFY(share.returnsWithin(
+            BoundMs, [&] { QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files)); }));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(share.isMounted());
+        // An earlier run's folder is where the base class goes first; the
+        // first dialog of a run then opens in the working folder.
+        if (earlierRun)
+            QVERIFY(!opened.startsWith(disk.mountPoint));
+        else
+            QCOMPARE(opened, disk.folder);
+        // Its "Look in" list would ask the share when opened.
+        QVERIFY(!history.contains(disk.mountPoint));
+    }
+
+    // File > Exit, the window's close, SIGTERM and a refused start-up end the
+    // process while threads of it wait on the share; the lock is let go, so
+    // a second start runs.
+    void endingEndsTheProcess_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("close") << "close";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("failedStart") << "failedStart";
+    }
+    void endingEndsTheProcess()
+    {
+        QFETCH(QString, how);
+        SharedFolder disk;
+        HungShare share(disk.mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        QTemporaryDir cache;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ending"), how, disk.folder});
+        bool finished = false;
+        const bool inTime = share.returnsWithin(BoundMs, [&] { finished = child.waitForFinished(4 * BoundMs); });
+        const QByteArray output = child.readAllStandardOutput();
+        qInfo().noquote() << output;
+        QVERIFY(finished);
+        QVERIFY2(inTime, "the process did not end while its threads waited on the share");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(output.contains("\nended\n"));
+        if (how != QLatin1String("failedStart"))
+            QVERIFY(output.contains("QFileInfoGather"));
+        QVERIFY(share.isMounted());
+        const QString lock = QString::fromUtf8(output.mid(6, output.indexOf('\n') - 6));
+        QVERIFY2(output.startsWith("lock: "), output.constData());
+        QVERIFY(!QFileInfo::exists(lock));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--second")});
+        QVERIFY(second.waitForFinished(BoundMs));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("started"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "--ending") == 0)
+        return runEnding(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 1 && std::strcmp(argv[1], "--second") == 0)
+        return runSecondStart();
+    TstStuckShare test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_stuckshare.moc"
