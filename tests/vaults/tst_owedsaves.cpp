@@ -268,12 +268,17 @@ private slots:
         // The next start and login.
         disk.free();
         s.w.reset();
-        // As a new process finds it: no key held, nothing loaded.
+        // As a new process finds it: no key held, nothing loaded, and no
+        // quit asked (the ending's quit came with no loop of the
+        // application running; its loop takes it now).
         s.stick()->setKey(nullptr);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         AppExit::clearQuitRequest();
         s.w = std::make_unique<MainWindow>();
         QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
         MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.w->show();
         ModalDriver driver;
         if (!freed && how == "signal")
             driver.expectClass("QMessageBox").click("OK");
