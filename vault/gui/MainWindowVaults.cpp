@@ -935,8 +935,17 @@ void MainWindow::on_actionBackup_Vault_triggered()
     // A vault open in this session whose index went missing is written
     // again as the session holds it, through the one save road: its ".bak"
     // may name payloads its items have left since (a replace, a write-back).
-    // So is one that owes the drive a save, and one whose index names a
-    // payload gone: the backup never takes an index the session is ahead of.
+    // So is one that owes the drive a save, and one whose index reads but
+    // names a payload gone: the backup never takes an index the session is
+    // ahead of. One that does not read is refused below, as it stands.
+    const auto namesPayloadGone = [](const ZORVault *vault) {
+        try {
+            ZORVault::payloadsOfIndexFile(vault->getVaultIdxFileName());
+        } catch (const ZORException &) {
+            return false;
+        }
+        return !vault->driveIndexStandsFor();
+    };
     QList<ZORItemContainer *> unsaved;
     QList<const ZORVault *> missing;
     for (ZORVault *vault : listedVaults()) {
@@ -947,7 +956,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
             ZORStickManager::getInstance()->isRealDriveFolder(QFileInfo(index).path())) {
             unsaved << vault;
             missing << vault;
-        } else if (DriveFile::isPresent(index) && (vault->owesSave() || !vault->driveIndexStandsFor())) {
+        } else if (DriveFile::isRegularFile(index) && (vault->owesSave() || namesPayloadGone(vault))) {
             unsaved << vault;
         }
     }
