@@ -952,9 +952,9 @@ private slots:
         QCOMPARE(answer, done(backup));
         QVERIFY(!work->owesSave());
         QStringList paths;
-        QCOMPARE(ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName(), nullptr,
-                                               &paths),
-                 QStringList{latestPayload});
+        QCOMPARE(
+            ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName(), nullptr, &paths),
+            QStringList{latestPayload});
         QCOMPARE(paths, QStringList{"report.txt"});
         QCOMPARE(bytes(backup + "/" + latestPayload), bytes(s.vaultArea() + "/" + latestPayload));
     }

@@ -46,9 +46,8 @@ public:
     void refuse()
     {
         const QString below = folder();
-        DriveFile::setWriteSeam([below](const QString &target) {
-            return FileUtils::liesUnder(target, below) ? ENOSPC : 0;
-        });
+        DriveFile::setWriteSeam(
+            [below](const QString &target) { return FileUtils::liesUnder(target, below) ? ENOSPC : 0; });
     }
     void free() { DriveFile::setWriteSeam(nullptr); }
 
@@ -327,8 +326,8 @@ private slots:
         QVERIFY(listsVault(drive->getVaultIdxFileName(), "Fresh"));
         // The notice comes in Ext's own step, after the command.
         QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts().last(), "Can not save Vault to file " + extIndex + "\n" + OtherFolder + "\n" +
-                                            owedLine("Ext"));
+        QCOMPARE(driver.texts().last(),
+                 "Can not save Vault to file " + extIndex + "\n" + OtherFolder + "\n" + owedLine("Ext"));
         MainWindowTestAccess::payOwedSaves(s.w.get());
         QCOMPARE(driver.unexpectedCount(), 0);
         QCOMPARE(snapshot(disk.folder()), other);

@@ -84,8 +84,7 @@ QString MainWindow::owedSaveLine(const ZORVault *vault) const
 
 void MainWindow::noteOwedSaveTold(const ZORVault *vault, int error)
 {
-    owedSavesTold.insert(QDir::cleanPath(vault->getVaultIdxFileName()),
-                         vault->folderIsItsOwn() ? error : OtherFolder);
+    owedSavesTold.insert(QDir::cleanPath(vault->getVaultIdxFileName()), vault->folderIsItsOwn() ? error : OtherFolder);
 }
 
 bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
@@ -103,8 +102,7 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
         *error = vault->folderIsItsOwn() ? errors.error() : OtherFolder;
         // The reason is said once, with the vault's own line.
         if (*error == OtherFolder)
-            failure->truncate(failure->indexOf(QLatin1Char('\n')) < 0 ? failure->size()
-                                                                        : failure->indexOf(QLatin1Char('\n')));
+            *failure = failure->section(QLatin1Char('\n'), 0, 0);
         return false;
     }
     PayloadOwners::indexesSaved({index});
@@ -135,8 +133,7 @@ void MainWindow::scheduleOwedSaves()
 void MainWindow::payOwedSaves()
 {
     // Not inside a command, a question or a box: the timer comes again.
-    if (payingOwedSaves || isScreenLocked() || quitCame() || LongWork::running() ||
-        QApplication::activeModalWidget())
+    if (payingOwedSaves || isScreenLocked() || quitCame() || LongWork::running() || QApplication::activeModalWidget())
         return;
     payingOwedSaves = true;
     const auto done = qScopeGuard([this] { payingOwedSaves = false; });
