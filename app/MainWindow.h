@@ -5,6 +5,7 @@
 #include "crypto/ZOREncryptionTypes.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -691,6 +692,33 @@ private:
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
+
+    // Saves that vaults owe the drive (a save it refused), each the vault's
+    // own step: never inside another vault's or command's save, so that its
+    // refusal fails nothing else. Asked after every save road and every few
+    // seconds while a vault owes one; told once for each vault and reason.
+    void scheduleOwedSaves();
+    void payOwedSaves();
+    // Each owed save once more at an ending (lock, exit, close, signal): the
+    // texts naming the vaults whose changes could not be kept, with their
+    // index files and the drive's errors in `lost` (-1: another folder).
+    QStringList payOwedSavesAtEnding(QList<QPair<QString, int>> *lost = nullptr);
+    // At the window's close: the box, or where none can show (a signal's
+    // quit) a note that the next login tells.
+    void settleOwedSavesAtClose();
+    // The note's vaults of the working drive, for the results after login.
+    void tellOwedSavesLostAtLastEnding();
+    // One owed save, with PayloadOwners' and PayloadRecord's steps around it;
+    // false with the failure and the drive's error (-1: another folder).
+    bool saveOwedVault(ZORVault *vault, QString *failure, int *error);
+    // The line of a refused save that leaves the vault owed.
+    QString owedSaveLine(const ZORVault *vault) const;
+    // The refusal was told with the command that met it.
+    void noteOwedSaveTold(const ZORVault *vault, int error);
+    QTimer *owedSaveTimer = nullptr;
+    // By index file, the error last told for it.
+    QHash<QString, int> owedSavesTold;
+    bool payingOwedSaves = false;
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet
     // shown there.

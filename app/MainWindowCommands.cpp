@@ -113,6 +113,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // While the vaults and keys are still there, and the loop still runs to
     // show a write-back that failed.
     writeBackWorkingCopies();
+    // Then the vaults' own saves the drive refused before.
+    settleOwedSavesAtClose();
     if (pwdManager) {
         PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;

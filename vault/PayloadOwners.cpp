@@ -181,8 +181,21 @@ void PayloadOwners::indexesSaved(const QStringList &indexFiles)
     if (g_afterSave.isEmpty())
         return;
     QStringList due;
-    for (const QString &index : indexFiles)
-        due += g_afterSave.take(QDir::cleanPath(index));
+    for (const QString &index : indexFiles) {
+        const QString key = QDir::cleanPath(index);
+        // Only from the folder the index was written into: a payload of
+        // another folder waits on (its index there names it still).
+        const QString vaultFolder = folderPart(folderPart(key));
+        QStringList elsewhere;
+        for (const QString &payload : g_afterSave.take(key)) {
+            if (folderPart(payload) == vaultFolder)
+                due.append(payload);
+            else
+                elsewhere.append(payload);
+        }
+        if (!elsewhere.isEmpty())
+            g_afterSave.insert(key, elsewhere);
+    }
     removeSaved(due);
 }
 

@@ -36,6 +36,10 @@
 
 #include <openssl/crypto.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace
 {
 
@@ -755,10 +759,52 @@ void ZORVault::save()
     write(true);
 }
 
+bool ZORVault::FolderIdentity::operator==(const FolderIdentity &other) const
+{
+    return known == other.known && device == other.device && inode == other.inode && mount == other.mount &&
+           born == other.born;
+}
+
+ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
+{
+    FolderIdentity id;
+    struct statx st {
+    };
+    // A folder of the computer may be a link the user made: followed.
+    if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_TYPE | STATX_INO | STATX_MNT_ID | STATX_BTIME,
+                &st) != 0 ||
+        !S_ISDIR(st.stx_mode))
+        return id;
+    id.known = true;
+    id.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    id.inode = st.stx_ino;
+    // Another mount of the same device number (a drive pulled and another
+    // put in) has another mount id; a file system that keeps birth times
+    // tells a folder made again with a reused inode.
+    if (st.stx_mask & STATX_MNT_ID)
+        id.mount = st.stx_mnt_id;
+    if (st.stx_mask & STATX_BTIME)
+        id.born = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+    return id;
+}
+
+bool ZORVault::folderIsItsOwn() const
+{
+    return !m_folderIdentity.known || identityOf(GetFullPhysicalPath()) == m_folderIdentity;
+}
+
 void ZORVault::write(bool keepPrevious)
 {
     const QString idx = getVaultIdxFileName();
     const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
+    // Only into the folder the vault came from: another disk at that path
+    // gets nothing, neither its index replaced nor its ".bak".
+    if (!folderIsItsOwn())
+        throw ZORException(failed.message() + QLatin1Char('\n') +
+                           QCoreApplication::translate("ZORVault",
+                                                       "The vault's folder is no longer the one it was read from "
+                                                       "(another disk may be in its place): nothing was written "
+                                                       "there."));
     const QString tag = versionTag(m_vaultType);
     if (tag.isEmpty())
         throw failed;
@@ -822,6 +868,8 @@ void ZORVault::write(bool keepPrevious)
             });
     } catch (const Unchanged &) {
         m_owesSave = false;
+        if (!m_folderIdentity.known)
+            m_folderIdentity = identityOf(GetFullPhysicalPath());
         return;
     } catch (const ZORException &) {
         throw failed;
@@ -831,6 +879,9 @@ void ZORVault::write(bool keepPrevious)
         throw failed;
     m_indexUnreadable = false;
     m_owesSave = false;
+    // A new vault's folder is the one it was first written into.
+    if (!m_folderIdentity.known)
+        m_folderIdentity = identityOf(GetFullPhysicalPath());
 }
 
 void ZORVault::load()
@@ -839,6 +890,8 @@ void ZORVault::load()
     qDebug() << "Vault file: " << idx;
     m_loadedFromBackup = false;
     m_owesSave = false;
+    // The folder read from now, before a byte of it is read.
+    m_folderIdentity = identityOf(GetFullPhysicalPath());
 
     QString source;
     // Opened without following a link or waiting on a FIFO; a vault folder

@@ -115,6 +115,23 @@ public:
     // the session kept it as it is, and the next save writes it whole.
     bool owesSave() const { return m_owesSave; }
     void setOwesSave(bool owes) { m_owesSave = owes; }
+    // Whether the vault's folder is still the one it was read from (or first
+    // written into): the same folder on the same mount of the same device.
+    // A save into another folder at that path (a disk swapped for another of
+    // the same name) is refused before anything is written. True while
+    // nothing was recorded yet.
+    bool folderIsItsOwn() const;
+
+    // What tells one folder from another at the same path.
+    struct FolderIdentity {
+        bool known = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        quint64 mount = 0;
+        qint64 born = 0;
+        bool operator==(const FolderIdentity &other) const;
+    };
+    static FolderIdentity identityOf(const QString &folder);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the
@@ -145,6 +162,7 @@ private:
     bool m_indexUnreadable = false;
     bool m_loadedFromBackup = false;
     bool m_owesSave = false;
+    FolderIdentity m_folderIdentity;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

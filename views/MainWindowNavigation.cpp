@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <exception>
@@ -339,14 +340,10 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     };
 
     ZORFileSystem *root = ZORFileSystem::getInstance();
-    // A vault whose save failed while the drive held no index that could
-    // stand for it is saved whole with whatever is saved next.
-    QList<ZORItemContainer *> toSave = containers;
-    for (int i = 0; i < root->getItemCount(); ++i) {
-        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        if (vault && vault->isLoaded() && vault->owesSave() && !toSave.contains(vault))
-            toSave.append(vault);
-    }
+    // A vault that owes the drive a save pays it in a step of its own, after
+    // this one: its refusal is never this command's.
+    const auto owedNext = qScopeGuard([this] { scheduleOwedSaves(); });
+    const QList<ZORItemContainer *> &toSave = containers;
     QList<const ZORItem *> saved;
     QList<ZORVault *> unwritten;
     QStringList writtenFolders;
@@ -436,13 +433,15 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     bool shownGone = false;
     bool reread = false;
     for (ZORVault *vault : qAsConst(unwritten)) {
+        // A folder that is no longer the vault's own is never read either.
         if (vault->GetClassName() == QLatin1String("ZORVault") &&
-            (vault->owesSave() || !vault->driveIndexStandsFor())) {
+            (vault->owesSave() || !vault->folderIsItsOwn() || !vault->driveIndexStandsFor())) {
             vault->setOwesSave(true);
-            if (vault == failedVault)
-                addToFailure(tr("The vault \"%1\" stays open as it is, and it is saved whole the next time the "
-                                "drive takes a save.")
-                                 .arg(FormMirror::ownOrder(vault->GetDisplayName())));
+            if (vault == failedVault) {
+                addToFailure(owedSaveLine(vault));
+                // Told now: the owed save's own step does not tell it again.
+                noteOwedSaveTold(vault, failedError);
+            }
             continue;
         }
         reread = true;

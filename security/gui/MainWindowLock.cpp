@@ -310,24 +310,10 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     for (int i = 0; i < root->getItemCount(); ++i)
         if (auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i)))
             vaults << vault;
+    // A vault whose save the drive refused lives in this session only: one
+    // more save before it goes, and a word when that fails too.
+    warnings << payOwedSavesAtEnding();
     for (ZORVault *vault : qAsConst(vaults)) {
-        // A vault whose save the drive refused lives in this session only:
-        // one more save before it goes, and a word when that fails too.
-        if (vault->isLoaded() && vault->owesSave()) {
-            const QString index = vault->getVaultIdxFileName();
-            DriveFile::WriteErrorScope errors;
-            try {
-                PayloadOwners::beforeSave(index);
-                vault->save();
-                PayloadOwners::indexesSaved({index});
-            } catch (const ZORException &e) {
-                const QString reason = ZORFileWatcher::refusalText(errors.error());
-                warnings << e.message() + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) +
-                                QLatin1Char('\n') +
-                                tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
-                                    .arg(FormMirror::ownOrder(vault->GetDisplayName()));
-            }
-        }
         try {
             if (vault->isLoaded())
                 vault->unload();

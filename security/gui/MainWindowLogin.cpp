@@ -286,6 +286,7 @@ void MainWindow::openExplorerPage()
     showAddFileScreen();
     ui->treeView->setFocus(Qt::OtherFocusReason);
     startTimeOut();
+    tellOwedSavesLostAtLastEnding();
     showWorkUnderLock();
 }
 

@@ -216,8 +216,8 @@ private:
 // What a save the drive refused says of a vault it keeps as it is.
 QString keptSaying(const QString &index, const QString &reason, const QString &vault)
 {
-    return QString("Can not save Vault to file %1\n%2\nThe vault \"%3\" stays open as it is, and it is saved whole the "
-                   "next time the drive takes a save.")
+    return QString("Can not save Vault to file %1\n%2\nThe vault \"%3\" stays open as it is. Its save is tried again "
+                   "every few seconds and when the session ends; you are told if its changes cannot be kept.")
         .arg(index, reason, vault);
 }
 
@@ -812,7 +812,9 @@ private slots:
         // The drive takes writes again: a save of the other vault, or the
         // lock, writes Work whole.
         if (then == "save") {
+            // Work's own step after the other vault's save.
             s.w->onFileSystemChanged(LoginSession::vault("USB Flash Drive"));
+            QTRY_VERIFY(!LoginSession::vault("Work")->owesSave());
         } else {
             ModalDriver none;
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
@@ -891,6 +893,70 @@ private slots:
         QCOMPARE(ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName()),
                  QStringList{latestPayload});
         QVERIFY(!work->owesSave());
+    }
+
+    // Work owes the drive a save (refused while its index names the report's
+    // first payload, gone since); Tools > Backup Data pays it first and holds
+    // the report's latest payload, never the stale index. Where the drive
+    // still refuses, the backup is refused with the reason and the earlier
+    // backup stays byte for byte.
+    void owedSaveBeforeBackup_data()
+    {
+        QTest::addColumn<bool>("freed");
+        QTest::newRow("driveTakesWrites") << true;
+        QTest::newRow("driveStillRefuses") << false;
+    }
+    void owedSaveBeforeBackup()
+    {
+        QFETCH(bool, freed);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *work = LoginSession::vault("Work");
+        const QString workIndex = work->getVaultIdxFileName();
+        QTemporaryDir disk;
+        const QByteArray latest = "the report with every edit of the day";
+        const QString firstPayload = replacedReport(s, disk, latest);
+        QVERIFY(!firstPayload.isEmpty());
+        ZORItem *report = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
+        const QString latestPayload = report->GetPhysicalName();
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup));
+        const auto earlier = snapshot(backup);
+        // The drive's index names the first payload, gone.
+        QVERIFY(put(workIndex, bytes(workIndex + ".bak")));
+        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex), QStringList{firstPayload});
+
+        RefusingDrive refusing(s, "full", ".idx");
+        QVERIFY(refusing.isValid());
+        s.w->updateView(work);
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName("Fresh"));
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().last(), keptSaying(workIndex, "The drive is full.", "Work"));
+        }
+        QVERIFY(work->owesSave());
+        if (freed)
+            refusing.stop();
+        const QString answer = backUpFromMenu(s, true);
+        if (!freed) {
+            QCOMPARE(answer, keptSaying(workIndex, "The drive is full.", "Work") +
+                                 "\nNo backup was made, and the backup folder was left as it was.");
+            QCOMPARE(snapshot(backup), earlier);
+            QVERIFY(work->owesSave());
+            return;
+        }
+        QCOMPARE(answer, done(backup));
+        QVERIFY(!work->owesSave());
+        QStringList paths;
+        QCOMPARE(
+            ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName(), nullptr, &paths),
+            QStringList{latestPayload});
+        QCOMPARE(paths, QStringList{"report.txt"});
+        QCOMPARE(bytes(backup + "/" + latestPayload), bytes(s.vaultArea() + "/" + latestPayload));
     }
 
     // Two listed vaults named "Work", one on the drive and one in a folder of

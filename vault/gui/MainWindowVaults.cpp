@@ -937,18 +937,36 @@ void MainWindow::on_actionBackup_Vault_triggered()
     // A vault open in this session whose index went missing is written
     // again as the session holds it, through the one save road: its ".bak"
     // may name payloads its items have left since (a replace, a write-back).
+    // So is one that owes the drive a save, and one whose index reads but
+    // names a payload gone: the backup never takes an index the session is
+    // ahead of. One that does not read is refused below, as it stands.
+    const auto namesPayloadGone = [](const ZORVault *vault) {
+        try {
+            ZORVault::payloadsOfIndexFile(vault->getVaultIdxFileName());
+        } catch (const ZORException &) {
+            return false;
+        }
+        return !vault->driveIndexStandsFor();
+    };
     QList<ZORItemContainer *> unsaved;
+    QList<const ZORVault *> missing;
     for (ZORVault *vault : listedVaults()) {
         const QString index = vault->getVaultIdxFileName();
-        if (vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() &&
-            !DriveFile::isPresent(index) && QFileInfo(QFileInfo(index).path()).isDir() &&
-            ZORStickManager::getInstance()->isRealDriveFolder(QFileInfo(index).path()))
+        if (vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+            continue;
+        if (!DriveFile::isPresent(index) && QFileInfo(QFileInfo(index).path()).isDir() &&
+            ZORStickManager::getInstance()->isRealDriveFolder(QFileInfo(index).path())) {
             unsaved << vault;
+            missing << vault;
+        } else if (DriveFile::isRegularFile(index) && (vault->owesSave() || namesPayloadGone(vault))) {
+            unsaved << vault;
+        }
     }
     QStringList rewritten;
     if (!unsaved.isEmpty()) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "index missing, written again before the backup for" << unsaved.size() << "vault(s)";
+            << "index missing or behind the session, written again before the backup for" << unsaved.size()
+            << "vault(s)";
         // A save the drive refuses keeps the session's vault as it is (its
         // ".bak" may name payloads gone since): the backup, which could hold
         // the vault only as the ".bak" has it, is refused with the reason,
@@ -959,14 +977,17 @@ void MainWindow::on_actionBackup_Vault_triggered()
         } catch (const ZORException &e) {
             refused = e.message();
         }
-        for (const ZORItemContainer *vault : qAsConst(unsaved)) {
-            if (DriveFile::isPresent(static_cast<const ZORVault *>(vault)->getVaultIdxFileName()))
+        for (const ZORItemContainer *container : qAsConst(unsaved)) {
+            const auto *vault = static_cast<const ZORVault *>(container);
+            // One that owed a save and still owes it failed the save road.
+            if (!missing.contains(vault))
+                continue;
+            if (DriveFile::isPresent(vault->getVaultIdxFileName()))
                 rewritten << QLatin1Char('"') + FormMirror::ownOrder(vault->GetDisplayName()) + QLatin1Char('"');
             else if (refused.isEmpty())
                 refused = QStringLiteral("%1 %2").arg(
                     QCoreApplication::translate("MainWindowClass", "Can not load Vault from file"),
-                    FormMirror::ownOrder(
-                        QDir::toNativeSeparators(static_cast<const ZORVault *>(vault)->getVaultIdxFileName())));
+                    FormMirror::ownOrder(QDir::toNativeSeparators(vault->getVaultIdxFileName())));
         }
         if (!refused.isEmpty()) {
             updateView(ZORFileSystemModel::getInstance(this)->getRootItem());

@@ -109,4 +109,7 @@ public:
     {
         w->dropSeam = std::move(seam);
     }
+    // The step of the saves vaults owe, as its timer runs it.
+    static void payOwedSaves(MainWindow *w) { w->payOwedSaves(); }
+    static QTimer *owedSaveTimer(const MainWindow *w) { return w->owedSaveTimer; }
 };
