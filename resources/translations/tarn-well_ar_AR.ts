@@ -1230,7 +1230,7 @@ The edited copy was kept, and this login has written it back.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>تبقى الخزنة &quot;%1&quot; مفتوحة كما هي، وستُحفظ كاملةً في المرة التالية التي يقبل فيها المحرك الحفظ.</translation>
+        <translation type="vanished">تبقى الخزنة &quot;%1&quot; مفتوحة كما هي، وستُحفظ كاملةً في المرة التالية التي يقبل فيها المحرك الحفظ.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1279,6 +1279,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>تعذرت إعادة كتابة تعديل على [%1] في خزنته قبل القفل، ولا عند تسجيل الدخول هذا.
 %2
 يُحتفظ بالنسخة المعدّلة؛ وستُعاد كتابتها تلقائيًا بمجرد أن ينتهي تطبيقها من الحفظ.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>لم تُكتب التعديلات المحتفظ بها عند القفل فوق ملفاتها، لأن الملفات تغيّرت منذ ذلك الحين. يُحتفظ بكل تعديل بجانب ملفه كعنصر جديد:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>كانت التعديلات المحتفظ بها عند القفل لا تزال قيد الكتابة من قِبل تطبيقاتها. يُحتفظ بكل نسخة معدّلة، وتعود إلى ملفها تلقائيًا بمجرد أن ينتهي تطبيقها:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>تعذّرت كتابة التعديلات المحتفظ بها عند القفل في خزناتها. يُحتفظ بكل نسخة معدّلة، ويحاول تسجيل الدخول التالي مرة أخرى:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>أُخذت الملفات المحفوظة في مجلد مستند مفتوح إلى الخزنة بجانبه:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>تتضمن النسخة الاحتياطية خزنة بالاسم نفسه، ولكنها لا تتضمن هذه الخزنات كما هي الآن. وتبقى في قائمتك كما كانت:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>يبقى المخزن &quot;%1&quot; مفتوحًا كما هو. تُعاد محاولة حفظه كل بضع ثوانٍ وعند انتهاء الجلسة، وسيتم إعلامك إذا تعذّر الاحتفاظ بتغييراته.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>عند آخر إنهاء للبرنامج، تعذّر حفظ المخزن &quot;%1&quot;. لم يكن بالإمكان الاحتفاظ بتغييراته منذ آخر حفظ له.</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1762,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>%1 kB</source>
         <translation>%1 ك.ب</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>هذا المجلد لا يستجيب.</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2445,13 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>هذا المجلد لا يستجيب: ربما يكون على مشاركة شبكة توقف الخادم الخاص بها.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2514,6 +2561,13 @@ The edit is kept in its copy.</source>
     <message>
         <source>hours</source>
         <translation>ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>لم يعد مجلد المخزن هو المجلد الذي قُرئ منه (قد يكون قرص آخر في مكانه): لم تتم كتابة أي شيء هناك.</translation>
     </message>
 </context>
 <context>

@@ -1226,7 +1226,7 @@ Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgesch
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>Der Tresor &quot;%1&quot; bleibt unverändert geöffnet und wird vollständig gespeichert, sobald das Laufwerk das nächste Mal eine Speicherung annimmt.</translation>
+        <translation type="vanished">Der Tresor &quot;%1&quot; bleibt unverändert geöffnet und wird vollständig gespeichert, sobald das Laufwerk das nächste Mal eine Speicherung annimmt.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>Eine Änderung von [%1] konnte weder vor der Sperre noch bei dieser Anmeldung in ihren Tresor zurückgeschrieben werden.
 %2
 Die bearbeitete Kopie wird aufbewahrt; sie wird von selbst zurückgeschrieben, sobald ihre Anwendung das Speichern abgeschlossen hat.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Beim Sperren aufbewahrte Bearbeitungen wurden nicht über ihre Dateien geschrieben, da sich die Dateien inzwischen geändert haben. Jede Bearbeitung wird als neues Element neben ihrer Datei aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Beim Sperren aufbewahrte Bearbeitungen wurden noch von ihren Anwendungen geschrieben. Jede bearbeitete Kopie bleibt erhalten und geht von selbst in ihre Datei zurück, sobald ihre Anwendung fertig ist:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Beim Sperren aufbewahrte Bearbeitungen konnten nicht in ihre Tresore geschrieben werden. Jede bearbeitete Kopie bleibt erhalten, und die nächste Anmeldung versucht es erneut:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>Dateien, die im Ordner eines geöffneten Dokuments gespeichert wurden, wurden daneben in den Tresor übernommen:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>Die Sicherung enthält einen Tresor gleichen Namens, aber nicht diese Tresore in ihrem jetzigen Stand. Sie bleiben unverändert in Ihrer Liste:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>Der Tresor &quot;%1&quot; bleibt so geöffnet, wie er ist. Sein Speichern wird alle paar Sekunden und beim Ende der Sitzung erneut versucht; Sie werden informiert, wenn seine Änderungen nicht behalten werden können.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>Als das Programm zuletzt beendet wurde, konnte der Tresor &quot;%1&quot; nicht gespeichert werden. Seine Änderungen seit dem letzten Speichern konnten nicht behalten werden.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>%1 kB</source>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Dieser Ordner antwortet nicht.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Fehler: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Dieser Ordner antwortet nicht: Er liegt vielleicht auf einer Netzwerkfreigabe, deren Server nicht mehr erreichbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>Der Ordner des Tresors ist nicht mehr derjenige, aus dem er gelesen wurde (dort kann ein anderer Datenträger sein): Es wurde nichts dorthin geschrieben.</translation>
     </message>
 </context>
 <context>

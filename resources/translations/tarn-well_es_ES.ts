@@ -1226,7 +1226,7 @@ La copia editada se conservó y este inicio de sesión la ha vuelto a escribir.<
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>La bóveda &quot;%1&quot; permanece abierta tal como está y se guardará completa la próxima vez que la unidad acepte un guardado.</translation>
+        <translation type="vanished">La bóveda &quot;%1&quot; permanece abierta tal como está y se guardará completa la próxima vez que la unidad acepte un guardado.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>No se pudo volver a escribir una edición de [%1] en su bóveda ni antes del bloqueo ni en este inicio de sesión.
 %2
 La copia editada se conserva; se volverá a escribir por sí sola en cuanto su aplicación termine de guardar.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Las ediciones conservadas al bloquear no se escribieron sobre sus archivos, porque los archivos cambiaron desde entonces. Cada edición se conserva junto a su archivo como un elemento nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Las ediciones conservadas al bloquear todavía las estaban escribiendo sus aplicaciones. Cada copia editada se conserva y vuelve sola a su archivo cuando su aplicación termina:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Las ediciones conservadas al bloquear no se pudieron escribir en sus bóvedas. Cada copia editada se conserva y el próximo inicio de sesión lo intenta de nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>Los archivos guardados en la carpeta de un documento abierto se han incorporado a la bóveda junto a él:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>La copia de seguridad contiene una bóveda con el mismo nombre, pero no estas bóvedas tal como están ahora. Permanecen en su lista tal como estaban:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>La bóveda &quot;%1&quot; permanece abierta tal como está. Su guardado se vuelve a intentar cada pocos segundos y al terminar la sesión; se le avisará si sus cambios no se pueden conservar.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>La última vez que el programa terminó, no se pudo guardar la bóveda &quot;%1&quot;. Sus cambios desde el último guardado no se pudieron conservar.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>%1 kB</source>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Esta carpeta no responde.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Error: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Esta carpeta no responde: puede estar en un recurso compartido de red cuyo servidor ya no está disponible.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ La edición se conserva en su copia.</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>La carpeta de la bóveda ya no es la misma de la que se leyó (puede haber otro disco en su lugar): no se escribió nada allí.</translation>
     </message>
 </context>
 <context>

@@ -1226,7 +1226,7 @@ La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>Le coffre &quot;%1&quot; reste ouvert tel quel et sera enregistré en entier la prochaine fois que le lecteur acceptera un enregistrement.</translation>
+        <translation type="vanished">Le coffre &quot;%1&quot; reste ouvert tel quel et sera enregistré en entier la prochaine fois que le lecteur acceptera un enregistrement.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre, ni avant le verrouillage ni lors de cette connexion.
 %2
 La copie modifiée est conservée ; elle sera réécrite d&apos;elle-même dès que son application aura terminé l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Des modifications conservées au verrouillage n&apos;ont pas été écrites sur leurs fichiers, car ceux-ci ont changé depuis. Chaque modification est conservée à côté de son fichier comme nouvel élément :
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Des modifications conservées au verrouillage étaient encore en cours d&apos;écriture par leurs applications. Chaque copie modifiée est conservée et retourne d&apos;elle-même dans son fichier dès que son application a terminé :
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Des modifications conservées au verrouillage n&apos;ont pas pu être écrites dans leurs coffres. Chaque copie modifiée est conservée, et la prochaine connexion réessaie :
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>Les fichiers enregistrés dans le dossier d&apos;un document ouvert ont été placés dans le coffre à côté de celui-ci :
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>La sauvegarde contient un coffre du même nom, mais pas ces coffres tels qu&apos;ils sont maintenant. Ils restent dans votre liste tels qu&apos;ils étaient :</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>Le coffre &quot;%1&quot; reste ouvert tel quel. Son enregistrement est retenté toutes les quelques secondes et à la fin de la session ; vous serez averti si ses modifications ne peuvent pas être conservées.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>Lors de la dernière fermeture du programme, le coffre &quot;%1&quot; n&apos;a pas pu être enregistré. Ses modifications depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>%1 kB</source>
         <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Ce dossier ne répond pas.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Erreur : %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Ce dossier ne répond pas : il se trouve peut-être sur un partage réseau dont le serveur n&apos;est plus disponible.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ La modification est conservée dans sa copie.</translation>
     <message>
         <source>hours</source>
         <translation>heures</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>Le dossier du coffre n&apos;est plus celui à partir duquel il a été lu (un autre disque peut se trouver à sa place) : rien n&apos;y a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -1226,7 +1226,7 @@ La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</t
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>La cassaforte &quot;%1&quot; resta aperta così com&apos;è e verrà salvata per intero la prossima volta che l&apos;unità accetterà un salvataggio.</translation>
+        <translation type="vanished">La cassaforte &quot;%1&quot; resta aperta così com&apos;è e verrà salvata per intero la prossima volta che l&apos;unità accetterà un salvataggio.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte né prima del blocco né in questo accesso.
 %2
 La copia modificata è conservata; verrà riscritta da sola non appena la sua applicazione avrà terminato il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Le modifiche conservate al blocco non sono state scritte sui loro file, perché i file sono cambiati nel frattempo. Ogni modifica è conservata accanto al suo file come nuovo elemento:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Le modifiche conservate al blocco erano ancora in scrittura da parte delle loro applicazioni. Ogni copia modificata è conservata e torna da sola nel suo file appena la sua applicazione ha finito:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Le modifiche conservate al blocco non hanno potuto essere scritte nei loro caveau. Ogni copia modificata è conservata e il prossimo accesso riprova:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>I file salvati nella cartella di un documento aperto sono stati inseriti nel caveau accanto a esso:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>Il backup contiene una cassaforte con lo stesso nome, ma non queste casseforti come sono ora. Restano nell&apos;elenco così com&apos;erano:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>La cassaforte &quot;%1&quot; resta aperta così com&apos;è. Il suo salvataggio viene ritentato ogni pochi secondi e alla fine della sessione; verrai avvisato se le sue modifiche non possono essere conservate.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>L&apos;ultima volta che il programma è terminato, non è stato possibile salvare la cassaforte &quot;%1&quot;. Le sue modifiche dall&apos;ultimo salvataggio non sono state conservate.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>%1 kB</source>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Questa cartella non risponde.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Errore: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Questa cartella non risponde: potrebbe trovarsi su una condivisione di rete il cui server non è più disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ La modifica è conservata nella sua copia.</translation>
     <message>
         <source>hours</source>
         <translation>ore</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>La cartella della cassaforte non è più quella da cui è stata letta (al suo posto potrebbe esserci un altro disco): non è stato scritto nulla lì.</translation>
     </message>
 </context>
 <context>

@@ -1225,7 +1225,7 @@ The edited copy was kept, and this login has written it back.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>保管庫「%1」は現在の状態のまま開いたままになり、次にドライブが保存を受け付けたときに全体が保存されます。</translation>
+        <translation type="vanished">保管庫「%1」は現在の状態のまま開いたままになり、次にドライブが保存を受け付けたときに全体が保存されます。</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1274,6 +1274,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>[%1] の編集をロック前にも今回のログイン時にも保管庫へ書き戻せませんでした。
 %2
 編集したコピーは保持されています。アプリケーションが保存を終えると自動的に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>ロック時に保持された編集は、その後ファイルが変更されたため、ファイルに上書きされませんでした。各編集は新しい項目としてファイルの隣に保持されます:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>ロック時に保持された編集は、まだアプリケーションによって書き込まれている途中でした。編集された各コピーは保持され、アプリケーションが終わりしだい自動的にファイルへ戻ります:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>ロック時に保持された編集を保管庫に書き込めませんでした。編集された各コピーは保持され、次回のログインで再試行されます:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>開いていた文書のフォルダーに保存されたファイルを、その文書の隣に保管庫へ取り込みました:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>バックアップには同じ名前の保管庫がありますが、現在のこれらの保管庫ではありません。一覧には以前のまま残ります:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>保管庫「%1」は現在の状態のまま開いています。保存は数秒ごとに、またセッションの終了時に再試行されます。変更を保持できない場合はお知らせします。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>前回プログラムが終了したとき、保管庫「%1」を保存できませんでした。最後に保存してからの変更は保持できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1757,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>このフォルダーは応答しません。</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2440,13 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>このフォルダーは応答しません。サーバーが停止したネットワーク共有上にある可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2509,6 +2556,13 @@ The edit is kept in its copy.</source>
     <message>
         <source>hours</source>
         <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>保管庫のフォルダーは、読み込んだときのフォルダーではなくなっています（別のディスクがその場所にある可能性があります）。そこには何も書き込まれませんでした。</translation>
     </message>
 </context>
 <context>

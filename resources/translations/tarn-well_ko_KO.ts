@@ -1225,7 +1225,7 @@ The edited copy was kept, and this login has written it back.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>금고 &quot;%1&quot;은(는) 현재 상태 그대로 열려 있으며, 다음에 드라이브가 저장을 받아들일 때 전체가 저장됩니다.</translation>
+        <translation type="vanished">금고 &quot;%1&quot;은(는) 현재 상태 그대로 열려 있으며, 다음에 드라이브가 저장을 받아들일 때 전체가 저장됩니다.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1274,6 +1274,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>잠금 전에도, 이번 로그인 때에도 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다.
 %2
 편집된 사본은 보관됩니다. 응용 프로그램이 저장을 마치면 자동으로 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>잠글 때 보존된 편집 내용은 그 후 파일이 바뀌었기 때문에 파일에 덮어쓰지 않았습니다. 각 편집 내용은 새 항목으로 파일 옆에 보존됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>잠글 때 보존된 편집 내용을 아직 해당 응용 프로그램이 쓰고 있었습니다. 편집된 각 사본은 보존되며, 응용 프로그램이 끝나면 저절로 파일로 돌아갑니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>잠글 때 보존된 편집 내용을 보관함에 쓸 수 없었습니다. 편집된 각 사본은 보존되며, 다음 로그인 때 다시 시도합니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>열려 있던 문서의 폴더에 저장된 파일을 그 문서 옆에 보관함으로 가져왔습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>백업에 같은 이름의 금고가 있지만, 지금 상태의 이 금고들은 아닙니다. 목록에는 그대로 남아 있습니다:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>보관함 &quot;%1&quot;은(는) 현재 상태 그대로 열려 있습니다. 몇 초마다, 그리고 세션이 끝날 때 다시 저장을 시도하며, 변경 내용을 보존할 수 없으면 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>프로그램이 마지막으로 종료될 때 보관함 &quot;%1&quot;을(를) 저장할 수 없었습니다. 마지막 저장 이후의 변경 내용은 보존할 수 없었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1757,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>이 폴더가 응답하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2440,13 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>이 폴더가 응답하지 않습니다. 서버가 중단된 네트워크 공유에 있을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2509,6 +2556,13 @@ The edit is kept in its copy.</source>
     <message>
         <source>hours</source>
         <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>보관함의 폴더가 더 이상 읽어 온 폴더가 아닙니다(그 자리에 다른 디스크가 있을 수 있습니다). 그곳에는 아무것도 기록되지 않았습니다.</translation>
     </message>
 </context>
 <context>

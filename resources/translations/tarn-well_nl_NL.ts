@@ -1226,7 +1226,7 @@ De bewerkte kopie is bewaard en deze aanmelding heeft haar teruggeschreven.</tra
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>De kluis &quot;%1&quot; blijft open zoals hij is en wordt in zijn geheel opgeslagen zodra het station de volgende keer een opslag aanneemt.</translation>
+        <translation type="vanished">De kluis &quot;%1&quot; blijft open zoals hij is en wordt in zijn geheel opgeslagen zodra het station de volgende keer een opslag aanneemt.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>Een bewerking van [%1] kon vóór de vergrendeling en ook bij deze aanmelding niet in de kluis worden teruggeschreven.
 %2
 De bewerkte kopie wordt bewaard; ze wordt vanzelf teruggeschreven zodra haar toepassing het opslaan heeft voltooid.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>Bij het vergrendelen bewaarde bewerkingen zijn niet over hun bestanden geschreven, omdat de bestanden sindsdien zijn gewijzigd. Elke bewerking wordt als nieuw item naast haar bestand bewaard:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>Bij het vergrendelen bewaarde bewerkingen werden nog door hun toepassingen geschreven. Elke bewerkte kopie blijft bewaard en gaat vanzelf terug naar haar bestand zodra haar toepassing klaar is:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Bij het vergrendelen bewaarde bewerkingen konden niet in hun kluizen worden geschreven. Elke bewerkte kopie blijft bewaard, en de volgende aanmelding probeert het opnieuw:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>Bestanden die in de map van een geopend document zijn opgeslagen, zijn ernaast in de kluis opgenomen:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>De back-up bevat een kluis met dezelfde naam, maar niet deze kluizen zoals ze nu zijn. Ze blijven in uw lijst zoals ze waren:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>De kluis &quot;%1&quot; blijft open zoals hij is. Het opslaan wordt om de paar seconden en bij het einde van de sessie opnieuw geprobeerd; u hoort het als de wijzigingen niet bewaard kunnen worden.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>Toen het programma de laatste keer stopte, kon de kluis &quot;%1&quot; niet worden opgeslagen. De wijzigingen sinds de laatste keer opslaan konden niet worden bewaard.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>%1 kB</source>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Deze map reageert niet.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Fout: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Deze map reageert niet: hij staat misschien op een netwerkshare waarvan de server niet meer bereikbaar is.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ De bewerking blijft bewaard in de kopie.</translation>
     <message>
         <source>hours</source>
         <translation>uur</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>De map van de kluis is niet meer de map waaruit hij werd gelezen (er kan een andere schijf op die plek zitten): er is daar niets geschreven.</translation>
     </message>
 </context>
 <context>

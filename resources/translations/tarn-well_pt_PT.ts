@@ -1226,7 +1226,7 @@ A cópia editada foi mantida e este início de sessão já a gravou de volta.</t
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>O cofre &quot;%1&quot; permanece aberto tal como está e será guardado por inteiro na próxima vez que a unidade aceitar uma gravação.</translation>
+        <translation type="vanished">O cofre &quot;%1&quot; permanece aberto tal como está e será guardado por inteiro na próxima vez que a unidade aceitar uma gravação.</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1275,6 +1275,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>Não foi possível voltar a gravar uma edição de [%1] no respetivo cofre, nem antes do bloqueio nem neste início de sessão.
 %2
 A cópia editada é mantida; será gravada de volta por si só assim que a respetiva aplicação terminar de guardar.</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>As edições guardadas no bloqueio não foram escritas sobre os seus ficheiros, pois os ficheiros mudaram entretanto. Cada edição é guardada ao lado do seu ficheiro como um novo item:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>As edições guardadas no bloqueio ainda estavam a ser escritas pelas suas aplicações. Cada cópia editada é guardada e volta sozinha ao seu ficheiro assim que a sua aplicação terminar:
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>Não foi possível escrever nos seus cofres as edições guardadas no bloqueio. Cada cópia editada é guardada e o próximo início de sessão tenta novamente:
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>Os ficheiros guardados na pasta de um documento aberto foram colocados no cofre ao lado dele:
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>A cópia de segurança contém um cofre com o mesmo nome, mas não estes cofres tal como estão agora. Permanecem na sua lista tal como estavam:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>O cofre &quot;%1&quot; permanece aberto tal como está. A gravação é tentada de novo a cada poucos segundos e quando a sessão termina; será avisado se as alterações não puderem ser mantidas.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>Quando o programa terminou pela última vez, não foi possível gravar o cofre &quot;%1&quot;. As alterações desde a última gravação não puderam ser mantidas.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>%1 kB</source>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>Esta pasta não responde.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,13 @@ Erro: %2</translation>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>Esta pasta não responde: pode estar numa partilha de rede cujo servidor deixou de estar disponível.</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2510,6 +2557,13 @@ A edição é mantida na sua cópia.</translation>
     <message>
         <source>hours</source>
         <translation>horas</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>A pasta do cofre já não é aquela de onde foi lido (pode estar outro disco no seu lugar): nada foi escrito lá.</translation>
     </message>
 </context>
 <context>

@@ -1225,7 +1225,7 @@ The edited copy was kept, and this login has written it back.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>保险库“%1”保持当前状态打开，下次驱动器接受保存时将完整保存。</translation>
+        <translation type="vanished">保险库“%1”保持当前状态打开，下次驱动器接受保存时将完整保存。</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1274,6 +1274,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>锁定前和本次登录时均无法将 [%1] 的编辑写回其保险库。
 %2
 已编辑的副本会保留；其应用程序完成保存后会自动将其写回。</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>锁定时保留的编辑未覆盖写入其文件，因为文件此后已更改。每个编辑都作为新项目保留在其文件旁边：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>锁定时保留的编辑仍在由其应用程序写入。每个已编辑的副本都会保留，并在其应用程序完成后自动写回其文件：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>锁定时保留的编辑无法写入其保险库。每个已编辑的副本都会保留，下次登录时将再次尝试：
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>保存在已打开文档所在文件夹中的文件已放入保险库中该文档旁边：
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>备份中有一个同名的保险库，但不是这些保险库当前的状态。它们仍按原样保留在您的列表中：</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>保险库“%1”保持当前状态打开。每隔几秒以及会话结束时都会再次尝试保存；如果其更改无法保留，您会收到通知。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>程序上次结束时，无法保存保险库“%1”。自上次保存以来的更改未能保留。</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1757,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>此文件夹没有响应。</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2440,13 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>此文件夹没有响应：它可能位于服务器已停止的网络共享上。</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2509,6 +2556,13 @@ The edit is kept in its copy.</source>
     <message>
         <source>hours</source>
         <translation>小时</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>保险库的文件夹已不再是读取它时的那个文件夹（该位置可能是另一个磁盘）：未在那里写入任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1225,7 +1225,7 @@ The edited copy was kept, and this login has written it back.</source>
     </message>
     <message>
         <source>The vault &quot;%1&quot; stays open as it is, and it is saved whole the next time the drive takes a save.</source>
-        <translation>保險庫「%1」維持目前狀態開啟，下次磁碟機接受儲存時將完整儲存。</translation>
+        <translation type="vanished">保險庫「%1」維持目前狀態開啟，下次磁碟機接受儲存時將完整儲存。</translation>
     </message>
     <message>
         <source>The latest edit of these items is still in its working copy, which its application was still writing; it goes into the item by itself once the application has finished. What is saved now is the item as it was before the edit:
@@ -1274,6 +1274,42 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <translation>鎖定前和本次登入時均無法將 [%1] 的編輯寫回其保險庫。
 %2
 已編輯的副本會保留；其應用程式完成儲存後會自動將其寫回。</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were not written over their files, as the files changed since. Each edit is kept beside its file as a new item:
+%1</source>
+        <translation>鎖定時保留的編輯未覆寫其檔案，因為檔案此後已變更。每個編輯都作為新項目保留在其檔案旁邊：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock were still being written by their applications. Each edited copy is kept, and goes back into its file by itself once its application has finished:
+%1</source>
+        <translation>鎖定時保留的編輯仍在由其應用程式寫入。每個已編輯的副本都會保留，並在其應用程式完成後自動寫回其檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>Edits kept at the lock could not be written into their vaults. Each edited copy is kept, and the next login tries again:
+%1</source>
+        <translation>鎖定時保留的編輯無法寫入其保險庫。每個已編輯的副本都會保留，下次登入時將再次嘗試：
+%1</translation>
+    </message>
+    <message>
+        <source>Files saved in the folder of an opened document were taken into the vault beside it:
+%1</source>
+        <translation>儲存在已開啟文件所在資料夾中的檔案已放入保險庫中該文件旁邊：
+%1</translation>
+    </message>
+    <message>
+        <source>The backup holds a vault of the same name, but not these vaults as they are now. They stay in your list as they were:</source>
+        <translation>備份中有一個同名的保險庫，但不是這些保險庫目前的狀態。它們仍依原樣保留在您的清單中：</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; stays open as it is. Its save is tried again every few seconds and when the session ends; you are told if its changes cannot be kept.</source>
+        <translation>保險庫「%1」保持目前狀態開啟。每隔幾秒以及工作階段結束時都會再次嘗試儲存；如果其變更無法保留，您會收到通知。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
+        <translation>程式上次結束時，無法儲存保險庫「%1」。自上次儲存以來的變更未能保留。</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1757,10 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>This folder does not answer.</source>
+        <translation>此資料夾沒有回應。</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2440,13 @@ Error: %2</source>
     </message>
 </context>
 <context>
+    <name>ZORFileDialog</name>
+    <message>
+        <source>This folder does not answer: it may be on a network share whose server went away.</source>
+        <translation>此資料夾沒有回應：它可能位於伺服器已停止的網路共用上。</translation>
+    </message>
+</context>
+<context>
     <name>ZORFileWatcher</name>
     <message>
         <source>Unknown error.</source>
@@ -2509,6 +2556,13 @@ The edit is kept in its copy.</source>
     <message>
         <source>hours</source>
         <translation>小時</translation>
+    </message>
+</context>
+<context>
+    <name>ZORVault</name>
+    <message>
+        <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
+        <translation>保險庫的資料夾已不再是讀取它時的那個資料夾（該位置可能是另一個磁碟）：未在那裡寫入任何內容。</translation>
     </message>
 </context>
 <context>
