@@ -21,9 +21,11 @@ public:
     // below which is so held (an application may write its save into a new
     // file beside the copy and rename it over the copy). A process that maps
     // such a file writable and shared holds it too, its descriptor closed or
-    // not. Processes that cannot be looked into are left out. Only what lies
-    // in the folders of `paths` is ever looked at: an open file elsewhere,
-    // perhaps on a share that no longer answers, is known by its name alone.
+    // not. Processes of other accounts, and those that cannot be looked
+    // into, are left out (the copies lie in this account's private folder).
+    // Only what lies in the folders of `paths` is ever looked at: an open
+    // file elsewhere, perhaps on a share that no longer answers, is known by
+    // its name alone.
     // The look is bounded in time: one that cannot finish by its deadline
     // gives the cautious answer, every path of `paths` (whether it exists or
     // not) that it could not tell otherwise, so a caller keeps what it asked
