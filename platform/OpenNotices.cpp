@@ -231,11 +231,10 @@ void OpenNotices::heard(int watch, quint32 mask, quint32 cookie)
         return;
     if (mask & IN_OPEN)
         ++folder.open;
-    if (mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) {
-        // A close with no open: a file opened elsewhere and moved in.
-        if (--folder.open < 0)
-            folder.known = false;
-    }
+    // A close with no open: its open folded into another's (files come in
+    // from elsewhere make the folder unknown below).
+    if ((mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) && folder.open > 0)
+        --folder.open;
     if (mask & IN_MOVED_FROM) {
         if (folder.movedOut.size() >= MaxMovedOut)
             folder.movedOut.removeFirst();
@@ -268,16 +267,16 @@ OpenNotices::Answer OpenNotices::look(const QString &path)
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Answer::Free : Answer::Unknown;
-    if (S_ISREG(st.st_mode))
-        return leased(AT_FDCWD, name.constData(), st);
-    if (!S_ISDIR(st.st_mode))
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         return Answer::Free;
-    // Notices read up to now: the leases' own opens then cannot fold into
+    // Notices read up to now: the leases' own opens then seldom fold into
     // another's unread one.
     {
         const QMutexLocker locker(&m_lock);
         readNotices();
     }
+    if (S_ISREG(st.st_mode))
+        return leased(AT_FDCWD, name.constData(), st);
     const Answer named = namedInFolder(name, st);
     if (named != Answer::Free)
         return named;

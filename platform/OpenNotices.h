@@ -22,10 +22,10 @@
 // have their closes, no such file is open. The kernel folds a notice into the
 // one before it when both are alike and unread, so a count can run short; the
 // leases of the named files make up for that. A folder is unknown from then on
-// when the notices were lost (the kernel's queue overflowed), when a file came
-// in from elsewhere (it may have been opened there), or when a close came with
-// no open; and for as long as it holds a folder (whose files the kernel tells
-// of to that folder alone). One process-wide watch, read whenever asked.
+// when the notices were lost (the kernel's queue overflowed) or when a file
+// came in from elsewhere (it may have been opened there), and for as long as it
+// holds a folder (whose files the kernel tells of to that folder alone). One
+// process-wide watch, read whenever asked.
 class OpenNotices
 {
 public:
