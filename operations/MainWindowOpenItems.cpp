@@ -235,8 +235,13 @@ void MainWindow::openFileInEditor(ZORFile *file)
         // Known for the lock's wipe from before its first plain byte on (and
         // an earlier copy there with it).
         fileWatcher->reserve(path, notePath);
-        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        const bool made = !QFileInfo(folder).isDir();
+        if (made && !QDir().mkpath(folder))
             throw ZORException(QStringLiteral("Cannot create %1").arg(folder));
+        // Its opens heard of from the start: the look for writers in it reads
+        // no process while nothing there is open.
+        if (made)
+            OpenWriters::watchFromStart(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The note first, synced: a run killed at any point after this leaves
         // nothing plain that the next start cannot tell (a copy still being

@@ -1,5 +1,6 @@
 #include "OpenWriters.h"
 
+#include "OpenNotices.h"
 #include "ProcOpenWriters.h"
 
 #include <QMutex>
@@ -33,4 +34,9 @@ void OpenWriters::setCurrent(std::shared_ptr<OpenWriters> writers)
 {
     const QMutexLocker locker(&chosenLock());
     chosen() = std::move(writers);
+}
+
+bool OpenWriters::watchFromStart(const QString &folder)
+{
+    return OpenNotices::instance().watchFromStart(folder);
 }

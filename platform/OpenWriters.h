@@ -21,13 +21,25 @@ public:
     // below which is so held (an application may write its save into a new
     // file beside the copy and rename it over the copy). A process that maps
     // such a file writable and shared holds it too, its descriptor closed or
-    // not. Processes that cannot be looked into are left out. Only what lies
-    // in the folders of `paths` is ever looked at: an open file elsewhere,
-    // perhaps on a share that no longer answers, is known by its name alone.
+    // not. Processes of other accounts, and those that cannot be looked
+    // into, are left out (the copies lie in this account's private folder).
+    // Only what lies in the folders of `paths` is ever looked at: an open
+    // file elsewhere, perhaps on a share that no longer answers, is known by
+    // its name alone.
     // The look is bounded in time: one that cannot finish by its deadline
     // gives the cautious answer, every path of `paths` (whether it exists or
-    // not), so a caller keeps what it asked about as still being written.
+    // not) that it could not tell otherwise, so a caller keeps what it asked
+    // about as still being written. What the system itself can tell needs
+    // no reading of processes, and so no time: a file, and a folder watched
+    // from its start (watchFromStart()) that holds no folder.
     virtual QSet<QString> heldForWriting(const QStringList &paths) const = 0;
+
+    // To be called once `folder` is made, while it is still empty, and before
+    // any other process may know of it: every open of a file in it is heard
+    // of from now on, so the look knows without reading every process of the
+    // machine whether anything in it is open. False when the system cannot
+    // hear of them (the folder is then looked at the long way).
+    static bool watchFromStart(const QString &folder);
 
     // The system's unless setCurrent() chose another (null restores it).
     static std::shared_ptr<OpenWriters> current();

@@ -1,5 +1,7 @@
 #include "ProcOpenWriters.h"
 
+#include "OpenNotices.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -267,10 +269,16 @@ private:
                 break;
             if (!allDigits(process->d_name))
                 continue;
-            // Another user's process, or one that ended meanwhile: skipped.
+            // One that ended meanwhile: skipped.
             const int processDir = openDirectoryAt(root, process->d_name, O_NOFOLLOW);
             if (processDir < 0)
                 continue;
+            // Another account's: the private folder is this account's alone.
+            struct stat owner;
+            if (::fstat(processDir, &owner) != 0 || owner.st_uid != m_account) {
+                ::close(processDir);
+                continue;
+            }
             lookIntoDescriptors(processDir);
             if (!done() && !late())
                 lookIntoMappings(processDir);
@@ -377,6 +385,7 @@ private:
     const QString m_procRoot;
     const QStringList m_paths;
     const Clock::time_point m_deadline;
+    const uid_t m_account = ::geteuid();
 
     // The files as their names lead now: a name replaced by a rename is
     // another file, whoever still holds the old one (and its name in a
@@ -424,9 +433,21 @@ int ProcOpenWriters::looksUnfinished()
 
 QSet<QString> ProcOpenWriters::heldForWriting(const QStringList &paths) const
 {
-    const QSet<QString> every(paths.cbegin(), paths.cend());
-    if (paths.isEmpty())
-        return every;
+    // What the kernel tells of the system's own open files needs no look at
+    // the processes, however many the machine runs.
+    QStringList unsure;
+    QSet<QString> held;
+    for (const QString &path : paths) {
+        const OpenNotices::Answer known =
+            m_procRoot == QLatin1String("/proc") ? OpenNotices::instance().look(path) : OpenNotices::Answer::Unknown;
+        if (known == OpenNotices::Answer::Held)
+            held.insert(path);
+        else if (known == OpenNotices::Answer::Unknown)
+            unsure << path;
+    }
+    if (unsure.isEmpty())
+        return held;
+    const QSet<QString> every = held + QSet<QString>(unsure.cbegin(), unsure.cend());
     // Too many earlier looks still stuck in the kernel: another would only
     // join them.
     std::atomic<int> &running = looksRunning();
@@ -434,7 +455,8 @@ QSet<QString> ProcOpenWriters::heldForWriting(const QStringList &paths) const
         running.fetch_sub(1);
         return every;
     }
-    const auto look = std::make_shared<Look>(m_procRoot, paths, Clock::now() + std::chrono::milliseconds(m_deadlineMs));
+    const auto look =
+        std::make_shared<Look>(m_procRoot, unsure, Clock::now() + std::chrono::milliseconds(m_deadlineMs));
     try {
         std::thread([look] {
             look->run();
@@ -444,6 +466,6 @@ QSet<QString> ProcOpenWriters::heldForWriting(const QStringList &paths) const
         running.fetch_sub(1);
         return every;
     }
-    QSet<QString> held;
-    return look->wait(&held) ? held : every;
+    QSet<QString> found;
+    return look->wait(&found) ? held + found : every;
 }

@@ -2,7 +2,10 @@
 
 #include "OpenWriters.h"
 
-// Linux: every process's open files from /proc/<pid>/fd and their access mode
+// Linux: first what the kernel tells without reading any process (a file's
+// lease, the notices of a folder watched from its start: OpenNotices), for the
+// system's own /proc; then, for what that leaves unknown, every process's
+// (of this account) open files from /proc/<pid>/fd and their access mode
 // from the "flags:" line of /proc/<pid>/fdinfo/<fd>, and its shared writable
 // mappings from /proc/<pid>/maps. An entry is chosen by its link's (or the
 // mapping's) path text, which the kernel gives without asking the file's file

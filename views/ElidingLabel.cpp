@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -19,6 +18,18 @@ QString elideWithin(const QString &text, const QFontMetrics &metrics, int width)
     for (int less = width - 1; !result.isEmpty() && metrics.horizontalAdvance(result) > width && less > 0; --less)
         result = metrics.elidedText(text, Qt::ElideMiddle, less);
     return result;
+}
+
+// A line's width as the label lays it out and draws it (a document, whose
+// shaping across scripts and fallback fonts the font's metrics may miss by
+// a pixel).
+qreal laidOutWidth(const QString &line, const QFont &font)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    document.setPlainText(line);
+    return document.idealWidth();
 }
 
 int lastSeparator(const QString &path)
@@ -51,10 +62,9 @@ QSize ElidingLabel::sizeHint() const
         return base;
     // Measured as refit() measures, with the pixel it keeps spare: a label
     // given exactly this room shows its text whole.
-    const QFontMetricsF exact(font());
     int widest = 0;
     for (const QString &line : full.split(QLatin1Char('\n')))
-        widest = std::max(widest, int(std::ceil(exact.horizontalAdvance(line))) + 1);
+        widest = std::max(widest, int(std::ceil(laidOutWidth(line, font()))) + 1);
     const QMargins m = contentsMargins();
     return QSize(widest + m.left() + m.right() + 2 * margin() + std::max(indent(), 0), textHeight(base.height()));
 }
@@ -137,15 +147,19 @@ void ElidingLabel::refit()
     if (indent() > 0)
         room.setWidth(room.width() - indent());
     QStringList lines = full.split(QLatin1Char('\n'));
-    const QFontMetricsF exact(font());
     int lineStart = 0;
     for (QString &line : lines) {
         const int next = lineStart + line.size() + 1;
-        // Whole-pixel advances are rounded: a shortened line keeps a pixel
-        // spare, so that its exact width never passes the room.
-        if (exact.horizontalAdvance(line) > room.width())
-            line = fitLine(line, partFrom - lineStart, partFrom + partLength - std::max(partFrom, lineStart),
-                           fontMetrics(), room.width() - 1);
+        // Whole-pixel advances are rounded, and their errors add up over a
+        // line of many scripts: a shortened line is made narrower until it
+        // lies within the room as it is laid out.
+        if (laidOutWidth(line, font()) > room.width()) {
+            const QString whole = line;
+            for (int width = room.width() - 1;
+                 width > 0 && (line == whole || laidOutWidth(line, font()) > room.width()); --width)
+                line = fitLine(whole, partFrom - lineStart, partFrom + partLength - std::max(partFrom, lineStart),
+                               fontMetrics(), width);
+        }
         lineStart = next;
     }
     shown = lines.join(QLatin1Char('\n'));

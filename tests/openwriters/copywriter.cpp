@@ -9,6 +9,10 @@
 //   tw_copywriter beside  <file> <source> <pieces> <pauseMs>  the save in pieces into a new file beside it, held
 //                                                              open, then renamed over it (the safe save of editors)
 //   tw_copywriter beside-cue <file> <source> <pieces> <pauseMs>  the same, renamed once a line comes on stdin
+//   tw_copywriter unlinked <file> <ms>                         writes into a new file it then removes, held open
+//   tw_copywriter many <count> <ms>                            holds <count> descriptors of /dev/null
+//   tw_copywriter churn <ms>                                   starts and ends processes holding descriptors,
+//                                                              a few at a time, throughout
 //
 // Prints "ready" once the first piece is written (or the file is open).
 #include <cerrno>
@@ -19,6 +23,8 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -107,12 +113,77 @@ int saveBeside(const std::string &file, const std::string &content, int pieces, 
         return 3;
     return std::rename(saving.c_str(), file.c_str()) == 0 ? 0 : 4;
 }
+// Descriptors of /dev/null, as many as asked and allowed.
+int holdMany(long count)
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null < 0)
+        return -1;
+    int held = 1;
+    while (held < count && ::fcntl(null, F_DUPFD_CLOEXEC, 0) >= 0)
+        ++held;
+    return held;
+}
+
+// Short-lived processes, each holding descriptors, started and ended
+// throughout: a look meets processes that end under it.
+int churn(long ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int running = 0;
+    bool first = true;
+    while (std::chrono::steady_clock::now() < until) {
+        while (running < 4) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                holdMany(200);
+                ::usleep(2000);
+                ::_exit(0);
+            }
+            if (child > 0)
+                ++running;
+            else
+                break;
+        }
+        if (first)
+            ready();
+        first = false;
+        if (::wait(nullptr) > 0)
+            --running;
+    }
+    while (running-- > 0)
+        ::wait(nullptr);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "many" && argc == 4) {
+        if (holdMany(std::atol(argv[2])) < 0)
+            return 2;
+        ready();
+        pause(std::atol(argv[3]));
+        return 0;
+    }
+    if (mode == "churn" && argc == 3)
+        return churn(std::atol(argv[2]));
+    if (mode == "unlinked" && argc == 4) {
+        const int fd = ::open(argv[2], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, "saving", 6) != 6 || ::unlink(argv[2]) != 0)
+            return 2;
+        ready();
+        pause(std::atol(argv[3]));
+        ::close(fd);
+        return 0;
+    }
     if (argc == 4) {
-        const std::string mode = argv[1];
         const int flags = mode == "write" ? O_WRONLY : mode == "readwrite" ? O_RDWR : O_RDONLY;
         const int fd = ::open(argv[2], flags | O_CLOEXEC);
         if (fd < 0)
@@ -124,7 +195,6 @@ int main(int argc, char **argv)
     }
     if (argc != 6)
         return 1;
-    const std::string mode = argv[1];
     const std::string content = readSource(argv[3]);
     const int pieces = std::atoi(argv[4]);
     const long pauseMs = std::atol(argv[5]);

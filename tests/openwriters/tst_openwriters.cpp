@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -25,11 +26,32 @@ class TstOpenWriters : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // A look at processes given all the time it needs, on a loaded machine
+    // under the sanitizers: its answer is the one it finds, never the
+    // cautious one of a look out of time.
+    static constexpr int UnhurriedMs = 120000;
+    static ProcOpenWriters unhurried() { return ProcOpenWriters(QStringLiteral("/proc"), UnhurriedMs); }
+
+    // Processes holding `descriptors` descriptors in all, and others starting
+    // and ending throughout, for `ms`.
+    static std::vector<std::unique_ptr<QProcess>> busyMachine(int descriptors, int ms)
+    {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        const int each = 500;
+        for (int held = 0; held < descriptors; held += each)
+            processes.push_back(holder(QStringLiteral("many"), QString::number(each), ms));
+        auto churn = std::make_unique<QProcess>();
+        churn->start(QStringLiteral(TW_COPY_WRITER), {QStringLiteral("churn"), QString::number(ms)});
+        if (churn->waitForReadyRead(10000))
+            processes.push_back(std::move(churn));
+        return processes;
+    }
+
     // The stand-in application holding `path` open as `mode` says, once it has it.
-    static std::unique_ptr<QProcess> holder(const QString &mode, const QString &path)
+    static std::unique_ptr<QProcess> holder(const QString &mode, const QString &path, int ms = 20000)
     {
         auto process = std::make_unique<QProcess>();
-        process->start(QStringLiteral(TW_COPY_WRITER), {mode, path, QStringLiteral("20000")});
+        process->start(QStringLiteral(TW_COPY_WRITER), {mode, path, QString::number(ms)});
         if (!process->waitForReadyRead(10000) || !process->readAll().startsWith("ready"))
             return nullptr;
         return process;
@@ -80,7 +102,7 @@ private slots:
         const QString other = writeFixture(m_dir.filePath(mode + "-other.txt"), "other");
         const std::unique_ptr<QProcess> process = holder(mode, held);
         QVERIFY(process);
-        ProcOpenWriters writers;
+        const ProcOpenWriters writers = unhurried();
         const QSet<QString> found = writers.heldForWriting({held, other, m_dir.filePath("missing")});
         QCOMPARE(found, writing ? QSet<QString>{held} : QSet<QString>());
         // A folder is held while a file below it is: a save in progress
@@ -192,12 +214,14 @@ private slots:
         QVERIFY(share.returnsWithin(60000, [&] {
             for (int n = 0; n < ProcOpenWriters::MaxLooksUnfinished + 2; ++n)
                 answers << stuck.heldForWriting(asked);
-            answers << ProcOpenWriters().heldForWriting({copy});
+            answers << ProcOpenWriters().heldForWriting({copy, base.path()});
         }));
         QCOMPARE(answers.size(), ProcOpenWriters::MaxLooksUnfinished + 3);
         for (int n = 0; n < ProcOpenWriters::MaxLooksUnfinished + 2; ++n)
             QCOMPARE(answers.at(n), QSet<QString>(asked.cbegin(), asked.cend()));
-        QCOMPARE(answers.last(), QSet<QString>{copy});
+        // The file the kernel tells of without a look; the folder, holding
+        // a folder, needs one.
+        QCOMPARE(answers.last(), QSet<QString>{base.path()});
         QCOMPARE(ProcOpenWriters::looksUnfinished(), ProcOpenWriters::MaxLooksUnfinished);
         share.end();
         QTRY_COMPARE_WITH_TIMEOUT(ProcOpenWriters::looksUnfinished(), 0, 30000);
@@ -293,11 +317,107 @@ private slots:
         writer.start(QStringLiteral(TW_COPY_WRITER),
                      {QStringLiteral("mmap"), copy, save, QStringLiteral("4"), QStringLiteral("20000")});
         QVERIFY(writer.waitForReadyRead(10000));
-        QCOMPARE(ProcOpenWriters().heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))}),
+        QCOMPARE(unhurried().heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))}),
                  (QSet<QString>{copy, folder}));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
-        QCOMPARE(ProcOpenWriters().heldForWriting({copy, folder}), QSet<QString>());
+        QCOMPARE(unhurried().heldForWriting({copy, folder}), QSet<QString>());
+    }
+
+    // Other processes hold thousands of descriptors, and processes start and
+    // end throughout. In a copy's folder watched from when it was made, what
+    // the kernel tells (nothing open there, a file held for writing) is
+    // answered at once, without reading any process, however busy the
+    // machine (here a look given no time to read them); what only the
+    // processes tell (a reader, a file without a name, a folder inside, notices
+    // lost) is read from them, and found.
+    void busyMachine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kernelTells");
+        QTest::addColumn<bool>("copyHeld");
+        QTest::addColumn<bool>("folderHeld");
+        QTest::newRow("nothing open") << "" << true << false << false;
+        QTest::newRow("opened and closed again") << "closed" << true << false << false;
+        QTest::newRow("renamed over by a save beside it") << "beside" << true << false << false;
+        QTest::newRow("held for writing") << "write" << true << true << true;
+        QTest::newRow("mapped, its descriptor closed") << "mmap" << true << true << true;
+        QTest::newRow("held for reading") << "read" << false << false << false;
+        QTest::newRow("a file without a name written") << "unlinked" << false << false << true;
+        QTest::newRow("written in a folder inside") << "inside" << false << false << true;
+        QTest::newRow("moved in while written, then removed") << "moved in" << false << false << true;
+        QTest::newRow("its open not heard (the queue overflowed)") << "overflow" << false << false << true;
+    }
+    void busyMachine()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kernelTells);
+        QFETCH(bool, copyHeld);
+        QFETCH(bool, folderHeld);
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("copies"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(OpenWriters::watchFromStart(folder));
+        const QString copy = writeFixture(folder + QStringLiteral("/report.odt"), "copy");
+        const auto busy = busyMachine(4000, 60000);
+        QCOMPARE(int(busy.size()), 9);
+
+        const QString save = writeFixture(base.filePath(QStringLiteral("save")), "saved");
+        const QString copyWriter = QStringLiteral(TW_COPY_WRITER);
+        std::unique_ptr<QProcess> process;
+        if (how == QLatin1String("closed") || how == QLatin1String("beside")) {
+            QProcess done;
+            done.start(copyWriter, how == QLatin1String("closed")
+                                       ? QStringList{QStringLiteral("write"), copy, QStringLiteral("0")}
+                                       : QStringList{how, copy, save, QStringLiteral("1"), QStringLiteral("0")});
+            QVERIFY(done.waitForFinished(10000));
+            QCOMPARE(done.exitCode(), 0);
+        } else if (how == QLatin1String("write") || how == QLatin1String("read")) {
+            process = holder(how, copy, 60000);
+        } else if (how == QLatin1String("mmap")) {
+            process = std::make_unique<QProcess>();
+            process->start(copyWriter, {how, copy, save, QStringLiteral("2"), QStringLiteral("60000")});
+            QVERIFY(process->waitForReadyRead(10000));
+        } else if (how == QLatin1String("unlinked")) {
+            process = holder(how, folder + QStringLiteral("/.saving"), 60000);
+        } else if (how == QLatin1String("inside")) {
+            QVERIFY(QDir().mkdir(folder + QStringLiteral("/sub")));
+            process =
+                holder(QStringLiteral("write"), writeFixture(folder + QStringLiteral("/sub/part"), "part"), 60000);
+        } else if (how == QLatin1String("moved in")) {
+            const QString outside = writeFixture(base.filePath(QStringLiteral("outside")), "outside");
+            process = holder(QStringLiteral("write"), outside, 60000);
+            QVERIFY(QFile::rename(outside, folder + QStringLiteral("/moved")));
+            QVERIFY(QFile::remove(folder + QStringLiteral("/moved")));
+        } else if (how == QLatin1String("overflow")) {
+            // More opens and closes than the kernel keeps unread: the writer's
+            // open that follows is lost.
+            QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+            QVERIFY(limit.open(QIODevice::ReadOnly));
+            const int queued = limit.readAll().trimmed().toInt();
+            QVERIFY(queued > 0);
+            const QByteArray flood = QFile::encodeName(writeFixture(folder + QStringLiteral("/flood"), "f"));
+            for (int n = 0; n <= queued / 2; ++n) {
+                const int fd = ::open(flood.constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                ::close(fd);
+            }
+            process = holder(QStringLiteral("unlinked"), folder + QStringLiteral("/.saving"), 60000);
+        }
+        if (!how.isEmpty() && how != QLatin1String("closed") && how != QLatin1String("beside"))
+            QVERIFY(process);
+
+        const int deadline = kernelTells ? 1 : UnhurriedMs;
+        QSet<QString> expected;
+        if (copyHeld)
+            expected << copy;
+        if (folderHeld)
+            expected << folder;
+        QCOMPARE(ProcOpenWriters(QStringLiteral("/proc"), deadline).heldForWriting({copy, folder}), expected);
+        if (process) {
+            process->kill();
+            process->waitForFinished();
+        }
     }
 };
 

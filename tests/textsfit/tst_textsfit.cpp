@@ -412,6 +412,11 @@ private slots:
     void initTestCase()
     {
         FontSubstitutes::install();
+        // The program sets no font of its own: it shows in the desktop's, on
+        // a desktop without settings of its own the generic "Sans Serif" at
+        // 9 points. The offscreen platform has no desktop to ask and would
+        // measure in another font.
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
         // A menu is a window of its own: unless its window gives it a font, it
         // shows in the application's. Made odd here, such a menu stands out.
         QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 8), "QMenu");

@@ -4,6 +4,8 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "OpenWriters.h"
+#include "ProcOpenWriters.h"
 #include "WorkingCopies.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -129,6 +132,53 @@ private:
         QVERIFY(w()->isScreenLocked());
     }
 
+    // An item of its own for `step`, opened by a double click; for the login,
+    // its copy left with its note as by a killed run, then edited.
+    bool editBefore(const QString &step, QString *name, QString *copy, QByteArray *edit)
+    {
+        if (!m_session && !session())
+            return false;
+        if (w()->isScreenLocked() && !login())
+            return false;
+        *name = step + QStringLiteral(".txt");
+        ZORFile *file = addItem(*name, "first");
+        if (!file)
+            return false;
+        open(file);
+        *copy = copyPathOf(file);
+        *edit = "edited before the " + step.toUtf8();
+        if (step == QLatin1String("login")) {
+            watcher()->removeFile(*copy);
+            w()->on_actionLock_triggered();
+            if (!QFileInfo(*copy).isFile())
+                return false;
+            save(*copy, *edit);
+        }
+        return !QTest::currentTestFailed();
+    }
+    // The editor's save, File > Lock after it, or the login.
+    void takeEdit(const QString &step, const QString &name, const QString &copy, const QByteArray &edit)
+    {
+        if (step == QLatin1String("save")) {
+            save(copy, edit);
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(name)), edit, BoundMs);
+        } else if (step == QLatin1String("lock")) {
+            save(copy, edit);
+            lockByMenu();
+        } else {
+            QVERIFY(login());
+        }
+    }
+    // The edit in the item, and past an ending no plain copy left.
+    void editTaken(const QString &step, const QString &name, const QByteArray &edit)
+    {
+        if (w()->isScreenLocked())
+            QVERIFY(login());
+        if (step != QLatin1String("save"))
+            QCOMPARE(plainCopies(), QStringList());
+        QCOMPARE(plainOf(item(name)), edit);
+    }
+
 private slots:
     // Something on the computer holds a file open on a share whose server
     // stopped answering (here this process, as an application may). An
@@ -145,23 +195,10 @@ private slots:
     void hungShare()
     {
         QFETCH(QString, step);
-        if (!m_session)
-            QVERIFY(session());
-        if (w()->isScreenLocked())
-            QVERIFY(login());
-        const QString name = step + QStringLiteral(".txt");
-        ZORFile *file = addItem(name, "first");
-        QVERIFY(file);
-        open(file);
-        const QString copy = copyPathOf(file);
-        const QByteArray edit = "edited before the " + step.toUtf8();
-        if (step == QLatin1String("login")) {
-            // Left with its note as by a killed run, then edited.
-            watcher()->removeFile(copy);
-            w()->on_actionLock_triggered();
-            QVERIFY(QFileInfo(copy).isFile());
-            save(copy, edit);
-        }
+        QString name;
+        QString copy;
+        QByteArray edit;
+        QVERIFY(editBefore(step, &name, &copy, &edit));
 
         QTemporaryDir base;
         const QString mountPoint = base.filePath(QStringLiteral("share"));
@@ -174,25 +211,47 @@ private slots:
         QVERIFY(onShare >= 0);
         const auto closeIt = qScopeGuard([&] { ::close(onShare); });
         ModalDriver driver;
-        QVERIFY(share.returnsWithin(BoundMs, [&] {
-            if (step == QLatin1String("save")) {
-                save(copy, edit);
-                QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(name)), edit, BoundMs);
-            } else if (step == QLatin1String("lock")) {
-                save(copy, edit);
-                lockByMenu();
-            } else {
-                QVERIFY(login());
-            }
-        }));
+        QVERIFY(share.returnsWithin(BoundMs, [&] { takeEdit(step, name, copy, edit); }));
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(share.isMounted());
         QVERIFY(driver.seen().isEmpty());
-        if (w()->isScreenLocked())
-            QVERIFY(login());
-        if (step != QLatin1String("save"))
-            QCOMPARE(plainCopies(), QStringList());
-        QCOMPARE(plainOf(item(name)), edit);
+        editTaken(step, name, edit);
+    }
+
+    // Other processes hold thousands of descriptors (here with a look given
+    // no time to read any of them, as on a machine whose processes hold
+    // hundreds of thousands): with nothing of the copy open, an editor's
+    // save, File > Lock and the login's check of a left copy take the edit as
+    // on an idle machine, wipe the copy, and say nothing of a copy still
+    // being written.
+    void busyMachine_data() { hungShare_data(); }
+    void busyMachine()
+    {
+        QFETCH(QString, step);
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int n = 0; n < 8; ++n) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start(QStringLiteral(TW_COPY_WRITER),
+                               {QStringLiteral("many"), QStringLiteral("500"), QStringLiteral("60000")});
+            QVERIFY(busy.back()->waitForReadyRead(10000));
+        }
+        const auto ended = qScopeGuard([&] {
+            OpenWriters::setCurrent(nullptr);
+            for (const auto &process : busy) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        QString name;
+        QString copy;
+        QByteArray edit;
+        QVERIFY(editBefore(step, &name, &copy, &edit));
+        OpenWriters::setCurrent(std::make_shared<ProcOpenWriters>(QStringLiteral("/proc"), 1));
+        ModalDriver driver;
+        takeEdit(step, name, copy, edit);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(driver.texts(), QStringList());
+        editTaken(step, name, edit);
     }
 
     // An application writes its save through a shared mapping of the copy,
