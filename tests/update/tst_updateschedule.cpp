@@ -556,8 +556,10 @@ private slots:
     void form()
     {
         UpdateConfigDialog dialog(drive().folder(), nullptr);
-        QCOMPARE(dialog.minimumSize(), QSize(450, 225));
-        QCOMPARE(dialog.maximumSize(), QSize(450, 225));
+        // Taller than the first design so the question fits on two lines in
+        // the desktop's font in every language.
+        QCOMPARE(dialog.minimumSize(), QSize(450, 240));
+        QCOMPARE(dialog.maximumSize(), QSize(450, 240));
         QCOMPARE(dialog.font().pointSize(), 12);
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
