@@ -2,13 +2,12 @@
 #include "CipherKeys.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
-#include "FakeDocumentLauncher.h"
 #include "FileCipher.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
-#include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "OpenedItemsWindow.h"
 #include "PayloadRecord.h"
 #include "ProductInfo.h"
 #include "ReadOnlyFolder.h"
@@ -97,25 +96,12 @@ QString invalidQuestion(const QString &name)
 }
 } // namespace
 
-class TstOpenItems : public QObject
+class TstOpenItems : public OpenedItemsWindow
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LoginSession> m_session;
-    FakeDocumentLauncher::Scope m_launcher;
-    QTemporaryDir m_dir;
-    int m_written = 0;
-
-    MainWindow *w() const { return m_session->w.get(); }
-    Ui_MainWindowClass *ui() const { return m_session->ui(); }
-    static ZORFileSystem *root() { return ZORFileSystem::getInstance(); }
-    static ZORItemContainer *container(const QString &path)
-    {
-        return path.isEmpty() ? root() : dynamic_cast<ZORItemContainer *>(root()->findItemByPath(path));
-    }
     QStringList history() const { return MainWindowTestAccess::navigationHistory(w()); }
-    ZORFileWatcher *watcher() const { return MainWindowTestAccess::fileWatcher(w()); }
 
     // Vault "Private" (AES-256) with Docs and Other, vault "Zor" (ZOR512),
     // both loaded.
@@ -123,85 +109,8 @@ private:
     {
         if (m_session)
             return true;
-        m_session = std::make_unique<LoginSession>();
-        m_session->options.vaults = {{QStringLiteral("Private"), {"Docs", "Other"}, 2},
-                                     {QStringLiteral("Zor"), {}, 3}};
-        if (!m_session->start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
-        if (!login())
-            return false;
-        w()->show();
-        QApplication::setActiveWindow(w());
-        return true;
-    }
-    bool login()
-    {
-        m_session->login(m_session->options.password);
-        for (const char *name : {"Private", "Zor"}) {
-            ZORVault *v = LoginSession::vault(name);
-            if (v && !v->isLoaded())
-                v->load();
-        }
-        return !w()->isScreenLocked();
-    }
-    // A file item of exactly this name in the container, its vault's index saved.
-    ZORFile *addItem(const QString &containerPath, const QString &name, const QByteArray &bytes)
-    {
-        const QString dir = m_dir.filePath(QString::number(++m_written));
-        QDir().mkpath(dir);
-        const QString source = writeFixture(dir + QLatin1Char('/') + name, bytes);
-        ZORItemContainer *at = container(containerPath);
-        ZORVault *vault = w()->getItemVault(at);
-        if (!vault)
-            return nullptr;
-        ZORFile *file = at->addFile(source);
-        file->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
-        vault->save();
-        return file;
-    }
-    static QByteArray plainOf(const ZORFile *file, int kind)
-    {
-        QTemporaryDir out;
-        try {
-            file->decrypt(out.filePath("plain"), ZOREncryptionTypes(kind));
-        } catch (...) {
-            return QByteArray("<no payload>");
-        }
-        return readAll(out.filePath("plain"));
-    }
-    static QString copyPathOf(const ZORFile *file) { return WorkingCopies::copyPathOf(file); }
-    // Shows the container in the details view.
-    void show(const QString &path)
-    {
-        w()->showFileSystemView();
-        w()->updateView(container(path));
-        ui()->zorViewStackedWidget->setCurrentIndex(0);
-    }
-    QModelIndex rowOf(const QString &name) const
-    {
-        QAbstractItemModel *model = ui()->treeView->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (model->index(row, 0).data().toString() == name)
-                return model->index(row, 0);
-        return QModelIndex();
-    }
-    // A double click on the row of the details view that shows `name`.
-    void doubleClick(const QString &name)
-    {
-        const QModelIndex index = rowOf(name);
-        QVERIFY2(index.isValid(), qPrintable(name));
-        ZORTreeView *view = ui()->treeView;
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    // Opens the file through a double click on its row.
-    void open(ZORFile *file)
-    {
-        show(static_cast<ZORItem *>(file->GetParent())->GetFullDisplayPath());
-        doubleClick(file->GetDisplayName());
+        return startSession({{QStringLiteral("Private"), {"Docs", "Other"}, 2}, {QStringLiteral("Zor"), {}, 3}},
+                            {QStringLiteral("Private"), QStringLiteral("Zor")});
     }
     static void edit(const QString &copy, const QByteArray &bytes) { WorkingCopies::edit(copy, bytes); }
     static bool writeInPlace(const QString &path, const QByteArray &bytes, bool truncate)
@@ -232,7 +141,6 @@ private:
         return reread.read(path) && reread.payloadDigest.isEmpty() && reread.copyComplete();
     }
     static bool searchFinds(const QString &name) { return !ZORSearchIndex::getInstance()->searchItems(name).isEmpty(); }
-    static QStringList plainCopies() { return WorkingCopies::plainCopies(); }
     // An executable shell script standing in for a desktop tool.
     QString script(const QString &name, const QByteArray &body)
     {
@@ -249,11 +157,7 @@ private:
         if (ending == "lock") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
         } else if (ending == "idle") {
-            QTimer *idle = MainWindowTestAccess::idleTimer(w());
-            const int interval = idle->interval();
-            idle->start(50);
-            QTRY_VERIFY(w()->isScreenLocked());
-            idle->setInterval(interval);
+            lockByIdle();
         } else if (ending == "exit") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
         } else {
@@ -952,11 +856,9 @@ private slots:
             w()->on_actionLock_triggered();
         }
         {
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(login());
-            QTRY_COMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts(),
+            QStringList told;
+            QVERIFY(loginAnsweringOk(&told));
+            QCOMPARE(told,
                      QStringList{QStringLiteral("An edit of [streamed.txt] could not be written back into its vault "
                                                 "before the lock.\nThe copy was still being written.\nThe edited "
                                                 "copy was kept, and this login has written it back.")});
@@ -1654,11 +1556,9 @@ private slots:
             return;
         QVERIFY(!plainCopies().isEmpty());
         {
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(login());
-            QTRY_COMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts(),
+            QStringList told;
+            QVERIFY(loginAnsweringOk(&told));
+            QCOMPARE(told,
                      QStringList{QStringLiteral("An edit of [%1] could not be written back into its vault before "
                                                 "the lock, nor at this login.\nThe copy was still being written.\nThe "
                                                 "edited copy is kept; it goes back by itself once its application "

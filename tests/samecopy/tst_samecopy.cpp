@@ -1,11 +1,9 @@
 #include "AppExit.h"
-#include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
-#include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "OpenedItemsWindow.h"
 #include "QuitSignals.h"
-#include "WorkingCopies.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
 #include "ZORFileWatcher.h"
@@ -17,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -58,43 +55,13 @@ private:
 };
 } // namespace
 
-class TstSameCopy : public QObject
+class TstSameCopy : public OpenedItemsWindow
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LoginSession> m_session;
-    FakeDocumentLauncher::Scope m_launcher;
-    QTemporaryDir m_dir;
-    int m_written = 0;
-
-    MainWindow *w() const { return m_session->w.get(); }
-    Ui_MainWindowClass *ui() const { return m_session->ui(); }
-    static ZORFileSystem *root() { return ZORFileSystem::getInstance(); }
-    ZORFileWatcher *watcher() const { return MainWindowTestAccess::fileWatcher(w()); }
-
     // Vault "Private" (AES-256) with Docs, logged in.
-    bool session()
-    {
-        m_session = std::make_unique<LoginSession>();
-        m_session->options.vaults = {{QStringLiteral("Private"), {"Docs"}, 2}};
-        if (!m_session->start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
-        if (!login())
-            return false;
-        w()->show();
-        QApplication::setActiveWindow(w());
-        return true;
-    }
-    bool login()
-    {
-        m_session->login(m_session->options.password);
-        ZORVault *v = LoginSession::vault(QStringLiteral("Private"));
-        if (v && !v->isLoaded())
-            v->load();
-        return !w()->isScreenLocked();
-    }
+    bool session() { return startSession({{QStringLiteral("Private"), {"Docs"}, 2}}, {QStringLiteral("Private")}); }
     // The program ends as it does after Exit: the window goes.
     void endProcess()
     {
@@ -104,22 +71,9 @@ private:
     }
     ZORFile *addItem(const QString &name, const QByteArray &bytes)
     {
-        const QString dir = m_dir.filePath(QString::number(++m_written));
-        QDir().mkpath(dir);
-        const QString source = writeFixture(dir + QLatin1Char('/') + name, bytes);
-        auto *at = docs();
-        ZORVault *vault = at ? w()->getItemVault(at) : nullptr;
-        if (!vault)
-            return nullptr;
-        ZORFile *file = at->addFile(source);
-        file->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
-        vault->save();
-        return file;
+        return OpenedItemsWindow::addItem(QStringLiteral("Private/Docs"), name, bytes);
     }
-    static ZORItemContainer *docs()
-    {
-        return dynamic_cast<ZORItemContainer *>(root()->findItemByPath(QStringLiteral("Private/Docs")));
-    }
+    static ZORItemContainer *docs() { return container(QStringLiteral("Private/Docs")); }
     static ZORFile *item(const QString &name)
     {
         return dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Docs/") + name));
@@ -133,43 +87,12 @@ private:
         names.sort();
         return names;
     }
-    static QByteArray plainOf(const ZORFile *file)
-    {
-        if (!file)
-            return QByteArray("<no item>");
-        QTemporaryDir out;
-        try {
-            file->decrypt(out.filePath("plain"), ZOREncryptionTypes(2));
-        } catch (...) {
-            return QByteArray("<no payload>");
-        }
-        return readAll(out.filePath("plain"));
-    }
-    static QString copyPathOf(const ZORFile *file) { return WorkingCopies::copyPathOf(file); }
-    static QStringList plainCopies() { return WorkingCopies::plainCopies(); }
-    static void save(const QString &copy, const QByteArray &bytes) { WorkingCopies::edit(copy, bytes); }
+    static QByteArray plainOf(const ZORFile *file) { return OpenedItemsWindow::plainOf(file, 2); }
     // A double click on the file's row in the details view.
     void open(const QString &name)
     {
-        w()->showFileSystemView();
-        w()->updateView(docs());
-        ui()->zorViewStackedWidget->setCurrentIndex(0);
-        QAbstractItemModel *model = ui()->treeView->model();
-        QModelIndex index;
-        for (int row = 0; row < model->rowCount() && !index.isValid(); ++row)
-            if (model->index(row, 0).data().toString() == name)
-                index = model->index(row, 0);
-        QVERIFY2(index.isValid(), qPrintable(name));
-        ZORTreeView *view = ui()->treeView;
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    void lockByMenu()
-    {
-        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
-        QVERIFY(w()->isScreenLocked());
+        show(QStringLiteral("Private/Docs"));
+        doubleClick(name);
     }
     // File > Lock or the idle time-out, then the login; or File > Exit or
     // SIGTERM, and the program's end.
@@ -178,11 +101,7 @@ private:
         if (ending == "lock") {
             lockByMenu();
         } else if (ending == "idle") {
-            QTimer *idle = MainWindowTestAccess::idleTimer(w());
-            const int interval = idle->interval();
-            idle->start(50);
-            QTRY_VERIFY(w()->isScreenLocked());
-            idle->setInterval(interval);
+            lockByIdle();
         } else if (ending == "exit") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
             endProcess();
@@ -283,13 +202,8 @@ private slots:
             QVERIFY(driver.seen().isEmpty());
         }
         QVERIFY(QFileInfo(copy).isFile());
-        {
-            // The login tells of the kept edit; the copy is watched again.
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(login());
-            QTRY_COMPARE(driver.pending(), 0);
-        }
+        // The login tells of the kept edit; the copy is watched again.
+        QVERIFY(loginAnsweringOk());
         QVERIFY(watcher()->isBeingWatched(copy));
         ModalDriver driver;
         const int before = m_launcher->opened.size();
@@ -367,10 +281,7 @@ private slots:
             lockByMenu();
             QVERIFY(driver.seen().isEmpty());
         }
-        ModalDriver driver;
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(login());
-        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY(loginAnsweringOk());
         const QStringList names = itemNames();
         QCOMPARE(names.size(), 3);
         QVERIFY(names.contains(name));

@@ -241,6 +241,38 @@ QString replacedReport(const VaultSession &s, QTemporaryDir &disk, const QByteAr
     return first;
 }
 
+// "Work" (AES-256) beside the drive's own vault, its report replaced (see
+// replacedReport), then backed up from the menu.
+struct BackedUpReport {
+    VaultSession s;
+    QTemporaryDir disk;
+    const QByteArray latest = "the report with every edit of the day";
+    ZORVault *work = nullptr;
+    QString workIndex;
+    QString firstPayload;
+    QString latestPayload;
+    QString backup;
+    QMap<QString, QByteArray> earlier;
+
+    // False where a step failed.
+    bool make()
+    {
+        [this] {
+            s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
+            QVERIFY(s.shownLoggedIn());
+            work = LoginSession::vault("Work");
+            workIndex = work->getVaultIdxFileName();
+            firstPayload = replacedReport(s, disk, latest);
+            QVERIFY(!firstPayload.isEmpty());
+            latestPayload = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt")->GetPhysicalName();
+            backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+            QCOMPARE(backUpFromMenu(s, false), done(backup));
+            earlier = snapshot(backup);
+        }();
+        return !QTest::currentTestFailed();
+    }
+};
+
 class Translator : public QTranslator
 {
 public:
@@ -858,41 +890,32 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
-        VaultSession s;
-        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
-        QVERIFY(s.shownLoggedIn());
-        ZORVault *work = LoginSession::vault("Work");
-        const QString workIndex = work->getVaultIdxFileName();
-        QTemporaryDir disk;
-        const QByteArray latest = "the report with every edit of the day";
-        QVERIFY(!replacedReport(s, disk, latest).isEmpty());
+        BackedUpReport r;
+        QVERIFY(r.make());
+        VaultSession &s = r.s;
         ZORItem *report = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
-        const QString latestPayload = report->GetPhysicalName();
-        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
-        QCOMPARE(backUpFromMenu(s, false), done(backup));
-        const auto earlier = snapshot(backup);
-        QVERIFY(QFile::remove(workIndex));
+        QVERIFY(QFile::remove(r.workIndex));
         const auto systemBefore = snapshot(s.systemFolder());
 
         {
             RefusingDrive refusing(s, how);
             QVERIFY(refusing.isValid());
-            QCOMPARE(backUpFromMenu(s, true), keptSaying(workIndex, reason, "Work") +
+            QCOMPARE(backUpFromMenu(s, true), keptSaying(r.workIndex, reason, "Work") +
                                                   "\nNo backup was made, and the backup folder was left as it was.");
-            QCOMPARE(snapshot(backup), earlier);
+            QCOMPARE(snapshot(r.backup), r.earlier);
             auto systemNow = snapshot(s.systemFolder());
             // The settings of a write-protected drive are not written back.
             QCOMPARE(systemNow.keys(), systemBefore.keys());
-            QVERIFY(work->isLoaded());
+            QVERIFY(r.work->isLoaded());
             QCOMPARE(ZORFileSystem::getInstance()->findItemByPath("Work/report.txt"), report);
-            QCOMPARE(report->GetPhysicalName(), latestPayload);
-            QCOMPARE(plainOf(report), latest);
-            QVERIFY(work->owesSave());
+            QCOMPARE(report->GetPhysicalName(), r.latestPayload);
+            QCOMPARE(plainOf(report), r.latest);
+            QVERIFY(r.work->owesSave());
         }
-        QCOMPARE(backUpFromMenu(s, true), done(backup) + "\n\n" + Rewritten + "\n\"Work\"");
-        QCOMPARE(ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName()),
-                 QStringList{latestPayload});
-        QVERIFY(!work->owesSave());
+        QCOMPARE(backUpFromMenu(s, true), done(r.backup) + "\n\n" + Rewritten + "\n\"Work\"");
+        QCOMPARE(ZORVault::payloadsOfIndexFile(r.backup + "/System Files/" + QFileInfo(r.workIndex).fileName()),
+                 QStringList{r.latestPayload});
+        QVERIFY(!r.work->owesSave());
     }
 
     // Work owes the drive a save (refused while its index names the report's
@@ -909,54 +932,43 @@ private slots:
     void owedSaveBeforeBackup()
     {
         QFETCH(bool, freed);
-        VaultSession s;
-        s.options.vaults = {{"USB Flash Drive", {}}, {"Work", {"Plans"}, 2}};
-        QVERIFY(s.shownLoggedIn());
-        ZORVault *work = LoginSession::vault("Work");
-        const QString workIndex = work->getVaultIdxFileName();
-        QTemporaryDir disk;
-        const QByteArray latest = "the report with every edit of the day";
-        const QString firstPayload = replacedReport(s, disk, latest);
-        QVERIFY(!firstPayload.isEmpty());
-        ZORItem *report = ZORFileSystem::getInstance()->findItemByPath("Work/report.txt");
-        const QString latestPayload = report->GetPhysicalName();
-        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
-        QCOMPARE(backUpFromMenu(s, false), done(backup));
-        const auto earlier = snapshot(backup);
+        BackedUpReport r;
+        QVERIFY(r.make());
+        VaultSession &s = r.s;
         // The drive's index names the first payload, gone.
-        QVERIFY(put(workIndex, bytes(workIndex + ".bak")));
-        QCOMPARE(ZORVault::payloadsOfIndexFile(workIndex), QStringList{firstPayload});
+        QVERIFY(put(r.workIndex, bytes(r.workIndex + ".bak")));
+        QCOMPARE(ZORVault::payloadsOfIndexFile(r.workIndex), QStringList{r.firstPayload});
 
         RefusingDrive refusing(s, "full", ".idx");
         QVERIFY(refusing.isValid());
-        s.w->updateView(work);
+        s.w->updateView(r.work);
         {
             ModalDriver driver;
             driver.expectClass("QInputDialog").run(typeName("Fresh"));
             driver.expectClass("QMessageBox").click("OK");
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
             QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts().last(), keptSaying(workIndex, "The drive is full.", "Work"));
+            QCOMPARE(driver.texts().last(), keptSaying(r.workIndex, "The drive is full.", "Work"));
         }
-        QVERIFY(work->owesSave());
+        QVERIFY(r.work->owesSave());
         if (freed)
             refusing.stop();
         const QString answer = backUpFromMenu(s, true);
         if (!freed) {
-            QCOMPARE(answer, keptSaying(workIndex, "The drive is full.", "Work") +
+            QCOMPARE(answer, keptSaying(r.workIndex, "The drive is full.", "Work") +
                                  "\nNo backup was made, and the backup folder was left as it was.");
-            QCOMPARE(snapshot(backup), earlier);
-            QVERIFY(work->owesSave());
+            QCOMPARE(snapshot(r.backup), r.earlier);
+            QVERIFY(r.work->owesSave());
             return;
         }
-        QCOMPARE(answer, done(backup));
-        QVERIFY(!work->owesSave());
+        QCOMPARE(answer, done(r.backup));
+        QVERIFY(!r.work->owesSave());
         QStringList paths;
-        QCOMPARE(
-            ZORVault::payloadsOfIndexFile(backup + "/System Files/" + QFileInfo(workIndex).fileName(), nullptr, &paths),
-            QStringList{latestPayload});
+        QCOMPARE(ZORVault::payloadsOfIndexFile(r.backup + "/System Files/" + QFileInfo(r.workIndex).fileName(), nullptr,
+                                               &paths),
+                 QStringList{r.latestPayload});
         QCOMPARE(paths, QStringList{"report.txt"});
-        QCOMPARE(bytes(backup + "/" + latestPayload), bytes(s.vaultArea() + "/" + latestPayload));
+        QCOMPARE(bytes(r.backup + "/" + r.latestPayload), bytes(s.vaultArea() + "/" + r.latestPayload));
     }
 
     // Two listed vaults named "Work", one on the drive and one in a folder of

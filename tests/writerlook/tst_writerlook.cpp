@@ -1,12 +1,10 @@
-#include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "HungShare.h"
-#include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OpenWriters.h"
+#include "OpenedItemsWindow.h"
 #include "ProcOpenWriters.h"
-#include "WorkingCopies.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
 #include "ZORFileWatcher.h"
@@ -33,103 +31,31 @@
 // never waits on a share that stopped answering, and a writer through a shared
 // mapping is one. The real window after a login on a prepared simulated
 // drive; each test function runs in a process of its own.
-class TstWriterLook : public QObject
+class TstWriterLook : public OpenedItemsWindow
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LoginSession> m_session;
-    FakeDocumentLauncher::Scope m_launcher;
-    QTemporaryDir m_dir;
-    int m_written = 0;
-
     // An ending's own wait and the rest of a lock or a login, on a loaded
     // machine under the sanitizers; a look that hangs takes for ever.
     static constexpr int BoundMs = 8 * ZORFileWatcher::EndingWaitMs;
 
-    MainWindow *w() const { return m_session->w.get(); }
-    Ui_MainWindowClass *ui() const { return m_session->ui(); }
-    static ZORFileSystem *root() { return ZORFileSystem::getInstance(); }
-    ZORFileWatcher *watcher() const { return MainWindowTestAccess::fileWatcher(w()); }
-
     // Vault "Private" (AES-256) with Docs, logged in.
-    bool session()
-    {
-        m_session = std::make_unique<LoginSession>();
-        m_session->options.vaults = {{QStringLiteral("Private"), {"Docs"}, 2}};
-        if (!m_session->start())
-            return false;
-        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
-        if (!login())
-            return false;
-        w()->show();
-        QApplication::setActiveWindow(w());
-        return true;
-    }
-    bool login()
-    {
-        m_session->login(m_session->options.password);
-        ZORVault *v = LoginSession::vault(QStringLiteral("Private"));
-        if (v && !v->isLoaded())
-            v->load();
-        return !w()->isScreenLocked();
-    }
+    bool session() { return startSession({{QStringLiteral("Private"), {"Docs"}, 2}}, {QStringLiteral("Private")}); }
     ZORFile *addItem(const QString &name, const QByteArray &bytes)
     {
-        const QString dir = m_dir.filePath(QString::number(++m_written));
-        QDir().mkpath(dir);
-        const QString source = writeFixture(dir + QLatin1Char('/') + name, bytes);
-        auto *at = dynamic_cast<ZORItemContainer *>(root()->findItemByPath(QStringLiteral("Private/Docs")));
-        ZORVault *vault = at ? w()->getItemVault(at) : nullptr;
-        if (!vault)
-            return nullptr;
-        ZORFile *file = at->addFile(source);
-        file->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
-        vault->save();
-        return file;
+        return OpenedItemsWindow::addItem(QStringLiteral("Private/Docs"), name, bytes);
     }
     static ZORFile *item(const QString &name)
     {
         return dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Docs/") + name));
     }
-    static QByteArray plainOf(const ZORFile *file)
-    {
-        if (!file)
-            return QByteArray("<no item>");
-        QTemporaryDir out;
-        try {
-            file->decrypt(out.filePath("plain"), ZOREncryptionTypes(2));
-        } catch (...) {
-            return QByteArray("<no payload>");
-        }
-        return readAll(out.filePath("plain"));
-    }
-    static QString copyPathOf(const ZORFile *file) { return WorkingCopies::copyPathOf(file); }
+    static QByteArray plainOf(const ZORFile *file) { return OpenedItemsWindow::plainOf(file, 2); }
     // Opens the file by a double click on its row in the details view.
     void open(ZORFile *file)
     {
-        w()->showFileSystemView();
-        w()->updateView(dynamic_cast<ZORItemContainer *>(root()->findItemByPath(QStringLiteral("Private/Docs"))));
-        ui()->zorViewStackedWidget->setCurrentIndex(0);
-        QAbstractItemModel *model = ui()->treeView->model();
-        QModelIndex index;
-        for (int row = 0; row < model->rowCount() && !index.isValid(); ++row)
-            if (model->index(row, 0).data().toString() == file->GetDisplayName())
-                index = model->index(row, 0);
-        QVERIFY(index.isValid());
-        ZORTreeView *view = ui()->treeView;
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        OpenedItemsWindow::open(file);
         QVERIFY(watcher()->isBeingWatched(copyPathOf(file)));
-    }
-    static QStringList plainCopies() { return WorkingCopies::plainCopies(); }
-    static void save(const QString &copy, const QByteArray &bytes) { WorkingCopies::edit(copy, bytes); }
-    void lockByMenu()
-    {
-        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionLock));
-        QVERIFY(w()->isScreenLocked());
     }
 
     // An item of its own for `step`, opened by a double click; for the login,
@@ -286,11 +212,9 @@ private slots:
         QCOMPARE(writer.exitCode(), 0);
         QCOMPARE(readAll(copy), whole);
 
-        ModalDriver driver;
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(login());
-        QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(),
+        QStringList told;
+        QVERIFY(loginAnsweringOk(&told));
+        QCOMPARE(told,
                  QStringList{QStringLiteral("An edit of [%1] could not be written back into its vault before the "
                                             "lock.\nThe copy was still being written.\nThe edited copy was kept, and "
                                             "this login has written it back.")
