@@ -613,9 +613,11 @@ private slots:
     {
         OptionsDialog dialog;
         Ui_OptionsDialog *ui = dialog.form();
-        QCOMPARE(dialog.size(), QSize(460, 364));
-        QCOMPARE(dialog.minimumSize(), QSize(460, 364));
-        QCOMPARE(dialog.maximumSize(), QSize(460, 374));
+        // Taller than the first design: the delete confirmation's text takes
+        // three lines in the desktop's font in French and Dutch.
+        QCOMPARE(dialog.size(), QSize(460, 380));
+        QCOMPARE(dialog.minimumSize(), QSize(460, 380));
+        QCOMPARE(dialog.maximumSize(), QSize(460, 390));
         QCOMPARE(int(dialog.windowFlags()), int(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                                 Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
                                                 Qt::WindowSystemMenuHint));

@@ -109,7 +109,8 @@ private slots:
     void selectVaultDialog()
     {
         SelectVaultDialog dialog({"x-S.idx", "y-S.idx"});
-        QCOMPARE(dialog.size(), QSize(400, 90));
+        // Room for the label on two lines where its translation needs them.
+        QCOMPARE(dialog.size(), QSize(400, 100));
         auto *label = dialog.findChild<QLabel *>("label");
         QCOMPARE(label->text(), QString("Select a vault file:"));
         QCOMPARE(dialog.getSelectedVault(), QString("x-S.idx"));
