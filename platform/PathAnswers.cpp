@@ -32,24 +32,30 @@ using Clock = std::chrono::steady_clock;
 // An answer this recent stands: a name typed key by key asks again at once.
 constexpr auto AnswerKept = std::chrono::seconds(2);
 
-std::mutex g_probesMutex;
+// Never destroyed: a probe thread, detached, may still end after the
+// program's static objects are gone.
+std::mutex &probesMutex()
+{
+    static auto *const mutex = new std::mutex;
+    return *mutex;
+}
 // Mount points whose stat is still running, stuck ones included.
 QHash<QString, std::shared_ptr<Probe>> &runningProbes()
 {
-    static QHash<QString, std::shared_ptr<Probe>> probes;
-    return probes;
+    static auto *const probes = new QHash<QString, std::shared_ptr<Probe>>;
+    return *probes;
 }
 QHash<QString, Clock::time_point> &lastAnswers()
 {
-    static QHash<QString, Clock::time_point> answers;
-    return answers;
+    static auto *const answers = new QHash<QString, Clock::time_point>;
+    return *answers;
 }
 
 bool mountPointAnswers(const QString &mountPoint, int deadlineMs)
 {
     std::shared_ptr<Probe> probe;
     {
-        const std::lock_guard<std::mutex> locker(g_probesMutex);
+        const std::lock_guard<std::mutex> locker(probesMutex());
         if (runningProbes().contains(mountPoint))
             return false;
         const auto answered = lastAnswers().constFind(mountPoint);
@@ -63,7 +69,7 @@ bool mountPointAnswers(const QString &mountPoint, int deadlineMs)
             struct stat st;
             ::stat(QFile::encodeName(mountPoint).constData(), &st);
             {
-                const std::lock_guard<std::mutex> locker(g_probesMutex);
+                const std::lock_guard<std::mutex> locker(probesMutex());
                 runningProbes().remove(mountPoint);
                 lastAnswers().insert(mountPoint, Clock::now());
             }
@@ -72,7 +78,7 @@ bool mountPointAnswers(const QString &mountPoint, int deadlineMs)
             probe->ended.notify_all();
         }).detach();
     } catch (...) {
-        const std::lock_guard<std::mutex> locker(g_probesMutex);
+        const std::lock_guard<std::mutex> locker(probesMutex());
         runningProbes().remove(mountPoint);
         return false;
     }
