@@ -33,6 +33,7 @@
 #include "ZORFile.h"
 #include "ZORInputDialog.h"
 #include "ZORMessageBox.h"
+#include "FileModelRetirement.h"
 #include "ZORProgressDialog.h"
 #include "ZorVaultProperty.h"
 #include "vennox_eula.h"
@@ -409,6 +410,11 @@ class TstTextsFit : public QObject
     Q_OBJECT
 
 private slots:
+    // The file dialogs' models are let go only once their threads answer,
+    // through the event loop; a thread still at work when the application
+    // object goes would use what is freed under it.
+    void cleanupTestCase() { QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, 20000); }
+
     void initTestCase()
     {
         FontSubstitutes::install();
