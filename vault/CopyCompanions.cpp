@@ -1,5 +1,7 @@
 #include "CopyCompanions.h"
 
+#include "platform/DriveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -89,7 +91,8 @@ bool CopyCompanions::isOwnTemporary(const QString &name)
     // to compare (". and 32 hexadecimal digits"), a drive writer's new file.
     static const QRegularExpression forms(QStringLiteral("^(\\.\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-"
                                                          "fA-F]{4}-[0-9a-fA-F]{12}\\}\\.tmp|\\.[0-9a-fA-F]{32}|"
-                                                         ".+\\.tarnwell-tmp-[A-Za-z0-9]{6})$"));
+                                                         ".+%1)$")
+                                              .arg(DriveFile::temporarySuffixPattern()));
     return forms.match(name).hasMatch();
 }
 
