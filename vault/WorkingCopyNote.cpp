@@ -25,7 +25,6 @@
 #include <openssl/evp.h>
 
 #include <cerrno>
-#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
