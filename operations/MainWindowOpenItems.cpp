@@ -11,13 +11,16 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "WorkingCopyNote.h"
+#include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileWatcher.h"
+#include "ZORFolder.h"
 #include "ZORItemContainer.h"
+#include "ZORItemNameValidator.h"
 #include "ZORLogger.h"
 #include "ZORPluginManager.h"
 #include "ZORSearchModel.h"
@@ -567,26 +570,56 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // Copy folders that go once the index naming what was saved beside
     // their copies is saved.
     QSet<QString> wipeAfterSave;
-    // Each of `saved` in the copy's folder becomes a new item beside the
-    // item, under its own name, or the recovered form where that is taken.
-    // All or none: false, and the folder kept whole, when one cannot.
+    // Each of `saved` (paths below the copy's folder) becomes a new item
+    // beside the item, the folders it lies in new folders there, each under
+    // its own name, or the recovered form where that is taken. All or none:
+    // false, and the folder kept whole, when one cannot.
     const auto takeSavedBeside = [&](const QString &copyFolder, const QStringList &saved, const WorkingCopyNote &note,
                                      ZORVault *vault, const QString &item) {
         ZORItemContainer *container = nullptr;
         fileAtNotedPath(note, vault, &container);
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
         QList<Written> taken;
+        // Every item added, with the container it went into, in order: undone
+        // from the last, so a folder is empty when it goes.
+        QList<QPair<ZORItemContainer *, ZORItem *>> added;
+        // The vault's folder made for each folder below the copy's.
+        QHash<QString, ZORItemContainer *> folders{{QString(), container}};
+        const auto freeName = [&](const QString &name, const QString &path, const ZORItemContainer *into) {
+            return isPlainName(name) && !into->getItem(name)
+                       ? name
+                       : recoveredName(name, QFileInfo(path).lastModified(), into);
+        };
         try {
-            for (const QString &name : saved) {
-                const QString source = copyFolder + QLatin1Char('/') + name;
+            for (const QString &below : saved) {
+                const QString source = copyFolder + QLatin1Char('/') + below;
+                const QStringList parts = below.split(QLatin1Char('/'));
+                QString at;
+                for (int n = 0; n + 1 < parts.size(); ++n) {
+                    const QString next = at.isEmpty() ? parts.at(n) : at + QLatin1Char('/') + parts.at(n);
+                    if (!folders.contains(next)) {
+                        ZORItemContainer *parent = folders.value(at);
+                        const QString folderName = freeName(parts.at(n), copyFolder + QLatin1Char('/') + next, parent);
+                        // The folder factories leave names to their callers.
+                        if (!ZORItemNameValidator::validate(folderName))
+                            throw ZORException(QStringLiteral("Invalid folder name."));
+                        ZORItemContainer *made = parent->canAddFolder()
+                                                     ? static_cast<ZORItemContainer *>(parent->addFolder(folderName))
+                                                     : parent->addCloudFolder(folderName);
+                        added << qMakePair(parent, static_cast<ZORItem *>(made));
+                        folders.insert(next, made);
+                    }
+                    at = next;
+                }
+                ZORItemContainer *into = folders.value(at);
+                const QString name = parts.last();
                 Written done{container,     copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
                              Beside::Saved, source};
-                QString itemName = name;
+                const QString itemName = freeName(name, source, into);
                 QString from = source;
-                if (!isPlainName(name) || container->getItem(name)) {
+                if (itemName != name) {
                     // The new name in a folder of its own inside the copy's:
                     // nothing the user saved there is in its way.
-                    itemName = recoveredName(name, QFileInfo(source).lastModified(), container);
                     done.aside = copyFolder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::Id128);
                     from = done.aside + QLatin1Char('/') + itemName;
                     if (!isPlainName(itemName) || !QDir().mkdir(done.aside) ||
@@ -594,31 +627,23 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                          !FileUtils::copy(source, from)))
                         throw ZORException(QStringLiteral("Cannot create %1").arg(from));
                 }
-                ZORFile *added = container->addFile(from);
+                ZORFile *file = into->addFile(from);
+                added << qMakePair(into, static_cast<ZORItem *>(file));
                 taken << done;
-                try {
-                    added->encrypt(from, kind);
-                } catch (...) {
-                    container->removeItem(added);
-                    delete added;
-                    taken.removeLast();
-                    throw;
-                }
-                taken.last().recoveredAs = container->GetFullDisplayPath() + QLatin1Char('/') + itemName;
+                file->encrypt(from, kind);
+                taken.last().recoveredAs = into->GetFullDisplayPath() + QLatin1Char('/') + itemName;
                 logCopy(ZORLogger::Info, QStringLiteral("file saved beside a working copy of %1 taken in").arg(item));
             }
         } catch (const std::exception &e) {
             const auto *zor = dynamic_cast<const ZORException *>(&e);
             const QString reason = zor ? zor->message() : QString::fromLocal8Bit(e.what());
-            for (const Written &undo : qAsConst(taken)) {
-                ZORItem *added = container->getItem(QFileInfo(undo.recoveredAs).fileName());
-                if (added) {
-                    container->removeItem(added);
-                    delete added;
-                }
+            while (!added.isEmpty()) {
+                const auto undo = added.takeLast();
+                undo.first->removeItem(undo.second);
+                delete undo.second;
             }
             for (const QString &name : QDir(copyFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (CopyCompanions::isOwnTemporary(name))
+                if (CopyCompanions::isOwnFolder(name))
                     FileUtils::remove(copyFolder + QLatin1Char('/') + name, false);
             logCopy(
                 ZORLogger::Warning,
@@ -840,7 +865,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             if (!done.aside.isEmpty())
                 FileUtils::remove(done.aside, true);
             FileUtils::remove(done.savedFile, true);
-            taken << FormMirror::ownOrder(done.recoveredAs);
+            taken << done.recoveredAs;
             continue;
         }
         wipeLeftCopy(done.copyFolder, done.notePath);
@@ -868,9 +893,34 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
 
 void MainWindow::tellTakenBeside(const QStringList &taken)
 {
-    if (!taken.isEmpty())
-        showWorkResult(QMessageBox::Information,
-                       tr("Files saved in the folder of an opened document were taken into the vault beside "
-                          "it:\n%1")
-                           .arg(taken.join(QLatin1Char('\n'))));
+    if (taken.isEmpty())
+        return;
+    // A few named, the rest counted by the vault's folder each went into:
+    // a thousand files make one short box.
+    constexpr int Named = 5;
+    constexpr int FolderLines = 3;
+    QStringList lines;
+    for (int n = 0; n < std::min(Named, int(taken.size())); ++n)
+        lines << FormMirror::ownOrder(taken.at(n));
+    QStringList folders;
+    QHash<QString, int> more;
+    for (int n = Named; n < taken.size(); ++n) {
+        const QString folder = taken.at(n).section(QLatin1Char('/'), 0, -2);
+        if (!more.contains(folder))
+            folders << folder;
+        ++more[folder];
+    }
+    int elsewhere = 0;
+    for (int f = 0; f < folders.size(); ++f) {
+        if (f < FolderLines)
+            lines << tr("and %n more in %1", "", more.value(folders.at(f))).arg(FormMirror::ownOrder(folders.at(f)));
+        else
+            elsewhere += more.value(folders.at(f));
+    }
+    if (elsewhere > 0)
+        lines << tr("and %n more in other folders", "", elsewhere);
+    showWorkResult(QMessageBox::Information,
+                   tr("Files saved in the folder of an opened document were taken into the vault beside "
+                      "it:\n%1")
+                       .arg(lines.join(QLatin1Char('\n'))));
 }

@@ -1,6 +1,7 @@
 #include "CopyCompanions.h"
 
 #include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,23 +44,56 @@ bool isOfficeOwner(const QString &copyName, const QString &name)
            (copyName.size() == rest.size() + 1 && copyName.endsWith(rest));
 }
 
-// Entries directly in `folder`, with their kind as lstat gives it.
+// Entries directly in `folder`, with their status as lstat gives it; read
+// whole before any is handed on, so `take` may remove them.
 template <typename Take> void eachEntry(const QString &folder, Take take)
 {
     const QByteArray path = QFile::encodeName(folder);
     DIR *dir = ::opendir(path.constData());
     if (!dir)
         return;
+    QList<QPair<QByteArray, struct stat>> entries;
     while (const struct dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
         struct stat st;
-        if (::lstat((path + '/' + name).constData(), &st) != 0)
-            continue;
-        take(QFile::decodeName(name), st.st_mode);
+        if (::lstat((path + '/' + name).constData(), &st) == 0)
+            entries.append(qMakePair(name, st));
     }
     ::closedir(dir);
+    for (const auto &entry : qAsConst(entries))
+        take(QFile::decodeName(entry.first), entry.second);
+}
+
+// The documents `name` may be a companion of, by its form.
+QStringList documentsFor(const QString &name)
+{
+    QStringList documents;
+    const int n = name.size();
+    if (n < 2)
+        return documents;
+    if (name.endsWith(QLatin1Char('~'))) {
+        documents << name.chopped(1);
+        if (name.startsWith(QLatin1Char('.')))
+            documents << name.mid(1, n - 2);
+        static const QRegularExpression numbered(QStringLiteral("^(.+)\\.~[0-9]+~$"));
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch())
+            documents << match.captured(1);
+    }
+    if (n > 2 && name.startsWith(QLatin1Char('#')) && name.endsWith(QLatin1Char('#')))
+        documents << name.mid(1, n - 2);
+    if (name.startsWith(QStringLiteral(".#")))
+        documents << name.mid(2);
+    if (name.startsWith(QStringLiteral(".~lock.")) && name.endsWith(QLatin1Char('#')))
+        documents << name.mid(7, n - 8);
+    if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".kate-swp")))
+        documents << name.mid(1, n - 10);
+    if (n > 5 && name.startsWith(QLatin1Char('.')) && name.at(n - 4) == QLatin1Char('.') &&
+        name.at(n - 3) == QLatin1Char('s'))
+        documents << name.mid(1, n - 5);
+    return documents;
 }
 } // namespace
 
@@ -96,23 +130,101 @@ bool CopyCompanions::isOwnTemporary(const QString &name)
     return forms.match(name).hasMatch();
 }
 
+bool CopyCompanions::isCompanionAmong(const QString &name, const QSet<QString> &names)
+{
+    if (isVimWriteTest(name))
+        return !names.isEmpty();
+    const QStringList documents = documentsFor(name);
+    for (const QString &document : documents)
+        if (document != name && names.contains(document) && isCompanion(document, name))
+            return true;
+    if (name.startsWith(QStringLiteral("~$")))
+        for (const QString &document : names)
+            if (document != name && isOfficeOwner(document, name))
+                return true;
+    return false;
+}
+
+bool CopyCompanions::isOwnFolder(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^\\.[0-9a-fA-F]{32}$"));
+    return form.match(name).hasMatch();
+}
+
+void CopyCompanions::walk(const QString &folder, const QString &copyName,
+                          const std::function<bool(const Entry &)> &visit)
+{
+    // Folder by folder, the deepest first out: no recursion however deep
+    // the folders go.
+    QStringList pending{QString()};
+    while (!pending.isEmpty()) {
+        const QString below = pending.takeLast();
+        const bool top = below.isEmpty();
+        QList<QPair<QString, struct stat>> entries;
+        eachEntry(top ? folder : folder + QLatin1Char('/') + below,
+                  [&](const QString &name, const struct stat &st) { entries.append(qMakePair(name, st)); });
+        QSet<QString> names;
+        for (const auto &entry : qAsConst(entries))
+            names.insert(entry.first);
+        // The copy may be away for a moment while a save renames a new file
+        // over it: its companions stay its own.
+        if (top && !copyName.isEmpty())
+            names.insert(copyName);
+        for (const auto &entry : qAsConst(entries)) {
+            const QString &name = entry.first;
+            const bool file = !S_ISDIR(entry.second.st_mode);
+            const bool companion = file && ((top && isCompanion(copyName, name)) || isCompanionAmong(name, names));
+            const QString path = top ? name : below + QLatin1Char('/') + name;
+            if (!visit(Entry{path, name, entry.second, top, companion}))
+                return;
+            if (!file && !(top && isOwnFolder(name)))
+                pending << path;
+        }
+    }
+}
+
 QStringList CopyCompanions::lookedAt(const QString &folder, const QString &copyName)
 {
     QStringList paths{folder + QLatin1Char('/') + copyName};
-    eachEntry(folder, [&](const QString &name, mode_t mode) {
-        if (name != copyName && !isCompanion(copyName, name) && (S_ISREG(mode) || S_ISDIR(mode)))
-            paths << folder + QLatin1Char('/') + name;
+    walk(folder, copyName, [&](const Entry &entry) {
+        if (S_ISREG(entry.status.st_mode) && !entry.companion && !(entry.top && entry.name == copyName))
+            paths << folder + QLatin1Char('/') + entry.below;
+        return true;
     });
     return paths;
 }
 
 QStringList CopyCompanions::savedBeside(const QString &folder, const QString &copyName)
 {
-    QStringList names;
-    eachEntry(folder, [&](const QString &name, mode_t mode) {
-        if (S_ISREG(mode) && name != copyName && !isCompanion(copyName, name) && !isOwnTemporary(name))
-            names << name;
+    QStringList saved;
+    walk(folder, copyName, [&](const Entry &entry) {
+        if (S_ISREG(entry.status.st_mode) && !entry.companion &&
+            !(entry.top && (entry.name == copyName || isOwnTemporary(entry.name))))
+            saved << entry.below;
+        return true;
     });
-    names.sort();
-    return names;
+    saved.sort();
+    return saved;
+}
+
+void CopyCompanions::removeAllBut(const QString &folder, const QStringList &kept)
+{
+    QSet<QString> leading;
+    for (const QString &path : kept)
+        for (int at = path.indexOf(QLatin1Char('/')); at > 0; at = path.indexOf(QLatin1Char('/'), at + 1))
+            leading.insert(path.left(at));
+    const QSet<QString> files(kept.cbegin(), kept.cend());
+    std::function<void(const QString &)> clear = [&](const QString &below) {
+        eachEntry(below.isEmpty() ? folder : folder + QLatin1Char('/') + below,
+                  [&](const QString &name, const struct stat &st) {
+                      const QString path = below.isEmpty() ? name : below + QLatin1Char('/') + name;
+                      if (S_ISREG(st.st_mode) && files.contains(path))
+                          return;
+                      if (S_ISDIR(st.st_mode) && leading.contains(path))
+                          clear(path);
+                      else
+                          FileUtils::remove(folder + QLatin1Char('/') + path, true);
+                  });
+    };
+    clear(QString());
 }

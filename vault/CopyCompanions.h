@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-// What lies beside a plain working copy in its own folder. Applications keep
-// files of their own beside an open document (swap, lock, auto-save and
-// backup files): those are neither a save in progress nor the user's. Any
-// other regular file there is what the user saved (a Save As, a second
-// document made there), and is the user's to keep.
+#include <functional>
+
+#include <sys/stat.h>
+
+// What lies in a plain working copy's own folder, and in folders made there.
+// Applications keep files of their own beside an open document (swap, lock,
+// auto-save and backup files): those belong to their document and are
+// neither a save in progress nor the user's. Any other regular file there is
+// what the user saved (a Save As, a second document made there, a folder of
+// images an export made), and is the user's to keep.
 namespace CopyCompanions
 {
 // Whether `name`, a file name in the copy's folder, is one an application
@@ -16,18 +22,44 @@ namespace CopyCompanions
 // ".~lock.name#", ".name.kate-swp" and the like.
 bool isCompanion(const QString &copyName, const QString &name);
 
+// Whether `name` is a companion of any document in its folder, whose names
+// are `names`.
+bool isCompanionAmong(const QString &name, const QSet<QString> &names);
+
 // Whether `name` has the form of a file this program makes beside a copy
 // for a moment (a copy being deciphered, a drive writer's new file).
 bool isOwnTemporary(const QString &name);
 
+// Whether `name` has the form of the folder this program makes beside a
+// copy for a moment, to take a file in under a second name.
+bool isOwnFolder(const QString &name);
+
+// One entry below a copy's folder, as lstat gives it.
+struct Entry {
+    QString below; // its path below the copy's folder
+    QString name;
+    const struct stat &status;
+    bool top;       // directly in the copy's folder
+    bool companion; // a file an application keeps beside a document there
+};
+
+// Visits every entry below `folder`, at any depth, never through a link;
+// each folder's entries are visited before the folders in it. `visit`
+// returns whether to go on; a folder it is given is looked into unless it
+// is one of the program's own at the top.
+void walk(const QString &folder, const QString &copyName, const std::function<bool(const Entry &)> &visit);
+
 // What to ask about processes writing in the copy's folder: the copy and
-// every entry beside it that is no companion, a regular file or a real
-// folder (never a link). The folder itself is never named: a companion held
-// open in it would answer for the whole folder.
+// every regular file below it, at any depth, that is no companion. No folder
+// is ever named: a companion held open in it would answer for the folder.
 QStringList lookedAt(const QString &folder, const QString &copyName);
 
-// The files the user saved in the copy's folder: regular files directly in
-// it that are not the copy, no companion and no temporary of the program's;
-// nothing reached through a link. Sorted by name.
+// The files the user saved in the copy's folder, by their paths below it:
+// regular files at any depth that are not the copy, no companion and no
+// temporary of the program's; nothing reached through a link. Sorted.
 QStringList savedBeside(const QString &folder, const QString &copyName);
+
+// Removes everything below `folder` but the files at the paths `kept` below
+// it and the folders that lead to them; links are removed, never followed.
+void removeAllBut(const QString &folder, const QStringList &kept);
 } // namespace CopyCompanions

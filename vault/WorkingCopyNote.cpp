@@ -25,7 +25,6 @@
 #include <openssl/evp.h>
 
 #include <cerrno>
-#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
@@ -121,35 +120,7 @@ namespace
 {
 // What a copy's folder may hold is the application's: looked at as far as
 // it is sensible, never through a link.
-constexpr int FolderLookDepth = 8;
 constexpr int FolderLookEntries = 4096;
-
-void lookInto(const QByteArray &folder, const QString &below, int depth, FolderState *state)
-{
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    QList<QPair<QByteArray, QString>> inner;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        if (state->entries.size() >= FolderLookEntries)
-            break;
-        const QByteArray path = folder + '/' + name;
-        const QString shown = below + QFile::decodeName(name);
-        struct stat st;
-        if (::lstat(path.constData(), &st) != 0)
-            continue;
-        state->entries.insert(shown,
-                              FolderState::Entry{qint64(st.st_mode), qint64(st.st_size), nanoseconds(st.st_mtim)});
-        if (S_ISDIR(st.st_mode) && depth < FolderLookDepth)
-            inner.append(qMakePair(path, shown + QLatin1Char('/')));
-    }
-    ::closedir(dir);
-    for (const auto &next : qAsConst(inner))
-        lookInto(next.first, next.second, depth + 1, state);
-}
 } // namespace
 
 bool FolderState::holdsBeside(const QString &copyName) const
@@ -164,14 +135,18 @@ FolderState FolderState::of(const QString &folder, const QString &copyName)
 {
     FolderState state;
     struct stat st;
-    const QByteArray path = QFile::encodeName(folder);
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return state;
     state.known = true;
-    lookInto(path, QString(), 1, &state);
-    if (!copyName.isEmpty())
-        for (auto it = state.entries.begin(); it != state.entries.end();)
-            it = CopyCompanions::isCompanion(copyName, it.key()) ? state.entries.erase(it) : std::next(it);
+    // With a copy's name, the companions of every document there are left
+    // out: an application rewrites its swap file while the document stays
+    // as saved.
+    CopyCompanions::walk(folder, copyName, [&](const CopyCompanions::Entry &entry) {
+        if (copyName.isEmpty() || !entry.companion)
+            state.entries.insert(entry.below, Entry{qint64(entry.status.st_mode), qint64(entry.status.st_size),
+                                                    nanoseconds(entry.status.st_mtim)});
+        return state.entries.size() < FolderLookEntries;
+    });
     return state;
 }
 

@@ -58,9 +58,10 @@ struct FolderState {
     // companions an application keeps beside it (CopyCompanions).
     bool holdsBeside(const QString &copyName) const;
 
-    // The folder as it is now; unknown when it is no real folder. With
-    // `copyName`, the companions of that copy are left out: an application
-    // rewrites its swap file while the document stays as saved.
+    // The folder as it is now, at any depth; unknown when it is no real
+    // folder. With `copyName`, the companions of every document there (the
+    // copy too) are left out: an application rewrites its swap file while
+    // the document stays as saved.
     static FolderState of(const QString &folder, const QString &copyName = QString());
 };
 

@@ -225,10 +225,11 @@ private slots:
     }
 
     // An application's File > Save As opens in the document's folder, the
-    // copy's own; the user saves a new document there. File > Lock, the idle
-    // time-out, Exit and SIGTERM keep it (never wiped; the copy goes), and
-    // after the next login it is in the vault beside the item, under its own
-    // name, and the user is told. (A second window in one process does not
+    // copy's own; the user saves a new document there, and another in a
+    // folder made there. File > Lock, the idle time-out, Exit and SIGTERM
+    // keep both (never wiped; the copy goes), and after the next login they
+    // are in the vault beside the item, under their own names, the folder a
+    // folder of the vault, and the user is told. (A second window in one process does not
     // read the drive's vaults again: after Exit and SIGTERM the test looks at
     // what the next login finds, which the lock's rows then take in.)
     void savedBeside_data()
@@ -248,12 +249,15 @@ private slots:
     void savedBesideAtSignal() { checkSavedBeside(QStringLiteral("SIGTERM")); }
 
     // A copy's folder holding, beside the copy, an application's swap and
-    // lock files, a link (to a file outside and to a folder), a folder, a
-    // FIFO, a file of the copy's own name in another case and a file named
-    // like the program's own temporaries: File > Lock ends at once; after the
-    // login only the user's finished files are in the vault (the one of the
-    // copy's name in another case under the recovered form), nothing
-    // reached through a link, and nothing of the folder is left.
+    // lock files, a link (to a file outside and to a folder), a FIFO, a file
+    // of the copy's own name in another case, a file named like the
+    // program's own temporaries, and a folder made there holding a link to a
+    // folder of the computer, a FIFO, a folder ten levels deep, a file and a
+    // folder of one name in two cases and a folder named like the program's
+    // temporaries: File > Lock ends at once; after the login only the user's
+    // finished files and their folders are in the vault (a name taken under
+    // the recovered form), nothing reached through a link, and nothing of
+    // the folder is left.
     void oddThingsBeside()
     {
         QVERIFY(session());
@@ -273,9 +277,19 @@ private slots:
         writeFixture(at(".{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.tmp"), "the program's");
         QVERIFY(QFile::link(elsewhere, at("linked.txt")));
         QVERIFY(QFile::link(outside.path(), at("linked folder")));
-        QVERIFY(QDir().mkpath(at("inner")));
-        writeFixture(at("inner/deep.txt"), "in a folder");
         QCOMPARE(::mkfifo(QFile::encodeName(at("pipe")).constData(), 0600), 0);
+        const QString deep = QStringLiteral("inner/1/2/3/4/5/6/7/8/9");
+        QVERIFY(QDir().mkpath(at(deep)));
+        writeFixture(at(deep + "/bottom.txt"), "ten levels down");
+        writeFixture(at("inner/deep.txt"), "in a folder");
+        QVERIFY(QFile::link(outside.path(), at("inner/computer")));
+        QCOMPARE(::mkfifo(QFile::encodeName(at("inner/pipe")).constData(), 0600), 0);
+        writeFixture(at("inner/Same"), "a file");
+        QVERIFY(QDir().mkpath(at("inner/same")));
+        writeFixture(at("inner/same/in.txt"), "in the folder of that name");
+        const QString ownLike = QStringLiteral("inner/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.tmp");
+        QVERIFY(QDir().mkpath(at(ownLike)));
+        writeFixture(at(ownLike + "/kept.txt"), "the user's, in a folder named like a temporary");
         {
             ModalDriver driver;
             lockByMenu();
@@ -283,17 +297,151 @@ private slots:
         }
         QVERIFY(loginAnsweringOk());
         const QStringList names = itemNames();
-        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.size(), 4);
         QVERIFY(names.contains(name));
         QVERIFY(names.contains("notes.txt"));
+        QVERIFY(names.contains("inner"));
         QVERIFY2(names.filter(QRegularExpression("^report \\(recovered .*\\)\\.TXT$")).size() == 1,
                  qPrintable(names.join(", ")));
         QCOMPARE(plainOf(item("notes.txt")), QByteArray("a second document"));
         QCOMPARE(plainOf(item(name)), QByteArray("report"));
+        QCOMPARE(plainOf(item("inner/deep.txt")), QByteArray("in a folder"));
+        QCOMPARE(plainOf(item(deep + "/bottom.txt")), QByteArray("ten levels down"));
+        QCOMPARE(plainOf(item(ownLike + "/kept.txt")), QByteArray("the user's, in a folder named like a temporary"));
+        QCOMPARE(plainOf(item("inner/Same")), QByteArray("a file"));
+        QStringList inner;
+        ZORItemContainer *innerFolder = container(QStringLiteral("Private/Docs/inner"));
+        QVERIFY(innerFolder);
+        for (int i = 0; i < innerFolder->getItemCount(); ++i)
+            inner << innerFolder->getItemAt(i)->GetDisplayName();
+        QCOMPARE(inner.size(), 5);
+        const QStringList recovered = inner.filter(QRegularExpression("^same \\(recovered .*\\)$"));
+        QCOMPARE(recovered.size(), 1);
+        QCOMPARE(plainOf(item("inner/" + recovered.first() + "/in.txt")), QByteArray("in the folder of that name"));
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(folder)));
         QCOMPARE(readAll(elsewhere), QByteArray("not the user's save"));
         QVERIFY(QFileInfo(outside.path()).isDir());
+    }
+
+    // A second document saved beside the copy, or in a folder made there,
+    // with its own companion: vim's swap held open for writing, an office
+    // suite's lock file. File > Lock takes the copy at once (nothing is held
+    // back: the copy is gone when the lock ends), and after the login the
+    // document is in the vault, its companion not.
+    void companionOfSecondDocument_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("companion");
+        QTest::addColumn<bool>("heldOpen");
+        QTest::newRow("vim after :saveas") << "notes.txt"
+                                           << ".notes.txt.swp" << true;
+        QTest::newRow("vim, in a folder made there") << "drafts/notes.txt"
+                                                     << "drafts/.notes.txt.swp" << true;
+        QTest::newRow("office suite's lock file") << "notes.odt"
+                                                  << ".~lock.notes.odt#" << false;
+    }
+    void companionOfSecondDocument()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, companion);
+        QFETCH(bool, heldOpen);
+        if (!m_session)
+            QVERIFY(session());
+        if (w()->isScreenLocked())
+            QVERIFY(login());
+        static int row = 0;
+        const QString name = QStringLiteral("report %1.txt").arg(++row);
+        ZORFile *file = addItem(name, "report");
+        QVERIFY(file);
+        open(name);
+        const QString copy = copyPathOf(file);
+        const QString folder = QFileInfo(copy).path();
+        QVERIFY(QDir(folder).mkpath(QFileInfo(document).path()));
+        writeFixture(folder + QLatin1Char('/') + document, "the second document");
+        std::unique_ptr<SwapFile> swap;
+        if (heldOpen) {
+            swap = std::make_unique<SwapFile>(folder + QLatin1Char('/') + companion);
+            QVERIFY(swap->isOpen());
+        } else {
+            writeFixture(folder + QLatin1Char('/') + companion, "lock");
+        }
+        ModalDriver driver;
+        lockByMenu();
+        QVERIFY(driver.seen().isEmpty());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + companion));
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + document).isFile());
+        swap.reset();
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{QStringLiteral("Files saved in the folder of an opened document were "
+                                                            "taken into the vault beside it:\nPrivate/Docs/%1")
+                                                 .arg(document)});
+        QCOMPARE(plainOf(item(document)), QByteArray("the second document"));
+        QVERIFY(!root()->findItemByPath(QStringLiteral("Private/Docs/") + companion));
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A save in progress in a folder made beside the copy (the application
+    // holds its file open for writing) keeps the copy and the folder past
+    // File > Lock, as one beside the copy does.
+    void savingInFolderBeside()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("report.txt");
+        ZORFile *file = addItem(name, "report");
+        QVERIFY(file);
+        open(name);
+        const QString copy = copyPathOf(file);
+        const QString saving = QFileInfo(copy).path() + QStringLiteral("/export/page.html");
+        QVERIFY(QDir().mkpath(QFileInfo(saving).path()));
+        SwapFile writer(saving);
+        QVERIFY(writer.isOpen());
+        lockByMenu();
+        QVERIFY(QFileInfo(copy).isFile());
+        QCOMPARE(readAll(saving), QByteArray("swap"));
+    }
+
+    // 1 000 files saved beside the copy and in a folder made there (a
+    // browser's "page_files"): after File > Lock and the login, all are in
+    // the vault and one short box names a few and counts the rest by folder.
+    void manyFilesBeside()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("page.html");
+        ZORFile *file = addItem(name, "page");
+        QVERIFY(file);
+        open(name);
+        const QString folder = QFileInfo(copyPathOf(file)).path();
+        QVERIFY(QDir(folder).mkdir("page_files"));
+        for (int n = 0; n < 600; ++n)
+            writeFixture(folder + QStringLiteral("/saved %1.txt").arg(n, 3, 10, QLatin1Char('0')),
+                         QByteArray::number(n));
+        for (int n = 0; n < 400; ++n)
+            writeFixture(folder + QStringLiteral("/page_files/image %1.png").arg(n, 3, 10, QLatin1Char('0')),
+                         QByteArray::number(n));
+        ModalDriver driver;
+        lockByMenu();
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(),
+                 QStringList{QStringLiteral("Files saved in the folder of an opened document were taken into the "
+                                            "vault beside it:\n"
+                                            "Private/Docs/page_files/image 000.png\n"
+                                            "Private/Docs/page_files/image 001.png\n"
+                                            "Private/Docs/page_files/image 002.png\n"
+                                            "Private/Docs/page_files/image 003.png\n"
+                                            "Private/Docs/page_files/image 004.png\n"
+                                            "and 395 more in Private/Docs/page_files\n"
+                                            "and 600 more in Private/Docs")});
+        QCOMPARE(docs()->getItemCount(), 602);
+        QCOMPARE(container(QStringLiteral("Private/Docs/page_files"))->getItemCount(), 400);
+        QCOMPARE(plainOf(item("saved 599.txt")), QByteArray("599"));
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
 private:
@@ -311,15 +459,21 @@ private:
         const QString folder = QFileInfo(copy).path();
         const QString saveAs = QStringLiteral("report v2 at %1.txt").arg(ending);
         writeFixture(folder + QLatin1Char('/') + saveAs, "saved as a second version");
+        // The dialog's New Folder, then a Save As into it.
+        const QString made = QStringLiteral("drafts at %1").arg(ending);
+        const QString inMade = made + QStringLiteral("/report v3.txt");
+        QVERIFY(QDir(folder).mkdir(made));
+        writeFixture(folder + QLatin1Char('/') + inMade, "saved as a third version");
 
         ModalDriver driver;
         if (ending == "exit" || ending == "SIGTERM") {
             endAndLogin(ending);
             QVERIFY(driver.seen().isEmpty());
             QVERIFY(!QFileInfo::exists(copy));
-            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList{saveAs});
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                     (QStringList{made, saveAs}));
             QCOMPARE(readAll(folder + QLatin1Char('/') + saveAs), QByteArray("saved as a second version"));
+            QCOMPARE(readAll(folder + QLatin1Char('/') + inMade), QByteArray("saved as a third version"));
             WorkingCopyNote note;
             QVERIFY(note.read(WorkingCopyNote::pathFor(folder)));
             QCOMPARE(note.itemPath, (QStringList{"Docs", name}));
@@ -330,9 +484,11 @@ private:
         QTRY_COMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(),
                  QStringList{QStringLiteral("Files saved in the folder of an opened document were taken into the "
-                                            "vault beside it:\nPrivate/Docs/%1")
-                                 .arg(saveAs)});
+                                            "vault beside it:\nPrivate/Docs/%1\nPrivate/Docs/%2")
+                                 .arg(inMade, saveAs)});
         QCOMPARE(plainOf(item(saveAs)), QByteArray("saved as a second version"));
+        QVERIFY(dynamic_cast<ZORFolder *>(docs()->getItem(made)));
+        QCOMPARE(plainOf(item(inMade)), QByteArray("saved as a third version"));
         QCOMPARE(plainOf(item(name)), QByteArray("report"));
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(folder));

@@ -473,18 +473,14 @@ void ZORFileWatcher::wipe(const QString &path)
     const QFileInfo folderInfo(folder);
     const bool ownFolder = !ownFolderOf(path).isEmpty();
     if (ownFolder && folderInfo.isDir() && !folderInfo.isSymLink() && !QFileInfo(path).isDir()) {
-        // What the user saved there (a Save As) stays with the note: the
-        // next login takes it into the vault beside the item.
+        // What the user saved there (a Save As, in folders made there too)
+        // stays with the note: the next login takes it into the vault
+        // beside the item.
         const QStringList saved = CopyCompanions::savedBeside(folder, copy.fileName());
-        if (saved.isEmpty()) {
+        if (saved.isEmpty())
             FileUtils::remove(folder, true);
-        } else {
-            const QStringList all =
-                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &name : all)
-                if (!saved.contains(name))
-                    FileUtils::remove(folder + QLatin1Char('/') + name, true);
-        }
+        else
+            CopyCompanions::removeAllBut(folder, saved);
     }
     // The note holds no plain text; it goes once its copy is gone.
     if (!note.isEmpty() && !QFileInfo(path).isFile() && !(ownFolder && QFileInfo::exists(folder)))
@@ -605,8 +601,7 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBackSettled(const QString &path, QS
 {
     QList<QPair<QString, QString>> failed;
     const QPointer<ZORFileWatcher> self(this);
-    const QStringList written =
-        writeBackStill({path}, failure ? &failed : nullptr, QDeadlineTimer(EndingWaitMs));
+    const QStringList written = writeBackStill({path}, failure ? &failed : nullptr, QDeadlineTimer(EndingWaitMs));
     if (!self)
         return Outcome::Failed;
     if (failure && !failed.isEmpty())
