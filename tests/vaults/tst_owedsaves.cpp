@@ -512,18 +512,32 @@ private slots:
 
     // The program killed (no ending of any kind runs) while Ext owes a save:
     // the next login names Ext; not where its save was paid before the kill.
+    // A note that other drives' lines fill to its bound makes room for Ext's
+    // (the oldest go): what its writer writes, its reader reads.
     void killed_data()
     {
         QTest::addColumn<bool>("paid");
-        QTest::newRow("owed") << false;
-        QTest::newRow("paidBefore") << true;
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("owed") << false << false;
+        QTest::newRow("paidBefore") << true << false;
+        QTest::newRow("crowdedNote") << false << true;
     }
     void killed()
     {
         QFETCH(bool, paid);
+        QFETCH(bool, crowded);
+        constexpr int Bound = 64 * 1024;
         VaultSession s;
         s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
         QVERIFY(s.shownLoggedIn());
+        if (crowded) {
+            QByteArray others;
+            for (int n = 0; others.size() < Bound - 100; ++n)
+                others += "OTHER" + QByteArray::number(n) +
+                          "\t/media/u/NAME/VennoxVeltrane Vault/System "
+                          "Files/Work-OTHER.idx\t28\n";
+            QVERIFY(put(lostNote(s), others));
+        }
         ExtDisk disk;
         ZORVault *ext = disk.owing(s);
         QVERIFY(ext);
@@ -549,7 +563,10 @@ private slots:
         ext = LoginSession::vault("Ext");
         QVERIFY(ext && ext->isLoaded());
         QCOMPARE(ext->getItem("Ext\\Later") != nullptr, paid);
-        QVERIFY(!QFileInfo::exists(lostNote(s)));
+        // Other drives' lines wait for their own login.
+        QCOMPARE(QFileInfo::exists(lostNote(s)), crowded);
+        if (crowded)
+            QVERIFY(QFileInfo(lostNote(s)).size() <= Bound && bytes(lostNote(s)).startsWith("OTHER"));
     }
 
     // What is not a small regular file of the user's at the note's name (a
