@@ -700,12 +700,20 @@ private:
     void scheduleOwedSaves();
     void payOwedSaves();
     // Each owed save once more at an ending (lock, exit, close, signal): the
-    // texts naming the vaults whose changes could not be kept, with their
-    // index files and the drive's errors in `lost` (-1: another folder).
-    QStringList payOwedSavesAtEnding(QList<QPair<QString, int>> *lost = nullptr);
+    // texts naming the vaults whose changes could not be kept.
+    QStringList payOwedSavesAtEnding();
+    // The same for `vaults` alone, as they leave the session (Remove Vault,
+    // Restore Data, the drive pulled).
+    QStringList payOwedSavesOf(const QList<ZORVault *> &vaults);
     // At the window's close: the box, or where none can show (a signal's
-    // quit) a note that the next login tells.
+    // quit) the note that the next login tells.
     void settleOwedSavesAtClose();
+    // The working drive went: the vaults of the computer pay theirs.
+    void settleOwedSavesForLostDrive(const QString &systemFolder);
+    // The note in the data folder names every vault of the session that owes
+    // a save (all told: none), so that any ending, a kill too, leaves the word.
+    void recordOwedSaves(bool allTold = false);
+    QString lostNotePath() const;
     // The note's vaults of the working drive, for the results after login.
     void tellOwedSavesLostAtLastEnding();
     // One owed save, with PayloadOwners' and PayloadRecord's steps around it;
@@ -718,6 +726,10 @@ private:
     QTimer *owedSaveTimer = nullptr;
     // By index file, the error last told for it.
     QHash<QString, int> owedSavesTold;
+    // By index file, the error of its last refused save.
+    QHash<QString, int> owedSaveErrors;
+    // This session's lines in the note as last written.
+    QStringList owedNoted;
     bool payingOwedSaves = false;
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet

@@ -589,11 +589,28 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     };
     QList<LeftOut> leftOut;
     const QString ownArea = QFileInfo(vaultArea).canonicalFilePath();
+    const auto onOwnArea = [&](const QString &folder) {
+        return QDir::cleanPath(folder) == QDir::cleanPath(vaultArea) ||
+               (!ownArea.isEmpty() && QFileInfo(folder).canonicalFilePath() == ownArea);
+    };
+    // A save a vault owes, before the list is emptied: a vault of the
+    // computer pays it (the restore never reached its folder); the drive's
+    // own vaults hold the backup's indexes now, their changes are named.
+    QStringList lostChanges;
+    QList<ZORVault *> owedOutside;
+    for (ZORVault *vault : listedVaults()) {
+        if (vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded() || !vault->owesSave())
+            continue;
+        if (onOwnArea(vault->GetFullPhysicalPath()))
+            lostChanges << tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
+                               .arg(FormMirror::ownOrder(vault->GetDisplayName()));
+        else
+            owedOutside << vault;
+    }
+    lostChanges += payOwedSavesOf(owedOutside);
     for (const ZORVault *vault : listedVaults()) {
         const QString folder = vault->GetFullPhysicalPath();
-        if (vault->GetClassName() != QLatin1String("ZORVault") ||
-            QDir::cleanPath(folder) == QDir::cleanPath(vaultArea) ||
-            (!ownArea.isEmpty() && QFileInfo(folder).canonicalFilePath() == ownArea))
+        if (vault->GetClassName() != QLatin1String("ZORVault") || onOwnArea(folder))
             continue;
         const Held held = heldByBackup(vault->getVaultIdxFileName());
         if (held != Held::Itself)
@@ -646,7 +663,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         if (vault.kept)
             (vault.namesakeHeld ? namesakes : notFound)
                 << QLatin1Char('"') + FormMirror::ownOrder(vault.kept->GetDisplayName()) + QLatin1Char('"');
-    QStringList told;
+    QStringList told = lostChanges;
     if (!notFound.isEmpty())
         told << tr("The backup did not hold these vaults, because their folder could not be found when it was "
                    "made. They stay in your list as they were:") +

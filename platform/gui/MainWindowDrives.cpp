@@ -224,6 +224,7 @@ void MainWindow::endSessionForLostDrive(const QString &systemFolder)
     }
     // Likewise the update's transfer and unpacking; its folder goes with them.
     stopUpdateForExit();
+    settleOwedSavesForLostDrive(systemFolder);
     // Only into the drive's own folder as it still stands, told by the key
     // file named after its serial: nothing is made where the drive was, and
     // another drive now mounted there keeps its own settings.

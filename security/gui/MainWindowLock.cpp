@@ -321,6 +321,8 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
             warnings << e.message();
         }
     }
+    // Told, or paid: the note no longer names them.
+    recordOwedSaves();
 
     for (auto it = ZORStickManager::getInstance()->getIterator(); it.hasNext();) {
         it.next();

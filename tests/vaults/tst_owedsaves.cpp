@@ -1,6 +1,8 @@
 #include "AppExit.h"
+#include "DriveBackup.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
+#include "ExitTrap.h"
 #include "FakeDocumentLauncher.h"
 #include "FileUtils.h"
 #include "MenuChoice.h"
@@ -13,7 +15,15 @@
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace VaultTests;
 
@@ -29,6 +39,14 @@ QString owedLine(const QString &vault)
 {
     return QString("The vault \"%1\" stays open as it is. Its save is tried again every few seconds and when the "
                    "session ends; you are told if its changes cannot be kept.")
+        .arg(vault);
+}
+
+// The word at the next login for a vault whose changes were lost.
+QString lostAtLastEnding(const QString &vault)
+{
+    return QString("When the program last ended, the vault \"%1\" could not be saved. Its changes since it was last "
+                   "saved could not be kept.\nThe drive is full.")
         .arg(vault);
 }
 
@@ -107,6 +125,81 @@ void clickRow(const VaultSession &s, ZORItemContainer *container, const QString 
     }
     QFAIL(qPrintable("no row " + name));
 }
+
+// The next start and login as a new process finds them: no key held,
+// nothing loaded, and no quit asked (an ending's quit came with no loop of
+// the application running; its loop takes it now).
+void startAgain(VaultSession &s)
+{
+    s.w.reset();
+    s.stick()->setKey(nullptr);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    AppExit::clearQuitRequest();
+    s.w = std::make_unique<MainWindow>();
+    QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+    MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+    s.w->show();
+}
+
+QString lostNote(const VaultSession &s)
+{
+    return MainWindowTestAccess::dataFolder(s.w.get()) + "/owed-saves.lost";
+}
+
+// The drive's own backup in the data folder, where Restore Data offers it.
+bool backUp(const VaultSession &s)
+{
+    const ZORStick *stick = s.stick();
+    const QString folder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+    QDir().mkpath(folder);
+    DriveBackup::Refusal refusal;
+    const auto plan = DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                        stick->getVolumeName(), listedIndexes(s.serial), &refusal);
+    return refusal.kind == DriveBackup::Refusal::None &&
+           DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty();
+}
+
+// Fails the test, not the whole run, when what it guards hangs: after the
+// deadline a FIFO at `fifo` gets a writer (which lets its reader go on),
+// anything else ends the process.
+class Watchdog
+{
+public:
+    explicit Watchdog(const QString &fifo)
+        : m_thread([this, fifo] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_wake.wait_for(lock, std::chrono::seconds(60), [this] { return m_done; }))
+                  return;
+              m_hung = true;
+              const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+              if (fd < 0)
+                  qFatal("hung past the watchdog's deadline");
+              ::close(fd);
+          })
+    {
+    }
+    ~Watchdog() { stop(); }
+    // True when the deadline passed first.
+    bool stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_hung;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_hung{false};
+    std::thread m_thread;
+};
 
 QByteArray plainOf(const VaultSession &s, ZORItem *item)
 {
@@ -266,18 +359,9 @@ private slots:
 
         // The next start and login.
         disk.free();
-        s.w.reset();
-        // As a new process finds it: no key held, nothing loaded, and no
-        // quit asked (the ending's quit came with no loop of the
-        // application running; its loop takes it now).
-        s.stick()->setKey(nullptr);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-        AppExit::clearQuitRequest();
-        s.w = std::make_unique<MainWindow>();
-        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
-        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
-        s.w->show();
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
         ModalDriver driver;
         if (!freed && how == "signal")
             driver.expectClass("QMessageBox").click("OK");
@@ -286,9 +370,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         if (!freed && how == "signal")
-            QCOMPARE(driver.texts(), QStringList{"When the program last ended, the vault \"Ext\" could not be saved. "
-                                                 "Its changes since it was last saved could not be kept.\nThe drive "
-                                                 "is full."});
+            QCOMPARE(driver.texts(), QStringList{lostAtLastEnding("Ext")});
         ext = LoginSession::vault("Ext");
         QVERIFY(ext && ext->isLoaded());
         QVERIFY(ext->getItem("Ext\\Letters"));
@@ -340,6 +422,258 @@ private slots:
         QVERIFY(!ext->owesSave());
         QVERIFY(listsVault(extIndex, "Later"));
         QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // Ext owes a save as it leaves the session: Vault > Remove Vault (Yes),
+    // Tools > Restore Data of a backup that does not hold it, or the drive
+    // pulled. Each tries the save once more before Ext is gone: where the
+    // disk takes it, Ext's index holds its changes; where it still refuses,
+    // the user is told at that moment or, where the drive is gone, at the
+    // next login, and never twice.
+    void leaving_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("freed");
+        for (const char *how : {"remove", "restore", "pulled"}) {
+            QTest::newRow(qPrintable(QString(how) + "Freed")) << how << true;
+            QTest::newRow(qPrintable(QString(how) + "Refused")) << how << false;
+        }
+    }
+    void leaving()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, freed);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.shownLoggedIn());
+        if (how == "restore")
+            QVERIFY(backUp(s));
+        ExtDisk disk;
+        ZORVault *ext = disk.owing(s);
+        QVERIFY(ext);
+        const QString extIndex = ext->getVaultIdxFileName();
+        // The step that takes Ext away alone: the session's retries wait.
+        MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
+        if (freed)
+            disk.free();
+
+        const QString lost = "Can not save Vault to file " + extIndex +
+                             "\nThe drive is full.\nThe changes to the vault \"Ext\" since it was last saved could "
+                             "not be kept.";
+        {
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            if (how == "remove") {
+                driver.expectClass("QMessageBox").click(" Yes ");
+                if (!freed)
+                    driver.expectClass("QMessageBox").click("OK");
+                clickRow(s, ZORFileSystem::getInstance(), "Ext");
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionRemove_Vault));
+                QVERIFY(!LoginSession::vault("Ext"));
+            } else if (how == "restore") {
+                const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+                driver.expectTitle(title).click(" Yes ");
+                driver.expectClass("RestoreDialog").click("Restore");
+                driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+                driver.expectTitle(title).click(" Yes ");
+                // The vaults the backup does not hold, Ext among them.
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+                QVERIFY(s.w->isScreenLocked());
+            } else {
+                // The drive's folder gone from its mount point.
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(QDir().rename(s.mount, s.mount + " pulled"));
+                ExitTrap trap;
+                QCOMPARE(trap.run([&] { s.w->checkVolChange(); }), std::optional<int>(0));
+                QVERIFY(QDir().rename(s.mount + " pulled", s.mount));
+            }
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts().join("\n\n").contains(lost), !freed && how != "pulled");
+        }
+        QCOMPARE(listsVault(extIndex, "Later"), freed);
+
+        disk.free();
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver;
+        if (!freed && how == "pulled")
+            driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (!freed && how == "pulled")
+            QCOMPARE(driver.texts(), QStringList{lostAtLastEnding("Ext")});
+        QVERIFY(!QFileInfo::exists(lostNote(s)));
+    }
+
+    // The program killed (no ending of any kind runs) while Ext owes a save:
+    // the next login names Ext; not where its save was paid before the kill.
+    // A note that other drives' lines fill to its bound makes room for Ext's
+    // (the oldest go): what its writer writes, its reader reads.
+    void killed_data()
+    {
+        QTest::addColumn<bool>("paid");
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("owed") << false << false;
+        QTest::newRow("paidBefore") << true << false;
+        QTest::newRow("crowdedNote") << false << true;
+    }
+    void killed()
+    {
+        QFETCH(bool, paid);
+        QFETCH(bool, crowded);
+        constexpr int Bound = 64 * 1024;
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.shownLoggedIn());
+        if (crowded) {
+            QByteArray others;
+            for (int n = 0; others.size() < Bound - 100; ++n)
+                others += "OTHER" + QByteArray::number(n) +
+                          "\t/media/u/NAME/VennoxVeltrane Vault/System "
+                          "Files/Work-OTHER.idx\t28\n";
+            QVERIFY(put(lostNote(s), others));
+        }
+        ExtDisk disk;
+        ZORVault *ext = disk.owing(s);
+        QVERIFY(ext);
+        MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
+        if (paid) {
+            disk.free();
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QVERIFY(!ext->owesSave());
+        }
+        disk.free();
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver;
+        if (!paid)
+            driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        if (!paid)
+            QCOMPARE(driver.texts(), QStringList{lostAtLastEnding("Ext")});
+        ext = LoginSession::vault("Ext");
+        QVERIFY(ext && ext->isLoaded());
+        QCOMPARE(ext->getItem("Ext\\Later") != nullptr, paid);
+        // Other drives' lines wait for their own login.
+        QCOMPARE(QFileInfo::exists(lostNote(s)), crowded);
+        if (crowded)
+            QVERIFY(QFileInfo(lostNote(s)).size() <= Bound && bytes(lostNote(s)).startsWith("OTHER"));
+    }
+
+    // What is not a small regular file of the user's at the note's name (a
+    // FIFO nobody writes, a link to an endless device, a huge file) is left
+    // alone by the login, which goes on at once, and by the note's writer
+    // when a vault owes a save.
+    void noteNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("linkToDevZero") << "link";
+        QTest::newRow("huge") << "huge";
+    }
+    void noteNotAFile()
+    {
+        QFETCH(QString, kind);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.start());
+        const QString note = lostNote(s);
+        QVERIFY(QDir().mkpath(QFileInfo(note).path()));
+        const QByteArray path = QFile::encodeName(note);
+        const qint64 huge = qint64(1) << 30;
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == "link") {
+            QVERIFY(QFile::link("/dev/zero", note));
+        } else {
+            QFile file(note);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(huge));
+        }
+        const auto leftAlone = [&] {
+            struct stat st {
+            };
+            if (::lstat(path.constData(), &st) != 0)
+                return false;
+            if (kind == "fifo")
+                return S_ISFIFO(st.st_mode);
+            if (kind == "link")
+                return S_ISLNK(st.st_mode) && QFileInfo(note).symLinkTarget() == "/dev/zero";
+            return S_ISREG(st.st_mode) && st.st_size == huge;
+        };
+
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.w->show();
+        ModalDriver driver;
+        {
+            Watchdog watchdog(note);
+            s.login(s.options.password);
+            QVERIFY(!watchdog.stop());
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(leftAlone());
+        ExtDisk disk;
+        QVERIFY(disk.owing(s));
+        QVERIFY(leftAlone());
+    }
+
+    // A note as another drive's session, an older version or a damage left
+    // it: only lines of this drive naming a listed vault's index are told,
+    // each once; other drives' lines wait for their own login, and the rest
+    // goes without a word.
+    void badNote_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<QByteArray>("left");
+        const QByteArray own = "%serial\t%index\t28\n";
+        const QByteArray other = "OTHER0001\t/media/u/NAME/VennoxVeltrane Vault/System Files/USB Flash "
+                                 "Drive-OTHER0001.idx\t28\n";
+        QTest::newRow("otherDrive") << other + own << true << other;
+        QTest::newRow("unlistedIndex") << QByteArray("%serial\t%area/System Files/Gone-%serial.idx\t28\n") << false
+                                       << QByteArray();
+        QTest::newRow("damaged") << QByteArray("\xff\xfe\x00 no note\n", 12) +
+                                        "%serial\tno error\n%serial\t%index\tfull\n\t\t\n" + own + own
+                                 << true << QByteArray();
+    }
+    void badNote()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, told);
+        QFETCH(QByteArray, left);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.start());
+        const QString index = s.vaultArea() + "/System Files/USB Flash Drive-" + s.serial + ".idx";
+        note.replace("%index", index.toUtf8()).replace("%area", s.vaultArea().toUtf8());
+        note.replace("%serial", s.serial.toUtf8());
+        QVERIFY(QDir().mkpath(QFileInfo(lostNote(s)).path()));
+        QVERIFY(put(lostNote(s), note));
+
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.w->show();
+        ModalDriver driver;
+        if (told)
+            driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(LoginSession::vault("USB Flash Drive")->getVaultIdxFileName(), index);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), told ? QStringList{lostAtLastEnding("USB Flash Drive")} : QStringList());
+        QCOMPARE(QFileInfo::exists(lostNote(s)), !left.isEmpty());
+        if (!left.isEmpty())
+            QCOMPARE(bytes(lostNote(s)), left);
     }
 };
 

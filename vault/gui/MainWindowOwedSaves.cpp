@@ -23,11 +23,18 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 // Error of a save refused because the vault's folder is another one now.
 constexpr int OtherFolder = -1;
-// The note of vaults an ending could not save; read at the next login.
+// The note of the vaults that owe a save, kept while they owe it: an ending
+// that could not pay it, a kill too, leaves the word for the next login.
 const char *const LostNoteName = "owed-saves.lost";
 // More than any real note holds: a larger file is not read.
 constexpr qint64 LostNoteMaxBytes = 64 * 1024;
@@ -54,21 +61,80 @@ QString refusalReason(int error)
 }
 
 // Lines of the note: serial, tab, index file, tab, error.
-QStringList readLostNote(const QString &path)
+QString noteLine(const QString &serial, const QString &index, int error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LostNoteMaxBytes)
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QStringList{serial, index, QString::number(error)}.join(QLatin1Char('\t'));
 }
 
-bool writeLostNote(const QString &path, const QStringList &lines)
+enum class NoteState { Absent, Read, Refused };
+
+// The note only as a regular file of this user's, opened without following
+// a link or waiting on a FIFO, and never more of it than the bound.
+NoteState readLostNote(const QString &path, QStringList *lines)
+{
+    lines->clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return NoteState::Absent;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of unsaved vaults left alone, it does not open as a file:" << path << qt_error_string(errno);
+        return NoteState::Refused;
+    }
+    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size > LostNoteMaxBytes) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of unsaved vaults left alone, not a small regular file of this user:" << path;
+        return NoteState::Refused;
+    }
+    // One byte more than the bound tells a file that grew since.
+    QByteArray text(int(LostNoteMaxBytes) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of unsaved vaults not read:" << path << qt_error_string(errno);
+            return NoteState::Refused;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > LostNoteMaxBytes) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of unsaved vaults left alone, larger than any note:" << path;
+        return NoteState::Refused;
+    }
+    text.truncate(int(got));
+    // Every byte read: a damaged line with a NUL hides none after it.
+    *lines = QString::fromUtf8(text.constData(), text.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return NoteState::Read;
+}
+
+// The note as `lines`, or none when they are none; the oldest lines go first
+// where all would not fit the bound the reader keeps.
+bool writeLostNote(const QString &path, QStringList lines)
 {
     if (lines.isEmpty())
-        return !QFileInfo::exists(path) || QFile::remove(path);
+        return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     QByteArray text;
-    for (const QString &line : lines)
-        text += line.toUtf8() + '\n';
+    for (;;) {
+        text.clear();
+        for (const QString &line : qAsConst(lines))
+            text += line.toUtf8() + '\n';
+        if (text.size() <= LostNoteMaxBytes || lines.size() == 1)
+            break;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of unsaved vaults full, its oldest line dropped:" << lines.first();
+        lines.removeFirst();
+    }
+    if (text.size() > LostNoteMaxBytes)
+        return false;
     DriveSaveFile file(path);
     file.setFileMode(0600);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);
@@ -84,7 +150,9 @@ QString MainWindow::owedSaveLine(const ZORVault *vault) const
 
 void MainWindow::noteOwedSaveTold(const ZORVault *vault, int error)
 {
-    owedSavesTold.insert(QDir::cleanPath(vault->getVaultIdxFileName()), vault->folderIsItsOwn() ? error : OtherFolder);
+    const int told = vault->folderIsItsOwn() ? error : OtherFolder;
+    owedSavesTold.insert(QDir::cleanPath(vault->getVaultIdxFileName()), told);
+    owedSaveErrors.insert(QDir::cleanPath(vault->getVaultIdxFileName()), told);
 }
 
 bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
@@ -100,6 +168,7 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     } catch (const ZORException &e) {
         *failure = e.message();
         *error = vault->folderIsItsOwn() ? errors.error() : OtherFolder;
+        owedSaveErrors.insert(QDir::cleanPath(index), *error);
         // The reason is said once, with the vault's own line.
         if (*error == OtherFolder)
             *failure = failure->section(QLatin1Char('\n'), 0, 0);
@@ -108,12 +177,16 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     PayloadOwners::indexesSaved({index});
     PayloadRecord::saved(vault->GetFullPhysicalPath());
     owedSavesTold.remove(QDir::cleanPath(index));
+    owedSaveErrors.remove(QDir::cleanPath(index));
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save written:" << index;
     return true;
 }
 
 void MainWindow::scheduleOwedSaves()
 {
+    // A vault that owes a save from now is in the note before anything
+    // else happens, one whose save was paid is out of it.
+    recordOwedSaves();
     if (owedVaults().isEmpty()) {
         if (owedSaveTimer)
             owedSaveTimer->stop();
@@ -153,16 +226,19 @@ void MainWindow::payOwedSaves()
                     owedSaveLine(vault);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save refused:" << failure;
     }
+    recordOwedSaves();
     if (owedVaults().isEmpty() && owedSaveTimer)
         owedSaveTimer->stop();
     if (!tell.isEmpty())
         showWorkResult(QMessageBox::Warning, tell.join(QStringLiteral("\n\n")));
 }
 
-QStringList MainWindow::payOwedSavesAtEnding(QList<QPair<QString, int>> *lost)
+QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults)
 {
     QStringList lines;
-    for (ZORVault *vault : owedVaults()) {
+    for (ZORVault *vault : vaults) {
+        if (!vault->isLoaded() || !vault->owesSave())
+            continue;
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
@@ -171,11 +247,16 @@ QStringList MainWindow::payOwedSavesAtEnding(QList<QPair<QString, int>> *lost)
         lines << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                      tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                          .arg(FormMirror::ownOrder(vault->GetDisplayName()));
-        if (lost)
-            *lost << qMakePair(vault->getVaultIdxFileName(), error);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "owed save refused at the ending, its changes lost:" << vault->getVaultIdxFileName();
+            << "owed save refused as the vault leaves the session, its changes lost:" << vault->getVaultIdxFileName();
     }
+    recordOwedSaves();
+    return lines;
+}
+
+QStringList MainWindow::payOwedSavesAtEnding()
+{
+    const QStringList lines = payOwedSavesOf(owedVaults());
     owedSavesTold.clear();
     if (owedSaveTimer)
         owedSaveTimer->stop();
@@ -184,8 +265,8 @@ QStringList MainWindow::payOwedSavesAtEnding(QList<QPair<QString, int>> *lost)
 
 void MainWindow::settleOwedSavesAtClose()
 {
-    QList<QPair<QString, int>> lost;
-    const QStringList lines = payOwedSavesAtEnding(&lost);
+    // What still fails stays in the note, for the next login.
+    const QStringList lines = payOwedSavesAtEnding();
     if (lines.isEmpty())
         return;
     // A box only where the user ends the program at the window; a signal's
@@ -193,45 +274,112 @@ void MainWindow::settleOwedSavesAtClose()
     if (!AppExit::quitRequested() && isVisible() && !isScreenLocked()) {
         showMessage(QMessageBox::Warning, windowTitle(), lines.join(QStringLiteral("\n\n")),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
-        return;
+        // Told: the next login does not tell it again.
+        recordOwedSaves(true);
     }
-    if (dataFolder.isEmpty())
+}
+
+void MainWindow::settleOwedSavesForLostDrive(const QString &systemFolder)
+{
+    // The drive's own vaults are out of reach; those in folders of the
+    // computer are saved while the session still holds them. What stays
+    // owed is in the note, for the next login.
+    const QString volume = systemFolder.isEmpty() ? QString() : QFileInfo(QFileInfo(systemFolder).path()).path();
+    QList<ZORVault *> reachable;
+    for (ZORVault *vault : owedVaults())
+        if (volume.isEmpty() || !FileUtils::liesUnder(vault->GetFullPhysicalPath(), volume))
+            reachable << vault;
+    payOwedSavesOf(reachable);
+}
+
+QString MainWindow::lostNotePath() const
+{
+    return dataFolder.isEmpty() ? QString() : dataFolder + QLatin1Char('/') + QLatin1String(LostNoteName);
+}
+
+void MainWindow::recordOwedSaves(bool allTold)
+{
+    const QString path = lostNotePath();
+    if (path.isEmpty() || workingDeviceID.isEmpty())
         return;
-    const QString path = dataFolder + QLatin1Char('/') + QLatin1String(LostNoteName);
-    QStringList note = readLostNote(path);
-    for (const auto &vault : qAsConst(lost))
-        note << QStringList{workingDeviceID, vault.first, QString::number(vault.second)}.join(QLatin1Char('\t'));
-    if (!writeLostNote(path, note))
+    QStringList session;
+    if (!allTold)
+        for (const ZORVault *vault : owedVaults())
+            session << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
+                                owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
+    if (session == owedNoted)
+        return;
+    // Other drives' lines wait for their own login.
+    QStringList lines;
+    if (readLostNote(path, &lines) == NoteState::Refused)
+        return;
+    QStringList kept;
+    for (const QString &line : qAsConst(lines))
+        if (line.section(QLatin1Char('\t'), 0, 0) != workingDeviceID)
+            kept << line;
+    if (!writeLostNote(path, kept + session)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "note of unsaved vaults not written:" << path;
+        return;
+    }
+    owedNoted = session;
 }
 
 void MainWindow::tellOwedSavesLostAtLastEnding()
 {
-    if (dataFolder.isEmpty())
+    // A new session: its own lines are written from now on.
+    owedNoted.clear();
+    const QString path = lostNotePath();
+    QStringList lines;
+    if (path.isEmpty() || readLostNote(path, &lines) != NoteState::Read) {
+        recordOwedSaves();
         return;
-    const QString path = dataFolder + QLatin1Char('/') + QLatin1String(LostNoteName);
-    if (!QFileInfo::exists(path))
-        return;
+    }
     QStringList others;
-    for (const QString &line : readLostNote(path)) {
+    QSet<QString> told;
+    bool changed = false;
+    for (const QString &line : qAsConst(lines)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() != 3 || fields.at(0) != workingDeviceID) {
-            if (fields.size() == 3)
-                others << line;
+        bool number = false;
+        const int error = fields.size() == 3 ? fields.at(2).toInt(&number) : 0;
+        if (!number || fields.at(0).isEmpty()) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "damaged line of the note of unsaved vaults dropped";
+            changed = true;
             continue;
         }
-        bool number = false;
-        const int error = fields.at(2).toInt(&number);
-        const QString reason = number ? refusalReason(error) : QString();
+        if (fields.at(0) != workingDeviceID) {
+            others << line;
+            continue;
+        }
+        changed = true;
+        // Compared as written, without a look at the disk: a listed vault's
+        // own index file names it.
+        const QString index = QDir::cleanPath(fields.at(1));
+        const ZORVault *vault = nullptr;
+        for (const ZORVault *listed : listedVaults())
+            if (listed->GetClassName() == QLatin1String("ZORVault") &&
+                QDir::cleanPath(listed->getVaultIdxFileName()) == index)
+                vault = listed;
+        if (!vault) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of unsaved vaults names no listed vault:" << index;
+            continue;
+        }
+        if (told.contains(index))
+            continue;
+        told.insert(index);
+        const QString reason = refusalReason(error);
         resultsAfterLogin << qMakePair(
             QMessageBox::Warning,
             tr("When the program last ended, the vault \"%1\" could not be saved. Its changes since it was last "
                "saved could not be kept.")
-                    .arg(FormMirror::ownOrder(getVaultName(fields.at(1)))) +
+                    .arg(FormMirror::ownOrder(vault->GetDisplayName())) +
                 (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
-    if (!writeLostNote(path, others))
+    if (changed && !writeLostNote(path, others))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "note of unsaved vaults not rewritten:" << path;
+    // The vaults this login read that owe a save already.
+    recordOwedSaves();
 }

@@ -516,7 +516,9 @@ void MainWindow::on_actionRemove_Vault_triggered()
     if (item && item->GetClassName() != QLatin1String("ZORVault")) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), {okCaption()});
     } else if (item) {
-        // The selected node itself, whatever name it shows; nothing on disk changes.
+        // The selected node itself, whatever name it shows; nothing on disk
+        // changes but a save it owes, tried once more before it goes.
+        const QStringList lost = payOwedSavesOf({static_cast<ZORVault *>(item)});
         ZORFileSystem *root = ZORFileSystem::getInstance();
         root->detachVault(item);
         try {
@@ -526,6 +528,8 @@ void MainWindow::on_actionRemove_Vault_triggered()
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         }
         updateView(root);
+        if (!lost.isEmpty())
+            showMessage(QMessageBox::Warning, windowTitle(), lost.join(QStringLiteral("\n\n")), {okCaption()});
     }
     startTimeOut();
 }
