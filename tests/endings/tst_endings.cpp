@@ -48,6 +48,7 @@ namespace
 constexpr int BoundMs = 60000;
 constexpr int Piece = 64 * 1024; // what a wipe writes at a time
 const QString Vault = QStringLiteral("USB Flash Drive");
+std::atomic<bool> g_windowGone{false};
 
 void say(const QByteArray &line)
 {
@@ -124,9 +125,10 @@ bool dragAll(LoginSession &s, ZORItemContainer *container)
 int runDragEnding(const QString &how, int files, int mib, int endAt)
 {
     int status = -1;
+    // Never freed, as the program's own session: its folders, the private
+    // folder among them, stay as the ending leaves them.
+    LoginSession &s = *new LoginSession;
     {
-        // Its private folder below the session's own home.
-        LoginSession s;
         if (!SingleInstance::acquire())
             return 3;
         if (!s.shownLoggedIn())
@@ -171,7 +173,10 @@ int runDragEnding(const QString &how, int files, int mib, int endAt)
             if (n == endAt) {
                 say("ending at piece: " + QByteArray::number(n));
                 QMetaObject::invokeMethod(w, end, Qt::QueuedConnection);
-                QThread::msleep(300);
+                // The rest of the wipe comes once the window is gone and the
+                // process's end has begun.
+                for (int waited = 0; !g_windowGone && waited < BoundMs; waited += 10)
+                    QThread::msleep(10);
             } else if (n > endAt) {
                 QThread::msleep(2);
             }
@@ -184,6 +189,7 @@ int runDragEnding(const QString &how, int files, int mib, int endAt)
         s.w.reset();
         say("ended");
     }
+    g_windowGone = true;
     AppExit::endProcess(status);
 }
 
@@ -219,8 +225,8 @@ int runStuckRemoval(const QString &share)
 int runHeldEnding(const QString &share)
 {
     int status = -1;
+    LoginSession &s = *new LoginSession;
     {
-        LoginSession s;
         if (!SingleInstance::acquire())
             return 3;
         DisplayRelease::install();
@@ -285,6 +291,8 @@ public:
         m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                               QStringLiteral("1280x1024x24")});
+        if (!m_server.waitForStarted(BoundMs))
+            return;
         QElapsedTimer timer;
         timer.start();
         while (!m_server.canReadLine() && timer.elapsed() < BoundMs && m_server.state() == QProcess::Running)
@@ -431,6 +439,7 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         QVERIFY(output.contains("\nended\n"));
+        QVERIFY(child.readAllStandardError().contains("a removal did not end"));
         const QString lock = said(output, "lock").value(0);
         QVERIFY(!lock.isEmpty());
         QVERIFY(!QFileInfo::exists(lock));
