@@ -37,7 +37,10 @@ bool SingleInstance::acquire()
     if (lock->tryLock(0)) {
         heldLock() = std::move(lock);
         // Whatever stays stuck after the ending, the next start is not refused.
-        AppExit::setProcessEndStep(&SingleInstance::release);
+        static bool stepAdded = false;
+        if (!stepAdded)
+            AppExit::addProcessEndStep(&SingleInstance::release);
+        stepAdded = true;
         return true;
     }
     const QLockFile::LockError error = lock->error();

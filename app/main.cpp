@@ -1,6 +1,7 @@
 #include "AppExit.h"
 #include "CrashHandler.h"
 #include "CrashReport.h"
+#include "DisplayRelease.h"
 #include "FontSubstitutes.h"
 #include "LocalTimeZone.h"
 #include "MainWindow.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     FontSubstitutes::install();
     if (!SingleInstance::acquire())
         return 0;
+    // Every ending, a failed start's too, lets go of the clipboard it may hold.
+    DisplayRelease::install();
     // Until the window exists, a signal asks the start-up to end in order.
     QuitSignals::install();
 

@@ -1,9 +1,12 @@
 #include "AppExit.h"
 
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -15,11 +18,16 @@ AppExit::Handler &handler()
     return h;
 }
 
-std::function<void()> &processEndStep()
+std::vector<std::function<void()>> &processEndSteps()
 {
-    static std::function<void()> step;
-    return step;
+    static std::vector<std::function<void()>> steps;
+    return steps;
 }
+
+// A wipe on a disk that works writes a piece far more often than this, also
+// while the disk is busy; one stuck on a share that stopped answering writes
+// nothing at all.
+int g_workStallMs = 30000;
 
 bool g_quitRequested = false;
 } // namespace
@@ -36,15 +44,31 @@ void AppExit::exit(int status)
 
 void AppExit::endProcess(int status)
 {
-    if (const std::function<void()> step = processEndStep())
+    // Nothing the program started may be cut: a wipe cut short leaves plain
+    // text on the disk. Before the lock lets go, so the next start finds the
+    // private folder as this run leaves it.
+    if (!FileUtils::finishDelayed(g_workStallMs))
+        std::fprintf(stderr, "a removal did not end; the next start wipes what it left\n");
+    for (const std::function<void()> &step : processEndSteps())
         step();
     std::fflush(nullptr);
     ::_exit(status);
 }
 
-void AppExit::setProcessEndStep(std::function<void()> step)
+void AppExit::addProcessEndStep(std::function<void()> step)
 {
-    processEndStep() = std::move(step);
+    if (step)
+        processEndSteps().push_back(std::move(step));
+}
+
+int AppExit::workStallMs()
+{
+    return g_workStallMs;
+}
+
+void AppExit::setWorkStallMs(int ms)
+{
+    g_workStallMs = ms;
 }
 
 void AppExit::setHandler(Handler h)

@@ -21,14 +21,20 @@ public:
     static void setHandler(Handler handler);
 
     // The last step of every ending, once what the ending writes is written:
-    // runs the step set below, flushes the standard streams and ends the
+    // finishes the removals started off the window's thread (the wipes of
+    // plain copies; FileUtils::finishDelayed, bounded by workStallMs()), runs
+    // the steps added below, flushes the standard streams and ends the
     // process with `status` at once. No destructor runs after it and no
     // thread is joined, so a thread that waits in the kernel on a share that
     // stopped answering cannot keep the process (and its lock) alive.
     [[noreturn]] static void endProcess(int status);
-    // What endProcess does first (the single-instance lock lets go); empty
-    // for none.
-    static void setProcessEndStep(std::function<void()> step);
+    // Adds what endProcess does before the end, in the order added: what the
+    // process holds lets go (the single-instance lock, the display's
+    // selections).
+    static void addProcessEndStep(std::function<void()> step);
+    // How long a removal may write nothing before the end stops waiting for it.
+    static int workStallMs();
+    static void setWorkStallMs(int ms);
 
     // Asks the event loop to end (QCoreApplication::quit) and records it:
     // before the loop runs, quit() does nothing, so start-up and main() read

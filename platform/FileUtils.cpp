@@ -17,6 +17,13 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,6 +59,51 @@ constexpr qint64 kCopyChunk = 64 * 1024;
 constexpr qint64 kFreshPiece = 1 << 20;
 // How often a copy with progress reports it.
 constexpr qint64 kProgressPiece = 1024 * 1024;
+
+// What removeDelayed started: the process's end waits for it.
+struct DelayedRemoval {
+    std::function<void()> work;
+    std::atomic<bool> taken{false};
+};
+
+std::mutex g_delayedMutex;
+std::condition_variable g_delayedChanged;
+int g_delayedLeft = 0;
+std::vector<std::shared_ptr<DelayedRemoval>> g_delayedWaiting;
+// Moves on with every piece written and every entry removed: a removal that
+// moves it is not stuck.
+std::atomic<quint64> g_removalAdvance{0};
+std::function<void()> g_wipePieceStep;
+
+void runDelayed(const std::shared_ptr<DelayedRemoval> &removal)
+{
+    if (removal->taken.exchange(true))
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(g_delayedMutex);
+        g_delayedWaiting.erase(std::remove(g_delayedWaiting.begin(), g_delayedWaiting.end(), removal),
+                               g_delayedWaiting.end());
+    }
+    removal->work();
+    {
+        const std::lock_guard<std::mutex> lock(g_delayedMutex);
+        --g_delayedLeft;
+        ++g_removalAdvance;
+    }
+    g_delayedChanged.notify_all();
+}
+
+void startDelayed(std::function<void()> work)
+{
+    auto removal = std::make_shared<DelayedRemoval>();
+    removal->work = std::move(work);
+    {
+        const std::lock_guard<std::mutex> lock(g_delayedMutex);
+        ++g_delayedLeft;
+        g_delayedWaiting.push_back(removal);
+    }
+    QThreadPool::globalInstance()->start([removal] { runDelayed(removal); });
+}
 
 QByteArray encoded(const QString &path)
 {
@@ -100,6 +152,9 @@ bool overwrite(int fd)
             return false;
         offset += n;
         left -= n;
+        ++g_removalAdvance;
+        if (g_wipePieceStep)
+            g_wipePieceStep();
     }
     SyncBatch::countSync();
     return ::fsync(fd) == 0;
@@ -107,6 +162,7 @@ bool overwrite(int fd)
 
 bool removeEntry(const QString &path)
 {
+    ++g_removalAdvance;
     return ::unlink(encoded(path).constData()) == 0;
 }
 
@@ -208,12 +264,39 @@ void FileUtils::remove(const QStringList &paths, bool secure)
 void FileUtils::removeDelayed(const QString &path, bool secure)
 {
     qDebug() << "FileUtils::removeDelayed" << path;
-    QThreadPool::globalInstance()->start([path, secure] { removeFile(path, secure); });
+    startDelayed([path, secure] { removeFile(path, secure); });
 }
 
 void FileUtils::removeDelayed(const QStringList &paths, bool secure)
 {
-    QThreadPool::globalInstance()->start([paths, secure] { removeList(paths, secure); });
+    startDelayed([paths, secure] { removeList(paths, secure); });
+}
+
+bool FileUtils::finishDelayed(int stallMs)
+{
+    using Clock = std::chrono::steady_clock;
+    std::unique_lock<std::mutex> lock(g_delayedMutex);
+    // A pool whose threads all wait elsewhere must not keep a wipe from starting.
+    for (const std::shared_ptr<DelayedRemoval> &removal : g_delayedWaiting)
+        std::thread([removal] { runDelayed(removal); }).detach();
+    quint64 seen = g_removalAdvance;
+    Clock::time_point moved = Clock::now();
+    while (g_delayedLeft > 0) {
+        g_delayedChanged.wait_for(lock, std::chrono::milliseconds(100));
+        const quint64 now = g_removalAdvance;
+        if (now != seen) {
+            seen = now;
+            moved = Clock::now();
+        } else if (Clock::now() - moved >= std::chrono::milliseconds(stallMs)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileUtils::setWipePieceStep(std::function<void()> step)
+{
+    g_wipePieceStep = std::move(step);
 }
 
 bool FileUtils::sameContents(const QString &a, const QString &b)

@@ -41,8 +41,17 @@ public:
     static bool remove(const QString &path, bool secure = false);
     static void remove(const QStringList &paths, bool secure = false);
     // Removal on Qt's global thread pool; returns at once, reports nothing.
+    // The process's end finishes it first (finishDelayed).
     static void removeDelayed(const QString &path, bool secure = false);
     static void removeDelayed(const QStringList &paths, bool secure = false);
+    // Waits until every removal removeDelayed started has returned; one that
+    // has not started yet (the pool is busy) starts at once on a thread of its
+    // own. Gives up only when none of them has written or removed anything
+    // for `stallMs` (one stuck on a share that stopped answering), so a long
+    // wipe on a disk that works is never cut. True when all returned.
+    static bool finishDelayed(int stallMs);
+    // For tests: called on the wiping thread after each piece a wipe writes.
+    static void setWipePieceStep(std::function<void()> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of
     // files its command writes (SyncBatch), which a copy replacing an existing

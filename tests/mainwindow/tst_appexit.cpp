@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     // The child of exitEndsTheProcess: no handler, so the process ends here.
     if (argc == 3 && std::strcmp(argv[1], "--exit-with") == 0) {
         std::atexit([] { std::printf("exit handlers ran\n"); });
-        AppExit::setProcessEndStep([] { std::printf("end step ran\n"); });
+        AppExit::addProcessEndStep([] { std::printf("end step ran\n"); });
         // Buffered, as a pipe is: the end flushes it.
         std::printf("before\n");
         AppExit::exit(std::atoi(argv[2]));

@@ -1,0 +1,514 @@
+#include "AppExit.h"
+#include "AppPaths.h"
+#include "DisplayRelease.h"
+#include "FileFixtures.h"
+#include "FileUtils.h"
+#include "HungShare.h"
+#include "LoginSession.h"
+#include "MenuChoice.h"
+#include "QuitSignals.h"
+#include "SingleInstance.h"
+#include "ZORFile.h"
+#include "ZORFileSystemModel.h"
+#include "ZORFolder.h"
+#include "ZORView.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+// Every ending finishes what the program started and lets go of what it
+// holds before the process ends: the plain copies a drag out of the vault
+// left are wiped whole whenever the ending comes (File > Exit, the close,
+// SIGTERM), a wipe stuck on a share that stopped answering holds the ending
+// only for its bound, and a process kept alive by a stuck thread after its
+// ending no longer owns the clipboard or the selection.
+namespace
+{
+constexpr int BoundMs = 60000;
+constexpr int Piece = 64 * 1024; // what a wipe writes at a time
+const QString Vault = QStringLiteral("USB Flash Drive");
+std::atomic<bool> g_windowGone{false};
+
+void say(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+QByteArray plainOf(int n, int mib)
+{
+    return randomBytes(mib << 20, quint32(n));
+}
+
+// The lines of `output` that begin with `key` + ": ", without it.
+QStringList said(const QByteArray &output, const QByteArray &key)
+{
+    QStringList values;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith(key + ": "))
+            values << QString::fromUtf8(line.mid(key.size() + 2));
+    return values;
+}
+
+// The bytes of the plain texts still found below `folder`: every 4 KiB
+// block of every file compared with the block of each text at that offset
+// (a wipe overwrites in place, so what it did not reach stays there).
+qint64 plainBytesLeft(const QString &folder, const QList<QByteArray> &plains)
+{
+    constexpr int Block = 4096;
+    qint64 left = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (it.fileInfo().isSymLink() || !file.open(QIODevice::ReadOnly))
+            continue;
+        for (qint64 offset = 0;; offset += Block) {
+            const QByteArray block = file.read(Block);
+            if (block.isEmpty())
+                break;
+            for (const QByteArray &plain : plains)
+                if (block == QByteArray::fromRawData(plain.constData() + offset,
+                                                     int(std::min<qint64>(Block, plain.size() - offset))))
+                    left += block.size();
+        }
+    }
+    return left;
+}
+
+// Selects every row of `container` in the vault pane's tree view and drags
+// them a little way, as the user starts a drag out of the vault.
+bool dragAll(LoginSession &s, ZORItemContainer *container)
+{
+    s.w->updateView(container);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemView *view = s.ui()->treeView;
+    view->selectAll();
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return false;
+    const QPoint start = view->visualRect(rows.first()).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint end = start + QPoint(0, 40);
+    QMouseEvent move(QEvent::MouseMove, end, view->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+    return true;
+}
+
+// The child of dragCopiesWiped: `files` vault files of `mib` MiB dragged out
+// of the vault pane; the ending `how` comes when the delayed wipe of their
+// copies has written `endAt` pieces (0: before it begins), the wipe going on
+// slowly after it. The window's destruction and the process's end as the
+// program's entry does them.
+int runDragEnding(const QString &how, int files, int mib, int endAt)
+{
+    int status = -1;
+    // Never freed, as the program's own session: its folders, the private
+    // folder among them, stay as the ending leaves them.
+    LoginSession &s = *new LoginSession;
+    {
+        if (!SingleInstance::acquire())
+            return 3;
+        if (!s.shownLoggedIn())
+            return 90;
+        say("home: " + s.env.home().toUtf8());
+        say("private: " + AppPaths::privateFolder().toUtf8());
+        ZORVault *vault = LoginSession::vault(Vault);
+        if (!vault)
+            return 91;
+        ZORItemContainer *pack = vault->addFolder(QStringLiteral("pack"));
+        QTemporaryDir scratch;
+        for (int n = 1; n <= files; ++n) {
+            const QString source = writeFixture(scratch.filePath(QStringLiteral("f%1.bin").arg(n)), plainOf(n, mib));
+            pack->addFile(source)->encrypt(source, ZOREncryptionAES128);
+        }
+        s.w->onFileSystemChanged(vault);
+
+        ZORView::setDragFolderRemovalDelay(endAt == 0 ? 600000 : 0);
+        ZORView::setDragRunner([](QDrag *drag, Qt::DropActions) {
+            for (const QUrl &url : drag->mimeData()->urls())
+                say("copy: " + url.toLocalFile().toUtf8());
+            return Qt::CopyAction;
+        });
+        MainWindow *w = s.w.get();
+        QuitSignals::install([w](int) { w->quitOnSignal(); });
+        const auto end = [w, &s, how] {
+            if (how == QLatin1String("exit"))
+                MenuChoice::fromMenuBar(w, s.ui()->menuFile, s.ui()->actionExit);
+            else if (how == QLatin1String("close"))
+                w->close();
+            else if (how == QLatin1String("SIGTERM"))
+                ::kill(::getpid(), SIGTERM);
+            else
+                ::kill(::getpid(), SIGKILL);
+        };
+        std::atomic<int> pieces{0};
+        QThread *windowThread = w->thread();
+        FileUtils::setWipePieceStep([&pieces, endAt, windowThread, w, end] {
+            if (QThread::currentThread() == windowThread)
+                return;
+            const int n = ++pieces;
+            if (n == endAt) {
+                say("ending at piece: " + QByteArray::number(n));
+                QMetaObject::invokeMethod(w, end, Qt::QueuedConnection);
+                // The rest of the wipe comes once the window is gone and the
+                // process's end has begun.
+                for (int waited = 0; !g_windowGone && waited < BoundMs; waited += 10)
+                    QThread::msleep(10);
+            } else if (n > endAt) {
+                QThread::msleep(2);
+            }
+        });
+        if (!dragAll(s, pack))
+            return 92;
+        if (endAt == 0)
+            QTimer::singleShot(0, w, end);
+        status = QApplication::exec();
+        s.w.reset();
+        say("ended");
+    }
+    g_windowGone = true;
+    AppExit::endProcess(status);
+}
+
+// A later start in the home folder `home` (its private folder below it), up
+// to its login page.
+int runNextStart(const QString &home)
+{
+    LoginSession s;
+    qputenv("HOME", QFile::encodeName(home));
+    if (!s.start())
+        return 90;
+    say("started");
+    AppExit::endProcess(0);
+}
+
+// The child of stuckRemovalBounded: a wipe the program started stuck on the
+// share, then a refused start-up's ending.
+int runStuckRemoval(const QString &share)
+{
+    if (!SingleInstance::acquire())
+        return 3;
+    say("lock: " + SingleInstance::lockPath().toUtf8());
+    AppExit::setWorkStallMs(2000);
+    FileUtils::removeDelayed(share + QStringLiteral("/copy.txt"), true);
+    QThread::msleep(500);
+    say("ended");
+    AppExit::exit(0);
+}
+
+// The child of selectionsLetGo: logged in and locked (the lock takes the
+// clipboard and the selection), then closed; the last step of its end waits
+// on the share, as a process whose thread waits there stays behind.
+int runHeldEnding(const QString &share)
+{
+    int status = -1;
+    LoginSession &s = *new LoginSession;
+    {
+        if (!SingleInstance::acquire())
+            return 3;
+        DisplayRelease::install();
+        if (!s.startLoggedIn())
+            return 90;
+        s.w->show();
+        s.ui()->actionLock->trigger();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!s.w->isScreenLocked() || !clipboard->ownsClipboard() || !clipboard->ownsSelection())
+            return 91;
+        say("locked");
+        MainWindow *w = s.w.get();
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        status = QApplication::exec();
+        s.w.reset();
+    }
+    AppExit::addProcessEndStep([share] {
+        say("released");
+        QFileInfo::exists(share + QStringLiteral("/any"));
+    });
+    AppExit::endProcess(status);
+}
+
+// The next start's first look at the clipboard and the selection, and who
+// owns them as the display server tells.
+int runClipboardQuestion()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->text(QClipboard::Selection);
+    say("answered in: " + QByteArray::number(timer.elapsed()));
+
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection))
+        return 4;
+    const QByteArray name("CLIPBOARD");
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    QByteArray owners;
+    for (xcb_atom_t selection : {atom ? atom->atom : xcb_atom_t(XCB_NONE), xcb_atom_t(XCB_ATOM_PRIMARY)}) {
+        xcb_get_selection_owner_reply_t *owner =
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+        owners += ' ' + QByteArray::number(owner ? owner->owner : 0xffffffffu);
+        free(owner);
+    }
+    free(atom);
+    xcb_disconnect(connection);
+    say("owners:" + owners);
+    return 0;
+}
+
+// An X server of the test's own (Xvfb on a free display).
+class PrivateDisplay
+{
+public:
+    PrivateDisplay()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x1024x24")});
+        if (!m_server.waitForStarted(BoundMs))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_server.canReadLine() && timer.elapsed() < BoundMs && m_server.state() == QProcess::Running)
+            m_server.waitForReadyRead(1000);
+        const QByteArray number = m_server.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~PrivateDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(BoundMs);
+    }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// The environment of a child: its temporary files below `folder`.
+QProcessEnvironment childEnvironment(const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), folder + QStringLiteral("/cache"));
+    return env;
+}
+
+// Waits for `line` in the child's output, gathering it into `output`.
+bool waitForLine(QProcess &child, QByteArray &output, const QByteArray &line)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        output += child.readAllStandardOutput();
+        if (("\n" + output).contains("\n" + line + "\n"))
+            return true;
+        if (timer.elapsed() > BoundMs || (!child.waitForReadyRead(1000) && child.state() != QProcess::Running))
+            return false;
+    }
+}
+} // namespace
+
+class TstEndings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Vault files dragged out of the vault pane leave plain copies in the
+    // private folder, wiped shortly after on a thread of their own. Whatever
+    // moment of that wipe the ending comes at, no plain byte of them is left
+    // once the process has ended; what a killed process left is wiped by the
+    // next start.
+    void dragCopiesWiped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("mib");
+        QTest::addColumn<int>("endAt");
+        const int large = 32;
+        const int pieces = (large << 20) / Piece;
+        QTest::newRow("exit") << "exit" << 1 << large << pieces / 2;
+        QTest::newRow("close") << "close" << 1 << large << pieces / 2;
+        QTest::newRow("SIGTERM") << "SIGTERM" << 1 << large << pieces / 2;
+        const int small = 2;
+        const int each = (small << 20) / Piece;
+        QTest::newRow("manyBefore") << "exit" << 6 << small << 0;
+        QTest::newRow("manyFirstPiece") << "exit" << 6 << small << 1;
+        QTest::newRow("manyFileEnd") << "SIGTERM" << 6 << small << each;
+        QTest::newRow("manyNextFile") << "close" << 6 << small << each + 1;
+        QTest::newRow("manyLastPiece") << "exit" << 6 << small << 6 * each;
+        QTest::newRow("killed") << "SIGKILL" << 6 << small << 3 * each;
+    }
+    void dragCopiesWiped()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, files);
+        QFETCH(int, mib);
+        QFETCH(int, endAt);
+        QTemporaryDir folder;
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(folder.path()));
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--drag-ending"), how, QString::number(files), QString::number(mib),
+                     QString::number(endAt)});
+        QVERIFY(child.waitForFinished(4 * BoundMs));
+        const QByteArray output = child.readAllStandardOutput();
+        qInfo().noquote() << output;
+        const bool killed = how == QLatin1String("SIGKILL");
+        QCOMPARE(child.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+        if (!killed) {
+            QCOMPARE(child.exitCode(), 0);
+            QVERIFY(output.contains("\nended\n"));
+        }
+        if (endAt > 0)
+            QCOMPARE(said(output, "ending at piece"), QStringList{QString::number(endAt)});
+        const QStringList copies = said(output, "copy");
+        QCOMPARE(copies.size(), files);
+        const QString privateFolder = said(output, "private").value(0);
+        QVERIFY(privateFolder.startsWith(said(output, "home").value(0) + QLatin1Char('/')));
+        QList<QByteArray> plains;
+        for (int n = 1; n <= files; ++n)
+            plains << plainOf(n, mib);
+
+        if (killed) {
+            // The kill cut the wipe: the next start wipes what it left.
+            QVERIFY(plainBytesLeft(privateFolder, plains) > 0);
+            QProcess next;
+            next.setProcessEnvironment(childEnvironment(folder.path()));
+            next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            next.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--next-start"), said(output, "home").value(0)});
+            QVERIFY(next.waitForFinished(4 * BoundMs));
+            QCOMPARE(next.exitCode(), 0);
+            QVERIFY(next.readAllStandardOutput().endsWith("\nstarted\n"));
+        }
+        for (const QString &copy : copies)
+            QVERIFY2(!QFileInfo::exists(QFileInfo(copy).absolutePath()), qPrintable(copy));
+        QCOMPARE(plainBytesLeft(privateFolder, plains), 0);
+    }
+
+    // A wipe stuck on a share that stopped answering holds the ending only
+    // as long as it writes nothing for the bound; the lock is let go.
+    void stuckRemovalBounded()
+    {
+        QTemporaryDir folder;
+        const QString mountPoint = folder.filePath(QStringLiteral("share"));
+        QDir().mkpath(mountPoint);
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        QProcessEnvironment env = childEnvironment(folder.path());
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--stuck-removal"), mountPoint});
+        bool finished = false;
+        const bool inTime = share.returnsWithin(BoundMs, [&] { finished = child.waitForFinished(4 * BoundMs); });
+        const QByteArray output = child.readAllStandardOutput();
+        qInfo().noquote() << output;
+        QVERIFY(finished);
+        QVERIFY2(inTime, "the ending waited for ever on the stuck wipe");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(output.contains("\nended\n"));
+        QVERIFY(child.readAllStandardError().contains("a removal did not end"));
+        const QString lock = said(output, "lock").value(0);
+        QVERIFY(!lock.isEmpty());
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // After a lock the program owns the clipboard and the selection. Its
+    // close, a thread then keeping the process alive on a share that never
+    // answers, lets go of both: the next start's first look at the clipboard
+    // answers at once and the display server names no owner.
+    void selectionsLetGo()
+    {
+        QTemporaryDir folder;
+        const QString mountPoint = folder.filePath(QStringLiteral("share"));
+        QDir().mkpath(mountPoint);
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        PrivateDisplay display;
+        if (display.display().isEmpty())
+            QSKIP("no X server (Xvfb) can run here");
+        QProcessEnvironment env = childEnvironment(folder.path());
+        env.insert(QStringLiteral("DISPLAY"), display.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess held;
+        held.setProcessEnvironment(env);
+        held.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        held.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--held-ending"), mountPoint});
+        QByteArray output;
+        bool released = false;
+        share.returnsWithin(BoundMs, [&] { released = waitForLine(held, output, "released"); });
+        qInfo().noquote() << output;
+        QVERIFY(output.contains("locked\n"));
+        QVERIFY(released);
+        QCOMPARE(held.state(), QProcess::Running);
+
+        QProcess next;
+        next.setProcessEnvironment(env);
+        next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        next.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--clipboard-question")});
+        QVERIFY(next.waitForFinished(BoundMs));
+        const QByteArray answer = next.readAllStandardOutput();
+        qInfo().noquote() << answer;
+        QCOMPARE(next.exitCode(), 0);
+        QCOMPARE(said(answer, "owners"), QStringList{QStringLiteral("0 0")});
+        // A clipboard owner that never answers keeps each question 5 s.
+        QVERIFY(said(answer, "answered in").value(0).toInt() < 5000);
+        QCOMPARE(held.state(), QProcess::Running);
+
+        share.end();
+        QVERIFY(held.waitForFinished(BoundMs));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 5 && std::strcmp(argv[1], "--drag-ending") == 0)
+        return runDragEnding(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                             std::atoi(argv[5]));
+    if (argc > 2 && std::strcmp(argv[1], "--next-start") == 0)
+        return runNextStart(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--stuck-removal") == 0)
+        return runStuckRemoval(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--held-ending") == 0)
+        return runHeldEnding(QString::fromLocal8Bit(argv[2]));
+    if (argc > 1 && std::strcmp(argv[1], "--clipboard-question") == 0)
+        return runClipboardQuestion();
+    TstEndings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_endings.moc"
