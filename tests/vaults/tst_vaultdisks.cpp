@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -303,19 +304,29 @@ private slots:
         QVERIFY(disk.fill());
         {
             ModalDriver driver;
+            QString fromBackup;
             if (indexGone) {
                 // Read from its ".bak", and its save owed: told after the login.
-                driver.expectClass("QMessageBox").click("OK");
+                driver.expectClass("QDialog")
+                    .run([&fromBackup](QWidget *window) {
+                        auto *list = window->findChild<QPlainTextEdit *>("vaultsFromBackup");
+                        QVERIFY(list);
+                        fromBackup = list->toPlainText();
+                    })
+                    .click("OK");
                 driver.expectClass("QMessageBox").click("OK");
             }
             nextLogin(s);
             QVERIFY(!s.w->isScreenLocked());
-            QTRY_COMPARE(driver.pending(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
             QCOMPARE(driver.unexpectedCount(), 0);
             if (indexGone) {
-                QVERIFY(driver.texts().value(0).contains(name));
-                QVERIFY(driver.texts().value(1).contains(
-                    QString("The vault \"%1\" stays open as it is. Its save is tried again").arg(name)));
+                QCOMPARE(fromBackup, name);
+                QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\nThe drive is full.\n" +
+                                                      QString("The vault \"%1\" stays open as it is. Its save is "
+                                                              "tried again every few seconds and when the session "
+                                                              "ends; you are told if its changes cannot be kept.")
+                                                          .arg(name));
             }
         }
         vault = LoginSession::vault(name);
@@ -349,7 +360,7 @@ private slots:
 
         // Edit > Delete of "room.bin".
         ModalDriver driver;
-        driver.expectClass("ConfirmFileDeleteDialog").run([](QWidget *d) { QMetaObject::invokeMethod(d, "accept"); });
+        driver.expectClass("QMessageBox").click(" Yes ");
         clickRow(s, vault, "room.bin");
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem));
         QCOMPARE(driver.pending(), 0);

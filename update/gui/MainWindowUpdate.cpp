@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AppClock.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "EventWait.h"
 #include "HttpHelper.h"
@@ -35,6 +36,7 @@ void MainWindow::autoCheckUpdate()
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.hasFile())
         return;
+    DriveFile::WriteErrorScope refused;
     try {
         drive.takeWorkCopy();
         // A file that does not decrypt leaves no work copy: nothing to
@@ -61,6 +63,13 @@ void MainWindow::autoCheckUpdate()
             autoUpdate();
         drive.encryptBack();
     } catch (const ZORException &e) {
+        // A drive that refuses writes (full, write-protected) only keeps the
+        // check from being scheduled: nothing the user must act on at start.
+        if (refused.error() != 0) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "update schedule not read:" << e.message();
+            return;
+        }
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
 }
