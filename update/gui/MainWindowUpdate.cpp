@@ -23,6 +23,8 @@
 #include <QProgressDialog>
 #include <QSettings>
 
+#include <cerrno>
+
 namespace
 {
 QString offerTitle()
@@ -36,9 +38,23 @@ void MainWindow::autoCheckUpdate()
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.hasFile())
         return;
-    DriveFile::WriteErrorScope refused;
     try {
-        drive.takeWorkCopy();
+        {
+            // Reading the schedule writes its work copy on the drive: a drive
+            // that refuses that (full, write-protected) only keeps the check
+            // from being scheduled, nothing the user must act on at start.
+            DriveFile::WriteErrorScope refused;
+            try {
+                drive.takeWorkCopy();
+            } catch (const ZORException &e) {
+                const int error = refused.error();
+                if (error != ENOSPC && error != EDQUOT && error != EROFS && error != EIO)
+                    throw;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "update schedule not read:" << e.message();
+                return;
+            }
+        }
         // A file that does not decrypt leaves no work copy: nothing to
         // schedule from, and nothing may be written over it.
         if (!drive.hasWorkCopy())
@@ -63,13 +79,6 @@ void MainWindow::autoCheckUpdate()
             autoUpdate();
         drive.encryptBack();
     } catch (const ZORException &e) {
-        // A drive that refuses writes (full, write-protected) only keeps the
-        // check from being scheduled: nothing the user must act on at start.
-        if (refused.error() != 0) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "update schedule not read:" << e.message();
-            return;
-        }
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
 }
