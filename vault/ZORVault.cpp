@@ -775,8 +775,8 @@ std::function<quint64(const QString &, quint64)> inodeSeam;
 // the folder's life. FAT and exFAT number an inode when the kernel reads it
 // into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs, ...) when the
 // kernel looks the name up: once the folder has left the caches it comes
-// back under another number on the same mount. Unknown counts as kept only
-// where statfs answers with a type that keeps them.
+// back under another number on the same mount. A folder statfs cannot
+// answer for is taken as not keeping it: its mount and device still decide.
 bool keepsInodeNumbers(const QByteArray &folder)
 {
     constexpr __fsword_t Fat = 0x4d44;
