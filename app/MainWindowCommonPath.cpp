@@ -86,8 +86,14 @@ void MainWindow::readVaultList()
                 << "filesys.zor names no vault of the working drive; left as it is:" << workingDeviceID;
             return;
         }
-        // Written back in the current version.
-        root->saveToFile(path, workingDeviceID);
+        // Written back in the current version; a drive that refuses it (full,
+        // write-protected) keeps the list as it was read.
+        try {
+            root->saveToFile(path, workingDeviceID);
+        } catch (const ZORException &e) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault list read, not written anew:" << e.message();
+        }
     } catch (const ZORException &e) {
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }

@@ -103,3 +103,12 @@ int SystemLeftovers::cleanVaultFolder(const QString &mount, const QString &folde
         return 0;
     return removeLeftovers(folder, &SystemLeftovers::isVaultLeftover);
 }
+
+int SystemLeftovers::cleanComputerVaultFolder(const QString &folder)
+{
+    // A folder on a drive is cleaned from its mount point, by the drive's rules.
+    if (folder.isEmpty() || !DriveFile::driveRootOf(folder).isEmpty() || !DriveFile::isPresent(folder) ||
+        DriveFile::leadsOffDrive(folder))
+        return 0;
+    return removeLeftovers(folder, &SystemLeftovers::isVaultLeftover);
+}

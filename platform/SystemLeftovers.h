@@ -42,4 +42,8 @@ public:
     // the drive below `mount` (nothing is looked at otherwise). None holds
     // plain text: each is unlinked. The number removed.
     static int cleanVaultFolder(const QString &mount, const QString &folder);
+    // The same in `folder`, the "System Files" of a vault folder of the
+    // computer (reached as the user's links lead): nothing when it lies on
+    // a drive or in the private folder, or is reached through a drive's link.
+    static int cleanComputerVaultFolder(const QString &folder);
 };

@@ -157,8 +157,13 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
         // A kill while a writer of the folder's "System Files" had its new
         // file open leaves that file, the record's own first of all: nothing
         // names it, and it would stay for good.
-        SystemLeftovers::cleanVaultFolder(ZORStickManager::getInstance()->mountOf(vaultFolder),
-                                          vaultFolder + QStringLiteral("/System Files"));
+        // On a drive and in a folder of the computer alike.
+        const QString mount = ZORStickManager::getInstance()->mountOf(vaultFolder);
+        const QString system = vaultFolder + QStringLiteral("/System Files");
+        if (mount.isEmpty())
+            SystemLeftovers::cleanComputerVaultFolder(system);
+        else
+            SystemLeftovers::cleanVaultFolder(mount, system);
         QString error;
         switch (PayloadRecord::read(vaultFolder, record, &error)) {
         case PayloadRecord::State::Missing:

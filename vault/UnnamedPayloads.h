@@ -18,8 +18,9 @@ public:
     // of earlier versions, or the same behind a ".".
     static bool isPartialPayloadName(const QString &fileName);
 
-    // On a drive, first removes the new files its "System Files" writers left
-    // (SystemLeftovers::cleanVaultFolder). Then removes from `vaultFolder`
+    // First removes the new files its "System Files" writers left, on a
+    // drive and on the computer alike (SystemLeftovers::cleanVaultFolder,
+    // cleanComputerVaultFolder). Then removes from `vaultFolder`
     // (not below it) the payloads and partial payloads that its PayloadRecord
     // lists and that no index in its "System Files" names, no item in the tree in memory names and no pending batch
     // sync holds; what a save kept of an index (".bak") keeps only those the

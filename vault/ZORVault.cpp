@@ -38,7 +38,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace
 {
@@ -765,19 +767,51 @@ bool ZORVault::FolderIdentity::operator==(const FolderIdentity &other) const
            born == other.born;
 }
 
+namespace
+{
+std::function<quint64(const QString &, quint64)> inodeSeam;
+
+// Whether the file system holding `folder` keeps a folder's inode number for
+// the folder's life. FAT and exFAT number an inode when the kernel reads it
+// into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs, ...) when the
+// kernel looks the name up: once the folder has left the caches it comes
+// back under another number on the same mount. A folder statfs cannot
+// answer for is taken as not keeping it: its mount and device still decide.
+bool keepsInodeNumbers(const QByteArray &folder)
+{
+    constexpr __fsword_t Fat = 0x4d44;
+    constexpr __fsword_t ExFat = 0x2011BAB0;
+    constexpr __fsword_t Fuse = 0x65735546;
+    struct statfs fs {
+    };
+    if (::statfs(folder.constData(), &fs) != 0)
+        return false;
+    return fs.f_type != Fat && fs.f_type != ExFat && fs.f_type != Fuse;
+}
+} // namespace
+
+void ZORVault::setInodeSeam(std::function<quint64(const QString &folder, quint64 inode)> seam)
+{
+    inodeSeam = std::move(seam);
+}
+
 ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
 {
     FolderIdentity id;
     struct statx st {
     };
+    const QByteArray path = QFile::encodeName(folder);
     // A folder of the computer may be a link the user made: followed.
-    if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_TYPE | STATX_INO | STATX_MNT_ID | STATX_BTIME,
-                &st) != 0 ||
+    if (::statx(AT_FDCWD, path.constData(), 0, STATX_TYPE | STATX_INO | STATX_MNT_ID | STATX_BTIME, &st) != 0 ||
         !S_ISDIR(st.stx_mode))
         return id;
     id.known = true;
     id.device = makedev(st.stx_dev_major, st.stx_dev_minor);
-    id.inode = st.stx_ino;
+    // Where the number is made up anew after the folder left the caches, the
+    // mount, the device and a birth time decide: the same folder on the same
+    // mount then always takes its save.
+    if (keepsInodeNumbers(path))
+        id.inode = inodeSeam ? inodeSeam(folder, st.stx_ino) : st.stx_ino;
     // Another mount of the same device number (a drive pulled and another
     // put in) has another mount id; a file system that keeps birth times
     // tells a folder made again with a reused inode.
@@ -848,24 +882,53 @@ void ZORVault::write(bool keepPrevious)
     const QString bak = idx + QStringLiteral(".bak");
     struct Unchanged {
     };
-    try {
-        ArchiveCipher::writeFile(
-            idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
-                if (!QFileInfo::exists(idx))
-                    return;
-                if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
-                    QFileInfo(idx).size() == QFileInfo(fresh).size() && FileUtils::sameContents(idx, fresh))
-                    throw Unchanged();
-                if (m_indexUnreadable) {
-                    const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
-                    if (aside.isEmpty())
-                        throw failed;
-                    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                        << "Vault index" << idx << "unreadable: kept as" << aside;
-                } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
+    const auto writeIndex = [&] {
+        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
+            if (!QFileInfo::exists(idx))
+                return;
+            if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
+                QFileInfo(idx).size() == QFileInfo(fresh).size() && FileUtils::sameContents(idx, fresh))
+                throw Unchanged();
+            if (m_indexUnreadable) {
+                const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
+                if (aside.isEmpty())
                     throw failed;
-                }
-            });
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "Vault index" << idx << "unreadable: kept as" << aside;
+            } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
+                throw failed;
+            }
+        });
+    };
+    try {
+        int error = 0;
+        {
+            DriveFile::WriteErrorScope errors;
+            try {
+                writeIndex();
+            } catch (const ZORException &) {
+                error = errors.error();
+                if (error == 0)
+                    throw;
+            }
+        }
+        if (error != 0) {
+            // A full disk: the ".bak" (the state before the last change; the
+            // index holds the last one whole) makes room for the new index,
+            // so that a delete can still free space. Never the ".bak" of an
+            // index that did not read: it is the only good copy then.
+            const bool roomFromBak = error == ENOSPC && keepPrevious && !m_indexUnreadable &&
+                                     DriveFile::isRegularFile(idx) && DriveFile::isRegularFile(bak) &&
+                                     ::unlink(encodedPath(bak).constData()) == 0;
+            if (!roomFromBak) {
+                // The caller's scope learns why.
+                DriveFile::WriteErrorScope::record(error);
+                throw failed;
+            }
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Vault index" << idx << "did not fit on the full disk: its .bak made room for it";
+            writeIndex();
+        }
     } catch (const Unchanged &) {
         m_owesSave = false;
         if (!m_folderIdentity.known)
@@ -973,17 +1036,18 @@ void ZORVault::load()
                 << "Vault index" << idx << "holds another vault name; the vault keeps its own and its file";
         // Written anew under the current tag, but nothing changed: ".bak"
         // keeps the version before the last real change, which a damage the
-        // format cannot see would otherwise push out at a mere login. A
-        // write-protected drive takes nothing: the vault is read as it is,
-        // and one read from its ".bak" owes the drive a whole save.
+        // format cannot see would otherwise push out at a mere login. Reading
+        // never needs writing: a disk that refuses it (write-protected, full,
+        // an I/O error) leaves the vault read as it is, so that the user can
+        // still take files out and delete to make room; one read from its
+        // ".bak" owes the disk a whole save.
         DriveFile::WriteErrorScope errors;
         try {
             write(false);
-        } catch (const ZORException &) {
-            if (errors.error() != EROFS)
-                throw;
+        } catch (const ZORException &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << idx << "read, not written anew: the drive is write-protected";
+                << "Vault index" << idx << "read, not written anew:" << e.message()
+                << (errors.error() ? std::strerror(errors.error()) : "");
             m_owesSave = m_loadedFromBackup;
         }
         m_loaded = true;
@@ -1137,7 +1201,7 @@ void ZORVault::listPayloadItems(const ZORItemContainer *container, QStringList &
     for (int i = 0; i < container->getItemCount(); ++i) {
         const ZORItem *item = container->getItemAt(i);
         // The item's path only where it is asked for: a load's sweep walks every item.
-        const QString path = !paths            ? QString()
+        const QString path = !paths             ? QString()
                              : prefix.isEmpty() ? item->GetDisplayName()
                                                 : prefix + QLatin1Char('/') + item->GetDisplayName();
         if (const auto *inner = dynamic_cast<const ZORItemContainer *>(item)) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QMutex;
@@ -43,6 +44,8 @@ public:
     // into a temporary file beside the index, then the index becomes ".bak" and
     // the temporary file the index. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
+    // On a full disk the ".bak" of a good index (an older state) gives its
+    // room to the new index.
     virtual void save();
     // Reads the index and rewrites it under the current tag; ".bak" is not
     // touched. When the index is missing or damaged its ".bak" stands in,
@@ -53,8 +56,10 @@ public:
     // but only when it holds this vault's name and is no other vault's file.
     // The vault keeps its name, and so its file, whatever name the archive
     // read holds.
-    // Any failure throws and leaves the vault unloaded, without the items the
-    // load had attached, and writes nothing.
+    // Any failure to read throws and leaves the vault unloaded, without the
+    // items the load had attached, and writes nothing. A disk that refuses
+    // the rewrite does not keep the vault closed: it is read as it is, and
+    // owes a save only when it was read from its ".bak".
     virtual void load();
     // Reads the index again as the drive holds it (or its ".bak" when the
     // index is missing), in place of the items in memory, and writes
@@ -122,7 +127,10 @@ public:
     // nothing was recorded yet.
     bool folderIsItsOwn() const;
 
-    // What tells one folder from another at the same path.
+    // What tells one folder from another at the same path: only what its
+    // file system keeps for the folder's life (no inode number on FAT,
+    // exFAT and FUSE file systems, which make it up when they read the
+    // folder).
     struct FolderIdentity {
         bool known = false;
         quint64 device = 0;
@@ -132,6 +140,9 @@ public:
         bool operator==(const FolderIdentity &other) const;
     };
     static FolderIdentity identityOf(const QString &folder);
+    // Test seam: the inode number a folder on a file system that keeps them
+    // shows, given the one it has. An empty function removes the seam.
+    static void setInodeSeam(std::function<quint64(const QString &folder, quint64 inode)> seam);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the

@@ -166,6 +166,9 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
     if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial))
         finishVaultDeletions(stick->getPhysicalSystemPath());
     sweepUnnamedPayloads(loadedFolders);
+    // A vault read from its ".bak" on a disk that refused its rewrite owes
+    // that disk a whole save: its own step tries it until the disk takes it.
+    scheduleOwedSaves();
 }
 
 void MainWindow::loginFailed()

@@ -56,6 +56,7 @@ const char ChildVariable[] = "TW_KILLED_ADD";
 const char ReplaceChildVariable[] = "TW_KILLED_REPLACE";
 const char TakeOutChildVariable[] = "TW_KILLED_TAKE_OUT";
 const char RecordChildVariable[] = "TW_KILLED_RECORD";
+const char ComputerIndexChildVariable[] = "TW_KILLED_COMPUTER_INDEX";
 const QString Serial = QStringLiteral("KILL0001");
 const int TreeFiles = 12;
 // A stem a killed command drew for its payload names.
@@ -978,6 +979,91 @@ private slots:
         for (const QString &name : similar)
             QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
         QCOMPARE(readAll(area + QStringLiteral("/payloads.pending.tarnwell-tmp-Ab12Cd")), QByteArray("mine"));
+    }
+
+    // A run killed while it saves "Ext", a vault in a folder of the computer,
+    // once the index's new file is there and before its rename: the next
+    // login removes that new file from Ext's "System Files", a link of that
+    // form without its target, and nothing of a look-alike name.
+    void killedComputerIndexWrite()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Home"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString mount = drives.mountPath(Serial);
+        QTemporaryDir computer;
+        const QString system = computer.filePath(QStringLiteral("Ext/System Files"));
+        const QString index = QStringLiteral("Ext-") + Serial + QStringLiteral(".idx");
+
+        const QByteArray out = runKilledChild("computerIndexChild", ComputerIndexChildVariable, computer.path());
+        QVERIFY2(!out.startsWith("the child"), out.constData());
+        const QRegularExpression temporary(QStringLiteral("^%1%2$").arg(QRegularExpression::escape(index),
+                                                                        DriveFile::temporarySuffixPattern()));
+        QStringList left;
+        for (const QString &name : QDir(system).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (temporary.match(name).hasMatch())
+                left << name;
+        QCOMPARE(left.size(), 1);
+        const QStringList similar{index + QStringLiteral(".tarnwell-tmp-Ab12C"), index + QStringLiteral(".Ab12Cd"),
+                                  QStringLiteral("notes.txt.tarnwell-tmp-Ab12Cd")};
+        for (const QString &name : similar)
+            writeFixture(system + QLatin1Char('/') + name, "mine");
+        const QString outside = writeFixture(computer.filePath(QStringLiteral("outside.txt")), "outside");
+        const QString link = system + QLatin1Char('/') + index + QStringLiteral(".tarnwell-tmp-L1nk00");
+        QVERIFY(QFile::link(outside, link));
+
+        {
+            MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+            auto w = std::make_unique<MainWindow>();
+            ModalDriver none;
+            logInOn(w.get(), mount, options.password);
+            QVERIFY(!w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+            QVERIFY(vault(QStringLiteral("Ext")) && vault(QStringLiteral("Ext"))->isLoaded());
+        }
+        for (const QString &name : qAsConst(left))
+            QVERIFY2(!DriveFile::isPresent(system + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY(!DriveFile::isPresent(link));
+        QCOMPARE(readAll(outside), QByteArray("outside"));
+        for (const QString &name : similar)
+            QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
+        QVERIFY(DriveFile::isRegularFile(system + QLatin1Char('/') + index));
+    }
+
+    // Run by killedComputerIndexWrite: logs in, lists "Ext" in the computer
+    // folder it is given and saves it, then saves it again and is killed
+    // once the index's new file is there, before its rename.
+    void computerIndexChild()
+    {
+        const QString computer = qEnvironmentVariable(ComputerIndexChildVariable);
+        if (computer.isEmpty())
+            QSKIP("run by killedComputerIndexWrite");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        logInOn(&w, mount, PreparedDrive::Options().password);
+        QVERIFY(!w.isScreenLocked());
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        QVERIFY(QDir().mkpath(computer + QStringLiteral("/Ext/System Files")));
+        ZORVault *ext = root->addVault(QStringLiteral("Ext"), computer + QStringLiteral("/Ext"), Serial);
+        ext->setVaultType(ZOREncryptionAES256);
+        ext->setLoaded(true);
+        w.onFileSystemChanged(QList<ZORItemContainer *>{ext, root});
+        const QString index = QDir::cleanPath(ext->getVaultIdxFileName());
+        QVERIFY(QFileInfo(index).isFile());
+        // Asked before the new file is made, then before its bytes.
+        auto asked = std::make_shared<int>(0);
+        DriveFile::setWriteSeam([index, asked](const QString &target) {
+            if (QDir::cleanPath(target) == index && ++*asked == 2)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        ext->addFolder(QStringLiteral("Later"));
+        w.onFileSystemChanged(ext);
+        QFAIL("the save ended without the kill");
     }
 
     // Run by killedRecordWrite: logs in and adds h.txt into "Home" from the

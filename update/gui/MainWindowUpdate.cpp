@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AppClock.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "EventWait.h"
 #include "HttpHelper.h"
@@ -22,6 +23,8 @@
 #include <QProgressDialog>
 #include <QSettings>
 
+#include <cerrno>
+
 namespace
 {
 QString offerTitle()
@@ -36,7 +39,22 @@ void MainWindow::autoCheckUpdate()
     if (!drive.hasFile())
         return;
     try {
-        drive.takeWorkCopy();
+        {
+            // Reading the schedule writes its work copy on the drive: a drive
+            // that refuses that (full, write-protected) only keeps the check
+            // from being scheduled, nothing the user must act on at start.
+            DriveFile::WriteErrorScope refused;
+            try {
+                drive.takeWorkCopy();
+            } catch (const ZORException &e) {
+                const int error = refused.error();
+                if (error != ENOSPC && error != EDQUOT && error != EROFS && error != EIO)
+                    throw;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "update schedule not read:" << e.message();
+                return;
+            }
+        }
         // A file that does not decrypt leaves no work copy: nothing to
         // schedule from, and nothing may be written over it.
         if (!drive.hasWorkCopy())

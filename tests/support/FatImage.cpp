@@ -1,0 +1,116 @@
+#include "FatImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr long FuseMagic = 0x65735546;
+
+bool isFuseMount(const QString &path)
+{
+    struct statfs fs {
+    };
+    return ::statfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_type == FuseMagic;
+}
+} // namespace
+
+FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_mountPoint(mountPoint)
+{
+    const QString image = m_dir.filePath(QStringLiteral("disk.img"));
+    const QString maker = kind == Fat ? QStringLiteral("mkfs.vfat") : QStringLiteral("mkfs.exfat");
+    const QString driver = kind == Fat ? QStringLiteral("fusefat") : QStringLiteral("mount.exfat-fuse");
+    if (::geteuid() != 0) {
+        m_why = QStringLiteral("mounting an image needs root");
+        return;
+    }
+    for (const QString &tool : {maker, driver}) {
+        if (QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                  QStringLiteral("/usr/bin"), QStringLiteral("/bin")})
+                .isEmpty()) {
+            m_why = tool + QStringLiteral(" is not installed");
+            return;
+        }
+    }
+    QFile file(image);
+    if (!m_dir.isValid() || !file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
+        m_why = QStringLiteral("no image file");
+        return;
+    }
+    file.close();
+    if (!QDir().mkpath(mountPoint) || !run(maker, {image})) {
+        return;
+    }
+    if (kind == Fat) {
+        if (!run(driver, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint}))
+            return;
+    } else {
+        // The driver run as root wants a block device.
+        QByteArray loop;
+        if (!run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, &loop))
+            return;
+        const QString device = QString::fromLocal8Bit(loop).trimmed();
+        const bool mounted = run(driver, {device, mountPoint});
+        // Let go now: the loop device goes by itself once the driver closes it.
+        run(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
+        if (!mounted)
+            return;
+    }
+    m_mounted = isFuseMount(mountPoint);
+    if (!m_mounted)
+        m_why = QStringLiteral("%1 did not mount %2").arg(driver, mountPoint);
+}
+
+FatImage::~FatImage()
+{
+    unmount();
+}
+
+void FatImage::unmount()
+{
+    if (!m_mounted)
+        return;
+    m_mounted = false;
+    ::sync();
+    if (!run(QStringLiteral("umount"), {m_mountPoint}))
+        run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint});
+}
+
+bool FatImage::dropCaches()
+{
+    ::sync();
+    QFile drop(QStringLiteral("/proc/sys/vm/drop_caches"));
+    return drop.open(QIODevice::WriteOnly) && drop.write("2\n") == 2 && drop.flush();
+}
+
+quint64 FatImage::inodeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+bool FatImage::run(const QString &program, const QStringList &arguments, QByteArray *out)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+        m_why = QStringLiteral("%1 %2: %3")
+                    .arg(program, arguments.join(QLatin1Char(' ')),
+                         QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    if (out)
+        *out = process.readAllStandardOutput();
+    return true;
+}

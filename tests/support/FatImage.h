@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A FAT or exFAT file system in an image file, mounted through its FUSE
+// driver where the kernel has no driver of its own: "fusefat" for FAT,
+// "mount.exfat-fuse" over a loop device for exFAT (packages fusefat,
+// exfat-fuse, exfatprogs, dosfstools). Needs root; isMounted() is false
+// otherwise, with why(), and the test then skips. The destructor unmounts.
+class FatImage
+{
+public:
+    enum Kind { Fat, ExFat };
+    // Mounts a new image on `mountPoint`, an empty folder (made when missing).
+    FatImage(Kind kind, const QString &mountPoint, int megabytes = 64);
+    ~FatImage();
+    FatImage(const FatImage &) = delete;
+    FatImage &operator=(const FatImage &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_mountPoint; }
+    void unmount();
+
+    // Drops the kernel's caches of folders and files nobody holds, as memory
+    // pressure does: FAT, exFAT and their FUSE drivers then number them anew
+    // when they are read again. False where the caches cannot be dropped.
+    static bool dropCaches();
+    // The inode number `path` shows now; 0 when it cannot be stat'ed.
+    static quint64 inodeOf(const QString &path);
+
+private:
+    bool run(const QString &program, const QStringList &arguments, QByteArray *out = nullptr);
+
+    QTemporaryDir m_dir;
+    QString m_mountPoint;
+    QString m_why;
+    bool m_mounted = false;
+};

@@ -1,0 +1,72 @@
+#include "SmallDisk.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace
+{
+const char FillerName[] = "/.filler";
+}
+
+SmallDisk::SmallDisk(const QString &mountPoint, qint64 bytes) : m_mountPoint(mountPoint)
+{
+    if (!QDir().mkpath(mountPoint)) {
+        m_why = QStringLiteral("no folder %1").arg(mountPoint);
+        return;
+    }
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    if (::mount("smalldisk", QFile::encodeName(mountPoint).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                options.constData()) != 0) {
+        m_why = QStringLiteral("mounting a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fill()
+{
+    const QByteArray path = QFile::encodeName(m_mountPoint + QLatin1String(FillerName));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray piece(64 * 1024, 'f');
+    // Down to a single byte: the last page taken too.
+    for (qint64 size = piece.size(); size > 0;) {
+        const ssize_t written = ::write(fd, piece.constData(), size_t(size));
+        if (written < 0) {
+            if (errno != ENOSPC)
+                break;
+            size /= 2;
+        }
+    }
+    ::close(fd);
+    return freeBytes() == 0;
+}
+
+bool SmallDisk::free()
+{
+    return ::unlink(QFile::encodeName(m_mountPoint + QLatin1String(FillerName)).constData()) == 0;
+}
+
+qint64 SmallDisk::freeBytes() const
+{
+    struct statvfs st {
+    };
+    if (::statvfs(QFile::encodeName(m_mountPoint).constData(), &st) != 0)
+        return -1;
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// A small disk of its own (a tmpfs of a given size) mounted on a folder,
+// which a test fills up as a user's disk fills. Needs root; isMounted() is
+// false otherwise, with why(), and the test then skips. The destructor
+// unmounts.
+class SmallDisk
+{
+public:
+    // Mounts it on `mountPoint` (made when missing).
+    SmallDisk(const QString &mountPoint, qint64 bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_mountPoint; }
+
+    // Writes a filler file until not one more byte fits; false when the
+    // disk did not fill up.
+    bool fill();
+    // Removes the filler: the disk takes writes again.
+    bool free();
+    // What a user may still write there.
+    qint64 freeBytes() const;
+
+private:
+    QString m_mountPoint;
+    QString m_why;
+    bool m_mounted = false;
+};
