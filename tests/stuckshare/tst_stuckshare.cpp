@@ -441,7 +441,7 @@ private slots:
             ModalDriver::rejectWindow(d);
         };
         clock.start();
-        QVERIFY(returnsWithin(shares, [&] {
+        const bool inTime = returnsWithin(shares, [&] {
             if (command == QLatin1String("extract")) {
                 saveFilesToFromMenu(s, look);
                 return;
@@ -470,7 +470,8 @@ private slots:
             QCOMPARE(driver.pending(), 0);
             if (told)
                 QVERIFY(driver.texts().join(QLatin1Char('\n')).contains(QStringLiteral("does not answer")));
-        }));
+        });
+        QVERIFY2(inTime, "the window waited on a share");
         for (const HungShare *share : shares)
             QVERIFY(share->isMounted());
         // A question to a share would not return before the watchdog; three
