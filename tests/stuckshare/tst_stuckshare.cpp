@@ -5,14 +5,18 @@
 #include "MainWindowTestAccess.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "PwdGroupView.h"
+#include "PwdWindow.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ui_MainWindow.h"
+#include "ui_PwdManagerDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -482,6 +486,53 @@ private slots:
         // models once the shares answer.
         for (HungShare *share : shares)
             share->end();
+        QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
+    }
+
+    // The password manager's imports from LastPass and 1Password, from the
+    // group's menu, with Documents on a share that stopped answering: each
+    // dialog opens at once in the home folder, the window never asking the
+    // share (1Password's own folder below it included).
+    void passwordImportAboveDeadShare_data()
+    {
+        QTest::addColumn<bool>("onePassword");
+        QTest::newRow("LastPass") << false;
+        QTest::newRow("1Password") << true;
+    }
+    void passwordImportAboveDeadShare()
+    {
+        QFETCH(bool, onePassword);
+        QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/1Password")));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        PwdWindow p;
+        HungShare share(documents);
+        if (!share.isMounted()) {
+            qputenv("HOME", previousHome);
+            QSKIP(qPrintable(share.why()));
+        }
+        QString opened;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            opened = qobject_cast<QFileDialog *>(d)->directory().absolutePath();
+            ModalDriver::rejectWindow(d);
+        });
+        PwdGroupView *groups = p.ui()->GroupView;
+        const QPoint at = groups->visualItemRect(p.groupRow(QStringLiteral("A"))).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, groups->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(groups->viewport(), &click);
+        QTRY_VERIFY(groups->groupMenu->isVisible());
+        const bool inTime = share.returnsWithin(BoundMs, [&] {
+            QVERIFY(MenuChoice::clickEntry(groups->groupMenu,
+                                           onePassword ? p.ui()->actionImport1Password : p.ui()->actionImportLastPass));
+        });
+        qputenv("HOME", previousHome);
+        QVERIFY2(inTime, "the window waited on a share");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(opened, home.path());
+        share.end();
         QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
     }
 
