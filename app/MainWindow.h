@@ -806,6 +806,9 @@ private:
     QString unaddableIndexesText(const QString &location, const QString &serial) const;
     // Why a folder chosen for a backup may not take it; "" when it may.
     QString backupFolderRefusal(const QString &folder) const;
+    // That `folder` does not answer (a share whose server went away), and
+    // that another one is to be chosen.
+    QString unansweringFolderText(const QString &folder) const;
     // Why no backup was made: a listed vault's index (`index`) that does not
     // read (`damaged`), or a vault of the drive that leads off it.
     QString backupRefusalText(bool damaged, const QString &index) const;

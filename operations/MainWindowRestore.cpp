@@ -13,6 +13,7 @@
 #include "KeyFactory.h"
 #include "LongWork.h"
 #include "MacUtils.h"
+#include "PathAnswers.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
 #include "ZORCloudVault.h"
@@ -145,11 +146,16 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         return false;
     const QString serial = workingDeviceID;
     const QString root = dataFolder + QStringLiteral("/Backup");
-    QDir().mkpath(root);
+    // On a share that stopped answering the backups' folder is neither made
+    // nor read here: the user chooses a backup elsewhere.
+    const bool rootAnswers = PathAnswers::answers(root);
+    if (rootAnswers)
+        QDir().mkpath(root);
     const QString title = QStringLiteral("%1 - %2").arg(ProductInfo::title(), tr("Restore Data"));
     // A backup whose replacement was cut short between its two renames is
     // found again under its own name.
-    DriveBackup::recoverInterrupted(root);
+    if (rootAnswers)
+        DriveBackup::recoverInterrupted(root);
 
     const auto restartIdle = [this] { startTimeOut(); };
     // However the command ends, the idle timer runs again (unless the lock
@@ -164,7 +170,13 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         return false;
 
     qDebug() << "scan all vault backup";
-    const bool anyBackup = !QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot).isEmpty();
+    if (!rootAnswers) {
+        showMessage(QMessageBox::Warning, windowTitle(), unansweringFolderText(root), {okCaption()});
+        if (isScreenLocked())
+            return false;
+    }
+    const bool anyBackup =
+        rootAnswers && !QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot).isEmpty();
     QString folder;
     bool manual = !anyBackup;
     if (anyBackup) {
@@ -182,7 +194,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     }
     if (manual) {
         const QString start = root + QLatin1Char('/') + serial;
-        QDir().mkpath(start);
+        if (rootAnswers)
+            QDir().mkpath(start);
         ZORFileDialog dialog(this, tr("Restore Data - Please choose a backup folder:"), QString(), QString());
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -133,3 +133,11 @@ bool PathAnswers::answers(const QString &path, int deadlineMs)
     }
     return true;
 }
+
+QString PathAnswers::answeringFolder(const QString &path, int deadlineMs)
+{
+    QString folder = QDir::cleanPath(path);
+    while (folder != QLatin1String("/") && !answers(folder, deadlineMs))
+        folder = QDir::cleanPath(folder + QStringLiteral("/.."));
+    return folder;
+}

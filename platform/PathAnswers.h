@@ -19,4 +19,7 @@ public:
     // True also for a path that does not exist (nothing on the way waits).
     // `path` is absolute.
     static bool answers(const QString &path, int deadlineMs = DeadlineMs);
+    // `path` itself when it answers, else the nearest folder above it that
+    // does ("/" at worst): where a dialog or a look goes in its place.
+    static QString answeringFolder(const QString &path, int deadlineMs = DeadlineMs);
 };

@@ -71,10 +71,7 @@ QString &lastShownFolder()
 // The nearest folder at or above `path` that answers.
 QString answeringFolder(const QString &path)
 {
-    QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-    while (folder != QLatin1String("/") && !PathAnswers::answers(folder))
-        folder = QFileInfo(folder).path();
-    return folder;
+    return PathAnswers::answeringFolder(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
 // Local folders of a list of addresses that do not answer, left out.
@@ -138,14 +135,20 @@ QWidget *rememberedFoldersChecked(QWidget *parent)
     return parent;
 }
 
+// The folder a caller asks for, or the nearest one above it that answers.
+QString answeringOrAbove(const QString &asked)
+{
+    if (asked.isEmpty() || PathAnswers::answers(QDir::current().absoluteFilePath(asked)))
+        return asked;
+    return answeringFolder(asked);
+}
+
 // Where a dialog opens, none of the folders the base class asks about on the
 // way waiting on a share that stopped answering.
 QString answeringStart(const QString &asked)
 {
     keepRememberedFoldersAnswering();
-    if (asked.isEmpty() || PathAnswers::answers(QDir::current().absoluteFilePath(asked)))
-        return asked;
-    return answeringFolder(asked);
+    return answeringOrAbove(asked);
 }
 } // namespace
 
@@ -175,6 +178,11 @@ ZORFileDialog::~ZORFileDialog()
     // Its information thread may wait on a share that stopped answering: the
     // model is not deleted with the dialog, which would wait for that thread.
     FileModelRetirement::retire(findChild<QFileSystemModel *>());
+}
+
+void ZORFileDialog::setDirectory(const QString &directory)
+{
+    QFileDialog::setDirectory(answeringOrAbove(directory));
 }
 
 void ZORFileDialog::keepOffStuckShares()

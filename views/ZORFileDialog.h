@@ -21,6 +21,12 @@ public:
     // name field, still opens a folder). Called after the accept button's
     // label is set, which it keeps while folders are selected.
     void setFoldersSelectable(bool selectable);
+    // In place of the base class's, which asks the disk about the folder on
+    // the window's thread: a folder that does not answer (a share whose
+    // server went away) is not shown, the nearest folder above it that
+    // answers is. Through a QFileDialog pointer the base class's own runs.
+    void setDirectory(const QString &directory);
+    void setDirectory(const QDir &directory) { setDirectory(directory.absolutePath()); }
     // The paths chosen: selectedFiles(), or the rows taken on accept when
     // folders are selectable.
     QStringList chosenPaths() const;

@@ -16,6 +16,7 @@
 #include "passwords/ZorCSVData.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/PathAnswers.h"
 #include "platform/ZORStickManager.h"
 #include "platform/ZORException.h"
 #include "pwdprogressDialog.h"
@@ -288,8 +289,10 @@ void PwdManagerDialog::OnImport1Password()
 {
     const CommandHold hold(this);
     const QString folder = QDir::homePath() + QStringLiteral("/Documents/1Password");
-    const QString source = chooseExchangeFile(QFileInfo::exists(folder) ? folder : QStringLiteral("/"),
-                                              tr("Delimited text (*.txt)"), false);
+    // Asked about only where it answers; elsewhere the dialog opens above it.
+    const bool opensThere = !PathAnswers::answers(folder) || QFileInfo::exists(folder);
+    const QString source =
+        chooseExchangeFile(opensThere ? folder : QStringLiteral("/"), tr("Delimited text (*.txt)"), false);
     ZorCSVData csv;
     if (source.isEmpty() || !database || !readImportFile(source, csv, false))
         return;

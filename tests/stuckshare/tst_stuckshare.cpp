@@ -2,18 +2,26 @@
 #include "FileModelRetirement.h"
 #include "HungShare.h"
 #include "LoginSession.h"
+#include "MainWindowTestAccess.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "PwdGroupView.h"
+#include "PwdWindow.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ui_MainWindow.h"
+#include "ui_PwdManagerDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -102,6 +110,37 @@ struct SharedFolder {
             other.write("notes");
     }
 };
+
+// A step that waits on one of several shares fails the test after BoundMs:
+// every share is then ended, which frees it. True when it returned in time.
+bool returnsWithin(const QList<HungShare *> &shares, const std::function<void()> &work)
+{
+    if (shares.isEmpty()) {
+        work();
+        return true;
+    }
+    bool inTime = true;
+    const bool outer = shares.first()->returnsWithin(BoundMs, [&] { inTime = returnsWithin(shares.mid(1), work); });
+    return outer && inTime;
+}
+
+// Save File(s) to... on the drive's "Documents" folder of the vault, its
+// dialog answered by `answer`; then back to the list of vaults.
+void saveFilesToFromMenu(const LoginSession &s, const ModalDriver::Action &answer)
+{
+    ModalDriver driver;
+    driver.expectClass(QStringLiteral("ZORFileDialog")).run(answer);
+    s.w->updateView(LoginSession::vault(QStringLiteral("USB Flash Drive")));
+    QTreeView *view = s.ui()->treeView;
+    s.ui()->zorViewStackedWidget->setCurrentWidget(view);
+    const QModelIndex row = view->model()->index(0, 0);
+    QCOMPARE(ZORFileSystemModel::itemOf(row)->GetDisplayName(), QStringLiteral("Documents"));
+    view->setFocus();
+    view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionDecrypt_File));
+    QCOMPARE(driver.pending(), 0);
+    s.w->updateView(ZORFileSystem::getInstance());
+}
 
 void say(const QByteArray &line)
 {
@@ -345,6 +384,156 @@ private slots:
             QCOMPARE(opened, disk.folder);
         // Its "Look in" list would ask the share when opened.
         QVERIFY(!history.contains(disk.mountPoint));
+    }
+
+    // Documents, the backups' folder and the folder the last extraction
+    // dialog showed, all on shares that stopped answering at once: New Vault,
+    // Locate Existing Vault(s), Backup Data, Restore Data and Save File(s)
+    // to... each show their dialog within its bound, in the nearest folder
+    // above that answers, the window never asking a share; Backup and
+    // Restore say why they do not use their own folder.
+    void dialogOpensAboveDeadShare_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("opensIn"); // "home" or "data", the folder holding the share
+        QTest::addColumn<bool>("told");       // a box names the folder that does not answer
+        QTest::newRow("newVault") << "newVault"
+                                  << "home" << false;
+        QTest::newRow("locateExisting") << "locate"
+                                        << "home" << false;
+        QTest::newRow("backup") << "backup"
+                                << "data" << true;
+        QTest::newRow("restore") << "restore"
+                                 << "data" << true;
+        QTest::newRow("extract") << "extract"
+                                 << "home" << false;
+    }
+    void dialogOpensAboveDeadShare()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, opensIn);
+        QFETCH(bool, told);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const QString home = s.env.home();
+        const QString data = MainWindowTestAccess::dataFolder(s.w.get());
+        const QString documents = home + QStringLiteral("/Documents");
+        const QString backups = data + QStringLiteral("/Backup");
+        const QString extracted = home + QStringLiteral("/Extracted");
+        for (const QString &folder : {documents, backups, extracted})
+            QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(MainWindowTestAccess::documentsFolder(s.w.get()), documents);
+        // The last extraction went there, while it still answered.
+        saveFilesToFromMenu(s, [&](QWidget *d) {
+            qobject_cast<QFileDialog *>(d)->setDirectory(extracted);
+            ModalDriver::rejectWindow(d);
+        });
+        HungShare documentsShare(documents);
+        if (!documentsShare.isMounted())
+            QSKIP(qPrintable(documentsShare.why()));
+        HungShare backupShare(backups);
+        HungShare extractedShare(extracted);
+        QVERIFY(backupShare.isMounted() && extractedShare.isMounted());
+        const QList<HungShare *> shares{&documentsShare, &backupShare, &extractedShare};
+
+        QElapsedTimer clock;
+        qint64 shownAfter = -1;
+        QString opened;
+        const ModalDriver::Action look = [&](QWidget *d) {
+            shownAfter = clock.elapsed();
+            opened = qobject_cast<QFileDialog *>(d)->directory().absolutePath();
+            ModalDriver::rejectWindow(d);
+        };
+        clock.start();
+        const bool inTime = returnsWithin(shares, [&] {
+            if (command == QLatin1String("extract")) {
+                saveFilesToFromMenu(s, look);
+                return;
+            }
+            ModalDriver driver;
+            if (command == QLatin1String("newVault")) {
+                driver.expectClass(QStringLiteral("QInputDialog")).run([](QWidget *d) {
+                    qobject_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("Second"));
+                    QMetaObject::invokeMethod(d, "accept");
+                });
+            } else if (command == QLatin1String("backup")) {
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("  Backup Now  "));
+            } else if (command == QLatin1String("restore")) {
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+            }
+            if (told)
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            driver.expectClass(QStringLiteral("ZORFileDialog")).run(look);
+            QAction *entry = command == QLatin1String("newVault") ? s.ui()->actionNew_Vault
+                             : command == QLatin1String("locate") ? s.ui()->actionAdd_Existing_Vault
+                             : command == QLatin1String("backup") ? s.ui()->actionBackup_Vault
+                                                                  : s.ui()->actionRestore_Vault;
+            QMenu *menu = command == QLatin1String("newVault") || command == QLatin1String("locate") ? s.ui()->menuFile
+                                                                                                     : s.ui()->menuTool;
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), menu, entry));
+            QCOMPARE(driver.pending(), 0);
+            if (told)
+                QVERIFY(driver.texts().join(QLatin1Char('\n')).contains(QStringLiteral("does not answer")));
+        });
+        QVERIFY2(inTime, "the window waited on a share");
+        for (const HungShare *share : shares)
+            QVERIFY(share->isMounted());
+        // A question to a share would not return before the watchdog; three
+        // shares met for the first time cost a second each.
+        QVERIFY2(shownAfter >= 0 && shownAfter < BoundMs / 3, qPrintable(QString::number(shownAfter)));
+        QCOMPARE(opened, opensIn == QLatin1String("home") ? home : data);
+        // Dialogs showing the folders that hold the shares let go of their
+        // models once the shares answer.
+        for (HungShare *share : shares)
+            share->end();
+        QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
+    }
+
+    // The password manager's imports from LastPass and 1Password, from the
+    // group's menu, with Documents on a share that stopped answering: each
+    // dialog opens at once in the home folder, the window never asking the
+    // share (1Password's own folder below it included).
+    void passwordImportAboveDeadShare_data()
+    {
+        QTest::addColumn<bool>("onePassword");
+        QTest::newRow("LastPass") << false;
+        QTest::newRow("1Password") << true;
+    }
+    void passwordImportAboveDeadShare()
+    {
+        QFETCH(bool, onePassword);
+        QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents + QStringLiteral("/1Password")));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        PwdWindow p;
+        HungShare share(documents);
+        if (!share.isMounted()) {
+            qputenv("HOME", previousHome);
+            QSKIP(qPrintable(share.why()));
+        }
+        QString opened;
+        ModalDriver driver;
+        driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
+            opened = qobject_cast<QFileDialog *>(d)->directory().absolutePath();
+            ModalDriver::rejectWindow(d);
+        });
+        PwdGroupView *groups = p.ui()->GroupView;
+        const QPoint at = groups->visualItemRect(p.groupRow(QStringLiteral("A"))).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, groups->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(groups->viewport(), &click);
+        QTRY_VERIFY(groups->groupMenu->isVisible());
+        const bool inTime = share.returnsWithin(BoundMs, [&] {
+            QVERIFY(MenuChoice::clickEntry(groups->groupMenu,
+                                           onePassword ? p.ui()->actionImport1Password : p.ui()->actionImportLastPass));
+        });
+        qputenv("HOME", previousHome);
+        QVERIFY2(inTime, "the window waited on a share");
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(opened, home.path());
+        share.end();
+        QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, BoundMs);
     }
 
     // File > Exit, the window's close, SIGTERM and a refused start-up end the

@@ -10,6 +10,7 @@
 #include "KeepShown.h"
 #include "LongWork.h"
 #include "MacUtils.h"
+#include "PathAnswers.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
 #include "SelectVaultDialog.h"
@@ -779,6 +780,13 @@ QString MainWindow::unaddableIndexesText(const QString &location, const QString 
     return tr("No vault in this location can be added:") + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
+QString MainWindow::unansweringFolderText(const QString &folder) const
+{
+    return tr("The folder [%1] does not answer: it may be on a network share whose server went away. Please choose "
+              "another folder.")
+        .arg(FormMirror::ownOrder(QDir::toNativeSeparators(folder)));
+}
+
 QString MainWindow::backupFolderRefusal(const QString &folder) const
 {
     const QString chosen = QFileInfo(folder).canonicalFilePath();
@@ -882,10 +890,19 @@ void MainWindow::on_actionBackup_Vault_triggered()
         return;
     }
     const QString defaultFolder = dataFolder + QStringLiteral("/Backup/") + serial;
-    QDir().mkpath(defaultFolder);
+    // On a share that stopped answering the default folder is neither made
+    // nor asked about here: the user chooses another.
+    const bool defaultAnswers = PathAnswers::answers(defaultFolder);
+    if (defaultAnswers)
+        QDir().mkpath(defaultFolder);
     QString folder = defaultFolder;
     bool chooseAnother = false;
-    if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
+    if (!defaultAnswers) {
+        showMessage(QMessageBox::Warning, windowTitle(), unansweringFolderText(defaultFolder), {okCaption()});
+        if (isScreenLocked())
+            return;
+        chooseAnother = true;
+    } else if (QFileInfo(defaultFolder + QStringLiteral("/System Files/") + serial + QStringLiteral(".zok")).exists()) {
         // Enter keeps the earlier backup: "Cancel" is the default.
         const int answer = showMessage(
             QMessageBox::Question, windowTitle(),

@@ -1,6 +1,7 @@
 #include "SelectFolderDialog.h"
 
 #include "FileModelRetirement.h"
+#include "PathAnswers.h"
 #include "ui_SelectFolderDialog.h"
 
 #include <QDir>
@@ -25,7 +26,8 @@ SelectFolderDialog::SelectFolderDialog(QWidget *parent)
     ui->treeView->setHeaderHidden(true);
     for (int column = 1; column < model->columnCount(); ++column)
         ui->treeView->hideColumn(column);
-    ui->treeView->setCurrentIndex(model->index(QDir::currentPath()));
+    // Not on a share that stopped answering: the model would ask it here.
+    ui->treeView->setCurrentIndex(model->index(PathAnswers::answeringFolder(QDir::currentPath())));
 }
 
 SelectFolderDialog::~SelectFolderDialog()
