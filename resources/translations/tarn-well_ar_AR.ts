@@ -1316,6 +1316,32 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>عند آخر إنهاء للبرنامج، تعذّر حفظ المخزن &quot;%1&quot;. لم يكن بالإمكان الاحتفاظ بتغييراته منذ آخر حفظ له.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>و%n ملف آخر في %1</numerusform>
+            <numerusform>و%n ملف آخر في %1</numerusform>
+            <numerusform>و%n ملفان آخران في %1</numerusform>
+            <numerusform>و%n ملفات أخرى في %1</numerusform>
+            <numerusform>و%n ملفًا آخر في %1</numerusform>
+            <numerusform>و%n ملف آخر في %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>و%n ملف آخر في مجلدات أخرى</numerusform>
+            <numerusform>و%n ملف آخر في مجلدات أخرى</numerusform>
+            <numerusform>و%n ملفان آخران في مجلدات أخرى</numerusform>
+            <numerusform>و%n ملفات أخرى في مجلدات أخرى</numerusform>
+            <numerusform>و%n ملفًا آخر في مجلدات أخرى</numerusform>
+            <numerusform>و%n ملف آخر في مجلدات أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>المجلد [%1] لا يستجيب: ربما يكون على مشاركة شبكة توقف الخادم الخاص بها. يرجى اختيار مجلد آخر.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

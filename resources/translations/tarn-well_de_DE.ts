@@ -1312,6 +1312,24 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird von selbst zurückgeschrieben, s
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>Als das Programm zuletzt beendet wurde, konnte der Tresor &quot;%1&quot; nicht gespeichert werden. Seine Änderungen seit dem letzten Speichern konnten nicht behalten werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>und %n weitere Datei in %1</numerusform>
+            <numerusform>und %n weitere Dateien in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>und %n weitere Datei in anderen Ordnern</numerusform>
+            <numerusform>und %n weitere Dateien in anderen Ordnern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>Der Ordner [%1] antwortet nicht: Er liegt vielleicht auf einer Netzwerkfreigabe, deren Server nicht mehr erreichbar ist. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

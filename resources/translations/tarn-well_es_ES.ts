@@ -1312,6 +1312,24 @@ La copia editada se conserva; se volverá a escribir por sí sola en cuanto su a
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>La última vez que el programa terminó, no se pudo guardar la bóveda &quot;%1&quot;. Sus cambios desde el último guardado no se pudieron conservar.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>y %n archivo más en %1</numerusform>
+            <numerusform>y %n archivos más en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>y %n archivo más en otras carpetas</numerusform>
+            <numerusform>y %n archivos más en otras carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>La carpeta [%1] no responde: puede estar en un recurso compartido de red cuyo servidor ya no está disponible. Elija otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1312,6 +1312,24 @@ La copie modifiée est conservée ; elle sera réécrite d&apos;elle-même dès 
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>Lors de la dernière fermeture du programme, le coffre &quot;%1&quot; n&apos;a pas pu être enregistré. Ses modifications depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>et %n autre fichier dans %1</numerusform>
+            <numerusform>et %n autres fichiers dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>et %n autre fichier dans d&apos;autres dossiers</numerusform>
+            <numerusform>et %n autres fichiers dans d&apos;autres dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>Le dossier [%1] ne répond pas : il se trouve peut-être sur un partage réseau dont le serveur n&apos;est plus disponible. Veuillez choisir un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1312,6 +1312,24 @@ La copia modificata è conservata; verrà riscritta da sola non appena la sua ap
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>L&apos;ultima volta che il programma è terminato, non è stato possibile salvare la cassaforte &quot;%1&quot;. Le sue modifiche dall&apos;ultimo salvataggio non sono state conservate.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>e %n altro file in %1</numerusform>
+            <numerusform>e altri %n file in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>e %n altro file in altre cartelle</numerusform>
+            <numerusform>e altri %n file in altre cartelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>La cartella [%1] non risponde: potrebbe trovarsi su una condivisione di rete il cui server non è più disponibile. Scegliere un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1311,6 +1311,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>前回プログラムが終了したとき、保管庫「%1」を保存できませんでした。最後に保存してからの変更は保持できませんでした。</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>%1 にほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>ほかのフォルダーに %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>フォルダー [%1] は応答しません。サーバーが停止したネットワーク共有上にある可能性があります。別のフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1311,6 +1311,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>프로그램이 마지막으로 종료될 때 보관함 &quot;%1&quot;을(를) 저장할 수 없었습니다. 마지막 저장 이후의 변경 내용은 보존할 수 없었습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>%1에 %n개 더</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>다른 폴더에 %n개 더</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>폴더 [%1]이(가) 응답하지 않습니다. 서버가 중단된 네트워크 공유에 있을 수 있습니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1312,6 +1312,24 @@ De bewerkte kopie wordt bewaard; ze wordt vanzelf teruggeschreven zodra haar toe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>Toen het programma de laatste keer stopte, kon de kluis &quot;%1&quot; niet worden opgeslagen. De wijzigingen sinds de laatste keer opslaan konden niet worden bewaard.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>en nog %n bestand in %1</numerusform>
+            <numerusform>en nog %n bestanden in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>en nog %n bestand in andere mappen</numerusform>
+            <numerusform>en nog %n bestanden in andere mappen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>De map [%1] reageert niet: hij staat misschien op een netwerkshare waarvan de server niet meer bereikbaar is. Kies een andere map.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

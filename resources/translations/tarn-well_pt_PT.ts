@@ -1312,6 +1312,24 @@ A cópia editada é mantida; será gravada de volta por si só assim que a respe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>Quando o programa terminou pela última vez, não foi possível gravar o cofre &quot;%1&quot;. As alterações desde a última gravação não puderam ser mantidas.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>e mais %n ficheiro em %1</numerusform>
+            <numerusform>e mais %n ficheiros em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>e mais %n ficheiro noutras pastas</numerusform>
+            <numerusform>e mais %n ficheiros noutras pastas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>A pasta [%1] não responde: pode estar numa partilha de rede cujo servidor deixou de estar disponível. Escolha outra pasta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

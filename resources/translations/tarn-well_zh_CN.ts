@@ -1311,6 +1311,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>程序上次结束时，无法保存保险库“%1”。自上次保存以来的更改未能保留。</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>以及 %1 中的其他 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>以及其他文件夹中的 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>文件夹 [%1] 没有响应：它可能位于服务器已停止的网络共享上。请选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

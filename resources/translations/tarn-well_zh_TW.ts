@@ -1311,6 +1311,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>When the program last ended, the vault &quot;%1&quot; could not be saved. Its changes since it was last saved could not be kept.</source>
         <translation>程式上次結束時，無法儲存保險庫「%1」。自上次儲存以來的變更未能保留。</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more in %1</source>
+        <translation>
+            <numerusform>以及 %1 中的其他 %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more in other folders</source>
+        <translation>
+            <numerusform>以及其他資料夾中的 %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
+        <translation>資料夾 [%1] 沒有回應：它可能位於伺服器已停止的網路共用上。請選擇其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
