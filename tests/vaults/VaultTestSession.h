@@ -122,6 +122,28 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
+// Shows `container` in the details view with the row of `name` selected
+// (clicked twice: opened).
+inline void clickRow(const VaultSession &s, ZORItemContainer *container, const QString &name, bool twice = false)
+{
+    s.w->showFileSystemView();
+    s.w->updateView(container);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemView *view = s.ui()->treeView;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data().toString() != name)
+            continue;
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (twice)
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return;
+    }
+    QFAIL(qPrintable("no row " + name));
+}
+
 // Answers a folder dialog with `folder` (recording where it opened).
 inline ModalDriver::Action chooseFolder(const QString &folder, QString *openedIn = nullptr)
 {

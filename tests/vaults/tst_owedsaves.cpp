@@ -105,27 +105,6 @@ private:
     QTemporaryDir m_computer;
 };
 
-// Clicks the row of `name` in the details view of `container`.
-void clickRow(const VaultSession &s, ZORItemContainer *container, const QString &name, bool twice = false)
-{
-    s.w->showFileSystemView();
-    s.w->updateView(container);
-    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
-    QAbstractItemView *view = s.ui()->treeView;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (index.data().toString() != name)
-            continue;
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice)
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        return;
-    }
-    QFAIL(qPrintable("no row " + name));
-}
-
 // The next start and login as a new process finds them: no key held,
 // nothing loaded, and no quit asked (an ending's quit came with no loop of
 // the application running; its loop takes it now).

@@ -46,28 +46,6 @@ ZORVault *computerVault(const VaultSession &s, const QString &folder)
     return QFileInfo(ext->getVaultIdxFileName()).isFile() ? ext : nullptr;
 }
 
-// Shows `container` in the details view with the row of `name` selected
-// (clicked twice: opened).
-void clickRow(const VaultSession &s, ZORItemContainer *container, const QString &name, bool twice = false)
-{
-    s.w->showFileSystemView();
-    s.w->updateView(container);
-    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
-    QAbstractItemView *view = s.ui()->treeView;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (index.data().toString() != name)
-            continue;
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice)
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        return;
-    }
-    QFAIL(qPrintable("no row " + name));
-}
-
 QByteArray plainOf(const VaultSession &s, ZORItem *item)
 {
     const auto *file = dynamic_cast<const ZORFile *>(item);
