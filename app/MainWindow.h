@@ -713,8 +713,12 @@ private:
     // The note in the data folder names every vault of the session that owes
     // a save (all told: none), so that any ending, a kill too, leaves the word.
     void recordOwedSaves(bool allTold = false);
+    void writeOwedNote(const QStringList &session);
     QString lostNotePath() const;
-    // The note's vaults of the working drive, for the results after login.
+    // At a login, before its vaults are read (a vault read from its ".bak"
+    // owes a save at once): the working drive's lines the last ending left.
+    void takeLastEndingNote();
+    // Those lines, for the results after login.
     void tellOwedSavesLostAtLastEnding();
     // One owed save, with PayloadOwners' and PayloadRecord's steps around it;
     // false with the failure and the drive's error (-1: another folder).
@@ -730,6 +734,9 @@ private:
     QHash<QString, int> owedSaveErrors;
     // This session's lines in the note as last written.
     QStringList owedNoted;
+    // The working drive's lines of the last ending, kept in the note until told.
+    QStringList owedAtLastEnding;
+    bool lastEndingNoteTaken = false;
     bool payingOwedSaves = false;
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet

@@ -120,6 +120,7 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     if (!unlockKey(stick, password))
         return false;
 
+    takeLastEndingNote();
     loadDriveVaults(serial, keyWasHeld);
     ZORFileSystem *root = ZORFileSystem::getInstance();
     clearSearchIndex();

@@ -299,23 +299,31 @@ QString MainWindow::lostNotePath() const
 
 void MainWindow::recordOwedSaves(bool allTold)
 {
-    const QString path = lostNotePath();
-    if (path.isEmpty() || workingDeviceID.isEmpty())
+    if (lostNotePath().isEmpty() || workingDeviceID.isEmpty())
         return;
     QStringList session;
     if (!allTold)
         for (const ZORVault *vault : owedVaults())
             session << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
                                 owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
-    if (session == owedNoted)
-        return;
-    // Other drives' lines wait for their own login.
+    if (session != owedNoted)
+        writeOwedNote(session);
+}
+
+void MainWindow::writeOwedNote(const QStringList &session)
+{
+    const QString path = lostNotePath();
     QStringList lines;
     if (readLostNote(path, &lines) == NoteState::Refused)
         return;
+    // Other drives' lines wait for their own login, the last ending's for
+    // this login's word.
     QStringList kept;
     for (const QString &line : qAsConst(lines))
         if (line.section(QLatin1Char('\t'), 0, 0) != workingDeviceID)
+            kept << line;
+    for (const QString &line : qAsConst(owedAtLastEnding))
+        if (!session.contains(line))
             kept << line;
     if (!writeLostNote(path, kept + session)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -325,34 +333,54 @@ void MainWindow::recordOwedSaves(bool allTold)
     owedNoted = session;
 }
 
+void MainWindow::takeLastEndingNote()
+{
+    // A new session: its own lines are written from now on, beside those the
+    // last ending left, which stay until this login has told them.
+    owedNoted.clear();
+    owedAtLastEnding.clear();
+    lastEndingNoteTaken = true;
+    QStringList lines;
+    if (lostNotePath().isEmpty() || readLostNote(lostNotePath(), &lines) != NoteState::Read)
+        return;
+    for (const QString &line : qAsConst(lines))
+        if (line.section(QLatin1Char('\t'), 0, 0) == workingDeviceID && !owedAtLastEnding.contains(line))
+            owedAtLastEnding << line;
+}
+
 void MainWindow::tellOwedSavesLostAtLastEnding()
 {
-    // A new session: its own lines are written from now on.
-    owedNoted.clear();
+    if (!lastEndingNoteTaken)
+        takeLastEndingNote();
+    lastEndingNoteTaken = false;
+    const QStringList lastEnding = owedAtLastEnding;
+    owedAtLastEnding.clear();
     const QString path = lostNotePath();
     QStringList lines;
     if (path.isEmpty() || readLostNote(path, &lines) != NoteState::Read) {
         recordOwedSaves();
         return;
     }
+    // This session's own lines are not the last ending's.
     QStringList others;
-    QSet<QString> told;
-    bool changed = false;
     for (const QString &line : qAsConst(lines)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool number = false;
-        const int error = fields.size() == 3 ? fields.at(2).toInt(&number) : 0;
-        if (!number || fields.at(0).isEmpty()) {
+        if (fields.size() == 3)
+            fields.at(2).toInt(&number);
+        if (!number || fields.at(0).isEmpty())
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "damaged line of the note of unsaved vaults dropped";
-            changed = true;
-            continue;
-        }
-        if (fields.at(0) != workingDeviceID) {
+        else if (fields.at(0) != workingDeviceID)
             others << line;
+    }
+    QSet<QString> told;
+    for (const QString &line : lastEnding) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool number = false;
+        const int error = fields.size() == 3 ? fields.at(2).toInt(&number) : 0;
+        if (!number)
             continue;
-        }
-        changed = true;
         // Compared as written, without a look at the disk: a listed vault's
         // own index file names it.
         const QString index = QDir::cleanPath(fields.at(1));
@@ -377,9 +405,13 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
                     .arg(FormMirror::ownOrder(vault->GetDisplayName())) +
                 (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
-    if (changed && !writeLostNote(path, others))
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults not rewritten:" << path;
-    // The vaults this login read that owe a save already.
+    // Told: the note keeps other drives' lines and the vaults this session
+    // owes a save already.
+    if (lines != others) {
+        if (!writeLostNote(path, others))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of unsaved vaults not rewritten:" << path;
+        owedNoted.clear();
+    }
     recordOwedSaves();
 }
