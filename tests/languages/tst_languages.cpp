@@ -67,6 +67,8 @@ struct Entry {
     QString source;
     QString translation;
     QString type;
+    // A text counted with %n: each plural form alone.
+    QStringList forms;
 };
 
 QList<Entry> readCatalogue(const QString &path)
@@ -85,12 +87,20 @@ QList<Entry> readCatalogue(const QString &path)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, {}};
+            entry = Entry{context, {}, {}, {}, {}};
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QStringLiteral("type")).toString();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == QLatin1String("translation"))) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    entry.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    entry.forms << QString();
+                if (xml.isCharacters() && !entry.forms.isEmpty())
+                    entry.forms.last() += xml.text();
+            }
             entries << entry;
         }
     }
@@ -209,7 +219,8 @@ private slots:
                     continue;
                 }
                 QVERIFY2(!e.translation.isEmpty() && e.type != QLatin1String("unfinished"), qPrintable(where));
-                QVERIFY2(placeholders(e.translation) == placeholders(e.source), qPrintable(where));
+                for (const QString &text : e.forms.isEmpty() ? QStringList{e.translation} : e.forms)
+                    QVERIFY2(placeholders(text) == placeholders(e.source), qPrintable(where));
             }
         }
     }
