@@ -102,9 +102,11 @@ void MainWindow::onSticksInserted(bool tellReadOnly)
                 }
                 // The drive's own file decides its own record. One that is
                 // refused is named with its drive: it may be any drive's.
+                bool read = false;
                 if (DriveFile::isPresent(path)) {
                     try {
                         auth->appendFromFile(path, serial);
+                        read = true;
                     } catch (const ZORException &e) {
                         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                             << "authorisation file of drive" << serial << "not read:" << path << e.message();
@@ -123,7 +125,16 @@ void MainWindow::onSticksInserted(bool tellReadOnly)
                 } else {
                     if (!stick->makeRealFolders())
                         throw ZORException(QStringLiteral("cannot open file for write ") + path);
-                    auth->saveToFile(path, serial);
+                    try {
+                        auth->saveToFile(path, serial);
+                    } catch (const ZORException &e) {
+                        // Reading never needs writing: a full drive whose
+                        // file was read keeps it as it is.
+                        if (!read)
+                            throw;
+                        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                            << "authorisation file of drive" << serial << "read, not written anew:" << e.message();
+                    }
                 }
             } catch (const std::exception &e) {
                 QMessageBox::warning(this, windowTitle(), exceptionText(e), QMessageBox::Ok);

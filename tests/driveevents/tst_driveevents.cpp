@@ -10,6 +10,7 @@
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
 #include "SimulatedDrives.h"
+#include "SmallDisk.h"
 #include "StartUpEnvironment.h"
 #include "SysfsDeviceSource.h"
 #include "SysfsFixture.h"
@@ -349,6 +350,43 @@ private slots:
         QVERIFY(registry()->getStick("RO1")->handled);
         w->onSticksInserted();
         QCOMPARE(driver.seen().size(), 1);
+    }
+
+    // A full drive whose file reads keeps it as it is without a word: reading
+    // never needs writing. A record seen first there cannot be kept, and
+    // that is said.
+    void fullDrive_data()
+    {
+        QTest::addColumn<bool>("hasFile");
+        QTest::newRow("withFile") << true;
+        QTest::newRow("firstSeen") << false;
+    }
+
+    void fullDrive()
+    {
+        QFETCH(bool, hasFile);
+        const QString mount = m_drives->addDrive("FULL1");
+        QVERIFY(!mount.isEmpty());
+        SmallDisk disk(mount, 1 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        if (hasFile)
+            QVERIFY(writeRecords(authFile("FULL1"), {"FULL1", "ELSE3"}));
+        QVERIFY(disk.fill());
+        const QByteArray bytes = readAll(authFile("FULL1"));
+        register_();
+        const auto w = window();
+
+        ModalDriver driver;
+        if (!hasFile)
+            driver.expectClass("QMessageBox").click("OK");
+        w->onSticksInserted();
+        QCOMPARE(driver.seen().size(), hasFile ? 0 : 1);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(readAll(authFile("FULL1")), bytes);
+        QCOMPARE(store()->getStickAuth("ELSE3") != nullptr, hasFile);
+        QCOMPARE(store()->getStickAuth("FULL1") != nullptr, hasFile);
+        QVERIFY(registry()->getStick("FULL1")->handled);
     }
 
     // Write protection that comes while the drive stays (readonly=true in its
