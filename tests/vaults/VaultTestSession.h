@@ -4,6 +4,7 @@
 #include "CipherKeys.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -120,6 +121,22 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), bytes(path));
     }
     return files;
+}
+
+// The plain content of a vault file, or what stands in its place when it has
+// none.
+inline QByteArray plainOf(const VaultSession &s, ZORItem *item)
+{
+    const auto *file = dynamic_cast<const ZORFile *>(item);
+    QTemporaryDir out;
+    if (!file)
+        return "<no item>";
+    try {
+        file->decrypt(out.filePath("plain"), s.w->getItemVault(item)->GetVaultType());
+    } catch (const ZORException &) {
+        return "<no payload>";
+    }
+    return bytes(out.filePath("plain"));
 }
 
 // Shows `container` in the details view with the row of `name` selected

@@ -180,20 +180,6 @@ private:
     std::thread m_thread;
 };
 
-QByteArray plainOf(const VaultSession &s, ZORItem *item)
-{
-    const auto *file = dynamic_cast<const ZORFile *>(item);
-    QTemporaryDir out;
-    if (!file)
-        return "<no item>";
-    try {
-        file->decrypt(out.filePath("plain"), s.w->getItemVault(item)->GetVaultType());
-    } catch (const ZORException &) {
-        return "<no payload>";
-    }
-    return bytes(out.filePath("plain"));
-}
-
 // A file encrypted into `container` as File > Add File(s) encrypts it.
 ZORItem *added(const VaultSession &s, ZORItemContainer *container, const QString &source)
 {

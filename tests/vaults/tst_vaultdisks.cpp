@@ -46,20 +46,6 @@ ZORVault *computerVault(const VaultSession &s, const QString &folder)
     return QFileInfo(ext->getVaultIdxFileName()).isFile() ? ext : nullptr;
 }
 
-QByteArray plainOf(const VaultSession &s, ZORItem *item)
-{
-    const auto *file = dynamic_cast<const ZORFile *>(item);
-    QTemporaryDir out;
-    if (!file)
-        return "<no item>";
-    try {
-        file->decrypt(out.filePath("plain"), s.w->getItemVault(item)->GetVaultType());
-    } catch (const ZORException &) {
-        return "<no payload>";
-    }
-    return bytes(out.filePath("plain"));
-}
-
 // File > Add File(s) of `source` into `vault`, the originals kept.
 ZORItem *addFromMenu(const VaultSession &s, ZORVault *vault, const QString &source)
 {
