@@ -25,7 +25,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,44 +72,25 @@ enum class NoteState { Absent, Read, Refused };
 NoteState readLostNote(const QString &path, QStringList *lines)
 {
     lines->clear();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return NoteState::Absent;
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, it does not open as a file:" << path << qt_error_string(errno);
-        return NoteState::Refused;
-    }
-    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+    if (!DriveFile::isPresent(path))
+        return NoteState::Absent;
+    QFile file;
+    QString refused;
     struct stat st {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size > LostNoteMaxBytes) {
+    if (!DriveFile::openRead(file, path, &refused) || ::fstat(file.handle(), &st) != 0 || st.st_uid != ::geteuid() ||
+        st.st_size > LostNoteMaxBytes) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, not a small regular file of this user:" << path;
+            << "note of unsaved vaults left alone, not a small regular file of this user:" << path << refused;
         return NoteState::Refused;
     }
     // One byte more than the bound tells a file that grew since.
-    QByteArray text(int(LostNoteMaxBytes) + 1, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of unsaved vaults not read:" << path << qt_error_string(errno);
-            return NoteState::Refused;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    if (got > LostNoteMaxBytes) {
+    const QByteArray text = file.read(LostNoteMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError || text.size() > LostNoteMaxBytes) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, larger than any note:" << path;
+            << "note of unsaved vaults not read:" << path << file.errorString();
         return NoteState::Refused;
     }
-    text.truncate(int(got));
     // Every byte read: a damaged line with a NUL hides none after it.
     *lines = QString::fromUtf8(text.constData(), text.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return NoteState::Read;
