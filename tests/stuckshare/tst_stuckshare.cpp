@@ -124,12 +124,9 @@ bool returnsWithin(const QList<HungShare *> &shares, const std::function<void()>
     return outer && inTime;
 }
 
-// Save File(s) to... on the drive's "Documents" folder of the vault, its
-// dialog answered by `answer`; then back to the list of vaults.
-void saveFilesToFromMenu(const LoginSession &s, const ModalDriver::Action &answer)
+// File > Save File(s) to... on the drive's "Documents" folder of the vault.
+void chooseSaveFilesTo(const LoginSession &s)
 {
-    ModalDriver driver;
-    driver.expectClass(QStringLiteral("ZORFileDialog")).run(answer);
     s.w->updateView(LoginSession::vault(QStringLiteral("USB Flash Drive")));
     QTreeView *view = s.ui()->treeView;
     s.ui()->zorViewStackedWidget->setCurrentWidget(view);
@@ -138,6 +135,14 @@ void saveFilesToFromMenu(const LoginSession &s, const ModalDriver::Action &answe
     view->setFocus();
     view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionDecrypt_File));
+}
+
+// The same, its dialog answered by `answer`; then back to the list of vaults.
+void saveFilesToFromMenu(const LoginSession &s, const ModalDriver::Action &answer)
+{
+    ModalDriver driver;
+    driver.expectClass(QStringLiteral("ZORFileDialog")).run(answer);
+    chooseSaveFilesTo(s);
     QCOMPARE(driver.pending(), 0);
     s.w->updateView(ZORFileSystem::getInstance());
 }
@@ -255,15 +260,7 @@ private slots:
                 QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
                 return;
             }
-            // Save File(s) to... on the drive's "Documents" folder.
-            s.w->updateView(LoginSession::vault(QStringLiteral("USB Flash Drive")));
-            QTreeView *view = s.ui()->treeView;
-            s.ui()->zorViewStackedWidget->setCurrentWidget(view);
-            const QModelIndex row = view->model()->index(0, 0);
-            QCOMPARE(ZORFileSystemModel::itemOf(row)->GetDisplayName(), QStringLiteral("Documents"));
-            view->setFocus();
-            view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionDecrypt_File));
+            chooseSaveFilesTo(s);
         }));
         QCOMPARE(driver.pending(), 0);
         QVERIFY(share.isMounted());
