@@ -46,7 +46,9 @@
 // left are wiped whole whenever the ending comes (File > Exit, the close,
 // SIGTERM), a wipe stuck on a share that stopped answering holds the ending
 // only for its bound, and a process kept alive by a stuck thread after its
-// ending no longer owns the clipboard or the selection.
+// ending no longer owns the clipboard or the selection. Descriptors held on
+// such a share never hold the ending, and the ending lets go of its own
+// display connection only, never of one its launcher handed down.
 namespace
 {
 constexpr int BoundMs = 60000;
