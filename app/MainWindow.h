@@ -216,10 +216,17 @@ public:
     // still (watched as an open document where its item is there); its item
     // is named in `writing` where given, else in `kept`. Files the user saved
     // in a copy's folder go into the vault beside the item; `taken` names
-    // them where given, else they are told at once.
+    // them where given, else they are told at once. `wentBack` gets each
+    // edit written into its item: its copy's folder name and the item.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
-                             QStringList *writing = nullptr, QStringList *taken = nullptr);
+                             QStringList *writing = nullptr, QStringList *taken = nullptr,
+                             QList<QPair<QString, QString>> *wentBack = nullptr);
+    // Edits an ending keeps in their copies (each copy's path and why it did
+    // not go back) go into the note the next login names them from, in
+    // whatever run that login comes.
+    void noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const;
+    QString keptEditsNotePath() const;
     // Tells which files saved beside opened documents went into the vault.
     void tellTakenBeside(const QStringList &taken);
     // The watcher's road for an edit kept while its application still wrote
@@ -700,11 +707,18 @@ private:
     void scheduleOwedSaves();
     void payOwedSaves();
     // Each owed save once more at an ending (lock, exit, close, signal): the
-    // texts naming the vaults whose changes could not be kept.
-    QStringList payOwedSavesAtEnding();
+    // texts naming the vaults whose changes could not be kept; with
+    // `noteLines`, each text's line of the note, in the same order.
+    QStringList payOwedSavesAtEnding(QStringList *noteLines = nullptr);
     // The same for `vaults` alone, as they leave the session (Remove Vault,
     // Restore Data, the drive pulled).
-    QStringList payOwedSavesOf(const QList<ZORVault *> &vaults);
+    QStringList payOwedSavesOf(const QList<ZORVault *> &vaults, QStringList *noteLines = nullptr);
+    // A box of `texts` (from payOwedSavesAtEnding) is to come after the
+    // vaults have gone: their note lines stay until it has been answered.
+    void keepOwedUntilAnswered(const QStringList &texts, const QStringList &noteLines);
+    // The box showing `text` was answered by the user (not closed by an
+    // ending): the note no longer needs its line.
+    void owedBoxAnswered(const QString &text);
     // At the window's close: the box, or where none can show (a signal's
     // quit) the note that the next login tells.
     void settleOwedSavesAtClose();
@@ -734,6 +748,9 @@ private:
     QHash<QString, int> owedSaveErrors;
     // This session's lines in the note as last written.
     QStringList owedNoted;
+    // Boxes still to be answered that name vaults gone from the session (a
+    // lock unloads them first): each box's text and its vault's note line.
+    QList<QPair<QString, QString>> owedUntilAnswered;
     // The working drive's lines of the last ending, kept in the note until told.
     QStringList owedAtLastEnding;
     bool lastEndingNoteTaken = false;

@@ -95,6 +95,11 @@ void MainWindow::writeBackWorkingCopies()
             }
             if (!failed.isEmpty())
                 fileWatcher->removeWatchingFiles(kept);
+            QList<QPair<QString, QString>> why;
+            for (const auto &failure : qAsConst(failed))
+                if (kept.contains(failure.first))
+                    why << failure;
+            noteEditsKeptAtEnding(why);
         }
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();

@@ -3,10 +3,12 @@
 #include "MainWindow.h"
 
 #include "CopyCompanions.h"
+#include "DriveFile.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "KeptEditsNote.h"
 #include "OpenWriters.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
@@ -449,13 +451,35 @@ QString MainWindow::recoveredName(const QString &name, const QDateTime &when, co
 
 void MainWindow::recoverLeftWorkingCopies()
 {
+    // The edits an ending kept, in this run or an earlier one: each is named
+    // as it goes into its item, as the lock's are.
+    const KeptEditsNote::Edits keptAtEnding = KeptEditsNote::read(keptEditsNotePath());
     // The edits the lock kept are told of in its words, not as a kill's.
     const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
     QStringList recovered;
     QStringList writing;
     QStringList taken;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken);
+    QList<QPair<QString, QString>> wentBack;
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken, &wentBack);
+    for (const auto &edit : qAsConst(wentBack)) {
+        const auto reason = keptAtEnding.constFind(edit.first);
+        if (reason != keptAtEnding.constEnd())
+            showWorkResult(QMessageBox::Information,
+                           tr("An edit of [%1] could not be written back into its vault before the program ended."
+                              "\n%2\nThe edited copy was kept, and this login has written it back.")
+                               .arg(edit.second, reason.value()));
+    }
+    // What is still kept stays named; what went (in, beside, or wiped) is out.
+    if (!keptAtEnding.isEmpty()) {
+        KeptEditsNote::Edits still;
+        for (auto it = keptAtEnding.constBegin(); it != keptAtEnding.constEnd(); ++it)
+            if (DriveFile::isPresent(WorkingCopyNote::pathFor(tempPath + QLatin1Char('/') + it.key())))
+                still.insert(it.key(), it.value());
+        if (still != keptAtEnding && !KeptEditsNote::write(keptEditsNotePath(), still))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of kept edits not rewritten:" << keptEditsNotePath();
+    }
     // After a lock of this run the program did not end: what is left was
     // kept at the lock.
     const bool afterLock = std::exchange(leftCopiesChecked, true);
@@ -484,6 +508,24 @@ void MainWindow::recoverLeftWorkingCopies()
                                        "again:\n%1"))
                            .arg(kept.join(QLatin1Char('\n'))));
     tellTakenBeside(taken);
+}
+
+void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const
+{
+    KeptEditsNote::Edits edits;
+    for (const auto &edit : kept) {
+        const QString folder = QFileInfo(QFileInfo(edit.first).path()).fileName();
+        if (WorkingCopyNote::isCopyFolderName(folder))
+            edits.insert(folder, edit.second);
+    }
+    if (!edits.isEmpty() && !KeptEditsNote::add(keptEditsNotePath(), edits))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of kept edits not written:" << keptEditsNotePath();
+}
+
+QString MainWindow::keptEditsNotePath() const
+{
+    return dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/kept-edits.lost");
 }
 
 bool MainWindow::tellKeptEdits(const QList<const ZORItem *> &items, const QString &text)
@@ -537,7 +579,7 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
                                      QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut,
-                                     QStringList *takenOut)
+                                     QStringList *takenOut, QList<QPair<QString, QString>> *wentBackOut)
 {
     if (tempPath.isEmpty())
         return;
@@ -869,8 +911,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             continue;
         }
         wipeLeftCopy(done.copyFolder, done.notePath);
-        if (done.recoveredAs.isEmpty())
+        if (done.recoveredAs.isEmpty()) {
+            if (wentBackOut)
+                *wentBackOut << qMakePair(QFileInfo(done.copyFolder).fileName(), FormMirror::ownOrder(done.item));
             continue;
+        }
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);
         if (done.why == Beside::Gone)

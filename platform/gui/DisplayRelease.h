@@ -13,9 +13,11 @@ public:
     // Adds release() to the steps of the process's end (AppExit), once.
     static void install();
     // Gives up the clipboard and the selection where this process owns them,
-    // then shuts the process's connections to the X server, which lets go of
-    // everything else it held there (its windows, grabs). On the application's
-    // thread; elsewhere, or without a display, it does nothing. The
-    // application is unusable afterwards: only the process's end may follow.
+    // then shuts the toolkit's own connection to the X server, which lets go
+    // of everything else it held there (its windows, grabs). Nothing else is
+    // touched: no other socket, and no descriptor is looked at. On the
+    // application's thread; elsewhere, or without a display, it does nothing.
+    // The application is unusable afterwards: only the process's end may
+    // follow.
     static void release();
 };

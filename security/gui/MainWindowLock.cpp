@@ -311,8 +311,13 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
         if (auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i)))
             vaults << vault;
     // A vault whose save the drive refused lives in this session only: one
-    // more save before it goes, and a word when that fails too.
-    warnings << payOwedSavesAtEnding();
+    // more save before it goes, and a word when that fails too. The note
+    // keeps naming it until that word has been answered: a power cut while
+    // the box waits leaves it to the next login.
+    QStringList lostNoteLines;
+    const QStringList lost = payOwedSavesAtEnding(&lostNoteLines);
+    keepOwedUntilAnswered(lost, lostNoteLines);
+    warnings << lost;
     for (ZORVault *vault : qAsConst(vaults)) {
         try {
             if (vault->isLoaded())
@@ -321,7 +326,7 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
             warnings << e.message();
         }
     }
-    // Told, or paid: the note no longer names them.
+    // Paid: the note no longer names them.
     recordOwedSaves();
 
     for (auto it = ZORStickManager::getInstance()->getIterator(); it.hasNext();) {
@@ -357,6 +362,13 @@ void MainWindow::wipeWorkingCopiesForLock(bool vaultsGo)
             kept << failure.first;
     }
     fileWatcher->removeWatchingFiles(kept);
+    // Told after this run's next login; should the program end before it,
+    // the login of the next run names them.
+    QList<QPair<QString, QString>> why;
+    for (const auto &failure : qAsConst(failed))
+        if (kept.contains(failure.first))
+            why << failure;
+    noteEditsKeptAtEnding(why);
     for (const auto &failure : qAsConst(failed)) {
         const QString name = QFileInfo(failure.first).fileName();
         // A kept edit is told of after the next login, as that login leaves
@@ -477,6 +489,8 @@ void MainWindow::setLockedCommandsEnabled(bool enabled)
 
 void MainWindow::showWarnings(const QStringList &texts)
 {
-    for (const QString &text : texts)
+    for (const QString &text : texts) {
         QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+        owedBoxAnswered(text);
+    }
 }

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -29,10 +30,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <xcb/xcb.h>
@@ -42,7 +46,9 @@
 // left are wiped whole whenever the ending comes (File > Exit, the close,
 // SIGTERM), a wipe stuck on a share that stopped answering holds the ending
 // only for its bound, and a process kept alive by a stuck thread after its
-// ending no longer owns the clipboard or the selection.
+// ending no longer owns the clipboard or the selection. Descriptors held on
+// such a share never hold the ending, and the ending lets go of its own
+// display connection only, never of one its launcher handed down.
 namespace
 {
 constexpr int BoundMs = 60000;
@@ -250,6 +256,74 @@ int runHeldEnding(const QString &share)
     AppExit::endProcess(status);
 }
 
+// The child of deadShareDescriptors and launcherConnectionStays: logged in
+// on the display, owning the clipboard and the selection, holding `count`
+// descriptors on `share` (none for "-"), then ended as `how` says (File >
+// Exit or SIGTERM), the window's destruction and the process's end as the
+// program's entry does them.
+int runDisplayEnding(const QString &how, const QString &share, int count)
+{
+    int status = -1;
+    LoginSession &s = *new LoginSession;
+    {
+        if (!SingleInstance::acquire())
+            return 3;
+        DisplayRelease::install();
+        if (!s.startLoggedIn())
+            return 90;
+        s.w->show();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("copied"), QClipboard::Clipboard);
+        clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
+        if (!clipboard->ownsClipboard() || !clipboard->ownsSelection())
+            return 91;
+        if (share != QLatin1String("-")) {
+            // As a file dialog or the computer pane leaves them: opened on the
+            // share while it still answered (a path's own descriptor needs no
+            // answer), each a link into the share.
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(count) + 1024);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            const QByteArray path = QFile::encodeName(share);
+            for (int n = 0; n < count; ++n)
+                if (::open(path.constData(), O_PATH | O_CLOEXEC) < 0)
+                    return 92;
+        }
+        say("held: " + QByteArray::number(count));
+        MainWindow *w = s.w.get();
+        QuitSignals::install([w](int) { w->quitOnSignal(); });
+        QTimer::singleShot(0, w, [w, &s, how] {
+            if (how == QLatin1String("exit"))
+                MenuChoice::fromMenuBar(w, s.ui()->menuFile, s.ui()->actionExit);
+            else
+                ::kill(::getpid(), SIGTERM);
+        });
+        status = QApplication::exec();
+        s.w.reset();
+        say("ended");
+    }
+    AppExit::endProcess(status);
+}
+
+// Who owns the clipboard and the primary selection, as the display server
+// tells on `connection`: " <clipboard> <primary>", 0 for none.
+QByteArray selectionOwners(xcb_connection_t *connection)
+{
+    const QByteArray name("CLIPBOARD");
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    QByteArray owners;
+    for (xcb_atom_t selection : {atom ? atom->atom : xcb_atom_t(XCB_NONE), xcb_atom_t(XCB_ATOM_PRIMARY)}) {
+        xcb_get_selection_owner_reply_t *owner =
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+        owners += ' ' + QByteArray::number(owner ? owner->owner : 0xffffffffu);
+        free(owner);
+    }
+    free(atom);
+    return owners;
+}
+
 // The next start's first look at the clipboard and the selection, and who
 // owns them as the display server tells.
 int runClipboardQuestion()
@@ -263,17 +337,7 @@ int runClipboardQuestion()
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return 4;
-    const QByteArray name("CLIPBOARD");
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-    QByteArray owners;
-    for (xcb_atom_t selection : {atom ? atom->atom : xcb_atom_t(XCB_NONE), xcb_atom_t(XCB_ATOM_PRIMARY)}) {
-        xcb_get_selection_owner_reply_t *owner =
-            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-        owners += ' ' + QByteArray::number(owner ? owner->owner : 0xffffffffu);
-        free(owner);
-    }
-    free(atom);
+    const QByteArray owners = selectionOwners(connection);
     xcb_disconnect(connection);
     say("owners:" + owners);
     return 0;
@@ -283,14 +347,16 @@ int runClipboardQuestion()
 class PrivateDisplay
 {
 public:
-    PrivateDisplay()
+    // With `tcp`, it listens on the loopback network too, and display()
+    // names it there ("127.0.0.1:N").
+    explicit PrivateDisplay(bool tcp = false)
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24")});
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              tcp ? QStringLiteral("-listen") : QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
         if (!m_server.waitForStarted(BoundMs))
             return;
         QElapsedTimer timer;
@@ -299,7 +365,7 @@ public:
             m_server.waitForReadyRead(1000);
         const QByteArray number = m_server.readLine().trimmed();
         if (!number.isEmpty())
-            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+            m_display = (tcp ? QStringLiteral("127.0.0.1:") : QStringLiteral(":")) + QString::fromLatin1(number);
     }
     ~PrivateDisplay()
     {
@@ -491,6 +557,103 @@ private slots:
         share.end();
         QVERIFY(held.waitForFinished(BoundMs));
     }
+
+    // Descriptors held on a share that stopped answering, hundreds or
+    // thousands of them: File > Exit and SIGTERM on the display still end
+    // the process within the bound, nothing of the ending looking through
+    // them.
+    void deadShareDescriptors_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("count");
+        QTest::newRow("exit") << "exit" << 300;
+        QTest::newRow("SIGTERM") << "SIGTERM" << 300;
+        QTest::newRow("exitThousands") << "exit" << 3000;
+    }
+    void deadShareDescriptors()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, count);
+        QTemporaryDir folder;
+        const QString mountPoint = folder.filePath(QStringLiteral("share"));
+        QDir().mkpath(mountPoint);
+        HungShare share(mountPoint);
+        if (!share.isMounted())
+            QSKIP(qPrintable(share.why()));
+        PrivateDisplay display;
+        if (display.display().isEmpty())
+            QSKIP("no X server (Xvfb) can run here");
+        QProcessEnvironment env = childEnvironment(folder.path());
+        env.insert(QStringLiteral("DISPLAY"), display.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--display-ending"), how, mountPoint, QString::number(count)});
+        bool finished = false;
+        const bool inTime = share.returnsWithin(BoundMs, [&] { finished = child.waitForFinished(2 * BoundMs); });
+        const QByteArray output = child.readAllStandardOutput();
+        qInfo().noquote() << output;
+        QVERIFY(finished);
+        QVERIFY(output.contains("held: " + QByteArray::number(count) + "\n"));
+        QVERIFY2(inTime, "the ending waited on the share");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(output.contains("\nended\n"));
+    }
+
+    // A launcher that keeps its own connection to the display and hands it
+    // down (no close-on-exec) starts the program, which ends by File > Exit
+    // or SIGTERM: the launcher's connection still answers afterwards, and
+    // the program holds neither the clipboard nor the selection. Over the
+    // local socket and over the network.
+    void launcherConnectionStays_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("exit") << "exit" << false;
+        QTest::newRow("SIGTERM") << "SIGTERM" << false;
+        QTest::newRow("exitOverNetwork") << "exit" << true;
+    }
+    void launcherConnectionStays()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, tcp);
+        PrivateDisplay display(tcp);
+        if (display.display().isEmpty())
+            QSKIP("no X server (Xvfb) can run here");
+        const QByteArray name = display.display().toLatin1();
+        xcb_connection_t *launcher = xcb_connect(name.constData(), nullptr);
+        const auto disconnect = qScopeGuard([launcher] { xcb_disconnect(launcher); });
+        if (xcb_connection_has_error(launcher))
+            QSKIP(qPrintable("the display does not take connections here: " + display.display()));
+        const int fd = xcb_get_file_descriptor(launcher);
+        QVERIFY(::fcntl(fd, F_SETFD, 0) == 0);
+
+        QTemporaryDir folder;
+        QProcessEnvironment env = childEnvironment(folder.path());
+        env.insert(QStringLiteral("DISPLAY"), display.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--display-ending"), how, QStringLiteral("-"), QStringLiteral("0")});
+        QVERIFY(child.waitForFinished(2 * BoundMs));
+        const QByteArray output = child.readAllStandardOutput();
+        qInfo().noquote() << output;
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(output.contains("\nended\n"));
+
+        xcb_get_input_focus_reply_t *focus =
+            xcb_get_input_focus_reply(launcher, xcb_get_input_focus(launcher), nullptr);
+        const bool answered = focus != nullptr;
+        free(focus);
+        QVERIFY2(answered && !xcb_connection_has_error(launcher), "the launcher's display connection was cut");
+        QCOMPARE(selectionOwners(launcher), QByteArray(" 0 0"));
+    }
 };
 
 int main(int argc, char *argv[])
@@ -505,6 +668,8 @@ int main(int argc, char *argv[])
         return runStuckRemoval(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--held-ending") == 0)
         return runHeldEnding(QString::fromLocal8Bit(argv[2]));
+    if (argc > 4 && std::strcmp(argv[1], "--display-ending") == 0)
+        return runDisplayEnding(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     if (argc > 1 && std::strcmp(argv[1], "--clipboard-question") == 0)
         return runClipboardQuestion();
     TstEndings test;

@@ -1085,7 +1085,7 @@ private slots:
     // A lock, or the window's close (Exit, a signal, the session's end), whose
     // write-back of an edit fails (the vault's folder refuses new files): the
     // copy is not wiped, nothing shows over the login page, and the next
-    // login puts the edit into its item; after a lock the user learns it then.
+    // login puts the edit into its item and tells the user it did.
     void writeBackFailsAtTheEnd_data()
     {
         QTest::addColumn<QString>("how");
@@ -1121,13 +1121,16 @@ private slots:
             w()->on_actionLock_triggered();
         }
         ModalDriver driver;
-        if (how == "lock")
-            driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
         QVERIFY(login());
         QTRY_COMPARE(driver.pending(), 0);
-        if (how == "lock")
-            QVERIFY2(driver.texts().value(0).startsWith("An edit of [" + name + "] could not be written back"),
-                     qPrintable(driver.texts().value(0)));
+        const QString told = how == "lock" ? "An edit of [" + name + "] could not be written back into its vault "
+                                                                     "before the lock."
+                                           : "An edit of [Private/Docs/" + name +
+                                                 "] could not be written back into its vault before the program ended.";
+        QVERIFY2(driver.texts().value(0).startsWith(told), qPrintable(driver.texts().value(0)));
+        QVERIFY2(driver.texts().value(0).endsWith("The edited copy was kept, and this login has written it back."),
+                 qPrintable(driver.texts().value(0)));
         QCOMPARE(plainCopies(), QStringList());
         QCOMPARE(plainOf(static_cast<ZORFile *>(root()->findItemByPath("Private/Docs/" + name)), 2),
                  QByteArray("after"));

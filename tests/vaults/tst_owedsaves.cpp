@@ -13,6 +13,9 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -342,6 +345,160 @@ private slots:
         QCOMPARE(ext->getItem("Ext\\Later") != nullptr, freed);
         // Told once: the note is gone.
         QVERIFY(!QFileInfo::exists(MainWindowTestAccess::dataFolder(s.w.get()) + "/owed-saves.lost"));
+    }
+
+    // The lock, from File > Lock or by the idle time-out, while Ext owes a
+    // save its disk still refuses: the lock's box names Ext, and the note
+    // keeps Ext's line until the user has answered that box. Left waiting
+    // and the program killed (the note as it stands while the box waits) or
+    // ended by a signal, the next login names Ext; answered, it is told once.
+    void lockBoxUnanswered_data()
+    {
+        QTest::addColumn<QString>("lock"); // "menu" or "idle"
+        QTest::addColumn<QString>("then"); // "killed", "signal" or "answered"
+        QTest::newRow("menuKilled") << "menu" << "killed";
+        QTest::newRow("idleKilled") << "idle" << "killed";
+        QTest::newRow("idleSignal") << "idle" << "signal";
+        QTest::newRow("menuAnswered") << "menu" << "answered";
+    }
+    void lockBoxUnanswered()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, then);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.shownLoggedIn());
+        ExtDisk disk;
+        ZORVault *ext = disk.owing(s);
+        QVERIFY(ext);
+        const QString extIndex = ext->getVaultIdxFileName();
+        MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
+        const QByteArray extLine = s.serial.toUtf8() + '\t' + extIndex.toUtf8() + "\t28\n";
+        QVERIFY(bytes(lostNote(s)).contains(extLine));
+
+        const QString lost = "Can not save Vault to file " + extIndex +
+                             "\nThe drive is full.\nThe changes to the vault \"Ext\" since it was last saved could "
+                             "not be kept.";
+        QByteArray whileShown;
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([&](QWidget *box) {
+                // What a kill or a power cut at this moment leaves.
+                whileShown = bytes(lostNote(s));
+                if (then == "signal")
+                    s.w->quitOnSignal();
+                else
+                    qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+            });
+            if (lock == "menu") {
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            } else {
+                MainWindowTestAccess::idleTimer(s.w.get())->start(50);
+                QTRY_VERIFY(s.w->isScreenLocked());
+            }
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{lost});
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY2(whileShown.contains(extLine), whileShown.constData());
+        // Answered: told, the note no longer names Ext. Closed by the
+        // signal's ending: not read, the note still names it.
+        QCOMPARE(QFileInfo::exists(lostNote(s)) && bytes(lostNote(s)).contains(extLine), then == "signal");
+        if (then == "killed")
+            QVERIFY(put(lostNote(s), whileShown));
+
+        disk.free();
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver;
+        if (then != "answered")
+            driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), then != "answered" ? QStringList{lostAtLastEnding("Ext")} : QStringList());
+        QVERIFY(!QFileInfo::exists(lostNote(s)));
+    }
+
+    // The drive full, an edit of a document refused and kept in its copy
+    // (told once), then the session ends: the drive pulled, File > Exit or
+    // a signal. The next login, in a new run, writes the edit into its item
+    // and names it, as after a lock.
+    void keptEditNamed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pulled") << "pulled";
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("signal") << "signal";
+    }
+    void keptEditNamed()
+    {
+        QFETCH(QString, how);
+        FakeDocumentLauncher::Scope launcher;
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *drive = LoginSession::vault("USB Flash Drive");
+        QTemporaryDir sources;
+        QVERIFY(put(sources.path() + "/report.txt", "the report as it was"));
+        ZORItem *report = added(s, drive, sources.path() + "/report.txt");
+        QVERIFY(report);
+        clickRow(s, drive, "report.txt", true);
+        const QString copy = WorkingCopies::copyPathOf(dynamic_cast<const ZORFile *>(report));
+        QTRY_COMPARE(launcher->opened, QStringList{copy});
+
+        const QString mount = s.mount;
+        DriveFile::setWriteSeam(
+            [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
+        const auto noSeam = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        const QByteArray edit = "the report with its last edit";
+        {
+            ModalDriver driver;
+            driver.expectTitle("FileWatcher error").click("OK");
+            QVERIFY(EditorSaves::writeInPlace(copy, edit, true));
+            QTRY_COMPARE(driver.pending(), 0);
+        }
+        {
+            ModalDriver driver;
+            if (how == "pulled") {
+                // The drive's folder gone from its mount point.
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(QDir().rename(s.mount, s.mount + " pulled"));
+                ExitTrap trap;
+                QCOMPARE(trap.run([&] { s.w->checkVolChange(); }), std::optional<int>(0));
+                QVERIFY(QDir().rename(s.mount + " pulled", s.mount));
+            } else if (how == "exit") {
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            } else {
+                s.w->quitOnSignal();
+            }
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QCOMPARE(bytes(copy), edit);
+
+        DriveFile::setWriteSeam(nullptr);
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), QStringList{"An edit of [USB Flash Drive/report.txt] could not be written back into "
+                                             "its vault before the program ended.\nThe drive is full.\nThe edited "
+                                             "copy was kept, and this login has written it back."});
+        report = LoginSession::vault("USB Flash Drive")->getItem("USB Flash Drive\\report.txt");
+        QVERIFY(report);
+        QCOMPARE(plainOf(s, report), edit);
+        QVERIFY(!QFileInfo::exists(copy));
+        // Named once: the note of kept edits is gone with the edit.
+        QVERIFY(!QFileInfo::exists(MainWindowTestAccess::dataFolder(s.w.get()) + "/kept-edits.lost"));
     }
 
     // Ext's folder is replaced by another disk's of the same name while Ext

@@ -213,7 +213,7 @@ void MainWindow::payOwedSaves()
         showWorkResult(QMessageBox::Warning, tell.join(QStringLiteral("\n\n")));
 }
 
-QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults)
+QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringList *noteLines)
 {
     QStringList lines;
     for (ZORVault *vault : vaults) {
@@ -227,6 +227,9 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults)
         lines << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                      tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                          .arg(FormMirror::ownOrder(vault->GetDisplayName()));
+        if (noteLines)
+            *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
+                                   owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "owed save refused as the vault leaves the session, its changes lost:" << vault->getVaultIdxFileName();
     }
@@ -234,13 +237,34 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults)
     return lines;
 }
 
-QStringList MainWindow::payOwedSavesAtEnding()
+QStringList MainWindow::payOwedSavesAtEnding(QStringList *noteLines)
 {
-    const QStringList lines = payOwedSavesOf(owedVaults());
+    const QStringList lines = payOwedSavesOf(owedVaults(), noteLines);
     owedSavesTold.clear();
     if (owedSaveTimer)
         owedSaveTimer->stop();
     return lines;
+}
+
+void MainWindow::keepOwedUntilAnswered(const QStringList &texts, const QStringList &noteLines)
+{
+    for (int n = 0; n < texts.size() && n < noteLines.size(); ++n)
+        owedUntilAnswered << qMakePair(texts.at(n), noteLines.at(n));
+}
+
+void MainWindow::owedBoxAnswered(const QString &text)
+{
+    // Closed by an ending (a signal's quit closes every box): not read, the
+    // next login tells it.
+    if (quitCame())
+        return;
+    for (int n = 0; n < owedUntilAnswered.size(); ++n) {
+        if (owedUntilAnswered.at(n).first == text) {
+            owedUntilAnswered.removeAt(n);
+            recordOwedSaves();
+            return;
+        }
+    }
 }
 
 void MainWindow::settleOwedSavesAtClose()
@@ -286,6 +310,10 @@ void MainWindow::recordOwedSaves(bool allTold)
         for (const ZORVault *vault : owedVaults())
             session << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
                                 owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
+    // Gone from the session, named by a box not answered yet.
+    for (const auto &waiting : qAsConst(owedUntilAnswered))
+        if (!session.contains(waiting.second))
+            session << waiting.second;
     if (session != owedNoted)
         writeOwedNote(session);
 }

@@ -37,6 +37,15 @@ void MainWindow::removeWatchingFiles()
     // The drive went: an edit that has not reached its item cannot go now.
     // It stays with its note, and the next login puts it into the item or
     // beside it; every other copy is wiped.
-    if (fileWatcher)
-        fileWatcher->removeWatchingFiles(fileWatcher->unsavedCopies());
+    if (!fileWatcher)
+        return;
+    const QStringList kept = fileWatcher->unsavedCopies();
+    // The program ends next: the next login names each edit as it puts it in.
+    QList<QPair<QString, QString>> why;
+    for (const QString &copy : kept) {
+        const QString failure = fileWatcher->failureOf(copy);
+        why << qMakePair(copy, failure.isEmpty() ? tr("The USB drive was removed.") : failure);
+    }
+    noteEditsKeptAtEnding(why);
+    fileWatcher->removeWatchingFiles(kept);
 }

@@ -74,6 +74,9 @@ public:
     // The watched copies with a note that hold an edit their item has not
     // taken (not yet written back, or its write-back failed).
     QStringList unsavedCopies() const;
+    // Why the last write-back of the copy failed, in the user's words; empty
+    // when none failed.
+    QString failureOf(const QString &path) const { return m_failures.value(path); }
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
