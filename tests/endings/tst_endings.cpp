@@ -427,7 +427,7 @@ bool writingBelow(const QString &folder)
 {
     const QString prefix = folder + QLatin1Char('/');
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         if (QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix))
             return true;
     return false;
