@@ -606,7 +606,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                         if (!ZORItemNameValidator::validate(folderName))
                             throw ZORException(
                                 tr("The folder %1 cannot go into the vault: its name holds a character the vault "
-                                   "does not take (/ : * ? \" < > |). Rename the folder, and the next login takes "
+                                   "does not take (: * ? \" < > |). Rename the folder, and the next login takes "
                                    "it in.")
                                     .arg(FormMirror::ownOrder(copyFolder + QLatin1Char('/') + next)));
                         ZORItemContainer *made = parent->canAddFolder()

@@ -125,8 +125,9 @@ constexpr int FolderLookEntries = 4096;
 
 bool FolderState::holdsBeside(const QString &copyName) const
 {
+    // A file a wipe renamed aside is no save in progress either.
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        if (it.key() != copyName &&
+        if (it.key() != copyName && !FileUtils::isWipeLeftover(QFileInfo(it.key()).fileName()) &&
             !CopyCompanions::isCompanion(copyName, it.key(), S_ISREG(it->mode) ? it->size : qint64(-1)))
             return true;
     return false;
