@@ -189,8 +189,8 @@ bool putBack(const QString &aside, const QString &path)
 {
     for (int n = 0; n < 1000; ++n) {
         const QString name = n == 0 ? path : QStringLiteral("%1 (%2)").arg(path).arg(n);
-        if (::renameat2(AT_FDCWD, encoded(aside).constData(), AT_FDCWD, encoded(name).constData(),
-                        RENAME_NOREPLACE) == 0)
+        if (::renameat2(AT_FDCWD, encoded(aside).constData(), AT_FDCWD, encoded(name).constData(), RENAME_NOREPLACE) ==
+            0)
             return true;
         if (errno == EEXIST)
             continue;

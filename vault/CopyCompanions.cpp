@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include <dirent.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -257,9 +257,9 @@ void CopyCompanions::removeAllBut(const QString &folder, const QString &copyName
                 if (files.contains(path))
                     continue;
                 const qint64 size = qint64(st.st_size);
-                const bool companion = (top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size);
-                const bool own = FileUtils::isWipeLeftover(name) ||
-                                 (top && (name == copyName || isOwnTemporary(name)));
+                const bool companion =
+                    (top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size);
+                const bool own = FileUtils::isWipeLeftover(name) || (top && (name == copyName || isOwnTemporary(name)));
                 if (!companion && !own)
                     continue;
             }

@@ -170,9 +170,9 @@ private slots:
         QVERIFY(QDir().mkpath(at(".0b7f2c8e1d3a4c5b9e6f7a8b9c0d1e2f")));
         writeFixture(at(".0b7f2c8e1d3a4c5b9e6f7a8b9c0d1e2f/report v2.txt"), "a second name");
 
-        const QStringList saved{"4913",           "Report.TXT",          "inner/.~lock.gone.odt#",
-                                "inner/1/2/3/4/5/6/7/8/9/bottom.txt", "inner/5036",
-                                "inner/deep.txt", "report v2.txt"};
+        const QStringList saved{
+            "4913",       "Report.TXT",     "inner/.~lock.gone.odt#", "inner/1/2/3/4/5/6/7/8/9/bottom.txt",
+            "inner/5036", "inner/deep.txt", "report v2.txt"};
         QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), saved);
         QStringList looked = CopyCompanions::lookedAt(folder, "report.txt");
         QCOMPARE(looked.first(), at("report.txt"));
@@ -228,8 +228,7 @@ private slots:
         QCOMPARE(readAll(at("export/4913")), QByteArray("record 4913"));
         QVERIFY(!QFileInfo::exists(at("report.txt")));
         QVERIFY(!QFileInfo::exists(at("4913")));
-        QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"),
-                 (QStringList{"export/4912", "export/4913"}));
+        QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), (QStringList{"export/4912", "export/4913"}));
     }
 };
 

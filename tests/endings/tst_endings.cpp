@@ -38,10 +38,10 @@
 #include <QtTest>
 
 #include <atomic>
-#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 
 #include <xcb/xcb.h>
@@ -461,8 +461,8 @@ int runEditedCopyWipe(const QString &step, const QString &how, const QString &ho
     FakeDocumentLauncher::Scope launcher;
     if (step == QLatin1String("login")) {
         QString copyFolder;
-        for (const QString &name : QDir(home + QStringLiteral("/.qttest/cache/tarnwell"))
-                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString &name :
+             QDir(home + QStringLiteral("/.qttest/cache/tarnwell")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (WorkingCopyNote::isCopyFolderName(name))
                 copyFolder = home + QStringLiteral("/.qttest/cache/tarnwell/") + name;
         if (copyFolder.isEmpty())
@@ -633,7 +633,6 @@ private slots:
         QCOMPARE(plainBytesLeft(privateFolder, plains), 0);
     }
 
-
     // An edited document's copy is wiped after its edit went into the item:
     // at File > Exit, at File > Lock, and after the next login took in an
     // edit a killed run left. A kill at any piece of that wipe leaves the
@@ -679,14 +678,23 @@ private slots:
                  QProcess::CrashExit);
         if (how == QLatin1String("leave")) {
             QVERIFY(!output.contains("written back"));
-            QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("login"), how, env.home(),
-                          QString::number(at)},
-                         &output),
-                     QProcess::CrashExit);
+            QCOMPARE(
+                run({QStringLiteral("--edited-copy"), QStringLiteral("login"), how, env.home(), QString::number(at)},
+                    &output),
+                QProcess::CrashExit);
         } else {
             QVERIFY(output.contains("\nwritten back\n"));
         }
         QCOMPARE(said(output, "killed at piece"), QStringList{QString::number(at)});
+        // The kill left the copy under its wiping name, out of the login's
+        // reach, for the next start to wipe.
+        QStringList wiping;
+        QDirIterator left(env.home() + QStringLiteral("/.qttest/cache/tarnwell"), QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        while (left.hasNext())
+            if (FileUtils::isWipeLeftover(QFileInfo(left.next()).fileName()))
+                wiping << left.filePath();
+        QCOMPARE(wiping.size(), 1);
 
         QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), QProcess::NormalExit);
         QCOMPARE(said(output, "content"), QStringList{"edit"});

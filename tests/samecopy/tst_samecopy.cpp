@@ -444,7 +444,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
-
     // vim's write test ("4913", then 123 more) is made empty and removed at
     // once. Files of such names with content, beside the copy and in a
     // folder made there (an export of numbered records), are the user's:
