@@ -29,7 +29,7 @@ void MainWindow::setTempPath()
             QDir(tempPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo &entry : entries) {
             if (!(entry == lock))
-                FileUtils::remove(entry.absoluteFilePath(), true);
+                FileUtils::wipeAway(entry.absoluteFilePath());
         }
     }
 

@@ -413,7 +413,7 @@ bool itemHolds(const ZORFile *file, const QString &copy, ZOREncryptionTypes kind
         // Not readable: it cannot be shown to hold the edit.
     }
     if (QFileInfo(plain).isFile() || QFileInfo(plain).isSymLink())
-        FileUtils::remove(plain, true);
+        FileUtils::wipeAway(plain);
     return same;
 }
 
@@ -427,8 +427,10 @@ void logCopy(ZORLogger::LogLevel level, const QString &text)
 void wipeLeftCopy(const QString &copyFolder, const QString &notePath)
 {
     const QFileInfo left(copyFolder);
+    // Each file leaves its name before its first byte is overwritten: a kill
+    // inside the wipe leaves nothing the next login takes for an edit.
     if (left.isDir() && !left.isSymLink())
-        FileUtils::remove(copyFolder, true);
+        FileUtils::wipeAway(copyFolder);
     if (!QFileInfo(copyFolder).exists() && !QFileInfo(copyFolder).isSymLink())
         FileUtils::remove(notePath, false);
 }
@@ -644,7 +646,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                         const QString folderName = freeName(parts.at(n), copyFolder + QLatin1Char('/') + next, parent);
                         // The folder factories leave names to their callers.
                         if (!ZORItemNameValidator::validate(folderName))
-                            throw ZORException(QStringLiteral("Invalid folder name."));
+                            throw ZORException(
+                                tr("The folder %1 cannot go into the vault: its name holds a character the vault "
+                                   "does not take (: * ? \" < > |). Rename the folder, and the next login takes "
+                                   "it in.")
+                                    .arg(FormMirror::ownOrder(copyFolder + QLatin1Char('/') + next)));
                         ZORItemContainer *made = parent->canAddFolder()
                                                      ? static_cast<ZORItemContainer *>(parent->addFolder(folderName))
                                                      : parent->addCloudFolder(folderName);
@@ -903,10 +909,12 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             continue;
         }
         if (done.why == Beside::Saved) {
-            // Its second name first: the file then has one name, and is wiped.
+            // Its second name first: the file then has one name, and is wiped
+            // (unlinked only where the user gave it a name of its own
+            // elsewhere).
             if (!done.aside.isEmpty())
-                FileUtils::remove(done.aside, true);
-            FileUtils::remove(done.savedFile, true);
+                FileUtils::wipeAway(done.aside);
+            FileUtils::wipeAway(done.savedFile);
             taken << done.recoveredAs;
             continue;
         }

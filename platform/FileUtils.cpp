@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QUuid>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -172,6 +174,100 @@ bool inFolderOffDrive(const QString &path)
 {
     return DriveFile::leadsOffDrive(QFileInfo(path).absolutePath());
 }
+
+// How a removal treats the bytes of a regular file with no other name.
+enum class Wiping { None, InPlace, Aside };
+
+QString wipeLeftoverIn(const QString &folder)
+{
+    return folder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral(".wiping");
+}
+
+// Puts a file renamed aside back under `path`, or beside it under the first
+// free name of `path` + " (n)" when that is taken now; never over a name.
+bool putBack(const QString &aside, const QString &path)
+{
+    for (int n = 0; n < 1000; ++n) {
+        const QString name = n == 0 ? path : QStringLiteral("%1 (%2)").arg(path).arg(n);
+        if (::renameat2(AT_FDCWD, encoded(aside).constData(), AT_FDCWD, encoded(name).constData(), RENAME_NOREPLACE) ==
+            0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        // A file system without the flag: a second name, then the first goes.
+        if (::link(encoded(aside).constData(), encoded(name).constData()) == 0)
+            return ::unlink(encoded(aside).constData()) == 0;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Removes one entry that is no folder, `st` its status as looked at. A
+// regular file with no other name is overwritten first; with Aside it is
+// renamed to a wiping name before, and overwritten only while it is still
+// the file looked at (one put at the name meanwhile goes back). Anything
+// else, a file with a second name among them, is only unlinked: its bytes
+// are another name's, or none. False, and the file kept, when its overwrite
+// fails.
+bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping)
+{
+    if (wiping == Wiping::None || !S_ISREG(st.st_mode) || st.st_nlink > 1)
+        return removeEntry(path);
+    QString at = path;
+    if (wiping == Wiping::Aside) {
+        at = wipeLeftoverIn(QFileInfo(path).absolutePath());
+        const bool moved = ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(at).constData(),
+                                       RENAME_NOREPLACE) == 0 ||
+                           (errno == EINVAL && ::rename(encoded(path).constData(), encoded(at).constData()) == 0);
+        if (!moved)
+            return false;
+    }
+    const int fd = ::open(encoded(at).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened;
+    const bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev &&
+                      opened.st_ino == st.st_ino && S_ISREG(opened.st_mode);
+    if (!same) {
+        // Another file came to the name since the look: judged again later.
+        if (fd >= 0)
+            ::close(fd);
+        if (at != path)
+            putBack(at, path);
+        return false;
+    }
+    if (opened.st_nlink > 1) {
+        ::close(fd);
+        return removeEntry(at);
+    }
+    const bool ok = overwrite(fd);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed && removeEntry(at);
+}
+
+// Removes a directory tree, never through a link; true only when it is gone.
+bool removeTree(const QString &path, Wiping wiping)
+{
+    struct stat st;
+    // Never through a link: that would empty a folder elsewhere.
+    if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode) || inFolderOffDrive(path))
+        return false;
+
+    // Links are listed too (System takes dangling ones) and removed themselves,
+    // never followed: their targets stay untouched.
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString entryPath = entry.absoluteFilePath();
+        struct stat est;
+        if (!lstatPath(entryPath, &est))
+            continue;
+        if (S_ISDIR(est.st_mode))
+            removeTree(entryPath, wiping);
+        else
+            removeEntryAs(entryPath, est, wiping);
+    }
+    return ::rmdir(encoded(path).constData()) == 0;
+}
 } // namespace
 
 bool FileUtils::wipe(const QString &path)
@@ -211,37 +307,57 @@ bool FileUtils::removeFile(const QString &path, bool secure)
         return false;
     if (S_ISDIR(st.st_mode))
         return removeDir(path, secure);
-    if (secure && S_ISREG(st.st_mode) && !wipe(path))
-        return false;
-    return removeEntry(path);
+    return removeEntryAs(path, st, secure ? Wiping::InPlace : Wiping::None);
 }
 
 bool FileUtils::removeDir(const QString &path, bool secure)
 {
     qDebug() << "FileUtils::removeDir" << path;
-    struct stat st;
-    // Never through a link: that would empty a folder elsewhere.
-    if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode) || inFolderOffDrive(path))
-        return false;
+    return removeTree(path, secure ? Wiping::InPlace : Wiping::None);
+}
 
-    // Links are listed too (System takes dangling ones) and removed themselves,
-    // never followed: their targets stay untouched.
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString entryPath = entry.absoluteFilePath();
-        struct stat est;
-        if (!lstatPath(entryPath, &est))
-            continue;
-        if (S_ISDIR(est.st_mode)) {
-            removeDir(entryPath, secure);
-            continue;
+bool FileUtils::wipeAway(const QString &path)
+{
+    qDebug() << "FileUtils::wipeAway" << path;
+    struct stat st;
+    if (!lstatPath(path, &st) || inFolderOffDrive(path))
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return removeTree(path, Wiping::Aside);
+    return removeEntryAs(path, st, Wiping::Aside);
+}
+
+bool FileUtils::isWipeLeftover(const QString &name)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\.\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.wiping$"));
+    return form.match(name).hasMatch();
+}
+
+int FileUtils::removeWipeLeftovers(const QString &folder)
+{
+    int removed = 0;
+    struct stat st;
+    if (!lstatPath(folder, &st) || !S_ISDIR(st.st_mode) || inFolderOffDrive(folder))
+        return 0;
+    // Folder by folder, without recursion however deep they go.
+    QStringList pending{folder};
+    while (!pending.isEmpty()) {
+        const QString at = pending.takeLast();
+        const QStringList names =
+            QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        for (const QString &name : names) {
+            const QString path = at + QLatin1Char('/') + name;
+            struct stat est;
+            if (!lstatPath(path, &est))
+                continue;
+            if (S_ISDIR(est.st_mode))
+                pending << path;
+            else if (isWipeLeftover(name) && removeEntryAs(path, est, Wiping::InPlace))
+                ++removed;
         }
-        if (secure && S_ISREG(est.st_mode) && !wipe(entryPath))
-            continue;
-        removeEntry(entryPath);
     }
-    return ::rmdir(encoded(path).constData()) == 0;
+    return removed;
 }
 
 void FileUtils::removeList(const QStringList &paths, bool secure)

@@ -32,11 +32,26 @@ public:
     static bool wipeSoleName(const QString &path);
 
     // A directory goes to removeDir(); anything else (a symbolic link is
-    // deleted itself, never its target) is deleted.
+    // deleted itself, never its target) is deleted. With `secure`, only a
+    // regular file with no other name is overwritten: a file with a second
+    // name (a hard link) is unlinked, its bytes left to that name.
     static bool removeFile(const QString &path, bool secure = false);
     // Removes a directory tree. Symbolic links inside are deleted themselves,
     // never followed. True only when the directory is gone.
     static bool removeDir(const QString &path, bool secure = false);
+    // Wipes plain text the program made, a file or a folder tree, as
+    // removeFile() with `secure` does, but every file is first renamed in its
+    // folder to a name of wipeLeftoverName()'s form: from its first
+    // overwritten byte on it is out of reach of anything that takes files by
+    // their names (a later login's recovery of working copies), and a kill
+    // leaves it to removeWipeLeftovers(). True only when all is gone.
+    static bool wipeAway(const QString &path);
+    // Whether `name` has the form a file takes while wipeAway() wipes it.
+    static bool isWipeLeftover(const QString &name);
+    // Wipes and removes every file of wipeLeftoverName()'s form below
+    // `folder`, at any depth, never through a link: what a killed wipe left.
+    // The number removed.
+    static int removeWipeLeftovers(const QString &folder);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false);
     static void remove(const QStringList &paths, bool secure = false);

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -25,9 +28,12 @@ bool isVimSwap(const QString &copyName, const QString &name)
 }
 
 // vim's look whether it may write in the folder: "4913", then 123 more
-// while that name is taken.
-bool isVimWriteTest(const QString &name)
+// while that name is taken. vim makes it empty and removes it at once: one
+// with content is somebody's file of that name.
+bool isVimWriteTest(const QString &name, qint64 size)
 {
+    if (size != 0)
+        return false;
     bool number = false;
     const qint64 n = name.toLongLong(&number);
     return number && name.size() < 10 && !name.startsWith(QLatin1Char('+')) && n >= 4913 && (n - 4913) % 123 == 0;
@@ -97,11 +103,11 @@ QStringList documentsFor(const QString &name)
 }
 } // namespace
 
-bool CopyCompanions::isCompanion(const QString &copyName, const QString &name)
+bool CopyCompanions::isCompanion(const QString &copyName, const QString &name, qint64 size)
 {
     if (copyName.isEmpty() || name.isEmpty() || name == copyName)
         return false;
-    if (isVimSwap(copyName, name) || isVimWriteTest(name) || isOfficeOwner(copyName, name))
+    if (isVimSwap(copyName, name) || isVimWriteTest(name, size) || isOfficeOwner(copyName, name))
         return true;
     const QString exact[] = {
         copyName + QLatin1Char('~'),                               // vim, emacs and others: backup
@@ -130,13 +136,13 @@ bool CopyCompanions::isOwnTemporary(const QString &name)
     return forms.match(name).hasMatch();
 }
 
-bool CopyCompanions::isCompanionAmong(const QString &name, const QSet<QString> &names)
+bool CopyCompanions::isCompanionAmong(const QString &name, const QSet<QString> &names, qint64 size)
 {
-    if (isVimWriteTest(name))
+    if (isVimWriteTest(name, size))
         return !names.isEmpty();
     const QStringList documents = documentsFor(name);
     for (const QString &document : documents)
-        if (document != name && names.contains(document) && isCompanion(document, name))
+        if (document != name && names.contains(document) && isCompanion(document, name, size))
             return true;
     if (name.startsWith(QStringLiteral("~$")))
         for (const QString &document : names)
@@ -173,7 +179,9 @@ void CopyCompanions::walk(const QString &folder, const QString &copyName,
         for (const auto &entry : qAsConst(entries)) {
             const QString &name = entry.first;
             const bool file = !S_ISDIR(entry.second.st_mode);
-            const bool companion = file && ((top && isCompanion(copyName, name)) || isCompanionAmong(name, names));
+            const qint64 size = S_ISREG(entry.second.st_mode) ? qint64(entry.second.st_size) : -1;
+            const bool companion =
+                file && ((top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size));
             const QString path = top ? name : below + QLatin1Char('/') + name;
             if (!visit(Entry{path, name, entry.second, top, companion}))
                 return;
@@ -198,7 +206,7 @@ QStringList CopyCompanions::savedBeside(const QString &folder, const QString &co
 {
     QStringList saved;
     walk(folder, copyName, [&](const Entry &entry) {
-        if (S_ISREG(entry.status.st_mode) && !entry.companion &&
+        if (S_ISREG(entry.status.st_mode) && !entry.companion && !FileUtils::isWipeLeftover(entry.name) &&
             !(entry.top && (entry.name == copyName || isOwnTemporary(entry.name))))
             saved << entry.below;
         return true;
@@ -207,24 +215,59 @@ QStringList CopyCompanions::savedBeside(const QString &folder, const QString &co
     return saved;
 }
 
-void CopyCompanions::removeAllBut(const QString &folder, const QStringList &kept)
+void CopyCompanions::removeAllBut(const QString &folder, const QString &copyName, const QStringList &kept)
 {
     QSet<QString> leading;
     for (const QString &path : kept)
         for (int at = path.indexOf(QLatin1Char('/')); at > 0; at = path.indexOf(QLatin1Char('/'), at + 1))
             leading.insert(path.left(at));
     const QSet<QString> files(kept.cbegin(), kept.cend());
-    std::function<void(const QString &)> clear = [&](const QString &below) {
-        eachEntry(below.isEmpty() ? folder : folder + QLatin1Char('/') + below,
-                  [&](const QString &name, const struct stat &st) {
-                      const QString path = below.isEmpty() ? name : below + QLatin1Char('/') + name;
-                      if (S_ISREG(st.st_mode) && files.contains(path))
-                          return;
-                      if (S_ISDIR(st.st_mode) && leading.contains(path))
-                          clear(path);
-                      else
-                          FileUtils::remove(folder + QLatin1Char('/') + path, true);
-                  });
-    };
-    clear(QString());
+    // Folder by folder, the deepest last; each folder's entries as one look
+    // gives them, judged by that look (a file renamed over a companion's
+    // name since savedBeside() looked is the user's).
+    QStringList pending{QString()};
+    QStringList emptied;
+    while (!pending.isEmpty()) {
+        const QString below = pending.takeLast();
+        const bool top = below.isEmpty();
+        const QString at = top ? folder : folder + QLatin1Char('/') + below;
+        QList<QPair<QString, struct stat>> entries;
+        eachEntry(at, [&](const QString &name, const struct stat &st) { entries.append(qMakePair(name, st)); });
+        QSet<QString> names;
+        for (const auto &entry : qAsConst(entries))
+            names.insert(entry.first);
+        if (top && !copyName.isEmpty())
+            names.insert(copyName);
+        for (const auto &entry : qAsConst(entries)) {
+            const QString &name = entry.first;
+            const struct stat &st = entry.second;
+            const QString path = top ? name : below + QLatin1Char('/') + name;
+            if (S_ISDIR(st.st_mode)) {
+                // The program's own folder holds nothing of the user's.
+                if (top && isOwnFolder(name) && !leading.contains(path)) {
+                    FileUtils::wipeAway(folder + QLatin1Char('/') + path);
+                } else {
+                    pending << path;
+                    if (!leading.contains(path))
+                        emptied << path;
+                }
+                continue;
+            }
+            if (S_ISREG(st.st_mode)) {
+                if (files.contains(path))
+                    continue;
+                const qint64 size = qint64(st.st_size);
+                const bool companion =
+                    (top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size);
+                const bool own = FileUtils::isWipeLeftover(name) || (top && (name == copyName || isOwnTemporary(name)));
+                if (!companion && !own)
+                    continue;
+            }
+            FileUtils::wipeAway(folder + QLatin1Char('/') + path);
+        }
+    }
+    // The folders made there that held nothing the user keeps, the deepest first.
+    std::sort(emptied.begin(), emptied.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &path : qAsConst(emptied))
+        ::rmdir(QFile::encodeName(folder + QLatin1Char('/') + path).constData());
 }

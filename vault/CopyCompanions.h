@@ -16,15 +16,18 @@
 // images an export made), and is the user's to keep.
 namespace CopyCompanions
 {
-// Whether `name`, a file name in the copy's folder, is one an application
-// keeps beside the document named `copyName` while it is open or after a
-// save: vim's ".name.swp" and its kin, "name~", "#name#", ".#name",
-// ".~lock.name#", ".name.kate-swp" and the like.
-bool isCompanion(const QString &copyName, const QString &name);
+// Whether `name`, a regular file of `size` bytes in the copy's folder, is
+// one an application keeps beside the document named `copyName` while it is
+// open or after a save: vim's ".name.swp" and its kin, "name~", "#name#",
+// ".#name", ".~lock.name#", ".name.kate-swp" and the like. vim's look whether
+// it may write there ("4913", "5036", ...) is one only while it is empty, as
+// vim makes it and removes it at once: with content, a file of that name is
+// the user's (an export of numbered records).
+bool isCompanion(const QString &copyName, const QString &name, qint64 size);
 
-// Whether `name` is a companion of any document in its folder, whose names
-// are `names`.
-bool isCompanionAmong(const QString &name, const QSet<QString> &names);
+// Whether `name`, a regular file of `size` bytes, is a companion of any
+// document in its folder, whose names are `names`.
+bool isCompanionAmong(const QString &name, const QSet<QString> &names, qint64 size);
 
 // Whether `name` has the form of a file this program makes beside a copy
 // for a moment (a copy being deciphered, a drive writer's new file).
@@ -59,7 +62,10 @@ QStringList lookedAt(const QString &folder, const QString &copyName);
 // temporary of the program's; nothing reached through a link. Sorted.
 QStringList savedBeside(const QString &folder, const QString &copyName);
 
-// Removes everything below `folder` but the files at the paths `kept` below
+// Wipes everything below `folder` but the files at the paths `kept` below
 // it and the folders that lead to them; links are removed, never followed.
-void removeAllBut(const QString &folder, const QStringList &kept);
+// Each file is judged again as it is then: one the user saved meanwhile
+// (savedBeside() would name it now) stays too. Every file leaves its name
+// before its first byte is overwritten (FileUtils::wipeAway).
+void removeAllBut(const QString &folder, const QString &copyName, const QStringList &kept);
 } // namespace CopyCompanions

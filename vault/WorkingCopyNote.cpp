@@ -125,8 +125,10 @@ constexpr int FolderLookEntries = 4096;
 
 bool FolderState::holdsBeside(const QString &copyName) const
 {
+    // A file a wipe renamed aside is no save in progress either.
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        if (it.key() != copyName && !CopyCompanions::isCompanion(copyName, it.key()))
+        if (it.key() != copyName && !FileUtils::isWipeLeftover(QFileInfo(it.key()).fileName()) &&
+            !CopyCompanions::isCompanion(copyName, it.key(), S_ISREG(it->mode) ? it->size : qint64(-1)))
             return true;
     return false;
 }
@@ -408,6 +410,11 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
         folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
+        // A file a killed wipe had renamed aside: no recovery takes it.
+        if (FileUtils::isWipeLeftover(name)) {
+            FileUtils::wipeAway(entry.absoluteFilePath());
+            continue;
+        }
         if (!isCopyFolderName(name)) {
             // A note whose folder is gone holds no plain text and tells nothing.
             const QString folderName = name.endsWith(QLatin1String(Suffix)) ? copyFolderOf(name) : QString();
@@ -420,11 +427,15 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
             continue;
         WorkingCopyNote note;
         const QString notePath = pathFor(entry.absoluteFilePath());
-        if (note.read(notePath) && note.copyComplete())
+        if (note.read(notePath) && note.copyComplete()) {
+            // A kill inside a wipe there left the file under its wiping
+            // name: the rest of its bytes go now, before any login looks.
+            FileUtils::removeWipeLeftovers(entry.absoluteFilePath());
             continue;
+        }
         // Plain text nothing can tell the item of, or a copy a killed run
         // left half-made: it goes before anything else.
-        FileUtils::remove(entry.absoluteFilePath(), true);
+        FileUtils::wipeAway(entry.absoluteFilePath());
         if (!QFileInfo(entry.absoluteFilePath()).exists() && QFileInfo(notePath).isFile() &&
             !QFileInfo(notePath).isSymLink())
             FileUtils::remove(notePath, false);

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // What lies beside a working copy: an application's own files, the program's
 // temporaries, or what the user saved there.
@@ -21,43 +22,50 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("companion");
+        QTest::addColumn<qint64>("size"); // 4 where the row gives none
         const QString doc = QStringLiteral("report.txt");
-        QTest::newRow("vim swap") << doc << ".report.txt.swp" << true;
-        QTest::newRow("vim second swap") << doc << ".report.txt.swo" << true;
-        QTest::newRow("vim swap after .swa") << doc << ".report.txt.svz" << true;
-        QTest::newRow("vim swap, last") << doc << ".report.txt.sww" << true;
-        QTest::newRow("vim write test") << doc << "4913" << true;
-        QTest::newRow("vim write test, next") << doc << "5036" << true;
-        QTest::newRow("backup") << doc << "report.txt~" << true;
-        QTest::newRow("emacs auto-save") << doc << "#report.txt#" << true;
-        QTest::newRow("emacs lock") << doc << ".#report.txt" << true;
-        QTest::newRow("emacs numbered backup") << doc << "report.txt.~12~" << true;
-        QTest::newRow("office lock") << doc << ".~lock.report.txt#" << true;
+        QTest::newRow("vim swap") << doc << ".report.txt.swp" << true << qint64(4);
+        QTest::newRow("vim second swap") << doc << ".report.txt.swo" << true << qint64(4);
+        QTest::newRow("vim swap after .swa") << doc << ".report.txt.svz" << true << qint64(4);
+        QTest::newRow("vim swap, last") << doc << ".report.txt.sww" << true << qint64(4);
+        // vim makes its write test empty and removes it at once: a file of
+        // that name with content is the user's.
+        QTest::newRow("vim write test") << doc << "4913" << true << qint64(0);
+        QTest::newRow("vim write test, next") << doc << "5036" << true << qint64(0);
+        QTest::newRow("numbered record") << doc << "4913" << false << qint64(12);
+        QTest::newRow("numbered record, next") << doc << "5036" << false << qint64(1);
+        QTest::newRow("vim swap with content") << doc << ".report.txt.swp" << true << qint64(12288);
+        QTest::newRow("backup") << doc << "report.txt~" << true << qint64(4);
+        QTest::newRow("emacs auto-save") << doc << "#report.txt#" << true << qint64(4);
+        QTest::newRow("emacs lock") << doc << ".#report.txt" << true << qint64(4);
+        QTest::newRow("emacs numbered backup") << doc << "report.txt.~12~" << true << qint64(4);
+        QTest::newRow("office lock") << doc << ".~lock.report.txt#" << true << qint64(4);
         QTest::newRow("office owner") << "report.docx"
-                                      << "~$port.docx" << true;
+                                      << "~$port.docx" << true << qint64(4);
         QTest::newRow("office owner, short") << "a.doc"
-                                             << "~$a.doc" << true;
-        QTest::newRow("kate swap") << doc << ".report.txt.kate-swp" << true;
-        QTest::newRow("the copy itself") << doc << doc << false;
-        QTest::newRow("another case") << doc << "Report.txt" << false;
-        QTest::newRow("a save as") << doc << "report v2.txt" << false;
-        QTest::newRow("another document's swap") << doc << ".other.txt.swp" << false;
-        QTest::newRow("swap of a longer name") << doc << ".report.txt.bak.swp" << false;
-        QTest::newRow("not a swap letter") << doc << ".report.txt.sxp" << false;
-        QTest::newRow("a number") << doc << "4914" << false;
-        QTest::newRow("a signed number") << doc << "+4913" << false;
-        QTest::newRow("an editor's new file") << doc << ".goutputstream-AB12CD" << false;
-        QTest::newRow("tilde of another") << doc << "other.txt~" << false;
-        QTest::newRow("numbered, not a number") << doc << "report.txt.~x~" << false;
+                                             << "~$a.doc" << true << qint64(4);
+        QTest::newRow("kate swap") << doc << ".report.txt.kate-swp" << true << qint64(4);
+        QTest::newRow("the copy itself") << doc << doc << false << qint64(4);
+        QTest::newRow("another case") << doc << "Report.txt" << false << qint64(4);
+        QTest::newRow("a save as") << doc << "report v2.txt" << false << qint64(4);
+        QTest::newRow("another document's swap") << doc << ".other.txt.swp" << false << qint64(4);
+        QTest::newRow("swap of a longer name") << doc << ".report.txt.bak.swp" << false << qint64(4);
+        QTest::newRow("not a swap letter") << doc << ".report.txt.sxp" << false << qint64(4);
+        QTest::newRow("a number") << doc << "4914" << false << qint64(0);
+        QTest::newRow("a signed number") << doc << "+4913" << false << qint64(0);
+        QTest::newRow("an editor's new file") << doc << ".goutputstream-AB12CD" << false << qint64(4);
+        QTest::newRow("tilde of another") << doc << "other.txt~" << false << qint64(4);
+        QTest::newRow("numbered, not a number") << doc << "report.txt.~x~" << false << qint64(4);
         QTest::newRow("no copy name") << ""
-                                      << ".swp" << false;
+                                      << ".swp" << false << qint64(4);
     }
     void companion()
     {
         QFETCH(QString, copy);
         QFETCH(QString, name);
         QFETCH(bool, companion);
-        QCOMPARE(CopyCompanions::isCompanion(copy, name), companion);
+        QFETCH(qint64, size);
+        QCOMPARE(CopyCompanions::isCompanion(copy, name, size), companion);
     }
 
     // A companion belongs to its own document, whichever document of the
@@ -67,30 +75,34 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("companion");
+        QTest::addColumn<qint64>("size"); // 4 where the row gives none
         const QStringList folder{"report.txt", "notes.txt", "notes.odt", "Letter.docx"};
-        QTest::newRow("vim swap of a second document") << folder << ".notes.txt.swp" << true;
-        QTest::newRow("office lock of a second document") << folder << ".~lock.notes.odt#" << true;
-        QTest::newRow("office owner of a second document") << folder << "~$tter.docx" << true;
-        QTest::newRow("emacs numbered backup") << folder << "notes.txt.~2~" << true;
-        QTest::newRow("hidden backup") << folder << ".notes.txt~" << true;
-        QTest::newRow("emacs auto-save") << folder << "#notes.odt#" << true;
-        QTest::newRow("kate swap") << folder << ".notes.odt.kate-swp" << true;
-        QTest::newRow("vim write test") << folder << "4913" << true;
-        QTest::newRow("swap of no document there") << folder << ".gone.txt.swp" << false;
-        QTest::newRow("lock of no document there") << folder << ".~lock.gone.odt#" << false;
-        QTest::newRow("another case of a document") << folder << "NOTES.TXT" << false;
-        QTest::newRow("a document itself") << folder << "notes.txt" << false;
-        QTest::newRow("tilde alone") << folder << "~" << false;
-        QTest::newRow("hashes alone") << folder << "##" << false;
+        QTest::newRow("vim swap of a second document") << folder << ".notes.txt.swp" << true << qint64(4);
+        QTest::newRow("office lock of a second document") << folder << ".~lock.notes.odt#" << true << qint64(4);
+        QTest::newRow("office owner of a second document") << folder << "~$tter.docx" << true << qint64(4);
+        QTest::newRow("emacs numbered backup") << folder << "notes.txt.~2~" << true << qint64(4);
+        QTest::newRow("hidden backup") << folder << ".notes.txt~" << true << qint64(4);
+        QTest::newRow("emacs auto-save") << folder << "#notes.odt#" << true << qint64(4);
+        QTest::newRow("kate swap") << folder << ".notes.odt.kate-swp" << true << qint64(4);
+        QTest::newRow("vim write test") << folder << "4913" << true << qint64(0);
+        QTest::newRow("numbered record") << folder << "4913" << false << qint64(3);
+        QTest::newRow("numbered record, later") << folder << "5159" << false << qint64(3);
+        QTest::newRow("swap of no document there") << folder << ".gone.txt.swp" << false << qint64(4);
+        QTest::newRow("lock of no document there") << folder << ".~lock.gone.odt#" << false << qint64(4);
+        QTest::newRow("another case of a document") << folder << "NOTES.TXT" << false << qint64(4);
+        QTest::newRow("a document itself") << folder << "notes.txt" << false << qint64(4);
+        QTest::newRow("tilde alone") << folder << "~" << false << qint64(4);
+        QTest::newRow("hashes alone") << folder << "##" << false << qint64(4);
     }
     void companionAmong()
     {
         QFETCH(QStringList, names);
         QFETCH(QString, name);
         QFETCH(bool, companion);
+        QFETCH(qint64, size);
         QSet<QString> all(names.cbegin(), names.cend());
         all.insert(name);
-        QCOMPARE(CopyCompanions::isCompanionAmong(name, all), companion);
+        QCOMPARE(CopyCompanions::isCompanionAmong(name, all, size), companion);
     }
 
     void ownTemporary_data()
@@ -129,6 +141,14 @@ private slots:
         writeFixture(at(".report.txt.swp"), "swap");
         writeFixture(at(".~lock.report.txt#"), "lock");
         writeFixture(at("report.txt~"), "backup");
+        // A companion with a second name outside: unlinked, that name keeps it.
+        QVERIFY(::link(QFile::encodeName(at("report.txt~")).constData(),
+                       QFile::encodeName(outside.filePath("backup")).constData()) == 0);
+        // vim's write test is empty; files of such names with content are
+        // numbered records the user saved.
+        writeFixture(at("5036"), QByteArray());
+        writeFixture(at("4913"), "record 4913");
+
         writeFixture(at("Report.TXT"), "another case");
         writeFixture(at("report v2.txt"), "saved as");
         writeFixture(at(".report v2.txt.swp"), "the second document's swap");
@@ -138,6 +158,9 @@ private slots:
         const QString deep = QStringLiteral("inner/1/2/3/4/5/6/7/8/9");
         QVERIFY(QDir().mkpath(at(deep)));
         writeFixture(at("inner/deep.txt"), "in a folder");
+        writeFixture(at("inner/5036"), "record 5036");
+        // A file a killed wipe left under its wiping name is not the user's.
+        writeFixture(at("inner/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.wiping"), "half wiped");
         writeFixture(at("inner/.deep.txt.swp"), "its swap");
         writeFixture(at("inner/.~lock.gone.odt#"), "a lock without its document");
         writeFixture(at(deep + "/bottom.txt"), "ten levels down");
@@ -147,13 +170,15 @@ private slots:
         QVERIFY(QDir().mkpath(at(".0b7f2c8e1d3a4c5b9e6f7a8b9c0d1e2f")));
         writeFixture(at(".0b7f2c8e1d3a4c5b9e6f7a8b9c0d1e2f/report v2.txt"), "a second name");
 
-        const QStringList saved{"Report.TXT", "inner/.~lock.gone.odt#", "inner/1/2/3/4/5/6/7/8/9/bottom.txt",
-                                "inner/deep.txt", "report v2.txt"};
+        const QStringList saved{
+            "4913",       "Report.TXT",     "inner/.~lock.gone.odt#", "inner/1/2/3/4/5/6/7/8/9/bottom.txt",
+            "inner/5036", "inner/deep.txt", "report v2.txt"};
         QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), saved);
         QStringList looked = CopyCompanions::lookedAt(folder, "report.txt");
         QCOMPARE(looked.first(), at("report.txt"));
         looked.sort();
-        QStringList expected{at("report.txt"), at(".{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.tmp")};
+        QStringList expected{at("report.txt"), at(".{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.tmp"),
+                             at("inner/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.wiping")};
         for (const QString &path : saved)
             expected << at(path);
         expected.sort();
@@ -163,7 +188,7 @@ private slots:
         QCOMPARE(CopyCompanions::lookedAt(base.filePath("gone"), "report.txt"),
                  QStringList{base.filePath("gone") + "/report.txt"});
 
-        CopyCompanions::removeAllBut(folder, saved);
+        CopyCompanions::removeAllBut(folder, "report.txt", saved);
         QStringList left;
         CopyCompanions::walk(folder, QString(), [&](const CopyCompanions::Entry &entry) {
             if (!S_ISDIR(entry.status.st_mode))
@@ -174,6 +199,36 @@ private slots:
         QCOMPARE(left, saved);
         QCOMPARE(readAll(at(deep + "/bottom.txt")), QByteArray("ten levels down"));
         QCOMPARE(readAll(outside.filePath("elsewhere.txt")), QByteArray("not in the folder"));
+        QCOMPARE(readAll(outside.filePath("backup")), QByteArray("backup"));
+        QCOMPARE(readAll(at("4913")), QByteArray("record 4913"));
+    }
+
+    // While the lock wipes a copy's folder, a file with content is renamed
+    // over vim's empty write test (an export saving its numbered records):
+    // the wipe judges it as it finds it, and keeps it for the next login.
+    void renamedOverCompanion()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath("copy");
+        const auto at = [&](const QString &name) { return folder + QLatin1Char('/') + name; };
+        QVERIFY(QDir().mkpath(at("export")));
+        writeFixture(at("report.txt"), "the copy");
+        writeFixture(at("4913"), QByteArray());
+        writeFixture(at("export/4913"), QByteArray());
+        writeFixture(at("export/4912"), "record 4912");
+        const QStringList saved = CopyCompanions::savedBeside(folder, "report.txt");
+        QCOMPARE(saved, QStringList{"export/4912"});
+        writeFixture(at("new"), "record 4913");
+        QVERIFY(::rename(QFile::encodeName(at("new")).constData(), QFile::encodeName(at("export/4913")).constData()) ==
+                0);
+
+        CopyCompanions::removeAllBut(folder, "report.txt", saved);
+
+        QCOMPARE(readAll(at("export/4912")), QByteArray("record 4912"));
+        QCOMPARE(readAll(at("export/4913")), QByteArray("record 4913"));
+        QVERIFY(!QFileInfo::exists(at("report.txt")));
+        QVERIFY(!QFileInfo::exists(at("4913")));
+        QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), (QStringList{"export/4912", "export/4913"}));
     }
 };
 

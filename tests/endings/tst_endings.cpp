@@ -1,14 +1,20 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "DisplayRelease.h"
+#include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "HungShare.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
+#include "PreparedDrive.h"
 #include "QuitSignals.h"
+#include "SimulatedDrives.h"
 #include "SingleInstance.h"
+#include "StartUpEnvironment.h"
+#include "WorkingCopyNote.h"
 #include "ZORFile.h"
+#include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
 #include "ZORView.h"
@@ -20,6 +26,8 @@
 #include <QDirIterator>
 #include <QDrag>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QScopeGuard>
@@ -36,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -401,6 +410,214 @@ bool waitForLine(QProcess &child, QByteArray &output, const QByteArray &line)
             return false;
     }
 }
+
+// The drive of the killed wipes of an edited copy, and its document.
+const QString EditSerial = QStringLiteral("EDITWIPE01");
+const QString EditName = QStringLiteral("big.bin");
+constexpr int EditMiB = 2;
+QByteArray editBefore()
+{
+    return randomBytes(EditMiB << 20, 41);
+}
+QByteArray editAfter()
+{
+    return randomBytes(EditMiB << 20, 42);
+}
+
+// The window of a later run on the drive prepared by the parent, its private
+// folder below `home`, started and logged in; null when a step failed.
+std::unique_ptr<MainWindow> loggedInOn(const QString &home)
+{
+    qputenv("HOME", QFile::encodeName(home));
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + EditSerial;
+    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+    auto w = std::make_unique<MainWindow>();
+    if (!PreparedDrive::appendVaultList(mount, EditSerial))
+        return nullptr;
+    MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    if (!field)
+        return nullptr;
+    field->setText(PreparedDrive::Options().password);
+    QTest::keyClick(field, Qt::Key_Return);
+    ZORVault *vault = LoginSession::vault(Vault);
+    if (w->isScreenLocked() || !vault)
+        return nullptr;
+    if (!vault->isLoaded())
+        vault->load();
+    w->show();
+    return w;
+}
+
+ZORItemContainer *documents()
+{
+    return dynamic_cast<ZORItemContainer *>(
+        ZORFileSystem::getInstance()->findItemByPath(Vault + QStringLiteral("/Documents")));
+}
+
+QByteArray plainOfItem(const ZORFile *file)
+{
+    QTemporaryDir out;
+    try {
+        file->decrypt(out.filePath(QStringLiteral("plain")),
+                      ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
+    } catch (...) {
+        return QByteArray();
+    }
+    return readAll(out.filePath(QStringLiteral("plain")));
+}
+
+// A double click on the row of `name` in the vault pane's details view.
+bool openRow(MainWindow *w, ZORItemContainer *container, const QString &name)
+{
+    w->showFileSystemView();
+    w->updateView(container);
+    w->form()->zorViewStackedWidget->setCurrentIndex(0);
+    QAbstractItemView *view = w->form()->treeView;
+    QAbstractItemModel *model = view->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString() != name)
+            continue;
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    }
+    return false;
+}
+
+// Whether this process holds a file below `folder` open (a wipe writing it).
+bool writingBelow(const QString &folder)
+{
+    const QString prefix = folder + QLatin1Char('/');
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix))
+            return true;
+    return false;
+}
+
+// Kills the process with SIGKILL at the `at`-th piece a wipe writes into a
+// file below `folder`.
+void killAtWipePiece(const QString &folder, int at)
+{
+    auto pieces = std::make_shared<int>(0);
+    FileUtils::setWipePieceStep([folder, at, pieces] {
+        if (!writingBelow(folder) || ++*pieces < at)
+            return;
+        say("killed at piece: " + QByteArray::number(*pieces));
+        ::kill(::getpid(), SIGKILL);
+    });
+}
+
+// The children of editedCopyWipeKilled, on the drive the parent prepared and
+// the private folder below `home`:
+// "open": opens the document and saves an edit into its copy; `how` says
+//   what follows: "exit" or "lock" once the edit is in its item (File > Exit,
+//   the window then going as at the program's end, or File > Lock), each
+//   killed at the `at`-th piece of the copy's wipe; "leave": killed at once,
+//   the edit left in the copy;
+// "login": the login, whose recovery takes the edit left in, killed at the
+//   `at`-th piece of the copy's wipe.
+int runEditedCopyWipe(const QString &step, const QString &how, const QString &home, int at)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    if (step == QLatin1String("login")) {
+        QString copyFolder;
+        for (const QString &name :
+             QDir(home + QStringLiteral("/.qttest/cache/tarnwell")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (WorkingCopyNote::isCopyFolderName(name))
+                copyFolder = home + QStringLiteral("/.qttest/cache/tarnwell/") + name;
+        if (copyFolder.isEmpty())
+            return 80;
+        killAtWipePiece(copyFolder, at);
+        loggedInOn(home);
+        return 81;
+    }
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORItemContainer *docs = documents();
+    if (!w || !docs)
+        return 90;
+    QTemporaryDir scratch;
+    const QString source = writeFixture(scratch.filePath(EditName), editBefore());
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
+    w->onFileSystemChanged(LoginSession::vault(Vault));
+    if (!openRow(w.get(), docs, EditName))
+        return 91;
+    const QString copy = MainWindow::tempPath + QLatin1Char('/') +
+                         QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QLatin1Char('/') + EditName;
+    say("private: " + AppPaths::privateFolder().toUtf8());
+    if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
+        return 92;
+    if (how == QLatin1String("leave"))
+        ::kill(::getpid(), SIGKILL);
+    // The application's save goes back by itself.
+    QElapsedTimer timer;
+    timer.start();
+    while (plainOfItem(file) != editAfter()) {
+        if (timer.elapsed() > BoundMs)
+            return 93;
+        QTest::qWait(200);
+    }
+    say("written back");
+    killAtWipePiece(QFileInfo(copy).path(), at);
+    if (how == QLatin1String("lock")) {
+        MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionLock);
+    } else {
+        MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionExit);
+        w.reset();
+    }
+    say("not killed");
+    return 94;
+}
+
+// The next start and login after the kill: what the item holds, the items
+// beside it, the boxes shown, and every file left below the private folder
+// but the program's own lock.
+int runEditedCopyCheck(const QString &home)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    // Boxes are told and answered: none may hold the run.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                say("box: " + box->text().toUtf8().replace('\n', ' '));
+                box->done(0);
+            }
+    });
+    boxes.start(50);
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORItemContainer *docs = documents();
+    if (!w || !docs)
+        return 90;
+    QTest::qWait(1000);
+    QStringList items;
+    for (int i = 0; i < docs->getItemCount(); ++i)
+        items << docs->getItemAt(i)->GetDisplayName();
+    items.sort();
+    say("items: " + items.join(QLatin1Char('|')).toUtf8());
+    auto *file = dynamic_cast<ZORFile *>(docs->getItem(EditName));
+    const QByteArray content = file ? plainOfItem(file) : QByteArray();
+    say("content: " + QByteArray(content == editAfter() ? "edit" : content == editBefore() ? "before" : "other"));
+    const QString privateFolder = AppPaths::privateFolder();
+    const QString lock = QFileInfo(SingleInstance::lockPath()).fileName();
+    QDirIterator it(privateFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QStringList left;
+    while (it.hasNext()) {
+        const QString path = QDir(privateFolder).relativeFilePath(it.next());
+        if (path != lock)
+            left << path;
+    }
+    say("left: " + left.join(QLatin1Char('|')).toUtf8());
+    w.reset();
+    AppExit::endProcess(0);
+}
 } // namespace
 
 class TstEndings : public QObject
@@ -480,6 +697,76 @@ private slots:
         for (const QString &copy : copies)
             QVERIFY2(!QFileInfo::exists(QFileInfo(copy).absolutePath()), qPrintable(copy));
         QCOMPARE(plainBytesLeft(privateFolder, plains), 0);
+    }
+
+    // An edited document's copy is wiped after its edit went into the item:
+    // at File > Exit, at File > Lock, and after the next login took in an
+    // edit a killed run left. A kill at any piece of that wipe leaves the
+    // item holding the edit whole at the next start and login, nothing
+    // taken in beside it, and nothing plain in the private folder.
+    void editedCopyWipeKilled_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("at");
+        const int pieces = (EditMiB << 20) / Piece;
+        QTest::newRow("exit, first piece") << "exit" << 1;
+        QTest::newRow("exit, middle") << "exit" << pieces / 2;
+        QTest::newRow("lock, first piece") << "lock" << 1;
+        QTest::newRow("lock, middle") << "lock" << pieces / 2;
+        QTest::newRow("lock, last piece") << "lock" << pieces;
+        QTest::newRow("login's take-in, first piece") << "leave" << 1;
+        QTest::newRow("login's take-in, middle") << "leave" << pieces / 2;
+        QTest::newRow("login's take-in, last piece") << "leave" << pieces;
+    }
+    void editedCopyWipeKilled()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, at);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const auto run = [&](const QStringList &arguments, QByteArray *output) {
+            QProcess child;
+            child.setProcessEnvironment(childEnv);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), arguments);
+            const bool finished = child.waitForFinished(4 * BoundMs);
+            *output = child.readAllStandardOutput();
+            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+            return finished ? child.exitStatus() : QProcess::CrashExit;
+        };
+        QByteArray output;
+        QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), how, env.home(), QString::number(at)},
+                     &output),
+                 QProcess::CrashExit);
+        if (how == QLatin1String("leave")) {
+            QVERIFY(!output.contains("written back"));
+            QCOMPARE(
+                run({QStringLiteral("--edited-copy"), QStringLiteral("login"), how, env.home(), QString::number(at)},
+                    &output),
+                QProcess::CrashExit);
+        } else {
+            QVERIFY(output.contains("\nwritten back\n"));
+        }
+        QCOMPARE(said(output, "killed at piece"), QStringList{QString::number(at)});
+        // The kill left the copy under its wiping name, out of the login's
+        // reach, for the next start to wipe.
+        QStringList wiping;
+        QDirIterator left(env.home() + QStringLiteral("/.qttest/cache/tarnwell"), QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        while (left.hasNext())
+            if (FileUtils::isWipeLeftover(QFileInfo(left.next()).fileName()))
+                wiping << left.filePath();
+        QCOMPARE(wiping.size(), 1);
+
+        QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), QProcess::NormalExit);
+        QCOMPARE(said(output, "content"), QStringList{"edit"});
+        QCOMPARE(said(output, "items"), QStringList{EditName});
+        QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "left"), QStringList{QString()});
     }
 
     // A wipe stuck on a share that stopped answering holds the ending only
@@ -672,6 +959,11 @@ int main(int argc, char *argv[])
         return runDisplayEnding(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     if (argc > 1 && std::strcmp(argv[1], "--clipboard-question") == 0)
         return runClipboardQuestion();
+    if (argc > 5 && std::strcmp(argv[1], "--edited-copy") == 0)
+        return runEditedCopyWipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
+    if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)
+        return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]));
     TstEndings test;
     return QTest::qExec(&test, argc, argv);
 }

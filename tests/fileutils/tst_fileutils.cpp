@@ -8,13 +8,16 @@
 
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +64,20 @@ bool isWiped(const QString &path, int length)
     return data.size() == length && !data.contains(kOld);
 }
 
+// Overwritten whole, seen through a descriptor opened before the removal:
+// same length as before, no old byte left.
+bool isWiped(int fd, int length)
+{
+    QByteArray data(length + 1, '\0');
+    const ssize_t n = ::pread(fd, data.data(), size_t(data.size()), 0);
+    return n == length && !data.left(length).contains(kOld);
+}
+
+int openRead(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
 QStringList listing(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -88,6 +105,7 @@ private slots:
         QTest::newRow("missing") << "missing" << false << false;
         QTest::newRow("plain file") << "file" << false << true;
         QTest::newRow("file, secure") << "file" << true << true;
+        QTest::newRow("file with a second name, secure") << "second name" << true << true;
         QTest::newRow("empty file, secure") << "empty" << true << true;
         QTest::newRow("tree with hidden files") << "tree" << false << true;
         QTest::newRow("tree holding a link to a file") << "tree+link" << true << true;
@@ -109,13 +127,23 @@ private slots:
         const QString keep = tmp.filePath(QStringLiteral("keep"));
         const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
 
+        // What the removal did to the bytes is read through a descriptor
+        // opened before it: a second name would be spared its overwrite.
+        int held = -1;
+        const auto closeHeld = qScopeGuard([&held] {
+            if (held >= 0)
+                ::close(held);
+        });
         if (fixture == "file") {
+            QVERIFY(makeFile(target, QByteArray(10000, kOld)));
+            held = openRead(target);
+        } else if (fixture == "second name") {
             QVERIFY(makeFile(target, QByteArray(10000, kOld)));
             QVERIFY(hardLink(target, keep));
         } else if (fixture == "empty") {
             QVERIFY(makeFile(target, QByteArray()));
             QCOMPARE(FileUtils::setModificationTime(target, old), 0);
-            QVERIFY(hardLink(target, keep));
+            held = openRead(target);
         } else if (fixture == "tree") {
             QVERIFY(makeFile(target + "/.hidden", "h"));
             QVERIFY(makeFile(target + "/.sub/.deeper/file", "f"));
@@ -152,11 +180,18 @@ private slots:
         } else {
             QVERIFY(!exists(target));
         }
-        if (fixture == "file")
-            QVERIFY(secure ? isWiped(keep, 10000) : readFile(keep) == QByteArray(10000, kOld));
+        if (fixture == "file") {
+            QVERIFY(held >= 0);
+            QVERIFY(secure ? isWiped(held, 10000) : !isWiped(held, 10000));
+        }
+        // The bytes of another name are never overwritten.
+        if (fixture == "second name")
+            QCOMPARE(readFile(keep), QByteArray(10000, kOld));
         if (fixture == "empty") {
-            QCOMPARE(FileUtils::size(keep), 0);
-            QCOMPARE(FileUtils::modified(keep), old);
+            struct stat st;
+            QCOMPARE(::fstat(held, &st), 0);
+            QCOMPARE(qint64(st.st_size), qint64(0));
+            QCOMPARE(qint64(st.st_mtim.tv_sec), old.toSecsSinceEpoch());
         }
         if (fixture == "link" || fixture == "tree+link" || fixture == "tree+nested")
             QCOMPARE(readFile(outside), QByteArray(5, kOld));
@@ -177,15 +212,24 @@ private slots:
         QTemporaryDir tmp;
         const QString root = tmp.filePath(QStringLiteral("tree"));
         const QMap<QString, int> files{{"a", 5000}, {".hidden", 10}, {"sub/b", 200000}, {"sub/deep/c", 1}};
+        QMap<int, int> held;
+        const auto closeHeld = qScopeGuard([&held] {
+            for (int fd : qAsConst(held))
+                ::close(fd);
+        });
         for (auto it = files.begin(); it != files.end(); ++it) {
             QVERIFY(makeFile(root + "/" + it.key(), QByteArray(it.value(), kOld)));
-            QVERIFY(hardLink(root + "/" + it.key(), tmp.filePath(QString::number(it.value()))));
+            held.insert(it.value(), openRead(root + "/" + it.key()));
         }
+        // A file with a second name outside the tree keeps its bytes there.
+        QVERIFY(makeFile(root + "/sub/linked", QByteArray(300, kOld)));
+        QVERIFY(hardLink(root + "/sub/linked", tmp.filePath("outside")));
 
         QVERIFY(viaRemoveDir ? FileUtils::removeDir(root, true) : FileUtils::remove(root, true));
         QVERIFY(!exists(root));
         for (int length : files)
-            QVERIFY2(isWiped(tmp.filePath(QString::number(length)), length), qPrintable(QString::number(length)));
+            QVERIFY2(isWiped(held.value(length), length), qPrintable(QString::number(length)));
+        QCOMPARE(readFile(tmp.filePath("outside")), QByteArray(300, kOld));
     }
 
     void wipe_data()
@@ -223,6 +267,115 @@ private slots:
             QVERIFY(isWiped(path, 70000));
         if (fixture == "link")
             QCOMPARE(readFile(outside), QByteArray(7, kOld));
+    }
+
+    // Plain text the program wipes leaves its name before its first byte is
+    // overwritten: at every piece of the wipe the file is found only under a
+    // wiping name, which the start's clean-up wipes and removes after a kill.
+    // A file with a second name is unlinked, its bytes left to that name; a
+    // link or a FIFO is removed itself.
+    void wipeAway_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("file") << "file";
+        QTest::newRow("tree") << "tree";
+        QTest::newRow("second name") << "second name";
+        QTest::newRow("three names") << "three names";
+        QTest::newRow("link") << "link";
+        QTest::newRow("fifo") << "fifo";
+    }
+    void wipeAway()
+    {
+        QFETCH(QString, fixture);
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("copy");
+        const QString path = folder + "/doc.txt";
+        const QString outside = tmp.filePath("outside.txt");
+        const QString third = tmp.filePath("third.txt");
+        const int size = 200000;
+        if (fixture == "fifo") {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (fixture == "link") {
+            QVERIFY(makeFile(outside, QByteArray(7, kOld)));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(outside, path));
+        } else {
+            QVERIFY(makeFile(path, QByteArray(size, kOld)));
+        }
+        if (fixture == "second name" || fixture == "three names")
+            QVERIFY(hardLink(path, outside));
+        if (fixture == "three names")
+            QVERIFY(hardLink(path, third));
+        if (fixture == "tree")
+            QVERIFY(makeFile(folder + "/inner/deeper/more.txt", QByteArray(size, kOld)));
+        const int held = fixture == "fifo" ? -1 : openRead(path);
+        const auto closeHeld = qScopeGuard([held] {
+            if (held >= 0)
+                ::close(held);
+        });
+        QStringList seenAt;
+        FileUtils::setWipePieceStep([&] {
+            QStringList names;
+            QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                names << it.fileName();
+            }
+            seenAt << names.join(',');
+        });
+        const auto noStep = qScopeGuard([] { FileUtils::setWipePieceStep({}); });
+
+        QVERIFY(FileUtils::wipeAway(fixture == "tree" ? folder : path));
+
+        QVERIFY(!exists(path));
+        // At every piece, the one file being overwritten is under its wiping name.
+        for (const QString &names : qAsConst(seenAt)) {
+            const QStringList all = names.split(',', Qt::SkipEmptyParts);
+            QVERIFY2(std::count_if(all.cbegin(), all.cend(), FileUtils::isWipeLeftover) == 1, qPrintable(names));
+            QVERIFY2(fixture == "tree" || all.size() == 1, qPrintable(names));
+        }
+        if (fixture == "file" || fixture == "tree") {
+            QVERIFY(!seenAt.isEmpty());
+            QVERIFY(isWiped(held, size));
+        } else {
+            QVERIFY(seenAt.isEmpty());
+        }
+        if (fixture == "tree")
+            QVERIFY(!exists(folder));
+        if (fixture == "second name" || fixture == "three names")
+            QCOMPARE(readFile(outside), QByteArray(size, kOld));
+        if (fixture == "three names")
+            QCOMPARE(readFile(third), QByteArray(size, kOld));
+        if (fixture == "link")
+            QCOMPARE(readFile(outside), QByteArray(7, kOld));
+    }
+
+    // What a killed wipe left under a wiping name, at any depth, is wiped and
+    // removed; the files beside it and anything reached through a link stay.
+    void wipeLeftovers()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("copy");
+        const QString left = "/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.wiping";
+        QVERIFY(makeFile(folder + left, QByteArray(5000, kOld)));
+        QVERIFY(makeFile(folder + "/inner" + left, QByteArray(7000, kOld)));
+        QVERIFY(makeFile(folder + "/saved.txt", "the user's"));
+        QVERIFY(makeFile(folder + "/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.wiping.txt", "not of the form"));
+        QVERIFY(makeFile(tmp.filePath("elsewhere") + left, QByteArray(9, kOld)));
+        QVERIFY(QFile::link(tmp.filePath("elsewhere"), folder + "/linked"));
+        const int held = openRead(folder + left);
+        const auto closeHeld = qScopeGuard([held] { ::close(held); });
+
+        QCOMPARE(FileUtils::removeWipeLeftovers(folder), 2);
+
+        QVERIFY(isWiped(held, 5000));
+        QVERIFY(!exists(folder + left));
+        QVERIFY(!exists(folder + "/inner" + left));
+        QCOMPARE(readFile(folder + "/saved.txt"), QByteArray("the user's"));
+        QVERIFY(exists(folder + "/.{0b7f2c8e-1d3a-4c5b-9e6f-7a8b9c0d1e2f}.wiping.txt"));
+        QCOMPARE(readFile(tmp.filePath("elsewhere") + left), QByteArray(9, kOld));
+        QVERIFY(!FileUtils::isWipeLeftover(".{0B7F2C8E-1D3A-4C5B-9E6F-7A8B9C0D1E2F}.wiping"));
     }
 
     void removeDelayedRunsOnThePool()

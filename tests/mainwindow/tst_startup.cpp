@@ -269,17 +269,17 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(plain), qint64(plain.size()));
         }
-        // A second name of the same file outside the folder shows whether its
-        // bytes were wiped or only unlinked.
-        const QString outside = expected + QStringLiteral("-link.tmp");
-        QVERIFY(::link(QFile::encodeName(leftover).constData(), QFile::encodeName(outside).constData()) == 0);
+        // The file held open shows whether its bytes were wiped or only
+        // unlinked (a second name would be spared the wipe).
+        QFile outside(leftover);
+        QVERIFY(outside.open(QIODevice::ReadOnly));
         // The drive's settings as a run killed while it checked them left them:
         // they go, wiped, already at the first start.
         const QString check = expected + QStringLiteral("/settings-a1B2c3.ini");
         const QByteArray settings = "[Settings]\npasswordhint=plain hint\n";
         QVERIFY(writeFile(check, settings));
-        const QString checkOutside = expected + QStringLiteral("-check.tmp");
-        QVERIFY(::link(QFile::encodeName(check).constData(), QFile::encodeName(checkOutside).constData()) == 0);
+        QFile checkOutside(check);
+        QVERIFY(checkOutside.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(expected + QStringLiteral("/settings-notes.txt"), "a working copy"));
 
         const auto w = start(MainWindow::StartUpPhase::C);
@@ -288,8 +288,8 @@ private slots:
         QCOMPARE(MainWindow::tempPath, expected);
         QVERIFY(QFile::exists(leftover));
         QVERIFY(!QFile::exists(check));
-        QVERIFY(!readAll(checkOutside).contains("plain hint"));
-        QVERIFY(QFile::remove(checkOutside));
+        QVERIFY(checkOutside.seek(0));
+        QVERIFY(!checkOutside.readAll().contains("plain hint"));
         QVERIFY(QFile::exists(expected + QStringLiteral("/settings-notes.txt")));
         w->handOverTempPath();
         QCOMPARE(modeOf(expected), 0700);
@@ -302,7 +302,10 @@ private slots:
         QVERIFY(QFile::exists(SingleInstance::lockPath()));
         SingleInstance::release();
         QVERIFY(!QFile::exists(SingleInstance::lockPath()));
-        QVERIFY(!readAll(outside).contains(plain));
+        QVERIFY(outside.seek(0));
+        QCOMPARE(outside.readAll().size(), plain.size());
+        QVERIFY(outside.seek(0));
+        QVERIFY(!outside.readAll().contains(plain));
         w->handOverTempPath();
         QVERIFY(QFileInfo(expected).isDir());
         QCOMPARE(modeOf(expected), 0700);

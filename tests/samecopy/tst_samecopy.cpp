@@ -444,6 +444,131 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // vim's write test ("4913", then 123 more) is made empty and removed at
+    // once. Files of such names with content, beside the copy and in a
+    // folder made there (an export of numbered records), are the user's:
+    // File > Lock keeps them and the login takes them into the vault, the
+    // record before them too. An empty one vim left is its own and goes.
+    void numberedFilesBeside()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("records.txt");
+        ZORFile *file = addItem(name, "records");
+        QVERIFY(file);
+        open(name);
+        const QString folder = QFileInfo(copyPathOf(file)).path();
+        const auto at = [&](const QString &entry) { return folder + QLatin1Char('/') + entry; };
+        QVERIFY(QDir(folder).mkpath("export"));
+        writeFixture(at("4913"), "record 4913");
+        writeFixture(at("5036"), "record 5036");
+        writeFixture(at("export/4912"), "record 4912");
+        writeFixture(at("export/4913"), "record 4913 of the export");
+        writeFixture(at("export/5036"), "record 5036 of the export");
+        // vim's own write tests: one made and removed, one left empty.
+        writeFixture(at("5159"), QByteArray());
+        QVERIFY(QFile::remove(at("5159")));
+        writeFixture(at("5282"), QByteArray());
+        writeFixture(at("export/5159"), QByteArray());
+        lockByMenu();
+        QVERIFY(!QFileInfo::exists(at("5282")));
+        QVERIFY(!QFileInfo::exists(at("export/5159")));
+        QCOMPARE(readAll(at("export/4913")), QByteArray("record 4913 of the export"));
+        QStringList texts;
+        QVERIFY(loginAnsweringOk(&texts));
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(itemNames(), (QStringList{"4913", "5036", "export", name}));
+        QCOMPARE(plainOf(item("4913")), QByteArray("record 4913"));
+        QCOMPARE(plainOf(item("5036")), QByteArray("record 5036"));
+        QCOMPARE(plainOf(item("export/4912")), QByteArray("record 4912"));
+        QCOMPARE(plainOf(item("export/4913")), QByteArray("record 4913 of the export"));
+        QCOMPARE(plainOf(item("export/5036")), QByteArray("record 5036 of the export"));
+        QCOMPARE(container("Private/Docs/export")->getItemCount(), 3);
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A file saved beside the copy that also has a name outside the copy's
+    // folder (a hard link in another folder, or two): File > Lock and the
+    // login take it into the vault, and the wipe after that unlinks it:
+    // every other name still holds the file as it was.
+    void hardLinkedSaveBeside_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<bool>("nameTaken"); // an item of its name in the vault
+        QTest::newRow("two names") << 2 << false;
+        QTest::newRow("three names") << 3 << false;
+        QTest::newRow("two names, taken in under another") << 2 << true;
+    }
+    void hardLinkedSaveBeside()
+    {
+        QFETCH(int, names);
+        QFETCH(bool, nameTaken);
+        if (!m_session)
+            QVERIFY(session());
+        if (w()->isScreenLocked())
+            QVERIFY(login());
+        static int row = 0;
+        const QString name = QStringLiteral("linked %1.txt").arg(++row);
+        const QString savedName = QStringLiteral("saved %1.txt").arg(row);
+        ZORFile *file = addItem(name, "the document");
+        QVERIFY(file);
+        if (nameTaken)
+            QVERIFY(addItem(savedName, "an item of that name"));
+        open(name);
+        const QString folder = QFileInfo(copyPathOf(file)).path();
+        const QString saved = folder + QLatin1Char('/') + savedName;
+        const QByteArray content = randomBytes(300000, quint32(row));
+        writeFixture(saved, content);
+        QStringList others;
+        for (int n = 1; n < names; ++n) {
+            const QString other = m_dir.filePath(QStringLiteral("elsewhere %1/%2").arg(row).arg(n));
+            QVERIFY(QDir().mkpath(QFileInfo(other).path()));
+            QCOMPARE(::link(QFile::encodeName(saved).constData(), QFile::encodeName(other).constData()), 0);
+            others << other;
+        }
+        lockByMenu();
+        QVERIFY(loginAnsweringOk());
+        for (const QString &other : qAsConst(others)) {
+            QVERIFY2(readAll(other) == content, qPrintable(other));
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(other).constData(), &st), 0);
+            QCOMPARE(int(st.st_nlink), names - 1);
+        }
+        if (nameTaken) {
+            const QStringList recovered =
+                itemNames().filter(QRegularExpression(QStringLiteral("^saved %1 \\(recovered .*\\)\\.txt$").arg(row)));
+            QCOMPARE(recovered.size(), 1);
+            QCOMPARE(plainOf(item(recovered.first())), content);
+        } else {
+            QCOMPARE(plainOf(item(savedName)), content);
+        }
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A folder made beside the copy whose name the vault does not take: the
+    // box after the login names the folder by its path beside the copy, and
+    // the folder stays with what it holds.
+    void refusedFolderNamed()
+    {
+        QVERIFY(session());
+        const QString name = QStringLiteral("plan.txt");
+        ZORFile *file = addItem(name, "plan");
+        QVERIFY(file);
+        open(name);
+        const QString folder = QFileInfo(copyPathOf(file)).path();
+        const QString refused = folder + QStringLiteral("/what? <draft>");
+        QVERIFY(QDir().mkpath(refused));
+        writeFixture(refused + QStringLiteral("/inside.txt"), "kept");
+        lockByMenu();
+        QStringList texts;
+        QVERIFY(loginAnsweringOk(&texts));
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(QStringLiteral("The folder %1 cannot go into the vault").arg(refused)),
+                 qPrintable(texts.first()));
+        QCOMPARE(readAll(refused + QStringLiteral("/inside.txt")), QByteArray("kept"));
+        QCOMPARE(itemNames(), QStringList{name});
+    }
+
 private:
     void checkSavedBeside(const QString &ending)
     {

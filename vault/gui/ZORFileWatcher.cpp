@@ -466,8 +466,10 @@ void ZORFileWatcher::wipe(const QString &path)
     // A link is removed without wiping what it points to; a folder put in a
     // copy's place is not ours to remove.
     const QFileInfo copy(path);
+    // Renamed aside before its first byte is overwritten: a kill inside the
+    // wipe leaves nothing a later login takes for an edit.
     if (copy.isSymLink() || (copy.exists() && !copy.isDir()))
-        FileUtils::remove(path, true);
+        FileUtils::wipeAway(path);
     // A copy with its note has the folder to itself: what was being made
     // there, or an application's own files beside it, are plain text too.
     const QFileInfo folderInfo(folder);
@@ -476,11 +478,11 @@ void ZORFileWatcher::wipe(const QString &path)
         // What the user saved there (a Save As, in folders made there too)
         // stays with the note: the next login takes it into the vault
         // beside the item.
+        // Each file is judged once more as it is wiped: one renamed over a
+        // companion's name meanwhile is the user's too.
         const QStringList saved = CopyCompanions::savedBeside(folder, copy.fileName());
-        if (saved.isEmpty())
-            FileUtils::remove(folder, true);
-        else
-            CopyCompanions::removeAllBut(folder, saved);
+        CopyCompanions::removeAllBut(folder, copy.fileName(), saved);
+        ::rmdir(QFile::encodeName(folder).constData());
     }
     // The note holds no plain text; it goes once its copy is gone.
     if (!note.isEmpty() && !QFileInfo(path).isFile() && !(ownFolder && QFileInfo::exists(folder)))
