@@ -77,6 +77,7 @@ void MainWindow::on_actionPassword_Manager_triggered()
     }
     pwdManager = manager;
     manager->systemPath = folder;
+    manager->driveSerial = workingDeviceID;
     // Changes the lock kept because the drive refused them come back into
     // the window, which owes their save from now on.
     if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial == workingDeviceID &&

@@ -14,6 +14,8 @@
 #include "WindowLook.h"
 #include "ZORFileWatcher.h"
 #include "ZORMessageBox.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
 #include "platform/DriveFile.h"
@@ -456,6 +458,13 @@ void PwdManagerDialog::retryOwedSave()
     if (!owesSave() || !pwkey || closedForLock || commandsRunning > 0 || LongWork::running() ||
         QApplication::activeModalWidget())
         return;
+    // Only while the drive it was read from is there: another drive mounted
+    // in its place does not get this store.
+    if (!driveSerial.isEmpty()) {
+        const ZORStick *stick = ZORStickManager::getInstance()->getStick(driveSerial);
+        if (!stick || stick->getPhysicalSystemPath() != systemPath)
+            return;
+    }
     save(file, pwkey);
 }
 

@@ -116,8 +116,10 @@ public:
 
     PwdDatabase *database = nullptr;
     QList<quint32> searchResults;
-    // The working drive's "System Files" folder, set by the main window.
+    // The working drive's "System Files" folder and its serial, set by the
+    // main window.
     QString systemPath;
+    QString driveSerial;
     bool hidePasswords = true;
     QSharedMemory sharedMemory;
     pwdprogressDialog *progressDialog = nullptr;
