@@ -433,6 +433,55 @@ private slots:
         delete[] key;
         QCOMPARE(accounts, QStringList{"bank"});
     }
+
+    // The lock comes while the window's close asks about a refused change:
+    // the question goes without an answer, nothing shows over the login
+    // page, and the change is kept and saved after the login.
+    void lockDuringCloseQuestion()
+    {
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            entry->title = "mail";
+            return 1;
+        });
+        clickTool(s.ui()->mainToolBar, s.ui()->actionPassword_Manager);
+        QPointer<PwdManagerDialog> manager(MainWindowTestAccess::pwdManager(s.w.get()));
+        QVERIFY(manager);
+        PwdGroupView *groups = manager->ui->GroupView;
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->groupItems[0]).center());
+        refuseStore(ENOSPC);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            clickTool(manager->ui->pwdToolbar, manager->ui->actionAddEntry);
+            QTRY_COMPARE(driver.pending(), 0);
+        }
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([&s](QWidget *) { s.w->on_actionLock_triggered(); });
+            manager->close();
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(s.w->isScreenLocked());
+            QTest::qWait(100);
+            QCOMPARE(driver.seen().size(), 1);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QVERIFY(!manager || !manager->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!manager);
+
+        DriveFile::setWriteSeam(nullptr);
+        ModalDriver driver;
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QTest::qWait(50);
+        QCOMPARE(driver.seen().size(), 0);
+        char *key = s.stick()->getKey();
+        const QStringList accounts = storedAccounts(s.systemFolder() + "/pwd.dat", key);
+        delete[] key;
+        QCOMPARE(accounts, QStringList{"mail"});
+    }
 };
 
 QTEST_MAIN(TstPwdRefusedSave)
