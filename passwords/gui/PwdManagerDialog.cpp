@@ -5,6 +5,7 @@
 #include "EntryViewItem.h"
 #include "FormMirror.h"
 #include "GroupViewItem.h"
+#include "LongWork.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
@@ -19,7 +20,6 @@
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
 #include "platform/DriveFile.h"
-#include "LongWork.h"
 #include "platform/ProductInfo.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -567,8 +567,8 @@ QString PwdManagerDialog::refusalText(const QStringList &changes, int error, con
     QString list;
     for (const QString &change : changes)
         list += QStringLiteral("\n- ") + change;
-    return tr("The password manager could not save these changes on the drive:%1").arg(list) +
-           QStringLiteral("\n\n") + refusalReason(error) + QStringLiteral("\n\n") + next;
+    return tr("The password manager could not save these changes on the drive:%1").arg(list) + QStringLiteral("\n\n") +
+           refusalReason(error) + QStringLiteral("\n\n") + next;
 }
 
 void PwdManagerDialog::stopTimeOut()

@@ -202,12 +202,18 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("close, room made") << "close" << "";
-        QTest::newRow("close, keep") << "close" << "Keep Window Open";
-        QTest::newRow("close, drop") << "close" << "Drop Changes";
-        QTest::newRow("Ctrl+W, keep") << "Ctrl+W" << "Keep Window Open";
-        QTest::newRow("Escape, keep") << "Escape" << "Keep Window Open";
-        QTest::newRow("Escape, drop") << "Escape" << "Drop Changes";
+        QTest::newRow("close, room made") << "close"
+                                          << "";
+        QTest::newRow("close, keep") << "close"
+                                     << "Keep Window Open";
+        QTest::newRow("close, drop") << "close"
+                                     << "Drop Changes";
+        QTest::newRow("Ctrl+W, keep") << "Ctrl+W"
+                                      << "Keep Window Open";
+        QTest::newRow("Escape, keep") << "Escape"
+                                      << "Keep Window Open";
+        QTest::newRow("Escape, drop") << "Escape"
+                                      << "Drop Changes";
     }
     void windowClose()
     {
@@ -411,9 +417,8 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             s.w->close();
             QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts().value(0),
-                     refused({"The new account \"bank\""}, "The drive is full.",
-                             "These changes to your passwords could not be kept."));
+            QCOMPARE(driver.texts().value(0), refused({"The new account \"bank\""}, "The drive is full.",
+                                                      "These changes to your passwords could not be kept."));
             QVERIFY(!QFile::exists(store));
             return;
         }
@@ -449,7 +454,8 @@ private slots:
         QPointer<PwdManagerDialog> manager(MainWindowTestAccess::pwdManager(s.w.get()));
         QVERIFY(manager);
         PwdGroupView *groups = manager->ui->GroupView;
-        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->groupItems[0]).center());
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                          groups->visualItemRect(groups->groupItems[0]).center());
         refuseStore(ENOSPC);
         {
             ModalDriver driver;
