@@ -475,9 +475,15 @@ PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)
         return store;
     QByteArray plain = database->toBytes();
     WipedBytes wipe(plain);
+    try {
+        store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "refused password changes cannot be kept:" << e.message() << unsavedChanges;
+        return store;
+    }
     store.serial = serial;
     store.path = file;
-    store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
     store.changes = unsavedChanges;
     store.error = saveError;
     store.toldError = toldSaveError;
@@ -491,12 +497,17 @@ bool PwdManagerDialog::adoptOwedStore(const PwdOwedStore &store)
 {
     if (store.isEmpty() || !database || !pwkey)
         return false;
-    QByteArray plain = FileCipher::decryptBytes512(store.enciphered, pwkey);
+    QByteArray plain;
+    QString error;
+    try {
+        plain = FileCipher::decryptBytes512(store.enciphered, pwkey);
+    } catch (const ZORException &e) {
+        error = e.message();
+    }
     WipedBytes wipe(plain);
     auto *kept = new PwdDatabase;
     kept->setIcons(ListImage);
-    QString error;
-    if (!kept->readFromBytes(plain, error)) {
+    if (!error.isEmpty() || !kept->readFromBytes(plain, error)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "password database kept across the lock does not read:" << error;
         delete kept;
