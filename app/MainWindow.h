@@ -2,6 +2,7 @@
 
 #include "ItemClipboard.h"
 #include "MainWindowState.h"
+#include "PwdOwedStore.h"
 #include "crypto/ZOREncryptionTypes.h"
 
 #include <QElapsedTimer>
@@ -1082,6 +1083,21 @@ private:
     // Its destruction wipes the working copies still open in other applications.
     std::unique_ptr<ZORFileWatcher> fileWatcher;
     PwdManagerDialog *pwdManager = nullptr;
+    // A password store the drive refused when the lock closed the password
+    // manager, enciphered under the drive key: tried again after the next
+    // login every few seconds, handed to the next password manager window of
+    // its drive, and named at the end when it still fails.
+    PwdOwedStore pwdOwedStore;
+    QTimer *pwdOwedTimer = nullptr;
+    // At the lock, once the window's work has ended: its owed save once more,
+    // then what still fails is kept here.
+    void keepOwedPasswordStore(PwdManagerDialog *manager, const QString &serial);
+    // After a login: the kept store is tried, and its refusal told.
+    void resumeOwedPasswordStore();
+    void payOwedPasswordStore();
+    // At the window's close: the window's and the kept store's saves once
+    // more; the texts naming what could not be kept.
+    QStringList settlePasswordSavesAtClose();
     // The browser password export: reads the drive's "pwd.dat" anew and
     // writes "pwdbrowser.zor", all in memory; nothing on any failure.
     void copyPwd();

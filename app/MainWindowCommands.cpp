@@ -120,6 +120,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writeBackWorkingCopies();
     // Then the vaults' own saves the drive refused before.
     settleOwedSavesAtClose();
+    // The password manager's refused changes likewise: saved, or named.
+    const QStringList passwordsLost = settlePasswordSavesAtClose();
+    if (!passwordsLost.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked())
+        showMessage(QMessageBox::Warning, windowTitle(), passwordsLost.join(QStringLiteral("\n\n")),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
     if (pwdManager) {
         PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;

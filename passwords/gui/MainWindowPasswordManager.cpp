@@ -14,6 +14,7 @@
 #include "PwdManagerDialog.h"
 #include "WipedBytes.h"
 #include "ZORException.h"
+#include "ZORFileWatcher.h"
 #include "ZORLogger.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
@@ -22,11 +23,13 @@
 #include "pwdprogressDialog.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace
@@ -74,6 +77,22 @@ void MainWindow::on_actionPassword_Manager_triggered()
     }
     pwdManager = manager;
     manager->systemPath = folder;
+    manager->driveSerial = workingDeviceID;
+    // Changes the lock kept because the drive refused them come back into
+    // the window, which owes their save from now on.
+    if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial == workingDeviceID &&
+        pwdOwedStore.path == folder + databaseName) {
+        if (!manager->adoptOwedStore(pwdOwedStore))
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        PwdManagerDialog::refusalText(
+                            pwdOwedStore.changes, pwdOwedStore.error,
+                            QCoreApplication::translate("PwdManagerDialog",
+                                                        "These changes to your passwords could not be kept.")),
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
+        pwdOwedStore.clear();
+        if (pwdOwedTimer)
+            pwdOwedTimer->stop();
+    }
     manager->show();
     manager->raise();
     // Its commands and boxes hold the count themselves (IdlePause) and start
@@ -83,14 +102,16 @@ void MainWindow::on_actionPassword_Manager_triggered()
     // Locked means locked: the window, its boxes and its copy of the key go;
     // a running import or export first stops at its next row and saves what
     // it took, and nothing of the window goes before its loop has returned.
-    connect(this, &MainWindow::appLocked, manager, [this, manager] {
+    const QString serial = workingDeviceID;
+    connect(this, &MainWindow::appLocked, manager, [this, manager, serial] {
         if (pwdManager == manager)
             pwdManager = nullptr;
         manager->closedForLock = true;
         if (manager->progressDialog->isVisible())
             manager->progressDialog->cancel();
         manager->close();
-        LongWork::whenIdle(manager, [manager] {
+        LongWork::whenIdle(manager, [this, manager, serial] {
+            keepOwedPasswordStore(manager, serial);
             manager->releaseKey();
             manager->deleteLater();
         });
@@ -151,4 +172,113 @@ void MainWindow::openBrowser()
     if (writeLog)
         FileCipher::writeLogs(started ? QStringLiteral("Open the browser...successful\n")
                                       : QStringLiteral("Error open the browser...successful\n"));
+}
+
+void MainWindow::keepOwedPasswordStore(PwdManagerDialog *manager, const QString &serial)
+{
+    // Once more while the window still holds the key; its refusal is told
+    // after the next login, never over the login page.
+    if (!manager->owesSave() || manager->save(manager->file, manager->pwkey))
+        return;
+    PwdOwedStore store = manager->takeOwedStore(serial);
+    if (store.isEmpty())
+        return;
+    // What the window said of them went with it: told anew after the login.
+    store.toldError = -1;
+    if (!pwdOwedStore.isEmpty())
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "older kept password changes replaced:" << pwdOwedStore.path << pwdOwedStore.changes;
+    pwdOwedStore = store;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "refused password changes kept across the lock:" << store.path << store.changes;
+}
+
+namespace
+{
+// The store goes only to the "pwd.dat" of the drive it was read from, while
+// that drive is the working one.
+bool ownDriveOf(const PwdOwedStore &store, const QString &workingDevice)
+{
+    if (store.isEmpty() || store.serial != workingDevice)
+        return false;
+    ZORStick *stick = ZORStickManager::getInstance()->getStick(store.serial);
+    return stick && stick->getPhysicalSystemPath() + databaseName == store.path;
+}
+
+QString keptText()
+{
+    return QCoreApplication::translate("PwdManagerDialog",
+                                       "They are kept in memory, and their save is tried again every few seconds; "
+                                       "the Password Manager shows them.");
+}
+} // namespace
+
+void MainWindow::resumeOwedPasswordStore()
+{
+    if (!ownDriveOf(pwdOwedStore, workingDeviceID))
+        return;
+    if (pwdOwedStore.write()) {
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password changes kept across the lock saved:" << pwdOwedStore.path;
+        pwdOwedStore.clear();
+        return;
+    }
+    // Told with the login's other results.
+    if (pwdOwedStore.toldError != pwdOwedStore.error) {
+        pwdOwedStore.toldError = pwdOwedStore.error;
+        resultsAfterLogin << qMakePair(
+            QMessageBox::Warning, PwdManagerDialog::refusalText(pwdOwedStore.changes, pwdOwedStore.error, keptText()));
+    }
+    if (!pwdOwedTimer) {
+        pwdOwedTimer = new QTimer(this);
+        pwdOwedTimer->setInterval(ZORFileWatcher::RetryMs);
+        connect(pwdOwedTimer, &QTimer::timeout, this, &MainWindow::payOwedPasswordStore);
+    }
+    pwdOwedTimer->start();
+}
+
+void MainWindow::payOwedPasswordStore()
+{
+    if (pwdOwedStore.isEmpty()) {
+        pwdOwedTimer->stop();
+        return;
+    }
+    // Its own step: not under the lock, a command, a box or long work.
+    if (isScreenLocked() || quitCame() || LongWork::running() || QApplication::activeModalWidget() ||
+        !ownDriveOf(pwdOwedStore, workingDeviceID))
+        return;
+    if (pwdOwedStore.write()) {
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password changes kept across the lock saved:" << pwdOwedStore.path;
+        pwdOwedStore.clear();
+        pwdOwedTimer->stop();
+        return;
+    }
+    if (pwdOwedStore.toldError == pwdOwedStore.error)
+        return;
+    pwdOwedStore.toldError = pwdOwedStore.error;
+    showWorkResult(QMessageBox::Warning,
+                   PwdManagerDialog::refusalText(pwdOwedStore.changes, pwdOwedStore.error, keptText()));
+}
+
+QStringList MainWindow::settlePasswordSavesAtClose()
+{
+    QStringList lines;
+    if (pwdManager)
+        lines << pwdManager->settleAtEnding();
+    if (!pwdOwedStore.isEmpty()) {
+        // Written only where it was read from; otherwise it cannot be kept.
+        const bool own = ownDriveOf(pwdOwedStore, workingDeviceID);
+        if (!own || !pwdOwedStore.write()) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "password changes kept across the lock lost at the end:" << pwdOwedStore.changes;
+            lines << PwdManagerDialog::refusalText(
+                pwdOwedStore.changes, own ? pwdOwedStore.error : ENODEV,
+                QCoreApplication::translate("PwdManagerDialog", "These changes to your passwords could not be kept."));
+        }
+        pwdOwedStore.clear();
+    }
+    if (pwdOwedTimer)
+        pwdOwedTimer->stop();
+    return lines;
 }

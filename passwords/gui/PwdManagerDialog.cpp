@@ -5,15 +5,21 @@
 #include "EntryViewItem.h"
 #include "FormMirror.h"
 #include "GroupViewItem.h"
+#include "LongWork.h"
 #include "PwdDatabase.h"
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdLegacyFile.h"
+#include "PwdOwedStore.h"
 #include "ToolButtonHover.h"
 #include "WindowLook.h"
+#include "ZORFileWatcher.h"
 #include "ZORMessageBox.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
+#include "platform/DriveFile.h"
 #include "platform/ProductInfo.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -41,6 +47,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 QVector<QPixmap> *ListImage = nullptr;
@@ -353,30 +360,226 @@ bool PwdManagerDialog::save(QString path, char *key)
     // A store that was not read whole, or a window past the lock, writes nothing.
     if (!database || !loaded || !key)
         return false;
+    if (!pendingChange.isEmpty() && !unsavedChanges.contains(pendingChange))
+        unsavedChanges << pendingChange;
+    pendingChange.clear();
+    int error = 0;
+    QString message;
+    if (!writeStore(path, key, &error, &message)) {
+        saveRefused(message, error);
+        return false;
+    }
+    saveTaken();
+    return true;
+}
+
+void PwdManagerDialog::noteChange(const QString &change)
+{
+    pendingChange = change;
+}
+
+bool PwdManagerDialog::writeStore(const QString &path, const char *key, int *error, QString *message)
+{
+    if (!database || !loaded || !key)
+        return false;
+    DriveFile::WriteErrorScope errors;
     try {
         QByteArray plain = database->toBytes();
         WipedBytes wipe(plain);
         FileCipher::writeFile512(plain, path, key);
     } catch (const ZORException &e) {
-        reportSaveFailure(e.message());
+        *error = errors.error();
+        *message = e.message();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database not saved:" << e.message() << *error;
         return false;
     }
-    saveFailureReported = false;
     return true;
 }
 
-void PwdManagerDialog::reportSaveFailure(const QString &message)
+void PwdManagerDialog::saveRefused(const QString &message, int error)
 {
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database not saved:" << message;
-    if (saveFailureReported)
+    // A save without a change of its own (a refill) still owes the store.
+    if (unsavedChanges.isEmpty())
+        unsavedChanges << tr("The latest changes to your passwords");
+    saveError = error;
+    if (!retryTimer) {
+        retryTimer = new QTimer(this);
+        retryTimer->setInterval(ZORFileWatcher::RetryMs);
+        connect(retryTimer, &QTimer::timeout, this, &PwdManagerDialog::retryOwedSave);
+    }
+    if (!retryTimer->isActive())
+        retryTimer->start();
+    // Told once for each reason; and not while the lock closes the window:
+    // the main window tells after the next login.
+    if (toldSaveError == error || refusalQueued || closedForLock)
         return;
-    saveFailureReported = true;
-    // Shown once the running command has finished, not in its middle.
-    QTimer::singleShot(0, this, [this, message] {
-        showMessage(QMessageBox::Warning, windowTitle(), message,
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
-        emit user_action();
-    });
+    refusalQueued = true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "refused save to be told:" << message;
+    QTimer::singleShot(0, this, &PwdManagerDialog::tellRefusal);
+}
+
+void PwdManagerDialog::tellRefusal()
+{
+    // Shown once the running command has finished (its own boxes first),
+    // not in its middle.
+    if (commandsRunning > 0 && !closedForLock) {
+        QTimer::singleShot(100, this, &PwdManagerDialog::tellRefusal);
+        return;
+    }
+    refusalQueued = false;
+    if (!owesSave() || closedForLock || toldSaveError == saveError)
+        return;
+    toldSaveError = saveError;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                refusalText(unsavedChanges, saveError,
+                            tr("They stay in this window, and their save is tried again every few seconds. "
+                               "Closing the window before they are saved asks you first.")),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    emit user_action();
+}
+
+void PwdManagerDialog::saveTaken()
+{
+    if (owesSave())
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "refused password changes saved:" << unsavedChanges.size();
+    unsavedChanges.clear();
+    saveError = 0;
+    toldSaveError = -1;
+    if (retryTimer)
+        retryTimer->stop();
+}
+
+void PwdManagerDialog::retryOwedSave()
+{
+    // Its own step: not inside a command, a question or long work; the
+    // timer comes again.
+    if (!owesSave() || !pwkey || closedForLock || commandsRunning > 0 || LongWork::running() ||
+        QApplication::activeModalWidget())
+        return;
+    // Only while the drive it was read from is there: another drive mounted
+    // in its place does not get this store.
+    if (!driveSerial.isEmpty()) {
+        const ZORStick *stick = ZORStickManager::getInstance()->getStick(driveSerial);
+        if (!stick || stick->getPhysicalSystemPath() != systemPath)
+            return;
+    }
+    save(file, pwkey);
+}
+
+PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)
+{
+    PwdOwedStore store;
+    if (!owesSave() || !database || !loaded || !pwkey)
+        return store;
+    QByteArray plain = database->toBytes();
+    WipedBytes wipe(plain);
+    try {
+        store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "refused password changes cannot be kept:" << e.message() << unsavedChanges;
+        return store;
+    }
+    store.serial = serial;
+    store.path = file;
+    store.changes = unsavedChanges;
+    store.error = saveError;
+    store.toldError = toldSaveError;
+    unsavedChanges.clear();
+    if (retryTimer)
+        retryTimer->stop();
+    return store;
+}
+
+bool PwdManagerDialog::adoptOwedStore(const PwdOwedStore &store)
+{
+    if (store.isEmpty() || !database || !pwkey)
+        return false;
+    QByteArray plain;
+    QString error;
+    try {
+        plain = FileCipher::decryptBytes512(store.enciphered, pwkey);
+    } catch (const ZORException &e) {
+        error = e.message();
+    }
+    WipedBytes wipe(plain);
+    auto *kept = new PwdDatabase;
+    kept->setIcons(ListImage);
+    if (!error.isEmpty() || !kept->readFromBytes(plain, error)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database kept across the lock does not read:" << error;
+        delete kept;
+        return false;
+    }
+    ui->EntryView->clear();
+    ui->EntryView->items.clear();
+    ui->GroupView->clear();
+    ui->GroupView->groupItems.clear();
+    searchResults.clear();
+    ui->GroupView->searchResultsShown = false;
+    database->closeDatabase();
+    delete database;
+    database = kept;
+    loaded = true;
+    unsavedChanges = store.changes;
+    toldSaveError = store.toldError;
+    // The refill saves: taken, or owed again with the drive's reason.
+    showViews();
+    if (owesSave() && (!retryTimer || !retryTimer->isActive()))
+        saveRefused(QString(), store.error);
+    return true;
+}
+
+QStringList PwdManagerDialog::settleAtEnding()
+{
+    if (!owesSave())
+        return {};
+    int error = 0;
+    QString message;
+    if (writeStore(file, pwkey, &error, &message)) {
+        saveTaken();
+        return {};
+    }
+    const QStringList lost = unsavedChanges;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "refused password changes lost at the end:" << lost;
+    unsavedChanges.clear();
+    if (retryTimer)
+        retryTimer->stop();
+    return {refusalText(lost, error, tr("These changes to your passwords could not be kept."))};
+}
+
+QString PwdManagerDialog::refusalReason(int error)
+{
+    switch (error) {
+    case 0:
+        return tr("The drive refused the write.");
+    case ENOSPC:
+    case EDQUOT:
+        return tr("The drive is full.");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return tr("The drive is write-protected.");
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EIO:
+        return tr("The drive is gone or cannot be reached.");
+    default:
+        return tr("The drive refused the write: %1").arg(qt_error_string(error));
+    }
+}
+
+QString PwdManagerDialog::refusalText(const QStringList &changes, int error, const QString &next)
+{
+    QString list;
+    for (const QString &change : changes)
+        list += QStringLiteral("\n- ") + change;
+    return tr("The password manager could not save these changes on the drive:%1").arg(list) + QStringLiteral("\n\n") +
+           refusalReason(error) + QStringLiteral("\n\n") + next;
 }
 
 void PwdManagerDialog::stopTimeOut()
@@ -412,8 +615,42 @@ void PwdManagerDialog::userAction()
     emit user_action();
 }
 
+void PwdManagerDialog::reject()
+{
+    // Refused changes are saved or asked about first.
+    if (close())
+        QDialog::reject();
+}
+
 void PwdManagerDialog::closeEvent(QCloseEvent *event)
 {
+    // Changes the drive refused are saved, or named and dropped knowingly; the
+    // lock keeps them past the window (takeOwedStore).
+    if (owesSave() && !closedForLock) {
+        int error = 0;
+        QString message;
+        if (writeStore(file, pwkey, &error, &message)) {
+            saveTaken();
+        } else {
+            saveError = error;
+            const int answer = showMessage(
+                QMessageBox::Warning, windowTitle(),
+                refusalText(unsavedChanges, error,
+                            tr("Keep the window open to have their save tried again, or close it and drop them.")),
+                {tr("Keep Window Open"), tr("Drop Changes")}, 0);
+            if (answer != 1 && !closedForLock) {
+                event->ignore();
+                return;
+            }
+            if (answer == 1) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "refused password changes dropped by the user:" << unsavedChanges;
+                unsavedChanges.clear();
+                if (retryTimer)
+                    retryTimer->stop();
+            }
+        }
+    }
     emit closing();
     // A closed window saves nothing more: it holds the count no longer.
     unsavedHold.reset();
@@ -433,6 +670,7 @@ void PwdManagerDialog::OnModified()
         unsavedHold = std::make_unique<IdlePause>();
     emit stopTimeOut_action();
     setStateModified(true);
+    noteChange(tr("The groups and accounts moved"));
 }
 
 void PwdManagerDialog::OnStartTimeout()
@@ -697,6 +935,7 @@ void PwdManagerDialog::OnNewGroup()
     group->title = name;
     group->image = quint32(editor.imageIndex);
     setStateModified(true);
+    noteChange(tr("The new group \"%1\"").arg(FormMirror::ownOrder(name)));
     ui->GroupView->updateItems();
     selectGroupRow(position);
     save(file, pwkey);
@@ -736,6 +975,7 @@ void PwdManagerDialog::OnEditGroup()
         group->title = name;
     }
     group->image = quint32(editor.imageIndex);
+    noteChange(tr("The changes to the group \"%1\"").arg(FormMirror::ownOrder(group->title)));
     ui->GroupView->updateItems();
     save(file, pwkey);
     selectGroupRow(position);
@@ -771,6 +1011,7 @@ void PwdManagerDialog::OnDeleteGroup()
         std::remove_if(searchResults.begin(), searchResults.end(), [&](quint32 id) { return gone.contains(id); }),
         searchResults.end());
 
+    noteChange(tr("The deletion of the group \"%1\"").arg(FormMirror::ownOrder(group->title)));
     // No row may point at a record that is about to go.
     ui->EntryView->clear();
     ui->EntryView->items.clear();
@@ -844,6 +1085,7 @@ void PwdManagerDialog::OnNewEntry()
     }
     database->addEntry(&entry);
     setStateModified(true);
+    noteChange(tr("The new account \"%1\"").arg(FormMirror::ownOrder(entry.title)));
     ui->EntryView->updateItems(shownGroup, hidePasswords);
     updateDetailView();
     save(file, pwkey);
@@ -862,6 +1104,8 @@ void PwdManagerDialog::OnEditEntry()
 void PwdManagerDialog::editEntry(CListEntry *entry)
 {
     const int result = runEntryEditor(entry, QStringLiteral("Edit Account"));
+    if (result == 1 || result == 2)
+        noteChange(tr("The changes to the account \"%1\"").arg(FormMirror::ownOrder(entry->title)));
     if (result == 1) {
         ui->EntryView->refreshItems(hidePasswords);
         updateDetailView();
@@ -900,6 +1144,10 @@ void PwdManagerDialog::OnDeleteEntry()
     QSet<quint32> gone;
     for (CListEntry *entry : qAsConst(doomed))
         gone.insert(entry->id);
+    if (doomed.size() == 1)
+        noteChange(tr("The deletion of the account \"%1\"").arg(FormMirror::ownOrder(doomed.first()->title)));
+    else if (!doomed.isEmpty())
+        noteChange(tr("The deletion of %n accounts", nullptr, int(doomed.size())));
     // No row may point at a record that is about to go.
     ui->EntryView->clear();
     ui->EntryView->items.clear();

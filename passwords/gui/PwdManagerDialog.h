@@ -19,6 +19,7 @@
 class CListEntry;
 class CListGroup;
 class PwdDatabase;
+class PwdOwedStore;
 class ZorCSVData;
 class QClipboard;
 class QTreeWidgetItem;
@@ -64,9 +65,35 @@ public:
     // cannot be read (nothing is shown).
     bool openDatabase(QString path, char *key);
     // Writes the whole store to path, enciphered under key, replacing the file
-    // only when complete. A failure is shown once after the running command,
-    // and again only after a save has succeeded.
+    // only when complete. A refusal keeps the change in the window: it is
+    // named with the drive's reason once the running command has finished
+    // (again only for another reason or after a save has succeeded), and the
+    // save is tried again every few seconds in a step of its own.
     bool save(QString path, char *key);
+    // Names the change the next save writes, for the box should the drive
+    // refuse it.
+    void noteChange(const QString &change);
+    // Changes the drive has refused and does not hold yet.
+    bool owesSave() const { return !unsavedChanges.isEmpty(); }
+    QStringList refusedChanges() const { return unsavedChanges; }
+    // The owed save's own step, from the retry timer: never inside a command,
+    // a box or long work.
+    void retryOwedSave();
+    // At the lock, while the key is still there: the owed store enciphered,
+    // for the main window to keep past the window; the window owes nothing
+    // afterwards.
+    PwdOwedStore takeOwedStore(const QString &serial);
+    // After a login: a store the lock kept for this window's drive replaces
+    // the one read from the drive, and its save is owed. False when it does
+    // not read under this window's key (nothing changes then).
+    bool adoptOwedStore(const PwdOwedStore &store);
+    // At the application's end: the owed save once more; the texts naming
+    // what still could not be kept (the window then owes nothing).
+    QStringList settleAtEnding();
+    // Why the drive refused a write, in the user's words, from its errno.
+    static QString refusalReason(int error);
+    // The box of a refused save: the changes, the reason, and what happens next.
+    static QString refusalText(const QStringList &changes, int error, const QString &next);
     void stopTimeOut();
     bool closeDatabase();
     // Clears and drops the drive key: nothing is written from then on.
@@ -89,8 +116,10 @@ public:
 
     PwdDatabase *database = nullptr;
     QList<quint32> searchResults;
-    // The working drive's "System Files" folder, set by the main window.
+    // The working drive's "System Files" folder and its serial, set by the
+    // main window.
     QString systemPath;
+    QString driveSerial;
     bool hidePasswords = true;
     QSharedMemory sharedMemory;
     pwdprogressDialog *progressDialog = nullptr;
@@ -117,6 +146,10 @@ signals:
     void entryChanged();
     void updateCopyPwd();
     void closing();
+
+public slots:
+    // Escape (and the lock's reject) end the window as its close does.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -158,11 +191,17 @@ private:
     class CommandHold
     {
     public:
-        explicit CommandHold(PwdManagerDialog *window) : window(window) { emit window->stopTimeOut_action(); }
+        explicit CommandHold(PwdManagerDialog *window) : window(window)
+        {
+            ++window->commandsRunning;
+            emit window->stopTimeOut_action();
+        }
         ~CommandHold()
         {
-            if (window)
-                emit window->user_action();
+            if (!window)
+                return;
+            --window->commandsRunning;
+            emit window->user_action();
         }
         CommandHold(const CommandHold &) = delete;
         CommandHold &operator=(const CommandHold &) = delete;
@@ -195,7 +234,6 @@ private:
     void fillMenus();
     void setLook();
     void showViews();
-    void reportSaveFailure(const QString &message);
     CListGroup *selectedGroup() const;
     // Whether a group below parent (the top level for none) holds name,
     // ignoring case: its direct children only, or its whole sub-tree.
@@ -220,9 +258,26 @@ private:
     void releaseClipboardBlock();
     static EntryEditor &entryEditorSeam();
 
+    // Writes the store; false with the drive's errno (0 when it gave none)
+    // and the writer's text. Shows nothing.
+    bool writeStore(const QString &path, const char *key, int *error, QString *message);
+    void saveRefused(const QString &message, int error);
+    void saveTaken();
+    void tellRefusal();
+
     bool loaded = false;
-    // A failed save has been reported; cleared by the next save that succeeds.
-    bool saveFailureReported = false;
+    // What the next save writes, named by the command that changed it.
+    QString pendingChange;
+    // The changes the drive refused, in the order made; empty once a save is taken.
+    QStringList unsavedChanges;
+    // The errno of the last refusal, and the one last told (-1: none told
+    // since the last save taken).
+    int saveError = 0;
+    int toldSaveError = -1;
+    bool refusalQueued = false;
+    QTimer *retryTimer = nullptr;
+    // Commands running in the window (CommandHold): the retry waits for them.
+    int commandsRunning = 0;
     // Held from a change in the group tree until the save that follows it.
     std::unique_ptr<IdlePause> unsavedHold;
 };

@@ -174,6 +174,7 @@ void PwdManagerDialog::finishImport(bool changed)
     progressDialog->close();
     if (changed) {
         setStateModified(true);
+        noteChange(tr("The imported accounts"));
         // One refill at the end; the group tree's refill saves the store
         // (PwdStartTimeout), the one save of the import.
         ui->GroupView->updateItems();

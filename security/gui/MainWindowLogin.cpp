@@ -291,6 +291,7 @@ void MainWindow::openExplorerPage()
     ui->treeView->setFocus(Qt::OtherFocusReason);
     startTimeOut();
     tellOwedSavesLostAtLastEnding();
+    resumeOwedPasswordStore();
     showWorkUnderLock();
 }
 

@@ -555,7 +555,10 @@ void TstPwdManager::failedSave()
     w->ui->GroupView->updateItems();
     QCOMPARE(driver.pending(), 1);
     QTRY_COMPARE(driver.pending(), 0);
-    QVERIFY(driver.seen().value(0).text.startsWith("Unable to create file " + f.database()));
+    // The change, and why the drive refused it: a folder stands where the file goes.
+    QCOMPARE(driver.seen().value(0).text.section("\n\n", 0, 1),
+             "The password manager could not save these changes on the drive:\n- The latest changes to your "
+             "passwords\n\nThe drive refused the write: Is a directory");
     QTest::qWait(50);
     QCOMPARE(driver.seen().size(), 1);
     w->ui->GroupView->updateItems();
@@ -577,7 +580,7 @@ void TstPwdManager::failedSave()
         QVERIFY(!w->save(w->file, w->pwkey));
     }
     QTRY_COMPARE(driver.pending(), 0);
-    QCOMPARE(driver.seen().value(1).text, "cannot write file " + f.database());
+    QCOMPARE(driver.seen().value(1).text.section("\n\n", 1, 1), "The drive refused the write: File too large");
     QCOMPARE(readAll(f.database()), saved);
     QCOMPARE(f.leftovers(), QStringList{"pwd.dat"});
 }
