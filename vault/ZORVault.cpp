@@ -1003,7 +1003,8 @@ void ZORVault::write(bool keepPrevious)
             // A full disk: the ".bak" (the state before the last change; the
             // index holds the last one whole) makes room for the new index,
             // so that a delete can still free space. Never the ".bak" of an
-            // index that did not read: it is the only good copy then.
+            // index that did not read, at the load or now (damaged since):
+            // it is the only good copy then.
             const bool roomFromBak = error == ENOSPC && keepPrevious && !m_indexUnreadable &&
                                      DriveFile::isRegularFile(idx) && DriveFile::isRegularFile(bak) &&
                                      indexReadsNow(idx) && ::unlink(encodedPath(bak).constData()) == 0;

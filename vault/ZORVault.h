@@ -45,7 +45,8 @@ public:
     // the temporary file the index. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
     // On a full disk the ".bak" of a good index (an older state) gives its
-    // room to the new index.
+    // room to the new index, and only while that index reads whole, checked
+    // right before the ".bak" goes; otherwise both stay and the save fails.
     virtual void save();
     // Reads the index and rewrites it under the current tag; ".bak" is not
     // touched. When the index is missing or damaged its ".bak" stands in,
