@@ -676,8 +676,7 @@ private slots:
         child.setProcessEnvironment(childEnv);
         child.start(QCoreApplication::applicationFilePath(), {"killedDeleteChild"});
         QVERIFY(child.waitForFinished(120000));
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
-                 child.readAllStandardOutput().right(3000).constData());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardOutput().right(3000).constData());
         // Killed between the save and the erasing.
         QVERIFY(QFileInfo::exists(roomPayload));
         QVERIFY(!ZORVault::payloadsOfIndexFile(index).contains(roomName));
