@@ -49,6 +49,9 @@ qint64 MacUtils::getAvailableDisk(const QString &path)
     struct statvfs info;
     if (!fileSystemOf(path, &info))
         return 0;
+    // Not a disk without room: one that does not say how large it is.
+    if (info.f_blocks == 0)
+        return UnknownSize;
     return qint64(info.f_frsize) * qint64(info.f_bavail);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 // Questions about volumes, and the file manager's looks of folders.
 class MacUtils
@@ -17,7 +18,10 @@ public:
     static qint64 getTotalDisk(const QString &path);
     // Bytes an ordinary user may still write on the file system holding path
     // (the blocks kept for the superuser left out); 0 when it cannot be asked.
+    // A file system that reports no blocks at all (some FUSE drivers) tells
+    // nothing of its room: UnknownSize, and the write itself decides.
     static qint64 getAvailableDisk(const QString &path);
+    static constexpr qint64 UnknownSize = std::numeric_limits<qint64>::max();
     // For tests: answers getAvailableDisk instead of the file system; an empty
     // function restores the real query.
     using AvailableDiskQuery = std::function<qint64(const QString &path)>;

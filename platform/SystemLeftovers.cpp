@@ -20,8 +20,12 @@ namespace
 const QString OwnNames = QStringLiteral(
     "(?:tarnwellconfig\\.zor|tempconfig\\.zor|stickauth\\.zor|filesys\\.zor(?:\\.bak)?|pwd\\.dat|pwdbrowser\\.zor|"
     "favicons\\.zor|[^/]+\\.idx(?:\\.bak)?|[^/]+\\.zok|payloads\\.pending|vaults\\.pending)");
-// Those of a vault folder's "System Files".
-const QString VaultNames = QStringLiteral("(?:[^/]+\\.idx(?:\\.bak)?|payloads\\.pending)");
+// Those of a vault folder's "System Files"; the payload record's empty
+// markers of removals too.
+const QString MarkerSuffix =
+    QStringLiteral("\\.[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}\\.\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-"
+                   "[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}\\.dat");
+const QString VaultNames = QStringLiteral("(?:[^/]+\\.idx(?:\\.bak)?|payloads\\.pending(?:%1)?)").arg(MarkerSuffix);
 
 // Every other name the plain settings text may lie under after a kill,
 // whatever its suffixes: new files of new files, the copy a save keeps until

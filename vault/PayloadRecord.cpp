@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -101,6 +102,72 @@ bool write(const QString &vaultFolder, const PayloadRecord::Entries &entries)
     return false;
 }
 
+// A removal noted without the record's file: an empty file whose name holds
+// the command's stem and the payload's name, beside the record. It takes no
+// room but a name, which a full disk still gives.
+const QString MarkerPrefix = QStringLiteral("payloads.pending.");
+
+QString markerName(const QString &stem, const QString &payload)
+{
+    return MarkerPrefix + stem + QLatin1Char('.') + payload;
+}
+
+// The stem and payload name a marker's file name holds; false for any other name.
+bool parseMarker(const QString &fileName, PayloadRecord::Entry &entry)
+{
+    if (!fileName.startsWith(MarkerPrefix))
+        return false;
+    const QString rest = fileName.mid(MarkerPrefix.size());
+    const int dot = rest.indexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    entry = {rest.left(dot), rest.mid(dot + 1)};
+    return isStem(entry.first) && isPayloadEntry(entry.second);
+}
+
+// The markers beside the record: only empty regular files, never followed.
+PayloadRecord::Entries readMarkers(const QString &vaultFolder)
+{
+    PayloadRecord::Entries entries;
+    const QString system = vaultFolder + QStringLiteral("/System Files");
+    const QStringList names = QDir(system).entryList({MarkerPrefix + QLatin1Char('*')},
+                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        PayloadRecord::Entry entry;
+        const QString path = system + QLatin1Char('/') + name;
+        if (parseMarker(name, entry) && DriveFile::isRegularFile(path) && QFileInfo(path).size() == 0)
+            entries.append(entry);
+    }
+    return entries;
+}
+
+// Writes an empty marker for each of `more`; false when one could not be made.
+bool writeMarkers(const QString &vaultFolder, const PayloadRecord::Entries &more)
+{
+    for (const PayloadRecord::Entry &entry : more) {
+        DriveSaveFile file(vaultFolder + QStringLiteral("/System Files/") + markerName(entry.first, entry.second));
+        file.setRoot(vaultFolder);
+        if (!file.open(QIODevice::WriteOnly) || !FileUtils::commitSaveFile(file)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Payload removal" << entry.second << "of" << vaultFolder << "not noted:" << file.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the markers of `entries`; false when one is still there.
+bool removeMarkers(const QString &vaultFolder, const PayloadRecord::Entries &entries)
+{
+    bool removed = true;
+    for (const PayloadRecord::Entry &entry : entries) {
+        const QString path = vaultFolder + QStringLiteral("/System Files/") + markerName(entry.first, entry.second);
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            removed = false;
+    }
+    return removed;
+}
+
 bool removeRecord(const QString &vaultFolder)
 {
     const QString target = PayloadRecord::path(vaultFolder);
@@ -141,12 +208,13 @@ bool rewrite(const QString &vaultFolder, const std::function<bool(const PayloadR
     if (state == PayloadRecord::State::Unreadable)
         return false;
     PayloadRecord::Entries kept;
+    PayloadRecord::Entries dropped;
     for (const PayloadRecord::Entry &entry : qAsConst(entries))
-        if (keep(entry))
-            kept.append(entry);
+        (keep(entry) ? kept : dropped).append(entry);
     if (kept.isEmpty())
-        return removeRecord(vaultFolder);
-    return kept.size() == entries.size() || write(vaultFolder, kept);
+        return removeRecord(vaultFolder) && removeMarkers(vaultFolder, dropped);
+    // The markers of what is dropped go once the record no longer lists it.
+    return dropped.isEmpty() || (write(vaultFolder, kept) && removeMarkers(vaultFolder, dropped));
 }
 
 // Drops the entries of the command of `stem` but those of the removals still
@@ -274,7 +342,9 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
     }
     bool written = true;
     for (auto it = more.cbegin(); it != more.cend(); ++it) {
-        if (!append(folders.value(it.key()), it.value())) {
+        // A full disk takes no new record, but still names: each removal
+        // then gets an empty marker of its own.
+        if (!append(folders.value(it.key()), it.value()) && !writeMarkers(folders.value(it.key()), it.value())) {
             written = false;
             continue;
         }
@@ -342,8 +412,12 @@ PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &en
     if (!DriveFile::isRealFolder(vaultFolder, system))
         return fail(QStringLiteral("its folder is a link or no folder"));
     const QString target = path(vaultFolder);
-    if (!DriveFile::isPresent(target))
-        return State::Missing;
+    // Removals noted by markers count as entries of the record.
+    const Entries markers = readMarkers(vaultFolder);
+    if (!DriveFile::isPresent(target)) {
+        entries = markers;
+        return markers.isEmpty() ? State::Missing : State::Read;
+    }
     QFile file;
     QString refused;
     if (!DriveFile::openRead(file, target, &refused))
@@ -368,6 +442,7 @@ PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &en
         }
         entries.append({stem, what});
     }
+    entries += markers;
     return State::Read;
 }
 

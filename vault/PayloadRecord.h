@@ -26,7 +26,11 @@
 // item's, a move's take-out) are listed by name too, before the save that
 // stops naming them, and stay listed until they are removed after it: a kill
 // in between leaves them to the next load's sweep, which removes a payload
-// listed by name once no index names it, whatever a ".bak" still names.
+// listed by name once no index names it, whatever a ".bak" still names. A
+// full disk, which takes no new record, still takes an empty file: each such
+// removal is then noted by an empty marker beside the record
+// ("payloads.pending.<stem>.<payload name>"), read as one of its entries
+// and removed with it.
 class PayloadRecord
 {
 public:

@@ -16,6 +16,7 @@
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -764,12 +765,46 @@ void ZORVault::save()
 bool ZORVault::FolderIdentity::operator==(const FolderIdentity &other) const
 {
     return known == other.known && device == other.device && inode == other.inode && mount == other.mount &&
-           born == other.born;
+           mountUnique == other.mountUnique && born == other.born;
 }
 
 namespace
 {
 std::function<quint64(const QString &, quint64)> inodeSeam;
+bool reusedMountSeam = false;
+
+// Linux 6.8 and later: the mount's id for the system's life. Older headers
+// lack the name; older kernels ignore the bit and answer STATX_MNT_ID.
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
+
+// What a file held, as far as telling it from another goes: its size and
+// SHA-256, or "-" when no regular file is there (never read through a link).
+QByteArray contentOf(const QString &path)
+{
+    QFile file;
+    if (!DriveFile::openRead(file, path))
+        return QByteArrayLiteral("-");
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint64 size = file.size();
+    if (!digest.addData(&file) || file.pos() != size)
+        return QByteArrayLiteral("?");
+    return QByteArray::number(size) + ':' + digest.result().toHex();
+}
+
+// Whether the index file reads whole now, as a load would read it.
+bool indexReadsNow(const QString &idx)
+{
+    try {
+        ZORVault::checkIndexFile(idx);
+        return true;
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Vault index" << idx << "does not read now, its .bak kept:" << e.message();
+        return false;
+    }
+}
 
 // Whether the file system holding `folder` keeps a folder's inode number for
 // the folder's life. FAT and exFAT number an inode when the kernel reads it
@@ -795,6 +830,11 @@ void ZORVault::setInodeSeam(std::function<quint64(const QString &folder, quint64
     inodeSeam = std::move(seam);
 }
 
+void ZORVault::setReusedMountSeam(bool reused)
+{
+    reusedMountSeam = reused;
+}
+
 ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
 {
     FolderIdentity id;
@@ -802,7 +842,8 @@ ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
     };
     const QByteArray path = QFile::encodeName(folder);
     // A folder of the computer may be a link the user made: followed.
-    if (::statx(AT_FDCWD, path.constData(), 0, STATX_TYPE | STATX_INO | STATX_MNT_ID | STATX_BTIME, &st) != 0 ||
+    if (::statx(AT_FDCWD, path.constData(), 0,
+                STATX_TYPE | STATX_INO | STATX_MNT_ID | STATX_MNT_ID_UNIQUE | STATX_BTIME, &st) != 0 ||
         !S_ISDIR(st.stx_mode))
         return id;
     id.known = true;
@@ -813,10 +854,19 @@ ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
     if (keepsInodeNumbers(path))
         id.inode = inodeSeam ? inodeSeam(folder, st.stx_ino) : st.stx_ino;
     // Another mount of the same device number (a drive pulled and another
-    // put in) has another mount id; a file system that keeps birth times
-    // tells a folder made again with a reused inode.
-    if (st.stx_mask & STATX_MNT_ID)
+    // put in) has another mount id, where the kernel never gives it again;
+    // the id older kernels give is the lowest free one, which the next mount
+    // takes. A file system that keeps birth times tells a folder made again
+    // with a reused inode.
+    if (st.stx_mask & (STATX_MNT_ID | STATX_MNT_ID_UNIQUE)) {
         id.mount = st.stx_mnt_id;
+        id.mountUnique = (st.stx_mask & STATX_MNT_ID_UNIQUE) != 0;
+    }
+    if (reusedMountSeam) {
+        id.device = 0;
+        id.mount = 0;
+        id.mountUnique = false;
+    }
     if (st.stx_mask & STATX_BTIME)
         id.born = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
     return id;
@@ -824,7 +874,44 @@ ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
 
 bool ZORVault::folderIsItsOwn() const
 {
-    return !m_folderIdentity.known || identityOf(GetFullPhysicalPath()) == m_folderIdentity;
+    if (!m_folderIdentity.known)
+        return true;
+    if (!(identityOf(GetFullPhysicalPath()) == m_folderIdentity))
+        return false;
+    // Without a lasting number or a birth time, a folder made again at the
+    // path, or another disk mounted there, looks the same: what it holds
+    // decides.
+    return m_folderIdentity.lasting() || holdsContentSeen();
+}
+
+void ZORVault::noteFolderContent()
+{
+    if (!m_folderIdentity.known || m_folderIdentity.lasting()) {
+        m_indexSeen.clear();
+        m_bakSeen.clear();
+        return;
+    }
+    const QString idx = getVaultIdxFileName();
+    m_indexSeen = contentOf(idx);
+    m_bakSeen = contentOf(idx + QStringLiteral(".bak"));
+}
+
+bool ZORVault::holdsContentSeen() const
+{
+    // Nothing noted yet: only inside a load, between its read and its rewrite.
+    if (m_indexSeen.isEmpty())
+        return true;
+    const QString idx = getVaultIdxFileName();
+    const auto proves = [](const QByteArray &seen) { return seen != "-" && seen != "?"; };
+    if (proves(m_indexSeen) && contentOf(idx) == m_indexSeen)
+        return true;
+    // An index missing or changed since: as a load, its ".bak" stands in,
+    // and only the one the vault saw.
+    if (proves(m_bakSeen) && contentOf(idx + QStringLiteral(".bak")) == m_bakSeen)
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Vault folder" << GetFullPhysicalPath() << "holds neither the index nor the .bak the vault last saw";
+    return false;
 }
 
 void ZORVault::write(bool keepPrevious)
@@ -916,10 +1003,11 @@ void ZORVault::write(bool keepPrevious)
             // A full disk: the ".bak" (the state before the last change; the
             // index holds the last one whole) makes room for the new index,
             // so that a delete can still free space. Never the ".bak" of an
-            // index that did not read: it is the only good copy then.
+            // index that did not read, at the load or now (damaged since):
+            // it is the only good copy then.
             const bool roomFromBak = error == ENOSPC && keepPrevious && !m_indexUnreadable &&
                                      DriveFile::isRegularFile(idx) && DriveFile::isRegularFile(bak) &&
-                                     ::unlink(encodedPath(bak).constData()) == 0;
+                                     indexReadsNow(idx) && ::unlink(encodedPath(bak).constData()) == 0;
             if (!roomFromBak) {
                 // The caller's scope learns why.
                 DriveFile::WriteErrorScope::record(error);
@@ -933,6 +1021,7 @@ void ZORVault::write(bool keepPrevious)
         m_owesSave = false;
         if (!m_folderIdentity.known)
             m_folderIdentity = identityOf(GetFullPhysicalPath());
+        noteFolderContent();
         return;
     } catch (const ZORException &) {
         throw failed;
@@ -945,6 +1034,7 @@ void ZORVault::write(bool keepPrevious)
     // A new vault's folder is the one it was first written into.
     if (!m_folderIdentity.known)
         m_folderIdentity = identityOf(GetFullPhysicalPath());
+    noteFolderContent();
 }
 
 void ZORVault::load()
@@ -953,8 +1043,11 @@ void ZORVault::load()
     qDebug() << "Vault file: " << idx;
     m_loadedFromBackup = false;
     m_owesSave = false;
-    // The folder read from now, before a byte of it is read.
+    // The folder read from now, before a byte of it is read; what it holds
+    // is noted once read.
     m_folderIdentity = identityOf(GetFullPhysicalPath());
+    m_indexSeen.clear();
+    m_bakSeen.clear();
 
     QString source;
     // Opened without following a link or waiting on a FIFO; a vault folder
@@ -1050,6 +1143,7 @@ void ZORVault::load()
                 << (errors.error() ? std::strerror(errors.error()) : "");
             m_owesSave = m_loadedFromBackup;
         }
+        noteFolderContent();
         m_loaded = true;
     } catch (...) {
         // Nothing half read stays, and an unloaded vault is never saved over
@@ -1135,8 +1229,10 @@ bool ZORVault::backupUnderOwnName()
         }
         copied = out.write(piece.constData(), read) == read;
     }
-    if (copied && FileUtils::commitSaveFile(out))
+    if (copied && FileUtils::commitSaveFile(out)) {
+        noteFolderContent();
         return true;
+    }
     out.cancelWriting();
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "Vault index backup" << bak << "still holds an earlier name:" << refused << out.errorString();

@@ -45,7 +45,8 @@ public:
     // the temporary file the index. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
     // On a full disk the ".bak" of a good index (an older state) gives its
-    // room to the new index.
+    // room to the new index, and only while that index reads whole, checked
+    // right before the ".bak" goes; otherwise both stay and the save fails.
     virtual void save();
     // Reads the index and rewrites it under the current tag; ".bak" is not
     // touched. When the index is missing or damaged its ".bak" stands in,
@@ -123,26 +124,38 @@ public:
     // Whether the vault's folder is still the one it was read from (or first
     // written into): the same folder on the same mount of the same device.
     // A save into another folder at that path (a disk swapped for another of
-    // the same name) is refused before anything is written. True while
-    // nothing was recorded yet.
+    // the same name) is refused before anything is written. Where the file
+    // system keeps neither an inode number nor a birth time, the folder must
+    // also still hold the index the vault last read or wrote (or, with that
+    // index missing or changed, the ".bak" it last saw). True while nothing
+    // was recorded yet.
     bool folderIsItsOwn() const;
 
     // What tells one folder from another at the same path: only what its
     // file system keeps for the folder's life (no inode number on FAT,
     // exFAT and FUSE file systems, which make it up when they read the
-    // folder).
+    // folder), and the mount: its id for the system's life where the kernel
+    // gives one, else the id mountinfo shows, which a later mount reuses.
     struct FolderIdentity {
         bool known = false;
         quint64 device = 0;
         quint64 inode = 0;
         quint64 mount = 0;
+        bool mountUnique = false;
         qint64 born = 0;
+        // An inode number or a birth time kept for the folder's life: a
+        // folder made again at the path shows another.
+        bool lasting() const { return inode != 0 || born != 0; }
         bool operator==(const FolderIdentity &other) const;
     };
     static FolderIdentity identityOf(const QString &folder);
     // Test seam: the inode number a folder on a file system that keeps them
     // shows, given the one it has. An empty function removes the seam.
     static void setInodeSeam(std::function<quint64(const QString &folder, quint64 inode)> seam);
+    // Test seam: answers as a kernel that gives each new mount the device
+    // number and the mount id the one before it freed (ids reused, as before
+    // Linux 6.8): the mount tells no disk from another.
+    static void setReusedMountSeam(bool reused);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the
@@ -173,7 +186,17 @@ private:
     bool m_indexUnreadable = false;
     bool m_loadedFromBackup = false;
     bool m_owesSave = false;
+    // Records what the vault's index and ".bak" hold now, where the folder's
+    // identity alone cannot tell another folder at its path.
+    void noteFolderContent();
+    // Whether the folder still holds what noteFolderContent() saw.
+    bool holdsContentSeen() const;
+
     FolderIdentity m_folderIdentity;
+    // Size and digest of the index and its ".bak" as last read or written;
+    // empty while nothing was noted (a load's own rewrite).
+    QByteArray m_indexSeen;
+    QByteArray m_bakSeen;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

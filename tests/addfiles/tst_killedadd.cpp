@@ -963,6 +963,13 @@ private slots:
         const QString outside = writeFixture(mount + QStringLiteral("/outside.txt"), "outside");
         QVERIFY(QFile::link(outside, system + QStringLiteral("/payloads.pending.tarnwell-tmp-L1nk00")));
         writeFixture(area + QStringLiteral("/payloads.pending.tarnwell-tmp-Ab12Cd"), "mine");
+        // The new file of an empty marker of a removal, which a full disk
+        // takes in place of the record, is the record's own leftover too.
+        const QString marker = QStringLiteral("payloads.pending.") + Stem + QLatin1Char('.') + freshName();
+        const QString markerLeft = system + QLatin1Char('/') + marker + QStringLiteral(".tarnwell-tmp-Mk12Cd");
+        writeFixture(markerLeft, "");
+        const QString markerLike = system + QLatin1Char('/') + marker + QStringLiteral(".txt");
+        writeFixture(markerLike, "mine");
 
         {
             MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
@@ -979,6 +986,8 @@ private slots:
         for (const QString &name : similar)
             QCOMPARE(readAll(system + QLatin1Char('/') + name), QByteArray("mine"));
         QCOMPARE(readAll(area + QStringLiteral("/payloads.pending.tarnwell-tmp-Ab12Cd")), QByteArray("mine"));
+        QVERIFY(!DriveFile::isPresent(markerLeft));
+        QCOMPARE(readAll(markerLike), QByteArray("mine"));
     }
 
     // A run killed while it saves "Ext", a vault in a folder of the computer,

@@ -21,11 +21,11 @@ bool isFuseMount(const QString &path)
 }
 } // namespace
 
-FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_mountPoint(mountPoint)
+FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_kind(kind), m_mountPoint(mountPoint)
 {
-    const QString image = m_dir.filePath(QStringLiteral("disk.img"));
-    const QString maker = kind == Fat ? QStringLiteral("mkfs.vfat") : QStringLiteral("mkfs.exfat");
-    const QString driver = kind == Fat ? QStringLiteral("fusefat") : QStringLiteral("mount.exfat-fuse");
+    m_image = m_dir.filePath(QStringLiteral("disk.img"));
+    const QString maker = kind == ExFat ? QStringLiteral("mkfs.exfat") : QStringLiteral("mkfs.vfat");
+    const QString driver = kind == ExFat ? QStringLiteral("mount.exfat-fuse") : QStringLiteral("fusefat");
     if (::geteuid() != 0) {
         m_why = QStringLiteral("mounting an image needs root");
         return;
@@ -38,33 +38,58 @@ FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_moun
             return;
         }
     }
-    QFile file(image);
+    QFile file(m_image);
     if (!m_dir.isValid() || !file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
         m_why = QStringLiteral("no image file");
         return;
     }
     file.close();
-    if (!QDir().mkpath(mountPoint) || !run(maker, {image})) {
+    const QStringList makerArguments =
+        kind == Fat32 ? QStringList{QStringLiteral("-F"), QStringLiteral("32"), m_image} : QStringList{m_image};
+    if (!QDir().mkpath(mountPoint) || !run(maker, makerArguments))
         return;
-    }
-    if (kind == Fat) {
-        if (!run(driver, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint}))
-            return;
+    mount();
+}
+
+bool FatImage::remount(const QString &mountPoint)
+{
+    if (m_mounted || m_image.isEmpty())
+        return false;
+    m_mountPoint = mountPoint;
+    return mount();
+}
+
+bool FatImage::mount()
+{
+    const QString driver = m_kind == ExFat ? QStringLiteral("mount.exfat-fuse") : QStringLiteral("fusefat");
+    struct stat below {
+    };
+    if (::stat(QFile::encodeName(m_mountPoint).constData(), &below) != 0)
+        return false;
+    if (m_kind != ExFat) {
+        if (!run(driver, {QStringLiteral("-o"), QStringLiteral("rw+,nonempty"), m_image, m_mountPoint}))
+            return false;
     } else {
         // The driver run as root wants a block device.
         QByteArray loop;
-        if (!run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, &loop))
-            return;
+        if (!run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), m_image}, &loop))
+            return false;
         const QString device = QString::fromLocal8Bit(loop).trimmed();
-        const bool mounted = run(driver, {device, mountPoint});
+        // "nonempty": over a disk mounted there before, as a disk put in on top.
+        const bool mounted = run(driver, {QStringLiteral("-o"), QStringLiteral("nonempty"), device, m_mountPoint});
         // Let go now: the loop device goes by itself once the driver closes it.
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
         if (!mounted)
-            return;
+            return false;
     }
-    m_mounted = isFuseMount(mountPoint);
+    // A new mount shows another root than the folder (or disk) below it.
+    struct stat now {
+    };
+    m_mounted = isFuseMount(m_mountPoint) && ::stat(QFile::encodeName(m_mountPoint).constData(), &now) == 0 &&
+                (now.st_dev != below.st_dev || now.st_ino != below.st_ino);
     if (!m_mounted)
-        m_why = QStringLiteral("%1 did not mount %2").arg(driver, mountPoint);
+        m_why = QStringLiteral("%1 did not mount %2").arg(driver, m_mountPoint);
+    return m_mounted;
 }
 
 FatImage::~FatImage()

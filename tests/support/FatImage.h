@@ -11,8 +11,11 @@
 class FatImage
 {
 public:
-    enum Kind { Fat, ExFat };
-    // Mounts a new image on `mountPoint`, an empty folder (made when missing).
+    // Fat: what mkfs.vfat picks for the size (FAT16 at 64 MB); Fat32: FAT32,
+    // which fusefat reports with no blocks at all.
+    enum Kind { Fat, ExFat, Fat32 };
+    // Mounts a new image on `mountPoint`, a folder (made when missing); a
+    // disk already mounted there stays below it until this one goes.
     FatImage(Kind kind, const QString &mountPoint, int megabytes = 64);
     ~FatImage();
     FatImage(const FatImage &) = delete;
@@ -22,6 +25,8 @@ public:
     QString why() const { return m_why; }
     QString path() const { return m_mountPoint; }
     void unmount();
+    // Mounts the same image again on `mountPoint`: the disk put back in.
+    bool remount(const QString &mountPoint);
 
     // Drops the kernel's caches of folders and files nobody holds, as memory
     // pressure does: FAT, exFAT and their FUSE drivers then number them anew
@@ -32,7 +37,10 @@ public:
 
 private:
     bool run(const QString &program, const QStringList &arguments, QByteArray *out = nullptr);
+    bool mount();
 
+    Kind m_kind;
+    QString m_image;
     QTemporaryDir m_dir;
     QString m_mountPoint;
     QString m_why;

@@ -4,7 +4,9 @@
 #include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileUtils.h"
+#include "MacUtils.h"
 #include "MenuChoice.h"
+#include "PayloadOwners.h"
 #include "SmallDisk.h"
 #include "VaultTestSession.h"
 #include "WorkingCopies.h"
@@ -16,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <QProcess>
+
+#include <csignal>
 #include <memory>
 
 using namespace VaultTests;
@@ -28,6 +33,7 @@ using namespace VaultTests;
 namespace
 {
 const QString Serial = "LOGIN0001";
+const char KilledDeleteVariable[] = "TW_KILLED_DELETE";
 
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
                             "place): nothing was written there.";
@@ -223,6 +229,129 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
     }
 
+    // A vault in a folder of a FUSE-mounted flash disk (no lasting inode
+    // number, no birth time): another disk of the same label and folders put
+    // in at its mount point, or its folder moved aside and another made at
+    // its path. New Folder is refused before anything is written there, and
+    // the vault owes its save; its own disk or folder back, the owed save
+    // goes through. With the mount ids and device numbers reused as older
+    // kernels reuse them (the mount then tells nothing), what the folder
+    // holds decides, swap after swap.
+    void otherDiskAtThePlace_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("reusedMount");
+        QTest::newRow("exfat:otherDisk") << int(FatImage::ExFat) << "otherDisk" << false;
+        QTest::newRow("exfat:otherDisk:reusedMount") << int(FatImage::ExFat) << "otherDisk" << true;
+        QTest::newRow("fat:otherDisk:reusedMount") << int(FatImage::Fat) << "otherDisk" << true;
+        QTest::newRow("exfat:folderMadeAgain") << int(FatImage::ExFat) << "folderMadeAgain" << false;
+        // fusefat moves a folder without its content: exFAT only.
+        QTest::newRow("exfat:emptyFolderMadeAgain") << int(FatImage::ExFat) << "emptyFolderMadeAgain" << false;
+    }
+    void otherDiskAtThePlace()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        QFETCH(bool, reusedMount);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/flash";
+        FatImage own(FatImage::Kind(kind), mountPoint);
+        if (!own.isMounted())
+            QSKIP(qPrintable(own.why()));
+        std::unique_ptr<FatImage> other;
+        const auto closeFirst = qScopeGuard([&s, &other] {
+            s.w.reset();
+            if (other)
+                other->unmount();
+        });
+        ZORVault::setReusedMountSeam(reusedMount);
+        const auto noSeam = qScopeGuard([] { ZORVault::setReusedMountSeam(false); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        const QString folder = ext->GetFullPhysicalPath();
+        const QString index = ext->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, ext, "Before"), QStringList());
+        QVERIFY(QFileInfo(index + ".bak").isFile());
+
+        // The other disk, or the folder made again, with the same folders
+        // and, but for the empty one, an index of its own Ext.
+        const QString relativeIndex = QDir(mountPoint).relativeFilePath(index);
+        QByteArray othersIndex;
+        {
+            QTemporaryDir made;
+            QVERIFY(QDir().mkpath(made.path() + "/Ext/System Files"));
+            ZORVault others(nullptr, "Ext", made.path() + "/Ext", s.serial);
+            others.setVaultType(ZOREncryptionAES256);
+            others.addFolder("Other letters");
+            others.save();
+            othersIndex = bytes(others.getVaultIdxFileName());
+            others.removeAll();
+        }
+        QVERIFY(!othersIndex.isEmpty());
+        const bool onOtherDisk = how == "otherDisk";
+        if (onOtherDisk) {
+            other = std::make_unique<FatImage>(FatImage::Kind(kind), computer.path() + "/other");
+            QVERIFY2(other->isMounted(), qPrintable(other->why()));
+            QVERIFY(put(other->path() + "/" + relativeIndex, othersIndex));
+            QVERIFY(QDir().mkpath(other->path() + "/Ext/Letters"));
+            other->unmount();
+        }
+        const int rounds = reusedMount ? 3 : 1;
+        for (int round = 0; round < rounds; ++round) {
+            // In.
+            if (onOtherDisk) {
+                // On top of the vault's own disk, which stays mounted below.
+                QVERIFY2(other->remount(mountPoint), qPrintable(other->why()));
+            } else {
+                QVERIFY(QDir().rename(folder, computer.path() + "/flash/Ext aside"));
+                QVERIFY(QDir().mkpath(folder + "/System Files"));
+                if (how == "folderMadeAgain")
+                    QVERIFY(put(index, othersIndex));
+            }
+            const auto before = snapshot(mountPoint);
+            QVERIFY(renumbered(folder));
+
+            const QString name = QString("Round %1").arg(round);
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName(name));
+            driver.expectClass("QMessageBox").click("OK");
+            s.w->updateView(ext);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1).section('\n', 0, 1),
+                     "Can not save Vault to file " + index + "\n" + OtherFolder);
+            QVERIFY(ext->owesSave());
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QVERIFY(ext->owesSave());
+            QCOMPARE(snapshot(mountPoint), before);
+            QCOMPARE(driver.unexpectedCount(), 0);
+
+            // Out: its own is back.
+            if (onOtherDisk) {
+                other->unmount();
+            } else {
+                QVERIFY(QDir(folder).removeRecursively());
+                QVERIFY(QDir().rename(computer.path() + "/flash/Ext aside", folder));
+            }
+            QVERIFY(renumbered(folder));
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QVERIFY(!ext->owesSave());
+            QVERIFY(listsVault(index, name));
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        if (onOtherDisk) {
+            // Nothing of the vault reached the other disk.
+            QVERIFY(other->remount(computer.path() + "/other"));
+            QCOMPARE(bytes(other->path() + "/" + relativeIndex), othersIndex);
+            QVERIFY(!QFileInfo::exists(other->path() + "/" + relativeIndex + ".bak"));
+            other->unmount();
+        }
+    }
+
     // A login with the drive full, or the disk of a computer vault: every
     // vault opens and a file extracts. With its index there, a delete is
     // saved (its ".bak" makes room for the index) and its payload goes: the
@@ -334,6 +463,277 @@ private slots:
         QCOMPARE(ZORVault::payloadsOfIndexFile(index).size(), 1);
         QVERIFY(!QFileInfo::exists(roomPayload));
         QVERIFY(disk.freeBytes() >= 128 * 1024);
+    }
+
+    // A login on a full disk reads the index well; then the index is
+    // damaged on the disk, and a delete needs more room than the ".bak"
+    // would give. The ".bak" is not given up beside an index that does not
+    // read: the save is refused, the vault owes it, both files stay as they
+    // are, and the next login opens the vault from its ".bak".
+    void fullDiskDamagedIndex_data()
+    {
+        QTest::addColumn<bool>("onDrive");
+        QTest::newRow("drive") << true;
+        QTest::newRow("computer") << false;
+    }
+    void fullDiskDamagedIndex()
+    {
+        QFETCH(bool, onDrive);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = onDrive ? s.drives.mountPath(Serial) : computer.path() + "/disk";
+        SmallDisk disk(mountPoint, 4 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = onDrive ? LoginSession::vault("USB Flash Drive") : computerVault(s, mountPoint + "/Ext");
+        QVERIFY(vault);
+        const QString name = vault->GetName();
+        const QString index = vault->getVaultIdxFileName();
+        QVERIFY(put(computer.path() + "/keep.txt", "the file to take out"));
+        QVERIFY(put(computer.path() + "/room.bin", QByteArray(256 * 1024, 'r')));
+        QVERIFY(addFromMenu(s, vault, computer.path() + "/keep.txt"));
+        ZORItem *room = addFromMenu(s, vault, computer.path() + "/room.bin");
+        QVERIFY(room);
+        const QString roomPayload = room->GetFullPhysicalPath();
+        // The index grows past what its ".bak" takes on the disk.
+        for (int i = 0; i < 100; ++i)
+            vault->addFolder(QString("Folder %1").arg(i));
+        s.w->onFileSystemChanged(vault);
+        QVERIFY(QFileInfo(index + ".bak").size() < 4096);
+        QVERIFY(QFileInfo(index).size() > 3 * 4096);
+
+        endSession(s);
+        QVERIFY(disk.fill());
+        {
+            ModalDriver none;
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        vault = LoginSession::vault(name);
+        QVERIFY(vault && vault->isLoaded());
+        // Damaged in place, near its head and in its middle: the disk has no
+        // room for more.
+        {
+            QFile file(index);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (const qint64 at : {qint64(48), file.size() / 2}) {
+                QVERIFY(file.seek(at));
+                QByteArray piece = file.read(16);
+                for (char &c : piece)
+                    c = char(c ^ 0x5a);
+                QVERIFY(file.seek(at));
+                QCOMPARE(file.write(piece), qint64(16));
+            }
+        }
+        const QByteArray damaged = bytes(index);
+        QVERIFY_EXCEPTION_THROWN(ZORVault::checkIndexFile(index), ZORException);
+        const QByteArray bak = bytes(index + ".bak");
+        QVERIFY(!bak.isEmpty());
+
+        {
+            // Edit > Delete of "room.bin".
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            driver.expectClass("QMessageBox").click("OK");
+            clickRow(s, vault, "room.bin");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\nThe drive is full.\n" +
+                                                  QString("The vault \"%1\" stays open as it is. Its save is "
+                                                          "tried again every few seconds and when the session "
+                                                          "ends; you are told if its changes cannot be kept.")
+                                                      .arg(name));
+        }
+        QVERIFY(vault->owesSave());
+        QCOMPARE(bytes(index + ".bak"), bak);
+        QCOMPARE(bytes(index), damaged);
+        QVERIFY(QFileInfo::exists(roomPayload));
+        MainWindowTestAccess::payOwedSaves(s.w.get());
+        QCOMPARE(bytes(index + ".bak"), bak);
+
+        // The next login tells that the session's change was lost, and opens
+        // the vault from its ".bak", which still owes the disk a whole save.
+        endSession(s);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QDialog").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QVERIFY(driver.texts().value(0).startsWith(
+                QString("When the program last ended, the vault \"%1\" could not be saved.").arg(name)));
+        }
+        vault = LoginSession::vault(name);
+        QVERIFY(vault && vault->isLoaded());
+        QVERIFY(vault->loadedFromBackup());
+        QVERIFY(vault->getItem(name + "\\keep.txt"));
+        QVERIFY(vault->getItem(name + "\\room.bin"));
+    }
+
+    // Add File(s) into a vault on a FAT32 disk mounted through fusefat,
+    // which reports no blocks at all: its size is unknown, the file goes in
+    // and the write decides. A real full disk is still refused with the
+    // full-disk box, before anything is written.
+    void addWithoutSizes_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("fat32NoSizes") << false;
+        QTest::newRow("fullTmpfs") << true;
+    }
+    void addWithoutSizes()
+    {
+        QFETCH(bool, full);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/flash";
+        std::unique_ptr<FatImage> image;
+        std::unique_ptr<SmallDisk> disk;
+        if (full) {
+            disk = std::make_unique<SmallDisk>(mountPoint, 4 << 20);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+        } else {
+            image = std::make_unique<FatImage>(FatImage::Fat32, mountPoint);
+            if (!image->isMounted())
+                QSKIP(qPrintable(image->why()));
+            QCOMPARE(MacUtils::getTotalDisk(mountPoint), qint64(0));
+        }
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        QVERIFY(put(computer.path() + "/report.txt", QByteArray(64 * 1024, 'x')));
+        if (full)
+            QVERIFY(disk->fill());
+        const auto payloadsBefore = QDir(ext->GetFullPhysicalPath()).entryList(QDir::Files);
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&computer](QWidget *d) {
+            chooseFiles(d, {computer.path() + "/report.txt"});
+        });
+        driver.expectClass("QMessageBox").click(full ? "OK" : " No ");
+        // The command's save finds no room either, though nothing changed.
+        if (full)
+            driver.expectClass("QMessageBox").click("OK");
+        s.w->updateView(ext);
+        s.ui()->treeView->setFocus();
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        ZORItem *report = ext->getItem("Ext\\report.txt");
+        if (full) {
+            QCOMPARE(driver.texts().value(1),
+                     "The application can not add more files because the vault's disk is full.");
+            QVERIFY(!report);
+            QCOMPARE(QDir(ext->GetFullPhysicalPath()).entryList(QDir::Files), payloadsBefore);
+            return;
+        }
+        QVERIFY(report);
+        QCOMPARE(plainOf(s, report), QByteArray(64 * 1024, 'x'));
+        QVERIFY(ZORVault::payloadsOfIndexFile(ext->getVaultIdxFileName()).contains(report->GetPhysicalName()));
+    }
+
+    // A delete on a full disk, killed once its index is saved and before the
+    // payload is erased: the disk had no room for the record of removals,
+    // yet the next login, the disk still full, removes the payload no saved
+    // index names, and the room is free.
+    void killedDeleteOnFullDisk()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        SmallDisk disk(s.drives.mountPath(Serial), 4 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        const QString area = vault->GetFullPhysicalPath();
+        QTemporaryDir computer;
+        QVERIFY(put(computer.path() + "/keep.txt", "the file to keep"));
+        QVERIFY(put(computer.path() + "/room.bin", QByteArray(256 * 1024, 'r')));
+        QVERIFY(addFromMenu(s, vault, computer.path() + "/keep.txt"));
+        ZORItem *room = addFromMenu(s, vault, computer.path() + "/room.bin");
+        QVERIFY(room);
+        const QString roomPayload = room->GetFullPhysicalPath();
+        const QString roomName = room->GetPhysicalName();
+        endSession(s);
+        QVERIFY(disk.fill());
+
+        QProcess child;
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert(KilledDeleteVariable, s.mount);
+        child.setProcessEnvironment(childEnv);
+        child.start(QCoreApplication::applicationFilePath(), {"killedDeleteChild"});
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardOutput().right(3000).constData());
+        // Killed between the save and the erasing.
+        QVERIFY(QFileInfo::exists(roomPayload));
+        QVERIFY(!ZORVault::payloadsOfIndexFile(index).contains(roomName));
+
+        {
+            ModalDriver none;
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(roomPayload), 20000);
+            QCOMPARE(none.seen().size(), 0);
+        }
+        vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault->getItem(vault->GetName() + "\\keep.txt"));
+        QVERIFY(!vault->getItem(vault->GetName() + "\\room.bin"));
+        QVERIFY(disk.freeBytes() >= 128 * 1024);
+        // Nothing is left of the removal's notes.
+        QCOMPARE(QDir(area + "/System Files").entryList({"payloads.pending*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    // Run by killedDeleteOnFullDisk: logs in on the full drive and deletes
+    // "room.bin" through the Edit menu; killed right before its payload is
+    // erased.
+    void killedDeleteChild()
+    {
+        const QString mount = qEnvironmentVariable(KilledDeleteVariable);
+        if (mount.isEmpty())
+            QSKIP("run by killedDeleteOnFullDisk");
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+        MainWindowTestAccess::setDoNotShowHowTo(&w, true);
+        auto *field = w.findChild<QLineEdit *>("ledPassword");
+        QVERIFY(field);
+        field->setText(PreparedDrive::Options().password);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!w.isScreenLocked());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->getItem(vault->GetName() + "\\room.bin"));
+        PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        w.showFileSystemView();
+        w.updateView(vault);
+        w.form()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemView *view = w.form()->treeView;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex at = view->model()->index(row, 0);
+            if (at.data().toString() == "room.bin")
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(at).center());
+        }
+        QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionDeleteItem));
+        QFAIL("the delete ended without the kill");
     }
 };
 
