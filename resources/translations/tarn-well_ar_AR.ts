@@ -1342,6 +1342,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>المجلد [%1] لا يستجيب: ربما يكون على مشاركة شبكة توقف الخادم الخاص بها. يرجى اختيار مجلد آخر.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>تعذّرت إعادة كتابة تعديل على [%1] في خزنته قبل انتهاء البرنامج.
+%2
+تم الاحتفاظ بالنسخة المعدّلة، وقد أعاد تسجيل الدخول هذا كتابتها.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>لا يمكن إدخال المجلد %1 في الخزنة: يحتوي اسمه على حرف لا تقبله الخزنة (: * ? &quot; &lt; &gt; |). أعد تسمية المجلد، وسيُدخله تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>تمت إزالة محرك USB.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2144,6 +2160,101 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>الحسابات المستوردة: %L1
 الحسابات المستبدلة: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>تعذّر الاحتفاظ بهذه التغييرات على كلمات المرور.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>يتم الاحتفاظ بها في الذاكرة، وتُعاد محاولة حفظها كل بضع ثوانٍ؛ ويعرضها مدير كلمات المرور.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>أحدث التغييرات على كلمات المرور</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>تبقى في هذه النافذة، وتُعاد محاولة حفظها كل بضع ثوانٍ. إغلاق النافذة قبل حفظها يسألك أولاً.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>رفض المحرك الكتابة.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>المحرك ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>المحرك محمي ضد الكتابة.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>المحرك غير موجود أو يتعذّر الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>رفض المحرك الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>تعذّر على مدير كلمات المرور حفظ هذه التغييرات على المحرك:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>أبقِ النافذة مفتوحة لإعادة محاولة حفظها، أو أغلقها وتخلَّ عنها.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>إبقاء النافذة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>التخلي عن التغييرات</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>المجموعات والحسابات المنقولة</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>المجموعة الجديدة &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>التغييرات على المجموعة &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>حذف المجموعة &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>الحساب الجديد &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>التغييرات على الحساب &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>حذف الحساب &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>حذف %n حساب</numerusform>
+            <numerusform>حذف حساب واحد (%n)</numerusform>
+            <numerusform>حذف حسابين (%n)</numerusform>
+            <numerusform>حذف %n حسابات</numerusform>
+            <numerusform>حذف %n حسابًا</numerusform>
+            <numerusform>حذف %n حساب</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>الحسابات المستوردة</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,22 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird von selbst zurückgeschrieben, s
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>Der Ordner [%1] antwortet nicht: Er liegt vielleicht auf einer Netzwerkfreigabe, deren Server nicht mehr erreichbar ist. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>Eine Änderung an [%1] konnte nicht mehr in ihren Tresor zurückgeschrieben werden, bevor das Programm endete.
+%2
+Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>Der Ordner %1 kann nicht in den Tresor aufgenommen werden: Sein Name enthält ein Zeichen, das der Tresor nicht annimmt (: * ? &quot; &lt; &gt; |). Benennen Sie den Ordner um; die nächste Anmeldung nimmt ihn auf.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>Das USB-Laufwerk wurde entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Importierte Konten: %L1
 Ersetzte Konten: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>Diese Änderungen an Ihren Kennwörtern konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>Sie werden im Speicher aufbewahrt, und das Speichern wird alle paar Sekunden erneut versucht; der Kennwort-Manager zeigt sie an.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>Die letzten Änderungen an Ihren Kennwörtern</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Sie bleiben in diesem Fenster, und das Speichern wird alle paar Sekunden erneut versucht. Wenn Sie das Fenster schließen, bevor sie gespeichert sind, werden Sie zuerst gefragt.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>Das Laufwerk hat das Schreiben verweigert.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>Das Laufwerk ist voll.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>Das Laufwerk ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>Das Laufwerk ist nicht mehr da oder nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>Das Laufwerk hat das Schreiben verweigert: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>Der Kennwort-Manager konnte diese Änderungen nicht auf dem Laufwerk speichern:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Lassen Sie das Fenster offen, damit das Speichern erneut versucht wird, oder schließen Sie es und verwerfen Sie die Änderungen.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Fenster offen lassen</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>Die verschobenen Gruppen und Konten</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>Die neue Gruppe „%1“</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>Die Änderungen an der Gruppe „%1“</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>Das Löschen der Gruppe „%1“</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>Das neue Konto „%1“</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>Die Änderungen am Konto „%1“</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>Das Löschen des Kontos „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>Das Löschen von %n Konto</numerusform>
+            <numerusform>Das Löschen von %n Konten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>Die importierten Konten</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,22 @@ La copia editada se conserva; se volverá a escribir por sí sola en cuanto su a
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>La carpeta [%1] no responde: puede estar en un recurso compartido de red cuyo servidor ya no está disponible. Elija otra carpeta.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>No se pudo volver a escribir una modificación de [%1] en su bóveda antes de que el programa terminara.
+%2
+Se conservó la copia modificada y este inicio de sesión la ha vuelto a escribir.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>La carpeta %1 no puede entrar en la bóveda: su nombre contiene un carácter que la bóveda no admite (: * ? &quot; &lt; &gt; |). Cambie el nombre de la carpeta y el próximo inicio de sesión la incorporará.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>Se ha retirado la unidad USB.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Cuentas importadas: %L1
 Cuentas reemplazadas: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>No se pudieron conservar estos cambios en sus contraseñas.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>Se conservan en memoria y se vuelve a intentar guardarlos cada pocos segundos; el Administrador de contraseñas los muestra.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>Los últimos cambios en sus contraseñas</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Permanecen en esta ventana y se vuelve a intentar guardarlos cada pocos segundos. Si cierra la ventana antes de que se guarden, se le preguntará primero.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>La unidad rechazó la escritura.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>La unidad está llena.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>La unidad está protegida contra escritura.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>La unidad ya no está o no se puede acceder a ella.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>La unidad rechazó la escritura: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>El Administrador de contraseñas no pudo guardar estos cambios en la unidad:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Mantenga la ventana abierta para que se vuelva a intentar guardarlos, o ciérrela y descártelos.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Mantener la ventana abierta</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>Los grupos y cuentas movidos</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>El nuevo grupo «%1»</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>Los cambios en el grupo «%1»</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>La eliminación del grupo «%1»</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>La nueva cuenta «%1»</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>Los cambios en la cuenta «%1»</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>La eliminación de la cuenta «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>La eliminación de %n cuenta</numerusform>
+            <numerusform>La eliminación de %n cuentas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>Las cuentas importadas</translation>
     </message>
 </context>
 <context>

@@ -1330,6 +1330,22 @@ La copie modifiée est conservée ; elle sera réécrite d&apos;elle-même dès 
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>Le dossier [%1] ne répond pas : il se trouve peut-être sur un partage réseau dont le serveur n&apos;est plus disponible. Veuillez choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant la fin du programme.
+%2
+La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>Le dossier %1 ne peut pas entrer dans le coffre : son nom contient un caractère que le coffre n&apos;accepte pas (: * ? &quot; &lt; &gt; |). Renommez le dossier, et la prochaine connexion l&apos;ajoutera.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>La clé USB a été retirée.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Comptes importés : %L1
 Comptes remplacés : %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>Ces modifications de vos mots de passe n&apos;ont pas pu être conservées.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>Elles sont conservées en mémoire et leur enregistrement est retenté toutes les quelques secondes ; le gestionnaire de mots de passe les affiche.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>Les dernières modifications de vos mots de passe</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Elles restent dans cette fenêtre et leur enregistrement est retenté toutes les quelques secondes. Fermer la fenêtre avant leur enregistrement vous demande d&apos;abord confirmation.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>Le lecteur a refusé l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>Le lecteur est plein.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>Le lecteur est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>Le lecteur a disparu ou est inaccessible.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>Le lecteur a refusé l&apos;écriture : %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>Le gestionnaire de mots de passe n&apos;a pas pu enregistrer ces modifications sur le lecteur :%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Gardez la fenêtre ouverte pour que leur enregistrement soit retenté, ou fermez-la et abandonnez-les.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Garder la fenêtre ouverte</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>Les groupes et comptes déplacés</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>Le nouveau groupe « %1 »</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>Les modifications du groupe « %1 »</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>La suppression du groupe « %1 »</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>Le nouveau compte « %1 »</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>Les modifications du compte « %1 »</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>La suppression du compte « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>La suppression de %n compte</numerusform>
+            <numerusform>La suppression de %n comptes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>Les comptes importés</translation>
     </message>
 </context>
 <context>

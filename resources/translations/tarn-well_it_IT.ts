@@ -1330,6 +1330,22 @@ La copia modificata è conservata; verrà riscritta da sola non appena la sua ap
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>La cartella [%1] non risponde: potrebbe trovarsi su una condivisione di rete il cui server non è più disponibile. Scegliere un&apos;altra cartella.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>Non è stato possibile riscrivere una modifica di [%1] nella sua cassaforte prima della chiusura del programma.
+%2
+La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>La cartella %1 non può entrare nella cassaforte: il suo nome contiene un carattere che la cassaforte non accetta (: * ? &quot; &lt; &gt; |). Rinominare la cartella: il prossimo accesso la accoglierà.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>L&apos;unità USB è stata rimossa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Account importati: %L1
 Account sostituiti: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>Non è stato possibile conservare queste modifiche alle password.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>Sono conservate in memoria e il loro salvataggio viene ritentato ogni pochi secondi; il Gestore password le mostra.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>Le ultime modifiche alle password</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Restano in questa finestra e il loro salvataggio viene ritentato ogni pochi secondi. Chiudendo la finestra prima che siano salvate, verrà prima chiesto.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>L&apos;unità ha rifiutato la scrittura.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>L&apos;unità è piena.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>L&apos;unità è protetta da scrittura.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>L&apos;unità non c&apos;è più o non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>L&apos;unità ha rifiutato la scrittura: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>Il Gestore password non ha potuto salvare queste modifiche sull&apos;unità:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Tenere aperta la finestra per ritentare il salvataggio, oppure chiuderla e scartare le modifiche.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Tieni aperta la finestra</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Scarta modifiche</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>I gruppi e gli account spostati</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>Il nuovo gruppo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>Le modifiche al gruppo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>L&apos;eliminazione del gruppo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>Il nuovo account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>Le modifiche all&apos;account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>L&apos;eliminazione dell&apos;account &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>L&apos;eliminazione di %n account</numerusform>
+            <numerusform>L&apos;eliminazione di %n account</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>Gli account importati</translation>
     </message>
 </context>
 <context>

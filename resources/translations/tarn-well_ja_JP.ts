@@ -1327,6 +1327,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>フォルダー [%1] は応答しません。サーバーが停止したネットワーク共有上にある可能性があります。別のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>プログラムの終了前に、[%1] の編集内容を保管庫に書き戻せませんでした。
+%2
+編集したコピーは保持され、今回のログインで書き戻されました。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>フォルダー %1 は保管庫に入れられません。名前に保管庫で使えない文字 (: * ? &quot; &lt; &gt; |) が含まれています。フォルダー名を変更すると、次回のログインで取り込まれます。</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>USB ドライブが取り外されました。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,6 +2145,96 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>インポートしたアカウント: %L1
 置き換えたアカウント: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>パスワードへのこれらの変更は保持できませんでした。</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>変更はメモリに保持され、数秒ごとに保存が再試行されます。パスワード マネージャーに表示されます。</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>パスワードへの最新の変更</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>変更はこのウィンドウに残り、数秒ごとに保存が再試行されます。保存前にウィンドウを閉じると、先に確認されます。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>ドライブが書き込みを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>ドライブがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>ドライブは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>ドライブが見つからないか、アクセスできません。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>ドライブが書き込みを拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>パスワード マネージャーは、次の変更をドライブに保存できませんでした:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>保存を再試行するにはウィンドウを開いたままにするか、閉じて変更を破棄してください。</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>ウィンドウを開いたままにする</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>変更を破棄</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>移動したグループとアカウント</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>新しいグループ「%1」</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>グループ「%1」への変更</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>グループ「%1」の削除</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>新しいアカウント「%1」</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>アカウント「%1」への変更</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>アカウント「%1」の削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>%n 件のアカウントの削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>インポートしたアカウント</translation>
     </message>
 </context>
 <context>

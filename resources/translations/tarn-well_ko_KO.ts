@@ -1327,6 +1327,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>폴더 [%1]이(가) 응답하지 않습니다. 서버가 중단된 네트워크 공유에 있을 수 있습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>프로그램이 끝나기 전에 [%1]의 편집 내용을 금고에 다시 쓸 수 없었습니다.
+%2
+편집한 사본은 보관되었고, 이번 로그인에서 다시 썼습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>폴더 %1을(를) 금고에 넣을 수 없습니다. 이름에 금고가 받지 않는 문자(: * ? &quot; &lt; &gt; |)가 있습니다. 폴더 이름을 바꾸면 다음 로그인에서 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>USB 드라이브가 제거되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,6 +2145,96 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>가져온 계정: %L1
 바꾼 계정: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>비밀번호에 대한 이 변경 내용을 보관할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>변경 내용은 메모리에 보관되며 몇 초마다 저장을 다시 시도합니다. 비밀번호 관리자에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>비밀번호의 최근 변경 내용</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>변경 내용은 이 창에 남아 있으며 몇 초마다 저장을 다시 시도합니다. 저장되기 전에 창을 닫으면 먼저 묻습니다.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>드라이브가 쓰기를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>드라이브가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>드라이브가 쓰기 방지되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>드라이브가 없거나 접근할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>드라이브가 쓰기를 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>비밀번호 관리자가 다음 변경 내용을 드라이브에 저장할 수 없었습니다:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>저장을 다시 시도하려면 창을 열어 두고, 아니면 창을 닫고 변경 내용을 버리십시오.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>창 열어 두기</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>변경 내용 버리기</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>이동한 그룹과 계정</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>새 그룹 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>그룹 &quot;%1&quot;의 변경 내용</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>그룹 &quot;%1&quot; 삭제</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>새 계정 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>계정 &quot;%1&quot;의 변경 내용</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>계정 &quot;%1&quot; 삭제</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>계정 %n개 삭제</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>가져온 계정</translation>
     </message>
 </context>
 <context>

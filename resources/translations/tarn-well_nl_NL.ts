@@ -1330,6 +1330,22 @@ De bewerkte kopie wordt bewaard; ze wordt vanzelf teruggeschreven zodra haar toe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>De map [%1] reageert niet: hij staat misschien op een netwerkshare waarvan de server niet meer bereikbaar is. Kies een andere map.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>Een wijziging van [%1] kon niet meer in de kluis worden teruggeschreven voordat het programma eindigde.
+%2
+De bewerkte kopie is bewaard, en deze aanmelding heeft haar teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>De map %1 kan niet in de kluis: de naam bevat een teken dat de kluis niet aanneemt (: * ? &quot; &lt; &gt; |). Geef de map een andere naam, dan neemt de volgende aanmelding haar op.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>De USB-stick is verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Geïmporteerde accounts: %L1
 Vervangen accounts: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>Deze wijzigingen in uw wachtwoorden konden niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>Ze worden in het geheugen bewaard en het opslaan wordt om de paar seconden opnieuw geprobeerd; de wachtwoordbeheerder toont ze.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>De laatste wijzigingen in uw wachtwoorden</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Ze blijven in dit venster en het opslaan wordt om de paar seconden opnieuw geprobeerd. Sluit u het venster voordat ze zijn opgeslagen, dan wordt u eerst iets gevraagd.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>De schijf weigerde het schrijven.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>De schijf is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>De schijf is weg of niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>De schijf weigerde het schrijven: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>De wachtwoordbeheerder kon deze wijzigingen niet op de schijf opslaan:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Houd het venster open om het opslaan opnieuw te laten proberen, of sluit het en laat de wijzigingen vallen.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Venster openhouden</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Wijzigingen laten vallen</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>De verplaatste groepen en accounts</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>De nieuwe groep &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>De wijzigingen in de groep &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>Het verwijderen van de groep &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>Het nieuwe account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>De wijzigingen in het account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>Het verwijderen van het account &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>Het verwijderen van %n account</numerusform>
+            <numerusform>Het verwijderen van %n accounts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>De geïmporteerde accounts</translation>
     </message>
 </context>
 <context>

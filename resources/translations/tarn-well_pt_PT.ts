@@ -1330,6 +1330,22 @@ A cópia editada é mantida; será gravada de volta por si só assim que a respe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>A pasta [%1] não responde: pode estar numa partilha de rede cujo servidor deixou de estar disponível. Escolha outra pasta.</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>Não foi possível voltar a escrever uma alteração de [%1] no seu cofre antes de o programa terminar.
+%2
+A cópia alterada foi guardada e este início de sessão voltou a escrevê-la.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>A pasta %1 não pode entrar no cofre: o nome contém um carácter que o cofre não aceita (: * ? &quot; &lt; &gt; |). Mude o nome da pasta e o próximo início de sessão irá incluí-la.</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>A unidade USB foi removida.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2132,6 +2148,97 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>Contas importadas: %L1
 Contas substituídas: %L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>Não foi possível guardar estas alterações às suas palavras-passe.</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>São mantidas na memória e a gravação é tentada de novo a cada poucos segundos; o Gestor de palavras-passe mostra-as.</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>As últimas alterações às suas palavras-passe</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>Permanecem nesta janela e a gravação é tentada de novo a cada poucos segundos. Se fechar a janela antes de serem gravadas, ser-lhe-á perguntado primeiro.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>A unidade recusou a escrita.</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>A unidade está cheia.</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>A unidade está protegida contra escrita.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>A unidade desapareceu ou não está acessível.</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>A unidade recusou a escrita: %1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>O Gestor de palavras-passe não conseguiu gravar estas alterações na unidade:%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>Mantenha a janela aberta para tentar gravar de novo, ou feche-a e descarte as alterações.</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>Manter a janela aberta</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>Descartar alterações</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>Os grupos e contas movidos</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>O novo grupo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>As alterações ao grupo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>A eliminação do grupo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>A nova conta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>As alterações à conta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>A eliminação da conta &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>A eliminação de %n conta</numerusform>
+            <numerusform>A eliminação de %n contas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>As contas importadas</translation>
     </message>
 </context>
 <context>

@@ -1327,6 +1327,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>文件夹 [%1] 没有响应：它可能位于服务器已停止的网络共享上。请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>程序结束前，无法将 [%1] 的编辑写回其保险库。
+%2
+已保留编辑后的副本，本次登录已将其写回。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>文件夹 %1 无法放入保险库：其名称包含保险库不接受的字符 (: * ? &quot; &lt; &gt; |)。请重命名该文件夹，下次登录时会将其收入。</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>USB 驱动器已被移除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,6 +2145,96 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>已导入的账户：%L1
 已替换的账户：%L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>无法保留对密码的这些更改。</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>这些更改保留在内存中，每隔几秒会重试保存；密码管理器会显示它们。</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>对密码的最新更改</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>这些更改保留在此窗口中，每隔几秒会重试保存。在保存之前关闭窗口会先询问您。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>驱动器拒绝了写入。</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>驱动器已满。</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>驱动器处于写保护状态。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>驱动器已不存在或无法访问。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>驱动器拒绝了写入：%1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>密码管理器无法将以下更改保存到驱动器：%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>保持窗口打开以重试保存，或关闭窗口并放弃这些更改。</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>保持窗口打开</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>放弃更改</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>移动的组和帐户</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>新组“%1”</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>对组“%1”的更改</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>删除组“%1”</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>新帐户“%1”</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>对帐户“%1”的更改</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>删除帐户“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>删除 %n 个帐户</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>导入的帐户</translation>
     </message>
 </context>
 <context>

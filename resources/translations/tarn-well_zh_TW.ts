@@ -1327,6 +1327,22 @@ The edited copy is kept; it goes back by itself once its application has finishe
         <source>The folder [%1] does not answer: it may be on a network share whose server went away. Please choose another folder.</source>
         <translation>資料夾 [%1] 沒有回應：它可能位於伺服器已停止的網路共用上。請選擇其他資料夾。</translation>
     </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the program ended.
+%2
+The edited copy was kept, and this login has written it back.</source>
+        <translation>程式結束前，無法將 [%1] 的編輯寫回其保險庫。
+%2
+已保留編輯後的副本，本次登入已將其寫回。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot go into the vault: its name holds a character the vault does not take (: * ? &quot; &lt; &gt; |). Rename the folder, and the next login takes it in.</source>
+        <translation>資料夾 %1 無法放入保險庫：其名稱包含保險庫不接受的字元 (: * ? &quot; &lt; &gt; |)。請重新命名該資料夾，下次登入時會將其收入。</translation>
+    </message>
+    <message>
+        <source>The USB drive was removed.</source>
+        <translation>USB 磁碟機已被移除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2129,6 +2145,96 @@ p, li { white-space: pre-wrap; }
 Accounts replaced: %L2</source>
         <translation>已匯入的帳戶：%L1
 已取代的帳戶：%L2</translation>
+    </message>
+    <message>
+        <source>These changes to your passwords could not be kept.</source>
+        <translation>無法保留對密碼的這些變更。</translation>
+    </message>
+    <message>
+        <source>They are kept in memory, and their save is tried again every few seconds; the Password Manager shows them.</source>
+        <translation>這些變更保留在記憶體中，每隔幾秒會重試儲存；密碼管理員會顯示它們。</translation>
+    </message>
+    <message>
+        <source>The latest changes to your passwords</source>
+        <translation>對密碼的最新變更</translation>
+    </message>
+    <message>
+        <source>They stay in this window, and their save is tried again every few seconds. Closing the window before they are saved asks you first.</source>
+        <translation>這些變更保留在此視窗中，每隔幾秒會重試儲存。在儲存之前關閉視窗會先詢問您。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write.</source>
+        <translation>磁碟機拒絕了寫入。</translation>
+    </message>
+    <message>
+        <source>The drive is full.</source>
+        <translation>磁碟機已滿。</translation>
+    </message>
+    <message>
+        <source>The drive is write-protected.</source>
+        <translation>磁碟機處於防寫狀態。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>磁碟機已不存在或無法存取。</translation>
+    </message>
+    <message>
+        <source>The drive refused the write: %1</source>
+        <translation>磁碟機拒絕了寫入：%1</translation>
+    </message>
+    <message>
+        <source>The password manager could not save these changes on the drive:%1</source>
+        <translation>密碼管理員無法將以下變更儲存到磁碟機：%1</translation>
+    </message>
+    <message>
+        <source>Keep the window open to have their save tried again, or close it and drop them.</source>
+        <translation>保持視窗開啟以重試儲存，或關閉視窗並捨棄這些變更。</translation>
+    </message>
+    <message>
+        <source>Keep Window Open</source>
+        <translation>保持視窗開啟</translation>
+    </message>
+    <message>
+        <source>Drop Changes</source>
+        <translation>捨棄變更</translation>
+    </message>
+    <message>
+        <source>The groups and accounts moved</source>
+        <translation>移動的群組和帳戶</translation>
+    </message>
+    <message>
+        <source>The new group &quot;%1&quot;</source>
+        <translation>新群組「%1」</translation>
+    </message>
+    <message>
+        <source>The changes to the group &quot;%1&quot;</source>
+        <translation>對群組「%1」的變更</translation>
+    </message>
+    <message>
+        <source>The deletion of the group &quot;%1&quot;</source>
+        <translation>刪除群組「%1」</translation>
+    </message>
+    <message>
+        <source>The new account &quot;%1&quot;</source>
+        <translation>新帳戶「%1」</translation>
+    </message>
+    <message>
+        <source>The changes to the account &quot;%1&quot;</source>
+        <translation>對帳戶「%1」的變更</translation>
+    </message>
+    <message>
+        <source>The deletion of the account &quot;%1&quot;</source>
+        <translation>刪除帳戶「%1」</translation>
+    </message>
+    <message numerus="yes">
+        <source>The deletion of %n accounts</source>
+        <translation>
+            <numerusform>刪除 %n 個帳戶</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The imported accounts</source>
+        <translation>匯入的帳戶</translation>
     </message>
 </context>
 <context>
