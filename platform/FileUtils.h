@@ -41,14 +41,14 @@ public:
     static bool removeDir(const QString &path, bool secure = false);
     // Wipes plain text the program made, a file or a folder tree, as
     // removeFile() with `secure` does, but every file is first renamed in its
-    // folder to a name of wipeLeftoverName()'s form: from its first
+    // folder to a name of isWipeLeftover()'s form: from its first
     // overwritten byte on it is out of reach of anything that takes files by
     // their names (a later login's recovery of working copies), and a kill
     // leaves it to removeWipeLeftovers(). True only when all is gone.
     static bool wipeAway(const QString &path);
     // Whether `name` has the form a file takes while wipeAway() wipes it.
     static bool isWipeLeftover(const QString &name);
-    // Wipes and removes every file of wipeLeftoverName()'s form below
+    // Wipes and removes every file of isWipeLeftover()'s form below
     // `folder`, at any depth, never through a link: what a killed wipe left.
     // The number removed.
     static int removeWipeLeftovers(const QString &folder);
