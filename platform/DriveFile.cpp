@@ -440,6 +440,41 @@ bool DriveFile::isRegularFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes, QByteArray *text, QString *error)
+{
+    text->clear();
+    if (!isPresent(path))
+        return NoteRead::Absent;
+    QFile file;
+    struct stat st {
+    };
+    if (!openRead(file, path, error))
+        return NoteRead::Refused;
+    if (::fstat(file.handle(), &st) != 0 || st.st_uid != ::geteuid() || st.st_size > maxBytes) {
+        if (error)
+            *error = QStringLiteral("not a small file of this user's");
+        return NoteRead::Refused;
+    }
+    // One byte more than the bound tells a file that grew since.
+    *text = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || text->size() > maxBytes) {
+        if (error)
+            *error = file.errorString();
+        text->clear();
+        return NoteRead::Refused;
+    }
+    return NoteRead::Read;
+}
+
+bool DriveFile::writeOwnNote(const QString &path, const QByteArray &text)
+{
+    if (text.isEmpty())
+        return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    DriveSaveFile file(path);
+    file.setFileMode(0600);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);
+}
+
 bool DriveFile::isPresent(const QString &path)
 {
     struct stat st;

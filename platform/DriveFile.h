@@ -97,6 +97,17 @@ private:
 // the file system would with it. An empty function removes the seam.
 void setWriteSeam(std::function<int(const QString &target)> seam);
 
+// A small note of this user's (in the data folder): read only as a regular
+// file this user owns, without following a link or waiting on a FIFO, and
+// never more than `maxBytes` of it. Absent when nothing is at `path`;
+// Refused, with *error (if given) for the log, for anything else there or a
+// read that failed; the file is then left alone.
+enum class NoteRead { Absent, Read, Refused };
+NoteRead readOwnNote(const QString &path, qint64 maxBytes, QByteArray *text, QString *error = nullptr);
+// Replaces such a note by `text` (mode 0600) through a new file renamed over
+// it; an empty `text` removes it. False when that failed: the note stays.
+bool writeOwnNote(const QString &path, const QByteArray &text);
+
 // A regular file (not a link) at `path`.
 bool isRegularFile(const QString &path);
 // Anything at `path`, a link itself included (lstat).

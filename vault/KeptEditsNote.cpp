@@ -1,39 +1,28 @@
 #include "KeptEditsNote.h"
 
 #include "DriveFile.h"
-#include "FileUtils.h"
 #include "WorkingCopyNote.h"
 #include "ZORLogger.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
-#include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 KeptEditsNote::Edits KeptEditsNote::read(const QString &path)
 {
     Edits edits;
-    if (path.isEmpty() || !DriveFile::isPresent(path))
+    if (path.isEmpty())
         return edits;
-    QFile file;
-    struct stat st {
-    };
-    if (!DriveFile::openRead(file, path) || ::fstat(file.handle(), &st) != 0 || st.st_uid != ::geteuid() ||
-        st.st_size > MaxBytes) {
+    QByteArray text;
+    QString refused;
+    if (DriveFile::readOwnNote(path, MaxBytes, &text, &refused) == DriveFile::NoteRead::Refused) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits left alone, not a small regular file of this user:" << path;
+            << "note of kept edits left alone, not read as a small regular file of this user:" << path << refused;
         return edits;
     }
-    const QByteArray text = file.read(MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError || text.size() > MaxBytes)
-        return edits;
     for (const QByteArray &line : text.split('\n')) {
         const int tab = line.indexOf('\t');
         const QString folder = QString::fromUtf8(line.left(tab));
@@ -48,8 +37,6 @@ bool KeptEditsNote::write(const QString &path, const Edits &edits)
 {
     if (path.isEmpty())
         return false;
-    if (edits.isEmpty())
-        return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     // In a fixed order: the same edits make the same file.
     QStringList folders = edits.keys();
     std::sort(folders.begin(), folders.end());
@@ -60,9 +47,7 @@ bool KeptEditsNote::write(const QString &path, const Edits &edits)
             break;
         text += line;
     }
-    DriveSaveFile file(path);
-    file.setFileMode(0600);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);
+    return DriveFile::writeOwnNote(path, text);
 }
 
 bool KeptEditsNote::add(const QString &path, const Edits &edits)

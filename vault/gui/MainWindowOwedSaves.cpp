@@ -72,24 +72,17 @@ enum class NoteState { Absent, Read, Refused };
 NoteState readLostNote(const QString &path, QStringList *lines)
 {
     lines->clear();
-    if (!DriveFile::isPresent(path))
-        return NoteState::Absent;
-    QFile file;
+    QByteArray text;
     QString refused;
-    struct stat st {
-    };
-    if (!DriveFile::openRead(file, path, &refused) || ::fstat(file.handle(), &st) != 0 || st.st_uid != ::geteuid() ||
-        st.st_size > LostNoteMaxBytes) {
+    switch (DriveFile::readOwnNote(path, LostNoteMaxBytes, &text, &refused)) {
+    case DriveFile::NoteRead::Absent:
+        return NoteState::Absent;
+    case DriveFile::NoteRead::Refused:
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, not a small regular file of this user:" << path << refused;
+            << "note of unsaved vaults left alone, not read as a small regular file of this user:" << path << refused;
         return NoteState::Refused;
-    }
-    // One byte more than the bound tells a file that grew since.
-    const QByteArray text = file.read(LostNoteMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError || text.size() > LostNoteMaxBytes) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults not read:" << path << file.errorString();
-        return NoteState::Refused;
+    case DriveFile::NoteRead::Read:
+        break;
     }
     // Every byte read: a damaged line with a NUL hides none after it.
     *lines = QString::fromUtf8(text.constData(), text.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -100,10 +93,8 @@ NoteState readLostNote(const QString &path, QStringList *lines)
 // where all would not fit the bound the reader keeps.
 bool writeLostNote(const QString &path, QStringList lines)
 {
-    if (lines.isEmpty())
-        return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     QByteArray text;
-    for (;;) {
+    while (!lines.isEmpty()) {
         text.clear();
         for (const QString &line : qAsConst(lines))
             text += line.toUtf8() + '\n';
@@ -115,9 +106,7 @@ bool writeLostNote(const QString &path, QStringList lines)
     }
     if (text.size() > LostNoteMaxBytes)
         return false;
-    DriveSaveFile file(path);
-    file.setFileMode(0600);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);
+    return DriveFile::writeOwnNote(path, text);
 }
 } // namespace
 
