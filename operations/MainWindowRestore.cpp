@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -47,13 +46,6 @@ namespace
 {
 // The cloud vault's index goes by this name and the drive's serial.
 const char CloudIndexName[] = "CloudVault";
-
-// A file's bytes; empty when it does not read.
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString okCaption()
 {
@@ -577,7 +569,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     // 4. The tree from the restored indexes. A listed vault kept outside the
     // drive is brought back only as the backup's copy of its very index file:
     // a restored index of its index's file name that holds the bytes of its
-    // index, or of its ".bak", as they lie now. Any other, whatever name the
+    // index as it lies now. Its ".bak" proves nothing: after one save since
+    // the backup it holds the backed-up index, and where the index does not
+    // read, what it held cannot be told. Any other, whatever name the
     // restored vaults have, is named, and stays in the list as it is: the
     // restore never reached its folder, and its index there is its own.
     enum class Held { No, Itself, Namesake };
@@ -586,10 +580,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         for (const auto &copy : qAsConst(indexCopies)) {
             if (QFileInfo(copy.second).fileName().compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            const QByteArray held = bytesOf(copy.first);
-            const bool itself =
-                !held.isEmpty() && (bytesOf(index) == held || bytesOf(index + QStringLiteral(".bak")) == held);
-            return itself ? Held::Itself : Held::Namesake;
+            return FileUtils::sameContents(copy.first, index) ? Held::Itself : Held::Namesake;
         }
         return Held::No;
     };

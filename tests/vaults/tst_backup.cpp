@@ -88,8 +88,9 @@ QString backUpFromMenu(const VaultSession &s, bool earlier)
 }
 
 // Tools > Restore Data of the drive's own backup, answering every question
-// " Yes "; true when it ended in the lock.
-bool restoreFromMenu(const VaultSession &s)
+// " Yes "; true when it ended in the lock. With `told`, a box at its end is
+// answered too, and its text goes there.
+bool restoreFromMenu(const VaultSession &s, QString *told = nullptr)
 {
     const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
     ModalDriver driver;
@@ -98,8 +99,12 @@ bool restoreFromMenu(const VaultSession &s)
     driver.expectClass("RestoreDialog").click("Restore");
     driver.expectClass("QInputDialog").run(typePassword(s.options.password));
     driver.expectTitle(title).click(" Yes ");
-    return MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault) &&
-           driver.pending() == 0 && driver.unexpectedCount() == 0 && s.w->isScreenLocked();
+    if (told)
+        driver.expectClass("QMessageBox").click("OK");
+    const bool chosen = MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault);
+    if (told)
+        *told = driver.texts().value(driver.texts().size() - 1);
+    return chosen && driver.pending() == 0 && driver.unexpectedCount() == 0 && s.w->isScreenLocked();
 }
 
 // File > Add File(s) of `source` into the container the vault pane shows,
@@ -1055,21 +1060,9 @@ private slots:
         if (backAgain)
             QVERIFY(QDir().rename(away.path() + "/aside", disk));
 
-        {
-            const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
-            ModalDriver driver;
-            driver.ignoreClass("QProgressDialog");
-            driver.expectTitle(title).click(" Yes ");
-            driver.expectClass("RestoreDialog").click("Restore");
-            driver.expectClass("QInputDialog").run(typePassword(s.options.password));
-            driver.expectTitle(title).click(" Yes ");
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
-            QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.unexpectedCount(), 0);
-            QCOMPARE(driver.texts().last(), told);
-        }
-        QVERIFY(s.w->isScreenLocked());
+        QString end;
+        QVERIFY(restoreFromMenu(s, &end));
+        QCOMPARE(end, told);
         QVERIFY(listsVault(s.fileSystemIndex(), awayName));
         {
             // A folder still away is told at the login, as before the restore.
@@ -1090,6 +1083,108 @@ private slots:
         QVERIFY(kept);
         if (backAgain)
             QCOMPARE(bytes(awayIndex), awayBytes);
+    }
+
+    // A vault of the computer changed after a backup (Edit > New Folder, once
+    // or twice), then Tools > Restore Data of that backup: the vault as it is
+    // now stays in the list beside the backup's copy, and is named, whatever
+    // its ".bak" holds; only a vault whose index is the backup's gives way to
+    // the backup's copy. A ".bak" that holds the backup beside an index that
+    // does not read proves nothing either, and a second restore in a row does
+    // as the first.
+    void restoreKeepsChangedSince_data()
+    {
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("restores");
+        QTest::newRow("unchanged") << 0 << false << 1;
+        QTest::newRow("oneSave") << 1 << false << 1;
+        QTest::newRow("twoSaves") << 2 << false << 1;
+        QTest::newRow("bakHeldIndexDamaged") << 1 << true << 1;
+        QTest::newRow("restoredTwice") << 1 << false << 2;
+    }
+    void restoreKeepsChangedSince()
+    {
+        QFETCH(int, saves);
+        QFETCH(bool, damaged);
+        QFETCH(int, restores);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}, {"Work", {"Plans"}}};
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir computer;
+        QVERIFY(QDir().mkpath(computer.path() + "/System Files"));
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *home = root->addVault("Home", computer.path(), s.serial);
+        home->setVaultType(ZOREncryptionAES256);
+        home->addFolder("Letters");
+        s.w->onFileSystemChanged(QList<ZORItemContainer *>{home, root});
+        const QString homeIndex = home->getVaultIdxFileName();
+        const QString backup = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+        QCOMPARE(backUpFromMenu(s, false), done(backup));
+        const QByteArray backedUp = bytes(backup + "/System Files/" + QFileInfo(homeIndex).fileName());
+        QCOMPARE(backedUp, bytes(homeIndex));
+
+        const QStringList added = QStringList{"Fresh", "Later"}.mid(0, saves);
+        for (const QString &folder : added) {
+            s.w->updateView(home);
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName(folder));
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        if (saves == 1)
+            QCOMPARE(bytes(homeIndex + ".bak"), backedUp);
+        if (damaged)
+            QVERIFY(put(homeIndex, "no index any more"));
+        QCOMPARE(bytes(homeIndex) == backedUp, saves == 0);
+
+        const bool kept = saves > 0;
+        const QStringList listed = kept ? QStringList{"Home [1]", "Home [2]", "USB Flash Drive", "Work"}
+                                        : QStringList{"Home", "USB Flash Drive", "Work"};
+        for (int round = 0; round < restores; ++round) {
+            const auto homeFolder = snapshot(computer.path());
+            QString told;
+            QVERIFY(restoreFromMenu(s, kept ? &told : nullptr));
+            if (kept)
+                QCOMPARE(told, QString("The backup holds a vault of the same name, but not these vaults as they are "
+                                       "now. They stay in your list as they were:\n\"Home [1]\""));
+            // The restore never reached the computer's folder.
+            QCOMPARE(snapshot(computer.path()), homeFolder);
+            ModalDriver login;
+            if (damaged)
+                login.expectClass("QDialog").click("OK");
+            s.login(s.options.password);
+            QCOMPARE(login.pending(), 0);
+            QCOMPARE(login.unexpectedCount(), 0);
+            // The login tells that it read the vault from its ".bak".
+            if (damaged)
+                QCOMPARE(login.texts(), QStringList{"The index of these vaults was missing or damaged. They were read "
+                                                    "from their last backup copy (\".bak\") and may lack your latest "
+                                                    "changes:"});
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(topLevelNames(), listed);
+        }
+        // The vault as it is now, by its index file, beside the backup's copy.
+        ZORVault *onComputer = nullptr;
+        ZORVault *restored = nullptr;
+        for (int i = 0; i < root->getItemCount(); ++i)
+            if (auto *v = dynamic_cast<ZORVault *>(root->getItemAt(i))) {
+                if (v->getVaultIdxFileName() == homeIndex)
+                    onComputer = v;
+                else if (v->GetName() == "Home")
+                    restored = v;
+            }
+        QVERIFY(restored);
+        QVERIFY(restored->getVaultIdxFileName().startsWith(s.systemFolder() + "/"));
+        QVERIFY(restored->getItem("Home\\Letters"));
+        QVERIFY(!restored->getItem("Home\\Fresh"));
+        QCOMPARE(onComputer != nullptr, kept);
+        if (kept) {
+            // As it is now; one whose index does not read, as its ".bak" holds it.
+            for (const QString &folder : added)
+                QCOMPARE(onComputer->getItem("Home\\" + folder) != nullptr, !damaged);
+        }
     }
 
     // The box at the end of Tools > Backup Data names what the backup lacks:
