@@ -9,6 +9,7 @@
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +159,8 @@ struct ArchiveCipher::Writer::Private {
     QByteArray plain[2];
     QByteArray cipher[2];
     qint64 filled = 0;
+    qint64 written = 0;
+    QCryptographicHash *digest = nullptr;
     int slot = 0;
     bool finished = false;
     // Last, so it is waited for before the buffers go.
@@ -197,6 +200,16 @@ void ArchiveCipher::Writer::finish()
     d->finished = true;
 }
 
+void ArchiveCipher::Writer::setDigest(QCryptographicHash *digest)
+{
+    d->digest = digest;
+}
+
+qint64 ArchiveCipher::Writer::written() const
+{
+    return d->written;
+}
+
 void ArchiveCipher::Writer::flush(bool last)
 {
     // The window before is taken from the pool, this one is handed to it, and
@@ -210,6 +223,9 @@ void ArchiveCipher::Writer::flush(bool last)
     const auto put = [this](const QByteArray &window, qint64 length) {
         if (d->destination.write(window.constData(), length) != length)
             throw ZORException(QStringLiteral("cannot write file ") + d->destination.errorString());
+        if (d->digest)
+            d->digest->addData(window.constData(), int(length));
+        d->written += length;
     };
     qint64 done = -1;
     const int doneSlot = d->slot ^ 1;

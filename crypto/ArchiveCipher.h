@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QCryptographicHash;
 class QIODevice;
 
 // The AES-256 form of the AES-CBC file format for archives that are built and
@@ -66,6 +67,12 @@ public:
         void write(const char *data, qint64 length);
         // Enciphers and writes what is left (the last, shorter piece).
         void finish();
+        // Every enciphered byte written from now on goes into `digest` too
+        // (none: null), so that what was written is known without reading
+        // it back.
+        void setDigest(QCryptographicHash *digest);
+        // The enciphered bytes written so far.
+        qint64 written() const;
 
     private:
         void flush(bool last);

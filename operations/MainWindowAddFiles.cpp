@@ -609,7 +609,8 @@ void MainWindow::on_actionAdd_Files_triggered()
         vaultType = vault->GetVaultType();
     beginTransfer();
     if (!target || !target->canAddFile() || !getItemVault(target)) {
-        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    ZORVault::withReason(tr("Cannot add files here."), getItemVault(target)), {okCaption()});
         return;
     }
 

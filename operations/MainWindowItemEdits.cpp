@@ -140,7 +140,9 @@ void MainWindow::on_actionNew_Folder_triggered()
 
     ZORItemContainer *target = getParentItem();
     if (!target || !(target->canAddFolder() || target->canAddCloudFolder())) {
-        QMessageBox::warning(this, windowTitle(), tr("You cannot create a folder here."), QMessageBox::Ok);
+        QMessageBox::warning(this, windowTitle(),
+                             ZORVault::withReason(tr("You cannot create a folder here."), getItemVault(target)),
+                             QMessageBox::Ok);
         return;
     }
     try {

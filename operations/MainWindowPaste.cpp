@@ -15,6 +15,7 @@
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -250,8 +251,10 @@ void MainWindow::on_actionMoveItem_triggered()
         const bool payloads = ZORFileSystem::isFileItem(item) || ZORFileSystem::isFolderItem(item);
         if (!takes || (payloads && !sameStore(item, target))) {
             showMessage(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("%1 '%2' to '%3'!")
-                            .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath),
+                        ZORVault::withReason(
+                            QStringLiteral("%1 '%2' to '%3'!")
+                                .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath),
+                            takes ? nullptr : getItemVault(target)),
                         {okCaption()});
             continue;
         }

@@ -806,6 +806,33 @@ bool indexReadsNow(const QString &idx)
     }
 }
 
+bool provesContent(const QByteArray &seen)
+{
+    return !seen.isEmpty() && seen != "-" && seen != "?";
+}
+
+// What tells whether a file changed since it was read, without reading it:
+// its size and its times of change, or "-" when nothing is there.
+QByteArray stampOf(const QString &path)
+{
+    struct statx st {
+    };
+    if (::statx(AT_FDCWD, encodedPath(path).constData(), AT_SYMLINK_NOFOLLOW,
+                STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME, &st) != 0)
+        return QByteArrayLiteral("-");
+    return QByteArray::number(st.stx_mode) + ':' + QByteArray::number(quint64(st.stx_size)) + ':' +
+           QByteArray::number(qint64(st.stx_mtime.tv_sec)) + '.' + QByteArray::number(st.stx_mtime.tv_nsec) + ':' +
+           QByteArray::number(qint64(st.stx_ctime.tv_sec)) + '.' + QByteArray::number(st.stx_ctime.tv_nsec);
+}
+
+std::function<void(const char *)> saveStepSeam;
+
+void saveStep(const char *step)
+{
+    if (saveStepSeam)
+        saveStepSeam(step);
+}
+
 // Whether the file system holding `folder` keeps a folder's inode number for
 // the folder's life. FAT and exFAT number an inode when the kernel reads it
 // into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs, ...) when the
@@ -833,6 +860,11 @@ void ZORVault::setInodeSeam(std::function<quint64(const QString &folder, quint64
 void ZORVault::setReusedMountSeam(bool reused)
 {
     reusedMountSeam = reused;
+}
+
+void ZORVault::setSaveStepSeam(std::function<void(const char *step)> seam)
+{
+    saveStepSeam = std::move(seam);
 }
 
 ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
@@ -874,40 +906,84 @@ ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
 
 bool ZORVault::folderIsItsOwn() const
 {
+    QByteArray indexNow;
+    return judgeFolder(indexNow, nullptr);
+}
+
+QString ZORVault::whyFolderRefused() const
+{
+    if (!QFileInfo::exists(GetFullPhysicalPath()))
+        return tr("The vault's folder cannot be found: its disk may have been removed.");
+    if (!folderIsItsOwn())
+        return otherFolderText();
+    return QString();
+}
+
+QString ZORVault::withReason(const QString &text, const ZORVault *vault)
+{
+    const QString why = vault ? vault->whyFolderRefused() : QString();
+    return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
+QString ZORVault::otherFolderText()
+{
+    return tr("The vault's folder is no longer the one it was read from (another disk may be in its place): "
+              "nothing was written there.");
+}
+
+bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here) const
+{
+    const FolderIdentity now = identityOf(GetFullPhysicalPath());
+    if (here)
+        *here = now;
     if (!m_folderIdentity.known)
         return true;
-    if (!(identityOf(GetFullPhysicalPath()) == m_folderIdentity))
-        return false;
-    // Without a lasting number or a birth time, a folder made again at the
-    // path, or another disk mounted there, looks the same: what it holds
-    // decides.
-    return m_folderIdentity.lasting() || holdsContentSeen();
+    const QString idx = getVaultIdxFileName();
+    const auto index = [&]() -> const QByteArray & {
+        if (indexNow.isEmpty())
+            indexNow = contentOf(idx);
+        return indexNow;
+    };
+    if (now == m_folderIdentity) {
+        // Without a lasting number or a birth time, a folder made again at
+        // the path, or another disk mounted there, looks the same: what it
+        // holds decides.
+        return m_folderIdentity.lasting() || holdsContentSeen(index());
+    }
+    // Another mount: the vault's own disk put back, or another disk in its
+    // place. What the folder keeps for its life must be the same, and its
+    // index byte for byte the one the vault last read or wrote.
+    if (now.known && now.inode == m_folderIdentity.inode && now.born == m_folderIdentity.born &&
+        provesContent(m_indexSeen) && index() == m_indexSeen)
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Vault folder" << GetFullPhysicalPath() << "is not the one the vault was read from";
+    return false;
 }
 
 void ZORVault::noteFolderContent()
 {
-    if (!m_folderIdentity.known || m_folderIdentity.lasting()) {
-        m_indexSeen.clear();
-        m_bakSeen.clear();
-        return;
-    }
+    // What a save has noted already stands: it knows what it wrote.
     const QString idx = getVaultIdxFileName();
-    m_indexSeen = contentOf(idx);
-    m_bakSeen = contentOf(idx + QStringLiteral(".bak"));
+    if (m_indexSeen.isEmpty()) {
+        m_indexSeen = contentOf(idx);
+        m_indexSeenReads = !m_indexUnreadable && provesContent(m_indexSeen);
+    }
+    if (m_bakSeen.isEmpty())
+        m_bakSeen = contentOf(idx + QStringLiteral(".bak"));
 }
 
-bool ZORVault::holdsContentSeen() const
+bool ZORVault::holdsContentSeen(const QByteArray &indexNow) const
 {
     // Nothing noted yet: only inside a load, between its read and its rewrite.
     if (m_indexSeen.isEmpty())
         return true;
-    const QString idx = getVaultIdxFileName();
-    const auto proves = [](const QByteArray &seen) { return seen != "-" && seen != "?"; };
-    if (proves(m_indexSeen) && contentOf(idx) == m_indexSeen)
+    if (provesContent(m_indexSeen) && indexNow == m_indexSeen)
         return true;
     // An index missing or changed since: as a load, its ".bak" stands in,
     // and only the one the vault saw.
-    if (proves(m_bakSeen) && contentOf(idx + QStringLiteral(".bak")) == m_bakSeen)
+    const QString bak = getVaultIdxFileName() + QStringLiteral(".bak");
+    if (provesContent(m_bakSeen) && contentOf(bak) == m_bakSeen)
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "Vault folder" << GetFullPhysicalPath() << "holds neither the index nor the .bak the vault last saw";
@@ -918,14 +994,19 @@ void ZORVault::write(bool keepPrevious)
 {
     const QString idx = getVaultIdxFileName();
     const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
+    // What the index holds now, read once: the folder's identity and the
+    // ".bak" rule below both go by it.
+    QByteArray indexNow;
+    FolderIdentity here;
     // Only into the folder the vault came from: another disk at that path
     // gets nothing, neither its index replaced nor its ".bak".
-    if (!folderIsItsOwn())
-        throw ZORException(failed.message() + QLatin1Char('\n') +
-                           QCoreApplication::translate("ZORVault",
-                                                       "The vault's folder is no longer the one it was read from "
-                                                       "(another disk may be in its place): nothing was written "
-                                                       "there."));
+    if (!judgeFolder(indexNow, &here))
+        throw ZORException(failed.message() + QLatin1Char('\n') + whyFolderRefused());
+    // The disk put back under another mount is the vault's from now on; a
+    // new vault's folder is the one it is first written into.
+    if (here.known)
+        m_folderIdentity = here;
+    saveStep("start");
     const QString tag = versionTag(m_vaultType);
     if (tag.isEmpty())
         throw failed;
@@ -937,6 +1018,23 @@ void ZORVault::write(bool keepPrevious)
     // index that names them; when they cannot, the index stays as it was.
     if (!SyncBatch::syncAll())
         throw failed;
+    if (indexNow.isEmpty())
+        indexNow = contentOf(idx);
+    // Whether the index is still the file just read, at the moment it would
+    // be moved: the same size and times.
+    const QByteArray stampBefore = stampOf(idx);
+    const auto unchangedSinceRead = [&] { return stampOf(idx) == stampBefore; };
+    // The index is byte for byte the one the vault last read whole or wrote.
+    const bool indexKnownGood =
+        !m_indexUnreadable && m_indexSeenReads && provesContent(indexNow) && indexNow == m_indexSeen;
+    // Whether the index reads at this moment, as a load would read it.
+    std::optional<bool> reads;
+    const auto readsNow = [&] {
+        if (!reads)
+            reads = !m_indexUnreadable && DriveFile::isRegularFile(idx) &&
+                    ((indexKnownGood && unchangedSinceRead()) || indexReadsNow(idx));
+        return *reads;
+    };
 
     // The plain archive goes to the cipher a window at a time and never lies
     // in memory whole; the window is wiped, all of it, however this ends.
@@ -945,7 +1043,12 @@ void ZORVault::write(bool keepPrevious)
         plain.resize(plain.capacity());
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     });
+    // What was written, noted as it is written.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QByteArray written;
     const auto produce = [&](ArchiveCipher::Writer &cipher) {
+        digest.reset();
+        cipher.setDigest(&digest);
         SizeTotalsScope sizes;
         RecordWriter out(plain, cipher);
         out.text(tag);
@@ -956,36 +1059,54 @@ void ZORVault::write(bool keepPrevious)
         out.dateTime(GetModifiedDate());
         out.children(this);
         out.flush();
+        cipher.finish();
+        written = QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
     };
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
-    // the last good archive at every moment. An index the load could not
-    // read is kept aside for the user or a later version, and ".bak" stays.
-    // An archive the index already holds byte for byte replaces nothing (the
-    // cipher gives the same bytes for the same text): saving the vaults that
-    // a change of the vault list did not touch keeps their ".bak".
-    // Written by the one drive writer: a write-protected or full drive
-    // refuses the index as it refuses every drive file.
+    // the last good archive at every moment. The index goes over the ".bak"
+    // only while it reads; one that does not (the load read the ".bak", or
+    // it was damaged since) is kept aside for the user or a later version,
+    // and ".bak" stays. An archive the index already holds byte for byte
+    // replaces nothing (the cipher gives the same bytes for the same text):
+    // saving the vaults that a change of the vault list did not touch keeps
+    // their ".bak". Written by the one drive writer: a write-protected or
+    // full drive refuses the index as it refuses every drive file.
+    // What is on disk after each step is noted as it happens, so that the
+    // vault's own folder is known again whatever the save's outcome.
     const QString bak = idx + QStringLiteral(".bak");
     struct Unchanged {
     };
+    bool moved = false;
     const auto writeIndex = [&] {
-        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
+        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &) {
+            saveStep("written");
             if (!QFileInfo::exists(idx))
                 return;
-            if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&
-                QFileInfo(idx).size() == QFileInfo(fresh).size() && FileUtils::sameContents(idx, fresh))
+            if (!m_indexUnreadable && written == indexNow && unchangedSinceRead())
                 throw Unchanged();
-            if (m_indexUnreadable) {
+            // A load's own rewrite replaces the index it has just read.
+            if (m_indexUnreadable || (keepPrevious && !readsNow())) {
                 const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
                 if (aside.isEmpty())
                     throw failed;
+                moved = true;
+                m_indexSeen = QByteArrayLiteral("-");
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "Vault index" << idx << "unreadable: kept as" << aside;
-            } else if (keepPrevious && ::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0) {
-                throw failed;
+            } else if (keepPrevious) {
+                const bool asRead = unchangedSinceRead();
+                if (::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
+                    throw failed;
+                moved = true;
+                m_indexSeen = QByteArrayLiteral("-");
+                m_bakSeen = asRead ? indexNow : contentOf(bak);
             }
+            saveStep("moved");
         });
+        m_indexSeen = written;
+        m_indexSeenReads = true;
+        saveStep("renamed");
     };
     try {
         int error = 0;
@@ -1005,35 +1126,39 @@ void ZORVault::write(bool keepPrevious)
             // so that a delete can still free space. Never the ".bak" of an
             // index that did not read, at the load or now (damaged since):
             // it is the only good copy then.
-            const bool roomFromBak = error == ENOSPC && keepPrevious && !m_indexUnreadable &&
-                                     DriveFile::isRegularFile(idx) && DriveFile::isRegularFile(bak) &&
-                                     indexReadsNow(idx) && ::unlink(encodedPath(bak).constData()) == 0;
+            const bool roomFromBak = error == ENOSPC && keepPrevious && DriveFile::isRegularFile(bak) && readsNow() &&
+                                     ::unlink(encodedPath(bak).constData()) == 0;
             if (!roomFromBak) {
                 // The caller's scope learns why.
                 DriveFile::WriteErrorScope::record(error);
                 throw failed;
             }
+            m_bakSeen = QByteArrayLiteral("-");
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "Vault index" << idx << "did not fit on the full disk: its .bak made room for it";
             writeIndex();
         }
     } catch (const Unchanged &) {
         m_owesSave = false;
-        if (!m_folderIdentity.known)
-            m_folderIdentity = identityOf(GetFullPhysicalPath());
+        m_indexSeen = indexNow;
+        m_indexSeenReads = true;
         noteFolderContent();
         return;
     } catch (const ZORException &) {
+        // Nothing moved: the index as read stands.
+        if (!moved && indexNow != m_indexSeen) {
+            m_indexSeenReads = reads.value_or(false);
+            m_indexSeen = indexNow;
+        }
+        noteFolderContent();
         throw failed;
     }
     // Saved means on disk: the folder's entry of the new index too.
     if (!SyncBatch::syncFolder(FileUtils::getFilePath(idx)))
         throw failed;
+    saveStep("synced");
     m_indexUnreadable = false;
     m_owesSave = false;
-    // A new vault's folder is the one it was first written into.
-    if (!m_folderIdentity.known)
-        m_folderIdentity = identityOf(GetFullPhysicalPath());
     noteFolderContent();
 }
 
@@ -1047,7 +1172,10 @@ void ZORVault::load()
     // is noted once read.
     m_folderIdentity = identityOf(GetFullPhysicalPath());
     m_indexSeen.clear();
+    m_indexSeenReads = false;
     m_bakSeen.clear();
+    // Whether this load reads the index or stands its ".bak" in for it.
+    m_indexUnreadable = false;
 
     QString source;
     // Opened without following a link or waiting on a FIFO; a vault folder
@@ -1221,16 +1349,21 @@ bool ZORVault::backupUnderOwnName()
         out.setRoot(mount);
     bool copied = DriveFile::openRead(in, idx, &refused) && out.open(QIODevice::WriteOnly);
     QByteArray piece(64 * 1024, Qt::Uninitialized);
+    // What the ".bak" holds now, noted as it is copied.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    qint64 size = 0;
     while (copied) {
         const qint64 read = in.read(piece.data(), piece.size());
         if (read <= 0) {
             copied = read == 0;
             break;
         }
+        digest.addData(piece.constData(), int(read));
+        size += read;
         copied = out.write(piece.constData(), read) == read;
     }
     if (copied && FileUtils::commitSaveFile(out)) {
-        noteFolderContent();
+        m_bakSeen = QByteArray::number(size) + ':' + digest.result().toHex();
         return true;
     }
     out.cancelWriting();

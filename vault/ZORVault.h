@@ -44,9 +44,10 @@ public:
     // into a temporary file beside the index, then the index becomes ".bak" and
     // the temporary file the index. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
-    // On a full disk the ".bak" of a good index (an older state) gives its
-    // room to the new index, and only while that index reads whole, checked
-    // right before the ".bak" goes; otherwise both stay and the save fails.
+    // The index goes over the ".bak" only while it reads whole at that moment;
+    // one that does not is kept aside and the ".bak" stays. On a full disk the
+    // ".bak" of a good index (an older state) gives its room to the new index
+    // under the same rule; otherwise both stay and the save fails.
     virtual void save();
     // Reads the index and rewrites it under the current tag; ".bak" is not
     // touched. When the index is missing or damaged its ".bak" stands in,
@@ -127,9 +128,19 @@ public:
     // the same name) is refused before anything is written. Where the file
     // system keeps neither an inode number nor a birth time, the folder must
     // also still hold the index the vault last read or wrote (or, with that
-    // index missing or changed, the ".bak" it last saw). True while nothing
-    // was recorded yet.
+    // index missing or changed, the ".bak" it last saw). On another mount
+    // (the disk put back) the folder is the vault's own when what it keeps
+    // for its life is the same and its index is byte for byte the one the
+    // vault last read or wrote. True while nothing was recorded yet.
     bool folderIsItsOwn() const;
+    // Why the vault's folder takes no save, in the user's words: its folder
+    // is gone, or is not its own; empty when neither.
+    QString whyFolderRefused() const;
+    // The reason a save is refused when the folder is not the vault's own.
+    static QString otherFolderText();
+    // A command's refusal `text`, with the line that says why when `vault`
+    // (if any) is refused its folder.
+    static QString withReason(const QString &text, const ZORVault *vault);
 
     // What tells one folder from another at the same path: only what its
     // file system keeps for the folder's life (no inode number on FAT,
@@ -156,6 +167,12 @@ public:
     // number and the mount id the one before it freed (ids reused, as before
     // Linux 6.8): the mount tells no disk from another.
     static void setReusedMountSeam(bool reused);
+    // Test seam: called at each step of a save: "start" (the folder judged
+    // its own), "written" (the new index complete beside the old one),
+    // "moved" (the old index moved to ".bak" or aside), "renamed" (the new
+    // index in place), "synced" (its folder synced). An empty function
+    // removes the seam.
+    static void setSaveStepSeam(std::function<void(const char *step)> seam);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the
@@ -186,17 +203,23 @@ private:
     bool m_indexUnreadable = false;
     bool m_loadedFromBackup = false;
     bool m_owesSave = false;
-    // Records what the vault's index and ".bak" hold now, where the folder's
-    // identity alone cannot tell another folder at its path.
+    // Records what the vault's index and ".bak" hold now, each where not
+    // noted yet: what tells the vault's own folder from another at its path.
     void noteFolderContent();
-    // Whether the folder still holds what noteFolderContent() saw.
-    bool holdsContentSeen() const;
+    // Whether the folder still holds what was noted, the index holding
+    // `indexNow`.
+    bool holdsContentSeen(const QByteArray &indexNow) const;
+    // folderIsItsOwn(), with what the index holds (read here when needed and
+    // not given) and the folder's identity now.
+    bool judgeFolder(QByteArray &indexNow, FolderIdentity *here) const;
 
     FolderIdentity m_folderIdentity;
     // Size and digest of the index and its ".bak" as last read or written;
     // empty while nothing was noted (a load's own rewrite).
     QByteArray m_indexSeen;
     QByteArray m_bakSeen;
+    // The index noted reads whole: the vault read it or wrote it.
+    bool m_indexSeenReads = false;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

@@ -24,8 +24,12 @@ bool isFuseMount(const QString &path)
 FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_kind(kind), m_mountPoint(mountPoint)
 {
     m_image = m_dir.filePath(QStringLiteral("disk.img"));
-    const QString maker = kind == ExFat ? QStringLiteral("mkfs.exfat") : QStringLiteral("mkfs.vfat");
-    const QString driver = kind == ExFat ? QStringLiteral("mount.exfat-fuse") : QStringLiteral("fusefat");
+    const QString maker = kind == ExFat  ? QStringLiteral("mkfs.exfat")
+                          : kind == Ext4 ? QStringLiteral("mkfs.ext4")
+                                         : QStringLiteral("mkfs.vfat");
+    const QString driver = kind == ExFat  ? QStringLiteral("mount.exfat-fuse")
+                           : kind == Ext4 ? QStringLiteral("losetup")
+                                          : QStringLiteral("fusefat");
     if (::geteuid() != 0) {
         m_why = QStringLiteral("mounting an image needs root");
         return;
@@ -44,8 +48,9 @@ FatImage::FatImage(Kind kind, const QString &mountPoint, int megabytes) : m_kind
         return;
     }
     file.close();
-    const QStringList makerArguments =
-        kind == Fat32 ? QStringList{QStringLiteral("-F"), QStringLiteral("32"), m_image} : QStringList{m_image};
+    const QStringList makerArguments = kind == Fat32  ? QStringList{QStringLiteral("-F"), QStringLiteral("32"), m_image}
+                                       : kind == Ext4 ? QStringList{QStringLiteral("-q"), QStringLiteral("-F"), m_image}
+                                                      : QStringList{m_image};
     if (!QDir().mkpath(mountPoint) || !run(maker, makerArguments))
         return;
     mount();
@@ -61,12 +66,17 @@ bool FatImage::remount(const QString &mountPoint)
 
 bool FatImage::mount()
 {
-    const QString driver = m_kind == ExFat ? QStringLiteral("mount.exfat-fuse") : QStringLiteral("fusefat");
+    const QString driver = m_kind == ExFat  ? QStringLiteral("mount.exfat-fuse")
+                           : m_kind == Ext4 ? QStringLiteral("mount")
+                                            : QStringLiteral("fusefat");
     struct stat below {
     };
     if (::stat(QFile::encodeName(m_mountPoint).constData(), &below) != 0)
         return false;
-    if (m_kind != ExFat) {
+    if (m_kind == Ext4) {
+        if (!run(driver, {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}))
+            return false;
+    } else if (m_kind != ExFat) {
         if (!run(driver, {QStringLiteral("-o"), QStringLiteral("rw+,nonempty"), m_image, m_mountPoint}))
             return false;
     } else {
@@ -85,7 +95,8 @@ bool FatImage::mount()
     // A new mount shows another root than the folder (or disk) below it.
     struct stat now {
     };
-    m_mounted = isFuseMount(m_mountPoint) && ::stat(QFile::encodeName(m_mountPoint).constData(), &now) == 0 &&
+    m_mounted = (m_kind == Ext4 || isFuseMount(m_mountPoint)) &&
+                ::stat(QFile::encodeName(m_mountPoint).constData(), &now) == 0 &&
                 (now.st_dev != below.st_dev || now.st_ino != below.st_ino);
     if (!m_mounted)
         m_why = QStringLiteral("%1 did not mount %2").arg(driver, m_mountPoint);

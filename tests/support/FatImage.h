@@ -6,14 +6,16 @@
 // A FAT or exFAT file system in an image file, mounted through its FUSE
 // driver where the kernel has no driver of its own: "fusefat" for FAT,
 // "mount.exfat-fuse" over a loop device for exFAT (packages fusefat,
-// exfat-fuse, exfatprogs, dosfstools). Needs root; isMounted() is false
+// exfat-fuse, exfatprogs, dosfstools); or an ext4 one, mounted by the
+// kernel over a loop device (e2fsprogs). Needs root; isMounted() is false
 // otherwise, with why(), and the test then skips. The destructor unmounts.
 class FatImage
 {
 public:
     // Fat: what mkfs.vfat picks for the size (FAT16 at 64 MB); Fat32: FAT32,
-    // which fusefat reports with no blocks at all.
-    enum Kind { Fat, ExFat, Fat32 };
+    // which fusefat reports with no blocks at all; Ext4: a file system that
+    // keeps inode numbers and birth times.
+    enum Kind { Fat, ExFat, Fat32, Ext4 };
     // Mounts a new image on `mountPoint`, a folder (made when missing); a
     // disk already mounted there stays below it until this one goes.
     FatImage(Kind kind, const QString &mountPoint, int megabytes = 64);

@@ -21,6 +21,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 using namespace VaultTests;
@@ -34,6 +35,7 @@ namespace
 {
 const QString Serial = "LOGIN0001";
 const char KilledDeleteVariable[] = "TW_KILLED_DELETE";
+const char KilledSaveVariable[] = "TW_KILLED_SAVE";
 
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
                             "place): nothing was written there.";
@@ -95,6 +97,31 @@ bool renumbered(const QString &folder)
         QTest::qWait(200);
     }
     return false;
+}
+
+// Flips bytes of a file in place, near its head and in its middle, so that
+// it no longer reads.
+bool damage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    for (const qint64 at : {qint64(48), file.size() / 2}) {
+        if (!file.seek(at))
+            return false;
+        QByteArray piece = file.read(16);
+        for (char &c : piece)
+            c = char(c ^ 0x5a);
+        if (!file.seek(at) || file.write(piece) != piece.size())
+            return false;
+    }
+    file.close();
+    try {
+        ZORVault::checkIndexFile(path);
+        return false;
+    } catch (const ZORException &) {
+        return true;
+    }
 }
 
 // As the next start of the program finds the drive: no key held, no window.
@@ -515,22 +542,9 @@ private slots:
         }
         vault = LoginSession::vault(name);
         QVERIFY(vault && vault->isLoaded());
-        // Damaged in place, near its head and in its middle: the disk has no
-        // room for more.
-        {
-            QFile file(index);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            for (const qint64 at : {qint64(48), file.size() / 2}) {
-                QVERIFY(file.seek(at));
-                QByteArray piece = file.read(16);
-                for (char &c : piece)
-                    c = char(c ^ 0x5a);
-                QVERIFY(file.seek(at));
-                QCOMPARE(file.write(piece), qint64(16));
-            }
-        }
+        // Damaged in place: the disk has no room for more.
+        QVERIFY(damage(index));
         const QByteArray damaged = bytes(index);
-        QVERIFY_EXCEPTION_THROWN(ZORVault::checkIndexFile(index), ZORException);
         const QByteArray bak = bytes(index + ".bak");
         QVERIFY(!bak.isEmpty());
 
@@ -641,6 +655,330 @@ private slots:
         QVERIFY(report);
         QCOMPARE(plainOf(s, report), QByteArray(64 * 1024, 'x'));
         QVERIFY(ZORVault::payloadsOfIndexFile(ext->getVaultIdxFileName()).contains(report->GetPhysicalName()));
+    }
+
+    // A computer vault on a disk that is unmounted and mounted again at its
+    // place. While the disk is away, New Folder says why it is refused and a
+    // change made is owed. Its own disk back, byte for byte as the vault
+    // left it, takes the owed save and New Folder after; a disk whose index
+    // differs (changed by another computer meanwhile, or another disk at the
+    // place) gets nothing, and its own disk back then still takes the save.
+    void putBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("fat32:own") << int(FatImage::Fat32) << "own";
+        QTest::newRow("exfat:own") << int(FatImage::ExFat) << "own";
+        QTest::newRow("ext4:own") << int(FatImage::Ext4) << "own";
+        QTest::newRow("exfat:changedElsewhere") << int(FatImage::ExFat) << "changedElsewhere";
+        QTest::newRow("ext4:changedElsewhere") << int(FatImage::Ext4) << "changedElsewhere";
+        QTest::newRow("fat32:otherDisk") << int(FatImage::Fat32) << "otherDisk";
+        QTest::newRow("ext4:otherDisk") << int(FatImage::Ext4) << "otherDisk";
+    }
+    void putBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/flash";
+        FatImage own(FatImage::Kind(kind), mountPoint);
+        if (!own.isMounted())
+            QSKIP(qPrintable(own.why()));
+        std::unique_ptr<FatImage> other;
+        const auto closeFirst = qScopeGuard([&s, &other] {
+            s.w.reset();
+            if (other)
+                other->unmount();
+        });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        const QString index = ext->getVaultIdxFileName();
+        const QString relativeIndex = QDir(mountPoint).relativeFilePath(index);
+        QCOMPARE(newFolderFromMenu(s, ext, "Before"), QStringList());
+        QVERIFY(listsVault(index, "Before"));
+
+        own.unmount();
+        {
+            // The view still offers New Folder: its box says why not.
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(0), "You cannot create a folder here.\nThe vault's folder cannot be "
+                                              "found: its disk may have been removed.");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1), "Cannot add files here.\nThe vault's folder cannot be found: its disk "
+                                              "may have been removed.");
+        }
+        // A change while the disk is away: the vault owes its save.
+        ext->addFolder("While away");
+        QVERIFY_EXCEPTION_THROWN(s.w->onFileSystemChanged(ext), ZORException);
+        QVERIFY(ext->owesSave());
+
+        if (how != "own") {
+            // Another index at the place: another computer's save on the
+            // disk meanwhile, or another disk with its own "Ext".
+            QByteArray othersIndex;
+            {
+                QTemporaryDir made;
+                QVERIFY(QDir().mkpath(made.path() + "/Ext/System Files"));
+                ZORVault others(nullptr, "Ext", made.path() + "/Ext", s.serial);
+                others.setVaultType(ZOREncryptionAES256);
+                others.addFolder("Other letters");
+                others.save();
+                othersIndex = bytes(others.getVaultIdxFileName());
+                others.removeAll();
+            }
+            QVERIFY(!othersIndex.isEmpty());
+            FatImage *there = &own;
+            if (how == "otherDisk") {
+                other = std::make_unique<FatImage>(FatImage::Kind(kind), computer.path() + "/other");
+                QVERIFY2(other->isMounted(), qPrintable(other->why()));
+                there = other.get();
+            } else {
+                QVERIFY(QDir().mkpath(computer.path() + "/elsewhere"));
+                QVERIFY2(own.remount(computer.path() + "/elsewhere"), qPrintable(own.why()));
+            }
+            QVERIFY(put(there->path() + "/" + relativeIndex, othersIndex));
+            there->unmount();
+            QVERIFY2(there->remount(mountPoint), qPrintable(there->why()));
+            const auto before = snapshot(mountPoint);
+
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QVERIFY(ext->owesSave());
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName("Refused"));
+            driver.expectClass("QMessageBox").click("OK");
+            s.w->updateView(ext);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1).section('\n', 0, 1),
+                     "Can not save Vault to file " + index + "\n" + OtherFolder);
+            QVERIFY(ext->owesSave());
+            QCOMPARE(snapshot(mountPoint), before);
+            QCOMPARE(bytes(index), othersIndex);
+            QVERIFY(!QFileInfo::exists(index + ".bak") || how == "changedElsewhere");
+            if (how == "changedElsewhere")
+                return;
+            other->unmount();
+            QVERIFY2(own.remount(mountPoint), qPrintable(own.why()));
+        } else {
+            QVERIFY2(own.remount(mountPoint), qPrintable(own.why()));
+        }
+
+        // Its own disk: the owed save goes in, and every later one.
+        MainWindowTestAccess::payOwedSaves(s.w.get());
+        QVERIFY(!ext->owesSave());
+        QVERIFY(listsVault(index, "While away"));
+        QCOMPARE(newFolderFromMenu(s, ext, "After"), QStringList());
+        QVERIFY(listsVault(index, "After"));
+        QVERIFY(listsVault(index, "Before"));
+        if (how == "otherDisk")
+            QVERIFY(listsVault(index, "Refused"));
+        QVERIFY(!ext->owesSave());
+    }
+
+    // The index damaged on the disk after the login (and its ".bak" too):
+    // New Folder is saved, the damaged index is kept aside, the ".bak" stays
+    // as it was, and the next login opens the vault with the new folder.
+    void saveOverDamagedIndex_data()
+    {
+        QTest::addColumn<bool>("bakDamaged");
+        QTest::newRow("index") << false;
+        QTest::newRow("indexAndBak") << true;
+    }
+    void saveOverDamagedIndex()
+    {
+        QFETCH(bool, bakDamaged);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, vault, "Kept"), QStringList());
+        QCOMPARE(newFolderFromMenu(s, vault, "Kept too"), QStringList());
+        QVERIFY(damage(index));
+        if (bakDamaged)
+            QVERIFY(damage(index + ".bak"));
+        const QByteArray damagedIndex = bytes(index);
+        const QByteArray bak = bytes(index + ".bak");
+
+        QCOMPARE(newFolderFromMenu(s, vault, "Fresh"), QStringList());
+        QVERIFY(!vault->owesSave());
+        QCOMPARE(bytes(index + ".bak"), bak);
+        QCOMPARE(bytes(index + ".unreadable"), damagedIndex);
+        for (const char *name : {"Docs", "Kept", "Kept too", "Fresh"})
+            QVERIFY2(listsVault(index, name), name);
+
+        endSession(s);
+        {
+            ModalDriver none;
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        QVERIFY(vault->getItem(vault->GetName() + "\\Fresh"));
+    }
+
+    // A real SIGKILL at every call of New Folder's save over an index
+    // damaged after the login (each write of the new index and each step
+    // of its replacement): the next login opens the vault every time, with
+    // every item its ".bak" or the new index names.
+    void killedSaveOverDamagedIndex()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString system = QFileInfo(vault->getVaultIdxFileName()).path();
+        QCOMPARE(newFolderFromMenu(s, vault, "Kept"), QStringList());
+        QCOMPARE(newFolderFromMenu(s, vault, "Kept too"), QStringList());
+        endSession(s);
+        const auto files = snapshot(system);
+
+        int call = 1;
+        for (;; ++call) {
+            QVERIFY(QDir(system).removeRecursively());
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+                QVERIFY(put(system + "/" + it.key(), it.value()));
+            QProcess child;
+            QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+            childEnv.insert(KilledSaveVariable, s.mount + "|" + QString::number(call));
+            child.setProcessEnvironment(childEnv);
+            child.start(QCoreApplication::applicationFilePath(), {"killedSaveChild"});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray output = child.readAllStandardOutput();
+            if (child.exitStatus() == QProcess::NormalExit) {
+                // Past the last call: the save went through.
+                QVERIFY2(child.exitCode() == 0 && output.contains("saved"), output.right(3000).constData());
+                break;
+            }
+            {
+                ModalDriver driver(false);
+                nextLogin(s);
+                QVERIFY(!s.w->isScreenLocked());
+                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+                for (const QString &text : driver.texts())
+                    QVERIFY2(!text.contains("Can not load Vault"), qPrintable(text));
+            }
+            vault = LoginSession::vault("USB Flash Drive");
+            QVERIFY2(vault && vault->isLoaded(), qPrintable(QString::number(call)));
+            for (const char *name : {"Docs", "Kept"})
+                QVERIFY2(vault->getItem(vault->GetName() + "\\" + name), name);
+            endSession(s);
+        }
+        // The steps of the save and the writes of its index.
+        QVERIFY(call > 6);
+    }
+
+    // Run by killedSaveOverDamagedIndex: logs in, damages the index and
+    // chooses New Folder; killed at the call named.
+    void killedSaveChild()
+    {
+        const QStringList args = qEnvironmentVariable(KilledSaveVariable).split('|');
+        if (args.size() != 2)
+            QSKIP("run by killedSaveOverDamagedIndex");
+        const QString mount = args.at(0);
+        const int killAt = args.at(1).toInt();
+        // A window the login shows is noted and closed, never waited on.
+        ModalDriver driver(false);
+        driver.expectClass("QInputDialog").run(typeName("Fresh"));
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+        MainWindowTestAccess::setDoNotShowHowTo(&w, true);
+        auto *field = w.findChild<QLineEdit *>("ledPassword");
+        QVERIFY(field);
+        field->setText(PreparedDrive::Options().password);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!w.isScreenLocked());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        const QString index = vault->getVaultIdxFileName();
+        QVERIFY(damage(index));
+
+        static int calls = 0;
+        static int at = 0;
+        at = killAt;
+        const auto count = [] {
+            if (++calls == at)
+                ::raise(SIGKILL);
+        };
+        DriveFile::setWriteSeam([index, count](const QString &target) {
+            if (QDir::cleanPath(target) == QDir::cleanPath(index))
+                count();
+            return 0;
+        });
+        ZORVault::setSaveStepSeam([count](const char *) { count(); });
+        w.updateView(vault);
+        QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionNew_Folder));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(listsVault(index, "Fresh"));
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+    }
+
+    // A disk that takes writes but refuses the final rename of a save (a
+    // vault on an exFAT disk through its FUSE driver): the save fails and is
+    // owed; the next save goes in, the folder still the vault's own.
+    void failedFinalRename()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/flash";
+        FatImage image(FatImage::ExFat, mountPoint);
+        if (!image.isMounted())
+            QSKIP(qPrintable(image.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        const auto noSeam = qScopeGuard([] { ZORVault::setSaveStepSeam(nullptr); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        const QString folder = ext->GetFullPhysicalPath();
+        const QString index = ext->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, ext, "Before"), QStringList());
+        const QByteArray last = bytes(index);
+
+        // A folder in the index's place once it has gone to ".bak": the new
+        // index cannot be renamed in.
+        ZORVault::setSaveStepSeam([index](const char *step) {
+            if (QLatin1String(step) == QLatin1String("moved"))
+                QDir().mkdir(index);
+        });
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName("Refused"));
+            driver.expectClass("QMessageBox").click("OK");
+            s.w->updateView(ext);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(driver.texts().value(1).startsWith("Can not save Vault to file " + index));
+        }
+        ZORVault::setSaveStepSeam(nullptr);
+        QVERIFY(ext->owesSave());
+        QCOMPARE(bytes(index + ".bak"), last);
+        QVERIFY(QDir().rmdir(index));
+        QVERIFY(renumbered(folder));
+
+        QCOMPARE(newFolderFromMenu(s, ext, "After"), QStringList());
+        QVERIFY(!ext->owesSave());
+        for (const char *name : {"Before", "Refused", "After"})
+            QVERIFY2(listsVault(index, name), name);
     }
 
     // A delete on a full disk, killed once its index is saved and before the

@@ -53,9 +53,7 @@ QList<ZORVault *> owedVaults()
 QString refusalReason(int error)
 {
     if (error == OtherFolder)
-        return QCoreApplication::translate("ZORVault",
-                                           "The vault's folder is no longer the one it was read from (another disk "
-                                           "may be in its place): nothing was written there.");
+        return ZORVault::otherFolderText();
     return ZORFileWatcher::refusalText(error);
 }
 
