@@ -150,8 +150,8 @@ bool MainWindow::saveSettingsChange(const std::function<void()> &save)
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not saved:" << e.message();
         QString text = settingsNotSavedText(refused.error());
         if (!refused.error() && settingsNotRead)
-            text += QStringLiteral("\n\n") +
-                    tr("The settings on the drive could not be read when the program started.");
+            text +=
+                QStringLiteral("\n\n") + tr("The settings on the drive could not be read when the program started.");
         showMessage(QMessageBox::Warning, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
         return false;
     }

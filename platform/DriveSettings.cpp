@@ -445,8 +445,7 @@ std::unique_ptr<QSettings> DriveSettings::privateCopy(const QByteArray &loaded, 
         throw ZORException(QStringLiteral("cannot write file ") + name);
     }
     copy.close();
-    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, hadWorkCopy,
-                                               fromFile);
+    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, hadWorkCopy, fromFile);
 }
 
 void DriveSettings::save(QSettings &settings)

@@ -683,7 +683,10 @@ private slots:
         QCOMPARE(tree(computer), QStringList{"sub"});
         QVERIFY(QFileInfo(area + "Old").isSymLink());
         if (refused.isEmpty() || linkAtSel) {
-            QCOMPARE(driver.texts().last(), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+            // The folder left out is named at the end.
+            QCOMPARE(driver.texts().last(),
+                     linkAtSel ? QStringLiteral("These items could not be extracted to [%1]:\nSel").arg(out)
+                               : QStringLiteral("Selected files are extracted to: [%1]").arg(out));
             QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
         }
         if (refused.isEmpty()) {

@@ -20,7 +20,7 @@ const QByteArray UserSettings = "[MainWindow]\nsize=@Size(1100 700)\n"
                                 "[Settings]\nLanguage=%1\npasswordhint=my cat\ndoNotShowHowTo=%2\n"
                                 "encryptionMethod=3\n";
 
-QByteArray userSettings(const QByteArray &language, bool doNotShowHowTo)
+QByteArray settingsText(const QByteArray &language, bool doNotShowHowTo)
 {
     return QByteArray(UserSettings).replace("%1", language).replace("%2", doNotShowHowTo ? "true" : "false");
 }
@@ -75,7 +75,7 @@ private slots:
         SmallDisk disk(s.drives.mountPath("LOGIN0001"), 4 << 20);
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.why()));
-        QVERIFY(startOnFullDisk(s, disk, encipheredByFile(userSettings("fr_FR", true))));
+        QVERIFY(startOnFullDisk(s, disk, encipheredByFile(settingsText("fr_FR", true))));
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("fr_FR"));
         QCOMPARE(MainWindowTestAccess::passwordHint(s.w.get()), QStringLiteral("my cat"));
         QCOMPARE(MainWindowTestAccess::encryptionMethod(s.w.get()), 3);
@@ -108,7 +108,7 @@ private slots:
         SmallDisk disk(s.drives.mountPath("LOGIN0001"), 4 << 20);
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.why()));
-        QVERIFY(startOnFullDisk(s, disk, encipheredByFile(userSettings("en_US", false))));
+        QVERIFY(startOnFullDisk(s, disk, encipheredByFile(settingsText("en_US", false))));
         const QByteArray before = settingsFile(s);
         {
             ModalDriver driver;
@@ -148,7 +148,7 @@ private slots:
         SmallDisk disk(s.drives.mountPath("LOGIN0001"), 4 << 20);
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.why()));
-        const QByteArray damaged = encipheredByFile(userSettings("fr_FR", true)).left(40) + QByteArray(60, 'x');
+        const QByteArray damaged = encipheredByFile(settingsText("fr_FR", true)).left(40) + QByteArray(60, 'x');
         QVERIFY(startOnFullDisk(s, disk, damaged));
         QVERIFY(MainWindowTestAccess::passwordHint(s.w.get()).isEmpty());
         QCOMPARE(MainWindowTestAccess::doNotShowHowTo(s.w.get()), false);
