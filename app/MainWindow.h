@@ -90,13 +90,21 @@ public:
 
     // The working drive's settings file: window state, language, password
     // hint, how-to flag and the update schedule. readSettings() never throws
-    // and keeps the defaults when the file is missing or damaged;
+    // and keeps the defaults when the file is missing or damaged (read in
+    // memory where the drive takes no work copy);
     // writeSettings() leaves the work copy for its caller to encrypt back and
-    // throws ZORException when it cannot be written.
+    // throws ZORException when it cannot be written, or when the file was
+    // there at the start and could not be read.
     void readSettings();
     void writeSettings();
     // The same into the settings of the drive whose system folder `drive` is.
     void writeSettings(const DriveSettings &drive);
+    // Runs `save`, a change of the settings the user made; one the drive
+    // refuses is told in the user's words (full, write-protected, gone), and
+    // false returned.
+    bool saveSettingsChange(const std::function<void()> &save);
+    // That box's text for the errno a drive writer recorded (0: none).
+    static QString settingsNotSavedText(int error);
 
     // The tips page, its "Do not show again" box bound to the how-to flag; a
     // flag changed there is written to the settings file at once.
@@ -593,6 +601,9 @@ private:
     void writeBackWorkingCopies();
     // The start-up read the settings: every orderly end writes them back.
     bool sessionSettingsRead = false;
+    // The settings file was there but could not be read: the session runs on
+    // defaults and writeSettings() writes none of them over it.
+    bool settingsNotRead = false;
 
     static bool startUpReaches(StartUpPhase phase);
 
@@ -1009,6 +1020,9 @@ private:
     QList<QPointer<ZORItem>> invalidItems;
     // The files and folders the running extraction has written.
     int extractedCount = 0;
+    // The relative paths of the items an extraction could not write (not
+    // those the user kept or cancelled).
+    QStringList notExtracted;
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

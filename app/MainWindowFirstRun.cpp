@@ -90,14 +90,13 @@ void MainWindow::showVennoxHowTo()
     doNotShowHowTo = page.getDoNotShow();
     if (doNotShowHowTo == old)
         return;
-    try {
+    // The flag holds for this session whatever the drive takes.
+    saveSettingsChange([this] {
         writeSettings();
         // The work copy is plain text on the drive: it does not wait there
         // for a later writer.
         DriveSettings::workingDrive().encryptBack();
-    } catch (const ZORException &e) {
-        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
-    }
+    });
 }
 
 bool MainWindow::registerStick(QString serial, QString password)

@@ -106,19 +106,11 @@ void MainWindow::on_actionOptions_triggered()
                 }
                 const int oldMethod = encryptionMethod;
                 encryptionMethod = dialog.getEncryptMethod();
-                try {
-                    dialog.saveSetting(resetConfirmDelete, folder);
-                } catch (const ZORException &e) {
+                if (!saveSettingsChange([&] { dialog.saveSetting(resetConfirmDelete, folder); }))
                     encryptionMethod = oldMethod;
-                    warn(e);
-                }
             }
         }
     }
 
-    try {
-        drive.encryptBack();
-    } catch (const ZORException &e) {
-        warn(e);
-    }
+    saveSettingsChange([&drive] { drive.encryptBack(); });
 }

@@ -3,8 +3,10 @@
 #include "MainWindow.h"
 
 #include "AppClock.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "ZORException.h"
+#include "ZORFileWatcher.h"
 #include "ZORLogger.h"
 #include "ui_MainWindow.h"
 
@@ -14,6 +16,8 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <cerrno>
 
 namespace
 {
@@ -37,6 +41,7 @@ int MainWindow::readEncryptionMethod(const QSettings &settings)
 
 void MainWindow::readSettings()
 {
+    settingsNotRead = false;
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.isValid()) {
         qWarning() << "readSettings"
@@ -44,18 +49,22 @@ void MainWindow::readSettings()
         return;
     }
 
+    std::unique_ptr<QSettings> settings;
     try {
-        // A work copy left by an earlier run is replaced; a file that is
+        // A work copy left by an earlier run is replaced (a drive that takes
+        // none, full or write-protected, is read in memory); a file that is
         // missing or does not decrypt leaves it alone and changes nothing.
-        if (!drive.refreshWorkCopy())
-            return;
+        settings = drive.openFile(true);
     } catch (const ZORException &e) {
+        // The session's values are not the user's: they never go over them.
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not read:" << e.message();
+        settingsNotRead = true;
         return;
     }
+    if (!settings)
+        return;
 
     {
-        const auto settings = drive.openWorkCopy();
         settings->beginGroup(MainWindowGroup);
         resize(settings->value(QStringLiteral("size"), DefaultSize).toSize());
         move(settings->value(QStringLiteral("pos"), QPoint(0, 0)).toPoint());
@@ -79,8 +88,9 @@ void MainWindow::readSettings()
         passwordHintText = settings->value(QStringLiteral("passwordhint"), QString()).toString();
         doNotShowHowTo = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
         settings->endGroup();
+        // Only read: nothing was set, so the work copy is not written again.
+        settings.reset();
     }
-    // Only read: nothing was set, so the work copy is not written again.
     drive.removeWorkCopy();
 }
 
@@ -96,6 +106,9 @@ void MainWindow::writeSettings(const DriveSettings &drive)
                    << "no stick to write settings to";
         return;
     }
+    // Values this session did not read from the drive are no one's choice.
+    if (settingsNotRead)
+        throw ZORException(QStringLiteral("settings not written: they were not read at the start"));
 
     const auto settings = drive.open();
     settings->beginGroup(MainWindowGroup);
@@ -125,4 +138,41 @@ void MainWindow::writeSettings(const DriveSettings &drive)
     settings->endGroup();
 
     DriveSettings::save(*settings);
+}
+
+bool MainWindow::saveSettingsChange(const std::function<void()> &save)
+{
+    DriveFile::WriteErrorScope refused;
+    try {
+        save();
+        return true;
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not saved:" << e.message();
+        QString text = settingsNotSavedText(refused.error());
+        if (!refused.error() && settingsNotRead)
+            text +=
+                QStringLiteral("\n\n") + tr("The settings on the drive could not be read when the program started.");
+        showMessage(QMessageBox::Warning, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
+        return false;
+    }
+}
+
+QString MainWindow::settingsNotSavedText(int error)
+{
+    QString reason;
+    switch (error) {
+    case 0:
+        break;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EIO:
+        reason = tr("The drive is gone or cannot be reached.");
+        break;
+    default:
+        // Full, write-protected, or the system's own words.
+        reason = ZORFileWatcher::refusalText(error);
+    }
+    const QString head = tr("Your settings could not be saved on the drive.");
+    return reason.isEmpty() ? head : head + QStringLiteral("\n\n") + reason;
 }

@@ -1,9 +1,12 @@
 #include "OptionsDialog.h"
 
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "FormMirror.h"
 #include "GroupBoxTitles.h"
+#include "MainWindow.h"
 #include "ZORException.h"
+#include "ZORLogger.h"
 
 #include "ui_OptionsDialog.h"
 
@@ -124,6 +127,7 @@ void OptionsDialog::on_btnResetConfirm_clicked()
     const DriveSettings drive(sysPath);
     if (!drive.isValid())
         return;
+    DriveFile::WriteErrorScope refused;
     try {
         {
             const auto settings = drive.open();
@@ -133,6 +137,7 @@ void OptionsDialog::on_btnResetConfirm_clicked()
         emit saveReset();
         drive.encryptBack();
     } catch (const ZORException &e) {
-        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not saved:" << e.message();
+        QMessageBox::warning(this, windowTitle(), MainWindow::settingsNotSavedText(refused.error()), QMessageBox::Ok);
     }
 }

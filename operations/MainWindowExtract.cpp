@@ -72,6 +72,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),
                     {okCaption()});
+        notExtracted.append(relativePath);
         return false;
     }
 
@@ -113,6 +114,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
                 1);
             if (answer == 0)
                 invalidItems.append(QPointer<ZORItem>(item));
+            notExtracted.append(relativePath);
             return false;
         }
         const unsigned long long remain = progressDialog->getRemainSize();
@@ -121,18 +123,23 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         const bool written = cryptoThread->status == ZORCryptoThread::Done && !signalled;
         if (written)
             ++extractedCount;
+        // A file the user cancelled is no failure of the disk's.
+        else if (cryptoThread->status != ZORCryptoThread::Cancelled || signalled)
+            notExtracted.append(relativePath);
         return written;
     }
 
     // On a drive the folder is made real, never entered through a link there.
     if (DriveFile::leadsOffDrive(output)) {
         showMessage(QMessageBox::Warning, windowTitle(), driveLinkText(output), {okCaption()});
+        notExtracted.append(relativePath);
         return false;
     }
     // A file of that name is in the way, or the folder cannot be made.
     if ((QFileInfo::exists(output) && !QFileInfo(output).isDir()) || !DriveFile::makeFolder(output)) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
+        notExtracted.append(relativePath);
         return false;
     }
     ++extractedCount;
@@ -155,6 +162,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         }
     } catch (const ZORException &e) {
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        notExtracted.append(relativePath);
         return false;
     }
     return complete;
@@ -254,6 +262,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     cryptoThread->cancelFlag = false;
     invalidItems.clear();
     extractedCount = 0;
+    notExtracted.clear();
     progressShown.invalidate();
     progressDialog->reset();
     progressDialog->show();
@@ -296,8 +305,13 @@ void MainWindow::on_actionDecrypt_File_triggered()
     invalidItems.clear();
     transferRunning = false;
     onCrytoWorkerCompleted();
-    // Told by what was written: the worker's last run may be an earlier command's.
-    if (!locked && synced && !progressDialog->isCanceled()) {
+    // What was not written is named, after the login if the lock came: every
+    // file of the command counts, not the worker's last run.
+    if (synced && extractedCount > 0 && !notExtracted.isEmpty()) {
+        showWorkResult(QMessageBox::Warning,
+                       tr("These items could not be extracted to [%1]:").arg(FormMirror::ownOrder(target)) +
+                           QLatin1Char('\n') + cappedLines(notExtracted));
+    } else if (!locked && synced && !progressDialog->isCanceled()) {
         if (extractedCount == 0)
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)), {okCaption()});

@@ -522,18 +522,9 @@ bool MainWindow::confirmFileDelete()
         connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
         dialog.setWindowTitle(tr("%1 - Confirm file delete").arg(ProductInfo::title()));
         result = dialog.exec() == QDialog::Accepted && !isScreenLocked();
-        if (result && dialog.getDoNotCheck()) {
-            try {
-                dialog.saveSetting(settings.folder());
-            } catch (const ZORException &e) {
-                showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-            }
-        }
+        if (result && dialog.getDoNotCheck())
+            saveSettingsChange([&] { dialog.saveSetting(settings.folder()); });
     }
-    try {
-        settings.encryptBack();
-    } catch (const ZORException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-    }
+    saveSettingsChange([&settings] { settings.encryptBack(); });
     return result;
 }

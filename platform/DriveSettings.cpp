@@ -270,7 +270,7 @@ bool DriveSettings::hasWorkCopy() const
     return isValid() && DriveFile::isPresent(workCopyPath()) && hasRealFolder();
 }
 
-bool DriveSettings::decryptInto(const QString &target) const
+bool DriveSettings::decipher(QByteArray &plain) const
 {
     if (!hasFile())
         return false;
@@ -283,11 +283,7 @@ bool DriveSettings::decryptInto(const QString &target) const
     // An empty file would still leave an empty target behind.
     if (!DriveFile::isRegularFile(filePath()) || QFileInfo(filePath()).size() > 0) {
         // Deciphered in memory and checked there: only plain text that
-        // QSettings can read replaces the target, so an older work copy stays
-        // otherwise, and the only plain file written on the drive is the
-        // target's own new file, which the start-up clean-up knows.
-        QByteArray plain;
-        const WipedBytes wipe(plain);
+        // QSettings can read is taken.
         const QByteArray key = CipherKeys::archiveKey();
         // Too large for settings: damaged, never read into memory.
         const qint64 size = QFileInfo(filePath()).size();
@@ -303,12 +299,43 @@ bool DriveSettings::decryptInto(const QString &target) const
             throw ZORException(QStringLiteral("cannot open file for read ") + filePath());
         readable = found == ArchiveCipher::Deciphered && IniText::storesOnlyDates(plain) && isPlainText(plain) &&
                    isIniText(plain);
-        if (readable)
-            writePrivately(root(), target, plain);
     }
     if (!readable)
         setAside(problem);
     return readable;
+}
+
+bool DriveSettings::decryptInto(const QString &target) const
+{
+    // The only plain file written on the drive is the target's own new file,
+    // which the start-up clean-up knows; an older work copy stays unless the
+    // file reads.
+    QByteArray plain;
+    const WipedBytes wipe(plain);
+    if (!decipher(plain))
+        return false;
+    writePrivately(root(), target, plain);
+    return true;
+}
+
+std::unique_ptr<QSettings> DriveSettings::openFile(bool workCopyFirst) const
+{
+    QByteArray plain;
+    const WipedBytes wipe(plain);
+    if (!decipher(plain))
+        return nullptr;
+    if (workCopyFirst) {
+        try {
+            writePrivately(root(), workCopyPath(), plain);
+            return openWorkCopy();
+        } catch (const ZORException &e) {
+            // Reading needs no room: a drive that is full or refuses writes
+            // is read all the same.
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "settings read in memory:" << e.message();
+        }
+    }
+    return privateCopy(plain, false, true);
 }
 
 void DriveSettings::setAside(const QString &problem) const
@@ -383,7 +410,14 @@ bool DriveSettings::refreshWorkCopy() const
 
 std::unique_ptr<QSettings> DriveSettings::open() const
 {
-    takeWorkCopy();
+    setAsideOddWorkCopy();
+    if (!hasWorkCopy()) {
+        // Without a work copy the file's text is what a reader sees; one the
+        // drive does not take is read in memory and written with the first
+        // save.
+        if (auto settings = openFile(true))
+            return settings;
+    }
     return openWorkCopy();
 }
 
@@ -396,6 +430,11 @@ std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
     QByteArray loaded;
     const WipedBytes wipe(loaded);
     const bool had = hasWorkCopy() && hasRealFolder() && readDriveFile(workCopyPath(), &loaded);
+    return privateCopy(loaded, had, false);
+}
+
+std::unique_ptr<QSettings> DriveSettings::privateCopy(const QByteArray &loaded, bool hadWorkCopy, bool fromFile) const
+{
     QTemporaryFile copy(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(CheckPrefix) +
                         QStringLiteral("XXXXXX") + QLatin1String(CheckSuffix));
     copy.setAutoRemove(false);
@@ -406,7 +445,7 @@ std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
         throw ZORException(QStringLiteral("cannot write file ") + name);
     }
     copy.close();
-    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, had);
+    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, hadWorkCopy, fromFile);
 }
 
 void DriveSettings::save(QSettings &settings)
@@ -487,8 +526,9 @@ void DriveSettings::saveCopy(DriveSettingsCopy &copy)
         syncMirror();
     if (!isWholeIni(text, settings.allKeys().size()))
         throw ZORException(QStringLiteral("cannot write file ") + path);
-    // Nothing set: the work copy stays as it is (or none is made).
-    if (text == copy.workCopyBytes() && (copy.hasWorkCopy() || text.isEmpty()))
+    // Nothing set: the work copy stays as it is (or none is made, also where
+    // the file was only read).
+    if (text == copy.workCopyBytes() && (copy.hasWorkCopy() || copy.isFileText() || text.isEmpty()))
         return;
     passStep(SaveStep::OldKept);
     // The drive's work copy is replaced at once by a whole new file: a

@@ -78,8 +78,18 @@ public:
     // it is. Throws like takeWorkCopy().
     bool refreshWorkCopy() const;
 
-    // takeWorkCopy(), then the work copy in INI form.
+    // The work copy in INI form, taken as takeWorkCopy() takes it; where the
+    // drive does not take a new work copy (full, write-protected) the file's
+    // text is read in memory all the same, and written as the work copy by
+    // the first save.
     std::unique_ptr<QSettings> open() const;
+    // The settings file's text alone, as a reader that starts afresh takes
+    // it: with `workCopyFirst` through a new work copy that replaces one that
+    // exists (the caller removes it after reading), else, and where the drive
+    // does not take that copy, only in the private folder. Null when there is
+    // no file or it does not decrypt (moved aside as above). Throws
+    // ZORException when the file cannot be read.
+    std::unique_ptr<QSettings> openFile(bool workCopyFirst) const;
     // The work copy in INI form as it stands, held in the private folder
     // (DriveSettingsCopy) and written back by save() or on release. A lock
     // file beside the work copy that no live process owns (left by a crash or
@@ -112,6 +122,11 @@ public:
 
 private:
     static void saveCopy(DriveSettingsCopy &copy);
+    // The file's text deciphered and checked in `plain`; false when there is
+    // none or it does not decrypt (then moved aside).
+    bool decipher(QByteArray &plain) const;
+    // `loaded` in a file of the private folder, in INI form.
+    std::unique_ptr<QSettings> privateCopy(const QByteArray &loaded, bool hadWorkCopy, bool fromFile) const;
     // Removes values the program does not write (another key's, or one far
     // larger than any of its own), the largest first, until a text of
     // `textSize` bytes would fit its cap; each with a line in the log. True

@@ -8,9 +8,9 @@
 #include <QFile>
 
 DriveSettingsCopy::DriveSettingsCopy(const QString &privateFile, const QString &workCopy, const QString &root,
-                                     const QByteArray &loaded, bool hadWorkCopy)
+                                     const QByteArray &loaded, bool hadWorkCopy, bool fileText)
     : QSettings(privateFile, QSettings::IniFormat), m_workCopy(workCopy), m_root(root), m_onDrive(loaded),
-      m_hasWorkCopy(hadWorkCopy)
+      m_hasWorkCopy(hadWorkCopy), m_fileText(fileText)
 {
 }
 

@@ -14,9 +14,10 @@ class DriveSettingsCopy : public QSettings
 {
 public:
     // `privateFile` already holds `loaded`, the work copy's bytes as read;
-    // `hadWorkCopy` says whether there was one.
+    // `hadWorkCopy` says whether there was one. With `fileText`, `loaded` is
+    // the settings file's text read in memory, which no work copy holds yet.
     DriveSettingsCopy(const QString &privateFile, const QString &workCopy, const QString &root,
-                      const QByteArray &loaded, bool hadWorkCopy);
+                      const QByteArray &loaded, bool hadWorkCopy, bool fileText = false);
     // Writes back what was set and not saved (a failure is logged; none after
     // a save that failed), then wipes the private file.
     ~DriveSettingsCopy() override;
@@ -27,6 +28,8 @@ public:
     // The bytes the work copy holds as far as this object knows.
     QByteArray workCopyBytes() const { return m_onDrive; }
     bool hasWorkCopy() const { return m_hasWorkCopy; }
+    // Read from the settings file in memory: unchanged, it needs no work copy.
+    bool isFileText() const { return m_fileText; }
     // Notes the bytes now written to the work copy.
     void written(const QByteArray &bytes);
     // A save that failed was reported to its caller; the release does not
@@ -38,5 +41,6 @@ private:
     QString m_root;
     QByteArray m_onDrive;
     bool m_hasWorkCopy;
+    bool m_fileText;
     bool m_saveFailed = false;
 };

@@ -3,12 +3,14 @@
 #include "MainWindow.h"
 
 #include "ChangePasswordDialog.h"
+#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "IdlePause.h"
 #include "KeyFileCheck.h"
 #include "ProductInfo.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickAuth.h"
 #include "ZORStickAuthManager.h"
@@ -160,10 +162,15 @@ void MainWindow::on_actionChange_Password_triggered()
         }
         // Only the owner of the password sets the hint shown at login.
         passwordHintText = dialog.getpasswordHint();
-        try {
-            dialog.saveSetting();
-        } catch (const ZORException &e) {
-            failures.append(e.message());
+        {
+            DriveFile::WriteErrorScope refused;
+            try {
+                dialog.saveSetting();
+            } catch (const ZORException &e) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "password hint not saved:" << e.message();
+                failures.append(settingsNotSavedText(refused.error()));
+            }
         }
         for (const QString &failure : qAsConst(failures))
             if (showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption}) < 0)

@@ -134,14 +134,12 @@ void Vir_KeyPad_Dialog::readLevel()
         const DriveSettings drive(folder);
         if (!drive.isValid())
             return;
-        drive.takeWorkCopy();
-        if (drive.hasWorkCopy()) {
-            int level;
-            {
-                const auto settings = drive.openWorkCopy();
-                level = settings->value(QStringLiteral("MainWindow/Vkey"), 1).toInt();
-            }
-            ui->slide_SecureLevel->setValue(level);
+        {
+            // Read in memory where the drive takes no work copy; a file that
+            // did not decrypt leaves the form's level.
+            const auto settings = drive.open();
+            if (drive.hasWorkCopy() || drive.hasFile())
+                ui->slide_SecureLevel->setValue(settings->value(QStringLiteral("MainWindow/Vkey"), 1).toInt());
         }
         drive.encryptBack();
     } catch (const ZORException &e) {
@@ -156,11 +154,10 @@ void Vir_KeyPad_Dialog::saveLevel()
         const DriveSettings drive(folder);
         if (!drive.isValid())
             return;
-        drive.takeWorkCopy();
-        if (!drive.hasWorkCopy())
-            return;
         {
-            const auto settings = drive.openWorkCopy();
+            const auto settings = drive.open();
+            if (!drive.hasWorkCopy() && !drive.hasFile())
+                return;
             settings->setValue(QStringLiteral("MainWindow/Vkey"), ui->slide_SecureLevel->value());
             DriveSettings::save(*settings);
         }

@@ -427,6 +427,32 @@ private slots:
         QCOMPARE(readAll(out + "/top.txt"), QByteArray("the computer's top"));
     }
 
+    // File > Save File(s) to... into a folder that refuses one file (a folder
+    // in its place) before the last file goes in: the end box names what was
+    // not written, never the plain success text.
+    void partlyRefused()
+    {
+        QVERIFY(vault());
+        const QString out = target();
+        QVERIFY(QDir().mkpath(out + "/Sel/Inner/f.txt"));
+        select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click(" Yes ");
+        // The worker's own box for the file, then the end box.
+        driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
+        QTRY_COMPARE(driver.pending(), 0);
+        QVERIFY2(driver.texts().value(2).startsWith("Cannot open file for write"), qPrintable(driver.texts().value(2)));
+        QCOMPARE(driver.texts().value(3),
+                 QStringLiteral("These items could not be extracted to [%1]:\nSel/Inner/f.txt").arg(out));
+        QCOMPARE(readAll(out + "/Sel/g.txt"), QByteArray("g content"));
+        QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
+        QVERIFY(QFileInfo(out + "/Sel/Inner/f.txt").isDir());
+    }
+
     // decryptItem's result: true only when everything asked for is on disk.
     void results()
     {
@@ -657,7 +683,10 @@ private slots:
         QCOMPARE(tree(computer), QStringList{"sub"});
         QVERIFY(QFileInfo(area + "Old").isSymLink());
         if (refused.isEmpty() || linkAtSel) {
-            QCOMPARE(driver.texts().last(), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+            // The folder left out is named at the end.
+            QCOMPARE(driver.texts().last(),
+                     linkAtSel ? QStringLiteral("These items could not be extracted to [%1]:\nSel").arg(out)
+                               : QStringLiteral("Selected files are extracted to: [%1]").arg(out));
             QCOMPARE(readAll(out + "/top.txt"), QByteArray("top content"));
         }
         if (refused.isEmpty()) {

@@ -409,7 +409,10 @@ private slots:
         if (blocked) {
             const ModalDriver::Seen warning = driver.seen().last();
             QCOMPARE(warning.title, w.windowTitle());
-            QVERIFY2(warning.text.contains(DriveSettings::WorkCopyName), qPrintable(warning.text));
+            // In the user's words, never the name of a file of the program's.
+            QVERIFY2(warning.text.startsWith(QStringLiteral("Your settings could not be saved on the drive.")),
+                     qPrintable(warning.text));
+            QVERIFY2(!warning.text.contains(DriveSettings::WorkCopyName), qPrintable(warning.text));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "TestData.h"
 #include "platform/AppPaths.h"
+#include "platform/DriveFile.h"
 #include "platform/DriveSettings.h"
 #include "platform/SystemLeftovers.h"
 #include "platform/ZORException.h"
@@ -13,11 +14,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <signal.h>
@@ -274,6 +277,55 @@ private slots:
         const auto settings = nowhere.open();
         settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
         QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+    }
+
+    void refusedWorkCopy_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("full") << ENOSPC;
+        QTest::newRow("write-protected") << EROFS;
+    }
+
+    // A drive that takes no work copy is read all the same, in memory, by
+    // every way in; a change then fails as a save and leaves the file as it
+    // was, and once the drive takes writes the change goes in with the rest.
+    void refusedWorkCopy()
+    {
+        QFETCH(int, error);
+        const DriveSettings drive(systemFolder());
+        QVERIFY(encipherInto(drive.filePath(), iniText()));
+        const QByteArray file = readAll(drive.filePath());
+        DriveFile::setWriteSeam([error](const QString &target) { return target.contains("tempconfig") ? error : 0; });
+        const auto noSeam = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+
+        for (bool fresh : {true, false}) {
+            const auto settings = fresh ? drive.openFile(true) : drive.open();
+            QVERIFY(settings);
+            QCOMPARE(settings->value(QStringLiteral("Settings/encryptionMethod")).toInt(), 3);
+            QCOMPARE(settings->value(QStringLiteral("Settings/passwordhint")).toByteArray(), QByteArray(1500, 'h'));
+        }
+        // Only read: nothing to write at the release.
+        QVERIFY(!drive.hasWorkCopy());
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            QVERIFY_EXCEPTION_THROWN(DriveSettings::save(*settings), ZORException);
+        }
+        drive.encryptBack();
+        QVERIFY(!drive.hasWorkCopy());
+        QCOMPARE(readAll(drive.filePath()), file);
+
+        DriveFile::setWriteSeam(nullptr);
+        {
+            const auto settings = drive.open();
+            settings->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*settings);
+        }
+        drive.encryptBack();
+        const QByteArray text = decipheredByFile(drive.filePath());
+        QVERIFY(text.contains("\nDoNotAsk=true\n"));
+        QVERIFY(text.contains("\nencryptionMethod=3\n"));
+        QVERIFY(text.contains("\npasswordhint=" + QByteArray(1500, 'h') + "\n"));
     }
 
     // Settings past what their reader takes are never written: the save

@@ -347,6 +347,22 @@ private slots:
         QCOMPARE(systemFiles(), QStringList({"tarnwellconfig.zor", "tarnwellconfig.zor.unreadable"}));
     }
 
+    // Settings that could not be read at the start are not the session's to
+    // write: a later write leaves the file as it is, whatever it holds by then.
+    void unreadNotWritten()
+    {
+        // A file that cannot be opened.
+        QVERIFY(QDir().mkpath(drive().filePath()));
+        const auto w = window();
+        w->readSettings();
+        QVERIFY(QDir().rmdir(drive().filePath()));
+        writeSettingsFile("[Settings]\npasswordhint=from file\n");
+        const QByteArray before = readAll(drive().filePath());
+        QVERIFY_EXCEPTION_THROWN(w->writeSettings(), ZORException);
+        QCOMPARE(readAll(drive().filePath()), before);
+        QCOMPARE(systemFiles(), QStringList{"tarnwellconfig.zor"});
+    }
+
     // A work copy that cannot be written is reported to the caller.
     void unwritableWorkCopy()
     {

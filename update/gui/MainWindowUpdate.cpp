@@ -39,29 +39,14 @@ void MainWindow::autoCheckUpdate()
     if (!drive.hasFile())
         return;
     try {
-        {
-            // Reading the schedule writes its work copy on the drive: a drive
-            // that refuses that (full, write-protected) only keeps the check
-            // from being scheduled, nothing the user must act on at start.
-            DriveFile::WriteErrorScope refused;
-            try {
-                drive.takeWorkCopy();
-            } catch (const ZORException &e) {
-                const int error = refused.error();
-                if (error != ENOSPC && error != EDQUOT && error != EROFS && error != EIO)
-                    throw;
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "update schedule not read:" << e.message();
-                return;
-            }
-        }
-        // A file that does not decrypt leaves no work copy: nothing to
-        // schedule from, and nothing may be written over it.
-        if (!drive.hasWorkCopy())
-            return;
         bool due = false;
         {
-            const auto settings = drive.openWorkCopy();
+            // Read in memory where the drive takes no work copy.
+            const auto settings = drive.open();
+            // A file that does not decrypt leaves nothing to schedule from,
+            // and nothing may be written over it.
+            if (!drive.hasWorkCopy() && !drive.hasFile())
+                return;
             settings->beginGroup(QStringLiteral("Update"));
             const UpdateSchedule::Decision decision =
                 UpdateSchedule::decide(settings->value(QStringLiteral("CheckUpdate")),
@@ -73,7 +58,19 @@ void MainWindow::autoCheckUpdate()
                 settings->setValue(QStringLiteral("CheckUpdate"), decision.checkUpdate);
             }
             settings->endGroup();
-            DriveSettings::save(*settings);
+            // A drive that refuses the schedule (full, write-protected) only
+            // keeps it from being stored: the check still runs, and nothing
+            // the user must act on shows at start.
+            DriveFile::WriteErrorScope refused;
+            try {
+                DriveSettings::save(*settings);
+            } catch (const ZORException &e) {
+                const int error = refused.error();
+                if (error != ENOSPC && error != EDQUOT && error != EROFS && error != EIO)
+                    throw;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "update schedule not stored:" << e.message();
+            }
         }
         if (due)
             autoUpdate();
@@ -101,12 +98,12 @@ void MainWindow::on_actionCheckUpdate_triggered()
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.isValid())
         return;
-    try {
-        UpdateConfigDialog dialog(drive.folder(), this);
-        dialog.setWindowTitle(ProductInfo::title() + tr(" - Update Configuration"));
-        connect(&dialog, SIGNAL(confirmUpdate()), this, SLOT(downloadAndInstallUpdate()));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
+    UpdateConfigDialog dialog(drive.folder(), this);
+    dialog.setWindowTitle(ProductInfo::title() + tr(" - Update Configuration"));
+    connect(&dialog, SIGNAL(confirmUpdate()), this, SLOT(downloadAndInstallUpdate()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    saveSettingsChange([&] {
         // The work copy stays for the lock or the end of the program to
         // encrypt back.
         const auto settings = drive.open();
@@ -117,9 +114,7 @@ void MainWindow::on_actionCheckUpdate_triggered()
             settings->setValue(QStringLiteral("DateCheckUpdate"), AppClock::now().date());
         settings->endGroup();
         DriveSettings::save(*settings);
-    } catch (const ZORException &e) {
-        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
-    }
+    });
 }
 
 int MainWindow::checkUpdate()
