@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -490,7 +491,16 @@ PwdOwedStore PwdManagerDialog::owedStore(const QString &serial) const
 
 bool PwdManagerDialog::keepForNextLogin()
 {
-    return owedStore(driveSerial).keep(keptFolder);
+    const PwdOwedStore store = owedStore(driveSerial);
+    // The retry refused again with nothing new: the kept copy stands.
+    const QByteArray state =
+        QCryptographicHash::hash(store.enciphered + store.sealedChanges + store.seen + QByteArray::number(store.error),
+                                 QCryptographicHash::Sha256);
+    if (!keptState.isEmpty() && state == keptState && PwdOwedStore::isKept(keptFolder, driveSerial))
+        return true;
+    const bool kept = store.keep(keptFolder);
+    keptState = kept ? state : QByteArray();
+    return kept;
 }
 
 PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)

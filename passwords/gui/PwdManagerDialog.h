@@ -282,6 +282,8 @@ private:
     bool loaded = false;
     // What "pwd.dat" held when read or last written: a save writes only over that.
     QByteArray seen;
+    // A digest of what was last kept on this computer.
+    QByteArray keptState;
     // What the next save writes, named by the command that changed it.
     QString pendingChange;
     // The changes the drive refused, in the order made; empty once a save is taken.
