@@ -180,6 +180,15 @@ bool ZORStick::keyFileExists() const
     return hasRealFolders() && DriveFile::isPresent(getKeyFileName());
 }
 
+bool ZORStick::isSystemFolderOf(const QString &systemFolder, const QString &serial)
+{
+    if (systemFolder.isEmpty() || serial.isEmpty())
+        return false;
+    const QFileInfo folder(systemFolder);
+    return folder.isDir() && !folder.isSymLink() &&
+           DriveFile::isRegularFile(systemFolder + QLatin1Char('/') + serial + QStringLiteral(".zok"));
+}
+
 QStringList ZORStick::preparedFiles() const
 {
     // Folders that lead off the drive hold nothing of it.

@@ -68,6 +68,12 @@ public:
     // Anything in the key file's place (a link or FIFO there is a damaged key
     // file), in real folders only.
     bool keyFileExists() const;
+    // Whether `systemFolder`, as it stands now, is the system folder of the
+    // drive `serial`: a folder (no link) holding that serial's key file as a
+    // regular file. What is written into a drive's folder after the drive may
+    // have gone asks this first: another drive mounted in its place has a key
+    // file of its own.
+    static bool isSystemFolderOf(const QString &systemFolder, const QString &serial);
     // The files in the system folder that show the drive was set up: any key
     // file (".zok", whatever serial it is named after), the file-system index
     // and any vault index. Such a drive is never prepared again, since a new

@@ -46,6 +46,24 @@ void releaseKeyCopy(char *key)
     delete[] key;
 }
 
+// The texts naming a kept store's changes, opened under its drive's key
+// while that is loaded.
+QStringList changesOf(const PwdOwedStore &store)
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(store.serial);
+    char *key = stick ? stick->getKey() : nullptr;
+    QStringList changes = store.changes(key);
+    releaseKeyCopy(key);
+    if (changes.isEmpty())
+        changes << QCoreApplication::translate("PwdManagerDialog", "The latest changes to your passwords");
+    return changes;
+}
+
+QString notKeptText()
+{
+    return QCoreApplication::translate("PwdManagerDialog", "These changes to your passwords could not be kept.");
+}
+
 } // namespace
 
 void MainWindow::on_actionPassword_Manager_triggered()
@@ -78,17 +96,21 @@ void MainWindow::on_actionPassword_Manager_triggered()
     pwdManager = manager;
     manager->systemPath = folder;
     manager->driveSerial = workingDeviceID;
+    manager->keptFolder = dataFolder;
     // Changes the lock kept because the drive refused them come back into
-    // the window, which owes their save from now on.
+    // the window, which owes their save from now on; but only over the store
+    // they were made to: passwords changed since on the drive stay.
     if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial == workingDeviceID &&
         pwdOwedStore.path == folder + databaseName) {
-        if (!manager->adoptOwedStore(pwdOwedStore))
+        const bool sameStore = pwdOwedStore.seen == manager->storeSeen();
+        if (!sameStore || !manager->adoptOwedStore(pwdOwedStore)) {
+            PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
             showMessage(QMessageBox::Warning, windowTitle(),
-                        PwdManagerDialog::refusalText(
-                            pwdOwedStore.changes, pwdOwedStore.error,
-                            QCoreApplication::translate("PwdManagerDialog",
-                                                        "These changes to your passwords could not be kept.")),
+                        PwdManagerDialog::refusalText(changesOf(pwdOwedStore),
+                                                      sameStore ? pwdOwedStore.error : PwdOwedStore::OtherDrive,
+                                                      notKeptText()),
                         {QCoreApplication::translate("MainWindowClass", "OK")});
+        }
         pwdOwedStore.clear();
         if (pwdOwedTimer)
             pwdOwedTimer->stop();
@@ -187,10 +209,10 @@ void MainWindow::keepOwedPasswordStore(PwdManagerDialog *manager, const QString 
     store.toldError = -1;
     if (!pwdOwedStore.isEmpty())
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "older kept password changes replaced:" << pwdOwedStore.path << pwdOwedStore.changes;
+            << "older kept password changes replaced:" << pwdOwedStore.changeCount;
     pwdOwedStore = store;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "refused password changes kept across the lock:" << store.path << store.changes;
+        << store.changeCount << "refused password changes kept across the lock, error" << store.error;
 }
 
 namespace
@@ -215,11 +237,41 @@ QString keptText()
 
 void MainWindow::resumeOwedPasswordStore()
 {
+    // What an ending, or a kill, left on this computer for this drive.
+    bool fromLastEnding = false;
+    if (pwdOwedStore.isEmpty()) {
+        pwdOwedStore = PwdOwedStore::kept(dataFolder, workingDeviceID);
+        fromLastEnding = !pwdOwedStore.isEmpty();
+    }
     if (!ownDriveOf(pwdOwedStore, workingDeviceID))
         return;
     if (pwdOwedStore.write()) {
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "password changes kept across the lock saved:" << pwdOwedStore.path;
+            << pwdOwedStore.changeCount << "kept password changes saved";
+        if (fromLastEnding) {
+            QString list;
+            for (const QString &change : changesOf(pwdOwedStore))
+                list += QStringLiteral("\n- ") + change;
+            resultsAfterLogin << qMakePair(
+                QMessageBox::Information,
+                QCoreApplication::translate("PwdManagerDialog",
+                                            "Password changes the drive refused before the program last ended are "
+                                            "now saved on the drive:%1")
+                    .arg(list));
+        }
+        PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
+        pwdOwedStore.clear();
+        return;
+    }
+    // The drive, just logged in, holds other passwords than those the changes
+    // were made to (changed elsewhere since): those stay as they are.
+    if (pwdOwedStore.error == PwdOwedStore::OtherDrive) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << pwdOwedStore.changeCount << "kept password changes not written over a store changed since";
+        resultsAfterLogin << qMakePair(
+            QMessageBox::Warning,
+            PwdManagerDialog::refusalText(changesOf(pwdOwedStore), pwdOwedStore.error, notKeptText()));
+        PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
         pwdOwedStore.clear();
         return;
     }
@@ -227,7 +279,8 @@ void MainWindow::resumeOwedPasswordStore()
     if (pwdOwedStore.toldError != pwdOwedStore.error) {
         pwdOwedStore.toldError = pwdOwedStore.error;
         resultsAfterLogin << qMakePair(
-            QMessageBox::Warning, PwdManagerDialog::refusalText(pwdOwedStore.changes, pwdOwedStore.error, keptText()));
+            QMessageBox::Warning,
+            PwdManagerDialog::refusalText(changesOf(pwdOwedStore), pwdOwedStore.error, keptText()));
     }
     if (!pwdOwedTimer) {
         pwdOwedTimer = new QTimer(this);
@@ -249,7 +302,8 @@ void MainWindow::payOwedPasswordStore()
         return;
     if (pwdOwedStore.write()) {
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "password changes kept across the lock saved:" << pwdOwedStore.path;
+            << pwdOwedStore.changeCount << "kept password changes saved";
+        PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
         pwdOwedStore.clear();
         pwdOwedTimer->stop();
         return;
@@ -258,7 +312,7 @@ void MainWindow::payOwedPasswordStore()
         return;
     pwdOwedStore.toldError = pwdOwedStore.error;
     showWorkResult(QMessageBox::Warning,
-                   PwdManagerDialog::refusalText(pwdOwedStore.changes, pwdOwedStore.error, keptText()));
+                   PwdManagerDialog::refusalText(changesOf(pwdOwedStore), pwdOwedStore.error, keptText()));
 }
 
 QStringList MainWindow::settlePasswordSavesAtClose()
@@ -267,14 +321,20 @@ QStringList MainWindow::settlePasswordSavesAtClose()
     if (pwdManager)
         lines << pwdManager->settleAtEnding();
     if (!pwdOwedStore.isEmpty()) {
-        // Written only where it was read from; otherwise it cannot be kept.
+        // Written only where it was read from; otherwise kept on this
+        // computer for the next login of its drive.
         const bool own = ownDriveOf(pwdOwedStore, workingDeviceID);
-        if (!own || !pwdOwedStore.write()) {
+        if (own && pwdOwedStore.write()) {
+            PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
+        } else {
+            const bool kept = pwdOwedStore.keep(dataFolder);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "password changes kept across the lock lost at the end:" << pwdOwedStore.changes;
-            lines << PwdManagerDialog::refusalText(
-                pwdOwedStore.changes, own ? pwdOwedStore.error : ENODEV,
-                QCoreApplication::translate("PwdManagerDialog", "These changes to your passwords could not be kept."));
+                << pwdOwedStore.changeCount << "password changes kept across the lock not saved at the end,"
+                << (kept ? "kept on this computer" : "lost");
+            // Their names need the key: under the lock no box shows anyway.
+            if (!isScreenLocked())
+                lines << PwdManagerDialog::refusalText(changesOf(pwdOwedStore), own ? pwdOwedStore.error : ENODEV,
+                                                       kept ? PwdManagerDialog::keptAtEndingText() : notKeptText());
         }
         pwdOwedStore.clear();
     }

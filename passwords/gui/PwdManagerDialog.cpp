@@ -1,5 +1,6 @@
 #include "PwdManagerDialog.h"
 
+#include "AppExit.h"
 #include "EditEntryDlg.h"
 #include "EditGroupDialog.h"
 #include "EntryViewItem.h"
@@ -15,11 +16,8 @@
 #include "WindowLook.h"
 #include "ZORFileWatcher.h"
 #include "ZORMessageBox.h"
-#include "ZORStick.h"
-#include "ZORStickManager.h"
 #include "crypto/FileCipher.h"
 #include "crypto/WipedBytes.h"
-#include "platform/DriveFile.h"
 #include "platform/ProductInfo.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
@@ -32,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -168,6 +167,8 @@ void PwdManagerDialog::loadDatabase()
 {
     database = new PwdDatabase;
     database->setIcons(ListImage);
+    // Looked at before the read: a change between the two only keeps a later save off.
+    seen = PwdOwedStore::look(file);
     if (!QFileInfo::exists(file)) {
         database->newDatabase();
         loaded = true;
@@ -364,9 +365,8 @@ bool PwdManagerDialog::save(QString path, char *key)
         unsavedChanges << pendingChange;
     pendingChange.clear();
     int error = 0;
-    QString message;
-    if (!writeStore(path, key, &error, &message)) {
-        saveRefused(message, error);
+    if (!writeStore(path, key, &error)) {
+        saveRefused(error);
         return false;
     }
     saveTaken();
@@ -378,26 +378,25 @@ void PwdManagerDialog::noteChange(const QString &change)
     pendingChange = change;
 }
 
-bool PwdManagerDialog::writeStore(const QString &path, const char *key, int *error, QString *message)
+bool PwdManagerDialog::writeStore(const QString &path, const char *key, int *error)
 {
     if (!database || !loaded || !key)
         return false;
-    DriveFile::WriteErrorScope errors;
+    QByteArray enciphered;
     try {
         QByteArray plain = database->toBytes();
         WipedBytes wipe(plain);
-        FileCipher::writeFile512(plain, path, key);
+        enciphered = FileCipher::encryptBytes512(plain, key);
     } catch (const ZORException &e) {
-        *error = errors.error();
-        *message = e.message();
+        *error = 0;
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "password database not saved:" << e.message() << *error;
+            << "password database not enciphered:" << e.message();
         return false;
     }
-    return true;
+    return PwdOwedStore::writeStore(path, driveSerial, enciphered, &seen, error);
 }
 
-void PwdManagerDialog::saveRefused(const QString &message, int error)
+void PwdManagerDialog::saveRefused(int error)
 {
     // A save without a change of its own (a refill) still owes the store.
     if (unsavedChanges.isEmpty())
@@ -410,12 +409,15 @@ void PwdManagerDialog::saveRefused(const QString &message, int error)
     }
     if (!retryTimer->isActive())
         retryTimer->start();
+    // The word for the next login, before anything else can happen.
+    keepForNextLogin();
     // Told once for each reason; and not while the lock closes the window:
     // the main window tells after the next login.
     if (toldSaveError == error || refusalQueued || closedForLock)
         return;
     refusalQueued = true;
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "refused save to be told:" << message;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "refused save of" << unsavedChanges.size() << "password changes to be told, error" << error;
     QTimer::singleShot(0, this, &PwdManagerDialog::tellRefusal);
 }
 
@@ -449,6 +451,7 @@ void PwdManagerDialog::saveTaken()
     toldSaveError = -1;
     if (retryTimer)
         retryTimer->stop();
+    PwdOwedStore::dropKept(keptFolder, driveSerial);
 }
 
 void PwdManagerDialog::retryOwedSave()
@@ -458,17 +461,11 @@ void PwdManagerDialog::retryOwedSave()
     if (!owesSave() || !pwkey || closedForLock || commandsRunning > 0 || LongWork::running() ||
         QApplication::activeModalWidget())
         return;
-    // Only while the drive it was read from is there: another drive mounted
-    // in its place does not get this store.
-    if (!driveSerial.isEmpty()) {
-        const ZORStick *stick = ZORStickManager::getInstance()->getStick(driveSerial);
-        if (!stick || stick->getPhysicalSystemPath() != systemPath)
-            return;
-    }
+    // The writer writes only onto the drive the store was read from.
     save(file, pwkey);
 }
 
-PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)
+PwdOwedStore PwdManagerDialog::owedStore(const QString &serial) const
 {
     PwdOwedStore store;
     if (!owesSave() || !database || !loaded || !pwkey)
@@ -477,16 +474,40 @@ PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)
     WipedBytes wipe(plain);
     try {
         store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
+        store.sealedChanges = PwdOwedStore::sealChanges(unsavedChanges, pwkey);
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "refused password changes cannot be kept:" << e.message() << unsavedChanges;
-        return store;
+            << "refused password changes cannot be kept:" << e.message() << unsavedChanges.size();
+        return PwdOwedStore();
     }
     store.serial = serial;
     store.path = file;
-    store.changes = unsavedChanges;
+    store.changeCount = unsavedChanges.size();
+    store.seen = seen;
     store.error = saveError;
     store.toldError = toldSaveError;
+    return store;
+}
+
+bool PwdManagerDialog::keepForNextLogin()
+{
+    const PwdOwedStore store = owedStore(driveSerial);
+    // The retry refused again with nothing new: the kept copy stands.
+    const QByteArray state =
+        QCryptographicHash::hash(store.enciphered + store.sealedChanges + store.seen + QByteArray::number(store.error),
+                                 QCryptographicHash::Sha256);
+    if (!keptState.isEmpty() && state == keptState && PwdOwedStore::isKept(keptFolder, driveSerial))
+        return true;
+    const bool kept = store.keep(keptFolder);
+    keptState = kept ? state : QByteArray();
+    return kept;
+}
+
+PwdOwedStore PwdManagerDialog::takeOwedStore(const QString &serial)
+{
+    PwdOwedStore store = owedStore(serial);
+    if (store.isEmpty())
+        return store;
     unsavedChanges.clear();
     if (retryTimer)
         retryTimer->stop();
@@ -523,12 +544,14 @@ bool PwdManagerDialog::adoptOwedStore(const PwdOwedStore &store)
     delete database;
     database = kept;
     loaded = true;
-    unsavedChanges = store.changes;
+    unsavedChanges = store.changes(pwkey);
+    if (unsavedChanges.isEmpty())
+        unsavedChanges << tr("The latest changes to your passwords");
     toldSaveError = store.toldError;
     // The refill saves: taken, or owed again with the drive's reason.
     showViews();
     if (owesSave() && (!retryTimer || !retryTimer->isActive()))
-        saveRefused(QString(), store.error);
+        saveRefused(store.error);
     return true;
 }
 
@@ -537,18 +560,21 @@ QStringList PwdManagerDialog::settleAtEnding()
     if (!owesSave())
         return {};
     int error = 0;
-    QString message;
-    if (writeStore(file, pwkey, &error, &message)) {
+    if (writeStore(file, pwkey, &error)) {
         saveTaken();
         return {};
     }
-    const QStringList lost = unsavedChanges;
+    saveError = error;
+    const bool kept = keepForNextLogin();
+    const QStringList refused = unsavedChanges;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "refused password changes lost at the end:" << lost;
+        << refused.size() << "refused password changes at the end," << (kept ? "kept on this computer" : "lost")
+        << "error" << error;
     unsavedChanges.clear();
     if (retryTimer)
         retryTimer->stop();
-    return {refusalText(lost, error, tr("These changes to your passwords could not be kept."))};
+    return {refusalText(refused, error,
+                        kept ? keptAtEndingText() : tr("These changes to your passwords could not be kept."))};
 }
 
 QString PwdManagerDialog::refusalReason(int error)
@@ -568,6 +594,9 @@ QString PwdManagerDialog::refusalReason(int error)
     case ENXIO:
     case EIO:
         return tr("The drive is gone or cannot be reached.");
+    case PwdOwedStore::OtherDrive:
+        return tr("The drive now in its place is not the one these passwords were read from, or its passwords "
+                  "were changed elsewhere since: nothing was written over them.");
     default:
         return tr("The drive refused the write: %1").arg(qt_error_string(error));
     }
@@ -580,6 +609,11 @@ QString PwdManagerDialog::refusalText(const QStringList &changes, int error, con
         list += QStringLiteral("\n- ") + change;
     return tr("The password manager could not save these changes on the drive:%1").arg(list) + QStringLiteral("\n\n") +
            refusalReason(error) + QStringLiteral("\n\n") + next;
+}
+
+QString PwdManagerDialog::keptAtEndingText()
+{
+    return tr("They are kept on this computer, enciphered, and saved on the drive at its next login.");
 }
 
 void PwdManagerDialog::stopTimeOut()
@@ -625,11 +659,11 @@ void PwdManagerDialog::reject()
 void PwdManagerDialog::closeEvent(QCloseEvent *event)
 {
     // Changes the drive refused are saved, or named and dropped knowingly; the
-    // lock keeps them past the window (takeOwedStore).
-    if (owesSave() && !closedForLock) {
+    // lock keeps them past the window (takeOwedStore), and a signal's quit,
+    // which asks nothing, leaves them to the main window's ending.
+    if (owesSave() && !closedForLock && !AppExit::quitRequested()) {
         int error = 0;
-        QString message;
-        if (writeStore(file, pwkey, &error, &message)) {
+        if (writeStore(file, pwkey, &error)) {
             saveTaken();
         } else {
             saveError = error;
@@ -644,10 +678,11 @@ void PwdManagerDialog::closeEvent(QCloseEvent *event)
             }
             if (answer == 1) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "refused password changes dropped by the user:" << unsavedChanges;
+                    << unsavedChanges.size() << "refused password changes dropped by the user";
                 unsavedChanges.clear();
                 if (retryTimer)
                     retryTimer->stop();
+                PwdOwedStore::dropKept(keptFolder, driveSerial);
             }
         }
     }

@@ -88,12 +88,17 @@ public:
     // not read under this window's key (nothing changes then).
     bool adoptOwedStore(const PwdOwedStore &store);
     // At the application's end: the owed save once more; the texts naming
-    // what still could not be kept (the window then owes nothing).
+    // what the drive still refused, kept on this computer for the next login
+    // of its drive or, where that failed, lost (the window then owes nothing).
     QStringList settleAtEnding();
+    // What "pwd.dat" held when the window read it or last wrote it.
+    const QByteArray &storeSeen() const { return seen; }
     // Why the drive refused a write, in the user's words, from its errno.
     static QString refusalReason(int error);
     // The box of a refused save: the changes, the reason, and what happens next.
     static QString refusalText(const QStringList &changes, int error, const QString &next);
+    // What happens next to changes an ending left on this computer.
+    static QString keptAtEndingText();
     void stopTimeOut();
     bool closeDatabase();
     // Clears and drops the drive key: nothing is written from then on.
@@ -120,6 +125,9 @@ public:
     // main window.
     QString systemPath;
     QString driveSerial;
+    // The computer's folder where a refused store is kept for the next login
+    // of its drive, set by the main window; none: nothing is kept.
+    QString keptFolder;
     bool hidePasswords = true;
     QSharedMemory sharedMemory;
     pwdprogressDialog *progressDialog = nullptr;
@@ -258,14 +266,24 @@ private:
     void releaseClipboardBlock();
     static EntryEditor &entryEditorSeam();
 
-    // Writes the store; false with the drive's errno (0 when it gave none)
-    // and the writer's text. Shows nothing.
-    bool writeStore(const QString &path, const char *key, int *error, QString *message);
-    void saveRefused(const QString &message, int error);
+    // Writes the store; false with the drive's errno (0 when it gave none,
+    // PwdOwedStore::OtherDrive for another drive there). Shows nothing.
+    bool writeStore(const QString &path, const char *key, int *error);
+    void saveRefused(int error);
     void saveTaken();
+    // The owed store as it stands, enciphered, for `serial`; empty when it
+    // cannot be made.
+    PwdOwedStore owedStore(const QString &serial) const;
+    // The owed store kept on this computer, so that any ending, a kill too,
+    // leaves the next login of the drive its save or a word.
+    bool keepForNextLogin();
     void tellRefusal();
 
     bool loaded = false;
+    // What "pwd.dat" held when read or last written: a save writes only over that.
+    QByteArray seen;
+    // A digest of what was last kept on this computer.
+    QByteArray keptState;
     // What the next save writes, named by the command that changed it.
     QString pendingChange;
     // The changes the drive refused, in the order made; empty once a save is taken.

@@ -17,6 +17,7 @@
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORLogger.h"
+#include "ZORStick.h"
 #include "ZORStickAuthManager.h"
 #include "ZORStickManager.h"
 #include "ZORView.h"
@@ -236,12 +237,13 @@ void MainWindow::endSessionForLostDrive(const QString &systemFolder)
     // Likewise the update's transfer and unpacking; its folder goes with them.
     stopUpdateForExit();
     settleOwedSavesForLostDrive(systemFolder);
+    // Refused password changes go onto no other drive in its place: kept on
+    // this computer for the drive's next login.
+    settlePasswordSavesAtClose();
     // Only into the drive's own folder as it still stands, told by the key
     // file named after its serial: nothing is made where the drive was, and
     // another drive now mounted there keeps its own settings.
-    const QString keyFile = systemFolder + QLatin1Char('/') + workingDeviceID + QStringLiteral(".zok");
-    if (sessionSettingsRead && ui && !systemFolder.isEmpty() && !workingDeviceID.isEmpty() &&
-        QFileInfo(systemFolder).isDir() && !QFileInfo(systemFolder).isSymLink() && QFileInfo(keyFile).isFile()) {
+    if (sessionSettingsRead && ui && ZORStick::isSystemFolderOf(systemFolder, workingDeviceID)) {
         try {
             const DriveSettings drive(systemFolder);
             writeSettings(drive);

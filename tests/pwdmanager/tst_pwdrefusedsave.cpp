@@ -1,7 +1,9 @@
 // Saves of the password store that the drive refuses: the change stays in the
 // window, is named with the drive's reason, tried again until the drive takes
 // it, and never dropped at a close or the lock without a word.
+#include "AppExit.h"
 #include "DriveFile.h"
+#include "ExitTrap.h"
 #include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "GroupViewItem.h"
@@ -15,6 +17,7 @@
 #include "PwdManagerDialog.h"
 #include "PwdWindow.h"
 #include "SmallDisk.h"
+#include "ZORLogger.h"
 #include "ui_MainWindow.h"
 #include "ui_PwdManagerDialog.h"
 
@@ -23,6 +26,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -75,6 +81,109 @@ QByteArray stored(const QString &file, const char *key)
 {
     return FileCipher::readFile512(file, key);
 }
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+const QString full = "The drive is full.";
+const QString otherDrive = "The drive now in its place is not the one these passwords were read from, or its "
+                           "passwords were changed elsewhere since: nothing was written over them.";
+const QString keptAtEnding = "They are kept on this computer, enciphered, and saved on the drive at its next login.";
+const QString savedAtLogin =
+    "Password changes the drive refused before the program last ended are now saved on the drive:";
+
+// A session on a drive whose password store refuses every write (it is
+// full), with the account "bank" refused from the password manager's button.
+struct RefusedSession {
+    LoginSession s;
+    QPointer<PwdManagerDialog> manager;
+
+    bool begin(const QString &title = "bank")
+    {
+        if (!s.shownLoggedIn())
+            return false;
+        PwdManagerDialog::setEntryEditor([title](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            entry->title = title;
+            entry->password = "secret";
+            return 1;
+        });
+        clickTool(s.ui()->mainToolBar, s.ui()->actionPassword_Manager);
+        manager = MainWindowTestAccess::pwdManager(s.w.get());
+        if (!manager || !manager->isVisible())
+            return false;
+        PwdGroupView *groups = manager->ui->GroupView;
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                          groups->visualItemRect(groups->groupItems.value(0)).center());
+        refuseStore(ENOSPC);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        clickTool(manager->ui->pwdToolbar, manager->ui->actionAddEntry);
+        return QTest::qWaitFor([&driver] { return driver.pending() == 0; }, 5000) && manager->owesSave() &&
+               driver.texts().value(0) == refused({"The new account \"" + title + "\""}, full);
+    }
+    QString store() const { return s.systemFolder() + "/pwd.dat"; }
+    // The store kept on this computer for the drive's next login.
+    QString kept() const
+    {
+        return MainWindowTestAccess::dataFolder(s.w.get()) + "/password-changes-" + s.serial.toUtf8().toHex() + ".kept";
+    }
+    QStringList accounts() const
+    {
+        char *key = s.stick()->getKey();
+        const QStringList titles = storedAccounts(store(), key);
+        delete[] key;
+        return titles;
+    }
+    void lock()
+    {
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The next start as a new process finds it: no key held, no quit asked.
+    void startAgain()
+    {
+        s.w.reset();
+        // A pulled drive left the registry; the start finds it again.
+        if (ZORStick *stick = s.stick())
+            stick->setKey(nullptr);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        AppExit::clearQuitRequest();
+        MainWindow::isUnmount = false;
+        s.w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.w->show();
+    }
+};
+
+// Another drive of the same label at the same mount point: A's folder set
+// aside, B's (its own key file and store) put in its place, and back.
+struct SwappedDrive {
+    explicit SwappedDrive(const LoginSession &s)
+        : mount(s.mount), asideA(s.drives.rootPath() + "/.A"), asideB(s.drives.rootPath() + "/.B")
+    {
+        const QString system = PreparedDrive::systemFolder(asideB);
+        QDir().mkpath(system);
+        put(system + "/OTHER0002.zok", QByteArray(68, 'k'));
+        put(system + "/pwd.dat", "drive B's own password store");
+    }
+    static bool put(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    bool toB() { return QDir().rename(mount, asideA) && QDir().rename(asideB, mount); }
+    bool toA() { return QDir().rename(mount, asideB) && QDir().rename(asideA, mount); }
+    QString storeOfB() const
+    {
+        return PreparedDrive::systemFolder(QFileInfo::exists(asideB) ? asideB : mount) + "/pwd.dat";
+    }
+    QString mount, asideA, asideB;
+};
 } // namespace
 
 class TstPwdRefusedSave : public QObject
@@ -417,8 +526,8 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             s.w->close();
             QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.texts().value(0), refused({"The new account \"bank\""}, "The drive is full.",
-                                                      "These changes to your passwords could not be kept."));
+            QCOMPARE(driver.texts().value(0),
+                     refused({"The new account \"bank\""}, "The drive is full.", keptAtEnding));
             QVERIFY(!QFile::exists(store));
             return;
         }
@@ -487,6 +596,247 @@ private slots:
         const QStringList accounts = storedAccounts(s.systemFolder() + "/pwd.dat", key);
         delete[] key;
         QCOMPARE(accounts, QStringList{"mail"});
+    }
+
+    // Drive A full and a New Account refused; within the drive poll's
+    // interval another drive of the same label takes A's mount point, with
+    // room. Neither the retry nor the lock's last try nor the ending writes
+    // A's store there: B's store stays byte for byte, A's change is named
+    // with the reason, kept, and saved on A at A's next login. Swapped back
+    // (and forth) within one poll: the retry writes where A is, only there.
+    void swappedDrive_data()
+    {
+        QTest::addColumn<QString>("swaps");
+        QTest::newRow("toB") << "B";
+        QTest::newRow("toBAndBack") << "BA";
+        QTest::newRow("backAndForth") << "BAB";
+    }
+    void swappedDrive()
+    {
+        QFETCH(QString, swaps);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        SwappedDrive swap(r.s);
+        const QByteArray storeOfB = bytesOf(swap.storeOfB());
+        for (const QChar to : swaps)
+            QVERIFY(to == 'B' ? swap.toB() : swap.toA());
+        DriveFile::setWriteSeam(nullptr);
+
+        std::optional<ModalDriver> owner;
+        ModalDriver &driver = owner.emplace();
+        if (swaps.endsWith('B'))
+            driver.expectClass("QMessageBox").click("OK");
+        r.manager->retryOwedSave();
+        QTRY_COMPARE(driver.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(bytesOf(swap.storeOfB()), storeOfB);
+        if (swaps.endsWith('A')) {
+            QVERIFY(!r.manager->owesSave());
+            QCOMPARE(r.accounts(), QStringList{"bank"});
+            QVERIFY(!QFileInfo::exists(r.kept()));
+            return;
+        }
+        QCOMPARE(driver.texts(), QStringList{refused({"The new account \"bank\""}, otherDrive)});
+        QVERIFY(r.manager->owesSave());
+
+        // The lock's last try, then File > Exit on the login page.
+        r.lock();
+        QVERIFY(r.s.w->isScreenLocked());
+        QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+        QCOMPARE(driver.texts().size(), 1);
+        QCOMPARE(bytesOf(swap.storeOfB()), storeOfB);
+        QVERIFY(QFileInfo::exists(r.kept()));
+
+        // A back: its next login saves the change on A, and says so.
+        owner.reset();
+        QVERIFY(swap.toA());
+        r.startAgain();
+        ModalDriver login;
+        login.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(login.pending(), 0);
+        QCOMPARE(login.texts(), QStringList{savedAtLogin + "\n- The new account \"bank\""});
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QCOMPARE(bytesOf(swap.storeOfB()), storeOfB);
+        QVERIFY(!QFileInfo::exists(r.kept()));
+    }
+
+    // Every ending with an account the full drive refused, logged in or
+    // locked: the change is kept on this computer, enciphered (no title in
+    // the clear), named at the ending's box where one shows, and saved on
+    // the drive at its next login, which says so. A kill leaves the same.
+    void endings_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("locked");
+        for (const char *ending : {"exit", "close", "signal", "pulled", "killed"}) {
+            QTest::newRow(qPrintable(QString(ending) + "LoggedIn")) << ending << false;
+            QTest::newRow(qPrintable(QString(ending) + "Locked")) << ending << true;
+        }
+        QTest::newRow("volumeNotFound") << "volume" << false;
+        QTest::newRow("idleLockSignal") << "idle signal" << true;
+    }
+    void endings()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, locked);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        if (ending.startsWith("idle")) {
+            MainWindowTestAccess::idleTimer(r.s.w.get())->start(50);
+            QTRY_VERIFY(r.s.w->isScreenLocked());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else if (locked) {
+            r.lock();
+        }
+        QCOMPARE(r.s.w->isScreenLocked(), locked);
+
+        const QString pulled = r.s.drives.rootPath() + "/.pulled";
+        {
+            ModalDriver driver;
+            const bool box = (ending == "exit" || ending == "close") && !locked;
+            if (box || ending == "pulled" || ending == "volume")
+                driver.expectClass("QMessageBox").click("OK");
+            ExitTrap trap;
+            if (ending == "exit") {
+                QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+            } else if (ending == "close") {
+                r.s.w->close();
+            } else if (ending.endsWith("signal")) {
+                r.s.w->quitOnSignal();
+            } else if (ending == "pulled") {
+                QVERIFY(QDir().rename(r.s.mount, pulled));
+                MainWindow::isUnmount = true;
+                QCOMPARE(trap.run([&] { MainWindowTestAccess::MountUnmountUSB(r.s.w.get()); }), std::optional<int>(0));
+            } else if (ending == "volume") {
+                QVERIFY(QDir().rename(r.s.mount, pulled));
+                QCOMPARE(trap.run([&] { r.s.w->checkVolChange(); }), std::optional<int>(0));
+            }
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (box)
+                QCOMPARE(driver.texts(), QStringList{refused({"The new account \"bank\""}, full, keptAtEnding)});
+        }
+        if (QFileInfo::exists(pulled))
+            QVERIFY(QDir().rename(pulled, r.s.mount));
+        QVERIFY(!QFileInfo::exists(r.store()));
+        const QByteArray kept = bytesOf(r.kept());
+        QVERIFY(kept.size() > 0 && kept != "<none>");
+        QVERIFY(!kept.contains("bank"));
+        QVERIFY(!kept.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"bank"), 8)));
+
+        // Room made; the next start and login.
+        DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), QStringList{savedAtLogin + "\n- The new account \"bank\""});
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!QFileInfo::exists(r.kept()));
+    }
+
+    // The drive pulled while the window's close asks about the refused
+    // change: the question goes unanswered, the removal is told, and the
+    // change is kept for the drive's next login when the program ends.
+    void pulledDuringCloseQuestion()
+    {
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const QString pulled = r.s.drives.rootPath() + "/.pulled";
+        const QString kept = r.kept();
+        const QString store = r.store();
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").run([&](QWidget *) {
+            QTimer::singleShot(0, r.s.w.get(), [&] {
+                if (!QDir().rename(r.s.mount, pulled))
+                    return;
+                MainWindow::isUnmount = true;
+                MainWindowTestAccess::MountUnmountUSB(r.s.w.get());
+            });
+        });
+        driver.expectClass("QMessageBox").click("OK");
+        AppExit::setHandler([&](int status) {
+            const bool back = QDir().rename(pulled, r.s.mount);
+            const QByteArray bytes = bytesOf(kept);
+            const bool keptWell = bytes != "<none>" && !bytes.isEmpty() && !bytes.contains("bank");
+            const QString asked = driver.texts().value(0);
+            std::fprintf(stderr, "status %d, asked \"%s\", kept %d, store on the drive %d\n", status, qPrintable(asked),
+                         keptWell, QFileInfo::exists(store));
+            std::fflush(stderr);
+            std::exit(status == 0 && back && keptWell && !QFileInfo::exists(store) &&
+                              asked == refused({"The new account \"bank\""}, full,
+                                               "Keep the window open to have their save tried again, or close it "
+                                               "and drop them.")
+                          ? 0
+                          : 1);
+        });
+        r.manager->close();
+        QTest::qWait(200);
+        QFAIL("the session went on without its drive");
+    }
+
+    // The log of a change refused, kept across the lock, kept at the end and
+    // dropped by the user: how many and why, never an account's title.
+    void logNamesNoTitle()
+    {
+        QStringList log;
+        ZORLogger::setLogLevel(ZORLogger::Debug);
+        ZORLogger::setOutputSink([&log](const QByteArray &line) { log << QString::fromUtf8(line); });
+        const auto noSink = qScopeGuard([] { ZORLogger::setOutputSink({}); });
+        const QString title = "Private Clinic Portal";
+        RefusedSession r;
+        QVERIFY(r.begin(title));
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QString change = "The new account \"" + title + "\"";
+        r.lock();
+        QVERIFY(!bytesOf(r.kept()).contains(title.toUtf8()));
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY(driver.texts().value(0).contains(change));
+        }
+        // The next window shows it again; its close drops it as answered.
+        clickTool(r.s.ui()->mainToolBar, r.s.ui()->actionPassword_Manager);
+        r.manager = MainWindowTestAccess::pwdManager(r.s.w.get());
+        QVERIFY(r.manager && r.manager->owesSave());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("Drop Changes");
+            r.manager->close();
+            QCOMPARE(driver.pending(), 0);
+        }
+        QVERIFY(!QFileInfo::exists(r.kept()));
+        // Another refused, then File > Exit keeps it.
+        clickTool(r.s.ui()->mainToolBar, r.s.ui()->actionPassword_Manager);
+        r.manager = MainWindowTestAccess::pwdManager(r.s.w.get());
+        QVERIFY(r.manager);
+        PwdGroupView *groups = r.manager->ui->GroupView;
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                          groups->visualItemRect(groups->groupItems.value(0)).center());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            clickTool(r.manager->ui->pwdToolbar, r.manager->ui->actionAddEntry);
+            QTRY_COMPARE(driver.pending(), 0);
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(driver.texts().value(1).contains(keptAtEnding));
+        }
+        QVERIFY(QFileInfo::exists(r.kept()));
+        QVERIFY(!log.filter("refused").isEmpty());
+        QVERIFY(!log.filter("kept across the lock").isEmpty());
+        QVERIFY(!log.filter("dropped by the user").isEmpty());
+        QVERIFY(!log.filter("kept on this computer").isEmpty());
+        QVERIFY2(log.filter("Clinic").isEmpty(), qPrintable(log.filter("Clinic").join("\n")));
     }
 };
 
