@@ -280,7 +280,7 @@ QStringList ZORFileWatcher::keptEdits(const QList<const ZORItem *> &items) const
             continue;
         }
         // The item the note names, then each container up to the root.
-        const ZORItem *at = vault;
+        const ZORItem *at = note.openVault();
         for (const QString &name : qAsConst(note.itemPath)) {
             const auto *container = dynamic_cast<const ZORItemContainer *>(at);
             at = container ? container->ZORItemContainer::getItem(name) : nullptr;
