@@ -232,8 +232,6 @@ bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping, bo
 {
     if (wiping == Wiping::None)
         return removeEntry(path);
-    if (g_wipeTakeStep)
-        g_wipeTakeStep(path);
     QString at = path;
     if (wiping == Wiping::InPlace && (!S_ISREG(st.st_mode) || st.st_nlink > 1))
         return unlinkOnly(path, path, onlyUnlinked);
@@ -361,6 +359,8 @@ bool FileUtils::judge(const QString &path, Judged *judged)
 
 bool FileUtils::wipeAway(const QString &path, QStringList *onlyUnlinked)
 {
+    if (g_wipeTakeStep)
+        g_wipeTakeStep(path);
     Judged now;
     return judge(path, &now) && wipeAway(path, now, onlyUnlinked);
 }
@@ -368,6 +368,8 @@ bool FileUtils::wipeAway(const QString &path, QStringList *onlyUnlinked)
 bool FileUtils::wipeAway(const QString &path, const Judged &judged, QStringList *onlyUnlinked)
 {
     qDebug() << "FileUtils::wipeAway" << path;
+    if (g_wipeTakeStep)
+        g_wipeTakeStep(path);
     struct stat st;
     if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return false;

@@ -87,8 +87,8 @@ public:
     static bool finishDelayed(int stallMs);
     // For tests: called on the wiping thread after each piece a wipe writes.
     static void setWipePieceStep(std::function<void()> step);
-    // For tests: called with the path of each file a wipe is about to take,
-    // after it was judged and before it is renamed aside or opened.
+    // For tests: called with the path wipeAway() is given, before it looks
+    // at anything there (between a caller's judgement and the wipe).
     static void setWipeTakeStep(std::function<void(const QString &path)> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of

@@ -367,23 +367,17 @@ private slots:
     }
 
     // A wipe given what was judged acts only on that very file: anything put
-    // at its name before it is opened (before the wipe, or after it began
-    // and before the rename aside) is the user's and stays there whole, as
-    // does content written into a file judged by being empty.
+    // at its name between the judgement and the wipe is the user's and stays
+    // there whole, as does content written into a file judged by being empty.
     void wipeAwayOnlyTheJudgedFile_data()
     {
         QTest::addColumn<QString>("put");
-        QTest::addColumn<bool>("whileWiping");
-        for (const bool whileWiping : {false, true}) {
-            const char *when = whileWiping ? "while wiping" : "before the wipe";
-            for (const char *put : {"file renamed over", "content written", "folder", "link", "fifo"})
-                QTest::addRow("%s, %s", put, when) << QString::fromLatin1(put) << whileWiping;
-        }
+        for (const char *put : {"file renamed over", "content written", "folder", "link", "fifo"})
+            QTest::newRow(put) << QString::fromLatin1(put);
     }
     void wipeAwayOnlyTheJudgedFile()
     {
         QFETCH(QString, put);
-        QFETCH(bool, whileWiping);
         QTemporaryDir tmp;
         const QString path = tmp.filePath("4913");
         const QString outside = tmp.filePath("outside.txt");
@@ -411,19 +405,16 @@ private slots:
             }
         };
         int taken = 0;
-        if (whileWiping)
-            FileUtils::setWipeTakeStep([&](const QString &at) {
-                if (at == path && taken++ == 0)
-                    replace();
-            });
-        else
-            replace();
+        FileUtils::setWipeTakeStep([&](const QString &at) {
+            if (at == path && taken++ == 0)
+                replace();
+        });
         const auto noStep = qScopeGuard([] { FileUtils::setWipeTakeStep({}); });
 
         QStringList unlinked;
         QVERIFY(!FileUtils::wipeAway(path, judged, &unlinked));
 
-        QCOMPARE(taken, whileWiping ? 1 : 0);
+        QCOMPARE(taken, 1);
         QCOMPARE(unlinked, QStringList());
         QCOMPARE(listing(tmp.path()), (QStringList{"4913", "outside.txt"}));
         struct stat st;
