@@ -137,7 +137,6 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
 // when it was checked, and syncs it.
 bool overwrite(int fd, qint64 size)
 {
-
     // Each byte is 0..254; one random block, repeated.
     QByteArray block(kWipeBlock, Qt::Uninitialized);
     QRandomGenerator *random = QRandomGenerator::system();
@@ -359,8 +358,6 @@ bool FileUtils::judge(const QString &path, Judged *judged)
 
 bool FileUtils::wipeAway(const QString &path, QStringList *onlyUnlinked)
 {
-    if (g_wipeTakeStep)
-        g_wipeTakeStep(path);
     Judged now;
     return judge(path, &now) && wipeAway(path, now, onlyUnlinked);
 }

@@ -13,9 +13,10 @@ class DriveSaveFile;
 // The kind of file system a volume carries.
 enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
 
-// File operations shared by the whole program. Removal reports only the final
-// outcome; with `secure` the contents of every regular file are overwritten
-// (and synced) before it is deleted, and a file whose overwrite fails is kept.
+// File operations shared by the whole program. Removal reports the final
+// outcome, and on request what it could only unlink; with `secure` the
+// contents of every regular file are overwritten (and synced) before it is
+// deleted, and a file whose overwrite fails is kept.
 // Below a drive's mount point and in the private folder, a path whose folder
 // lies behind a link (DriveFile::leadsOffDrive) is refused by every writer
 // here: the link could lead to any file of the computer.
@@ -87,8 +88,9 @@ public:
     static bool finishDelayed(int stallMs);
     // For tests: called on the wiping thread after each piece a wipe writes.
     static void setWipePieceStep(std::function<void()> step);
-    // For tests: called with the path wipeAway() is given, before it looks
-    // at anything there (between a caller's judgement and the wipe).
+    // For tests: called with the path wipeAway() is given with what was
+    // judged, before it looks at anything there (between the judgement and
+    // the wipe).
     static void setWipeTakeStep(std::function<void(const QString &path)> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of

@@ -581,8 +581,7 @@ private slots:
         } else {
             // Named by its copy's note: the vaults went before the copies.
             QVERIFY(driver.seen().isEmpty());
-            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note)).values(),
-                     QStringList{"Docs/letter.txt"});
+            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note)).values(), QStringList{"Docs/letter.txt"});
         }
     }
 

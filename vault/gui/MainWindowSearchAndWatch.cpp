@@ -1,11 +1,11 @@
 // The window's side of the name search index and of the working-copy watcher.
 #include "app/MainWindow.h"
-#include "views/FormMirror.h"
 #include "platform/ZORLogger.h"
 #include "vault/KeptEditsNote.h"
 #include "vault/ZORItemContainer.h"
 #include "vault/ZORSearchIndex.h"
 #include "vault/gui/ZORFileWatcher.h"
+#include "views/FormMirror.h"
 
 void MainWindow::buildSearchIndex(ZORItem *item) const
 {
