@@ -218,6 +218,7 @@ void MainWindow::startForm()
     // A write-back's index goes the way every command's does.
     fileWatcher->setSaveRoad([this](ZORItemContainer *container) { onFileSystemChanged(container); });
     fileWatcher->setKeptEditRoad([this](const QString &note) { return takeEditKeptWhileWritten(note); });
+    fileWatcher->setUnlinkedRoad([this](const QString &item) { noteCopyOnlyUnlinked(item); });
 
     navigationHistory = std::make_unique<QList<ItemClipboard::Entry>>();
     historyIndex = 0;

@@ -236,6 +236,11 @@ public:
     // whatever run that login comes.
     void noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const;
     QString keptEditsNotePath() const;
+    // A working copy a wipe could only unlink (the user gave it a second
+    // name): its item goes into the same note at once, and the next login
+    // names it from there.
+    void noteCopyOnlyUnlinked(const QString &item) const;
+    void tellCopiesOnlyUnlinked(const QHash<QString, QString> &kept);
     // Tells which files saved beside opened documents went into the vault.
     void tellTakenBeside(const QStringList &taken);
     // The watcher's road for an edit kept while its application still wrote
@@ -275,8 +280,11 @@ public:
     // Wipes the sources of the running transfer that went into the vault,
     // under each of the paths (a file, or a folder whose files went in), then
     // the folders left empty, deepest first. Files reached through a link
-    // stay; stops when the user cancels a failed removal.
+    // stay; stops when the user cancels a failed removal. Names, at the end,
+    // each source only unlinked (a second name, a link): its content stays.
     void removeAddedSources(const QStringList &paths);
+    // The removal itself; what it only unlinked goes to `onlyUnlinked`.
+    void removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked);
     // Writes the item into the local folder: a file deciphered with its own
     // vault's kind, a folder as a folder with its children. True only when
     // everything asked for is on disk; " No ", a closed question, a cloud item,
@@ -684,8 +692,8 @@ private:
     bool commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
                             const QStringList &leftPayloads);
     // Wipes one source file, asking again while it fails; false when the user
-    // stops the removal.
-    bool removeSourceFile(const QString &path);
+    // stops the removal. A file only unlinked is added to `onlyUnlinked`.
+    bool removeSourceFile(const QString &path, QStringList *onlyUnlinked);
 
     // The login page as the start leaves it: Login disabled, the hint, the
     // caps-lock warning, the locked commands and the focus.

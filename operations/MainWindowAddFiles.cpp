@@ -753,9 +753,9 @@ void MainWindow::on_actionAdd_Files_triggered()
     onCrytoWorkerCompleted();
 }
 
-bool MainWindow::removeSourceFile(const QString &path)
+bool MainWindow::removeSourceFile(const QString &path, QStringList *onlyUnlinked)
 {
-    while (!FileUtils::remove(path, true)) {
+    while (!FileUtils::remove(path, true, onlyUnlinked)) {
         startTimeOut();
         QMessageBox box(QMessageBox::Question, windowTitle(),
                         QStringLiteral("%1 %2 '%3'. %4")
@@ -785,10 +785,28 @@ bool MainWindow::removeSourceFile(const QString &path)
 
 void MainWindow::removeAddedSources(const QStringList &paths)
 {
+    // A second name or a link is only unlinked: its content stays readable
+    // elsewhere, so it is named, never counted as wiped.
+    QStringList onlyUnlinked;
+    removeAddedSourcesOf(paths, &onlyUnlinked);
+    if (onlyUnlinked.isEmpty())
+        return;
+    constexpr int Named = 10;
+    QStringList lines = onlyUnlinked.mid(0, Named);
+    if (onlyUnlinked.size() > Named)
+        lines << tr("and %n more", "", int(onlyUnlinked.size()) - Named);
+    showWorkResult(QMessageBox::Warning,
+                   tr("These originals were removed but not wiped: each has another name on this computer or is a "
+                      "link, and its content is still there:\n%1")
+                       .arg(lines.join(QLatin1Char('\n'))));
+}
+
+void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked)
+{
     for (const QString &pick : paths) {
         const QFileInfo pickInfo(pick);
         if (!pickInfo.isDir() || pickInfo.isSymLink()) {
-            if (addedSources.contains(pick) && !removeSourceFile(pick))
+            if (addedSources.contains(pick) && !removeSourceFile(pick, onlyUnlinked))
                 return;
             continue;
         }
@@ -806,13 +824,14 @@ void MainWindow::removeAddedSources(const QStringList &paths)
             if (!link.isEmpty()) {
                 if (!links.contains(link))
                     links.append(link);
-            } else if (!removeSourceFile(file)) {
+            } else if (!removeSourceFile(file, onlyUnlinked)) {
                 return;
             }
         }
         // A link to a folder goes as a link; what it leads to stays.
         for (const QString &link : qAsConst(links))
-            QFile::remove(link);
+            if (QFile::remove(link))
+                *onlyUnlinked << link;
         // Then the folders left empty, deepest first.
         QStringList folders;
         QDirIterator it(pick, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,

@@ -472,6 +472,7 @@ void MainWindow::recoverLeftWorkingCopies()
                               "\n%2\nThe edited copy was kept, and this login has written it back.")
                                .arg(edit.second, reason.value()));
     }
+    tellCopiesOnlyUnlinked(keptAtEnding);
     // What is still kept stays named; what went (in, beside, or wiped) is out.
     if (!keptAtEnding.isEmpty()) {
         KeptEditsNote::Edits still;
@@ -608,6 +609,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // A saved file, and the folder of its second name where it has one.
         QString savedFile = QString();
         QString aside = QString();
+        // The saved file as it was taken: only that file is wiped.
+        FileUtils::Judged judged = {};
     };
     QList<Written> written;
     QStringList kept;
@@ -663,6 +666,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 const QString name = parts.last();
                 Written done{container,     copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
                              Beside::Saved, source};
+                FileUtils::judge(source, &done.judged);
                 const QString itemName = freeName(name, source, into);
                 QString from = source;
                 if (itemName != name) {
@@ -914,7 +918,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // elsewhere).
             if (!done.aside.isEmpty())
                 FileUtils::wipeAway(done.aside);
-            FileUtils::wipeAway(done.savedFile);
+            FileUtils::wipeAway(done.savedFile, done.judged);
             taken << done.recoveredAs;
             continue;
         }

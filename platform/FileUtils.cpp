@@ -76,6 +76,7 @@ std::vector<std::shared_ptr<DelayedRemoval>> g_delayedWaiting;
 // moves it is not stuck.
 std::atomic<quint64> g_removalAdvance{0};
 std::function<void()> g_wipePieceStep;
+std::function<void(const QString &)> g_wipeTakeStep;
 
 void runDelayed(const std::shared_ptr<DelayedRemoval> &removal)
 {
@@ -132,13 +133,10 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
-// Overwrites an open regular file and syncs it.
-bool overwrite(int fd)
+// Overwrites the first `size` bytes of an open regular file, all it held
+// when it was checked, and syncs it.
+bool overwrite(int fd, qint64 size)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-
     // Each byte is 0..254; one random block, repeated.
     QByteArray block(kWipeBlock, Qt::Uninitialized);
     QRandomGenerator *random = QRandomGenerator::system();
@@ -147,7 +145,7 @@ bool overwrite(int fd)
     const QByteArray buffer = block.repeated(16);
 
     qint64 offset = 0;
-    qint64 left = st.st_size;
+    qint64 left = size;
     while (left > 0) {
         const qint64 n = std::min<qint64>(left, buffer.size());
         if (!writeAll(fd, buffer.constData(), n, offset))
@@ -203,18 +201,48 @@ bool putBack(const QString &aside, const QString &path)
     return false;
 }
 
-// Removes one entry that is no folder, `st` its status as looked at. A
-// regular file with no other name is overwritten first; with Aside it is
-// renamed to a wiping name before, and overwritten only while it is still
-// the file looked at (one put at the name meanwhile goes back). Anything
-// else, a file with a second name among them, is only unlinked: its bytes
-// are another name's, or none. False, and the file kept, when its overwrite
-// fails.
-bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping)
+// Whether two looks saw the same file: its device, inode and kind.
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    if (wiping == Wiping::None || !S_ISREG(st.st_mode) || st.st_nlink > 1)
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+// Unlinks `at` without overwriting it; `path`, its name as judged, is told
+// to `onlyUnlinked`.
+bool unlinkOnly(const QString &path, const QString &at, QStringList *onlyUnlinked)
+{
+    if (!removeEntry(at))
+        return false;
+    if (onlyUnlinked)
+        *onlyUnlinked << path;
+    return true;
+}
+
+// Removes one entry that is no folder, `st` its status as judged. A regular
+// file with no other name is overwritten first; with Aside it is renamed to
+// a wiping name before. Either way it is overwritten only while what was
+// opened is the file judged (and still empty with `mustBeEmpty`): anything
+// else at the name is kept, and goes back to it from the wiping name. A
+// file with a second name, or no regular file, is only unlinked (told to
+// `onlyUnlinked`): its bytes are another name's, or none. False, and the
+// file kept, when its overwrite fails.
+bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping, bool mustBeEmpty = false,
+                   QStringList *onlyUnlinked = nullptr)
+{
+    if (wiping == Wiping::None)
         return removeEntry(path);
     QString at = path;
+    if (wiping == Wiping::InPlace && (!S_ISREG(st.st_mode) || st.st_nlink > 1))
+        return unlinkOnly(path, path, onlyUnlinked);
+    // Another file at the name since the look (or a file changed since it
+    // was judged empty) is not the one judged: it is kept.
+    const auto keep = [&](int fd) {
+        if (fd >= 0)
+            ::close(fd);
+        if (at != path)
+            putBack(at, path);
+        return false;
+    };
     if (wiping == Wiping::Aside) {
         at = wipeLeftoverIn(QFileInfo(path).absolutePath());
         const bool moved = ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(at).constData(),
@@ -222,30 +250,32 @@ bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping)
                            (errno == EINVAL && ::rename(encoded(path).constData(), encoded(at).constData()) == 0);
         if (!moved)
             return false;
+        struct stat moving;
+        if (!lstatPath(at, &moving) || !sameFile(moving, st) || (mustBeEmpty && moving.st_size != 0))
+            return keep(-1);
+        if (!S_ISREG(moving.st_mode) || moving.st_nlink > 1)
+            return unlinkOnly(path, at, onlyUnlinked);
     }
     const int fd = ::open(encoded(at).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened;
-    const bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev &&
-                      opened.st_ino == st.st_ino && S_ISREG(opened.st_mode);
-    if (!same) {
-        // Another file came to the name since the look: judged again later.
-        if (fd >= 0)
-            ::close(fd);
-        if (at != path)
-            putBack(at, path);
-        return false;
-    }
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !sameFile(opened, st) || !S_ISREG(opened.st_mode) ||
+        (mustBeEmpty && opened.st_size != 0))
+        return keep(fd);
     if (opened.st_nlink > 1) {
         ::close(fd);
-        return removeEntry(at);
+        return unlinkOnly(path, at, onlyUnlinked);
     }
-    const bool ok = overwrite(fd);
+    const bool ok = overwrite(fd, opened.st_size);
+    // What was written into a file judged empty since its check is not ours.
+    struct stat after;
+    if (ok && mustBeEmpty && (::fstat(fd, &after) != 0 || after.st_size != 0))
+        return keep(fd);
     const bool closed = ::close(fd) == 0;
     return ok && closed && removeEntry(at);
 }
 
 // Removes a directory tree, never through a link; true only when it is gone.
-bool removeTree(const QString &path, Wiping wiping)
+bool removeTree(const QString &path, Wiping wiping, QStringList *onlyUnlinked = nullptr)
 {
     struct stat st;
     // Never through a link: that would empty a folder elsewhere.
@@ -262,9 +292,9 @@ bool removeTree(const QString &path, Wiping wiping)
         if (!lstatPath(entryPath, &est))
             continue;
         if (S_ISDIR(est.st_mode))
-            removeTree(entryPath, wiping);
+            removeTree(entryPath, wiping, onlyUnlinked);
         else
-            removeEntryAs(entryPath, est, wiping);
+            removeEntryAs(entryPath, est, wiping, false, onlyUnlinked);
     }
     return ::rmdir(encoded(path).constData()) == 0;
 }
@@ -281,7 +311,8 @@ bool FileUtils::wipe(const QString &path)
     const int fd = ::open(encoded(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = overwrite(fd);
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && overwrite(fd, st.st_size);
     const bool closed = ::close(fd) == 0;
     return ok && closed;
 }
@@ -294,37 +325,59 @@ bool FileUtils::wipeSoleName(const QString &path)
     if (fd < 0)
         return false;
     struct stat st;
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && overwrite(fd);
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && overwrite(fd, st.st_size);
     const bool closed = ::close(fd) == 0;
     return ok && closed;
 }
 
-bool FileUtils::removeFile(const QString &path, bool secure)
+bool FileUtils::removeFile(const QString &path, bool secure, QStringList *onlyUnlinked)
 {
     qDebug() << "FileUtils::removeFile " << path;
     struct stat st;
     if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return false;
     if (S_ISDIR(st.st_mode))
-        return removeDir(path, secure);
-    return removeEntryAs(path, st, secure ? Wiping::InPlace : Wiping::None);
+        return removeDir(path, secure, onlyUnlinked);
+    return removeEntryAs(path, st, secure ? Wiping::InPlace : Wiping::None, false, onlyUnlinked);
 }
 
-bool FileUtils::removeDir(const QString &path, bool secure)
+bool FileUtils::removeDir(const QString &path, bool secure, QStringList *onlyUnlinked)
 {
     qDebug() << "FileUtils::removeDir" << path;
-    return removeTree(path, secure ? Wiping::InPlace : Wiping::None);
+    return removeTree(path, secure ? Wiping::InPlace : Wiping::None, onlyUnlinked);
 }
 
-bool FileUtils::wipeAway(const QString &path)
+bool FileUtils::judge(const QString &path, Judged *judged)
+{
+    struct stat st;
+    if (!lstatPath(path, &st))
+        return false;
+    *judged = Judged{quint64(st.st_dev), quint64(st.st_ino), quint32(st.st_mode & S_IFMT), false};
+    return true;
+}
+
+bool FileUtils::wipeAway(const QString &path, QStringList *onlyUnlinked)
+{
+    Judged now;
+    return judge(path, &now) && wipeAway(path, now, onlyUnlinked);
+}
+
+bool FileUtils::wipeAway(const QString &path, const Judged &judged, QStringList *onlyUnlinked)
 {
     qDebug() << "FileUtils::wipeAway" << path;
+    if (g_wipeTakeStep)
+        g_wipeTakeStep(path);
     struct stat st;
     if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return false;
+    // Another file at the name since it was judged is kept; the file itself
+    // is checked once more as it is opened.
+    if (quint64(st.st_dev) != judged.device || quint64(st.st_ino) != judged.inode ||
+        quint32(st.st_mode & S_IFMT) != judged.kind)
+        return false;
     if (S_ISDIR(st.st_mode))
-        return removeTree(path, Wiping::Aside);
-    return removeEntryAs(path, st, Wiping::Aside);
+        return removeTree(path, Wiping::Aside, onlyUnlinked);
+    return removeEntryAs(path, st, Wiping::Aside, judged.mustBeEmpty, onlyUnlinked);
 }
 
 bool FileUtils::isWipeLeftover(const QString &name)
@@ -367,9 +420,9 @@ void FileUtils::removeList(const QStringList &paths, bool secure)
         removeFile(p, secure);
 }
 
-bool FileUtils::remove(const QString &path, bool secure)
+bool FileUtils::remove(const QString &path, bool secure, QStringList *onlyUnlinked)
 {
-    return removeFile(path, secure);
+    return removeFile(path, secure, onlyUnlinked);
 }
 
 void FileUtils::remove(const QStringList &paths, bool secure)
@@ -413,6 +466,11 @@ bool FileUtils::finishDelayed(int stallMs)
 void FileUtils::setWipePieceStep(std::function<void()> step)
 {
     g_wipePieceStep = std::move(step);
+}
+
+void FileUtils::setWipeTakeStep(std::function<void(const QString &path)> step)
+{
+    g_wipeTakeStep = std::move(step);
 }
 
 bool FileUtils::sameContents(const QString &a, const QString &b)

@@ -13,9 +13,10 @@ class DriveSaveFile;
 // The kind of file system a volume carries.
 enum ZORFileSystemType : int { ZORFileSystemFAT32 = 0, ZORFileSystemOther = 1 };
 
-// File operations shared by the whole program. Removal reports only the final
-// outcome; with `secure` the contents of every regular file are overwritten
-// (and synced) before it is deleted, and a file whose overwrite fails is kept.
+// File operations shared by the whole program. Removal reports the final
+// outcome, and on request what it could only unlink; with `secure` the
+// contents of every regular file are overwritten (and synced) before it is
+// deleted, and a file whose overwrite fails is kept.
 // Below a drive's mount point and in the private folder, a path whose folder
 // lies behind a link (DriveFile::leadsOffDrive) is refused by every writer
 // here: the link could lead to any file of the computer.
@@ -35,17 +36,37 @@ public:
     // deleted itself, never its target) is deleted. With `secure`, only a
     // regular file with no other name is overwritten: a file with a second
     // name (a hard link) is unlinked, its bytes left to that name.
-    static bool removeFile(const QString &path, bool secure = false);
+    // `onlyUnlinked`, when given, gets the path of every entry a secure
+    // removal unlinked without overwriting it (a second name, a link, a FIFO):
+    // what it held may still be readable elsewhere.
+    static bool removeFile(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
     // Removes a directory tree. Symbolic links inside are deleted themselves,
     // never followed. True only when the directory is gone.
-    static bool removeDir(const QString &path, bool secure = false);
+    static bool removeDir(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
+
+    // What a look saw of a file before deciding to wipe it: a wipe given it
+    // acts only on that very file, the same device, inode and kind (a
+    // freed inode may come back as a folder, a link or a FIFO), and where
+    // it was judged by being empty, one still empty. Anything else found at
+    // the name by then is kept.
+    struct Judged {
+        quint64 device = 0;
+        quint64 inode = 0;
+        quint32 kind = 0; // the file type bits of st_mode
+        bool mustBeEmpty = false;
+    };
+    // The file at `path` as lstat sees it now; false when there is none.
+    static bool judge(const QString &path, Judged *judged);
+
     // Wipes plain text the program made, a file or a folder tree, as
     // removeFile() with `secure` does, but every file is first renamed in its
     // folder to a name of isWipeLeftover()'s form: from its first
     // overwritten byte on it is out of reach of anything that takes files by
     // their names (a later login's recovery of working copies), and a kill
-    // leaves it to removeWipeLeftovers(). True only when all is gone.
-    static bool wipeAway(const QString &path);
+    // leaves it to removeWipeLeftovers(). True only when all is gone. Without
+    // `judged`, the file is judged as it is found.
+    static bool wipeAway(const QString &path, QStringList *onlyUnlinked = nullptr);
+    static bool wipeAway(const QString &path, const Judged &judged, QStringList *onlyUnlinked = nullptr);
     // Whether `name` has the form a file takes while wipeAway() wipes it.
     static bool isWipeLeftover(const QString &name);
     // Wipes and removes every file of isWipeLeftover()'s form below
@@ -53,7 +74,7 @@ public:
     // The number removed.
     static int removeWipeLeftovers(const QString &folder);
     static void removeList(const QStringList &paths, bool secure = false);
-    static bool remove(const QString &path, bool secure = false);
+    static bool remove(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
     static void remove(const QStringList &paths, bool secure = false);
     // Removal on Qt's global thread pool; returns at once, reports nothing.
     // The process's end finishes it first (finishDelayed).
@@ -67,6 +88,10 @@ public:
     static bool finishDelayed(int stallMs);
     // For tests: called on the wiping thread after each piece a wipe writes.
     static void setWipePieceStep(std::function<void()> step);
+    // For tests: called with the path wipeAway() is given with what was
+    // judged, before it looks at anything there (between the judgement and
+    // the wipe).
+    static void setWipeTakeStep(std::function<void(const QString &path)> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of
     // files its command writes (SyncBatch), which a copy replacing an existing

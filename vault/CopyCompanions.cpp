@@ -242,10 +242,13 @@ void CopyCompanions::removeAllBut(const QString &folder, const QString &copyName
             const QString &name = entry.first;
             const struct stat &st = entry.second;
             const QString path = top ? name : below + QLatin1Char('/') + name;
+            // Only the very file this look judged is wiped: one put at its
+            // name since is the user's.
+            FileUtils::Judged judged{quint64(st.st_dev), quint64(st.st_ino), quint32(st.st_mode & S_IFMT), false};
             if (S_ISDIR(st.st_mode)) {
                 // The program's own folder holds nothing of the user's.
                 if (top && isOwnFolder(name) && !leading.contains(path)) {
-                    FileUtils::wipeAway(folder + QLatin1Char('/') + path);
+                    FileUtils::wipeAway(folder + QLatin1Char('/') + path, judged);
                 } else {
                     pending << path;
                     if (!leading.contains(path))
@@ -256,14 +259,18 @@ void CopyCompanions::removeAllBut(const QString &folder, const QString &copyName
             if (S_ISREG(st.st_mode)) {
                 if (files.contains(path))
                     continue;
-                const qint64 size = qint64(st.st_size);
-                const bool companion =
-                    (top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size);
+                const auto companionAt = [&](qint64 size) {
+                    return (top && isCompanion(copyName, name, size)) || isCompanionAmong(name, names, size);
+                };
+                const bool companion = companionAt(qint64(st.st_size));
                 const bool own = FileUtils::isWipeLeftover(name) || (top && (name == copyName || isOwnTemporary(name)));
                 if (!companion && !own)
                     continue;
+                // A companion only while empty (vim's write test) with
+                // content by then is the user's.
+                judged.mustBeEmpty = !own && st.st_size == 0 && !companionAt(1);
             }
-            FileUtils::wipeAway(folder + QLatin1Char('/') + path);
+            FileUtils::wipeAway(folder + QLatin1Char('/') + path, judged);
         }
     }
     // The folders made there that held nothing the user keeps, the deepest first.

@@ -65,7 +65,8 @@ QStringList savedBeside(const QString &folder, const QString &copyName);
 // Wipes everything below `folder` but the files at the paths `kept` below
 // it and the folders that lead to them; links are removed, never followed.
 // Each file is judged again as it is then: one the user saved meanwhile
-// (savedBeside() would name it now) stays too. Every file leaves its name
-// before its first byte is overwritten (FileUtils::wipeAway).
+// (savedBeside() would name it now) stays too, and so does anything put at
+// a judged name before its wipe opens it. Every file leaves its name before
+// its first byte is overwritten (FileUtils::wipeAway).
 void removeAllBut(const QString &folder, const QString &copyName, const QStringList &kept);
 } // namespace CopyCompanions

@@ -3,13 +3,25 @@
 #include "DriveFile.h"
 #include "WorkingCopyNote.h"
 #include "ZORLogger.h"
+#include "crypto/CipherKeys.h"
+#include "crypto/FileCipher.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <QUuid>
 
 #include <algorithm>
+
+namespace
+{
+// A word of a copy only unlinked: the reason starts so, the enciphered item
+// name follows; the name itself starts with the tag, so that a damaged line
+// deciphers to nothing.
+const QString UnlinkedMark = QStringLiteral("unlinked:");
+const QByteArray UnlinkedTag = QByteArrayLiteral("item:");
+} // namespace
 
 KeptEditsNote::Edits KeptEditsNote::read(const QString &path)
 {
@@ -58,4 +70,27 @@ bool KeptEditsNote::add(const QString &path, const Edits &edits)
     for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
         all.insert(it.key(), it.value());
     return write(path, all);
+}
+
+bool KeptEditsNote::addUnlinkedCopy(const QString &path, const QString &item)
+{
+    const QByteArray key = CipherKeys::archiveKey();
+    const QByteArray enciphered = FileCipher::encryptBytes512(UnlinkedTag + item.toUtf8(), key.constData());
+    return add(path, {{QUuid::createUuid().toString(QUuid::WithBraces),
+                       UnlinkedMark + QString::fromLatin1(enciphered.toBase64())}});
+}
+
+KeptEditsNote::Edits KeptEditsNote::unlinkedCopies(const Edits &edits)
+{
+    Edits items;
+    const QByteArray key = CipherKeys::archiveKey();
+    for (auto it = edits.constBegin(); it != edits.constEnd(); ++it) {
+        if (!it.value().startsWith(UnlinkedMark))
+            continue;
+        const QByteArray enciphered = QByteArray::fromBase64(it.value().mid(UnlinkedMark.size()).toLatin1());
+        const QByteArray plain = FileCipher::decryptBytes512(enciphered, key.constData());
+        if (plain.startsWith(UnlinkedTag) && plain.size() > UnlinkedTag.size())
+            items.insert(it.key(), QString::fromUtf8(plain.mid(UnlinkedTag.size())));
+    }
+    return items;
 }

@@ -24,6 +24,13 @@ public:
     static bool write(const QString &path, const Edits &edits);
     // Adds `edits` to the note (a folder already there takes the new reason).
     static bool add(const QString &path, const Edits &edits);
+    // A working copy an ending could only unlink, its content left to a
+    // second name the user gave it: a line of its own under a new key, the
+    // item's name ("vault/folder/name") enciphered under the archive key,
+    // for the next login to name. The lines of `edits` that are such words,
+    // by their keys, with their items' names.
+    static bool addUnlinkedCopy(const QString &path, const QString &item);
+    static Edits unlinkedCopies(const Edits &edits);
     // More than any real note holds: a larger one is not read.
     static constexpr qint64 MaxBytes = 256 * 1024;
 };

@@ -687,8 +687,14 @@ private slots:
             })
             .click(" Yes ");
         driver.expectClass("QMessageBox").click(" Yes ");
+        // The link to a folder went as a link: what it leads to is named.
+        driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
-        QCOMPARE(driver.texts().mid(2), QStringList({RemoveFirst, RemoveSecond}));
+        QCOMPARE(driver.texts().mid(2),
+                 QStringList({RemoveFirst, RemoveSecond,
+                              "These originals were removed but not wiped: each has another name on this computer or "
+                              "is a link, and its content is still there:\n" +
+                                  whole + "/link"}));
         QVERIFY2(shownStats.contains(itemsThen), qPrintable(shownStats + QLatin1String(" / ") + itemsThen));
         QCOMPARE(savedThen, QStringList({"Partial/c.txt", "Whole/a.txt", "Whole/in/b.txt", "Whole/link/kept.txt",
                                          "declined.txt", "plain.txt"}));
@@ -702,6 +708,65 @@ private slots:
         QCOMPARE(readAll(declined), QByteArray("new"));
         QCOMPARE(plainOf(child(target, "declined.txt")), QByteArray("old"));
         QCOMPARE(plainOf(child(static_cast<ZORItemContainer *>(child(target, "Whole")), "a.txt")), QByteArray("a"));
+    }
+
+    // Removal after " Yes ", " Yes " of originals that have other names on
+    // the computer (a snapshot made with hard links), or are a link: each is
+    // only unlinked, its content left whole under every other name, and the
+    // end box names it as not wiped; the one original with no other name is
+    // wiped and not named.
+    void removalOfLinkedOriginals_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::newRow("two names") << 2;
+        QTest::newRow("three names") << 3;
+    }
+    void removalOfLinkedOriginals()
+    {
+        QFETCH(int, names);
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QString::fromLatin1(QTest::currentDataTag()));
+        showContainer(target);
+        const QString top = folder();
+        const QString plain = write(top + "/plain.txt", "plain");
+        const QString linked = write(top + "/linked.txt", "snapshot");
+        QStringList others;
+        for (int n = 1; n < names; ++n) {
+            others << folder(QStringLiteral("snapshot")) + "/linked.txt";
+            QCOMPARE(::link(QFile::encodeName(linked).constData(), QFile::encodeName(others.last()).constData()), 0);
+        }
+        const QString inFolder = write(top + "/Folder/inner.txt", "inner");
+        const QString outside = write(folder(QStringLiteral("outside")) + "/outer.txt", "outer");
+        QVERIFY(QFile::link(outside, top + "/Folder/outer link.txt"));
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run(
+            [&](QWidget *d) { chooseFiles(d, {plain, linked, top + "/Folder"}); });
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        w()->on_actionAdd_Files_triggered();
+
+        QCOMPARE(driver.texts().mid(1),
+                 QStringList({RemoveFirst, RemoveSecond,
+                              "These originals were removed but not wiped: each has another name on this computer or "
+                              "is a link, and its content is still there:\n" +
+                                  linked + "\n" + top + "/Folder/outer link.txt"}));
+        QCOMPARE(driver.seen().size(), 4);
+        QCOMPARE(plainOf(child(target, "linked.txt")), QByteArray("snapshot"));
+        QVERIFY(!QFileInfo::exists(plain));
+        QVERIFY(!QFileInfo::exists(linked));
+        QVERIFY(!QFileInfo::exists(inFolder));
+        for (const QString &other : qAsConst(others)) {
+            QCOMPARE(readAll(other), QByteArray("snapshot"));
+            QCOMPARE(QFileInfo(other).size(), qint64(8));
+        }
+        struct stat st;
+        if (names > 1)
+            QCOMPARE(::stat(QFile::encodeName(others.first()).constData(), &st) == 0 ? int(st.st_nlink) : -1,
+                     names - 1);
+        QCOMPARE(readAll(outside), QByteArray("outer"));
     }
 
     // A source that cannot be removed (here: gone by the time its turn

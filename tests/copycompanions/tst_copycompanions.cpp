@@ -1,5 +1,6 @@
 #include "CopyCompanions.h"
 #include "FileFixtures.h"
+#include "FileUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,91 @@ private slots:
         QVERIFY(!QFileInfo::exists(at("report.txt")));
         QVERIFY(!QFileInfo::exists(at("4913")));
         QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), (QStringList{"export/4912", "export/4913"}));
+    }
+
+    // Each companion is judged by one look at the folder, then wiped in
+    // turn: what is put at a companion's name between that look and its
+    // wipe (a record an export renames over vim's empty write test or writes
+    // into it, a folder, a link, a FIFO) is the user's, kept whole, and what
+    // the user saved there is taken in later like any file saved there.
+    void putAtCompanionWhileWiping_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("put");
+        QTest::addColumn<QStringList>("savedAfter");
+        const QStringList record{"4913"};
+        QTest::newRow("record renamed over 4913") << "4913"
+                                                  << "renamed" << record;
+        QTest::newRow("record written into 4913") << "4913"
+                                                  << "written" << record;
+        QTest::newRow("record renamed over a swap file") << ".report.txt.swp"
+                                                         << "renamed" << QStringList();
+        QTest::newRow("4913 replaced by a folder") << "4913"
+                                                   << "folder" << QStringList{"4913/inside.txt"};
+        QTest::newRow("swap file replaced by a folder") << ".report.txt.swp"
+                                                        << "folder" << QStringList{".report.txt.swp/inside.txt"};
+        QTest::newRow("4913 replaced by a link") << "4913"
+                                                 << "link" << QStringList();
+        QTest::newRow("swap file replaced by a FIFO") << ".report.txt.swp"
+                                                      << "fifo" << QStringList();
+    }
+    void putAtCompanionWhileWiping()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, put);
+        QFETCH(QStringList, savedAfter);
+        QTemporaryDir base;
+        const QString folder = base.filePath("copy");
+        const auto at = [&](const QString &entry) { return folder + QLatin1Char('/') + entry; };
+        QVERIFY(QDir().mkpath(folder));
+        writeFixture(base.filePath("elsewhere.txt"), "elsewhere");
+        writeFixture(at("report.txt"), "the copy");
+        writeFixture(at(".report.txt.swp"), QByteArray(100000, 's'));
+        writeFixture(at("report.txt~"), QByteArray(100000, 'b'));
+        writeFixture(at("4913"), QByteArray());
+        const QStringList saved = CopyCompanions::savedBeside(folder, "report.txt");
+        QCOMPARE(saved, QStringList());
+        const QByteArray target = QFile::encodeName(at(name));
+        int puts = 0;
+        FileUtils::setWipeTakeStep([&](const QString &path) {
+            if (path != at(name) || puts++ > 0)
+                return;
+            if (put == "renamed") {
+                writeFixture(base.filePath("new"), "record");
+                QCOMPARE(::rename(QFile::encodeName(base.filePath("new")).constData(), target.constData()), 0);
+            } else if (put == "written") {
+                writeFixture(at(name), "record");
+            } else {
+                QCOMPARE(::unlink(target.constData()), 0);
+                if (put == "folder")
+                    QVERIFY(QDir().mkpath(at(name)) && !writeFixture(at(name + "/inside.txt"), "record").isEmpty());
+                else if (put == "link")
+                    QVERIFY(QFile::link(base.filePath("elsewhere.txt"), at(name)));
+                else
+                    QCOMPARE(::mkfifo(target.constData(), 0600), 0);
+            }
+        });
+        const auto noStep = qScopeGuard([] { FileUtils::setWipeTakeStep({}); });
+
+        CopyCompanions::removeAllBut(folder, "report.txt", saved);
+
+        QCOMPARE(puts, 1);
+        struct stat st;
+        QCOMPARE(::lstat(target.constData(), &st), 0);
+        if (put == "renamed" || put == "written")
+            QCOMPARE(readAll(at(name)), QByteArray("record"));
+        else if (put == "folder")
+            QCOMPARE(readAll(at(name + "/inside.txt")), QByteArray("record"));
+        else if (put == "link")
+            QVERIFY(S_ISLNK(st.st_mode));
+        else
+            QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(readAll(base.filePath("elsewhere.txt")), QByteArray("elsewhere"));
+        // The copy and the other companions went; the user's file was taken for
+        // nothing else.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{name});
+        QCOMPARE(CopyCompanions::savedBeside(folder, "report.txt"), savedAfter);
     }
 };
 

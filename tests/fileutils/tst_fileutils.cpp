@@ -102,18 +102,23 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("secure");
         QTest::addColumn<bool>("result");
-        QTest::newRow("missing") << "missing" << false << false;
-        QTest::newRow("plain file") << "file" << false << true;
-        QTest::newRow("file, secure") << "file" << true << true;
-        QTest::newRow("file with a second name, secure") << "second name" << true << true;
-        QTest::newRow("empty file, secure") << "empty" << true << true;
-        QTest::newRow("tree with hidden files") << "tree" << false << true;
-        QTest::newRow("tree holding a link to a file") << "tree+link" << true << true;
-        QTest::newRow("tree holding a link to a folder outside") << "tree+dirlink" << false << true;
-        QTest::newRow("tree holding a dangling link") << "tree+dangling" << false << true;
-        QTest::newRow("tree holding a nested link, secure") << "tree+nested" << true << true;
-        QTest::newRow("link, secure") << "link" << true << true;
-        QTest::newRow("link to a folder") << "dirlink" << false << true;
+        // What a secure removal only unlinked, below the target.
+        QTest::addColumn<QStringList>("onlyUnlinked");
+        const QStringList none;
+        const QStringList itself{QString()};
+        QTest::newRow("missing") << "missing" << false << false << none;
+        QTest::newRow("plain file") << "file" << false << true << none;
+        QTest::newRow("file, secure") << "file" << true << true << none;
+        QTest::newRow("file with a second name, secure") << "second name" << true << true << itself;
+        QTest::newRow("empty file, secure") << "empty" << true << true << none;
+        QTest::newRow("tree with hidden files") << "tree" << false << true << none;
+        QTest::newRow("tree holding a link to a file") << "tree+link" << true << true << QStringList{"/sub/link"};
+        QTest::newRow("tree holding a link to a folder outside") << "tree+dirlink" << false << true << none;
+        QTest::newRow("tree holding a dangling link") << "tree+dangling" << false << true << none;
+        QTest::newRow("tree holding a nested link, secure")
+            << "tree+nested" << true << true << QStringList{"/a/b/c/link", "/a/link"};
+        QTest::newRow("link, secure") << "link" << true << true << itself;
+        QTest::newRow("link to a folder") << "dirlink" << false << true << none;
     }
 
     void remove()
@@ -121,6 +126,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(bool, secure);
         QFETCH(bool, result);
+        QFETCH(QStringList, onlyUnlinked);
         QTemporaryDir tmp;
         const QString target = tmp.filePath(QStringLiteral("target"));
         const QString outside = tmp.filePath(QStringLiteral("outside"));
@@ -173,7 +179,12 @@ private slots:
         }
         const QStringList before = listing(tmp.path());
 
-        QCOMPARE(FileUtils::remove(target, secure), result);
+        QStringList unlinked;
+        QCOMPARE(FileUtils::remove(target, secure, &unlinked), result);
+        unlinked.sort();
+        for (QString &below : onlyUnlinked)
+            below.prepend(target);
+        QCOMPARE(unlinked, onlyUnlinked);
 
         if (fixture == "missing") {
             QCOMPARE(listing(tmp.path()), before);
@@ -273,20 +284,22 @@ private slots:
     // overwritten: at every piece of the wipe the file is found only under a
     // wiping name, which the start's clean-up wipes and removes after a kill.
     // A file with a second name is unlinked, its bytes left to that name; a
-    // link or a FIFO is removed itself.
+    // link or a FIFO is removed itself; each such is told as only unlinked.
     void wipeAway_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("file") << "file";
-        QTest::newRow("tree") << "tree";
-        QTest::newRow("second name") << "second name";
-        QTest::newRow("three names") << "three names";
-        QTest::newRow("link") << "link";
-        QTest::newRow("fifo") << "fifo";
+        QTest::addColumn<bool>("onlyUnlinked");
+        QTest::newRow("file") << "file" << false;
+        QTest::newRow("tree") << "tree" << false;
+        QTest::newRow("second name") << "second name" << true;
+        QTest::newRow("three names") << "three names" << true;
+        QTest::newRow("link") << "link" << true;
+        QTest::newRow("fifo") << "fifo" << true;
     }
     void wipeAway()
     {
         QFETCH(QString, fixture);
+        QFETCH(bool, onlyUnlinked);
         QTemporaryDir tmp;
         const QString folder = tmp.filePath("copy");
         const QString path = folder + "/doc.txt";
@@ -326,9 +339,11 @@ private slots:
         });
         const auto noStep = qScopeGuard([] { FileUtils::setWipePieceStep({}); });
 
-        QVERIFY(FileUtils::wipeAway(fixture == "tree" ? folder : path));
+        QStringList unlinked;
+        QVERIFY(FileUtils::wipeAway(fixture == "tree" ? folder : path, &unlinked));
 
         QVERIFY(!exists(path));
+        QCOMPARE(unlinked, onlyUnlinked ? QStringList{path} : QStringList());
         // At every piece, the one file being overwritten is under its wiping name.
         for (const QString &names : qAsConst(seenAt)) {
             const QStringList all = names.split(',', Qt::SkipEmptyParts);
@@ -349,6 +364,70 @@ private slots:
             QCOMPARE(readFile(third), QByteArray(size, kOld));
         if (fixture == "link")
             QCOMPARE(readFile(outside), QByteArray(7, kOld));
+    }
+
+    // A wipe given what was judged acts only on that very file: anything put
+    // at its name between the judgement and the wipe is the user's and stays
+    // there whole, as does content written into a file judged by being empty.
+    void wipeAwayOnlyTheJudgedFile_data()
+    {
+        QTest::addColumn<QString>("put");
+        for (const char *put : {"file renamed over", "content written", "folder", "link", "fifo"})
+            QTest::newRow(put) << QString::fromLatin1(put);
+    }
+    void wipeAwayOnlyTheJudgedFile()
+    {
+        QFETCH(QString, put);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("4913");
+        const QString outside = tmp.filePath("outside.txt");
+        QVERIFY(makeFile(outside, "outside"));
+        const bool empty = put == "content written";
+        QVERIFY(makeFile(path, empty ? QByteArray() : QByteArray(5000, kOld)));
+        FileUtils::Judged judged;
+        QVERIFY(FileUtils::judge(path, &judged));
+        judged.mustBeEmpty = empty;
+        const QByteArray p = QFile::encodeName(path);
+        const auto replace = [&] {
+            if (put == "file renamed over") {
+                QVERIFY(makeFile(tmp.filePath("new"), "record"));
+                QCOMPARE(::rename(QFile::encodeName(tmp.filePath("new")).constData(), p.constData()), 0);
+            } else if (put == "content written") {
+                QVERIFY(makeFile(path, "record"));
+            } else {
+                QCOMPARE(::unlink(p.constData()), 0);
+                if (put == "folder")
+                    QVERIFY(makeFile(path + "/inside.txt", "record"));
+                else if (put == "link")
+                    QVERIFY(QFile::link(outside, path));
+                else
+                    QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+            }
+        };
+        int taken = 0;
+        FileUtils::setWipeTakeStep([&](const QString &at) {
+            if (at == path && taken++ == 0)
+                replace();
+        });
+        const auto noStep = qScopeGuard([] { FileUtils::setWipeTakeStep({}); });
+
+        QStringList unlinked;
+        QVERIFY(!FileUtils::wipeAway(path, judged, &unlinked));
+
+        QCOMPARE(taken, 1);
+        QCOMPARE(unlinked, QStringList());
+        QCOMPARE(listing(tmp.path()), (QStringList{"4913", "outside.txt"}));
+        struct stat st;
+        QCOMPARE(::lstat(p.constData(), &st), 0);
+        if (put == "folder")
+            QCOMPARE(readFile(path + "/inside.txt"), QByteArray("record"));
+        else if (put == "link")
+            QVERIFY(S_ISLNK(st.st_mode));
+        else if (put == "fifo")
+            QVERIFY(S_ISFIFO(st.st_mode));
+        else
+            QCOMPARE(readFile(path), QByteArray("record"));
+        QCOMPARE(readFile(outside), QByteArray("outside"));
     }
 
     // What a killed wipe left under a wiping name, at any depth, is wiped and

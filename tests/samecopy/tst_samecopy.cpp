@@ -1,5 +1,7 @@
 #include "AppExit.h"
 #include "FileFixtures.h"
+#include "FileUtils.h"
+#include "KeptEditsNote.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OpenedItemsWindow.h"
@@ -485,6 +487,102 @@ private slots:
         QCOMPARE(container("Private/Docs/export")->getItemCount(), 3);
         QCOMPARE(plainCopies(), QStringList());
         QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // While File > Lock wipes the companions beside a copy, an export
+    // renames a record over vim's empty write test "4913", or writes into it,
+    // after the wipe judged it and before it is opened: the record is kept,
+    // and the login takes it into the vault.
+    void recordPutAtCompanionWhileWiped_data()
+    {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("renamed") << true;
+        QTest::newRow("written") << false;
+    }
+    void recordPutAtCompanionWhileWiped()
+    {
+        QFETCH(bool, renamed);
+        QVERIFY(session());
+        const QString name = QStringLiteral("records.txt");
+        ZORFile *file = addItem(name, "records");
+        QVERIFY(file);
+        open(name);
+        const QString folder = QFileInfo(copyPathOf(file)).path();
+        const auto at = [&](const QString &entry) { return folder + QLatin1Char('/') + entry; };
+        writeFixture(at(".records.txt.swp"), QByteArray(300000, 's'));
+        writeFixture(at("records.txt~"), QByteArray(300000, 'b'));
+        writeFixture(at("4913"), QByteArray());
+        int puts = 0;
+        FileUtils::setWipeTakeStep([&](const QString &path) {
+            if (path != at("4913") || puts++ > 0)
+                return;
+            if (!renamed) {
+                writeFixture(path, "record 4913");
+                return;
+            }
+            const QString record = writeFixture(QFileInfo(folder).path() + "/record", "record 4913");
+            QCOMPARE(::rename(QFile::encodeName(record).constData(), QFile::encodeName(path).constData()), 0);
+        });
+        const auto noStep = qScopeGuard([] { FileUtils::setWipeTakeStep({}); });
+        lockByMenu();
+        FileUtils::setWipeTakeStep({});
+        QCOMPARE(puts, 1);
+        QCOMPARE(readAll(at("4913")), QByteArray("record 4913"));
+        QVERIFY(!QFileInfo::exists(at(".records.txt.swp")));
+        QStringList texts;
+        QVERIFY(loginAnsweringOk(&texts));
+        QCOMPARE(texts, QStringList{QStringLiteral("Files saved in the folder of an opened document were taken into "
+                                                   "the vault beside it:\nPrivate/Docs/4913")});
+        QCOMPARE(plainOf(item("4913")), QByteArray("record 4913"));
+        QCOMPARE(plainOf(item(name)), QByteArray("records"));
+        QCOMPARE(plainCopies(), QStringList());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A working copy the user gave a second name elsewhere (a hard link) is
+    // only unlinked at the lock or the end: that name keeps its content, and
+    // the item is named in the note the next login reads, which names it.
+    void copyWithSecondName_data()
+    {
+        QTest::addColumn<QString>("ending");
+        // File > Lock, File > Exit, SIGTERM.
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+    void copyWithSecondName()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(session());
+        const QString name = QStringLiteral("letter.txt");
+        ZORFile *file = addItem(name, "dear reader");
+        QVERIFY(file);
+        open(name);
+        const QString copy = copyPathOf(file);
+        QTemporaryDir elsewhere;
+        const QString second = elsewhere.filePath("kept letter.txt");
+        QCOMPARE(::link(QFile::encodeName(copy).constData(), QFile::encodeName(second).constData()), 0);
+        const QString note = MainWindowTestAccess::dataFolder(w()) + "/kept-edits.lost";
+        const QString told = QStringLiteral("The working copies of these items had a second name on this computer: "
+                                            "each was removed, not wiped, and its content is still under that "
+                                            "name:\nPrivate/Docs/letter.txt");
+        ModalDriver driver;
+        if (ending == "lock")
+            driver.expectClass("QMessageBox").click("OK");
+        endAndLogin(ending);
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(readAll(second), QByteArray("dear reader"));
+        QCOMPARE(QFileInfo(second).size(), qint64(11));
+        if (ending == "lock") {
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(), QStringList{told});
+            // Told: the next login says nothing more.
+            QVERIFY(KeptEditsNote::read(note).isEmpty());
+        } else {
+            // Named by its copy's note: the vaults went before the copies.
+            QVERIFY(driver.seen().isEmpty());
+            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note)).values(), QStringList{"Docs/letter.txt"});
+        }
     }
 
     // A file saved beside the copy that also has a name outside the copy's

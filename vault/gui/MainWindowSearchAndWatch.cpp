@@ -1,8 +1,11 @@
 // The window's side of the name search index and of the working-copy watcher.
 #include "app/MainWindow.h"
+#include "platform/ZORLogger.h"
+#include "vault/KeptEditsNote.h"
 #include "vault/ZORItemContainer.h"
 #include "vault/ZORSearchIndex.h"
 #include "vault/gui/ZORFileWatcher.h"
+#include "views/FormMirror.h"
 
 void MainWindow::buildSearchIndex(ZORItem *item) const
 {
@@ -48,4 +51,25 @@ void MainWindow::removeWatchingFiles()
     }
     noteEditsKeptAtEnding(why);
     fileWatcher->removeWatchingFiles(kept);
+}
+
+void MainWindow::noteCopyOnlyUnlinked(const QString &item) const
+{
+    if (!KeptEditsNote::addUnlinkedCopy(keptEditsNotePath(), item))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of a working copy only unlinked not written:" << keptEditsNotePath();
+}
+
+void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &kept)
+{
+    QStringList items = KeptEditsNote::unlinkedCopies(kept).values();
+    if (items.isEmpty())
+        return;
+    items.sort();
+    for (QString &item : items)
+        item = FormMirror::ownOrder(item);
+    showWorkResult(QMessageBox::Warning,
+                   tr("The working copies of these items had a second name on this computer: each was removed, not "
+                      "wiped, and its content is still under that name:\n%1")
+                       .arg(items.join(QLatin1Char('\n'))));
 }

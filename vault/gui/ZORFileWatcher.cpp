@@ -249,6 +249,24 @@ void ZORFileWatcher::lookAtKeptEdits()
         m_keptTimer->stop();
 }
 
+QString ZORFileWatcher::shownItem(const WorkingCopyNote &note)
+{
+    const ZORVault *vault = note.openVault();
+    return (vault ? vault->GetDisplayName() + QLatin1Char('/') : QString()) + note.itemPath.join(QLatin1Char('/'));
+}
+
+QString ZORFileWatcher::itemNameOf(const QString &path) const
+{
+    const QPointer<ZORFile> file = m_files.value(path);
+    if (file)
+        return file->GetFullDisplayPath();
+    WorkingCopyNote note;
+    const QString notePath = m_notes.value(path);
+    if (!notePath.isEmpty() && note.read(notePath) && !note.itemPath.isEmpty())
+        return shownItem(note);
+    return QFileInfo(path).fileName();
+}
+
 QStringList ZORFileWatcher::keptEdits(const QList<const ZORItem *> &items) const
 {
     QStringList names;
@@ -256,15 +274,13 @@ QStringList ZORFileWatcher::keptEdits(const QList<const ZORItem *> &items) const
         WorkingCopyNote note;
         if (!QFileInfo(it.key()).isFile() || !note.read(it.key()) || note.itemPath.isEmpty())
             continue;
-        const ZORVault *vault = note.openVault();
-        const QString shown =
-            (vault ? vault->GetDisplayName() + QLatin1Char('/') : QString()) + note.itemPath.join(QLatin1Char('/'));
+        const QString shown = shownItem(note);
         if (items.isEmpty()) {
             names << shown;
             continue;
         }
         // The item the note names, then each container up to the root.
-        const ZORItem *at = vault;
+        const ZORItem *at = note.openVault();
         for (const QString &name : qAsConst(note.itemPath)) {
             const auto *container = dynamic_cast<const ZORItemContainer *>(at);
             at = container ? container->ZORItemContainer::getItem(name) : nullptr;
@@ -467,9 +483,13 @@ void ZORFileWatcher::wipe(const QString &path)
     // copy's place is not ours to remove.
     const QFileInfo copy(path);
     // Renamed aside before its first byte is overwritten: a kill inside the
-    // wipe leaves nothing a later login takes for an edit.
+    // wipe leaves nothing a later login takes for an edit. A copy the user
+    // gave a second name is only unlinked, and its item named.
+    QStringList onlyUnlinked;
     if (copy.isSymLink() || (copy.exists() && !copy.isDir()))
-        FileUtils::wipeAway(path);
+        FileUtils::wipeAway(path, &onlyUnlinked);
+    if (!onlyUnlinked.isEmpty() && m_unlinkedRoad)
+        m_unlinkedRoad(itemNameOf(path));
     // A copy with its note has the folder to itself: what was being made
     // there, or an application's own files beside it, are plain text too.
     const QFileInfo folderInfo(folder);

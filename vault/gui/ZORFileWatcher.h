@@ -106,6 +106,10 @@ public:
     using KeptEditRoad = std::function<bool(const QString &note)>;
     void setKeptEditRoad(KeptEditRoad road) { m_keptEditRoad = std::move(road); }
     void keepWhileWritten(const QString &note);
+    // Told the item ("vault/folder/name") of each copy a wipe could only
+    // unlink: a second name the user gave it still holds its content.
+    using UnlinkedRoad = std::function<void(const QString &item)>;
+    void setUnlinkedRoad(UnlinkedRoad road) { m_unlinkedRoad = std::move(road); }
     bool keptWhileWritten(const QString &note) const { return m_keptWhileWritten.contains(note); }
     // The items whose latest edit is still in such a copy, as their notes
     // name them ("vault/folder/name"): those that are or lie below one of
@@ -141,6 +145,10 @@ private slots:
     void lookAtKeptEdits();
 
 private:
+    // The item a note names, as "vault/folder/name".
+    static QString shownItem(const WorkingCopyNote &note);
+    // The item of a watched copy, by its file or else its note.
+    QString itemNameOf(const QString &path) const;
     friend class ZORFileWatcherTestAccess;
 
     enum class Outcome { Written, Failed, Moved };
@@ -247,4 +255,5 @@ private:
     QTimer *m_keptTimer = nullptr;
     bool m_lookingAtKept = false;
     KeptEditRoad m_keptEditRoad;
+    UnlinkedRoad m_unlinkedRoad;
 };
