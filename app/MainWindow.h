@@ -218,11 +218,21 @@ public:
     // is named in `writing` where given, else in `kept`. Files the user saved
     // in a copy's folder go into the vault beside the item; `taken` names
     // them where given, else they are told at once. `wentBack` gets each
-    // edit written into its item: its copy's folder name and the item.
+    // edit written into its item: its copy's folder name and the item; where
+    // an ending named the edit, its copy stays until releaseKeptEditWord().
+    // `keptAfterEnding` gets, where given, what is kept of an orderly ending
+    // (an edit the ending named, files saved beside a copy), else `kept`
+    // does. Another drive's leftovers are left for its own login, untold.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
                              QStringList *writing = nullptr, QStringList *taken = nullptr,
-                             QList<QPair<QString, QString>> *wentBack = nullptr);
+                             QList<QPair<QString, QString>> *wentBack = nullptr,
+                             QStringList *keptAfterEnding = nullptr);
+    // The word of a kept edit that went back (by its copy's folder name) has
+    // been answered: its copy goes, and the note no longer names it. Kept
+    // for the next login where the box did not reach the user (an ending or
+    // the lock closed it).
+    void releaseKeptEditWord(const QString &folderName);
     // Edits an ending keeps in their copies (each copy's path and why it did
     // not go back) go into the note the next login names them from, in
     // whatever run that login comes.
@@ -932,6 +942,9 @@ private:
         QString reason;
     };
     QList<EditKeptByLock> editsKeptByLock;
+    // Tells that an edit the lock kept went back at this login; its copy
+    // (by its folder's name, where it waits for the word) goes once read.
+    void tellWentBackAtLock(const EditKeptByLock &edit, const QString &folderName);
     // A login of this run has looked at the copies left: those it finds
     // later were left by a lock, not by the program's end.
     bool leftCopiesChecked = false;
