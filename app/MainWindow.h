@@ -233,6 +233,12 @@ public:
     // for the next login where the box did not reach the user (an ending or
     // the lock closed it).
     void releaseKeptEditWord(const QString &folderName);
+    // Shows that word (at once, or after the login page has gone) and
+    // releases the edit once it has been answered.
+    void tellKeptEditWord(const QString &text, const QString &folderName);
+    // Words of kept edits waiting to be shown after the login: the text and
+    // the copy's folder name.
+    QHash<QString, QString> keptEditWords;
     // Edits an ending keeps in their copies (each copy's path and why it did
     // not go back) go into the note the next login names them from, in
     // whatever run that login comes.

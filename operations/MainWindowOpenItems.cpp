@@ -2,6 +2,7 @@
 // editing vault files in their applications.
 #include "MainWindow.h"
 
+#include "AppExit.h"
 #include "CopyCompanions.h"
 #include "DriveFile.h"
 #include "FileCipher.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QUuid>
@@ -481,11 +483,10 @@ void MainWindow::recoverLeftWorkingCopies()
         const auto reason = keptAtEnding.constFind(edit.first);
         if (reason == keptAtEnding.constEnd())
             continue;
-        showWorkResult(QMessageBox::Information,
-                       tr("An edit of [%1] could not be written back into its vault before the program ended."
-                          "\n%2\nThe edited copy was kept, and this login has written it back.")
-                           .arg(edit.second, reason.value()));
-        releaseKeptEditWord(edit.first);
+        tellKeptEditWord(tr("An edit of [%1] could not be written back into its vault before the program ended."
+                            "\n%2\nThe edited copy was kept, and this login has written it back.")
+                             .arg(edit.second, reason.value()),
+                         edit.first);
     }
     // After a lock of this run the program did not end: what is left was
     // kept at the lock.
@@ -525,11 +526,25 @@ void MainWindow::recoverLeftWorkingCopies()
     tellTakenBeside(taken);
 }
 
+void MainWindow::tellKeptEditWord(const QString &text, const QString &folderName)
+{
+    // Before the login page has gone the box waits for it: the copy goes
+    // once that box has been answered.
+    if (isScreenLocked()) {
+        keptEditWords.insert(text, folderName);
+        showWorkResult(QMessageBox::Information, text);
+        return;
+    }
+    showWorkResult(QMessageBox::Information, text);
+    releaseKeptEditWord(folderName);
+}
+
 void MainWindow::releaseKeptEditWord(const QString &folderName)
 {
     // Closed by an ending or the lock, not by the user: the next login
     // finds the edit in its item and tells it again.
-    if (quitCame() || isScreenLocked() || tempPath.isEmpty() || !WorkingCopyNote::isCopyFolderName(folderName))
+    if (AppExit::quitRequested() || isScreenLocked() || tempPath.isEmpty() ||
+        !WorkingCopyNote::isCopyFolderName(folderName))
         return;
     const QString copyFolder = tempPath + QLatin1Char('/') + folderName;
     wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
@@ -673,7 +688,10 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QList<QPair<ZORItemContainer *, ZORItem *>> added;
         // The vault's folder made for each folder below the copy's.
         QHash<QString, ZORItemContainer *> folders{{QString(), container}};
-        // A drive that refuses is said so in words, not by the file it refused.
+        // A drive that refuses is said so in words, not by the file it
+        // refused; the caller's own scope learns it too.
+        int refused = 0;
+        const auto passRefusal = qScopeGuard([&refused] { DriveFile::WriteErrorScope::record(refused); });
         const DriveFile::WriteErrorScope writeErrors;
         const auto freeName = [&](const QString &name, const QString &path, const ZORItemContainer *into) {
             return isPlainName(name) && !into->getItem(name)
@@ -730,9 +748,10 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             }
         } catch (const std::exception &e) {
             const auto *zor = dynamic_cast<const ZORException *>(&e);
-            const QString reason = writeErrors.error() != 0 ? ZORFileWatcher::refusalText(writeErrors.error())
-                                   : zor                    ? zor->message()
-                                                            : QString::fromLocal8Bit(e.what());
+            refused = writeErrors.error();
+            const QString reason = refused != 0 ? ZORFileWatcher::refusalText(refused)
+                                   : zor        ? zor->message()
+                                                : QString::fromLocal8Bit(e.what());
             while (!added.isEmpty()) {
                 const auto undo = added.takeLast();
                 undo.first->removeItem(undo.second);
@@ -894,6 +913,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         ZORItemContainer *container = nullptr;
         ZORFile *file = notedFile(note, vault, &container);
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
+        // A refusal is told in words; the caller's own scope learns it too.
+        int refused = 0;
+        const auto passRefusal = qScopeGuard([&refused] { DriveFile::WriteErrorScope::record(refused); });
         const DriveFile::WriteErrorScope writeErrors;
         try {
             if (file && note.itemUnchanged(file)) {
@@ -955,9 +977,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 QStringLiteral("edit of a left working copy not written back (%1): %2; copy kept").arg(item, reason));
             // In the user's words where the drive refused, never by the
             // payload file it refused.
+            refused = writeErrors.error();
             (noted.contains(folderName) ? keptAfterEnding : kept) << QStringLiteral("%1: %2").arg(
-                FormMirror::ownOrder(item),
-                writeErrors.error() != 0 ? ZORFileWatcher::refusalText(writeErrors.error()) : reason);
+                FormMirror::ownOrder(item), refused != 0 ? ZORFileWatcher::refusalText(refused) : reason);
         }
     }
 

@@ -284,6 +284,9 @@ void MainWindow::showWorkUnderLock()
     while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
         const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
         showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
+        const QString keptEdit = keptEditWords.take(result.second);
+        if (!keptEdit.isEmpty())
+            releaseKeptEditWord(keptEdit);
     }
 }
 
@@ -441,12 +444,13 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
 
 void MainWindow::tellWentBackAtLock(const EditKeptByLock &edit, const QString &folderName)
 {
-    showWorkResult(QMessageBox::Information,
-                   tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
-                      "edited copy was kept, and this login has written it back.")
-                       .arg(FormMirror::ownOrder(edit.name), edit.reason));
-    if (!folderName.isEmpty())
-        releaseKeptEditWord(folderName);
+    const QString text = tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
+                            "edited copy was kept, and this login has written it back.")
+                             .arg(FormMirror::ownOrder(edit.name), edit.reason);
+    if (folderName.isEmpty())
+        showWorkResult(QMessageBox::Information, text);
+    else
+        tellKeptEditWord(text, folderName);
 }
 
 void MainWindow::onCrytoWorkerCompleted()
