@@ -226,11 +226,27 @@ public:
     // is named in `writing` where given, else in `kept`. Files the user saved
     // in a copy's folder go into the vault beside the item; `taken` names
     // them where given, else they are told at once. `wentBack` gets each
-    // edit written into its item: its copy's folder name and the item.
+    // edit written into its item: its copy's folder name and the item; where
+    // an ending named the edit, its copy stays until releaseKeptEditWord().
+    // `keptAfterEnding` gets, where given, what is kept of an orderly ending
+    // (an edit the ending named, files saved beside a copy), else `kept`
+    // does. Another drive's leftovers are left for its own login, untold.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
                              QStringList *writing = nullptr, QStringList *taken = nullptr,
-                             QList<QPair<QString, QString>> *wentBack = nullptr);
+                             QList<QPair<QString, QString>> *wentBack = nullptr,
+                             QStringList *keptAfterEnding = nullptr);
+    // The word of a kept edit that went back (by its copy's folder name) has
+    // been answered: its copy goes, and the note no longer names it. Kept
+    // for the next login where the box did not reach the user (an ending or
+    // the lock closed it).
+    void releaseKeptEditWord(const QString &folderName);
+    // Shows that word (at once, or after the login page has gone) and
+    // releases the edit once it has been answered.
+    void tellKeptEditWord(const QString &text, const QString &folderName);
+    // Words of kept edits waiting to be shown after the login: the text and
+    // the copy's folder name.
+    QHash<QString, QString> keptEditWords;
     // Edits an ending keeps in their copies (each copy's path and why it did
     // not go back) go into the note the next login names them from, in
     // whatever run that login comes.
@@ -240,7 +256,7 @@ public:
     // name): its item goes into the same note at once, and the next login
     // names it from there.
     void noteCopyOnlyUnlinked(const QString &item) const;
-    void tellCopiesOnlyUnlinked(const QHash<QString, QString> &kept);
+    void tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked);
     // Tells which files saved beside opened documents went into the vault.
     void tellTakenBeside(const QStringList &taken);
     // The watcher's road for an edit kept while its application still wrote
@@ -951,6 +967,9 @@ private:
         QString reason;
     };
     QList<EditKeptByLock> editsKeptByLock;
+    // Tells that an edit the lock kept went back at this login; its copy
+    // (by its folder's name, where it waits for the word) goes once read.
+    void tellWentBackAtLock(const EditKeptByLock &edit, const QString &folderName);
     // A login of this run has looked at the copies left: those it finds
     // later were left by a lock, not by the program's end.
     bool leftCopiesChecked = false;

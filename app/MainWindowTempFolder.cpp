@@ -22,13 +22,16 @@ void MainWindow::setTempPath()
     // A later call clears what the earlier one chose; the first one removes
     // nothing, so a normal start keeps files an earlier run left. What it
     // clears may be plain working copies: they are wiped, not just unlinked.
-    // The lock of this run stays: without its file a second copy could start.
+    // What a note proves stays on every call, as on a normal start: an edit
+    // kept at an ending, files saved beside a copy, for whichever drive's
+    // next login. The lock of this run stays: without its file a second copy
+    // could start.
     if (!tempPath.isEmpty()) {
         const QFileInfo lock(SingleInstance::lockPath());
         const QFileInfoList entries =
             QDir(tempPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo &entry : entries) {
-            if (!(entry == lock))
+            if (!(entry == lock) && !WorkingCopyNote::keptAtStart(entry))
                 FileUtils::wipeAway(entry.absoluteFilePath());
         }
     }

@@ -2,6 +2,7 @@
 // editing vault files in their applications.
 #include "MainWindow.h"
 
+#include "AppExit.h"
 #include "CopyCompanions.h"
 #include "DriveFile.h"
 #include "FileCipher.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <QUuid>
@@ -459,30 +461,37 @@ void MainWindow::recoverLeftWorkingCopies()
     // The edits the lock kept are told of in its words, not as a kill's.
     const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
+    QStringList keptAfterEnding;
     QStringList recovered;
     QStringList writing;
     QStringList taken;
     QList<QPair<QString, QString>> wentBack;
-    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken, &wentBack);
-    for (const auto &edit : qAsConst(wentBack)) {
-        const auto reason = keptAtEnding.constFind(edit.first);
-        if (reason != keptAtEnding.constEnd())
-            showWorkResult(QMessageBox::Information,
-                           tr("An edit of [%1] could not be written back into its vault before the program ended."
-                              "\n%2\nThe edited copy was kept, and this login has written it back.")
-                               .arg(edit.second, reason.value()));
-    }
-    tellCopiesOnlyUnlinked(keptAtEnding);
-    // What is still kept stays named; what went (in, beside, or wiped) is out.
+    recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken, &wentBack,
+                        &keptAfterEnding);
+    // What is still kept stays named; what went (in, beside, or wiped) is
+    // out. An edit that went back, and a copy only unlinked, stay named
+    // until their box is answered.
+    const KeptEditsNote::Edits unlinked = KeptEditsNote::unlinkedCopies(keptAtEnding);
     if (!keptAtEnding.isEmpty()) {
         KeptEditsNote::Edits still;
         for (auto it = keptAtEnding.constBegin(); it != keptAtEnding.constEnd(); ++it)
-            if (DriveFile::isPresent(WorkingCopyNote::pathFor(tempPath + QLatin1Char('/') + it.key())))
+            if (unlinked.contains(it.key()) ||
+                DriveFile::isPresent(WorkingCopyNote::pathFor(tempPath + QLatin1Char('/') + it.key())))
                 still.insert(it.key(), it.value());
         if (still != keptAtEnding && !KeptEditsNote::write(keptEditsNotePath(), still))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "note of kept edits not rewritten:" << keptEditsNotePath();
     }
+    for (const auto &edit : qAsConst(wentBack)) {
+        const auto reason = keptAtEnding.constFind(edit.first);
+        if (reason == keptAtEnding.constEnd())
+            continue;
+        tellKeptEditWord(tr("An edit of [%1] could not be written back into its vault before the program ended."
+                            "\n%2\nThe edited copy was kept, and this login has written it back.")
+                             .arg(edit.second, reason.value()),
+                         edit.first);
+    }
+    tellCopiesOnlyUnlinked(unlinked);
     // After a lock of this run the program did not end: what is left was
     // kept at the lock.
     const bool afterLock = std::exchange(leftCopiesChecked, true);
@@ -502,6 +511,14 @@ void MainWindow::recoverLeftWorkingCopies()
                                   : tr("Edits left when the program ended unexpectedly were not written over their "
                                        "files. Each edit is kept beside its file as a new item:\n%1"))
                            .arg(recovered.join(QLatin1Char('\n'))));
+    // What an orderly ending kept is not told as a kill's.
+    if (afterLock)
+        kept << keptAfterEnding;
+    else if (!keptAfterEnding.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       tr("Edits and files kept when the program last ended could not be written into their vaults. "
+                          "Each is kept, and the next login tries again:\n%1")
+                           .arg(keptAfterEnding.join(QLatin1Char('\n'))));
     if (!kept.isEmpty())
         showWorkResult(QMessageBox::Warning,
                        (afterLock ? tr("Edits kept at the lock could not be written into their vaults. Each edited "
@@ -511,6 +528,34 @@ void MainWindow::recoverLeftWorkingCopies()
                                        "again:\n%1"))
                            .arg(kept.join(QLatin1Char('\n'))));
     tellTakenBeside(taken);
+}
+
+void MainWindow::tellKeptEditWord(const QString &text, const QString &folderName)
+{
+    // Before the login page has gone the box waits for it: the copy goes
+    // once that box has been answered.
+    if (isScreenLocked()) {
+        keptEditWords.insert(text, folderName);
+        showWorkResult(QMessageBox::Information, text);
+        return;
+    }
+    showWorkResult(QMessageBox::Information, text);
+    releaseKeptEditWord(folderName);
+}
+
+void MainWindow::releaseKeptEditWord(const QString &folderName)
+{
+    // Closed by an ending or the lock, not by the user: the next login
+    // finds the edit in its item and tells it again.
+    if (AppExit::quitRequested() || isScreenLocked() || tempPath.isEmpty() ||
+        !WorkingCopyNote::isCopyFolderName(folderName))
+        return;
+    const QString copyFolder = tempPath + QLatin1Char('/') + folderName;
+    wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
+    KeptEditsNote::Edits edits = KeptEditsNote::read(keptEditsNotePath());
+    if (edits.remove(folderName) > 0 && !KeptEditsNote::write(keptEditsNotePath(), edits))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of kept edits not rewritten:" << keptEditsNotePath();
 }
 
 void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const
@@ -582,10 +627,16 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
                                      QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut,
-                                     QStringList *takenOut, QList<QPair<QString, QString>> *wentBackOut)
+                                     QStringList *takenOut, QList<QPair<QString, QString>> *wentBackOut,
+                                     QStringList *keptAfterEndingOut)
 {
     if (tempPath.isEmpty())
         return;
+    // The edits an ending kept and named: where an edit of them goes back,
+    // its copy stays until its word has been read (the caller wipes it then),
+    // so that a kill while that word waits leaves the next login the same.
+    const KeptEditsNote::Edits noted =
+        wentBackOut ? KeptEditsNote::read(keptEditsNotePath()) : KeptEditsNote::Edits();
     // One item's copies only: nothing else is touched, not even a note
     // that cannot be read (the next start deals with that).
     const bool oneItem = !payloadName.isEmpty();
@@ -614,6 +665,17 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     };
     QList<Written> written;
     QStringList kept;
+    // Kept after an orderly ending (an edit its note names, files saved
+    // beside a copy): not told as a kill's.
+    QStringList keptAfterEnding;
+    // Another drive's leftovers wait for that drive's login, without a word
+    // at this one.
+    const auto otherDrives = [](const WorkingCopyNote &note, const QString &item) {
+        if (note.driveSerial.isEmpty() || note.driveSerial == workingDeviceID)
+            return false;
+        logCopy(ZORLogger::Info, QStringLiteral("left working copy of %1 kept for the login of its drive").arg(item));
+        return true;
+    };
     // Copy folders that go once the index naming what was saved beside
     // their copies is saved.
     QSet<QString> wipeAfterSave;
@@ -632,6 +694,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QList<QPair<ZORItemContainer *, ZORItem *>> added;
         // The vault's folder made for each folder below the copy's.
         QHash<QString, ZORItemContainer *> folders{{QString(), container}};
+        // A drive that refuses is said so in words, not by the file it
+        // refused; the caller's own scope learns it too.
+        int refused = 0;
+        const auto passRefusal = qScopeGuard([&refused] { DriveFile::WriteErrorScope::record(refused); });
+        const DriveFile::WriteErrorScope writeErrors;
         const auto freeName = [&](const QString &name, const QString &path, const ZORItemContainer *into) {
             return isPlainName(name) && !into->getItem(name)
                        ? name
@@ -688,7 +755,10 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             }
         } catch (const std::exception &e) {
             const auto *zor = dynamic_cast<const ZORException *>(&e);
-            const QString reason = zor ? zor->message() : QString::fromLocal8Bit(e.what());
+            refused = writeErrors.error();
+            const QString reason = refused != 0 ? ZORFileWatcher::refusalText(refused)
+                                   : zor        ? zor->message()
+                                                : QString::fromLocal8Bit(e.what());
             while (!added.isEmpty()) {
                 const auto undo = added.takeLast();
                 undo.first->removeItem(undo.second);
@@ -700,7 +770,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             logCopy(
                 ZORLogger::Warning,
                 QStringLiteral("files saved beside a working copy of %1 not taken in (%2); kept").arg(item, reason));
-            kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
+            keptAfterEnding << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
             return false;
         }
         written << taken;
@@ -761,6 +831,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     for (const QString &name : notes) {
         const QString notePath = folder.filePath(name);
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
+        const QString folderName = QFileInfo(copyFolder).fileName();
         WorkingCopyNote note;
         bool readable = false;
         if (!ours(notePath, &note, &readable))
@@ -810,9 +881,14 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // the folder goes before the index naming it is saved.
         const QStringList saved = CopyCompanions::savedBeside(copyFolder, note.copyName);
         if (!saved.isEmpty() && !vault) {
+            if (otherDrives(note, item))
+                continue;
             logCopy(ZORLogger::Warning,
                     QStringLiteral("files saved beside a left working copy kept: %1 is not open").arg(item));
-            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            // The files kept are named where they are, not the item.
+            for (const QString &below : saved)
+                keptAfterEnding << tr("%1: its vault is not open.")
+                                       .arg(FormMirror::ownOrder(copyFolder + QLatin1Char('/') + below));
             continue;
         }
         const bool savedWait = !saved.isEmpty();
@@ -834,13 +910,20 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         }
 
         if (!vault) {
+            if (otherDrives(note, item))
+                continue;
             logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
-            kept << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            (noted.contains(folderName) ? keptAfterEnding : kept)
+                << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
             continue;
         }
         ZORItemContainer *container = nullptr;
         ZORFile *file = notedFile(note, vault, &container);
         const auto kind = ZOREncryptionTypes(vault->GetVaultType());
+        // A refusal is told in words; the caller's own scope learns it too.
+        int refused = 0;
+        const auto passRefusal = qScopeGuard([&refused] { DriveFile::WriteErrorScope::record(refused); });
+        const DriveFile::WriteErrorScope writeErrors;
         try {
             if (file && note.itemUnchanged(file)) {
                 // Under a name of its own: the old payload stays whole until the
@@ -858,8 +941,13 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             ZORItemContainer *deepest = nullptr;
             ZORFile *atPath = file ? file : fileAtNotedPath(note, vault, &deepest);
             if (itemHolds(atPath, copy, kind)) {
-                wipeCopy();
                 logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
+                // Its word not read yet (a kill while it waited): told again.
+                if (!savedWait && noted.contains(folderName)) {
+                    *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(item));
+                    continue;
+                }
+                wipeCopy();
                 continue;
             }
             const Beside why = !atPath                                                          ? Beside::Gone
@@ -894,7 +982,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             logCopy(
                 ZORLogger::Warning,
                 QStringLiteral("edit of a left working copy not written back (%1): %2; copy kept").arg(item, reason));
-            kept << QStringLiteral("%1: %2").arg(FormMirror::ownOrder(item), reason);
+            // In the user's words where the drive refused, never by the
+            // payload file it refused.
+            refused = writeErrors.error();
+            (noted.contains(folderName) ? keptAfterEnding : kept) << QStringLiteral("%1: %2").arg(
+                FormMirror::ownOrder(item), refused != 0 ? ZORFileWatcher::refusalText(refused) : reason);
         }
     }
 
@@ -905,11 +997,20 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // A save that fails keeps every copy: the next login tries again.
     const bool saved = changed.isEmpty() || commitChanges(changed);
     QStringList taken;
+    // Every saved file taken in leaves its name before the first wipe: a
+    // kill among the wipes leaves none of them to a later take-in.
+    QHash<QString, QString> outOfReach;
+    if (saved)
+        for (const Written &done : qAsConst(written))
+            if (done.why == Beside::Saved)
+                outOfReach.insert(done.savedFile, FileUtils::putOutOfReach(done.savedFile));
     for (const Written &done : qAsConst(written)) {
+        const QString folderName = QFileInfo(done.copyFolder).fileName();
         if (!saved) {
             const QString line = tr("%1: its vault's index could not be saved.").arg(FormMirror::ownOrder(done.item));
-            if (!kept.contains(line))
-                kept << line;
+            QStringList &into = done.why == Beside::Saved || noted.contains(folderName) ? keptAfterEnding : kept;
+            if (!into.contains(line))
+                into << line;
             continue;
         }
         if (done.why == Beside::Saved) {
@@ -918,16 +1019,21 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // elsewhere).
             if (!done.aside.isEmpty())
                 FileUtils::wipeAway(done.aside);
-            FileUtils::wipeAway(done.savedFile, done.judged);
+            // Renamed out of reach, the file is still the one judged.
+            const QString moved = outOfReach.value(done.savedFile);
+            FileUtils::wipeAway(moved.isEmpty() ? done.savedFile : moved, done.judged);
             taken << done.recoveredAs;
             continue;
         }
-        wipeLeftCopy(done.copyFolder, done.notePath);
         if (done.recoveredAs.isEmpty()) {
+            // Its word read first where an ending named it; else it goes now.
+            if (!(wentBackOut && noted.contains(folderName)))
+                wipeLeftCopy(done.copyFolder, done.notePath);
             if (wentBackOut)
-                *wentBackOut << qMakePair(QFileInfo(done.copyFolder).fileName(), FormMirror::ownOrder(done.item));
+                *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(done.item));
             continue;
         }
+        wipeLeftCopy(done.copyFolder, done.notePath);
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);
         if (done.why == Beside::Gone)
@@ -942,6 +1048,10 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         if (saved)
             wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
     *keptOut << kept;
+    if (keptAfterEndingOut)
+        *keptAfterEndingOut << keptAfterEnding;
+    else
+        *keptOut << keptAfterEnding;
     if (takenOut)
         *takenOut << taken;
     else

@@ -413,6 +413,18 @@ int FileUtils::removeWipeLeftovers(const QString &folder)
     return removed;
 }
 
+QString FileUtils::putOutOfReach(const QString &path)
+{
+    struct stat st;
+    if (!lstatPath(path, &st) || S_ISDIR(st.st_mode) || inFolderOffDrive(path))
+        return QString();
+    const QString at = wipeLeftoverIn(QFileInfo(path).absolutePath());
+    const bool moved =
+        ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(at).constData(), RENAME_NOREPLACE) == 0 ||
+        (errno == EINVAL && ::rename(encoded(path).constData(), encoded(at).constData()) == 0);
+    return moved ? at : QString();
+}
+
 void FileUtils::removeList(const QStringList &paths, bool secure)
 {
     qDebug() << "FileUtils::removeList " << paths;

@@ -73,6 +73,12 @@ public:
     // `folder`, at any depth, never through a link: what a killed wipe left.
     // The number removed.
     static int removeWipeLeftovers(const QString &folder);
+    // Renames a file that is to be wiped, now, to a name of
+    // isWipeLeftover()'s form in its folder: nothing that takes files by
+    // their names sees it from then on, and a kill leaves it to
+    // removeWipeLeftovers(). Never over a name, never through a link. The
+    // new path; empty when nothing was renamed.
+    static QString putOutOfReach(const QString &path);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
     static void remove(const QStringList &paths, bool secure = false);

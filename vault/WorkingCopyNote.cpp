@@ -400,6 +400,22 @@ bool WorkingCopyNote::read(const QString &notePath)
     }
 }
 
+bool WorkingCopyNote::keptAtStart(const QFileInfo &entry)
+{
+    const QString name = entry.fileName();
+    if (entry.isSymLink())
+        return false;
+    if (isCopyFolderName(name)) {
+        WorkingCopyNote note;
+        return entry.isDir() && note.read(pathFor(entry.absoluteFilePath())) && note.copyComplete();
+    }
+    const QString folderName = name.endsWith(QLatin1String(Suffix)) ? copyFolderOf(name) : QString();
+    if (!isCopyFolderName(folderName) || !entry.isFile())
+        return false;
+    const QFileInfo folder(entry.absolutePath() + QLatin1Char('/') + folderName);
+    return !folder.isSymLink() && keptAtStart(folder);
+}
+
 QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
 {
     QStringList wiped;
@@ -425,9 +441,8 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
         }
         if (entry.isSymLink() || !entry.isDir())
             continue;
-        WorkingCopyNote note;
         const QString notePath = pathFor(entry.absoluteFilePath());
-        if (note.read(notePath) && note.copyComplete()) {
+        if (keptAtStart(entry)) {
             // A kill inside a wipe there left the file under its wiping
             // name: the rest of its bytes go now, before any login looks.
             FileUtils::removeWipeLeftovers(entry.absoluteFilePath());

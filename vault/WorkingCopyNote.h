@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class ZORFile;
 class ZORVault;
 
@@ -151,6 +152,9 @@ struct WorkingCopyNote {
     // with a copy folder's name are touched, never through a link. Returns
     // the names of the folders wiped.
     static QStringList removeUnproven(const QString &privateFolder);
+    // Whether `entry` (in the private folder) is kept by every start: a real
+    // copy folder whose note tells a complete copy, or that note.
+    static bool keptAtStart(const QFileInfo &entry);
 
     // SHA-256 of a whole file, read in pieces; empty when it cannot be read.
     static QByteArray digestOf(const QString &path);

@@ -284,6 +284,9 @@ void MainWindow::showWorkUnderLock()
     while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
         const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
         showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
+        const QString keptEdit = keptEditWords.take(result.second);
+        if (!keptEdit.isEmpty())
+            releaseKeptEditWord(keptEdit);
     }
 }
 
@@ -399,11 +402,13 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         QStringList kept;
         QStringList recovered;
         QStringList writing;
+        QList<QPair<QString, QString>> wentBack;
         // A drive that still refuses is said so in words, not by the payload
         // file it refused.
         const DriveFile::WriteErrorScope writeErrors;
         if (vault)
-            recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing);
+            recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing, nullptr,
+                                &wentBack);
         else
             kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
         if (writeErrors.error() != 0)
@@ -414,6 +419,10 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
                            tr("An edit of [%1] could not be written back into its vault before the lock. Its file "
                               "changed since, so the edit is kept beside it as a new item:\n%2")
                                .arg(name, recovered.join(QLatin1Char('\n'))));
+        else if (!wentBack.isEmpty())
+            // Its copy goes once the box is answered: a kill while it waits
+            // leaves the next login the same word.
+            tellWentBackAtLock(edit, wentBack.first().first);
         else if (!writing.isEmpty() && DriveFile::isPresent(notePath))
             showWorkResult(
                 QMessageBox::Warning,
@@ -428,12 +437,20 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
                               "at the next login.")
                                .arg(name, kept.isEmpty() ? edit.reason : kept.join(QLatin1Char('\n'))));
         else
-            showWorkResult(QMessageBox::Information,
-                           tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
-                              "edited copy was kept, and this login has written it back.")
-                               .arg(name, edit.reason));
+            tellWentBackAtLock(edit, QString());
     }
     return notes;
+}
+
+void MainWindow::tellWentBackAtLock(const EditKeptByLock &edit, const QString &folderName)
+{
+    const QString text = tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\nThe "
+                            "edited copy was kept, and this login has written it back.")
+                             .arg(FormMirror::ownOrder(edit.name), edit.reason);
+    if (folderName.isEmpty())
+        showWorkResult(QMessageBox::Information, text);
+    else
+        tellKeptEditWord(text, folderName);
 }
 
 void MainWindow::onCrytoWorkerCompleted()

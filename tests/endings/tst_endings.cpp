@@ -415,6 +415,13 @@ bool waitForLine(QProcess &child, QByteArray &output, const QByteArray &line)
 const QString EditSerial = QStringLiteral("EDITWIPE01");
 const QString EditName = QStringLiteral("big.bin");
 constexpr int EditMiB = 2;
+// Two documents the user saved beside the copy (a Save As), of 1 MiB each.
+const QStringList SavedNames{QStringLiteral("letter-a.txt"), QStringLiteral("letter-b.txt")};
+constexpr int SavedPieces = (1 << 20) / Piece;
+QByteArray savedContent(int n)
+{
+    return randomBytes(1 << 20, quint32(50 + n));
+}
 QByteArray editBefore()
 {
     return randomBytes(EditMiB << 20, 41);
@@ -426,13 +433,13 @@ QByteArray editAfter()
 
 // The window of a later run on the drive prepared by the parent, its private
 // folder below `home`, started and logged in; null when a step failed.
-std::unique_ptr<MainWindow> loggedInOn(const QString &home)
+std::unique_ptr<MainWindow> loggedInOn(const QString &home, const QString &serial = EditSerial)
 {
     qputenv("HOME", QFile::encodeName(home));
-    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + EditSerial;
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + serial;
     MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
     auto w = std::make_unique<MainWindow>();
-    if (!PreparedDrive::appendVaultList(mount, EditSerial))
+    if (!PreparedDrive::appendVaultList(mount, serial))
         return nullptr;
     MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
     auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
@@ -518,9 +525,10 @@ void killAtWipePiece(const QString &folder, int at)
 //   what follows: "exit" or "lock" once the edit is in its item (File > Exit,
 //   the window then going as at the program's end, or File > Lock), each
 //   killed at the `at`-th piece of the copy's wipe; "leave": killed at once,
-//   the edit left in the copy;
-// "login": the login, whose recovery takes the edit left in, killed at the
-//   `at`-th piece of the copy's wipe.
+//   the edit left in the copy; "saved": the same, with two documents saved
+//   beside the copy;
+// "login": the login, whose recovery takes the edit or the saved documents
+//   left in, killed at the `at`-th piece of the wipes in the copy's folder.
 int runEditedCopyWipe(const QString &step, const QString &how, const QString &home, int at)
 {
     StartUpEnvironment env;
@@ -553,8 +561,23 @@ int runEditedCopyWipe(const QString &step, const QString &how, const QString &ho
     say("private: " + AppPaths::privateFolder().toUtf8());
     if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
         return 92;
+    if (how == QLatin1String("saved")) {
+        for (int n = 0; n < SavedNames.size(); ++n)
+            if (!writeFile(QFileInfo(copy).path() + QLatin1Char('/') + SavedNames.at(n), savedContent(n)))
+                return 95;
+        ::kill(::getpid(), SIGKILL);
+    }
     if (how == QLatin1String("leave"))
         ::kill(::getpid(), SIGKILL);
+    if (how == QLatin1String("exit-saved")) {
+        // A Save As beside the copy, then File > Exit: kept for the next login.
+        if (!writeFile(QFileInfo(copy).path() + QLatin1Char('/') + SavedNames.first(), savedContent(0)))
+            return 95;
+        MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionExit);
+        w.reset();
+        say("ended");
+        AppExit::endProcess(0);
+    }
     // The application's save goes back by itself.
     QElapsedTimer timer;
     timer.start();
@@ -578,7 +601,7 @@ int runEditedCopyWipe(const QString &step, const QString &how, const QString &ho
 // The next start and login after the kill: what the item holds, the items
 // beside it, the boxes shown, and every file left below the private folder
 // but the program's own lock.
-int runEditedCopyCheck(const QString &home)
+int runEditedCopyCheck(const QString &home, const QString &serial)
 {
     StartUpEnvironment env;
     FakeDocumentLauncher::Scope launcher;
@@ -592,7 +615,7 @@ int runEditedCopyCheck(const QString &home)
             }
     });
     boxes.start(50);
-    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    std::unique_ptr<MainWindow> w = loggedInOn(home, serial);
     ZORItemContainer *docs = documents();
     if (!w || !docs)
         return 90;
@@ -605,6 +628,9 @@ int runEditedCopyCheck(const QString &home)
     auto *file = dynamic_cast<ZORFile *>(docs->getItem(EditName));
     const QByteArray content = file ? plainOfItem(file) : QByteArray();
     say("content: " + QByteArray(content == editAfter() ? "edit" : content == editBefore() ? "before" : "other"));
+    for (int n = 0; n < SavedNames.size(); ++n)
+        if (auto *saved = dynamic_cast<ZORFile *>(docs->getItem(SavedNames.at(n))))
+            say("saved: " + QByteArray(plainOfItem(saved) == savedContent(n) ? "whole" : "other"));
     const QString privateFolder = AppPaths::privateFolder();
     const QString lock = QFileInfo(SingleInstance::lockPath()).fileName();
     QDirIterator it(privateFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -717,6 +743,10 @@ private slots:
         QTest::newRow("login's take-in, first piece") << "leave" << 1;
         QTest::newRow("login's take-in, middle") << "leave" << pieces / 2;
         QTest::newRow("login's take-in, last piece") << "leave" << pieces;
+        // Two files saved beside the copy: killed at the wipe of the first
+        // and of the second, each taken in once.
+        QTest::newRow("login's take-in of saved files, first wipe") << "saved" << 1;
+        QTest::newRow("login's take-in of saved files, second wipe") << "saved" << SavedPieces + 1;
     }
     void editedCopyWipeKilled()
     {
@@ -742,7 +772,8 @@ private slots:
         QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), how, env.home(), QString::number(at)},
                      &output),
                  QProcess::CrashExit);
-        if (how == QLatin1String("leave")) {
+        const bool saved = how == QLatin1String("saved");
+        if (how == QLatin1String("leave") || saved) {
             QVERIFY(!output.contains("written back"));
             QCOMPARE(
                 run({QStringLiteral("--edited-copy"), QStringLiteral("login"), how, env.home(), QString::number(at)},
@@ -760,12 +791,63 @@ private slots:
         while (left.hasNext())
             if (FileUtils::isWipeLeftover(QFileInfo(left.next()).fileName()))
                 wiping << left.filePath();
-        QCOMPARE(wiping.size(), 1);
+        // Every saved file taken in left its name before the first wipe.
+        QCOMPARE(wiping.size(), saved ? SavedNames.size() - (at - 1) / SavedPieces : 1);
 
         QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), QProcess::NormalExit);
         QCOMPARE(said(output, "content"), QStringList{"edit"});
-        QCOMPARE(said(output, "items"), QStringList{EditName});
+        QCOMPARE(said(output, "items"),
+                 QStringList{(saved ? QStringList{EditName} + SavedNames : QStringList{EditName}).join('|')});
+        const QStringList whole{QStringLiteral("whole"), QStringLiteral("whole")};
+        QCOMPARE(said(output, "saved"), saved ? whole : QStringList());
         QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "left"), QStringList{QString()});
+    }
+
+    // A document saved beside a copy of drive A's item is kept at File >
+    // Exit for A's next login. A login on drive B (its vault of the same
+    // name) says nothing of it and leaves it; A's next login takes it in
+    // and names it.
+    void savedBesideOtherDrive()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const auto run = [&](const QStringList &arguments, QByteArray *output) {
+            QProcess child;
+            child.setProcessEnvironment(childEnv);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), arguments);
+            const bool finished = child.waitForFinished(4 * BoundMs);
+            *output = child.readAllStandardOutput();
+            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+            return finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        };
+        QByteArray output;
+        QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), QStringLiteral("exit-saved"),
+                      env.home(), QStringLiteral("0")},
+                     &output),
+                 0);
+        // Drive A out (a hidden name is no drive), drive B in.
+        const QString mountA = drives.mountPath(EditSerial);
+        const QString awayA = drives.rootPath() + QStringLiteral("/.away");
+        QVERIFY(QDir().rename(mountA, awayA));
+        const QString serialB = QStringLiteral("OTHERDRV02");
+        QVERIFY(PreparedDrive::prepare(drives, serialB));
+        QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home(), serialB}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "items"), QStringList{QString()});
+        QVERIFY(drives.removeDrive(serialB));
+        QVERIFY(QDir().rename(awayA, mountA));
+        QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList{QStringLiteral("Files saved in the folder of an opened document "
+                                                                 "were taken into the vault beside it: %1/Documents/%2")
+                                                      .arg(Vault, SavedNames.first())});
+        QCOMPARE(said(output, "items"), QStringList{EditName + QLatin1Char('|') + SavedNames.first()});
+        QCOMPARE(said(output, "saved"), QStringList{"whole"});
         QCOMPARE(said(output, "left"), QStringList{QString()});
     }
 
@@ -963,7 +1045,8 @@ int main(int argc, char *argv[])
         return runEditedCopyWipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                  QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
     if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)
-        return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]));
+        return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]),
+                                  argc > 3 ? QString::fromLocal8Bit(argv[3]) : EditSerial);
     TstEndings test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "SingleInstance.h"
 #include "SlotRecorder.h"
 #include "StartUpEnvironment.h"
+#include "WorkingCopyNote.h"
 #include "ZORLogger.h"
 #include "ui_MainWindow.h"
 
@@ -312,6 +313,68 @@ private slots:
 
         const QByteArray line = "Application path: " + QFile::encodeName(env.bundleFolder()) + "\n";
         QCOMPARE(readAll(env.secondLog()).count(line), 2);
+    }
+
+    // The private folder holds copies of several drives' items: a kept edit
+    // and a document saved beside a copy, each with its note, one copy
+    // folder half wiped (a file under its wiping name), one whose note is
+    // damaged and one without a note, both beside a saved document. Every
+    // call of the set-up, the later ones of a first run too, keeps what a
+    // note proves for its drive's next login and wipes the rest as the
+    // first call does.
+    void temporaryFolderKeepsNotedCopies()
+    {
+        StartUpEnvironment env;
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarnwell");
+        const auto copyFolder = [&](int n) {
+            return folder + QStringLiteral("/{0f8fad5b-d9cb-469f-a165-70867728950%1}").arg(n);
+        };
+        const auto noted = [&](int n, const QString &serial) {
+            WorkingCopyNote note;
+            note.indexFile = QStringLiteral("/media/u/STICK/VennoxVeltrane Vault/System Files/v.idx");
+            note.driveSerial = serial;
+            note.indexInDrive = QStringLiteral("System Files/v.idx");
+            note.itemPath = QStringList{QStringLiteral("Docs"), QStringLiteral("memo.txt")};
+            note.payloadName = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950%1}.dat").arg(n);
+            note.copyName = QStringLiteral("memo.txt");
+            note.size = 4;
+            note.write(WorkingCopyNote::pathFor(copyFolder(n)));
+        };
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(QDir().mkpath(copyFolder(n)));
+        // 1: a kept edit of drive A; 2: a document saved beside a copy of
+        // drive B's item; 3: drive C's, half wiped.
+        noted(1, QStringLiteral("DRIVEA"));
+        QVERIFY(writeFile(copyFolder(1) + QStringLiteral("/memo.txt"), "the kept edit"));
+        noted(2, QStringLiteral("DRIVEB"));
+        QVERIFY(writeFile(copyFolder(2) + QStringLiteral("/memo v2.txt"), "saved beside"));
+        noted(3, QStringLiteral("DRIVEC"));
+        QVERIFY(writeFile(copyFolder(3) + QStringLiteral("/memo.txt"), "left"));
+        const QString halfWiped = copyFolder(3) + QStringLiteral("/.{7c9e6679-7425-40de-944b-e07fc1f90ae7}.wiping");
+        QVERIFY(writeFile(halfWiped, "half"));
+        // 4: a damaged note; 5: none.
+        QVERIFY(writeFile(WorkingCopyNote::pathFor(copyFolder(4)), "damaged"));
+        QVERIFY(writeFile(copyFolder(4) + QStringLiteral("/saved.txt"), "no proof"));
+        QVERIFY(writeFile(copyFolder(5) + QStringLiteral("/saved.txt"), "no proof"));
+        QVERIFY(writeFile(folder + QStringLiteral("/earlier.tmp"), "plain"));
+
+        const auto w = start(MainWindow::StartUpPhase::C);
+        for (int call = 1; call <= 3; ++call) {
+            w->setTempPath();
+            QCOMPARE(readAll(copyFolder(1) + QStringLiteral("/memo.txt")), QByteArray("the kept edit"));
+            QCOMPARE(readAll(copyFolder(2) + QStringLiteral("/memo v2.txt")), QByteArray("saved beside"));
+            QCOMPARE(readAll(copyFolder(3) + QStringLiteral("/memo.txt")), QByteArray("left"));
+            for (int n : {1, 2, 3})
+                QVERIFY(WorkingCopyNote().read(WorkingCopyNote::pathFor(copyFolder(n))));
+            QVERIFY(!QFileInfo::exists(halfWiped));
+            for (int n : {4, 5}) {
+                QVERIFY(!QFileInfo::exists(copyFolder(n)));
+                QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(copyFolder(n))));
+            }
+            // What no note proves goes at the later calls, as before.
+            QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/earlier.tmp")), call == 1);
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The window's side of the name search index and of the working-copy watcher.
 #include "app/MainWindow.h"
+#include "platform/AppExit.h"
 #include "platform/ZORLogger.h"
 #include "vault/KeptEditsNote.h"
 #include "vault/ZORItemContainer.h"
@@ -60,9 +61,9 @@ void MainWindow::noteCopyOnlyUnlinked(const QString &item) const
             << "note of a working copy only unlinked not written:" << keptEditsNotePath();
 }
 
-void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &kept)
+void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked)
 {
-    QStringList items = KeptEditsNote::unlinkedCopies(kept).values();
+    QStringList items = unlinked.values();
     if (items.isEmpty())
         return;
     items.sort();
@@ -72,4 +73,14 @@ void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &kept)
                    tr("The working copies of these items had a second name on this computer: each was removed, not "
                       "wiped, and its content is still under that name:\n%1")
                        .arg(items.join(QLatin1Char('\n'))));
+    // A box an ending or the lock closed was not read: the word stays.
+    if (AppExit::quitRequested() || isScreenLocked())
+        return;
+    KeptEditsNote::Edits edits = KeptEditsNote::read(keptEditsNotePath());
+    bool trimmed = false;
+    for (auto it = unlinked.constBegin(); it != unlinked.constEnd(); ++it)
+        trimmed = edits.remove(it.key()) > 0 || trimmed;
+    if (trimmed && !KeptEditsNote::write(keptEditsNotePath(), edits))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of kept edits not rewritten:" << keptEditsNotePath();
 }
