@@ -436,6 +436,55 @@ void wipeLeftCopy(const QString &copyFolder, const QString &notePath)
     if (!QFileInfo(copyFolder).exists() && !QFileInfo(copyFolder).isSymLink())
         FileUtils::remove(notePath, false);
 }
+
+// What a take-in of the files saved in a copy's folder took, written and
+// synced before the index naming the new items is saved: each file's
+// identity and content, and the payload of the item it became. A kill
+// after that save, before the file left its name, leaves the next login the
+// proof that the item holds it. Its name has the form of the program's
+// own temporaries (a dot and 32 hexadecimal digits): no take-in sees it as
+// saved, and it goes with its folder.
+struct TakenIn {
+    FileUtils::Judged judged;
+    QByteArray digest;
+    QString payload;
+};
+QString takenInRecordPath(const QString &copyFolder)
+{
+    return copyFolder + QStringLiteral("/.7a6b656e696e7265636f72642e747874");
+}
+// One line a file: device, inode, digest (hex) and payload, tab-separated.
+QList<TakenIn> readTakenIn(const QString &copyFolder)
+{
+    QByteArray text;
+    QList<TakenIn> taken;
+    if (DriveFile::readOwnNote(takenInRecordPath(copyFolder), KeptEditsNote::MaxBytes, &text) !=
+        DriveFile::NoteRead::Read)
+        return taken;
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        bool device = false;
+        bool inode = false;
+        TakenIn entry;
+        if (parts.size() != 4)
+            continue;
+        entry.judged.device = parts.at(0).toULongLong(&device);
+        entry.judged.inode = parts.at(1).toULongLong(&inode);
+        entry.digest = QByteArray::fromHex(parts.at(2));
+        entry.payload = QString::fromUtf8(parts.at(3));
+        if (device && inode && entry.digest.size() == 32 && !entry.payload.isEmpty())
+            taken << entry;
+    }
+    return taken;
+}
+bool writeTakenIn(const QString &copyFolder, const QList<TakenIn> &taken)
+{
+    QByteArray text;
+    for (const TakenIn &entry : taken)
+        text += QByteArray::number(entry.judged.device) + '\t' + QByteArray::number(entry.judged.inode) + '\t' +
+                entry.digest.toHex() + '\t' + entry.payload.toUtf8() + '\n';
+    return DriveFile::writeOwnNote(takenInRecordPath(copyFolder), text);
+}
 } // namespace
 
 QString MainWindow::recoveredName(const QString &name, const QDateTime &when, const ZORItemContainer *container) const
@@ -635,8 +684,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // The edits an ending kept and named: where an edit of them goes back,
     // its copy stays until its word has been read (the caller wipes it then),
     // so that a kill while that word waits leaves the next login the same.
-    const KeptEditsNote::Edits noted =
-        wentBackOut ? KeptEditsNote::read(keptEditsNotePath()) : KeptEditsNote::Edits();
+    const KeptEditsNote::Edits noted = wentBackOut ? KeptEditsNote::read(keptEditsNotePath()) : KeptEditsNote::Edits();
     // One item's copies only: nothing else is touched, not even a note
     // that cannot be read (the next start deals with that).
     const bool oneItem = !payloadName.isEmpty();
@@ -662,6 +710,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         QString aside = QString();
         // The saved file as it was taken: only that file is wiped.
         FileUtils::Judged judged = {};
+        // What the record of the take-in holds of it.
+        QByteArray digest = QByteArray();
+        QString payload = QString();
     };
     QList<Written> written;
     QStringList kept;
@@ -704,9 +755,37 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                        ? name
                        : recoveredName(name, QFileInfo(path).lastModified(), into);
         };
+        // What a take-in killed after its index save took already: the item
+        // holds it, so the file only goes (untold, as it was told or its
+        // word was lost with the kill).
+        const QList<TakenIn> before = readTakenIn(copyFolder);
+        const auto takenBefore = [&](const QString &source, Written *done) {
+            for (const TakenIn &entry : before) {
+                if (entry.judged.device != done->judged.device || entry.judged.inode != done->judged.inode ||
+                    entry.digest != done->digest)
+                    continue;
+                ZORFile *file = ZORFileWatcher::fileWithPayload(container, entry.payload);
+                if (file && itemHolds(file, source, kind)) {
+                    done->payload = entry.payload;
+                    return true;
+                }
+            }
+            return false;
+        };
         try {
             for (const QString &below : saved) {
                 const QString source = copyFolder + QLatin1Char('/') + below;
+                Written done{nullptr,       copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
+                             Beside::Saved, source};
+                FileUtils::judge(source, &done.judged);
+                done.digest = WorkingCopyNote::digestOf(source);
+                if (!before.isEmpty() && takenBefore(source, &done)) {
+                    logCopy(ZORLogger::Info,
+                            QStringLiteral("file saved beside a working copy of %1 taken in before").arg(item));
+                    taken << done;
+                    continue;
+                }
+                done.container = container;
                 const QStringList parts = below.split(QLatin1Char('/'));
                 QString at;
                 for (int n = 0; n + 1 < parts.size(); ++n) {
@@ -731,9 +810,6 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 }
                 ZORItemContainer *into = folders.value(at);
                 const QString name = parts.last();
-                Written done{container,     copyFolder, WorkingCopyNote::pathFor(copyFolder), item, QString(),
-                             Beside::Saved, source};
-                FileUtils::judge(source, &done.judged);
                 const QString itemName = freeName(name, source, into);
                 QString from = source;
                 if (itemName != name) {
@@ -751,6 +827,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 taken << done;
                 file->encrypt(from, kind);
                 taken.last().recoveredAs = into->GetFullDisplayPath() + QLatin1Char('/') + itemName;
+                taken.last().payload = file->GetPhysicalName();
                 logCopy(ZORLogger::Info, QStringLiteral("file saved beside a working copy of %1 taken in").arg(item));
             }
         } catch (const std::exception &e) {
@@ -991,19 +1068,39 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     }
 
     QList<ZORItemContainer *> changed;
-    for (const Written &done : qAsConst(written))
-        if (!changed.contains(done.container))
+    // Each copy's folder's saved files taken in, for the record of it.
+    QHash<QString, QList<TakenIn>> takenIn;
+    for (const Written &done : qAsConst(written)) {
+        if (done.container && !changed.contains(done.container))
             changed << done.container;
+        if (done.why == Beside::Saved)
+            takenIn[done.copyFolder] << TakenIn{done.judged, done.digest, done.payload};
+    }
+    for (auto it = takenIn.constBegin(); it != takenIn.constEnd(); ++it)
+        if (!writeTakenIn(it.key(), it.value()))
+            logCopy(ZORLogger::Warning, QStringLiteral("record of files taken in not written"));
     // A save that fails keeps every copy: the next login tries again.
     const bool saved = changed.isEmpty() || commitChanges(changed);
     QStringList taken;
     // Every saved file taken in leaves its name before the first wipe: a
-    // kill among the wipes leaves none of them to a later take-in.
+    // kill among the wipes leaves none of them to a later take-in. Then the
+    // record of the take-in has done its work; where a file could not leave
+    // its name, it stays with its folder.
     QHash<QString, QString> outOfReach;
-    if (saved)
-        for (const Written &done : qAsConst(written))
-            if (done.why == Beside::Saved)
-                outOfReach.insert(done.savedFile, FileUtils::putOutOfReach(done.savedFile));
+    if (saved) {
+        QSet<QString> stayed;
+        for (const Written &done : qAsConst(written)) {
+            if (done.why != Beside::Saved)
+                continue;
+            const QString moved = FileUtils::putOutOfReach(done.savedFile);
+            outOfReach.insert(done.savedFile, moved);
+            if (moved.isEmpty())
+                stayed.insert(done.copyFolder);
+        }
+        for (auto it = takenIn.constBegin(); it != takenIn.constEnd(); ++it)
+            if (!stayed.contains(it.key()))
+                DriveFile::writeOwnNote(takenInRecordPath(it.key()), QByteArray());
+    }
     for (const Written &done : qAsConst(written)) {
         const QString folderName = QFileInfo(done.copyFolder).fileName();
         if (!saved) {
@@ -1022,7 +1119,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // Renamed out of reach, the file is still the one judged.
             const QString moved = outOfReach.value(done.savedFile);
             FileUtils::wipeAway(moved.isEmpty() ? done.savedFile : moved, done.judged);
-            taken << done.recoveredAs;
+            // One taken in before is not told as new.
+            if (!done.recoveredAs.isEmpty())
+                taken << done.recoveredAs;
             continue;
         }
         if (done.recoveredAs.isEmpty()) {

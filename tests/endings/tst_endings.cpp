@@ -1,6 +1,7 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "DisplayRelease.h"
+#include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
@@ -11,12 +12,14 @@
 #include "QuitSignals.h"
 #include "SimulatedDrives.h"
 #include "SingleInstance.h"
+#include "SmallDisk.h"
 #include "StartUpEnvironment.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
+#include "ZORVault.h"
 #include "ZORView.h"
 #include "ui_MainWindow.h"
 
@@ -30,6 +33,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -519,6 +523,40 @@ void killAtWipePiece(const QString &folder, int at)
     });
 }
 
+// Kills the process with SIGKILL at `at` of the vault save that names the
+// files saved beside a copy ("written": the new index complete beside the
+// old one; "synced": in place and synced).
+void killAtTakeInSave(const QByteArray &at)
+{
+    ZORVault::setSaveStepSeam([at](const char *step) {
+        ZORItemContainer *docs = documents();
+        if (at != step || !docs || !docs->getItem(SavedNames.first()))
+            return;
+        say("killed at save step: " + at);
+        ::kill(::getpid(), SIGKILL);
+    });
+}
+
+// Every box shown is told and answered: none may hold the run. One whose
+// text holds `killAt` is left waiting, and the process killed.
+std::atomic<int> g_boxesSeen{0};
+void answerBoxes(QTimer *timer, const QString &killAt = QString())
+{
+    QObject::connect(timer, &QTimer::timeout, [killAt] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                say("box: " + box->text().toUtf8().replace('\n', ' '));
+                ++g_boxesSeen;
+                if (!killAt.isEmpty() && box->text().contains(killAt)) {
+                    say("killed at the box");
+                    ::kill(::getpid(), SIGKILL);
+                }
+                box->done(0);
+            }
+    });
+    timer->start(50);
+}
+
 // The children of editedCopyWipeKilled, on the drive the parent prepared and
 // the private folder below `home`:
 // "open": opens the document and saves an edit into its copy; `how` says
@@ -526,9 +564,10 @@ void killAtWipePiece(const QString &folder, int at)
 //   the window then going as at the program's end, or File > Lock), each
 //   killed at the `at`-th piece of the copy's wipe; "leave": killed at once,
 //   the edit left in the copy; "saved": the same, with two documents saved
-//   beside the copy;
+//   beside the copy ("index-written", "index-synced" too);
 // "login": the login, whose recovery takes the edit or the saved documents
-//   left in, killed at the `at`-th piece of the wipes in the copy's folder.
+//   left in, killed at the `at`-th piece of the wipes in the copy's folder,
+//   or for "index-<step>" at that step of the index save naming them.
 int runEditedCopyWipe(const QString &step, const QString &how, const QString &home, int at)
 {
     StartUpEnvironment env;
@@ -541,7 +580,10 @@ int runEditedCopyWipe(const QString &step, const QString &how, const QString &ho
                 copyFolder = home + QStringLiteral("/.qttest/cache/tarnwell/") + name;
         if (copyFolder.isEmpty())
             return 80;
-        killAtWipePiece(copyFolder, at);
+        if (how.startsWith(QLatin1String("index-")))
+            killAtTakeInSave(how.mid(6).toUtf8());
+        else
+            killAtWipePiece(copyFolder, at);
         loggedInOn(home);
         return 81;
     }
@@ -561,7 +603,7 @@ int runEditedCopyWipe(const QString &step, const QString &how, const QString &ho
     say("private: " + AppPaths::privateFolder().toUtf8());
     if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
         return 92;
-    if (how == QLatin1String("saved")) {
+    if (how == QLatin1String("saved") || how.startsWith(QLatin1String("index-"))) {
         for (int n = 0; n < SavedNames.size(); ++n)
             if (!writeFile(QFileInfo(copy).path() + QLatin1Char('/') + SavedNames.at(n), savedContent(n)))
                 return 95;
@@ -605,16 +647,8 @@ int runEditedCopyCheck(const QString &home, const QString &serial)
 {
     StartUpEnvironment env;
     FakeDocumentLauncher::Scope launcher;
-    // Boxes are told and answered: none may hold the run.
     QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
-                say("box: " + box->text().toUtf8().replace('\n', ' '));
-                box->done(0);
-            }
-    });
-    boxes.start(50);
+    answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = loggedInOn(home, serial);
     ZORItemContainer *docs = documents();
     if (!w || !docs)
@@ -643,6 +677,92 @@ int runEditedCopyCheck(const QString &home, const QString &serial)
     say("left: " + left.join(QLatin1Char('|')).toUtf8());
     w.reset();
     AppExit::endProcess(0);
+}
+
+// The children of keptEditWord, on the drive the parent prepared:
+// "open": opens a small document and saves a larger edit into its copy,
+//   which the drive refuses (the write seam says it is full for "exit" and
+//   "lock"; for "signal" the drive is full); then File > Exit, File > Lock
+//   and at once the login, or SIGTERM;
+// "login": the next start's login.
+// The box of an edit written back at a login is left waiting, and the
+// process killed.
+int runKeptEdit(const QString &step, const QString &how, const QString &home)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    answerBoxes(&boxes, QStringLiteral("this login has written it back"));
+    if (step == QLatin1String("login")) {
+        loggedInOn(home);
+        say("not killed");
+        return 81;
+    }
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORItemContainer *docs = documents();
+    if (!w || !docs)
+        return 90;
+    QTemporaryDir scratch;
+    const QString source = writeFixture(scratch.filePath(EditName), randomBytes(64 << 10, 43));
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
+    w->onFileSystemChanged(LoginSession::vault(Vault));
+    if (!openRow(w.get(), docs, EditName))
+        return 91;
+    const QString copy = MainWindow::tempPath + QLatin1Char('/') +
+                         QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QLatin1Char('/') + EditName;
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + EditSerial;
+    if (how != QLatin1String("signal"))
+        DriveFile::setWriteSeam(
+            [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
+    if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
+        return 92;
+    // The refusal's box.
+    QElapsedTimer timer;
+    timer.start();
+    while (g_boxesSeen == 0) {
+        if (timer.elapsed() > BoundMs)
+            return 93;
+        QTest::qWait(100);
+    }
+    MainWindow *window = w.get();
+    if (how == QLatin1String("lock")) {
+        MenuChoice::fromMenuBar(window, window->form()->menuFile, window->form()->actionLock);
+        DriveFile::setWriteSeam(nullptr);
+        auto *field = window->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+        if (!window->isScreenLocked() || !field)
+            return 94;
+        field->setText(PreparedDrive::Options().password);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::qWait(1000);
+        say("not killed");
+        return 95;
+    }
+    int status = 0;
+    if (how == QLatin1String("exit")) {
+        MenuChoice::fromMenuBar(window, window->form()->menuFile, window->form()->actionExit);
+    } else {
+        QuitSignals::install([window](int) { window->quitOnSignal(); });
+        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+        status = QApplication::exec();
+    }
+    w.reset();
+    say("ended");
+    AppExit::endProcess(status);
+}
+
+// Runs this program as a child with `arguments`, its output gathered into
+// `output`: its exit code, -1 when it was killed or did not end in time.
+int runStep(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *output)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = child.waitForFinished(4 * BoundMs);
+    *output = child.readAllStandardOutput();
+    qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+    return finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 } // namespace
 
@@ -747,6 +867,11 @@ private slots:
         // and of the second, each taken in once.
         QTest::newRow("login's take-in of saved files, first wipe") << "saved" << 1;
         QTest::newRow("login's take-in of saved files, second wipe") << "saved" << SavedPieces + 1;
+        // Killed at the index save naming them: before it is in place, the
+        // next login takes each in and tells it; once it is, before any
+        // file left its name, the next login wipes them untold.
+        QTest::newRow("login's take-in of saved files, index not in place") << "index-written" << 0;
+        QTest::newRow("login's take-in of saved files, index saved") << "index-synced" << 0;
     }
     void editedCopyWipeKilled()
     {
@@ -772,7 +897,8 @@ private slots:
         QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), how, env.home(), QString::number(at)},
                      &output),
                  QProcess::CrashExit);
-        const bool saved = how == QLatin1String("saved");
+        const bool atSave = how.startsWith(QLatin1String("index-"));
+        const bool saved = how == QLatin1String("saved") || atSave;
         if (how == QLatin1String("leave") || saved) {
             QVERIFY(!output.contains("written back"));
             QCOMPARE(
@@ -782,7 +908,10 @@ private slots:
         } else {
             QVERIFY(output.contains("\nwritten back\n"));
         }
-        QCOMPARE(said(output, "killed at piece"), QStringList{QString::number(at)});
+        if (atSave)
+            QCOMPARE(said(output, "killed at save step"), QStringList{how.mid(6)});
+        else
+            QCOMPARE(said(output, "killed at piece"), QStringList{QString::number(at)});
         // The kill left the copy under its wiping name, out of the login's
         // reach, for the next start to wipe.
         QStringList wiping;
@@ -792,7 +921,7 @@ private slots:
             if (FileUtils::isWipeLeftover(QFileInfo(left.next()).fileName()))
                 wiping << left.filePath();
         // Every saved file taken in left its name before the first wipe.
-        QCOMPARE(wiping.size(), saved ? SavedNames.size() - (at - 1) / SavedPieces : 1);
+        QCOMPARE(wiping.size(), atSave ? 0 : saved ? SavedNames.size() - (at - 1) / SavedPieces : 1);
 
         QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), QProcess::NormalExit);
         QCOMPARE(said(output, "content"), QStringList{"edit"});
@@ -800,8 +929,91 @@ private slots:
                  QStringList{(saved ? QStringList{EditName} + SavedNames : QStringList{EditName}).join('|')});
         const QStringList whole{QStringLiteral("whole"), QStringLiteral("whole")};
         QCOMPARE(said(output, "saved"), saved ? whole : QStringList());
-        QCOMPARE(said(output, "box"), QStringList());
+        if (how == QLatin1String("index-written"))
+            QCOMPARE(said(output, "box"), QStringList{QStringLiteral("Files saved in the folder of an opened "
+                                                                     "document were taken into the vault beside it: "
+                                                                     "%1/Documents/%2 %1/Documents/%3")
+                                                          .arg(Vault, SavedNames.at(0), SavedNames.at(1))});
+        else
+            QCOMPARE(said(output, "box"), QStringList());
         QCOMPARE(said(output, "left"), QStringList{QString()});
+    }
+
+    // The drive refuses an edit of a document; the session ends (File >
+    // Exit, or the lock). The login that writes the edit back names it in
+    // a box; killed while that box waits, the next login names it again,
+    // and once answered it is told no more. On a drive that is full (a small
+    // disk of its own), ended by SIGTERM, a login with the drive still full
+    // gives the reason in words and names the document, never a file of the
+    // private folder or of the vault.
+    void keptEditWord_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File > Exit, the login's box killed") << "exit";
+        QTest::newRow("File > Lock, the login's box killed") << "lock";
+        QTest::newRow("full drive, SIGTERM, a login on the full drive") << "signal";
+    }
+    void keptEditWord()
+    {
+        QFETCH(QString, how);
+        const bool full = how == QLatin1String("signal");
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        std::unique_ptr<SmallDisk> disk;
+        if (full) {
+            disk = std::make_unique<SmallDisk>(drives.mountPath(EditSerial), 8 << 20);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+        }
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        if (full) {
+            // Room for the document and the index, none for the edit.
+            const QString room = drives.mountPath(EditSerial) + QStringLiteral("/.room");
+            QVERIFY(writeFile(room, QByteArray(1 << 20, 'r')));
+            QVERIFY(disk->fill());
+            QVERIFY(QFile::remove(room));
+        }
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QByteArray output;
+        const int opened =
+            runStep(childEnv, {QStringLiteral("--kept-edit"), QStringLiteral("open"), how, env.home()}, &output);
+        if (how == QLatin1String("exit")) {
+            QCOMPARE(opened, 0);
+            QCOMPARE(
+                runStep(childEnv, {QStringLiteral("--kept-edit"), QStringLiteral("login"), how, env.home()}, &output),
+                -1);
+        }
+        if (full) {
+            QCOMPARE(opened, 0);
+            QVERIFY(output.contains("\nended\n"));
+        } else {
+            QVERIFY(output.contains("\nkilled at the box\n"));
+        }
+
+        const QString item = Vault + QStringLiteral("/Documents/") + EditName;
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+        const QStringList boxes = said(output, "box");
+        QCOMPARE(boxes.size(), 1);
+        if (full) {
+            QVERIFY2(boxes.first().contains(item + QStringLiteral(": The drive is full.")), qPrintable(boxes.first()));
+            QVERIFY2(!boxes.first().contains(env.home()), qPrintable(boxes.first()));
+            QVERIFY2(!boxes.first().contains(QRegularExpression(QStringLiteral("\\{[-0-9a-fA-F]+\\}\\.dat"))),
+                     qPrintable(boxes.first()));
+            QVERIFY2(!boxes.first().contains(QStringLiteral("ended unexpectedly")), qPrintable(boxes.first()));
+            return;
+        }
+        QCOMPARE(boxes.first(), QStringLiteral("An edit of [%1] could not be written back into its vault before the "
+                                               "program ended. The drive is full. The edited copy was kept, and this "
+                                               "login has written it back.")
+                                    .arg(item));
+        QCOMPARE(said(output, "content"), QStringList{"edit"});
+        QCOMPARE(said(output, "left"), QStringList{QString()});
+        // Answered: told once.
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "content"), QStringList{"edit"});
     }
 
     // A document saved beside a copy of drive A's item is kept at File >
@@ -817,18 +1029,11 @@ private slots:
         QProcessEnvironment childEnv = childEnvironment(folder.path());
         childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         const auto run = [&](const QStringList &arguments, QByteArray *output) {
-            QProcess child;
-            child.setProcessEnvironment(childEnv);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            const bool finished = child.waitForFinished(4 * BoundMs);
-            *output = child.readAllStandardOutput();
-            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-            return finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+            return runStep(childEnv, arguments, output);
         };
         QByteArray output;
-        QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), QStringLiteral("exit-saved"),
-                      env.home(), QStringLiteral("0")},
+        QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), QStringLiteral("exit-saved"), env.home(),
+                      QStringLiteral("0")},
                      &output),
                  0);
         // Drive A out (a hidden name is no drive), drive B in.
@@ -1044,6 +1249,9 @@ int main(int argc, char *argv[])
     if (argc > 5 && std::strcmp(argv[1], "--edited-copy") == 0)
         return runEditedCopyWipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                  QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
+    if (argc > 4 && std::strcmp(argv[1], "--kept-edit") == 0)
+        return runKeptEdit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QString::fromLocal8Bit(argv[4]));
     if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)
         return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]),
                                   argc > 3 ? QString::fromLocal8Bit(argv[3]) : EditSerial);

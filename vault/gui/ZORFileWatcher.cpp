@@ -44,21 +44,6 @@ bool stillAt(const QString &path, int fd)
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
-// The file item below `container` whose payload is `payload`.
-ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload)
-{
-    for (int i = 0; i < container->getItemCount(); ++i) {
-        ZORItem *child = container->getItemAt(i);
-        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
-            if (ZORFile *found = fileWithPayload(inner, payload))
-                return found;
-        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
-            return static_cast<ZORFile *>(child);
-        }
-    }
-    return nullptr;
-}
-
 // What the copy's name holds: a file, nothing, or something no application
 // saves (a folder, a link). A name that cannot be looked at counts as a file:
 // its write-back says why it fails.
@@ -148,6 +133,20 @@ Refusal refusalOf(int error, const QString &message)
 QString ZORFileWatcher::refusalText(int error)
 {
     return refusalOf(error, QString()).reason;
+}
+
+ZORFile *ZORFileWatcher::fileWithPayload(const ZORItemContainer *container, const QString &payload)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        ZORItem *child = container->getItemAt(i);
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
+            if (ZORFile *found = fileWithPayload(inner, payload))
+                return found;
+        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
+            return static_cast<ZORFile *>(child);
+        }
+    }
+    return nullptr;
 }
 
 ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWatcher)

@@ -119,6 +119,9 @@ public:
     // What the drive said when it refused a write (an errno), in the user's
     // words: full, write-protected, or the system's text.
     static QString refusalText(int error);
+    // The file item below `container` whose payload is `payload`; null
+    // when none is.
+    static ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload);
 
     // How many times a vanished copy is looked for, and the pause between looks:
     // an application that saves by writing a new file and renaming it over the
