@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "SyncBatch.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -464,6 +465,18 @@ DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes,
         return NoteRead::Refused;
     }
     return NoteRead::Read;
+}
+
+QByteArray DriveFile::contentIdentity(const QString &path)
+{
+    QFile file;
+    if (!openRead(file, path))
+        return QByteArray();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint64 size = file.size();
+    if (!digest.addData(&file) || file.pos() != size)
+        return QByteArray();
+    return QByteArray::number(size) + ':' + digest.result().toHex();
 }
 
 bool DriveFile::writeOwnNote(const QString &path, const QByteArray &text)

@@ -19,6 +19,9 @@ namespace DriveFile
 // closed, *error (if given) a short text for the log naming what was refused.
 // Opened on a descriptor, `file` has no fileName() afterwards: log `path`.
 bool openRead(QFile &file, const QString &path, QString *error = nullptr);
+// What tells the regular file at `path` from another: its size and SHA-256
+// ("size:hex"), read as openRead() reads it; empty when none reads whole there.
+QByteArray contentIdentity(const QString &path);
 
 // The drives' mount points the program knows (each drive record registers
 // its own while it lives; counted, so two records of one mount are fine).

@@ -772,6 +772,7 @@ namespace
 {
 std::function<quint64(const QString &, quint64)> inodeSeam;
 bool reusedMountSeam = false;
+std::function<void(const QString &)> beforeIndexRename;
 
 // Linux 6.8 and later: the mount's id for the system's life. Older headers
 // lack the name; older kernels ignore the bit and answer STATX_MNT_ID.
@@ -833,6 +834,11 @@ void ZORVault::setInodeSeam(std::function<quint64(const QString &folder, quint64
 void ZORVault::setReusedMountSeam(bool reused)
 {
     reusedMountSeam = reused;
+}
+
+void ZORVault::setBeforeIndexRename(std::function<void(const QString &fresh)> hook)
+{
+    beforeIndexRename = std::move(hook);
 }
 
 ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
@@ -971,6 +977,8 @@ void ZORVault::write(bool keepPrevious)
     };
     const auto writeIndex = [&] {
         ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
+            if (beforeIndexRename)
+                beforeIndexRename(fresh);
             if (!QFileInfo::exists(idx))
                 return;
             if (!m_indexUnreadable && DriveFile::isRegularFile(idx) &&

@@ -156,6 +156,11 @@ public:
     // number and the mount id the one before it freed (ids reused, as before
     // Linux 6.8): the mount tells no disk from another.
     static void setReusedMountSeam(bool reused);
+    // Run by the next saves with the complete new index (`fresh`) right
+    // before it may take the index's name (the same bytes there make no
+    // rename); a word that this save settles goes with it. An empty function
+    // removes it.
+    static void setBeforeIndexRename(std::function<void(const QString &fresh)> hook);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the

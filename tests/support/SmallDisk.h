@@ -9,8 +9,9 @@
 class SmallDisk
 {
 public:
-    // Mounts it on `mountPoint` (made when missing).
-    SmallDisk(const QString &mountPoint, qint64 bytes);
+    // Mounts it on `mountPoint` (made when missing); with `names`, it holds
+    // at most that many files and folders.
+    SmallDisk(const QString &mountPoint, qint64 bytes, int names = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
@@ -26,9 +27,15 @@ public:
     bool free();
     // What a user may still write there.
     qint64 freeBytes() const;
+    // Makes empty files until not one more name fits (a disk with a
+    // bound on names); false when names were left.
+    bool fillNames();
+    // Removes those files: names are free again.
+    void freeNames();
 
 private:
     QString m_mountPoint;
     QString m_why;
     bool m_mounted = false;
+    int m_names = 0;
 };
