@@ -64,10 +64,11 @@ bool SmallDisk::free()
     return ::unlink(QFile::encodeName(m_mountPoint + QLatin1String(FillerName)).constData()) == 0;
 }
 
-bool SmallDisk::fillNames()
+bool SmallDisk::fillNames(const QString &mountPoint)
 {
-    for (;; ++m_names) {
-        const QByteArray path = QFile::encodeName(m_mountPoint + QStringLiteral("/.name%1").arg(m_names));
+    const QString stem = mountPoint + QStringLiteral("/.name-%1-").arg(::getpid());
+    for (int n = 0;; ++n) {
+        const QByteArray path = QFile::encodeName(stem + QString::number(n));
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
             return errno == ENOSPC;
@@ -75,10 +76,11 @@ bool SmallDisk::fillNames()
     }
 }
 
-void SmallDisk::freeNames()
+void SmallDisk::freeNames(const QString &mountPoint)
 {
-    for (; m_names > 0; --m_names)
-        ::unlink(QFile::encodeName(m_mountPoint + QStringLiteral("/.name%1").arg(m_names - 1)).constData());
+    const QStringList names = QDir(mountPoint).entryList({QStringLiteral(".name-*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        ::unlink(QFile::encodeName(mountPoint + QLatin1Char('/') + name).constData());
 }
 
 qint64 SmallDisk::freeBytes() const

@@ -28,14 +28,16 @@ public:
     // What a user may still write there.
     qint64 freeBytes() const;
     // Makes empty files until not one more name fits (a disk with a
-    // bound on names); false when names were left.
-    bool fillNames();
-    // Removes those files: names are free again.
-    void freeNames();
+    // bound on names); false when names were left. On the disk mounted at
+    // `mountPoint` too, from another process.
+    bool fillNames() { return fillNames(m_mountPoint); }
+    static bool fillNames(const QString &mountPoint);
+    // Removes those files, whoever made them: names are free again.
+    void freeNames() { freeNames(m_mountPoint); }
+    static void freeNames(const QString &mountPoint);
 
 private:
     QString m_mountPoint;
     QString m_why;
     bool m_mounted = false;
-    int m_names = 0;
 };

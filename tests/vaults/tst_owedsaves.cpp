@@ -711,7 +711,8 @@ private slots:
     void killedWhilePaid_data()
     {
         QTest::addColumn<int>("call");
-        for (int call = 1; call <= 14; ++call)
+        // A few more than the payment makes today; the rows past its last skip.
+        for (int call = 1; call <= 8; ++call)
             QTest::newRow(qPrintable(QString("call%1").arg(call))) << call;
     }
     void killedWhilePaid()
@@ -726,6 +727,7 @@ private slots:
         MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
         const QString index = QDir(disk.folder()).relativeFilePath(ext->getVaultIdxFileName());
         disk.free();
+        const QString note = lostNote(s);
         // What the disk and the note hold right before that call.
         int calls = 0;
         bool reached = false;
@@ -735,7 +737,7 @@ private slots:
             if (++calls == call) {
                 reached = true;
                 atKill = snapshot(disk.folder());
-                noteAtKill = bytes(lostNote(s));
+                noteAtKill = bytes(note);
             }
             return 0;
         });
@@ -748,9 +750,9 @@ private slots:
         startAgain(s, [&] {
             restore(disk.folder(), atKill);
             if (noteAtKill.isEmpty())
-                QFile::remove(lostNote(s));
+                QFile::remove(note);
             else
-                put(lostNote(s), noteAtKill);
+                put(note, noteAtKill);
         });
         if (QTest::currentTestFailed())
             return;

@@ -782,23 +782,31 @@ private slots:
         QVERIFY(room);
         const QString roomName = room->GetPhysicalName();
         endSession(s);
+        // The child takes the last names once logged in (the login writes).
         QVERIFY(disk.fill());
-        QVERIFY(disk.fillNames());
 
         bool ended = false;
-        for (int call = 1; call < 40 && !ended; ++call) {
+        int calls = 0;
+        while (!ended && ++calls < 40) {
+            const int call = calls;
             QProcess child;
             QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
             childEnv.insert(KilledDeleteVariable, s.mount);
             childEnv.insert(KilledAtCallVariable, QString::number(call));
             child.setProcessEnvironment(childEnv);
             child.start(QCoreApplication::applicationFilePath(), {"killedDeleteChild"});
-            QVERIFY(child.waitForFinished(120000));
+            if (!child.waitForFinished(60000)) {
+                child.kill();
+                child.waitForFinished();
+                QFAIL(child.readAllStandardOutput().right(4000).constData());
+            }
             ended = child.exitStatus() == QProcess::NormalExit;
             QVERIFY2(!ended || child.exitCode() == 0, child.readAllStandardOutput().right(3000).constData());
+            disk.freeNames();
             QVERIFY2(namedByNothing(area).isEmpty(), qPrintable(QString("killed at call %1").arg(call)));
         }
-        QVERIFY(ended);
+        // Killed at one call at least, then run to its end.
+        QVERIFY(ended && calls > 1);
         QVERIFY(ZORVault::payloadsOfIndexFile(index).contains(roomName));
         QVERIFY(QFileInfo::exists(area + "/" + roomName));
     }
@@ -891,6 +899,7 @@ private slots:
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
         if (killAt > 0) {
+            QVERIFY(SmallDisk::fillNames(mount));
             // The refusal's box, when no call was left to kill at.
             driver.expectClass("QMessageBox").click("OK");
             DriveFile::setWriteSeam([call](const QString &) {
