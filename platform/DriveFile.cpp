@@ -481,8 +481,13 @@ QByteArray DriveFile::contentIdentity(const QString &path)
 
 bool DriveFile::writeOwnNote(const QString &path, const QByteArray &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        if (const int refused = seamError(path)) {
+            DriveFile::WriteErrorScope::record(refused);
+            return false;
+        }
         return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    }
     DriveSaveFile file(path);
     file.setFileMode(0600);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);

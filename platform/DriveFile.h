@@ -95,8 +95,8 @@ private:
     int m_error = 0;
 };
 
-// Test seam: asked with the target before a new drive file is created and
-// before each write of its bytes; a non-zero errno makes that step fail as
+// Test seam: asked with the target before a new drive file is created,
+// before each write of its bytes and before a note of the user's is removed; a non-zero errno makes that step fail as
 // the file system would with it. An empty function removes the seam.
 void setWriteSeam(std::function<int(const QString &target)> seam);
 

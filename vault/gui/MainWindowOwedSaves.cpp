@@ -378,9 +378,19 @@ void MainWindow::takeLastEndingNote()
     QStringList lines;
     if (lostNotePath().isEmpty() || readLostNote(lostNotePath(), &lines) != NoteState::Read)
         return;
-    for (const QString &line : qAsConst(lines))
-        if (line.section(QLatin1Char('\t'), 0, 0) == workingDeviceID && !owedAtLastEnding.contains(line))
-            owedAtLastEnding << line;
+    for (const QString &line : qAsConst(lines)) {
+        const QStringList fields = noteFields(line);
+        if (fields.isEmpty() || fields.at(0) != workingDeviceID || owedAtLastEnding.contains(line))
+            continue;
+        // The save that paid it was about to put this index in place: there
+        // it is, before this login writes anything, and nothing was lost.
+        if (fields.size() == 4 && DriveFile::contentIdentity(fields.at(1)) == fields.at(3).toLatin1()) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "owed save paid before the last ending:" << fields.at(1);
+            continue;
+        }
+        owedAtLastEnding << line;
+    }
 }
 
 void MainWindow::tellOwedSavesLostAtLastEnding()
@@ -412,13 +422,6 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
         if (fields.isEmpty())
             continue;
         const int error = fields.at(2).toInt();
-        // The save that paid it was about to put this index in place: there
-        // it is, and nothing was lost.
-        if (fields.size() == 4 && DriveFile::contentIdentity(fields.at(1)) == fields.at(3).toLatin1()) {
-            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "owed save paid before the last ending:" << fields.at(1);
-            continue;
-        }
         // Compared as written, without a look at the disk: a listed vault's
         // own index file names it.
         const QString index = QDir::cleanPath(fields.at(1));
