@@ -461,8 +461,12 @@ bool MainWindow::commitTakenOut(const QList<QPointer<ZORItemContainer>> &changed
     // Noted with its drive before the list stops naming it: a kill after the
     // list's save leaves the next login to remove what is left of it, its
     // ".bak" and the payloads of a vault alone in its folder too.
-    for (const Deleted &vault : qAsConst(deleted))
-        VaultDeletions::record(vault.systemFolder, vault.index, vault.payloads);
+    // Without it, the list that stops naming the vault is not saved.
+    for (const Deleted &vault : qAsConst(deleted)) {
+        DriveFile::WriteErrorScope errors;
+        if (!VaultDeletions::record(vault.systemFolder, vault.index, vault.payloads))
+            PayloadRecord::unproven(vault.payloads, errors.error());
+    }
     // Each on its own: the payloads of a vault written go whether or not
     // another index could be written. Those of a vault whose index was not
     // written stay: it names them again.

@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "SyncBatch.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -466,10 +467,27 @@ DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes,
     return NoteRead::Read;
 }
 
+QByteArray DriveFile::contentIdentity(const QString &path)
+{
+    QFile file;
+    if (!openRead(file, path))
+        return QByteArray();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const qint64 size = file.size();
+    if (!digest.addData(&file) || file.pos() != size)
+        return QByteArray();
+    return QByteArray::number(size) + ':' + digest.result().toHex();
+}
+
 bool DriveFile::writeOwnNote(const QString &path, const QByteArray &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        if (const int refused = seamError(path)) {
+            DriveFile::WriteErrorScope::record(refused);
+            return false;
+        }
         return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    }
     DriveSaveFile file(path);
     file.setFileMode(0600);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file);

@@ -19,6 +19,9 @@ namespace DriveFile
 // closed, *error (if given) a short text for the log naming what was refused.
 // Opened on a descriptor, `file` has no fileName() afterwards: log `path`.
 bool openRead(QFile &file, const QString &path, QString *error = nullptr);
+// What tells the regular file at `path` from another: its size and SHA-256
+// ("size:hex"), read as openRead() reads it; empty when none reads whole there.
+QByteArray contentIdentity(const QString &path);
 
 // The drives' mount points the program knows (each drive record registers
 // its own while it lives; counted, so two records of one mount are fine).
@@ -92,8 +95,8 @@ private:
     int m_error = 0;
 };
 
-// Test seam: asked with the target before a new drive file is created and
-// before each write of its bytes; a non-zero errno makes that step fail as
+// Test seam: asked with the target before a new drive file is created,
+// before each write of its bytes and before a note of the user's is removed; a non-zero errno makes that step fail as
 // the file system would with it. An empty function removes the seam.
 void setWriteSeam(std::function<int(const QString &target)> seam);
 

@@ -171,9 +171,42 @@ void PayloadOwners::afterSave(const QString &indexFile, const QString &payloadPa
 
 void PayloadOwners::beforeSave(const QString &indexFile)
 {
-    const QStringList due = g_afterSave.value(QDir::cleanPath(indexFile));
-    if (!due.isEmpty())
+    const QString key = QDir::cleanPath(indexFile);
+    const PayloadRecord::Scope command;
+    QStringList due = g_afterSave.value(key);
+    if (!due.isEmpty()) {
+        // An item read again after a refused save names its payload again:
+        // this save lets go of it no more.
+        QSet<QString> named;
+        const ZORFileSystem *root = ZORFileSystem::getInstance();
+        for (int i = 0; i < root->getItemCount(); ++i) {
+            const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+            if (!vault || !vault->isLoaded() || QDir::cleanPath(vault->getVaultIdxFileName()) != key)
+                continue;
+            QStringList names;
+            ZORVault::listPayloadNames(vault, names);
+            for (const QString &name : qAsConst(names))
+                named.insert(lastPart(name));
+        }
+        for (int i = due.size() - 1; i >= 0; --i)
+            if (named.contains(lastPart(due.at(i))))
+                due.removeAt(i);
+        if (due.isEmpty())
+            g_afterSave.remove(key);
+        else
+            g_afterSave.insert(key, due);
         PayloadRecord::recordRemovals(due);
+    }
+    // Nothing this save stops naming may go unrecorded: a kill after it would
+    // leave the payload to nobody.
+    PayloadRecord::requireProof(folderPart(folderPart(key)), QStringLiteral("Can not save Vault to file ") + indexFile);
+}
+
+void PayloadOwners::awaitSave(const QString &indexFile)
+{
+    for (const QString &payload : PayloadRecord::unprovenRemovals(folderPart(folderPart(QDir::cleanPath(indexFile)))))
+        if (!g_afterSave.value(QDir::cleanPath(indexFile)).contains(payload))
+            afterSave(indexFile, payload);
 }
 
 void PayloadOwners::indexesSaved(const QStringList &indexFiles)

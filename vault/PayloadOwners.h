@@ -45,7 +45,13 @@ public:
     // Right before `indexFile` is saved: the old payloads waiting for it are
     // listed in the running command's record (PayloadRecord::recordRemovals),
     // so that a kill after the save leaves them to the next load's sweep.
+    // They must be: a save that would stop naming a payload no record or
+    // marker names is refused (PayloadRecord::requireProof).
     static void beforeSave(const QString &indexFile);
+    // The vault of `indexFile` keeps its refused save owed: the removals of
+    // its folder that the running command could not record wait for that
+    // save, which records them first.
+    static void awaitSave(const QString &indexFile);
     // The indexes were written: the old payloads waiting for them go
     // (removeSaved(), one read of each folder for them all).
     static void indexesSaved(const QStringList &indexFiles);

@@ -2,6 +2,7 @@
 
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
 #include <QDir>
@@ -37,7 +38,23 @@ struct Command {
     QSet<QString> copied;
     // Payloads listed for removal and not yet removed, by folder.
     QHash<QString, QSet<QString>> removing;
+    // Removals neither the record nor a marker could name, by folder (with
+    // the folder as given), and the drive's error of the first of them.
+    QHash<QString, QSet<QString>> unproven;
+    QHash<QString, QString> unprovenFolders;
+    int unprovenError = 0;
 };
+
+void clear(Command &c)
+{
+    c.recorded.clear();
+    c.unrecorded.clear();
+    c.copied.clear();
+    c.removing.clear();
+    c.unproven.clear();
+    c.unprovenFolders.clear();
+    c.unprovenError = 0;
+}
 
 Command &command()
 {
@@ -236,20 +253,14 @@ void PayloadRecord::beginCommand()
 {
     QMutexLocker lock(&command().mutex);
     command().stem = freshStem();
-    command().recorded.clear();
-    command().unrecorded.clear();
-    command().copied.clear();
-    command().removing.clear();
+    clear(command());
 }
 
 void PayloadRecord::endCommand()
 {
     QMutexLocker lock(&command().mutex);
     command().stem.clear();
-    command().recorded.clear();
-    command().unrecorded.clear();
-    command().copied.clear();
-    command().removing.clear();
+    clear(command());
 }
 
 PayloadRecord::Scope::Scope() : m_own(commandStem().isEmpty())
@@ -344,15 +355,73 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
     for (auto it = more.cbegin(); it != more.cend(); ++it) {
         // A full disk takes no new record, but still names: each removal
         // then gets an empty marker of its own.
-        if (!append(folders.value(it.key()), it.value()) && !writeMarkers(folders.value(it.key()), it.value())) {
-            written = false;
-            continue;
-        }
-        QSet<QString> &listed = c.removing[it.key()];
+        DriveFile::WriteErrorScope errors;
+        const bool proven =
+            append(folders.value(it.key()), it.value()) || writeMarkers(folders.value(it.key()), it.value());
+        QSet<QString> &listed = proven ? c.removing[it.key()] : c.unproven[it.key()];
         for (const Entry &entry : it.value())
             listed.insert(entry.second);
+        if (proven) {
+            auto unproven = c.unproven.find(it.key());
+            for (const Entry &entry : it.value())
+                if (unproven != c.unproven.end())
+                    unproven->remove(entry.second);
+            if (unproven != c.unproven.end() && unproven->isEmpty())
+                c.unproven.erase(unproven);
+            continue;
+        }
+        written = false;
+        c.unprovenFolders.insert(it.key(), folders.value(it.key()));
+        if (c.unprovenError == 0)
+            c.unprovenError = errors.error() != 0 ? errors.error() : EIO;
     }
     return written;
+}
+
+void PayloadRecord::unproven(const QStringList &payloadPaths, int error)
+{
+    QMutexLocker lock(&command().mutex);
+    Command &c = command();
+    if (c.stem.isEmpty())
+        return;
+    for (const QString &path : payloadPaths) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            continue;
+        const QString folder = key(path.left(slash));
+        c.unproven[folder].insert(path.mid(slash + 1));
+        c.unprovenFolders.insert(folder, path.left(slash));
+        if (c.unprovenError == 0)
+            c.unprovenError = error != 0 ? error : EIO;
+    }
+}
+
+QStringList PayloadRecord::unprovenRemovals(const QString &vaultFolder)
+{
+    QMutexLocker lock(&command().mutex);
+    const Command &c = command();
+    const QString folder = key(vaultFolder);
+    QStringList paths;
+    for (const QString &name : c.unproven.value(folder))
+        paths.append(c.unprovenFolders.value(folder) + QLatin1Char('/') + name);
+    return paths;
+}
+
+void PayloadRecord::requireProof(const QString &vaultFolder, const QString &refusal)
+{
+    int error = 0;
+    {
+        QMutexLocker lock(&command().mutex);
+        const Command &c = command();
+        if (vaultFolder.isEmpty() ? c.unproven.isEmpty() : !c.unproven.contains(key(vaultFolder)))
+            return;
+        error = c.unprovenError;
+    }
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "Save refused: a payload it stops naming could not be recorded for removal in"
+        << (vaultFolder.isEmpty() ? QStringLiteral("a folder") : vaultFolder);
+    DriveFile::WriteErrorScope::record(error);
+    throw ZORException(refusal);
 }
 
 void PayloadRecord::removalsDone(const QStringList &payloadPaths)

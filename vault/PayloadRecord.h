@@ -81,6 +81,18 @@ public:
     // write per folder, before that save. False outside a command or when a
     // record could not be written.
     static bool recordRemovals(const QStringList &payloadPaths);
+    // Those of recordRemovals() that neither the record nor a marker could
+    // name (a disk with neither room nor a free name), in `vaultFolder`.
+    static QStringList unprovenRemovals(const QString &vaultFolder);
+    // Removals whose proof of another kind (the record of vault deletions)
+    // could not be written, with the drive's error: unproven as above.
+    static void unproven(const QStringList &payloadPaths, int error);
+    // The guard of every save that stops naming a payload: throws `refusal`
+    // (the drive's error given to the caller's DriveFile::WriteErrorScope)
+    // while a removal of the running command in `vaultFolder` (in any folder
+    // when it is empty) is unproven. Such a save would leave the payload
+    // named and recorded nowhere once a kill came before its removal.
+    static void requireProof(const QString &vaultFolder, const QString &refusal);
     // Those of recordRemovals() are removed, or named again by an index read
     // after a failed save: their entries go, at the folder's next save when
     // one is due, at once otherwise.

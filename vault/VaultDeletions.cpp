@@ -10,7 +10,6 @@
 #include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,14 +57,8 @@ bool isIdentity(const QByteArray &field)
 // or NoFile.
 QByteArray identityOf(const QString &path)
 {
-    QFile file;
-    if (!DriveFile::openRead(file, path))
-        return NoFile;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    const qint64 size = file.size();
-    if (!digest.addData(&file) || file.pos() != size)
-        return NoFile;
-    return QByteArray::number(size) + ':' + digest.result().toHex();
+    const QByteArray identity = DriveFile::contentIdentity(path);
+    return identity.isEmpty() ? NoFile : identity;
 }
 
 QString lastPart(const QString &path)

@@ -624,6 +624,9 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
                                                           "Unable to write file %1 to location %2. Please check that "
                                                           "the device is not write protected")
                                   .arg(FileUtils::getFileName(path), FileUtils::getFilePath(path)));
+    // A list that stops naming a vault lets its files go: only once their
+    // removal is recorded.
+    PayloadRecord::requireProof(QString(), failed.message());
     const Volume volume(path);
 
     // The plain index is built in memory only.

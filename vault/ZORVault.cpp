@@ -772,6 +772,7 @@ namespace
 {
 std::function<quint64(const QString &, quint64)> inodeSeam;
 bool reusedMountSeam = false;
+std::function<void(const QString &)> beforeIndexRename;
 
 // Linux 6.8 and later: the mount's id for the system's life. Older headers
 // lack the name; older kernels ignore the bit and answer STATX_MNT_ID.
@@ -865,6 +866,11 @@ void ZORVault::setReusedMountSeam(bool reused)
 void ZORVault::setSaveStepSeam(std::function<void(const char *step)> seam)
 {
     saveStepSeam = std::move(seam);
+}
+
+void ZORVault::setBeforeIndexRename(std::function<void(const QString &fresh)> hook)
+{
+    beforeIndexRename = std::move(hook);
 }
 
 ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
@@ -1079,8 +1085,10 @@ void ZORVault::write(bool keepPrevious)
     };
     bool moved = false;
     const auto writeIndex = [&] {
-        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &) {
+        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
             saveStep("written");
+            if (beforeIndexRename)
+                beforeIndexRename(fresh);
             if (!QFileInfo::exists(idx))
                 return;
             if (!m_indexUnreadable && written == indexNow && unchangedSinceRead())

@@ -173,6 +173,11 @@ public:
     // index in place), "synced" (its folder synced). An empty function
     // removes the seam.
     static void setSaveStepSeam(std::function<void(const char *step)> seam);
+    // Run by the next saves with the complete new index (`fresh`) right
+    // before it may take the index's name (the same bytes there make no
+    // rename); a word that this save settles goes with it. An empty function
+    // removes it.
+    static void setBeforeIndexRename(std::function<void(const QString &fresh)> hook);
 
     // Lookups by backslash path whose first part stands for the vault itself.
     // Both return null for a path they cannot follow. getItem hides the

@@ -361,8 +361,18 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             rootChanged = true;
             attempt([root] {
                 const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
-                if (stick)
+                if (!stick)
+                    return;
+                // The drive's reason, for the user.
+                DriveFile::WriteErrorScope errors;
+                try {
                     root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
+                } catch (const ZORException &e) {
+                    const QString reason = ZORFileWatcher::refusalText(errors.error());
+                    if (reason.isEmpty())
+                        throw;
+                    throw ZORException(e.message() + QLatin1Char('\n') + reason);
+                }
             });
             // The list alone: a command that changed a vault's own index
             // (a rename: the index holds the name) names that vault too, and
@@ -389,9 +399,9 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         const bool written = tried && attempt([vault, &failedError] {
                                  // The drive's reason, for the user.
                                  DriveFile::WriteErrorScope errors;
-                                 // What the save stops naming is in the record before it.
-                                 PayloadOwners::beforeSave(vault->getVaultIdxFileName());
                                  try {
+                                     // What the save stops naming is in the record before it.
+                                     PayloadOwners::beforeSave(vault->getVaultIdxFileName());
                                      vault->save();
                                  } catch (const ZORException &) {
                                      failedError = errors.error();
@@ -437,6 +447,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         if (vault->GetClassName() == QLatin1String("ZORVault") &&
             (vault->owesSave() || !vault->folderIsItsOwn() || !vault->driveIndexStandsFor())) {
             vault->setOwesSave(true);
+            PayloadOwners::awaitSave(vault->getVaultIdxFileName());
             if (vault == failedVault) {
                 addToFailure(owedSaveLine(vault));
                 // Told now: the owed save's own step does not tell it again.

@@ -16,13 +16,15 @@ namespace
 const char FillerName[] = "/.filler";
 }
 
-SmallDisk::SmallDisk(const QString &mountPoint, qint64 bytes) : m_mountPoint(mountPoint)
+SmallDisk::SmallDisk(const QString &mountPoint, qint64 bytes, int names) : m_mountPoint(mountPoint)
 {
     if (!QDir().mkpath(mountPoint)) {
         m_why = QStringLiteral("no folder %1").arg(mountPoint);
         return;
     }
-    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    if (names > 0)
+        options += ",nr_inodes=" + QByteArray::number(names);
     if (::mount("smalldisk", QFile::encodeName(mountPoint).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                 options.constData()) != 0) {
         m_why = QStringLiteral("mounting a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
@@ -60,6 +62,25 @@ bool SmallDisk::fill()
 bool SmallDisk::free()
 {
     return ::unlink(QFile::encodeName(m_mountPoint + QLatin1String(FillerName)).constData()) == 0;
+}
+
+bool SmallDisk::fillNames(const QString &mountPoint)
+{
+    const QString stem = mountPoint + QStringLiteral("/.name-%1-").arg(::getpid());
+    for (int n = 0;; ++n) {
+        const QByteArray path = QFile::encodeName(stem + QString::number(n));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == ENOSPC;
+        ::close(fd);
+    }
+}
+
+void SmallDisk::freeNames(const QString &mountPoint)
+{
+    const QStringList names = QDir(mountPoint).entryList({QStringLiteral(".name-*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        ::unlink(QFile::encodeName(mountPoint + QLatin1Char('/') + name).constData());
 }
 
 qint64 SmallDisk::freeBytes() const

@@ -9,8 +9,9 @@
 class SmallDisk
 {
 public:
-    // Mounts it on `mountPoint` (made when missing).
-    SmallDisk(const QString &mountPoint, qint64 bytes);
+    // Mounts it on `mountPoint` (made when missing); with `names`, it holds
+    // at most that many files and folders.
+    SmallDisk(const QString &mountPoint, qint64 bytes, int names = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
@@ -26,6 +27,14 @@ public:
     bool free();
     // What a user may still write there.
     qint64 freeBytes() const;
+    // Makes empty files until not one more name fits (a disk with a
+    // bound on names); false when names were left. On the disk mounted at
+    // `mountPoint` too, from another process.
+    bool fillNames() { return fillNames(m_mountPoint); }
+    static bool fillNames(const QString &mountPoint);
+    // Removes those files, whoever made them: names are free again.
+    void freeNames() { freeNames(m_mountPoint); }
+    static void freeNames(const QString &mountPoint);
 
 private:
     QString m_mountPoint;

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -111,9 +112,12 @@ private:
 // The next start and login as a new process finds them: no key held,
 // nothing loaded, and no quit asked (an ending's quit came with no loop of
 // the application running; its loop takes it now).
-void startAgain(VaultSession &s)
+// `meanwhile` runs once the window is gone, as a kill leaves the disk.
+void startAgain(VaultSession &s, const std::function<void()> &meanwhile = {})
 {
     s.w.reset();
+    if (meanwhile)
+        meanwhile();
     s.stick()->setKey(nullptr);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
@@ -127,6 +131,16 @@ void startAgain(VaultSession &s)
 QString lostNote(const VaultSession &s)
 {
     return MainWindowTestAccess::dataFolder(s.w.get()) + "/owed-saves.lost";
+}
+
+// `folder` made to hold just `files` again (by relative path).
+void restore(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (const QString &path : snapshot(folder).keys())
+        if (!files.contains(path))
+            QFile::remove(folder + "/" + path);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        put(folder + "/" + it.key(), it.value());
 }
 
 // The drive's own backup in the data folder, where Restore Data offers it.
@@ -689,6 +703,70 @@ private slots:
         QCOMPARE(QFileInfo::exists(lostNote(s)), crowded);
         if (crowded)
             QVERIFY(QFileInfo(lostNote(s)).size() <= Bound && bytes(lostNote(s)).startsWith("OTHER"));
+    }
+
+    // The program killed at one call of the payment of Ext's owed save (a
+    // file it creates or writes, the note's too): the next login names Ext
+    // exactly where the index the save wrote had not taken its place yet.
+    void killedWhilePaid_data()
+    {
+        QTest::addColumn<int>("call");
+        // A few more than the payment makes today; the rows past its last skip.
+        for (int call = 1; call <= 8; ++call)
+            QTest::newRow(qPrintable(QString("call%1").arg(call))) << call;
+    }
+    void killedWhilePaid()
+    {
+        QFETCH(int, call);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QVERIFY(s.shownLoggedIn());
+        ExtDisk disk;
+        ZORVault *ext = disk.owing(s);
+        QVERIFY(ext);
+        MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
+        const QString index = QDir(disk.folder()).relativeFilePath(ext->getVaultIdxFileName());
+        disk.free();
+        const QString note = lostNote(s);
+        // What the disk and the note hold right before that call.
+        int calls = 0;
+        bool reached = false;
+        QMap<QString, QByteArray> atKill;
+        QByteArray noteAtKill;
+        DriveFile::setWriteSeam([&](const QString &) {
+            if (++calls == call) {
+                reached = true;
+                atKill = snapshot(disk.folder());
+                noteAtKill = bytes(note);
+            }
+            return 0;
+        });
+        MainWindowTestAccess::payOwedSaves(s.w.get());
+        DriveFile::setWriteSeam(nullptr);
+        QVERIFY(!ext->owesSave());
+        if (!reached)
+            QSKIP("the payment made fewer calls");
+        const bool paid = atKill.value(index) == bytes(disk.folder() + "/" + index);
+        startAgain(s, [&] {
+            restore(disk.folder(), atKill);
+            if (noteAtKill.isEmpty())
+                QFile::remove(note);
+            else
+                put(note, noteAtKill);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver;
+        if (!paid)
+            driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), paid ? QStringList() : QStringList{lostAtLastEnding("Ext")});
+        ext = LoginSession::vault("Ext");
+        QVERIFY(ext && ext->isLoaded());
+        QCOMPARE(ext->getItem("Ext\\Later") != nullptr, paid);
     }
 
     // What is not a small regular file of the user's at the note's name (a

@@ -7,6 +7,7 @@
 #include "MacUtils.h"
 #include "MenuChoice.h"
 #include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "SmallDisk.h"
 #include "VaultTestSession.h"
 #include "WorkingCopies.h"
@@ -36,6 +37,8 @@ namespace
 const QString Serial = "LOGIN0001";
 const char KilledDeleteVariable[] = "TW_KILLED_DELETE";
 const char KilledSaveVariable[] = "TW_KILLED_SAVE";
+// The call a delete on a disk without a free name is killed at.
+const char KilledAtCallVariable[] = "TW_KILLED_AT_CALL";
 
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
                             "place): nothing was written there.";
@@ -122,6 +125,27 @@ bool damage(const QString &path)
     } catch (const ZORException &) {
         return true;
     }
+}
+
+// Payload files of `area` that neither its indexes (as a load reads them)
+// nor its record of removals name: nothing would ever remove them.
+QStringList namedByNothing(const QString &area)
+{
+    QStringList named;
+    const QString system = area + "/System Files";
+    for (const QString &index : QDir(system).entryList({"*.idx"}, QDir::Files)) {
+        QStringList names = ZORVault::payloadsOfIndexFile(system + "/" + index);
+        if (names.isEmpty())
+            names = ZORVault::payloadsOfIndexFile(system + "/" + index + ".bak");
+        named += names;
+    }
+    PayloadRecord::Entries record;
+    PayloadRecord::read(area, record);
+    QStringList unnamed;
+    for (const QString &payload : QDir(area).entryList({"*.dat"}, QDir::Files | QDir::Hidden))
+        if (!named.contains(payload) && !PayloadRecord::lists(record, payload))
+            unnamed << payload;
+    return unnamed;
 }
 
 // As the next start of the program finds the drive: no key held, no window.
@@ -981,6 +1005,150 @@ private slots:
             QVERIFY2(listsVault(index, name), name);
     }
 
+    // A disk with neither room nor a free name takes no record of removals
+    // and no marker: a delete from the Edit menu and a move that replaces a
+    // file are refused with the drive's reason, and nothing on the disk
+    // changes. Where the names run out only once the record is written, the
+    // delete goes through and its payload goes.
+    void withoutFreeName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("moveReplacing") << "move";
+        QTest::newRow("namesRunOutAfterRecord") << "late";
+    }
+    void withoutFreeName()
+    {
+        QFETCH(QString, command);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        SmallDisk disk(s.drives.mountPath(Serial), 4 << 20, 400);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([&s] {
+            PayloadRecord::setWriteSeam(nullptr);
+            s.w.reset();
+        });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString name = vault->GetName();
+        const QString index = vault->getVaultIdxFileName();
+        const QString area = vault->GetFullPhysicalPath();
+        QTemporaryDir computer;
+        QVERIFY(put(computer.path() + "/keep.txt", "the file to keep"));
+        QVERIFY(put(computer.path() + "/room.bin", QByteArray(256 * 1024, 'r')));
+        QVERIFY(addFromMenu(s, vault, computer.path() + "/keep.txt"));
+        ZORItem *room = addFromMenu(s, vault, computer.path() + "/room.bin");
+        QVERIFY(room);
+        const QString roomPayload = room->GetFullPhysicalPath();
+        auto *docs = dynamic_cast<ZORItemContainer *>(vault->getItem(name + "\\Docs"));
+        QVERIFY(docs);
+        if (command == "move") {
+            // Docs gets a file of the same name, while the disk has room.
+            clickRow(s, vault, "keep.txt");
+            s.ui()->actionCopyItem->trigger();
+            s.w->updateView(docs);
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            s.ui()->actionPasteItem->trigger();
+            QVERIFY(docs->getItem("keep.txt"));
+        }
+        const QMap<QString, QByteArray> before = snapshot(area);
+        if (command == "late") {
+            // The names run out once the record is whole, before the save.
+            PayloadRecord::setWriteSeam([&disk] {
+                PayloadRecord::setWriteSeam(nullptr);
+                QVERIFY(disk.fillNames());
+            });
+        } else {
+            QVERIFY(disk.fill());
+            QVERIFY(disk.fillNames());
+        }
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        if (command != "late")
+            driver.expectClass("QMessageBox").click("OK");
+        if (command == "move") {
+            clickRow(s, vault, "keep.txt");
+            s.ui()->actionCutItem->trigger();
+            s.w->updateView(docs);
+            s.ui()->actionPasteItem->trigger();
+        } else {
+            clickRow(s, vault, "room.bin");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem));
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY(namedByNothing(area).isEmpty());
+        vault = LoginSession::vault("USB Flash Drive");
+        if (command == "late") {
+            QVERIFY(!vault->getItem(name + "\\room.bin"));
+            QVERIFY(!ZORVault::payloadsOfIndexFile(index).contains(QFileInfo(roomPayload).fileName()));
+            QVERIFY(!QFileInfo::exists(roomPayload));
+            return;
+        }
+        QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\nThe drive is full.");
+        QVERIFY(!vault->owesSave());
+        QVERIFY(vault->getItem(name + "\\room.bin"));
+        QVERIFY(vault->getItem(name + "\\keep.txt"));
+        QCOMPARE(vault->getItem(name + "\\Docs\\keep.txt") != nullptr, command == "move");
+        QCOMPARE(snapshot(area), before);
+    }
+
+    // The same delete on a disk with neither room nor a free name, killed
+    // at each of its calls in turn (each file it would create or write, each
+    // index and payload it would remove) and let run to its end after the
+    // last: no payload is ever left that no index or record names, and the
+    // file stays in the vault.
+    void killedWithoutFreeName()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        SmallDisk disk(s.drives.mountPath(Serial), 4 << 20, 400);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        const QString area = vault->GetFullPhysicalPath();
+        QTemporaryDir computer;
+        QVERIFY(put(computer.path() + "/room.bin", QByteArray(256 * 1024, 'r')));
+        ZORItem *room = addFromMenu(s, vault, computer.path() + "/room.bin");
+        QVERIFY(room);
+        const QString roomName = room->GetPhysicalName();
+        endSession(s);
+        // The child takes the last names once logged in (the login writes).
+        QVERIFY(disk.fill());
+
+        bool ended = false;
+        int calls = 0;
+        while (!ended && ++calls < 40) {
+            const int call = calls;
+            QProcess child;
+            QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+            childEnv.insert(KilledDeleteVariable, s.mount);
+            childEnv.insert(KilledAtCallVariable, QString::number(call));
+            child.setProcessEnvironment(childEnv);
+            child.start(QCoreApplication::applicationFilePath(), {"killedDeleteChild"});
+            if (!child.waitForFinished(60000)) {
+                child.kill();
+                child.waitForFinished();
+                QFAIL(child.readAllStandardOutput().right(4000).constData());
+            }
+            ended = child.exitStatus() == QProcess::NormalExit;
+            QVERIFY2(!ended || child.exitCode() == 0, child.readAllStandardOutput().right(3000).constData());
+            disk.freeNames();
+            QVERIFY2(namedByNothing(area).isEmpty(), qPrintable(QString("killed at call %1").arg(call)));
+        }
+        // Killed at one call at least, then run to its end.
+        QVERIFY(ended && calls > 1);
+        QVERIFY(ZORVault::payloadsOfIndexFile(index).contains(roomName));
+        QVERIFY(QFileInfo::exists(area + "/" + roomName));
+    }
+
     // A delete on a full disk, killed once its index is saved and before the
     // payload is erased: the disk had no room for the record of removals,
     // yet the next login, the disk still full, removes the payload no saved
@@ -1058,9 +1226,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         ZORVault *vault = LoginSession::vault("USB Flash Drive");
         QVERIFY(vault && vault->getItem(vault->GetName() + "\\room.bin"));
-        PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        // Killed at that call, or (by killedDeleteOnFullDisk) before the payload goes.
+        static int killAt = 0;
+        killAt = qEnvironmentVariableIntValue(KilledAtCallVariable);
+        static int calls = 0;
+        const auto call = [] {
+            if (++calls == killAt)
+                ::raise(SIGKILL);
+        };
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
+        if (killAt > 0) {
+            QVERIFY(SmallDisk::fillNames(mount));
+            // The refusal's box, when no call was left to kill at.
+            driver.expectClass("QMessageBox").click("OK");
+            DriveFile::setWriteSeam([call](const QString &) {
+                call();
+                return 0;
+            });
+            ZORFileSystem::setIndexRemovalSeam([call](const QString &) { call(); });
+            PayloadOwners::setRemovalSeam([call](const QStringList &) { call(); });
+        } else {
+            PayloadOwners::setRemovalSeam([](const QStringList &) { ::raise(SIGKILL); });
+        }
         w.showFileSystemView();
         w.updateView(vault);
         w.form()->zorViewStackedWidget->setCurrentIndex(0);
@@ -1071,7 +1259,11 @@ private slots:
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(at).center());
         }
         QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionDeleteItem));
-        QFAIL("the delete ended without the kill");
+        DriveFile::setWriteSeam(nullptr);
+        ZORFileSystem::setIndexRemovalSeam(nullptr);
+        PayloadOwners::setRemovalSeam(nullptr);
+        if (killAt == 0)
+            QFAIL("the delete ended without the kill");
     }
 };
 

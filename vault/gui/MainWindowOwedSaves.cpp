@@ -57,10 +57,31 @@ QString refusalReason(int error)
     return ZORFileWatcher::refusalText(error);
 }
 
-// Lines of the note: serial, tab, index file, tab, error.
+// The index an owed save is writing, by its index file, once it is complete:
+// its size and digest.
+QHash<QString, QByteArray> g_paying;
+
+// Lines of the note: serial, tab, index file, tab, error; while a save that
+// pays it is about to put its index in place, tab and that index's identity
+// (DriveFile::contentIdentity): the index there then tells the next login
+// whether the save went in.
 QString noteLine(const QString &serial, const QString &index, int error)
 {
-    return QStringList{serial, index, QString::number(error)}.join(QLatin1Char('\t'));
+    QStringList fields{serial, index, QString::number(error)};
+    const QByteArray paying = g_paying.value(QDir::cleanPath(index));
+    if (!paying.isEmpty())
+        fields << QString::fromLatin1(paying);
+    return fields.join(QLatin1Char('\t'));
+}
+
+// The fields of a line of the note, or none for a damaged one.
+QStringList noteFields(const QString &line)
+{
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    bool number = false;
+    if (fields.size() == 3 || fields.size() == 4)
+        fields.at(2).toInt(&number);
+    return number && !fields.at(0).isEmpty() ? fields : QStringList();
 }
 
 enum class NoteState { Absent, Read, Refused };
@@ -129,6 +150,23 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     // save, so that a kill after it leaves them to the next load's sweep.
     const PayloadRecord::Scope record;
     DriveFile::WriteErrorScope errors;
+    // The note's line goes with the save: once its index is complete, the
+    // line names it, so that a kill after the index took its name leaves no
+    // word of changes lost.
+    const QString key = QDir::cleanPath(index);
+    ZORVault::setBeforeIndexRename([this, key](const QString &fresh) {
+        const QByteArray identity = DriveFile::contentIdentity(fresh);
+        if (identity.isEmpty())
+            return;
+        g_paying.insert(key, identity);
+        // The note's own failure is not the save's.
+        const DriveFile::WriteErrorScope own;
+        recordOwedSaves();
+    });
+    const auto settled = qScopeGuard([key] {
+        ZORVault::setBeforeIndexRename(nullptr);
+        g_paying.remove(key);
+    });
     try {
         PayloadOwners::beforeSave(index);
         vault->save();
@@ -338,9 +376,19 @@ void MainWindow::takeLastEndingNote()
     QStringList lines;
     if (lostNotePath().isEmpty() || readLostNote(lostNotePath(), &lines) != NoteState::Read)
         return;
-    for (const QString &line : qAsConst(lines))
-        if (line.section(QLatin1Char('\t'), 0, 0) == workingDeviceID && !owedAtLastEnding.contains(line))
-            owedAtLastEnding << line;
+    for (const QString &line : qAsConst(lines)) {
+        const QStringList fields = noteFields(line);
+        if (fields.isEmpty() || fields.at(0) != workingDeviceID || owedAtLastEnding.contains(line))
+            continue;
+        // The save that paid it was about to put this index in place: there
+        // it is, before this login writes anything, and nothing was lost.
+        if (fields.size() == 4 && DriveFile::contentIdentity(fields.at(1)) == fields.at(3).toLatin1()) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "owed save paid before the last ending:" << fields.at(1);
+            continue;
+        }
+        owedAtLastEnding << line;
+    }
 }
 
 void MainWindow::tellOwedSavesLostAtLastEnding()
@@ -359,11 +407,8 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     // This session's own lines are not the last ending's.
     QStringList others;
     for (const QString &line : qAsConst(lines)) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        bool number = false;
-        if (fields.size() == 3)
-            fields.at(2).toInt(&number);
-        if (!number || fields.at(0).isEmpty())
+        const QStringList fields = noteFields(line);
+        if (fields.isEmpty())
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "damaged line of the note of unsaved vaults dropped";
         else if (fields.at(0) != workingDeviceID)
@@ -371,11 +416,10 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     }
     QSet<QString> told;
     for (const QString &line : lastEnding) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        bool number = false;
-        const int error = fields.size() == 3 ? fields.at(2).toInt(&number) : 0;
-        if (!number)
+        const QStringList fields = noteFields(line);
+        if (fields.isEmpty())
             continue;
+        const int error = fields.at(2).toInt();
         // Compared as written, without a look at the disk: a listed vault's
         // own index file names it.
         const QString index = QDir::cleanPath(fields.at(1));
