@@ -1358,6 +1358,51 @@ The edited copy was kept, and this login has written it back.</source>
         <source>The USB drive was removed.</source>
         <translation>تمت إزالة محرك USB.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>تعذّرت قراءة الإعدادات الموجودة على المحرك عند بدء تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>المحرك غير موجود أو يتعذّر الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>تعذّر حفظ إعداداتك على المحرك.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n عنصر آخر</numerusform>
+            <numerusform>و%n عنصر آخر</numerusform>
+            <numerusform>و%n عنصران آخران</numerusform>
+            <numerusform>و%n عناصر أخرى</numerusform>
+            <numerusform>و%n عنصرًا آخر</numerusform>
+            <numerusform>و%n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>أُزيلت هذه الملفات الأصلية لكنها لم تُمسح بشكل آمن: لكلٍّ منها اسم آخر على هذا الحاسوب أو هو رابط، ولا يزال محتواه موجودًا:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>تعذّر استخراج هذه العناصر إلى [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>تعذّرت كتابة التعديلات والملفات المحتفظ بها عند آخر إنهاء للبرنامج في خزناتها. يُحتفظ بكلٍّ منها، ويحاول تسجيل الدخول التالي مرة أخرى:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>كان لنسخ العمل الخاصة بهذه العناصر اسم ثانٍ على هذا الحاسوب: أُزيلت كل نسخة دون مسحها بشكل آمن، ولا يزال محتواها موجودًا تحت ذلك الاسم:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2256,6 +2301,18 @@ Accounts replaced: %L2</source>
         <source>The imported accounts</source>
         <translation>الحسابات المستوردة</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>أصبحت تغييرات كلمات المرور التي رفضها المحرك قبل آخر إنهاء للبرنامج محفوظة الآن على المحرك:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>المحرك الموجود الآن في مكانه ليس المحرك الذي قُرئت منه كلمات المرور هذه، أو تم تغيير كلمات المرور الخاصة به في مكان آخر منذ ذلك الحين: لم تتم الكتابة فوقها.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>يُحتفظ بها على هذا الحاسوب مشفّرةً، وستُحفظ على المحرك عند تسجيل الدخول التالي إليه.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2705,6 +2762,10 @@ The edit is kept in its copy.</source>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>لم يعد مجلد المخزن هو المجلد الذي قُرئ منه (قد يكون قرص آخر في مكانه): لم تتم كتابة أي شيء هناك.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>تعذّر العثور على مجلد الخزنة: ربما أُزيل القرص الخاص بها.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,47 @@ Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgesch
         <source>The USB drive was removed.</source>
         <translation>Das USB-Laufwerk wurde entfernt.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>Die Einstellungen auf dem Laufwerk konnten beim Start des Programms nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>Das Laufwerk ist nicht mehr da oder nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>Ihre Einstellungen konnten nicht auf dem Laufwerk gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer Eintrag</numerusform>
+            <numerusform>und %n weitere Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Diese Originaldateien wurden entfernt, aber nicht sicher gelöscht: Jede hat einen weiteren Namen auf diesem Computer oder ist eine Verknüpfung, und ihr Inhalt ist noch vorhanden:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Diese Elemente konnten nicht nach [%1] entpackt werden:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Beim letzten Beenden des Programms aufbewahrte Bearbeitungen und Dateien konnten nicht in ihre Tresore geschrieben werden. Alle bleiben erhalten, und die nächste Anmeldung versucht es erneut:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>Die Arbeitskopien dieser Elemente hatten einen zweiten Namen auf diesem Computer: Jede wurde entfernt, aber nicht sicher gelöscht, und ihr Inhalt ist unter diesem Namen noch vorhanden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Ersetzte Konten: %L2</translation>
         <source>The imported accounts</source>
         <translation>Die importierten Konten</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>Kennwortänderungen, die das Laufwerk vor dem letzten Beenden des Programms verweigert hat, sind jetzt auf dem Laufwerk gespeichert:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>Das Laufwerk, das sich jetzt an seiner Stelle befindet, ist nicht das, aus dem diese Kennwörter gelesen wurden, oder seine Kennwörter wurden seitdem anderswo geändert: Es wurde nichts darüber geschrieben.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>Sie werden verschlüsselt auf diesem Computer aufbewahrt und bei der nächsten Anmeldung auf dem Laufwerk gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>Der Ordner des Tresors ist nicht mehr derjenige, aus dem er gelesen wurde (dort kann ein anderer Datenträger sein): Es wurde nichts dorthin geschrieben.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>Der Ordner des Tresors ist nicht auffindbar: Sein Datenträger wurde möglicherweise entfernt.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,47 @@ Se conservó la copia modificada y este inicio de sesión la ha vuelto a escribi
         <source>The USB drive was removed.</source>
         <translation>Se ha retirado la unidad USB.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>No se pudo leer la configuración de la unidad al iniciarse el programa.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>La unidad ya no está o no se puede acceder a ella.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>No se pudo guardar su configuración en la unidad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Estos archivos originales se eliminaron, pero no se borraron de forma segura: cada uno tiene otro nombre en este equipo o es un enlace, y su contenido sigue ahí:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Estos elementos no se pudieron extraer en [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Las ediciones y los archivos conservados la última vez que el programa terminó no se pudieron escribir en sus bóvedas. Cada uno se conserva y el próximo inicio de sesión lo intenta de nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>Las copias de trabajo de estos elementos tenían un segundo nombre en este equipo: cada una se eliminó sin borrarse de forma segura, y su contenido sigue bajo ese nombre:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Cuentas reemplazadas: %L2</translation>
         <source>The imported accounts</source>
         <translation>Las cuentas importadas</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>Los cambios de contraseñas que la unidad rechazó antes de que el programa terminara por última vez ya están guardados en la unidad:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>La unidad que ahora ocupa su lugar no es aquella de la que se leyeron estas contraseñas, o sus contraseñas se cambiaron en otro lugar desde entonces: no se escribió nada encima.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>Se conservan cifrados en este equipo y se guardarán en la unidad en su próximo inicio de sesión.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ La edición se conserva en su copia.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>La carpeta de la bóveda ya no es la misma de la que se leyó (puede haber otro disco en su lugar): no se escribió nada allí.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>No se encuentra la carpeta de la bóveda: es posible que se haya retirado su disco.</translation>
     </message>
 </context>
 <context>

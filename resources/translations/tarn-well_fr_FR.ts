@@ -1346,6 +1346,47 @@ La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</
         <source>The USB drive was removed.</source>
         <translation>La clé USB a été retirée.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>Les paramètres enregistrés sur le lecteur n&apos;ont pas pu être lus au démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>Le lecteur a disparu ou est inaccessible.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés sur le lecteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Ces fichiers d&apos;origine ont été supprimés mais pas effacés de façon sécurisée : chacun a un autre nom sur cet ordinateur ou est un lien, et son contenu est toujours là :
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Ces éléments n&apos;ont pas pu être extraits vers [%1] :</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Des modifications et des fichiers conservés lors de la dernière fermeture du programme n&apos;ont pas pu être écrits dans leurs coffres. Chacun est conservé, et la prochaine connexion réessaie :
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>Les copies de travail de ces éléments avaient un second nom sur cet ordinateur : chacune a été supprimée sans être effacée de façon sécurisée, et son contenu se trouve toujours sous ce nom :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Comptes remplacés : %L2</translation>
         <source>The imported accounts</source>
         <translation>Les comptes importés</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>Les modifications de mots de passe que le lecteur avait refusées avant la dernière fermeture du programme sont maintenant enregistrées sur le lecteur :%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>Le lecteur qui se trouve maintenant à sa place n&apos;est pas celui à partir duquel ces mots de passe ont été lus, ou ses mots de passe ont été modifiés ailleurs depuis : rien n&apos;a été écrit par-dessus.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>Elles sont conservées sur cet ordinateur, chiffrées, et seront enregistrées sur le lecteur lors de sa prochaine connexion.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ La modification est conservée dans sa copie.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>Le dossier du coffre n&apos;est plus celui à partir duquel il a été lu (un autre disque peut se trouver à sa place) : rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>Le dossier du coffre est introuvable : son disque a peut-être été retiré.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,47 @@ La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</t
         <source>The USB drive was removed.</source>
         <translation>L&apos;unità USB è stata rimossa.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>Non è stato possibile leggere le impostazioni sull&apos;unità all&apos;avvio del programma.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>L&apos;unità non c&apos;è più o non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>Non è stato possibile salvare le impostazioni sull&apos;unità.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Questi file originali sono stati rimossi ma non cancellati in modo sicuro: ciascuno ha un altro nome su questo computer o è un collegamento, e il suo contenuto è ancora lì:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Non è stato possibile estrarre questi elementi in [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Non è stato possibile scrivere nelle loro casseforti le modifiche e i file conservati l&apos;ultima volta che il programma è terminato. Ognuno è conservato e il prossimo accesso riprova:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>Le copie di lavoro di questi elementi avevano un secondo nome su questo computer: ciascuna è stata rimossa senza essere cancellata in modo sicuro, e il suo contenuto è ancora presente con quel nome:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Account sostituiti: %L2</translation>
         <source>The imported accounts</source>
         <translation>Gli account importati</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>Le modifiche alle password che l&apos;unità aveva rifiutato prima dell&apos;ultima chiusura del programma sono ora salvate sull&apos;unità:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>L&apos;unità che ora si trova al suo posto non è quella da cui sono state lette queste password, oppure le sue password sono state modificate altrove nel frattempo: non è stato scritto nulla sopra di esse.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>Sono conservate cifrate su questo computer e verranno salvate sull&apos;unità al suo prossimo accesso.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ La modifica è conservata nella sua copia.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>La cartella della cassaforte non è più quella da cui è stata letta (al suo posto potrebbe esserci un altro disco): non è stato scritto nulla lì.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>Impossibile trovare la cartella della cassaforte: il suo disco potrebbe essere stato rimosso.</translation>
     </message>
 </context>
 <context>

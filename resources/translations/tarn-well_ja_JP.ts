@@ -1343,6 +1343,46 @@ The edited copy was kept, and this login has written it back.</source>
         <source>The USB drive was removed.</source>
         <translation>USB ドライブが取り外されました。</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>プログラムの起動時に、ドライブ上の設定を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>ドライブが見つからないか、アクセスできません。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>設定をドライブに保存できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>これらの元のファイルは削除されましたが、安全に消去されてはいません。それぞれこのコンピューター上に別の名前があるか、リンクであり、内容はまだ残っています:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>これらの項目を [%1] に展開できませんでした:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>前回プログラムが終了したときに保持された編集とファイルを保管庫に書き込めませんでした。それぞれ保持され、次回のログインで再試行されます:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>これらの項目の作業コピーには、このコンピューター上に別の名前もありました。それぞれ削除されましたが、安全に消去されてはおらず、内容はその名前でまだ残っています:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2236,6 +2276,18 @@ Accounts replaced: %L2</source>
         <source>The imported accounts</source>
         <translation>インポートしたアカウント</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>前回プログラムが終了する前にドライブが拒否したパスワードの変更は、ドライブに保存されました:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>現在その場所にあるドライブは、これらのパスワードを読み込んだドライブではないか、その後ほかの場所でパスワードが変更されています。上書きは行われていません。</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>変更は暗号化されてこのコンピューターに保持され、次回のログイン時にドライブに保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2685,6 +2737,10 @@ The edit is kept in its copy.</source>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>保管庫のフォルダーは、読み込んだときのフォルダーではなくなっています（別のディスクがその場所にある可能性があります）。そこには何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>保管庫のフォルダーが見つかりません。ディスクが取り外された可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -1343,6 +1343,46 @@ The edited copy was kept, and this login has written it back.</source>
         <source>The USB drive was removed.</source>
         <translation>USB 드라이브가 제거되었습니다.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>프로그램이 시작될 때 드라이브의 설정을 읽을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>드라이브가 없거나 접근할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>설정을 드라이브에 저장할 수 없었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>이 원본 파일들은 제거되었지만 안전하게 지워지지 않았습니다. 각 파일은 이 컴퓨터에 다른 이름이 있거나 링크이며, 내용이 아직 남아 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>이 항목들을 [%1]에 추출할 수 없었습니다:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>프로그램이 마지막으로 종료될 때 보존된 편집 내용과 파일을 금고에 쓸 수 없었습니다. 각각 보존되며, 다음 로그인 때 다시 시도합니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>이 항목들의 작업 사본은 이 컴퓨터에 두 번째 이름이 있었습니다. 각 사본은 제거되었지만 안전하게 지워지지 않았으며, 내용은 그 이름으로 아직 남아 있습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2236,6 +2276,18 @@ Accounts replaced: %L2</source>
         <source>The imported accounts</source>
         <translation>가져온 계정</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>프로그램이 마지막으로 종료되기 전에 드라이브가 거부했던 비밀번호 변경 내용이 이제 드라이브에 저장되었습니다:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>지금 그 자리에 있는 드라이브는 이 비밀번호를 읽어 온 드라이브가 아니거나, 그 이후 다른 곳에서 비밀번호가 변경되었습니다. 그 위에는 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>변경 내용은 암호화되어 이 컴퓨터에 보관되며, 다음 로그인 때 드라이브에 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2685,6 +2737,10 @@ The edit is kept in its copy.</source>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>보관함의 폴더가 더 이상 읽어 온 폴더가 아닙니다(그 자리에 다른 디스크가 있을 수 있습니다). 그곳에는 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>금고의 폴더를 찾을 수 없습니다. 디스크가 제거되었을 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,47 @@ De bewerkte kopie is bewaard, en deze aanmelding heeft haar teruggeschreven.</tr
         <source>The USB drive was removed.</source>
         <translation>De USB-stick is verwijderd.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>De instellingen op het station konden bij het starten van het programma niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>Het station is weg of niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>Uw instellingen konden niet op het station worden opgeslagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Deze oorspronkelijke bestanden zijn verwijderd maar niet veilig gewist: elk heeft een andere naam op deze computer of is een koppeling, en de inhoud is er nog:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Deze items konden niet naar [%1] worden uitgepakt:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Bewerkingen en bestanden die bewaard bleven toen het programma de laatste keer stopte, konden niet in hun kluizen worden geschreven. Elk ervan blijft bewaard, en de volgende aanmelding probeert het opnieuw:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>De werkkopieën van deze items hadden een tweede naam op deze computer: elke kopie is verwijderd maar niet veilig gewist, en de inhoud staat nog onder die naam:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Vervangen accounts: %L2</translation>
         <source>The imported accounts</source>
         <translation>De geïmporteerde accounts</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>Wachtwoordwijzigingen die de schijf weigerde voordat het programma de laatste keer stopte, zijn nu op de schijf opgeslagen:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>De schijf die nu op die plek zit, is niet de schijf waarvan deze wachtwoorden werden gelezen, of de wachtwoorden erop zijn sindsdien elders gewijzigd: er is niets overheen geschreven.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>Ze worden versleuteld op deze computer bewaard en bij de volgende aanmelding op de schijf opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ De bewerking blijft bewaard in de kopie.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>De map van de kluis is niet meer de map waaruit hij werd gelezen (er kan een andere schijf op die plek zitten): er is daar niets geschreven.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>De map van de kluis is niet te vinden: de schijf ervan is mogelijk verwijderd.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,47 @@ A cópia alterada foi guardada e este início de sessão voltou a escrevê-la.</
         <source>The USB drive was removed.</source>
         <translation>A unidade USB foi removida.</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>Não foi possível ler as definições da unidade quando o programa foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>A unidade desapareceu ou não está acessível.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>Não foi possível guardar as suas definições na unidade.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>Estes ficheiros originais foram removidos, mas não apagados de forma segura: cada um tem outro nome neste computador ou é uma ligação, e o seu conteúdo continua lá:
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>Não foi possível extrair estes itens para [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>Não foi possível escrever nos seus cofres as edições e os ficheiros guardados quando o programa terminou pela última vez. Cada um é guardado e o próximo início de sessão tenta novamente:
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>As cópias de trabalho destes itens tinham um segundo nome neste computador: cada uma foi removida sem ser apagada de forma segura, e o seu conteúdo continua sob esse nome:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2240,6 +2281,18 @@ Contas substituídas: %L2</translation>
         <source>The imported accounts</source>
         <translation>As contas importadas</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>As alterações de palavras-passe que a unidade recusou antes de o programa terminar pela última vez estão agora gravadas na unidade:%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>A unidade que está agora no seu lugar não é aquela de onde estas palavras-passe foram lidas, ou as suas palavras-passe foram alteradas noutro local entretanto: nada foi escrito por cima delas.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>São mantidas neste computador, encriptadas, e gravadas na unidade no próximo início de sessão.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2689,6 +2742,10 @@ A edição é mantida na sua cópia.</translation>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>A pasta do cofre já não é aquela de onde foi lido (pode estar outro disco no seu lugar): nada foi escrito lá.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>Não é possível encontrar a pasta do cofre: o seu disco pode ter sido removido.</translation>
     </message>
 </context>
 <context>

@@ -1343,6 +1343,46 @@ The edited copy was kept, and this login has written it back.</source>
         <source>The USB drive was removed.</source>
         <translation>USB 驱动器已被移除。</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>程序启动时无法读取驱动器上的设置。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>驱动器已不存在或无法访问。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>无法将您的设置保存到驱动器。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及其他 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>这些原始文件已删除，但未被安全擦除：每个文件在此计算机上都有另一个名称或是一个链接，其内容仍然存在：
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>这些项目无法解压到 [%1]：</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>程序上次结束时保留的编辑和文件无法写入其保险库。每一项都会保留，下次登录时将再次尝试：
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>这些项目的工作副本在此计算机上还有第二个名称：每个副本都已删除，但未被安全擦除，其内容仍以该名称存在：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2236,6 +2276,18 @@ Accounts replaced: %L2</source>
         <source>The imported accounts</source>
         <translation>导入的帐户</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>程序上次结束前被驱动器拒绝的密码更改现已保存到驱动器：%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>现在位于其位置的驱动器不是读取这些密码的那个驱动器，或者此后其密码已在别处被更改：未覆盖任何内容。</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>这些更改已加密保留在此计算机上，并将在下次登录时保存到驱动器。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2685,6 +2737,10 @@ The edit is kept in its copy.</source>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>保险库的文件夹已不再是读取它时的那个文件夹（该位置可能是另一个磁盘）：未在那里写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>找不到保险库的文件夹：其磁盘可能已被移除。</translation>
     </message>
 </context>
 <context>

@@ -1343,6 +1343,46 @@ The edited copy was kept, and this login has written it back.</source>
         <source>The USB drive was removed.</source>
         <translation>USB 磁碟機已被移除。</translation>
     </message>
+    <message>
+        <source>The settings on the drive could not be read when the program started.</source>
+        <translation>程式啟動時無法讀取磁碟機上的設定。</translation>
+    </message>
+    <message>
+        <source>The drive is gone or cannot be reached.</source>
+        <translation>磁碟機已不存在或無法存取。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved on the drive.</source>
+        <translation>無法將您的設定儲存到磁碟機。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These originals were removed but not wiped: each has another name on this computer or is a link, and its content is still there:
+%1</source>
+        <translation>這些原始檔案已移除，但未經安全抹除：每個檔案在此電腦上都有另一個名稱或是一個連結，其內容仍然存在：
+%1</translation>
+    </message>
+    <message>
+        <source>These items could not be extracted to [%1]:</source>
+        <translation>這些項目無法解壓縮到 [%1]：</translation>
+    </message>
+    <message>
+        <source>Edits and files kept when the program last ended could not be written into their vaults. Each is kept, and the next login tries again:
+%1</source>
+        <translation>程式上次結束時保留的編輯和檔案無法寫入其保險庫。每一項都會保留，下次登入時將再次嘗試：
+%1</translation>
+    </message>
+    <message>
+        <source>The working copies of these items had a second name on this computer: each was removed, not wiped, and its content is still under that name:
+%1</source>
+        <translation>這些項目的工作副本在此電腦上還有第二個名稱：每個副本都已移除，但未經安全抹除，其內容仍以該名稱存在：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2236,6 +2276,18 @@ Accounts replaced: %L2</source>
         <source>The imported accounts</source>
         <translation>匯入的帳戶</translation>
     </message>
+    <message>
+        <source>Password changes the drive refused before the program last ended are now saved on the drive:%1</source>
+        <translation>程式上次結束前遭磁碟機拒絕的密碼變更現已儲存到磁碟機：%1</translation>
+    </message>
+    <message>
+        <source>The drive now in its place is not the one these passwords were read from, or its passwords were changed elsewhere since: nothing was written over them.</source>
+        <translation>現在位於其位置的磁碟機不是讀取這些密碼的那個磁碟機，或者此後其密碼已在別處變更：未覆寫任何內容。</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
+        <translation>這些變更已加密保留在此電腦上，並將在下次登入時儲存到磁碟機。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2685,6 +2737,10 @@ The edit is kept in its copy.</source>
     <message>
         <source>The vault&apos;s folder is no longer the one it was read from (another disk may be in its place): nothing was written there.</source>
         <translation>保險庫的資料夾已不再是讀取它時的那個資料夾（該位置可能是另一個磁碟）：未在那裡寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
+        <translation>找不到保險庫的資料夾：其磁碟可能已被移除。</translation>
     </message>
 </context>
 <context>
