@@ -90,10 +90,12 @@ bool PwdOwedStore::writeStore(const QString &path, const QString &serial, const 
     }
     // Another drive in its place keeps its own store; and a store changed
     // since it was read (another computer, a restore) is not written over.
-    // What is no file there (a folder in its way) is the drive writer's to
-    // refuse with its own reason.
+    // A store gone from its own drive is written again: nothing is written
+    // over. What is no file there (a folder in its way) is the drive
+    // writer's to refuse with its own reason.
     const QByteArray now = look(path);
-    if ((!serial.isEmpty() && !ZORStick::isSystemFolderOf(folder, serial)) || (now != NotAFile && now != *seen)) {
+    if ((!serial.isEmpty() && !ZORStick::isSystemFolderOf(folder, serial)) ||
+        (now != NotAFile && now != Absent && now != *seen)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "password database not written: the drive there is not the one it was read from, or its store "
                "changed since:"

@@ -73,8 +73,9 @@ void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked)
                    tr("The working copies of these items had a second name on this computer: each was removed, not "
                       "wiped, and its content is still under that name:\n%1")
                        .arg(items.join(QLatin1Char('\n'))));
-    // A box an ending or the lock closed was not read: the word stays.
-    if (AppExit::quitRequested() || isScreenLocked())
+    // A box an ending closed was not read: the word stays. Under the lock
+    // the box waits for the login in this run.
+    if (AppExit::quitRequested())
         return;
     KeptEditsNote::Edits edits = KeptEditsNote::read(keptEditsNotePath());
     bool trimmed = false;
