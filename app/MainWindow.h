@@ -977,6 +977,11 @@ private:
     // for the unreadable ones, the shown names of those read from ".bak".
     QStringList vaultsUnreadable;
     QStringList vaultsFromBackup;
+    // The files the damaged indexes of those were moved aside to.
+    QStringList indexesMovedAside;
+    // Notes the vault read from its ".bak" for the report, with the file its
+    // damaged index was moved aside to, if any.
+    void noteReadFromBackup(const ZORVault *vault);
     // Set once the worker's failure to write, or to read, was shown in the
     // current transfer.
     bool cryptoErrorShown = false;

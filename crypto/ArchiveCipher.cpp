@@ -2,6 +2,7 @@
 
 #include "AesCbcPieces.h"
 #include "CipherKeys.h"
+#include "Sha256.h"
 #include "WipedBytes.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
@@ -9,7 +10,6 @@
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -160,7 +160,7 @@ struct ArchiveCipher::Writer::Private {
     QByteArray cipher[2];
     qint64 filled = 0;
     qint64 written = 0;
-    QCryptographicHash *digest = nullptr;
+    Sha256 *digest = nullptr;
     int slot = 0;
     bool finished = false;
     // Last, so it is waited for before the buffers go.
@@ -200,7 +200,7 @@ void ArchiveCipher::Writer::finish()
     d->finished = true;
 }
 
-void ArchiveCipher::Writer::setDigest(QCryptographicHash *digest)
+void ArchiveCipher::Writer::setDigest(Sha256 *digest)
 {
     d->digest = digest;
 }
@@ -224,7 +224,7 @@ void ArchiveCipher::Writer::flush(bool last)
         if (d->destination.write(window.constData(), length) != length)
             throw ZORException(QStringLiteral("cannot write file ") + d->destination.errorString());
         if (d->digest)
-            d->digest->addData(window.constData(), int(length));
+            d->digest->addData(window.constData(), length);
         d->written += length;
     };
     qint64 done = -1;
@@ -381,7 +381,7 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, QByteArray 
 }
 
 ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consumer &consume, const char *key,
-                                                const QStringList &plainTags)
+                                                const QStringList &plainTags, Sha256 *digest)
 {
     QFile file;
     if (const auto refused = openArchive(file, path))
@@ -393,6 +393,8 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consu
             if (!room)
                 return Refused;
             const qint64 n = readPiece(file, room, WindowPlain);
+            if (digest)
+                digest->addData(room, n);
             atEnd = n < WindowPlain;
             pending.give(n, atEnd);
         }
@@ -405,6 +407,8 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consu
     const WipedBytes wipeFirst(windows[0]);
     const WipedBytes wipeSecond(windows[1]);
     qint64 length[2] = {readPiece(file, windows[0].data(), WindowCipher), 0};
+    if (digest)
+        digest->addData(windows[0].constData(), length[0]);
     if (length[0] == 0)
         return Refused;
     // Last, so it is waited for before the windows go.
@@ -418,6 +422,8 @@ ArchiveCipher::FileRead ArchiveCipher::readFile(const QString &path, const Consu
             if (windows[next].isEmpty())
                 windows[next].resize(int(WindowCipher));
             length[next] = readPiece(file, windows[next].data(), WindowCipher);
+            if (digest)
+                digest->addData(windows[next].constData(), length[next]);
         }
         const qint64 deciphered = run->finish();
         run.reset();

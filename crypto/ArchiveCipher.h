@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-class QCryptographicHash;
 class QIODevice;
+class Sha256;
 
 // The AES-256 form of the AES-CBC file format for archives that are built and
 // read in memory, so their plain text never lies in a file. The bytes are those
@@ -70,7 +70,7 @@ public:
         // Every enciphered byte written from now on goes into `digest` too
         // (none: null), so that what was written is known without reading
         // it back.
-        void setDigest(QCryptographicHash *digest);
+        void setDigest(Sha256 *digest);
         // The enciphered bytes written so far.
         qint64 written() const;
 
@@ -106,9 +106,11 @@ public:
     // readFile() a window of about a megabyte at a time, the next window being
     // deciphered on the piece pool while `consume` works on this one. Refused
     // may come after windows were consumed. What `consume` throws passes
-    // through; every window is wiped.
+    // through; every window is wiped. Every byte read from the file goes
+    // into `digest` too, when given, so what was read is known without a
+    // second read.
     [[nodiscard]] static FileRead readFile(const QString &path, const Consumer &consume, const char *key,
-                                           const QStringList &plainTags = QStringList());
+                                           const QStringList &plainTags = QStringList(), Sha256 *digest = nullptr);
 
 private:
     // The one road to a drive file; maxSize 0: no limit.

@@ -16,6 +16,7 @@
 #include "PathAnswers.h"
 #include "ProductInfo.h"
 #include "RestoreDialog.h"
+#include "VaultIndexFiles.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileDialog.h"
@@ -478,6 +479,28 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     };
     QSet<QString> keptPayloads;
     bool keepPayloads = false;
+    // A damaged copy a save moved aside goes with the vault the backup
+    // replaces; one of a vault that stays names nothing any more. A file
+    // under such a name that reads is an index, and is read as one.
+    for (const QString &name : QDir(driveSystem).entryList(driveFiles)) {
+        if (!VaultIndexFiles::isMovedAsideName(name))
+            continue;
+        const QString path = driveSystem + QLatin1Char('/') + name;
+        const QString index = name.left(name.indexOf(QLatin1String(".idx.unreadable")) + 4);
+        if (VaultIndexFiles::movedAside(driveSystem + QLatin1Char('/') + index).contains(path)) {
+            if (replaced(index))
+                restore.remove(path);
+            continue;
+        }
+        try {
+            for (const QString &payload : DriveBackup::readIndex(path).payloads)
+                keptPayloads.insert(payload);
+        } catch (const ZORException &e) {
+            keepPayloads = true;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "not in the backup and does not read; every payload kept:" << path << e.message();
+        }
+    }
     for (const QString &name :
          QDir(driveSystem).entryList({QStringLiteral("*.idx"), QStringLiteral("*.idx.bak")}, driveFiles)) {
         const QString path = driveSystem + QLatin1Char('/') + name;

@@ -126,6 +126,7 @@ QSet<QString> g_readOnlyMounts;
 
 QMutex g_seamMutex;
 std::function<int(const QString &)> g_writeSeam;
+std::function<int(const QString &)> g_renameSeam;
 
 thread_local DriveFile::WriteErrorScope *t_writeErrors = nullptr;
 
@@ -134,6 +135,12 @@ int seamError(const QString &target)
 {
     QMutexLocker lock(&g_seamMutex);
     return g_writeSeam ? g_writeSeam(target) : 0;
+}
+
+int renameSeamError(const QString &target)
+{
+    QMutexLocker lock(&g_seamMutex);
+    return g_renameSeam ? g_renameSeam(target) : 0;
 }
 
 QString absoluteClean(const QString &path)
@@ -322,6 +329,12 @@ void DriveFile::setWriteSeam(std::function<int(const QString &target)> seam)
 {
     QMutexLocker lock(&g_seamMutex);
     g_writeSeam = std::move(seam);
+}
+
+void DriveFile::setRenameSeam(std::function<int(const QString &target)> seam)
+{
+    QMutexLocker lock(&g_seamMutex);
+    g_renameSeam = std::move(seam);
 }
 
 QString DriveFile::driveRootOf(const QString &path)
@@ -714,8 +727,9 @@ bool DriveSaveFile::commit()
             throw;
         }
     }
-    if (::renameat(m_dir, m_temporary.constData(), m_dir, m_name.constData()) != 0) {
-        fail(errno);
+    const int refused = renameSeamError(m_target);
+    if (refused != 0 || ::renameat(m_dir, m_temporary.constData(), m_dir, m_name.constData()) != 0) {
+        fail(refused != 0 ? refused : errno);
         discard();
         return false;
     }

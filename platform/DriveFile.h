@@ -99,6 +99,9 @@ private:
 // before each write of its bytes and before a note of the user's is removed; a non-zero errno makes that step fail as
 // the file system would with it. An empty function removes the seam.
 void setWriteSeam(std::function<int(const QString &target)> seam);
+// Test seam: asked with the target right before the new file is renamed
+// into place; a non-zero errno makes that rename fail with it.
+void setRenameSeam(std::function<int(const QString &target)> seam);
 
 // A small note of this user's (in the data folder): read only as a regular
 // file this user owns, without following a link or waiting on a FIFO, and

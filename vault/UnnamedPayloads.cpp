@@ -1,6 +1,7 @@
 #include "UnnamedPayloads.h"
 
 #include "PayloadRecord.h"
+#include "VaultIndexFiles.h"
 #include "ZORCloudVault.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
@@ -79,6 +80,14 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
         // What a save kept of an index (".bak") may name payloads removed since.
         const bool kept = !file.endsWith(QLatin1String(".idx"));
         bool current = !kept;
+        // A damaged index a save moved aside was replaced by a save of all
+        // its vault held: it names nothing any more, and stops nothing. A
+        // file under such a name that reads is taken as a kept index.
+        if (VaultIndexFiles::isMovedAsideName(file) && !VaultIndexFiles::readsAsIndex(path)) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Index" << path << "was moved aside unreadable: it keeps no payload";
+            continue;
+        }
         try {
             bool cloud = false;
             listed = UnnamedPayloads::payloadsOfIndexFile(path, &cloud);

@@ -361,7 +361,9 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
         bool listedIndex = false;
         for (const QString &other : qAsConst(listed))
             listedIndex = listedIndex || VaultIndexFiles::sameIndexFile(index, other);
-        if (listedIndex || (settleSeen(index, entry.index) && settleSeen(index + QStringLiteral(".bak"), entry.bak)))
+        // A damaged copy the vault's save moved aside goes with it.
+        if (listedIndex || (settleSeen(index, entry.index) && settleSeen(index + QStringLiteral(".bak"), entry.bak) &&
+                            VaultIndexFiles::removeMovedAside(index)))
             indexesGone.append(entry);
         else
             kept.append(entry);

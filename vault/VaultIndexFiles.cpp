@@ -1,9 +1,11 @@
 #include "VaultIndexFiles.h"
 
+#include "UnnamedPayloads.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
 #include "crypto/WipedBytes.h"
 #include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -13,10 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
+#include <cerrno>
+#include <exception>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -195,4 +202,89 @@ int VaultIndexFiles::cipherKindOfTag(const QString &tag)
     if (tag.endsWith(QLatin1String("NONE")))
         return 0;
     return -1;
+}
+
+QString VaultIndexFiles::movedAsideName(const QString &indexPath)
+{
+    return indexPath + QStringLiteral(".unreadable");
+}
+
+bool VaultIndexFiles::isMovedAsideName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.idx\\.unreadable(?:\\.[0-9]+)?$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+bool VaultIndexFiles::readsAsIndex(const QString &path)
+{
+    try {
+        UnnamedPayloads::payloadsOfIndexFile(path);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QStringList VaultIndexFiles::movedAside(const QString &indexPath)
+{
+    QStringList copies;
+    const QFileInfo index(indexPath);
+    const QString own = index.fileName() + QStringLiteral(".unreadable");
+    // Listed whole: a vault's name may hold what a name filter takes for a
+    // wildcard.
+    const QStringList entries =
+        QDir(index.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QRegularExpression ownCopy(QStringLiteral("^%1(?:\\.[0-9]+)?$").arg(QRegularExpression::escape(own)));
+    for (const QString &entry : entries) {
+        if (!ownCopy.match(entry).hasMatch())
+            continue;
+        const QString path = index.path() + QLatin1Char('/') + entry;
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+            continue;
+        if (readsAsIndex(path)) {
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "File" << path << "is named as a damaged index kept aside but reads: left as it is";
+            continue;
+        }
+        copies.append(path);
+    }
+    return copies;
+}
+
+QString VaultIndexFiles::moveAside(const QString &indexPath)
+{
+    const QStringList before = movedAside(indexPath);
+    const QString target = movedAsideName(indexPath);
+    QString aside;
+    // Over the copy kept before, or where nothing is; anything else at the
+    // name is not the program's to replace.
+    if (before.contains(target) || !DriveFile::isPresent(target)) {
+        if (::rename(QFile::encodeName(indexPath).constData(), QFile::encodeName(target).constData()) == 0)
+            aside = target;
+    }
+    if (aside.isEmpty())
+        aside = FileUtils::moveAside(indexPath, QStringLiteral(".unreadable"));
+    if (aside.isEmpty())
+        return aside;
+    // The one kept is the latest: those before it go.
+    for (const QString &earlier : before) {
+        if (earlier != aside && ::unlink(QFile::encodeName(earlier).constData()) != 0 && errno != ENOENT)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Earlier copy of a damaged index not removed:" << earlier;
+    }
+    return aside;
+}
+
+bool VaultIndexFiles::removeMovedAside(const QString &indexPath)
+{
+    bool removed = true;
+    for (const QString &copy : movedAside(indexPath)) {
+        if (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT) {
+            removed = false;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Copy of a damaged index not removed:" << copy;
+        }
+    }
+    return removed;
 }

@@ -53,6 +53,27 @@ public:
     // the file. Throws ZORException "Can not load Vault from file <path> " when
     // the file cannot be read or its head does not decipher into a tag.
     static QString readTag(const QString &indexPath);
+    // What a save moves a damaged index aside to: "<index>.unreadable".
+    // Earlier versions kept more than one, numbered "<index>.unreadable.<n>".
+    static QString movedAsideName(const QString &indexPath);
+    // Whether a file name has the form of an index moved aside.
+    static bool isMovedAsideName(const QString &fileName);
+    // Whether the file reads as an index (a vault's or the cloud vault's).
+    static bool readsAsIndex(const QString &path);
+    // The copies of `indexPath` moved aside that lie beside it: entries
+    // named so that are regular files with one name and do not read as an
+    // index. A file there that reads, a link, a folder or a file with a
+    // second name is no damaged copy of the program's and is left out.
+    static QStringList movedAside(const QString &indexPath);
+    // Moves the index aside as movedAsideName(), over the copy moved aside
+    // before, so that at most one is kept; the copies of earlier versions
+    // go once it is there. Where something else holds the name it keeps it,
+    // and the index goes to a free numbered name. The path the index went
+    // to; "" when it could not be moved (the index stays).
+    static QString moveAside(const QString &indexPath);
+    // Removes what movedAside() finds (unlinked, never wiped); false when
+    // one of them stays.
+    static bool removeMovedAside(const QString &indexPath);
     // The cipher kind a tag names: "V1.0.2" and "*ZOR512" 3, "*AES256" 2,
     // "*AES128" 1, "*NONE" 0; -1 for any other tag.
     static int cipherKindOfTag(const QString &tag);

@@ -317,6 +317,8 @@ void ZORFileSystem::removeIndexFiles(const ZORItem *item)
                 indexRemovalSeam()(path);
             FileUtils::remove(path, false);
         }
+        // A damaged copy a save moved aside goes with its vault too.
+        VaultIndexFiles::removeMovedAside(index);
     }
 }
 

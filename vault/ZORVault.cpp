@@ -6,6 +6,7 @@
 #include "ZORFolder.h"
 #include "crypto/ArchiveCipher.h"
 #include "crypto/CipherKeys.h"
+#include "crypto/Sha256.h"
 #include "crypto/WipedBytes.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
@@ -16,7 +17,6 @@
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -337,7 +337,8 @@ public:
     explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
 
     // The archive's tag; throws on any failure, leaving what it attached.
-    QString read(const QString &path);
+    // Every byte read from the file goes into `digest` too, when given.
+    QString read(const QString &path, Sha256 *digest = nullptr);
     // The vault's name as the last archive read holds it.
     QString storedName() const { return m_storedName; }
     // Whether the last read failed because the file could not be opened or
@@ -403,7 +404,7 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
     tag = m_tag;
 }
 
-QString IndexReader::read(const QString &path)
+QString IndexReader::read(const QString &path, Sha256 *digest)
 {
     // Whether the file was enciphered is known at its end only.
     startRead(std::nullopt);
@@ -418,7 +419,8 @@ QString IndexReader::read(const QString &path)
     ArchiveCipher::FileRead found = ArchiveCipher::CannotOpen;
     try {
         m_ioFailed = false;
-        found = ArchiveCipher::readFile(path, consume, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1});
+        found = ArchiveCipher::readFile(path, consume, CipherKeys::archiveKey().constData(), {PlainTag0, PlainTag1},
+                                        digest);
     } catch (...) {
         // Reading the file failed, not what it holds.
         m_ioFailed = !consuming;
@@ -787,9 +789,9 @@ QByteArray contentOf(const QString &path)
     QFile file;
     if (!DriveFile::openRead(file, path))
         return QByteArrayLiteral("-");
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Sha256 digest;
     const qint64 size = file.size();
-    if (!digest.addData(&file) || file.pos() != size)
+    if (!digest.addData(file) || digest.size() != size)
         return QByteArrayLiteral("?");
     return QByteArray::number(size) + ':' + digest.result().toHex();
 }
@@ -812,18 +814,63 @@ bool provesContent(const QByteArray &seen)
     return !seen.isEmpty() && seen != "-" && seen != "?";
 }
 
-// What tells whether a file changed since it was read, without reading it:
-// its size and its times of change, or "-" when nothing is there.
-QByteArray stampOf(const QString &path)
+bool keepsInodeNumbers(const QByteArray &folder);
+
+// What tells whether a file changed, without reading it: its size and its
+// times of change, and where its file system keeps them for the file's life
+// its inode number and birth time; "-" when nothing is there.
+struct Stamp {
+    QByteArray text = QByteArrayLiteral("-");
+    // The file system keeps the inode number and the birth time: the same
+    // stamp is the same file unchanged, on this mount or the disk put back.
+    bool lasting = false;
+    // The inode number and birth time alone (empty where not kept).
+    QByteArray identity;
+};
+
+// Whether the files of `folder` keep their inode number and birth time for
+// their life: there a file's stamp tells it without reading it.
+bool stampsLast(const QString &folder)
 {
+    const QByteArray name = encodedPath(folder);
     struct statx st {
     };
-    if (::statx(AT_FDCWD, encodedPath(path).constData(), AT_SYMLINK_NOFOLLOW,
-                STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME, &st) != 0)
-        return QByteArrayLiteral("-");
-    return QByteArray::number(st.stx_mode) + ':' + QByteArray::number(quint64(st.stx_size)) + ':' +
-           QByteArray::number(qint64(st.stx_mtime.tv_sec)) + '.' + QByteArray::number(st.stx_mtime.tv_nsec) + ':' +
-           QByteArray::number(qint64(st.stx_ctime.tv_sec)) + '.' + QByteArray::number(st.stx_ctime.tv_nsec);
+    return keepsInodeNumbers(name) &&
+           ::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_BTIME);
+}
+
+// What m_indexSeen holds for an index known by its lasting stamp alone.
+QByteArray byStampContent(const QByteArray &stamp)
+{
+    return '=' + stamp;
+}
+
+Stamp stampOf(const QString &path)
+{
+    Stamp stamp;
+    const QByteArray name = encodedPath(path);
+    struct statx st {
+    };
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW,
+                STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO | STATX_BTIME, &st) != 0)
+        return stamp;
+    stamp.text = QByteArray::number(st.stx_mode) + ':' + QByteArray::number(quint64(st.stx_size)) + ':' +
+                 QByteArray::number(qint64(st.stx_mtime.tv_sec)) + '.' + QByteArray::number(st.stx_mtime.tv_nsec) +
+                 ':' + QByteArray::number(qint64(st.stx_ctime.tv_sec)) + '.' +
+                 QByteArray::number(st.stx_ctime.tv_nsec);
+    // FAT, exFAT and FUSE make inode numbers up: there only the times and
+    // the size say anything, and only for a moment.
+    const int slash = name.lastIndexOf('/');
+    if (!keepsInodeNumbers(slash > 0 ? name.left(slash) : QByteArray(".")))
+        return stamp;
+    stamp.identity = QByteArray::number(quint64(st.stx_ino));
+    if (st.stx_mask & STATX_BTIME) {
+        stamp.identity += ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' +
+                          QByteArray::number(st.stx_btime.tv_nsec);
+        stamp.lasting = true;
+    }
+    stamp.text += '|' + stamp.identity;
+    return stamp;
 }
 
 std::function<void(const char *)> saveStepSeam;
@@ -937,17 +984,16 @@ QString ZORVault::otherFolderText()
               "nothing was written there.");
 }
 
-bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here) const
+bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here, bool inOwnRewrite) const
 {
     const FolderIdentity now = identityOf(GetFullPhysicalPath());
     if (here)
         *here = now;
     if (!m_folderIdentity.known)
         return true;
-    const QString idx = getVaultIdxFileName();
     const auto index = [&]() -> const QByteArray & {
         if (indexNow.isEmpty())
-            indexNow = contentOf(idx);
+            indexNow = indexContentNow(inOwnRewrite);
         return indexNow;
     };
     if (now == m_folderIdentity) {
@@ -958,7 +1004,8 @@ bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here) const
     }
     // Another mount: the vault's own disk put back, or another disk in its
     // place. What the folder keeps for its life must be the same, and its
-    // index byte for byte the one the vault last read or wrote.
+    // index byte for byte the one the vault last read or wrote (where the
+    // file system keeps lasting numbers, the same file unchanged).
     if (now.known && now.inode == m_folderIdentity.inode && now.born == m_folderIdentity.born &&
         provesContent(m_indexSeen) && index() == m_indexSeen)
         return true;
@@ -967,15 +1014,39 @@ bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here) const
     return false;
 }
 
+QByteArray ZORVault::indexContentNow(bool inOwnRewrite) const
+{
+    const QString idx = getVaultIdxFileName();
+    if (provesContent(m_indexSeen) && !m_indexStamp.isEmpty() && (m_indexStampLasting || inOwnRewrite)) {
+        const Stamp now = stampOf(idx);
+        if (now.text == m_indexStamp && (now.lasting || inOwnRewrite))
+            return m_indexSeen;
+    }
+    return contentOf(idx);
+}
+
+void ZORVault::noteIndex(const QByteArray &content, bool reads, const QByteArray &stamp, bool lasting)
+{
+    m_indexSeen = content;
+    m_indexSeenReads = reads && provesContent(content);
+    m_indexStamp = provesContent(content) ? stamp : QByteArray();
+    m_indexStampLasting = lasting && !m_indexStamp.isEmpty();
+}
+
 void ZORVault::noteFolderContent()
 {
     // What a save has noted already stands: it knows what it wrote.
     const QString idx = getVaultIdxFileName();
     if (m_indexSeen.isEmpty()) {
-        m_indexSeen = contentOf(idx);
-        m_indexSeenReads = !m_indexUnreadable && provesContent(m_indexSeen);
+        const Stamp before = stampOf(idx);
+        const bool byStamp = before.lasting && stampsLast(FileUtils::getFilePath(idx));
+        const QByteArray content = byStamp ? byStampContent(before.text) : contentOf(idx);
+        const Stamp after = byStamp ? before : stampOf(idx);
+        noteIndex(content, !m_indexUnreadable, before.text == after.text ? after.text : QByteArray(), after.lasting);
     }
-    if (m_bakSeen.isEmpty())
+    // The ".bak" tells the folder only where the folder's own identity does
+    // not (no lasting number, no birth time): elsewhere it is never read.
+    if (m_bakSeen.isEmpty() && !m_folderIdentity.lasting())
         m_bakSeen = contentOf(idx + QStringLiteral(".bak"));
 }
 
@@ -1000,13 +1071,16 @@ void ZORVault::write(bool keepPrevious)
 {
     const QString idx = getVaultIdxFileName();
     const ZORException failed(QStringLiteral("Can not save Vault to file ") + idx);
-    // What the index holds now, read once: the folder's identity and the
-    // ".bak" rule below both go by it.
+    // The load's own rewrite follows its read of the index at once.
+    const bool ownRewrite = !keepPrevious;
+    // What the index holds now, read at most once (not at all where its
+    // stamp shows the file last read or written): the folder's identity and
+    // the ".bak" rule below both go by it.
     QByteArray indexNow;
     FolderIdentity here;
     // Only into the folder the vault came from: another disk at that path
     // gets nothing, neither its index replaced nor its ".bak".
-    if (!judgeFolder(indexNow, &here))
+    if (!judgeFolder(indexNow, &here, ownRewrite))
         throw ZORException(failed.message() + QLatin1Char('\n') + whyFolderRefused());
     // The disk put back under another mount is the vault's from now on; a
     // new vault's folder is the one it is first written into.
@@ -1024,21 +1098,28 @@ void ZORVault::write(bool keepPrevious)
     // index that names them; when they cannot, the index stays as it was.
     if (!SyncBatch::syncAll())
         throw failed;
+    // Where files keep lasting numbers and birth times, the index is known
+    // by its stamp, and nothing written is hashed; elsewhere by its digest.
+    const bool byStamp = stampsLast(FileUtils::getFilePath(idx));
+    // Whether the index is still the file just judged, at the moment it
+    // would be moved: the same size and times.
+    const Stamp stampBefore = stampOf(idx);
     if (indexNow.isEmpty())
-        indexNow = contentOf(idx);
-    // Whether the index is still the file just read, at the moment it would
-    // be moved: the same size and times.
-    const QByteArray stampBefore = stampOf(idx);
-    const auto unchangedSinceRead = [&] { return stampOf(idx) == stampBefore; };
+        indexNow = indexContentNow(ownRewrite);
+    const auto unchangedSinceRead = [&] { return stampOf(idx).text == stampBefore.text; };
     // The index is byte for byte the one the vault last read whole or wrote.
     const bool indexKnownGood =
         !m_indexUnreadable && m_indexSeenReads && provesContent(indexNow) && indexNow == m_indexSeen;
-    // Whether the index reads at this moment, as a load would read it.
-    std::optional<bool> reads;
+    // Whether the index reads at this moment, as a load would read it: one
+    // known to read and unchanged since is never deciphered again.
     const auto readsNow = [&] {
+        return !m_indexUnreadable && DriveFile::isRegularFile(idx) &&
+               ((indexKnownGood && unchangedSinceRead()) || indexReadsNow(idx));
+    };
+    std::optional<bool> reads;
+    const auto readsAtMove = [&] {
         if (!reads)
-            reads = !m_indexUnreadable && DriveFile::isRegularFile(idx) &&
-                    ((indexKnownGood && unchangedSinceRead()) || indexReadsNow(idx));
+            reads = readsNow();
         return *reads;
     };
 
@@ -1050,11 +1131,11 @@ void ZORVault::write(bool keepPrevious)
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     });
     // What was written, noted as it is written.
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Sha256 digest;
     QByteArray written;
     const auto produce = [&](ArchiveCipher::Writer &cipher) {
         digest.reset();
-        cipher.setDigest(&digest);
+        cipher.setDigest(byStamp ? nullptr : &digest);
         SizeTotalsScope sizes;
         RecordWriter out(plain, cipher);
         out.text(tag);
@@ -1066,7 +1147,7 @@ void ZORVault::write(bool keepPrevious)
         out.children(this);
         out.flush();
         cipher.finish();
-        written = QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
+        written = byStamp ? QByteArray() : QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
     };
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
@@ -1084,22 +1165,31 @@ void ZORVault::write(bool keepPrevious)
     struct Unchanged {
     };
     bool moved = false;
+    QByteArray freshIdentity;
     const auto writeIndex = [&] {
         ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
             saveStep("written");
             if (beforeIndexRename)
                 beforeIndexRename(fresh);
+            freshIdentity = stampOf(fresh).identity;
             if (!QFileInfo::exists(idx))
                 return;
-            if (!m_indexUnreadable && written == indexNow && unchangedSinceRead())
+            // Known by its stamp, the index is compared byte for byte only
+            // when the sizes agree, as a change of the tree mostly moves it.
+            const bool same =
+                byStamp ? DriveFile::isRegularFile(idx) && QFileInfo(idx).size() == QFileInfo(fresh).size() &&
+                              FileUtils::sameContents(idx, fresh)
+                        : written == indexNow;
+            if (!m_indexUnreadable && same && unchangedSinceRead())
                 throw Unchanged();
             // A load's own rewrite replaces the index it has just read.
-            if (m_indexUnreadable || (keepPrevious && !readsNow())) {
-                const QString aside = FileUtils::moveAside(idx, QStringLiteral(".unreadable"));
+            if (m_indexUnreadable || (keepPrevious && !readsAtMove())) {
+                const QString aside = VaultIndexFiles::moveAside(idx);
                 if (aside.isEmpty())
                     throw failed;
                 moved = true;
-                m_indexSeen = QByteArrayLiteral("-");
+                m_movedAside = aside;
+                noteIndex(QByteArrayLiteral("-"), false, QByteArray(), false);
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "Vault index" << idx << "unreadable: kept as" << aside;
             } else if (keepPrevious) {
@@ -1107,13 +1197,21 @@ void ZORVault::write(bool keepPrevious)
                 if (::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
                     throw failed;
                 moved = true;
-                m_indexSeen = QByteArrayLiteral("-");
-                m_bakSeen = asRead ? indexNow : contentOf(bak);
+                noteIndex(QByteArrayLiteral("-"), false, QByteArray(), false);
+                // Only where the folder is told by what it holds.
+                m_bakSeen = asRead || byStamp ? indexNow : contentOf(bak);
             }
             saveStep("moved");
         });
-        m_indexSeen = written;
-        m_indexSeenReads = true;
+        const Stamp now = stampOf(idx);
+        // The stamp is the new index's only while the file there is the one
+        // written (its inode number and birth time, where kept).
+        const bool ours = now.identity == freshIdentity;
+        if (byStamp)
+            noteIndex(ours && now.lasting ? byStampContent(now.text) : QByteArrayLiteral("?"), ours,
+                      now.text, now.lasting);
+        else
+            noteIndex(written, true, ours ? now.text : QByteArray(), now.lasting);
         saveStep("renamed");
     };
     try {
@@ -1131,11 +1229,15 @@ void ZORVault::write(bool keepPrevious)
         if (error != 0) {
             // A full disk: the ".bak" (the state before the last change; the
             // index holds the last one whole) makes room for the new index,
-            // so that a delete can still free space. Never the ".bak" of an
-            // index that did not read, at the load or now (damaged since):
-            // it is the only good copy then.
-            const bool roomFromBak = error == ENOSPC && keepPrevious && DriveFile::isRegularFile(bak) && readsNow() &&
-                                     ::unlink(encodedPath(bak).constData()) == 0;
+            // so that a delete can still free space. Only while the index is
+            // there and reads at this moment: once the index has become the
+            // ".bak" (a rename refused after it), or where the index does not
+            // read (at the load or now), the ".bak" is the only good copy.
+            bool roomFromBak = false;
+            if (error == ENOSPC && keepPrevious && !moved && DriveFile::isRegularFile(bak)) {
+                reads = readsNow();
+                roomFromBak = *reads && ::unlink(encodedPath(bak).constData()) == 0;
+            }
             if (!roomFromBak) {
                 // The caller's scope learns why.
                 DriveFile::WriteErrorScope::record(error);
@@ -1148,16 +1250,14 @@ void ZORVault::write(bool keepPrevious)
         }
     } catch (const Unchanged &) {
         m_owesSave = false;
-        m_indexSeen = indexNow;
-        m_indexSeenReads = true;
+        noteIndex(indexNow, true, stampBefore.text, stampBefore.lasting);
         noteFolderContent();
         return;
     } catch (const ZORException &) {
-        // Nothing moved: the index as read stands.
-        if (!moved && indexNow != m_indexSeen) {
-            m_indexSeenReads = reads.value_or(false);
-            m_indexSeen = indexNow;
-        }
+        // Nothing moved: the index as judged stands.
+        if (!moved && indexNow != m_indexSeen)
+            noteIndex(indexNow, reads.value_or(false), unchangedSinceRead() ? stampBefore.text : QByteArray(),
+                      stampBefore.lasting);
         noteFolderContent();
         throw failed;
     }
@@ -1179,9 +1279,9 @@ void ZORVault::load()
     // The folder read from now, before a byte of it is read; what it holds
     // is noted once read.
     m_folderIdentity = identityOf(GetFullPhysicalPath());
-    m_indexSeen.clear();
-    m_indexSeenReads = false;
+    noteIndex(QByteArray(), false, QByteArray(), false);
     m_bakSeen.clear();
+    m_movedAside.clear();
     // Whether this load reads the index or stands its ".bak" in for it.
     m_indexUnreadable = false;
 
@@ -1223,7 +1323,17 @@ void ZORVault::load()
             failure = cannotLoad(idx);
         } else {
             try {
-                tag = reader.read(source);
+                // What the index holds is noted as it is read: the rewrite
+                // below and every later save know it without reading it again.
+                const bool byStamp = stampsLast(systemFolder);
+                Sha256 digest;
+                const Stamp before = stampOf(source);
+                tag = reader.read(source, byStamp ? nullptr : &digest);
+                const Stamp after = stampOf(source);
+                if (before.text == after.text && (!byStamp || after.lasting))
+                    noteIndex(byStamp ? byStampContent(after.text)
+                                      : QByteArray::number(digest.size()) + ':' + digest.result().toHex(),
+                              true, after.text, after.lasting);
             } catch (const ZORException &e) {
                 reader.rollback();
                 failure = e;
@@ -1358,7 +1468,7 @@ bool ZORVault::backupUnderOwnName()
     bool copied = DriveFile::openRead(in, idx, &refused) && out.open(QIODevice::WriteOnly);
     QByteArray piece(64 * 1024, Qt::Uninitialized);
     // What the ".bak" holds now, noted as it is copied.
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Sha256 digest;
     qint64 size = 0;
     while (copied) {
         const qint64 read = in.read(piece.data(), piece.size());
@@ -1366,7 +1476,7 @@ bool ZORVault::backupUnderOwnName()
             copied = read == 0;
             break;
         }
-        digest.addData(piece.constData(), int(read));
+        digest.addData(piece.constData(), read);
         size += read;
         copied = out.write(piece.constData(), read) == read;
     }

@@ -109,6 +109,9 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Whether the last load() read the ".bak": the vault shows an older state.
     bool loadedFromBackup() const { return m_loadedFromBackup; }
+    // The file the damaged index was moved aside to by the last load or a
+    // save since; "" when none was.
+    QString movedAsideCopy() const { return m_movedAside; }
     void setLoaded(bool loaded) { m_loaded = loaded; }
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
@@ -215,8 +218,15 @@ private:
     // `indexNow`.
     bool holdsContentSeen(const QByteArray &indexNow) const;
     // folderIsItsOwn(), with what the index holds (read here when needed and
-    // not given) and the folder's identity now.
-    bool judgeFolder(QByteArray &indexNow, FolderIdentity *here) const;
+    // not given) and the folder's identity now. `inOwnRewrite`: a load's
+    // rewrite, whose read noted the index a moment ago.
+    bool judgeFolder(QByteArray &indexNow, FolderIdentity *here, bool inOwnRewrite = false) const;
+    // What the index holds now (as m_indexSeen notes it): the noted content
+    // when its stamp shows the very file last read or written (where the file
+    // system keeps lasting numbers, or `inOwnRewrite`), else read once.
+    QByteArray indexContentNow(bool inOwnRewrite) const;
+    // Notes what the index holds, whether it reads, and its stamp then.
+    void noteIndex(const QByteArray &content, bool reads, const QByteArray &stamp, bool lasting);
 
     FolderIdentity m_folderIdentity;
     // Size and digest of the index and its ".bak" as last read or written;
@@ -225,6 +235,14 @@ private:
     QByteArray m_bakSeen;
     // The index noted reads whole: the vault read it or wrote it.
     bool m_indexSeenReads = false;
+    // The index's size, times (and, where kept, inode number and birth time)
+    // when m_indexSeen was noted; empty when not known.
+    QByteArray m_indexStamp;
+    // The copy of the index the last load's rewrite or a save moved aside.
+    QString m_movedAside;
+    // m_indexStamp alone tells the file: its file system keeps lasting
+    // numbers and birth times.
+    bool m_indexStampLasting = false;
     std::unique_ptr<QMutex> m_ownMutex;
     // Content taken out by unload(): no longer in the tree, freed with the vault.
     QList<ZORItem *> m_unloadedItems;

@@ -6,6 +6,12 @@
 // a load in the process that made and unloaded the items finds their freed
 // memory (faster) and the allocator's lists of what the making left (slower).
 // That second load is printed too.
+//
+// With "--against <another bench_vaultindex>" (this source built on earlier
+// code), both run in turn, five times each unless a count of rounds follows,
+// on one shape and count ("folders 100000" unless given after it), and the
+// medians of their save and first load (time passed and processor time) are
+// printed side by side with their ratio: figures of one run on one machine.
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/LocalTimeZone.h"
@@ -20,9 +26,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -46,9 +56,19 @@ QDateTime localDate(qint64 step)
     return start.addMSecs(step * 3299017 % (3650LL * 86400000));
 }
 
+// The processor time of the whole process (its worker threads too), in
+// milliseconds: on a loaded machine it moves far less than the time passed.
+qint64 cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 struct Measure
 {
     qint64 ms = 0;
+    qint64 cpu = 0;
     double pagesMb = 0;
     int items = 0;
 };
@@ -56,11 +76,13 @@ struct Measure
 Measure timedLoad(ZORVault *vault)
 {
     const long faultsBefore = pageFaults();
+    const qint64 cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
     vault->load();
     Measure m;
     m.ms = t.elapsed();
+    m.cpu = cpuMs() - cpuBefore;
     m.pagesMb = double(pageFaults() - faultsBefore) * 4096 / (1 << 20);
     m.items = vault->getVaultItemCount() + vault->getContainerItemCount();
     return m;
@@ -94,10 +116,12 @@ void run(const QString &shape, int items, bool folders)
         fill(vault, items, serial);
     }
 
+    const qint64 cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
     vault->save();
     const qint64 save = t.elapsed();
+    const qint64 saveCpu = cpuMs() - cpuBefore;
     const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
 
     vault->unload();
@@ -105,7 +129,7 @@ void run(const QString &shape, int items, bool folders)
     first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), folder});
     first.waitForFinished(-1);
     const QList<QByteArray> firstLoad = first.readAllStandardOutput().trimmed().split(' ');
-    if (first.exitCode() != 0 || firstLoad.size() != 3) {
+    if (first.exitCode() != 0 || firstLoad.size() != 4) {
         std::printf("the load in a process of its own failed\n");
         return;
     }
@@ -113,6 +137,7 @@ void run(const QString &shape, int items, bool folders)
     const double loadPagesMb = firstLoad.at(1).toDouble();
     const Measure again = timedLoad(vault);
     const int loaded = firstLoad.at(2).toInt();
+    const qint64 loadCpu = firstLoad.at(3).toLongLong();
 
     // The file cipher alone on a plain file of the same size.
     const QString plain = dir.filePath(QStringLiteral("plain"));
@@ -132,14 +157,83 @@ void run(const QString &shape, int items, bool folders)
     const bool ok = FileCipher::decryptFile256(dir.filePath(QStringLiteral("cipher")), plain, key.constData());
     const qint64 decipher = t.elapsed();
 
-    std::printf("%-8s %7d items: save %5lld ms, first load (with its rewrite) %5lld ms (%5.1f MB paged in), "
+    std::printf("%-8s %7d items: save %5lld ms (%5lld ms of processor time), first load (with its rewrite) %5lld ms "
+                "(%5lld ms of processor time, %5.1f MB paged in), "
                 "again in this process %5lld ms (%5.1f MB), archive %6.2f MB; "
                 "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
-                qPrintable(shape), items, save, load, loadPagesMb, again.ms, again.pagesMb, double(size) / (1 << 20),
+                qPrintable(shape), items, save, saveCpu, load, loadCpu, loadPagesMb, again.ms, again.pagesMb,
+                double(size) / (1 << 20),
                 encipher, decipher, double(load) / double(qMax<qint64>(decipher, 1)),
                 loaded == items && again.items == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();
+}
+
+// What one run of a bench_vaultindex prints for a shape and count: the save
+// and the first load, each in milliseconds passed and of processor time.
+struct Figures {
+    qint64 save = 0;
+    qint64 saveCpu = 0;
+    qint64 load = 0;
+    qint64 loadCpu = 0;
+};
+
+bool figuresOf(const QString &program, const QStringList &args, Figures &f)
+{
+    QProcess run;
+    run.start(program, args);
+    if (!run.waitForFinished(-1) || run.exitCode() != 0)
+        return false;
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    const QRegularExpression line(QStringLiteral("save +(\\d+) ms \\( *(\\d+) ms of processor time\\), first load "
+                                                 "\\(with its rewrite\\) +(\\d+) ms \\( *(\\d+) ms of processor time"));
+    const QRegularExpressionMatch m = line.match(out);
+    if (!m.hasMatch())
+        return false;
+    f.save = m.captured(1).toLongLong();
+    f.saveCpu = m.captured(2).toLongLong();
+    f.load = m.captured(3).toLongLong();
+    f.loadCpu = m.captured(4).toLongLong();
+    return true;
+}
+
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int compare(const QString &other, const QString &shape, int items, int rounds)
+{
+    const QStringList args{shape, QString::number(items)};
+    // [figure][side]: save, save's processor time, load, load's.
+    std::vector<qint64> values[4][2];
+    for (int round = 0; round < rounds; ++round) {
+        // In turn, so that a change of the machine's load falls on both.
+        const QString programs[2] = {other, QCoreApplication::applicationFilePath()};
+        for (int side = 0; side < 2; ++side) {
+            Figures f;
+            if (!figuresOf(programs[side], args, f)) {
+                std::printf("%s printed no figures\n", qPrintable(programs[side]));
+                return 1;
+            }
+            values[0][side].push_back(f.save);
+            values[1][side].push_back(f.saveCpu);
+            values[2][side].push_back(f.load);
+            values[3][side].push_back(f.loadCpu);
+        }
+    }
+    const char *names[4] = {"save", "save, processor time", "first load (with its rewrite)",
+                            "first load, processor time"};
+    std::printf("%s %d items, this build against the other, medians of %d runs each in turn:\n", qPrintable(shape),
+                items, rounds);
+    for (int i = 0; i < 4; ++i) {
+        const qint64 mine = median(values[i][1]);
+        const qint64 theirs = median(values[i][0]);
+        std::printf("  %-30s %6lld ms against %6lld ms: %.2f x\n", names[i], mine, theirs,
+                    double(mine) / double(qMax<qint64>(theirs, 1)));
+    }
+    return 0;
 }
 
 } // namespace
@@ -154,9 +248,13 @@ int main(int argc, char **argv)
         ZORVault *vault = ZORFileSystem::getInstance()->addVault(QStringLiteral("Bench"),
                                                                  QString::fromLocal8Bit(argv[2]), QStringLiteral("S1"));
         const Measure m = timedLoad(vault);
-        std::printf("%lld %.1f %d\n", m.ms, m.pagesMb, m.items);
+        std::printf("%lld %.1f %d %lld\n", m.ms, m.pagesMb, m.items, m.cpu);
         return 0;
     }
+    if (argc >= 3 && QByteArray(argv[1]) == "--against")
+        return compare(QString::fromLocal8Bit(argv[2]),
+                       argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("folders"),
+                       argc > 4 ? QByteArray(argv[4]).toInt() : 100000, argc > 5 ? QByteArray(argv[5]).toInt() : 5);
     // Optional: one shape ("folders" or "flat") and one item count.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int count = argc > 2 ? QByteArray(argv[2]).toInt() : 0;

@@ -2,17 +2,19 @@
 // (an exFAT image through exfat-fuse, which keeps no lasting inode numbers, so
 // the vault's folder is told by the index it holds) and on a native file
 // system, after a change each time, and prints both with one read and digest
-// of the index on that disk: what telling the folder costs at most per save.
+// (OpenSSL's SHA-256) of the index on that disk, what telling the folder by
+// what it holds costs per save where nothing else tells it, and the next
+// load with its rewrite.
 // Mounting needs root and exfat-fuse; without them the FUSE figure says why
 // and the native one is still measured.
 #include "FatImage.h"
+#include "crypto/Sha256.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
 #include "vault/ZORVault.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,12 +70,17 @@ void run(const QString &label, const QString &place)
     const QString index = vault->getVaultIdxFileName();
     t.restart();
     QFile file(index);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    const bool read = file.open(QIODevice::ReadOnly) && digest.addData(&file);
+    Sha256 digest;
+    const bool read = file.open(QIODevice::ReadOnly) && digest.addData(file);
     const qint64 oneRead = t.elapsed();
+    // The next login's load, with its rewrite of the index.
+    vault->unload();
+    t.restart();
+    vault->load();
+    const qint64 load = t.elapsed();
     std::printf("%-34s %d items: first save %5lld ms, save after a change %5lld ms (median of %d), "
-                "archive %6.2f MB; one read and SHA-256 of the index %4lld ms%s\n",
-                qPrintable(label), Items, first, median(saves), Saves, double(file.size()) / (1 << 20), oneRead,
+                "load (with its rewrite) %5lld ms, archive %6.2f MB; one read and SHA-256 of the index %4lld ms%s\n",
+                qPrintable(label), Items, first, median(saves), Saves, load, double(file.size()) / (1 << 20), oneRead,
                 read ? "" : " [index not read]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();

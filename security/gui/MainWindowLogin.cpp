@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -148,8 +149,8 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
                 vault->unload();
             } else if (!keepLoaded || !vault->isLoaded()) {
                 vault->load();
-                if (vault->loadedFromBackup() && !vaultsFromBackup.contains(vault->GetDisplayName()))
-                    vaultsFromBackup << vault->GetDisplayName();
+                if (vault->loadedFromBackup())
+                    noteReadFromBackup(vault);
             }
         } catch (const ZORException &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -195,6 +196,15 @@ void MainWindow::loginSucceeded()
     showVaultLoadReport();
 }
 
+void MainWindow::noteReadFromBackup(const ZORVault *vault)
+{
+    if (!vaultsFromBackup.contains(vault->GetDisplayName()))
+        vaultsFromBackup << vault->GetDisplayName();
+    const QString aside = QDir::toNativeSeparators(vault->movedAsideCopy());
+    if (!aside.isEmpty() && !indexesMovedAside.contains(aside))
+        indexesMovedAside << aside;
+}
+
 void MainWindow::showVaultLoadReport()
 {
     if (isScreenLocked() || (vaultsUnreadable.isEmpty() && vaultsFromBackup.isEmpty()))
@@ -229,6 +239,10 @@ void MainWindow::showVaultLoadReport()
             tr("The index of these vaults was missing or damaged. They were read from their last backup copy "
                "(\".bak\") and may lack your latest changes:"),
             vaultsFromBackup);
+    // What the user may hand to a later version or to support: nothing of it
+    // is removed while its vault is there.
+    section(QStringLiteral("indexesMovedAside"), tr("Their damaged index files were kept aside as:"),
+            indexesMovedAside);
     auto *buttons = new QDialogButtonBox(&report);
     QPushButton *ok =
         buttons->addButton(QCoreApplication::translate("MainWindowClass", "OK"), QDialogButtonBox::AcceptRole);
@@ -241,6 +255,7 @@ void MainWindow::showVaultLoadReport()
     if (report.exec() == QDialog::Accepted || !isScreenLocked()) {
         vaultsUnreadable.clear();
         vaultsFromBackup.clear();
+        indexesMovedAside.clear();
     }
 }
 

@@ -442,6 +442,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const bool loaded = vault && QFileInfo::exists(written);
     if (fromBackup)
         *fromBackup = loaded && readFromBackup ? vault->GetDisplayName() : QString();
+    if (fromBackup && loaded && readFromBackup)
+        noteReadFromBackup(vault);
     if (vault && !QFileInfo::exists(written)) {
         // Not written: the vault goes again, its old index as it was.
         root->detachVault(vault);
@@ -578,8 +580,6 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                     showMessage(QMessageBox::Warning, windowTitle(), failure, {okCaption()});
                 } else if (!fromBackup.isEmpty()) {
                     // Told in the login's words and window: it may lack the latest changes.
-                    if (!vaultsFromBackup.contains(fromBackup))
-                        vaultsFromBackup << fromBackup;
                     showVaultLoadReport();
                 }
             }
