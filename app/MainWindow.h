@@ -696,6 +696,20 @@ private:
                         const QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> &takenOut);
     // Paste and move: " Yes " (0) or " No " to an item of the same name.
     int askReplaceItem();
+    // Why a disk refused an item of a command, in the user's words (full,
+    // write-protected, gone) for the errno a drive writer recorded; for 0,
+    // that the item's own encrypted files could not be read.
+    static QString refusalWords(int error);
+    // A command's last word on the items it could not do: `heading`, then
+    // each item's path and why, a few of them at most.
+    static QString notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items);
+    // Copies or moves one item of a paste, a move or a drop into the target.
+    // False, nothing changed, when the tree or the disk refused it: `why`
+    // then says in the user's words what the disk refused or could not read,
+    // and stays empty for the tree's own refusal (kind, cipher, drive). A
+    // moved item's old parent joins `sources`.
+    bool transferItem(ZORItem *item, ZORItemContainer *target, bool move, QList<QPointer<ZORItemContainer>> &sources,
+                      QStringList &leftPayloads, QString *why);
     // Whether putting `incoming` into the target frees a same-named child of
     // it. Then no view may keep that child: the selections are cleared and
     // `shown` becomes the target when it is, or lies in, that child; the
@@ -1020,6 +1034,8 @@ private:
         int status = 0;
         bool canceledNow = false;
         bool signalled = false;
+        // The errno of the job's refused write; 0 when none.
+        int writeError = 0;
         // Nothing of it stops the transfer: the next file may start before
         // the item is completed (which may still find its payload short).
         bool clean() const { return status == 0 && !canceledNow && !signalled; }
@@ -1028,6 +1044,18 @@ private:
     // Files whose add failed after their job had started, in this transfer:
     // a folder walk learns of its last files' failures only after it moved on.
     int failedFileAdds = 0;
+    // The files of this transfer a disk refused, each with why in the user's
+    // words; those left out by the user's answer or told of one by one; and
+    // why a disk stopped it (empty while none did), which holds for the rest
+    // that did not go in.
+    QList<QPair<QString, QString>> refusedFileAdds;
+    QSet<QString> leftOutSources;
+    QString addStoppedWhy;
+    // The end of an add: names the files of `picks` that a disk kept out of
+    // the target, and why.
+    void tellNotAdded(const ZORItemContainer *target, const QStringList &picks);
+    // A file a disk refused in this transfer; `stops` when the transfer ends there.
+    void noteRefusedAdd(const QString &source, const QString &why, bool stops);
     // Since the wait for a file's job last ran the event loop.
     QElapsedTimer userEventsSeen;
     // How long that wait may leave the event loop alone for a small file's job.

@@ -300,6 +300,7 @@ public:
             return false;
         }
         if (!m_destination.open()) {
+            m_worker->writeError = m_destination.systemError();
             emit m_worker->ZORCryptToError(ZORCryptoThread::tr("Cannot open file for write %1\nError: %2")
                                                .arg(m_destination.fileName(), m_destination.errorString()));
             return false;
@@ -379,6 +380,7 @@ private:
 
     void writeFailed()
     {
+        m_worker->writeError = m_destination.systemError();
         emit m_worker->ZORCryptToError(ZORCryptoThread::tr("Cannot write file %1\nError: %2")
                                            .arg(m_destination.fileName(), m_destination.errorString()));
     }
@@ -477,6 +479,7 @@ void ZORCryptoThread::runOnce()
     if (kind < ZOREncryptionNone || kind > ZOREncryptionZOR512)
         return;
     status = Done;
+    writeError = 0;
     cancelFlag = false;
     try {
         status = runJob(kind, mode == 0);

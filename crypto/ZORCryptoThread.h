@@ -47,6 +47,9 @@ public:
     std::atomic_bool cancelFlag{false};
     // Result of the last job: a Status value. Reset when a job starts.
     int status = Done;
+    // The errno of the last job's refused write (a full or write-protected
+    // disk, say); 0 when none. Reset when a job starts.
+    std::atomic_int writeError{0};
     // 0 enciphers sourcePath into destinationPath, anything else deciphers.
     int mode = 0;
     QString sourcePath;

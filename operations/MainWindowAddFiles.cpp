@@ -5,6 +5,7 @@
 #include "DriveFile.h"
 #include "EventWait.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "IdlePause.h"
 #include "LongWork.h"
 #include "MacUtils.h"
@@ -35,11 +36,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
@@ -87,6 +90,9 @@ void MainWindow::beginTransfer()
     userEventsSeen.invalidate();
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
+    refusedFileAdds.clear();
+    leftOutSources.clear();
+    addStoppedWhy.clear();
     statsRefresh.invalidate();
     progressShown.invalidate();
 }
@@ -140,6 +146,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
                                  tr("The filename %1 contains characters that are not allowed on all platforms and "
                                     "cannot be copied.")
                                      .arg(sourcePath));
+        leftOutSources.insert(sourcePath);
         return false;
     }
     ZORVault *vault = getItemVault(container);
@@ -147,6 +154,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         if (stopped())
             return false;
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {okCaption()});
+        leftOutSources.insert(sourcePath);
         return false;
     }
     if (progressDue())
@@ -163,16 +171,19 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
     if (existing && existing->GetClassName() != QLatin1String("ZORFile")) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     QCoreApplication::translate("MainWindowClass", "Duplicate item name."), {okCaption()});
+        leftOutSources.insert(sourcePath);
         return false;
     }
     if (existing && ask) {
         const int answer = askReplace(tr("%1 already contains a file name '").arg(ProductInfo::title()) + fileName +
                                       tr("'. Would you like to replace the existing file?"));
         // Only a button that says yes replaces; a box the lock closed does not.
-        if (answer == 1)
+        if (answer == 1) {
             ask = false;
-        else if (answer != 0)
+        } else if (answer != 0) {
+            leftOutSources.insert(sourcePath);
             return false;
+        }
     }
 
     if (!sourcePath.startsWith(QLatin1Char('/')))
@@ -198,6 +209,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
                 discardNewItem(container, fresh);
             if (stop)
                 return false;
+            noteRefusedAdd(sourcePath, tr("The file is larger than the drive's file system allows."), false);
             QMessageBox::information(this, windowTitle(),
                                      tr("It is not possible to encrypt the selected file. This may be due to a "
                                         "restriction of the USB flash drive file system or the drive is full."));
@@ -218,6 +230,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         if (available < 0 || expected > quint64(available)) {
             if (fresh)
                 discardNewItem(container, fresh);
+            noteRefusedAdd(sourcePath, refusalWords(ENOSPC), true);
             showMessage(QMessageBox::Information, windowTitle(),
                         QCoreApplication::translate("MainWindowClass",
                                                     "The application can not add more files because the vault's "
@@ -284,8 +297,10 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         const bool stop = stopped();
         if (fresh)
             discardNewItem(container, fresh);
-        if (!stop)
+        if (!stop) {
+            leftOutSources.insert(sourcePath);
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        }
         return false;
     } catch (...) {
         if (before)
@@ -331,6 +346,7 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     add.status = cryptoThread->status;
     add.canceledNow = !add.canceledBefore && progressDialog->isCanceled();
     add.signalled = !add.errorBefore && (cryptoErrorShown || accessDenyShown);
+    add.writeError = cryptoThread->writeError;
     return std::move(runningAdd);
 }
 
@@ -376,6 +392,11 @@ bool MainWindow::completeFileAdd(FileAdd &add)
             QMessageBox::information(
                 this, ProductInfo::title(),
                 tr("File copy failed. This could be the result of a full drive or a file system limitation."));
+        // A payload the disk refused stops the transfer (the worker's failure
+        // was shown); one that came out short is the disk's doing as well.
+        if (add.writeError != 0 || shortPayload)
+            noteRefusedAdd(add.source, refusalWords(add.writeError != 0 ? add.writeError : ENOSPC),
+                           add.writeError != 0);
         ++failedFileAdds;
         return false;
     }
@@ -580,6 +601,7 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
                 result = startFileAdd(folder, full, ask);
             } catch (...) {
                 finishFileAdd();
+                noteRefusedAdd(full, refusalWords(ENOSPC), true);
                 showMessage(QMessageBox::Information, windowTitle(),
                             QCoreApplication::translate("MainWindowClass",
                                                         "The application can not add more files because the "
@@ -702,6 +724,7 @@ void MainWindow::on_actionAdd_Files_triggered()
             result = false;
             // The file before says its own first.
             settle();
+            noteRefusedAdd(path, refusalWords(ENOSPC), true);
             showMessage(QMessageBox::Information, windowTitle(),
                         QCoreApplication::translate("MainWindowClass",
                                                     "The application can not add more files because the vault's "
@@ -726,6 +749,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         updateView(target);
         syncDirView();
     }
+    tellNotAdded(target, picked);
 
     bool removeSources = false;
     // Once the lock or the end of the drive came, nothing more is asked.
@@ -751,6 +775,89 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
     transferRunning = false;
     onCrytoWorkerCompleted();
+}
+
+void MainWindow::noteRefusedAdd(const QString &source, const QString &why, bool stops)
+{
+    refusedFileAdds << qMakePair(source, why);
+    if (stops && addStoppedWhy.isEmpty())
+        addStoppedWhy = why;
+}
+
+namespace
+{
+// The files a folder walk of an add goes through, as it goes (hidden ones and
+// links back into the walk stay out), each with the path shown for it.
+void walkedFiles(const QString &folder, const QString &shown, QSet<QString> &entered,
+                 QList<QPair<QString, QString>> &files)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || entered.contains(canonical))
+        return;
+    entered.insert(canonical);
+    QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName().toLower() < b.fileName().toLower();
+    });
+    for (const QFileInfo &entry : qAsConst(entries)) {
+        const QString path = folder + QLatin1Char('/') + entry.fileName();
+        const QString name = shown + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            walkedFiles(path, name, entered, files);
+        else
+            files << qMakePair(path, name);
+    }
+}
+} // namespace
+
+void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList &picks)
+{
+    if (refusedFileAdds.isEmpty())
+        return;
+    // Each file as the user knows it: below the folder picked, or by its name.
+    QList<QPair<QString, QString>> files;
+    QSet<QString> entered;
+    for (QString pick : picks) {
+        if (pick.endsWith(QLatin1Char('/')) && pick.size() > 1)
+            pick.chop(1);
+        const QString name = FileUtils::getFileName(pick);
+        if (!QFileInfo::exists(pick))
+            continue;
+        if (QFileInfo(pick).isDir())
+            walkedFiles(pick, name, entered, files);
+        else
+            files << qMakePair(pick, name);
+    }
+    QHash<QString, QString> refused;
+    for (const QPair<QString, QString> &file : qAsConst(refusedFileAdds))
+        refused.insert(QDir::cleanPath(file.first), file.second);
+    QList<QPair<QString, QString>> notAdded;
+    QSet<QString> named;
+    for (const QPair<QString, QString> &file : qAsConst(files)) {
+        const QString path = QDir::cleanPath(file.first);
+        QString why = refused.value(path);
+        // Those the stop kept out, but not those the user chose to leave out
+        // or was told of one by one.
+        if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
+            !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
+            why = addStoppedWhy;
+        if (why.isEmpty() || named.contains(path))
+            continue;
+        named.insert(path);
+        notAdded << qMakePair(file.second, why);
+    }
+    // A refused file no walk of the picks shows (a folder that changed meanwhile).
+    for (const QPair<QString, QString> &file : qAsConst(refusedFileAdds))
+        if (!named.contains(QDir::cleanPath(file.first))) {
+            named.insert(QDir::cleanPath(file.first));
+            notAdded << qMakePair(QDir::toNativeSeparators(file.first), file.second);
+        }
+    refusedFileAdds.clear();
+    addStoppedWhy.clear();
+    showWorkResult(QMessageBox::Warning,
+                   notDoneText(tr("These files could not be added to [%1]:")
+                                   .arg(FormMirror::ownOrder(target ? target->GetFullDisplayPath() : QString())),
+                               notAdded));
 }
 
 bool MainWindow::removeSourceFile(const QString &path, QStringList *onlyUnlinked)

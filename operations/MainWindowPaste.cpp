@@ -1,7 +1,9 @@
 // Paste, Move to Folder and Select All in the vault pane.
 #include "MainWindow.h"
 
+#include "DriveFile.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "IdlePause.h"
 #include "ItemClipboard.h"
 #include "LongWork.h"
@@ -10,6 +12,7 @@
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
+#include "ZORFileWatcher.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ZORItemContainer.h"
@@ -28,6 +31,8 @@
 #include <QProgressDialog>
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace
@@ -60,6 +65,66 @@ int MainWindow::askReplaceItem()
                        {QCoreApplication::translate("MainWindowClass", " Yes "),
                         QCoreApplication::translate("MainWindowClass", " No ")},
                        1);
+}
+
+QString MainWindow::refusalWords(int error)
+{
+    switch (error) {
+    case 0:
+        return tr("Its encrypted file could not be read.");
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case EIO:
+        return tr("The drive is gone or cannot be reached.");
+    default:
+        // Full, write-protected, or the system's own words.
+        return ZORFileWatcher::refusalText(error);
+    }
+}
+
+QString MainWindow::notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items)
+{
+    QStringList lines;
+    for (const QPair<QString, QString> &item : items)
+        lines << item.first + QStringLiteral(": ") + item.second;
+    return heading + QLatin1Char('\n') + cappedLines(lines);
+}
+
+bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move,
+                              QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads, QString *why)
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    // The disk's own reason, for the user.
+    const DriveFile::WriteErrorScope refused;
+    try {
+        if (move) {
+            auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
+            if (root->moveItem(item, target, leftPayloads)) {
+                if (from && !sources.contains(from))
+                    sources.append(from);
+                return true;
+            }
+        } else if (root->copyItem(item, target, leftPayloads)) {
+            return true;
+        }
+        if (refused.error() != 0) {
+            *why = refusalWords(refused.error());
+        } else {
+            // No write was refused: a payload of the item that does not read,
+            // or else the tree's own refusal (kind, cipher, drive), which its
+            // callers tell in their own way.
+            QStringList payloads;
+            if (const ZORItem *parent = item->GetParent())
+                ZORFileSystem::listPayloads(item, parent->GetFullPhysicalPath(), payloads);
+            if (std::any_of(payloads.cbegin(), payloads.cend(),
+                            [](const QString &path) { return !DriveFile::isRegularFile(path); }))
+                *why = refusalWords(0);
+        }
+    } catch (const ZORException &e) {
+        *why = e.message();
+    }
+    return false;
 }
 
 bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, QPointer<ZORItemContainer> &shown)
@@ -119,7 +184,6 @@ void MainWindow::on_actionPasteItem_triggered()
     if (items.isEmpty())
         return;
     const QPointer<ZORItemContainer> targetGuard(target);
-    ZORFileSystem *root = ZORFileSystem::getInstance();
     const LongWork work;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults stay until
@@ -133,6 +197,10 @@ void MainWindow::on_actionPasteItem_triggered()
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    const QString targetPath = target->GetFullDisplayPath();
+    // The items the disk refused: their paths and why, and their entries.
+    QList<QPair<QString, QString>> notDone;
+    QList<ItemClipboard::Entry> refused;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
@@ -157,16 +225,12 @@ void MainWindow::on_actionPasteItem_triggered()
             replaceAll = true;
         }
         const bool replaces = freesChild(target, item, shown);
-        try {
-            if (cut) {
-                auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
-                if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
-                    sources.append(from);
-            } else {
-                root->copyItem(item, target, leftPayloads);
-            }
-        } catch (const ZORException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+        const ItemClipboard::Entry entry = ItemClipboard::entryOf(item);
+        const QString path = item->GetFullDisplayPath();
+        QString why;
+        if (!transferItem(item, target, cut, sources, leftPayloads, &why) && !why.isEmpty()) {
+            notDone << qMakePair(path, why);
+            refused << entry;
         }
         // No row may stay for the child replaced, which is freed.
         if (replaces)
@@ -177,12 +241,24 @@ void MainWindow::on_actionPasteItem_triggered()
     progress->close();
     if (targetGuard)
         commitItemTransfer(target, sources, leftPayloads);
-    QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
+    // What the disk refused stays to be pasted again once it can take it;
+    // the rest was pasted or left out by the user. Nothing of the vaults
+    // goes back on the clipboard behind the lock.
+    auto *left = new QMimeData;
+    if (!refused.isEmpty() && !isScreenLocked() && !LongWork::lockCame())
+        left->setData(QLatin1String(cut ? ItemClipboard::CutFormat : ItemClipboard::CopyFormat),
+                      ItemClipboard::encode(refused));
+    QGuiApplication::clipboard()->setMimeData(left, QClipboard::Clipboard);
     updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();
     QApplication::restoreOverrideCursor();
     transferRunning = false;
     onCrytoWorkerCompleted();
+    // Told after the next login when the lock came meanwhile.
+    if (!notDone.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       notDoneText(tr("These items could not be pasted into [%1]:").arg(FormMirror::ownOrder(targetPath)),
+                                   notDone));
 }
 
 void MainWindow::on_actionMoveItem_triggered()
@@ -204,7 +280,6 @@ void MainWindow::on_actionMoveItem_triggered()
             return;
         chosen = dynamic_cast<ZORItemContainer *>(dialog.getSelectedFolderItem());
     }
-    ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORItemContainer *target = chosen;
     if (!target)
         return;
@@ -223,6 +298,8 @@ void MainWindow::on_actionMoveItem_triggered()
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
+    const QString shownTarget = target->GetFullDisplayPath();
+    QList<QPair<QString, QString>> notDone;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
@@ -264,13 +341,10 @@ void MainWindow::on_actionMoveItem_triggered()
             replaceAll = true;
         }
         const bool replaces = freesChild(target, item, shown);
-        try {
-            auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
-            if (root->moveItem(item, target, leftPayloads) && from && !sources.contains(from))
-                sources.append(from);
-        } catch (const ZORException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
-        }
+        const QString shownPath = item->GetFullDisplayPath();
+        QString why;
+        if (!transferItem(item, target, true, sources, leftPayloads, &why) && !why.isEmpty())
+            notDone << qMakePair(shownPath, why);
         if (replaces)
             updateView(shown);
     }
@@ -285,6 +359,10 @@ void MainWindow::on_actionMoveItem_triggered()
     QApplication::restoreOverrideCursor();
     transferRunning = false;
     onCrytoWorkerCompleted();
+    if (!notDone.isEmpty())
+        showWorkResult(QMessageBox::Warning,
+                       notDoneText(tr("These items could not be moved to [%1]:").arg(FormMirror::ownOrder(shownTarget)),
+                                   notDone));
 }
 
 void MainWindow::on_actionSelectAll_triggered()

@@ -32,6 +32,8 @@ public:
     QString fileName() const { return m_file.fileName(); }
     // Empty unless something failed.
     QString errorString() const;
+    // The errno of the first failure; 0 when none has one.
+    int systemError() const { return m_file.systemError(); }
 
     // Flushes, closes and renames into place; on failure the temporary file
     // is removed and the target kept.

@@ -285,6 +285,9 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
         [&] {
             if (targetGuard)
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
+            // Once what went in is saved: the files a disk kept out, and why.
+            if (!items)
+                window->tellNotAdded(targetGuard, paths);
             attempt(window, [window, &targetGuard] {
                 ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
@@ -407,7 +410,6 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
 void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
                            bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
 {
-    ZORFileSystem *root = ZORFileSystem::getInstance();
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullDisplayPath();
@@ -474,8 +476,6 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
             if (!item || !targetGuard || window->isScreenLocked())
                 break;
         }
-        const QPointer<ZORItemContainer> source = dynamic_cast<ZORItemContainer *>(item->GetParent());
-
         // A same-named child of the target is freed by the transfer: no view
         // may still show or select it.
         window->clearVaultSelections();
@@ -484,25 +484,17 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         // Nothing is written here: the drop's finish writes the target's index
         // first, then those the items left, and only then removes their old
         // payloads, so that no item is ever missing from both.
-        bool done = false;
-        bool reported = false;
-        try {
-            done = move ? root->moveItem(item, target, leftPayloads) : root->copyItem(item, target, leftPayloads);
-        } catch (const ZORException &e) {
-            reported = true;
-            window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
-                                {QCoreApplication::translate("MainWindowClass", "OK")});
-        }
-        if (done && move && source && !sources.contains(source))
-            sources.append(source);
-        if (done) {
+        // Why the tree or the disk refused it, in the user's words.
+        QString why;
+        if (window->transferItem(item, target, move, sources, leftPayloads, &why)) {
             window->updateView(shown ? shown.data() : target);
-        } else if (!reported) {
+        } else {
             warn(window, view,
                  QStringLiteral("%1 '%2' to '%3'!")
-                     .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
-                               : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
-                          path, targetPath));
+                         .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                                   : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                              path, targetPath) +
+                     (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
         }
     }
     dialog.setValue(count);

@@ -1,11 +1,14 @@
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "DriveFile.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MacUtils.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "PayloadSize.h"
+#include "SmallDisk.h"
 #include "SyncBatch.h"
 #include "VaultFiles.h"
 #include "ZORCloudFolder.h"
@@ -32,10 +35,12 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <mutex>
@@ -106,8 +111,9 @@ private:
     // "Docs", shown in the details view.
     ZORVault *vault()
     {
-        if (!m_session) {
-            m_session = std::make_unique<LoginSession>();
+        if (!m_session || !m_session->w) {
+            if (!m_session)
+                m_session = std::make_unique<LoginSession>();
             m_session->options.vaults = {{QStringLiteral("Private"), {QStringLiteral("Docs")}, 2}};
             if (!m_session->start())
                 return nullptr;
@@ -844,11 +850,16 @@ private slots:
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("Yes to All");
         driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
         {
             const FileSizeLimit full(8192);
             w()->on_actionAdd_Files_triggered();
         }
         QVERIFY2(driver.texts().value(2).startsWith("Cannot write file "), qPrintable(driver.texts().value(2)));
+        // The new content of both stayed out, b.txt's never tried.
+        QCOMPARE(driver.texts().value(3), QStringLiteral("These files could not be added to [Private/again]:\n"
+                                                         "Tree/a.txt: The drive refused the write: File too large\n"
+                                                         "Tree/b.txt: The drive refused the write: File too large"));
         QCOMPARE(child(tree, "a.txt"), a);
         QCOMPARE(a->GetFullPhysicalPath(), payloadA);
         QCOMPARE(plainOf(a), QByteArray("first a"));
@@ -884,10 +895,109 @@ private slots:
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
+        QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts().value(1),
                  QStringLiteral("The application can not add more files because the vault's disk is full."));
+        // Each file left out is named, the one refused and those never tried.
+        QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private/space]:\n"
+                                                         "Tree/b.bin: The drive is full.\n"
+                                                         "Tree/c.bin: The drive is full."));
         QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(target, "Tree"))), QStringList{"a.bin"});
+    }
+
+    // Add File(s) from the File menu on a drive with less room than the
+    // folder picked, or whose writes the drive refuses as full or
+    // write-protected: what fits goes in whole, the box at the end names
+    // every file left out and why, and nothing half-written stays behind.
+    void fullDrive_data()
+    {
+        QTest::addColumn<int>("refusal"); // errno of every payload write; 0: the disk fills up
+        QTest::addColumn<QString>("why");
+        QTest::newRow("noRoom") << 0 << "The drive is full.";
+        QTest::newRow("refusedAsFull") << int(ENOSPC) << "The drive is full.";
+        QTest::newRow("writeProtected") << int(EROFS) << "The drive is write-protected.";
+    }
+    void fullDrive()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, why);
+        // The drive on a small disk of its own, mounted before the start.
+        if (!m_session)
+            m_session = std::make_unique<LoginSession>();
+        std::unique_ptr<SmallDisk> disk;
+        if (!m_session->w) {
+            disk = std::make_unique<SmallDisk>(m_session->drives.mountPath(QStringLiteral("LOGIN0001")), 4 << 20);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+        }
+        const auto closeFirst = qScopeGuard([this] { m_session.reset(); });
+        QVERIFY(vault());
+        auto *target = vault()->addFolder(QStringLiteral("Full"));
+        w()->onFileSystemChanged(vault());
+        showContainer(target);
+        const QString top = folder(QStringLiteral("Pick"));
+        write(top + "/a.txt", randomBytes(3000, 1));
+        write(top + "/b.bin", randomBytes(1 << 20, 2));
+        write(top + "/c.txt", randomBytes(3000, 3));
+        write(top + "/sub/d.txt", randomBytes(3000, 4));
+        // Room for the small files and the index, not for b.bin.
+        const QString ballast = m_session->mount + "/ballast";
+        if (refusal == 0) {
+            const qint64 fill = disk->freeBytes() - 256 * 1024;
+            QFile file(ballast);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray piece(64 * 1024, 'x');
+            for (qint64 done = 0; done < fill; done += piece.size())
+                QCOMPARE(file.write(piece.constData(), qMin<qint64>(piece.size(), fill - done)),
+                         qMin<qint64>(piece.size(), fill - done));
+            file.close();
+        } else {
+            // Every payload of the vault from b.bin on.
+            const QString payloads = vault()->GetFullPhysicalPath();
+            // Read on the worker's thread.
+            auto refusing = std::make_shared<std::atomic_bool>(false);
+            DriveFile::setWriteSeam([refusing, refusal, payloads](const QString &path) {
+                if (QFileInfo(path).path() != payloads || !path.endsWith(".dat"))
+                    return 0;
+                return refusing->load() ? refusal : 0;
+            });
+            // a.txt's job ended: every payload after it is refused.
+            connect(worker(), &ZORCryptoThread::jobFinished, this, [refusing] { *refusing = true; });
+        }
+        const auto unset = qScopeGuard([&] {
+            DriveFile::setWriteSeam({});
+            disconnect(worker(), &ZORCryptoThread::jobFinished, this, nullptr);
+            QFile::remove(ballast);
+        });
+
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+        driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Files));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.seen().size(), 3);
+        if (refusal == 0)
+            QCOMPARE(driver.texts().value(1),
+                     QStringLiteral("The application can not add more files because the vault's disk is full."));
+        else // The worker's own word, refused at the payload's creation.
+            QVERIFY2(driver.texts().value(1).startsWith("Cannot open file for write "),
+                     qPrintable(driver.texts().value(1)));
+        QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private/Full]:\n"
+                                                         "Pick/b.bin: %1\nPick/c.txt: %1\nPick/sub/d.txt: %1")
+                                              .arg(why));
+        // No removal offered; what went in is whole, on the drive too.
+        QMap<QString, const ZORFile *> files;
+        listVaultFiles(vault(), QString(), files);
+        QCOMPARE(checkDeciphered(files, "Full/Pick", top), QStringList("a.txt"));
+        QCOMPARE(savedNames("Full/Pick"), QStringList("a.txt"));
+        QCOMPARE(payloadsOnDrive(), payloadsListed());
+        QCOMPARE(QDir(vault()->GetFullPhysicalPath()).entryList({"*tarnwell-tmp*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(QFileInfo::exists(top + "/b.bin"));
     }
 
     // A kill (or a power loss, which also takes what was written but not yet
@@ -1011,14 +1121,23 @@ private slots:
         // The index is larger than the limit too: the drive has room again
         // once the failure was shown.
         driver.expectClass("QMessageBox").run([&](QWidget *) { full.reset(); }).click("OK");
+        if (!syncFails)
+            driver.expectClass("QMessageBox").click("OK");
         w()->on_actionAdd_Files_triggered();
-        const QString shown = driver.texts().last();
-        if (syncFails)
+        QCOMPARE(driver.pending(), 0);
+        const QString shown = driver.texts().value(1);
+        if (syncFails) {
             QCOMPARE(shown, QStringLiteral("Can not save Vault to file ") + vault()->getVaultIdxFileName());
-        else
+        } else {
             QVERIFY2(shown.startsWith(QStringLiteral("Cannot write file ")), qPrintable(shown));
+            // The file refused and the one after it, never tried.
+            QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private]:\n"
+                                                             "%1/c.bin: The drive refused the write: File too large\n"
+                                                             "%1/d.txt: The drive refused the write: File too large")
+                                                  .arg(name));
+        }
         // No removal offered: after the failed file, or with nothing saved.
-        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(driver.seen().size(), syncFails ? 2 : 3);
         // In memory as on the drive.
         QMap<QString, const ZORFile *> files;
         listVaultFiles(vault(), QString(), files);
@@ -1062,18 +1181,27 @@ private slots:
             // The index is larger than the limit too: the drive has room again
             // once the failure was shown.
             driver.expectClass("QMessageBox").run([&](QWidget *) { full.reset(); }).click("OK");
+            // Then the files that did not go in, and why.
+            driver.expectClass("QMessageBox").click("OK");
         } else {
             driver.expectClass("QMessageBox").click(" No ");
         }
         w()->on_actionAdd_Files_triggered();
         full.reset();
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.seen().size(), 2);
-        if (failing >= 0)
-            QVERIFY2(driver.texts().last().startsWith(QStringLiteral("Cannot write file ")),
-                     qPrintable(driver.texts().last()));
-        else
+        QCOMPARE(driver.seen().size(), failing >= 0 ? 3 : 2);
+        if (failing >= 0) {
+            QVERIFY2(driver.texts().value(1).startsWith(QStringLiteral("Cannot write file ")),
+                     qPrintable(driver.texts().value(1)));
+            QStringList left;
+            for (int i = failing; i < 3; ++i)
+                left << QStringList({"a.txt", "b.txt", "c.txt"}).at(i) + ": The drive refused the write: File too large";
+            QCOMPARE(driver.texts().last(), QStringLiteral("These files could not be added to [Private/picked %1]:\n")
+                                                    .arg(QTest::currentDataTag()) +
+                                                left.join('\n'));
+        } else {
             QCOMPARE(driver.texts().last(), RemoveFirst);
+        }
         QCOMPARE(childNames(target), listed);
         for (const QString &name : listed)
             QCOMPARE(plainOf(child(target, name)), readAll(top + QLatin1Char('/') + name));

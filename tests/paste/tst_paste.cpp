@@ -8,6 +8,7 @@
 #include "Namesakes.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "SmallDisk.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -131,9 +133,10 @@ private:
     // vault folder, and "Third" (AES-256) in a folder of its own; all loaded.
     bool session()
     {
-        if (m_session)
+        if (m_session && m_session->w)
             return true;
-        m_session = std::make_unique<LoginSession>();
+        if (!m_session)
+            m_session = std::make_unique<LoginSession>();
         m_session->options.vaults = {{QStringLiteral("Private"), {"Docs", "Other"}, 2},
                                      {QStringLiteral("Second"), {}, 2},
                                      {QStringLiteral("Zor"), {}, 3}};
@@ -277,6 +280,58 @@ private:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         return data && data->formats().isEmpty();
     }
+
+    // Leaves `bytes` of room on the drive's disk; the rest is taken by a
+    // file of its own at the drive's root.
+    bool leaveRoom(SmallDisk &disk, qint64 bytes)
+    {
+        QFile file(m_session->mount + QStringLiteral("/.ballast"));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray piece(64 * 1024, 'x');
+        for (qint64 left = disk.freeBytes() - bytes; left > 0; left -= piece.size())
+            if (file.write(piece.constData(), qMin<qint64>(left, piece.size())) < 0)
+                return false;
+        return file.flush();
+    }
+    // The payload files on the drive, and those its vaults name: the same
+    // when nothing half-copied was left named or unnamed. No temporary file
+    // of a writer stays either.
+    QStringList payloadsOnDrive() const
+    {
+        QStringList found;
+        QDirIterator it(m_session->mount, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String(".dat")) || path.contains(QLatin1String("tarnwell-tmp")))
+                found << path;
+        }
+        found.sort();
+        return found;
+    }
+    QStringList payloadsNamed() const
+    {
+        QStringList named;
+        for (int i = 0; i < root()->getItemCount(); ++i) {
+            const auto *v = dynamic_cast<const ZORVault *>(root()->getItemAt(i));
+            if (v && v->GetFullPhysicalPath().startsWith(m_session->mount + QLatin1Char('/')))
+                ZORFileSystem::listPayloads(v, v->GetFullPhysicalPath(), named);
+        }
+        named.sort();
+        return named;
+    }
+    // The clipboard's list of that kind, as the paths of the items it names.
+    static QStringList clipboardList(bool cut)
+    {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasFormat(cut ? CutFormat : CopyFormat))
+            return {};
+        QStringList paths;
+        for (const ZORItem *item : ItemClipboard::itemsOf(ItemClipboard::decode(data->data(cut ? CutFormat : CopyFormat))))
+            paths << (item ? item->GetFullDisplayPath() : QStringLiteral("<nothing>"));
+        return paths;
+    }
+    bool fromEditMenu(QAction *action) { return MenuChoice::fromMenuBar(w(), ui()->menuEdit, action); }
 
 private slots:
     // Behind the login page Paste and Select All do nothing.
@@ -850,6 +905,146 @@ private slots:
                 v->load();
         QVERIFY(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("stay.txt"));
         QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Other"))->getItem("stay.txt"));
+    }
+
+    // Paste and Move to Folder on a drive with less room than they need:
+    // what the disk refused is named with why, the rest is whole, nothing
+    // half-copied stays named or unnamed, and the clipboard keeps what was
+    // not pasted, to be pasted once there is room. A lock in the middle:
+    // nothing of the vaults goes back on the clipboard, and the word waits
+    // for the next login.
+    void fullDrive_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("folder") << "paste folder";
+        QTest::newRow("files") << "paste files";
+        QTest::newRow("cut") << "paste cut";
+        QTest::newRow("move") << "move";
+        QTest::newRow("lock") << "paste, lock";
+    }
+    void fullDrive()
+    {
+        QFETCH(QString, command);
+        m_session = std::make_unique<LoginSession>();
+        SmallDisk disk(m_session->drives.mountPath(QStringLiteral("LOGIN0001")), 8 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([this] { m_session.reset(); });
+        QVERIFY(session());
+        container("Private/Docs")->addFolder("Big");
+        const QByteArray one = randomBytes(300 * 1024, 1);
+        const QByteArray two = randomBytes(300 * 1024, 2);
+        const QByteArray big = randomBytes(1 << 20, 3);
+        QVERIFY(addFile("Private/Docs/Big", "1.bin", one));
+        QVERIFY(addFile("Private/Docs/Big", "2.bin", two));
+        QVERIFY(addFile("Private/Docs", "big.bin", big));
+        QVERIFY(addFile("Private/Docs", "small.txt", "small"));
+        QVERIFY(addFile("Private/Docs", "small2.txt", "small2"));
+        // A vault of its own folder on the same drive: a move to it copies payloads.
+        ZORVault *far = root()->addVault(QStringLiteral("Far"), m_session->mount + "/far", m_session->serial);
+        far->setVaultType(ZOREncryptionAES256);
+        QVERIFY(QDir().mkpath(QFileInfo(far->getVaultIdxFileName()).path()));
+        far->save();
+        w()->onFileSystemChanged(LoginSession::vault("Private"));
+        w()->resetDirView();
+        // Room for the small files and the indexes, not for 600 KiB.
+        QVERIFY(leaveRoom(disk, 256 * 1024));
+        const QStringList payloads = payloadsOnDrive();
+        QCOMPARE(payloads, payloadsNamed());
+
+        const QString refused = QStringLiteral("\nPrivate/Docs/%1: The drive is full.");
+        if (command == "move") {
+            select("Private/Docs", {"big.bin", "small.txt"});
+            QCOMPARE(moveTo(far, {"OK"}, true),
+                     QStringList("These items could not be moved to [Far]:" + refused.arg("big.bin")));
+            QCOMPARE(childNames(far), QStringList("small.txt"));
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(far)->getItem("small.txt")), QByteArray("small"));
+            QCOMPARE(savedNames("Far", ""), QStringList("small.txt"));
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("big.bin")), big);
+            QVERIFY(savedNames("Private", "Docs").contains("big.bin"));
+            QCOMPARE(payloadsOnDrive(), payloadsNamed());
+            return;
+        }
+
+        const bool cut = command == "paste cut";
+        select("Private/Docs", command == "paste folder" ? QStringList{"Big"} : QStringList{"big.bin", "small.txt", "small2.txt"});
+        QVERIFY(fromEditMenu(cut ? ui()->actionCutItem : ui()->actionCopyItem));
+        const QString target = cut ? QStringLiteral("Far") : QStringLiteral("Private/Other");
+        show(target);
+        ProgressWatch watch(w());
+        if (command == "paste, lock")
+            watch.onLabel = [this](QProgressDialog *, const QString &label) {
+                if (label.endsWith("small.txt") && !w()->isScreenLocked())
+                    w()->on_actionLock_triggered();
+            };
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        if (command != "paste, lock")
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        QCOMPARE(driver.pending(), 0);
+        const QString what = command == "paste folder" ? QStringLiteral("Big") : QStringLiteral("big.bin");
+        const QString told = "These items could not be pasted into [" + target + "]:" + refused.arg(what);
+
+        if (command == "paste, lock") {
+            QVERIFY(w()->isScreenLocked());
+            QVERIFY(driver.seen().isEmpty());
+            // Nothing of the vaults on the clipboard behind the lock.
+            const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(!data->hasFormat(CopyFormat) && !data->hasFormat(CutFormat));
+            // The step it was in ended; the index names what is whole.
+            QCOMPARE(savedNames("Private", "Other"), QStringList("small.txt"));
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            m_session->login(m_session->options.password);
+            QVERIFY(!w()->isScreenLocked());
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1), told);
+            for (const char *name : {"Private", "Far"})
+                if (ZORVault *v = LoginSession::vault(name); v && !v->isLoaded())
+                    v->load();
+            QCOMPARE(payloadsOnDrive(), payloadsNamed());
+            return;
+        }
+        QCOMPARE(driver.texts(), QStringList(told));
+        QCOMPARE(clipboardList(cut), QStringList("Private/Docs/" + what));
+        QVERIFY(ui()->actionPasteItem->isEnabled());
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
+        if (command == "paste files") {
+            QCOMPARE(childNames(container(target)), QStringList({"small.txt", "small2.txt"}));
+            QCOMPARE(savedNames("Private", "Other"), QStringList({"small.txt", "small2.txt"}));
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target))->getItem("small2.txt")),
+                     QByteArray("small2"));
+            return;
+        }
+        if (cut) {
+            QCOMPARE(childNames(container(target)), QStringList({"small.txt", "small2.txt"}));
+            QCOMPARE(savedNames("Far", ""), QStringList({"small.txt", "small2.txt"}));
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("big.bin")), big);
+            QVERIFY(savedNames("Private", "Docs").contains("big.bin"));
+        } else {
+            QCOMPARE(childNames(container(target)), QStringList());
+            QCOMPARE(savedNames("Private", "Other"), QStringList());
+            QCOMPARE(payloadsOnDrive(), payloads);
+        }
+
+        // Room made: the list kept is pasted whole, and then it is gone.
+        QVERIFY(QFile::remove(m_session->mount + QStringLiteral("/.ballast")));
+        show(target);
+        ModalDriver again;
+        again.ignoreClass("QProgressDialog");
+        QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        QVERIFY(again.seen().isEmpty());
+        QVERIFY(clipboardEmptied());
+        if (cut) {
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target))->getItem("big.bin")), big);
+            QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("big.bin"));
+        } else {
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target + "/Big"))->getItem("1.bin")), one);
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target + "/Big"))->getItem("2.bin")), two);
+            QCOMPARE(savedNames("Private", "Other/Big"), QStringList({"1.bin", "2.bin"}));
+        }
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }
 
     // Select All by the focused view.
