@@ -132,6 +132,9 @@ public:
     // The same reading of a deciphered index held in memory that lay at
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
     void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
+    // Gives vaults the list flags as on its volume, stored under another
+    // mount path, the folder that holds their index below the volume's root.
+    void placeOnVolume(const QList<ZORVault *> &away, const QString &root);
     // Vaults sharing a name (case ignored, as lookups ignore it) show
     // "name [n]", n = 1, 2, ... in list order, skipping a shown name another
     // vault has already, so that every shown name is unique; names and
