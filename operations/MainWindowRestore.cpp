@@ -597,11 +597,17 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         Why why = Why::NotFound;
         QPointer<ZORItem> kept;
     };
-    // When the backup was made: its own record is written as it is made.
-    const QFileInfo backupRecord(folder + QStringLiteral("/backup.zor"));
-    const QDateTime backupMade = backupRecord.isFile() ? backupRecord.lastModified() : QDateTime();
-    const auto madeSince = [&backupMade](const ZORVault *vault) {
-        return backupMade.isValid() && vault->GetCreatedDate().isValid() && vault->GetCreatedDate() > backupMade;
+    // A vault the backup's own list names was there when the backup was
+    // made, and left out as its folder was not found; any other was made (or
+    // renamed, or located) since.
+    const QList<QPair<QString, QString>> listedAtBackup =
+        ZORFileSystem::vaultsListedIn(system + QStringLiteral("/filesys.zor"));
+    const auto madeSince = [&listedAtBackup](const ZORVault *vault) {
+        for (const auto &listed : listedAtBackup)
+            if (listed.first == vault->GetName() &&
+                QDir::cleanPath(listed.second) == QDir::cleanPath(vault->GetPhysicalName()))
+                return false;
+        return true;
     };
     const auto keptOnDrive = [&keptIndexes](const QString &index) {
         const QString name = QFileInfo(index).fileName();

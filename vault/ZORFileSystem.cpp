@@ -720,6 +720,51 @@ void ZORFileSystem::appendFromFile(const QString &path)
     m_heldLists.insert(indexKey(path));
 }
 
+QList<QPair<QString, QString>> ZORFileSystem::vaultsListedIn(const QString &path)
+{
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    QList<QPair<QString, QString>> vaults;
+    if (!DriveFile::isRegularFile(path) || QFileInfo(path).size() > MaxListSize)
+        return vaults;
+    const ArchiveCipher::FileRead found =
+        ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainIndexTag0, PlainIndexTag1});
+    if (found != ArchiveCipher::Plain && found != ArchiveCipher::Deciphered)
+        return vaults;
+    QDataStream in(plain);
+    in.setVersion(IndexStreamVersion);
+    QString tag;
+    in >> tag;
+    if (in.status() != QDataStream::Ok ||
+        (found != ArchiveCipher::Plain && !tag.startsWith(IndexTag2) && !tag.startsWith(IndexTag3)))
+        return {};
+    const bool flagged = tag == PlainIndexTag1 || tag == IndexTag2 || tag.startsWith(IndexTag3);
+    while (!in.atEnd() && vaults.size() < MaxVaults) {
+        QString className, parentPath, name, physicalName, reserved, serial;
+        qint64 originalSize = 0;
+        qint64 currentSize = 0;
+        QDateTime created, modified;
+        in >> className >> parentPath >> name >> physicalName >> reserved >> serial >> originalSize >> currentSize >>
+            created >> modified;
+        if (className == QLatin1String("ZORCloudVault")) {
+            for (int i = 0; i <= ZORCloudVault::ServiceFieldCount; ++i) {
+                QString text;
+                in >> text;
+            }
+        } else if (className != QLatin1String("ZORVault")) {
+            return {};
+        }
+        bool sameVolume = false;
+        if (flagged)
+            in >> sameVolume;
+        if (in.status() != QDataStream::Ok)
+            return {};
+        if (className == QLatin1String("ZORVault"))
+            vaults.append({name, physicalName});
+    }
+    return vaults;
+}
+
 bool ZORFileSystem::holdsList(const QString &path) const
 {
     return m_heldLists.contains(indexKey(path));

@@ -125,6 +125,10 @@ public:
     // afterwards. On any failure the vaults it appended are taken out again
     // and the exception goes to the caller.
     void appendFromFile(const QString &path);
+    // The vaults the list at `path` names, each by its name and its folder
+    // as written there (no folder moved), without touching the root; none
+    // when the list does not read whole.
+    static QList<QPair<QString, QString>> vaultsListedIn(const QString &path);
     // Whether the root holds the vaults of the list at `path`: it was read
     // whole since the start (a save alone proves nothing: the list it
     // replaced may not have been read).
