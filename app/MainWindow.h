@@ -803,6 +803,17 @@ private:
     QList<QPair<QString, QString>> owedUntilAnswered;
     // The working drive's lines of the last ending, kept in the note until told.
     QStringList owedAtLastEnding;
+    // The working drive's lines that name no vault listed now (a vault the
+    // user may locate again): kept in the note for a later login.
+    QStringList owedWaiting;
+    // The index file a line of the note names, at the working drive's mount
+    // path now: by its place below the drive's mount point, or by the whole
+    // path a note of an earlier version holds (matched to a listed vault of
+    // the drive by its place where the drive was mounted elsewhere then).
+    QString owedNoteIndex(const QString &field) const;
+    // The index file of `vault` as the note names it: its place below the
+    // working drive's mount point, the whole path for a vault off the drive.
+    QString owedNoteField(const ZORVault *vault) const;
     bool lastEndingNoteTaken = false;
     bool payingOwedSaves = false;
     // The name under which a left edit is kept beside its item in `container`:

@@ -501,6 +501,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 << "not in the backup and does not read; every payload kept:" << path << e.message();
         }
     }
+    // The indexes of the drive's vault area the restore leaves as they are:
+    // their vaults stay listed beside the backup's.
+    QStringList keptIndexes;
     for (const QString &name :
          QDir(driveSystem).entryList({QStringLiteral("*.idx"), QStringLiteral("*.idx.bak")}, driveFiles)) {
         const QString path = driveSystem + QLatin1Char('/') + name;
@@ -510,6 +513,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 restore.remove(path);
             continue;
         }
+        keptIndexes << (bak ? name.chopped(4) : name);
         try {
             for (const QString &payload : DriveBackup::readIndex(path).payloads)
                 keptPayloads.insert(payload);
@@ -607,12 +611,33 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         }
         return Held::No;
     };
+    // Why a vault stays listed beside the backup's.
+    enum class Why { NotFound, NamesakeHeld, MadeSince };
     struct LeftOut {
         QString name;
         QString folder;
         QString serial;
-        bool namesakeHeld = false;
+        Why why = Why::NotFound;
         QPointer<ZORItem> kept;
+    };
+    // A vault the backup's own list names was there when the backup was
+    // made, and left out as its folder was not found; any other was made (or
+    // renamed, or located) since.
+    const QList<QPair<QString, QString>> listedAtBackup =
+        ZORFileSystem::vaultsListedIn(system + QStringLiteral("/filesys.zor"));
+    const auto madeSince = [&listedAtBackup](const ZORVault *vault) {
+        for (const auto &listed : listedAtBackup)
+            if (listed.first == vault->GetName() &&
+                QDir::cleanPath(listed.second) == QDir::cleanPath(vault->GetPhysicalName()))
+                return false;
+        return true;
+    };
+    const auto keptOnDrive = [&keptIndexes](const QString &index) {
+        const QString name = QFileInfo(index).fileName();
+        for (const QString &kept : qAsConst(keptIndexes))
+            if (kept.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     };
     QList<LeftOut> leftOut;
     const QString ownArea = QFileInfo(vaultArea).canonicalFilePath();
@@ -637,18 +662,30 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     lostChanges += payOwedSavesOf(owedOutside);
     for (const ZORVault *vault : listedVaults()) {
         const QString folder = vault->GetFullPhysicalPath();
-        if (vault->GetClassName() != QLatin1String("ZORVault") || onOwnArea(folder))
+        if (vault->GetClassName() != QLatin1String("ZORVault"))
             continue;
+        if (onOwnArea(folder)) {
+            // A vault of the drive's area the backup does not hold (made or
+            // renamed since) keeps its index on the drive, and its place in
+            // the list.
+            if (keptOnDrive(vault->getVaultIdxFileName()))
+                leftOut.append(
+                    {vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo(), Why::MadeSince, nullptr});
+            continue;
+        }
         const Held held = heldByBackup(vault->getVaultIdxFileName());
         if (held != Held::Itself)
             leftOut.append({vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo(),
-                            held == Held::Namesake, nullptr});
+                            held == Held::Namesake ? Why::NamesakeHeld
+                            : madeSince(vault)     ? Why::MadeSince
+                                                   : Why::NotFound,
+                            nullptr});
     }
     ZORFileSystem *fileSystem = ZORFileSystem::getInstance();
     fileSystem->removeAll();
     for (LeftOut &vault : leftOut) {
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "not in the backup, kept in the list:" << vault.name << vault.folder;
+            << "a vault not in the backup as it is kept in the list";
         vault.kept = fileSystem->addVault(vault.name, vault.folder, vault.serial);
     }
     // No view may keep rows of the vaults just emptied out.
@@ -686,11 +723,16 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     // Named as the list shows them now, beside the vaults restored.
     QStringList notFound;
     QStringList namesakes;
+    QStringList newer;
     for (const LeftOut &vault : qAsConst(leftOut))
         if (vault.kept)
-            (vault.namesakeHeld ? namesakes : notFound)
+            (vault.why == Why::NamesakeHeld ? namesakes : vault.why == Why::MadeSince ? newer : notFound)
                 << QLatin1Char('"') + FormMirror::ownOrder(vault.kept->GetDisplayName()) + QLatin1Char('"');
     QStringList told = lostChanges;
+    if (!newer.isEmpty())
+        told << tr("The backup does not hold these vaults, because they were made or renamed after it was made. "
+                   "They stay in your list as they are:") +
+                    QLatin1Char('\n') + cappedLines(newer);
     if (!notFound.isEmpty())
         told << tr("The backup did not hold these vaults, because their folder could not be found when it was "
                    "made. They stay in your list as they were:") +

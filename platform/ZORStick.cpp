@@ -107,6 +107,25 @@ QString ZORStick::getKeyFileName() const
     return getPhysicalSystemPath() + QLatin1Char('/') + serialNo + QStringLiteral(".zok");
 }
 
+QString ZORStick::placeOf(const QString &path) const
+{
+    const QString mount = QDir::cleanPath(volumeName);
+    const QString clean = QDir::cleanPath(path);
+    if (mount.isEmpty() || !clean.startsWith(mount + QLatin1Char('/')) || clean.size() <= mount.size() + 1)
+        return QString();
+    return clean.mid(mount.size() + 1);
+}
+
+QString ZORStick::pathOfPlace(const QString &place) const
+{
+    if (place.isEmpty() || place.startsWith(QLatin1Char('/')) || volumeName.isEmpty())
+        return QString();
+    const QStringList parts = place.split(QLatin1Char('/'));
+    if (parts.contains(QLatin1String("..")))
+        return QString();
+    return QDir::cleanPath(volumeName + QLatin1Char('/') + place);
+}
+
 bool ZORStick::isActive() const
 {
     return key && key[0] != '\0';

@@ -40,6 +40,15 @@ public:
     QString getPhysicalSystemPath() const;
     QString getKeyFileName() const;
 
+    // A path's place on the drive: the path below the mount point, relative
+    // ("Projects/VennoxVeltrane Vault"), which stays what it is at every
+    // mount path; empty for a path not below the mount point (or the mount
+    // point itself).
+    QString placeOf(const QString &path) const;
+    // The path of a place on the drive at its mount point now; empty for a
+    // place that is none (empty, absolute, or climbing out with "..").
+    QString pathOfPlace(const QString &place) const;
+
     // Active: a key is loaded and it is not the empty text.
     bool isActive() const;
     // A new copy of the key that the caller releases with delete[]; null without key.

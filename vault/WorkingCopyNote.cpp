@@ -217,7 +217,7 @@ WorkingCopyNote WorkingCopyNote::before(const ZORFile *file, const ZORVault *vau
 {
     WorkingCopyNote note;
     note.indexFile = vault->getVaultIdxFileName();
-    driveIdentity(vault, &note.driveSerial, &note.indexInDrive);
+    driveIdentity(vault, &note.driveSerial, &note.indexInDrive, &note.indexPlace);
     for (const ZORItem *item = file; item && item != vault; item = item->GetParent())
         note.itemPath.prepend(item->GetDisplayName());
     const QString payload = file->GetFullPhysicalPath();
@@ -243,32 +243,48 @@ WorkingCopyNote WorkingCopyNote::of(const ZORFile *file, const ZORVault *vault, 
     return note;
 }
 
-void WorkingCopyNote::driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive)
+void WorkingCopyNote::driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive,
+                                    QString *indexPlace)
 {
     serial->clear();
     indexInDrive->clear();
+    if (indexPlace)
+        indexPlace->clear();
     const ZORStick *stick = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
     if (!stick)
         return;
-    const QString area = QDir::cleanPath(stick->getPhysicalDrive());
     const QString index = QDir::cleanPath(vault->getVaultIdxFileName());
-    if (!FileUtils::liesUnder(index, area) || index == area)
+    const QString place = stick->placeOf(index);
+    if (place.isEmpty())
         return;
     *serial = stick->getSerialNo();
-    *indexInDrive = QDir(area).relativeFilePath(index);
+    if (indexPlace)
+        *indexPlace = place;
+    const QString area = QDir::cleanPath(stick->getPhysicalDrive());
+    if (FileUtils::liesUnder(index, area) && index != area)
+        *indexInDrive = QDir(area).relativeFilePath(index);
 }
 
 bool WorkingCopyNote::names(const ZORVault *vault) const
 {
     if (!vault)
         return false;
-    if (!driveSerial.isEmpty() && !indexInDrive.isEmpty()) {
-        QString serial;
-        QString relative;
-        driveIdentity(vault, &serial, &relative);
+    QString serial;
+    QString relative;
+    QString place;
+    driveIdentity(vault, &serial, &relative, &place);
+    if (!driveSerial.isEmpty() && !indexPlace.isEmpty())
+        return serial == driveSerial && place == indexPlace;
+    if (!driveSerial.isEmpty() && !indexInDrive.isEmpty())
         return serial == driveSerial && relative == indexInDrive;
-    }
-    return QDir::cleanPath(vault->getVaultIdxFileName()) == QDir::cleanPath(indexFile);
+    const QString noted = QDir::cleanPath(indexFile);
+    if (QDir::cleanPath(vault->getVaultIdxFileName()) == noted)
+        return true;
+    // A note of an earlier version names a vault in a folder of its drive by
+    // the whole path of its index at the mount path of then: the vault's
+    // place below its drive's mount point ends it. The index's name carries
+    // the vault's name and serial.
+    return !place.isEmpty() && noted.endsWith(QLatin1Char('/') + place);
 }
 
 void WorkingCopyNote::recordItem(const ZORFile *file)
@@ -332,7 +348,7 @@ void WorkingCopyNote::write(const QString &notePath) const
         QDataStream out(&body, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
         out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize << payloadDigest
-            << driveSerial << indexInDrive << modifiedNSecs << copyDigest;
+            << driveSerial << indexInDrive << modifiedNSecs << copyDigest << indexPlace;
     }
     const QByteArray plain = Magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
     const QByteArray key = CipherKeys::archiveKey();
@@ -381,6 +397,9 @@ bool WorkingCopyNote::read(const QString &notePath)
             in >> note.payloadSize >> note.payloadDigest;
         if (version >= 3)
             in >> note.driveSerial >> note.indexInDrive >> note.modifiedNSecs >> note.copyDigest;
+        // Notes of earlier versions end before the place on the drive.
+        if (version >= 3 && !in.atEnd())
+            in >> note.indexPlace;
         if (in.status() != QDataStream::Ok || note.itemPath.isEmpty() || note.copyName.isEmpty())
             return false;
         // A record of the item, or of the copy, is whole or it is none.

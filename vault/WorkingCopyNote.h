@@ -81,10 +81,13 @@ struct FolderState {
 struct WorkingCopyNote {
     QString indexFile; // the vault's index file, where it was when written
     // What stays the same on every mount: the drive's serial and the index
-    // file's path below the drive's vault area. Empty for a vault kept on the
-    // computer, and in notes of earlier versions: the index file then tells.
+    // file's place below the drive's mount point (indexPlace), in any folder
+    // of the drive. Empty for a vault kept on the computer. Notes of earlier
+    // versions know only the path below the drive's vault area (indexInDrive,
+    // for a vault there) or the index file alone.
     QString driveSerial;
     QString indexInDrive;
+    QString indexPlace;
     QStringList itemPath; // display names from the vault down to the file
     QString payloadName;  // the file name of the item's payload
     QString copyName;     // the copy's file name in its folder
@@ -158,7 +161,9 @@ struct WorkingCopyNote {
 
     // SHA-256 of a whole file, read in pieces; empty when it cannot be read.
     static QByteArray digestOf(const QString &path);
-    // The vault's index file below its drive's vault area, with the drive's
-    // serial; both empty for a vault that is not on an attached drive.
-    static void driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive);
+    // The vault's drive serial and its index file's place below the drive's
+    // mount point, and below the drive's vault area where it lies there; all
+    // empty for a vault that is not on an attached drive.
+    static void driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive,
+                              QString *indexPlace = nullptr);
 };

@@ -56,7 +56,6 @@ const QLatin1String PlainIndexTag1("V1.0.1");
 const QLatin1String IndexTag2("V1.0.2");
 const QLatin1String IndexTag3("V1.0.3");
 const QLatin1String VaultArea("/VennoxVeltrane Vault");
-const QLatin1String OlderVaultArea("/Tarnwell-AES Vault");
 // The list holds a record of a few hundred bytes per vault, and a drive holds
 // a handful of vaults: a list far larger or longer is no list of ours.
 const qint64 MaxListSize = 16 * 1024 * 1024;
@@ -65,6 +64,12 @@ const int MaxVaults = 10000;
 ZORException invalidIndex()
 {
     return ZORException(QCoreApplication::translate("MainWindowClass", "Invalid archive."));
+}
+
+// The index file `vault` would have in `folder`.
+QString indexIn(const QString &folder, const ZORVault *vault)
+{
+    return folder + QStringLiteral("/System Files/") + FileUtils::getFileName(vault->getVaultIdxFileName());
 }
 
 // The root of the volume that holds an index: the index path less the vault
@@ -89,20 +94,26 @@ struct Volume {
         return valid && (path == root || path.startsWith(root + QLatin1Char('/')));
     }
 
-    // Where a vault flagged as on this volume lies now: the vault areas by
-    // their names, anything else off the volume in the vault area.
-    QString moved(const QString &path) const
-    {
-        const QString area = root + VaultArea;
-        if (!path.contains(QLatin1Char('/')))
-            return area;
-        if (path.indexOf(QLatin1String("Tarnwell-AES Vault"), 1) >= 1)
-            return root + OlderVaultArea;
-        if (path.indexOf(QLatin1String("VennoxVeltrane Vault"), 1) >= 1)
-            return area;
-        return holds(path) ? path : area;
-    }
 };
+// Whether `index` lies in a real folder of the drive mounted at `root`, or
+// only its ".bak", which a load reads in its place.
+bool holdsIndex(const QString &root, const QString &index)
+{
+    if (!DriveFile::isRealFolder(root, FileUtils::getFilePath(index)))
+        return false;
+    return DriveFile::isRegularFile(index) || DriveFile::isRegularFile(indexBackup(index));
+}
+
+// The folder below `root` that a stored folder path names once its first
+// `dropped` parts (the mount path it was written under) are taken off; empty
+// when that climbs out of the drive or nothing of it is left.
+QString tailBelow(const QString &root, const QStringList &parts, int dropped)
+{
+    const QStringList rest = parts.mid(dropped);
+    if (rest.isEmpty() || rest.contains(QLatin1String("..")) || rest.contains(QLatin1String(".")))
+        return QString();
+    return root + QLatin1Char('/') + rest.join(QLatin1Char('/'));
+}
 
 QString indexKey(const QString &path)
 {
@@ -645,7 +656,8 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
             if (!serial.isEmpty() && child->GetStickSerialNo() != serial)
                 continue;
             child->serialize(out);
-            out << volume.holds(child->GetPhysicalName());
+            const auto *vault = dynamic_cast<const ZORVault *>(child);
+            out << (volume.holds(child->GetPhysicalName()) || (vault && vault->keepsListPlace()));
             ++written;
         }
         if (out.status() != QDataStream::Ok)
@@ -710,6 +722,51 @@ void ZORFileSystem::appendFromFile(const QString &path)
     m_heldLists.insert(indexKey(path));
 }
 
+QList<QPair<QString, QString>> ZORFileSystem::vaultsListedIn(const QString &path)
+{
+    QByteArray plain;
+    WipedBytes wiped(plain);
+    QList<QPair<QString, QString>> vaults;
+    if (!DriveFile::isRegularFile(path) || QFileInfo(path).size() > MaxListSize)
+        return vaults;
+    const ArchiveCipher::FileRead found =
+        ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainIndexTag0, PlainIndexTag1});
+    if (found != ArchiveCipher::Plain && found != ArchiveCipher::Deciphered)
+        return vaults;
+    QDataStream in(plain);
+    in.setVersion(IndexStreamVersion);
+    QString tag;
+    in >> tag;
+    if (in.status() != QDataStream::Ok ||
+        (found != ArchiveCipher::Plain && !tag.startsWith(IndexTag2) && !tag.startsWith(IndexTag3)))
+        return {};
+    const bool flagged = tag == PlainIndexTag1 || tag == IndexTag2 || tag.startsWith(IndexTag3);
+    while (!in.atEnd() && vaults.size() < MaxVaults) {
+        QString className, parentPath, name, physicalName, reserved, serial;
+        qint64 originalSize = 0;
+        qint64 currentSize = 0;
+        QDateTime created, modified;
+        in >> className >> parentPath >> name >> physicalName >> reserved >> serial >> originalSize >> currentSize >>
+            created >> modified;
+        if (className == QLatin1String("ZORCloudVault")) {
+            for (int i = 0; i <= ZORCloudVault::ServiceFieldCount; ++i) {
+                QString text;
+                in >> text;
+            }
+        } else if (className != QLatin1String("ZORVault")) {
+            return {};
+        }
+        bool sameVolume = false;
+        if (flagged)
+            in >> sameVolume;
+        if (in.status() != QDataStream::Ok)
+            return {};
+        if (className == QLatin1String("ZORVault"))
+            vaults.append({name, physicalName});
+    }
+    return vaults;
+}
+
 bool ZORFileSystem::holdsList(const QString &path) const
 {
     return m_heldLists.contains(indexKey(path));
@@ -727,6 +784,10 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
             throw invalidIndex();
         const bool flagged = tag == PlainIndexTag1 || tag == IndexTag2 || tag.startsWith(IndexTag3);
         const Volume volume(path);
+        // Vaults flagged as on the list's volume whose stored folder lies
+        // below another mount path: placed once the whole list is in, so
+        // that each folder goes to the one vault whose index it holds.
+        QList<ZORVault *> away;
 
         while (!in.atEnd()) {
             if (m_children.size() - first >= MaxVaults) {
@@ -757,17 +818,81 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
             in >> sameVolume;
             if (in.status() != QDataStream::Ok)
                 throw invalidIndex();
-            if (sameVolume && volume.valid) {
+            if (!sameVolume || !volume.valid)
+                continue;
+            if (!vault->GetPhysicalName().contains(QLatin1Char('/'))) {
+                // No folder at all: the drive's own vault area.
                 ZORItem *item = vault;
-                item->m_physicalName = volume.moved(item->m_physicalName);
+                item->m_physicalName = volume.root + VaultArea;
+            } else if (!volume.holds(vault->GetPhysicalName())) {
+                away << vault;
             }
         }
+        placeOnVolume(away, volume.root);
     } catch (...) {
         // Nothing of an index that could not be read stays.
         removeItemsFrom(first);
         throw;
     }
     solveDuplicateVaultName();
+}
+
+void ZORFileSystem::placeOnVolume(const QList<ZORVault *> &away, const QString &root)
+{
+    if (away.isEmpty())
+        return;
+    // Each index file goes to one vault: those placed already keep theirs.
+    QSet<QString> taken;
+    for (ZORItem *child : qAsConst(m_children)) {
+        auto *vault = dynamic_cast<ZORVault *>(child);
+        if (vault && !away.contains(vault))
+            taken.insert(vault->getVaultIdxFileName());
+    }
+    // A folder keeps its place below the drive's root at whatever path the
+    // drive was mounted when the list was written: that mount path is taken
+    // off the stored path, shortest first and for every vault alike, so the
+    // vaults written under one mount path all find their own folders before
+    // a shorter tail could lead one to a namesake's folder nearer the root.
+    QList<ZORVault *> open = away;
+    QHash<ZORVault *, QStringList> parts;
+    int longest = 0;
+    for (ZORVault *vault : away) {
+        parts.insert(vault, vault->GetPhysicalName().split(QLatin1Char('/'), Qt::SkipEmptyParts));
+        longest = std::max(longest, int(parts.value(vault).size()));
+    }
+    // The mount paths found so far: a vault stored under one of them has its
+    // place below it, or none any more; a shorter tail would be a guess.
+    QSet<QStringList> mounts;
+    const auto underFoundMount = [&mounts](const QStringList &path, int dropped) {
+        for (int depth = 0; depth < dropped; ++depth) {
+            if (mounts.contains(path.mid(0, depth)))
+                return true;
+        }
+        return false;
+    };
+    for (int dropped = 0; dropped < longest && !open.isEmpty(); ++dropped) {
+        for (auto it = open.begin(); it != open.end();) {
+            ZORVault *vault = *it;
+            const QStringList &path = parts[vault];
+            const QString folder = tailBelow(root, path, dropped);
+            const QString index = indexIn(folder, vault);
+            if (folder.isEmpty() || taken.contains(index) || underFoundMount(path, dropped) ||
+                !holdsIndex(root, index)) {
+                ++it;
+                continue;
+            }
+            ZORItem *item = vault;
+            item->m_physicalName = folder;
+            taken.insert(index);
+            mounts.insert(path.mid(0, dropped));
+            it = open.erase(it);
+        }
+    }
+    for (ZORVault *vault : qAsConst(open)) {
+        vault->setKeepsListPlace(true);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "a vault of the list was not found below" << root << "- its place is kept as listed";
+    }
 }
 
 void ZORFileSystem::solveDuplicateVaultName()

@@ -125,6 +125,10 @@ public:
     // afterwards. On any failure the vaults it appended are taken out again
     // and the exception goes to the caller.
     void appendFromFile(const QString &path);
+    // The vaults the list at `path` names, each by its name and its folder
+    // as written there (no folder moved), without touching the root; none
+    // when the list does not read whole.
+    static QList<QPair<QString, QString>> vaultsListedIn(const QString &path);
     // Whether the root holds the vaults of the list at `path`: it was read
     // whole since the start (a save alone proves nothing: the list it
     // replaced may not have been read).
@@ -132,6 +136,9 @@ public:
     // The same reading of a deciphered index held in memory that lay at
     // `path`; `plainIndex` when it lay unenciphered (the oldest versions).
     void appendFromArchive(const QByteArray &plain, bool plainIndex, const QString &path);
+    // Gives vaults the list flags as on its volume, stored under another
+    // mount path, the folder that holds their index below the volume's root.
+    void placeOnVolume(const QList<ZORVault *> &away, const QString &root);
     // Vaults sharing a name (case ignored, as lookups ignore it) show
     // "name [n]", n = 1, 2, ... in list order, skipping a shown name another
     // vault has already, so that every shown name is unique; names and

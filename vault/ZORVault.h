@@ -113,6 +113,11 @@ public:
     // save since; "" when none was.
     QString movedAsideCopy() const { return m_movedAside; }
     void setLoaded(bool loaded) { m_loaded = loaded; }
+    // A vault its drive's list places on the drive whose folder was not found
+    // below the mount the list was read from: the place as read goes back
+    // into the list as the drive's, for a later mount to find it again.
+    bool keepsListPlace() const { return m_keepsListPlace; }
+    void setKeepsListPlace(bool keeps) { m_keepsListPlace = keeps; }
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 
@@ -211,6 +216,7 @@ private:
     bool m_indexUnreadable = false;
     bool m_loadedFromBackup = false;
     bool m_owesSave = false;
+    bool m_keepsListPlace = false;
     // Records what the vault's index and ".bak" hold now, each where not
     // noted yet: what tells the vault's own folder from another at its path.
     void noteFolderContent();

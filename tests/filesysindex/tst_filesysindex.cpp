@@ -110,6 +110,13 @@ QVector<Entry> readIndex(const QString &path, QString *tag = nullptr)
     return entries;
 }
 
+void touch(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
@@ -138,6 +145,8 @@ private slots:
     void versions();
     void movingFlaggedVaults_data();
     void movingFlaggedVaults();
+    void namesakesInFolders_data();
+    void namesakesInFolders();
     void unopenableAndUnwritable();
     void unreadableIndexIsKeptAside();
     void duplicateNames();
@@ -273,6 +282,9 @@ void TestFileSysIndex::versions()
         CipherKeys::setArchiveKey(QByteArray(64, 'o'));
     writeIndex(m_index, plain, encipher);
     CipherKeys::setArchiveKey(QByteArray());
+    // The vaults' own indexes in the drive's vault area, where they are found.
+    for (const char *index : {"First-S1.idx", "Second-S1.idx", "CloudVault-S1.idx"})
+        touch(m_volume + Area + "/System Files/" + index);
 
     QCOMPARE(errorOf([&] { root()->appendFromFile(m_index); }), error);
     if (!error.isEmpty()) {
@@ -292,18 +304,32 @@ void TestFileSysIndex::movingFlaggedVaults_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("now");
 
-    // {R} is the volume of the index.
+    // {R} is the volume of the index; "index" the folder below it that holds
+    // the vault's index ("-" for none, "link" for one reached through a link).
+    const QString area = "/VennoxVeltrane Vault";
+    const QString projects = "/Projects/VennoxVeltrane Vault";
     // clang-format off
-    QTest::newRow("old volume") << "/Volumes/OLD/VennoxVeltrane Vault" << true << "{R}/VennoxVeltrane Vault";
-    QTest::newRow("unflagged") << "/Volumes/OLD/VennoxVeltrane Vault" << false << "/Volumes/OLD/VennoxVeltrane Vault";
-    QTest::newRow("deeper area") << "{R}/sub/VennoxVeltrane Vault" << true << "{R}/VennoxVeltrane Vault";
-    QTest::newRow("other folder") << "{R}/Other" << true << "{R}/Other";
-    QTest::newRow("older area") << "{R}/Tarnwell-AES Vault/x" << true << "{R}/Tarnwell-AES Vault";
-    QTest::newRow("no slash") << "Vault" << true << "{R}/VennoxVeltrane Vault";
-    QTest::newRow("off the volume") << "/elsewhere/Other" << true << "{R}/VennoxVeltrane Vault";
-    QTest::newRow("volume name prefix") << "{R}ER/Other" << true << "{R}/VennoxVeltrane Vault";
+    QTest::newRow("old volume, vault area") << "/Volumes/OLD" + area << true << area << "{R}" + area;
+    QTest::newRow("old volume, folder") << "/Volumes/OLD" + projects << true << projects << "{R}" + projects;
+    QTest::newRow("old mount, deeper") << "/run/media/u/OLD" + projects << true << projects << "{R}" + projects;
+    QTest::newRow("old volume, own folder") << "/Volumes/OLD/Mine" << true << "/Mine" << "{R}/Mine";
+    QTest::newRow("longer name") << "/Volumes/OLD/My VennoxVeltrane Vault files" + area << true
+                                 << "/My VennoxVeltrane Vault files" + area
+                                 << "{R}/My VennoxVeltrane Vault files" + area;
+    QTest::newRow("folder gone") << "/Volumes/OLD" + projects << true << "/Other" + area << "/Volumes/OLD" + projects;
+    QTest::newRow("no index") << "/Volumes/OLD" + area << true << "-" << "/Volumes/OLD" + area;
+    QTest::newRow("through a link") << "/Volumes/OLD/Linked" + area << true << "link"
+                                    << "/Volumes/OLD/Linked" + area;
+    QTest::newRow("climbing out") << "/Volumes/OLD/../x" + area << true << "/x" + area << "{R}/x" + area;
+    QTest::newRow("unflagged") << "/Volumes/OLD" + area << false << area << "/Volumes/OLD" + area;
+    QTest::newRow("deeper area") << "{R}/sub" + area << true << "-" << "{R}/sub" + area;
+    QTest::newRow("other folder") << "{R}/Other" << true << "-" << "{R}/Other";
+    QTest::newRow("older area") << "{R}/Tarnwell-AES Vault/x" << true << "-" << "{R}/Tarnwell-AES Vault/x";
+    QTest::newRow("no slash") << "Vault" << true << "-" << "{R}" + area;
+    QTest::newRow("volume name prefix") << "{R}ER/Other" << true << "/Other" << "{R}/Other";
     // clang-format on
 }
 
@@ -311,12 +337,69 @@ void TestFileSysIndex::movingFlaggedVaults()
 {
     QFETCH(QString, stored);
     QFETCH(bool, flag);
+    QFETCH(QString, index);
     QFETCH(QString, now);
 
     stored.replace("{R}", m_volume);
+    now.replace("{R}", m_volume);
+    if (index == "link") {
+        QVERIFY(QDir().mkpath(m_dir->filePath("outside/System Files")));
+        touch(m_dir->filePath("outside/System Files/V-S1.idx"));
+        QVERIFY(QDir().mkpath(m_volume + "/Linked"));
+        QVERIFY(QFile::link(m_dir->filePath("outside"), m_volume + "/Linked/VennoxVeltrane Vault"));
+    } else if (index != "-") {
+        QVERIFY(QDir().mkpath(m_volume + index + "/System Files"));
+        touch(m_volume + index + "/System Files/V-S1.idx");
+    }
     writeIndex(m_index, plainIndex("V1.0.3.AES256", {vaultEntry("V", stored, "S1", flag)}, true), true);
     root()->appendFromFile(m_index);
-    QCOMPARE(root()->getItem("V")->GetPhysicalName(), now.replace("{R}", m_volume));
+    QCOMPARE(root()->getItem("V")->GetPhysicalName(), now);
+
+    // Written back, a place not found stays as it was and stays the drive's,
+    // so the drive's next mount path can still find it.
+    root()->saveToFile(m_index, "S1");
+    QCOMPARE(readIndex(m_index), QVector<Entry>{vaultEntry("V", now, "S1", flag)});
+}
+
+void TestFileSysIndex::namesakesInFolders_data()
+{
+    QTest::addColumn<bool>("firstFolderGone");
+    QTest::addColumn<bool>("areaFirst");
+    QTest::newRow("all there") << false << false;
+    QTest::newRow("first folder gone") << true << false;
+    QTest::newRow("area first, first folder gone") << true << true;
+}
+
+void TestFileSysIndex::namesakesInFolders()
+{
+    QFETCH(bool, firstFolderGone);
+    QFETCH(bool, areaFirst);
+
+    // Three vaults of one name: two in folders of the drive, one in its vault
+    // area, listed in either order; the drive is now at a third mount path.
+    QStringList places{"/A/VennoxVeltrane Vault", "/B/VennoxVeltrane Vault", "/VennoxVeltrane Vault"};
+    if (areaFirst)
+        std::reverse(places.begin(), places.end());
+    QVector<Entry> entries;
+    for (const QString &place : places) {
+        entries << vaultEntry("Work", "/media/u/FIRST" + place, "S1", true);
+        if (place.startsWith("/A") && firstFolderGone)
+            continue;
+        QVERIFY(QDir().mkpath(m_volume + place + "/System Files"));
+        touch(m_volume + place + "/System Files/Work-S1.idx");
+    }
+    writeIndex(m_index, plainIndex("V1.0.3.AES256", entries, true), true);
+    root()->appendFromFile(m_index);
+    QCOMPARE(root()->getItemCount(), 3);
+    QStringList now;
+    for (int i = 0; i < 3; ++i)
+        now << root()->getItemAt(i)->GetPhysicalName();
+    // Each folder goes to its own vault; a vault whose folder is gone keeps
+    // its listed place and never takes a namesake's.
+    QStringList expected;
+    for (const QString &place : places)
+        expected << (place.startsWith("/A") && firstFolderGone ? "/media/u/FIRST" : m_volume) + place;
+    QCOMPARE(now, expected);
 }
 
 void TestFileSysIndex::unopenableAndUnwritable()

@@ -187,6 +187,7 @@ private slots:
     void noteOfACopy_data();
     void noteOfACopy();
     void noteNamesItsVault();
+    void noteNamesVaultInFolder();
     void itemAsTheCopyFoundIt_data();
     void itemAsTheCopyFoundIt();
     void discardedCopy_data();
@@ -1202,6 +1203,56 @@ void TestFileWatcher::noteNamesItsVault()
     QVERIFY(old.copyUnchanged(copyOf(file)));
     QVERIFY(writeFile(copyOf(file), "edited, longer\n"));
     QVERIFY(!old.copyUnchanged(copyOf(file)));
+}
+
+// A vault in a folder of its own on the drive: the note names it by the
+// drive's serial and its index's place below the drive's mount point, never a
+// namesake in another folder; a note of the earlier version, which knew only
+// the whole path at the mount path of then, still finds it.
+void TestFileWatcher::noteNamesVaultInFolder()
+{
+    const QString mount = drive()->getVolumeName();
+    auto *mine = root()->addVault("Mine", mount + "/Mine/VennoxVeltrane Vault", Serial);
+    auto *other = root()->addVaultBesideNamesakes("Mine", mount + "/Other/VennoxVeltrane Vault", Serial);
+    auto *computer = root()->addVaultBesideNamesakes("Mine", m_dir->filePath("Mine/VennoxVeltrane Vault"), Serial);
+    WorkingCopyNote written;
+    written.indexFile = mine->getVaultIdxFileName();
+    WorkingCopyNote::driveIdentity(mine, &written.driveSerial, &written.indexInDrive, &written.indexPlace);
+    QCOMPARE(written.driveSerial, QString(Serial));
+    QCOMPARE(written.indexPlace, QString("Mine/VennoxVeltrane Vault/System Files/Mine-S1.idx"));
+    QVERIFY(written.indexInDrive.isEmpty());
+    written.itemPath = QStringList{"a.txt"};
+    written.copyName = "a.txt";
+    written.payloadName = "p.dat";
+    // Written while the drive was mounted elsewhere.
+    written.indexFile = "/media/user/LABEL/Mine/VennoxVeltrane Vault/System Files/Mine-S1.idx";
+    const QString path = m_dir->filePath("a.note");
+    written.write(path);
+    WorkingCopyNote read;
+    QVERIFY(read.read(path));
+    QCOMPARE(read.indexPlace, written.indexPlace);
+    QVERIFY(read.names(mine));
+    QVERIFY(!read.names(other));
+    QVERIFY(!read.names(computer));
+    read.driveSerial = "S2";
+    QVERIFY(!read.names(mine));
+
+    // The earlier version of this note: no place, the whole path of then.
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << written.indexFile << written.itemPath << written.payloadName << written.copyName << written.size
+            << written.modifiedMSecs << written.payloadSize << written.payloadDigest << QString() << QString()
+            << written.modifiedNSecs << written.copyDigest;
+    }
+    writeRawNote(path, "TWCOPYNOTE3", body);
+    WorkingCopyNote old;
+    QVERIFY(old.read(path));
+    QVERIFY(old.indexPlace.isEmpty());
+    QVERIFY(old.names(mine));
+    QVERIFY(!old.names(other));
+    QVERIFY(!old.names(computer));
 }
 
 // The note's record of the item: only a payload byte for byte as the copy

@@ -840,8 +840,21 @@ private slots:
         const QByteArray other = "OTHER0001\t/media/u/NAME/VennoxVeltrane Vault/System Files/USB Flash "
                                  "Drive-OTHER0001.idx\t28\n";
         QTest::newRow("otherDrive") << other + own << true << other;
-        QTest::newRow("unlistedIndex") << QByteArray("%serial\t%area/System Files/Gone-%serial.idx\t28\n") << false
-                                       << QByteArray();
+        // A line naming no listed vault waits for its vault, which the user
+        // may locate again.
+        const QByteArray gone = "%serial\t%area/System Files/Gone-%serial.idx\t28\n";
+        QTest::newRow("unlistedIndex") << gone << false << gone;
+        // The vault by its index's place below the drive's mount point, as
+        // the note names a drive's vault now; a note of an earlier version
+        // by the whole path, written when the drive was mounted elsewhere.
+        QTest::newRow("placeOnDrive") << QByteArray("%serial\tVennoxVeltrane Vault/System Files/USB Flash "
+                                                    "Drive-%serial.idx\t28\n")
+                                      << true << QByteArray();
+        QTest::newRow("wholePathElsewhere") << QByteArray("%serial\t/media/u/OLD/VennoxVeltrane Vault/System "
+                                                          "Files/USB Flash Drive-%serial.idx\t28\n")
+                                            << true << QByteArray();
+        const QByteArray climbing = "%serial\t../VennoxVeltrane Vault/System Files/USB Flash Drive-%serial.idx\t28\n";
+        QTest::newRow("placeClimbingOut") << climbing << false << climbing;
         QTest::newRow("damaged") << QByteArray("\xff\xfe\x00 no note\n", 12) +
                                         "%serial\tno error\n%serial\t%index\tfull\n\t\t\n" + own + own
                                  << true << QByteArray();
@@ -873,7 +886,7 @@ private slots:
         QCOMPARE(driver.texts(), told ? QStringList{lostAtLastEnding("USB Flash Drive")} : QStringList());
         QCOMPARE(QFileInfo::exists(lostNote(s)), !left.isEmpty());
         if (!left.isEmpty())
-            QCOMPARE(bytes(lostNote(s)), left);
+            QCOMPARE(bytes(lostNote(s)), left.replace("%area", s.vaultArea().toUtf8()).replace("%serial", s.serial.toUtf8()));
     }
 };
 

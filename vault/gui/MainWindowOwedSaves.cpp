@@ -13,6 +13,8 @@
 #include "ZORFileSystem.h"
 #include "ZORFileWatcher.h"
 #include "ZORLogger.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORVault.h"
 
 #include <QApplication>
@@ -64,10 +66,13 @@ QHash<QString, QByteArray> g_paying;
 // Lines of the note: serial, tab, index file, tab, error; while a save that
 // pays it is about to put its index in place, tab and that index's identity
 // (DriveFile::contentIdentity): the index there then tells the next login
-// whether the save went in.
-QString noteLine(const QString &serial, const QString &index, int error)
+// whether the save went in. A vault on the drive is named by its index's
+// place below the drive's mount point (a relative path), which stays the same
+// at every mount path; one on the computer, and every vault in notes of
+// earlier versions, by the index's whole path.
+QString noteLine(const QString &serial, const QString &index, const QString &field, int error)
 {
-    QStringList fields{serial, index, QString::number(error)};
+    QStringList fields{serial, field, QString::number(error)};
     const QByteArray paying = g_paying.value(QDir::cleanPath(index));
     if (!paying.isEmpty())
         fields << QString::fromLatin1(paying);
@@ -128,6 +133,34 @@ bool writeLostNote(const QString &path, QStringList lines)
     return DriveFile::writeOwnNote(path, text);
 }
 } // namespace
+
+QString MainWindow::owedNoteField(const ZORVault *vault) const
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    const QString place = stick ? stick->placeOf(vault->getVaultIdxFileName()) : QString();
+    return place.isEmpty() ? vault->getVaultIdxFileName() : place;
+}
+
+QString MainWindow::owedNoteIndex(const QString &field) const
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    if (!field.startsWith(QLatin1Char('/')))
+        return stick ? stick->pathOfPlace(field) : QString();
+    const QString whole = QDir::cleanPath(field);
+    // A whole path: the listed vault it names, where the drive is mounted
+    // as it was; else the drive's vault whose place below the mount point
+    // ends it (the index's name carries the vault's name and serial).
+    QString found;
+    for (const ZORVault *listed : listedVaults()) {
+        const QString index = QDir::cleanPath(listed->getVaultIdxFileName());
+        if (index == whole)
+            return index;
+        const QString place = stick ? stick->placeOf(index) : QString();
+        if (!place.isEmpty() && whole.endsWith(QLatin1Char('/') + place) && index.size() > found.size())
+            found = index;
+    }
+    return found.isEmpty() ? whole : found;
+}
 
 QString MainWindow::owedSaveLine(const ZORVault *vault) const
 {
@@ -253,7 +286,7 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
                      tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                          .arg(FormMirror::ownOrder(vault->GetDisplayName()));
         if (noteLines)
-            *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
+            *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(), owedNoteField(vault),
                                    owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "owed save refused as the vault leaves the session, its changes lost:" << vault->getVaultIdxFileName();
@@ -333,7 +366,7 @@ void MainWindow::recordOwedSaves(bool allTold)
     QStringList session;
     if (!allTold)
         for (const ZORVault *vault : owedVaults())
-            session << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
+            session << noteLine(workingDeviceID, vault->getVaultIdxFileName(), owedNoteField(vault),
                                 owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
     // Gone from the session, named by a box not answered yet.
     for (const auto &waiting : qAsConst(owedUntilAnswered))
@@ -355,8 +388,8 @@ void MainWindow::writeOwedNote(const QStringList &session)
     for (const QString &line : qAsConst(lines))
         if (line.section(QLatin1Char('\t'), 0, 0) != workingDeviceID)
             kept << line;
-    for (const QString &line : qAsConst(owedAtLastEnding))
-        if (!session.contains(line))
+    for (const QString &line : owedAtLastEnding + owedWaiting)
+        if (!session.contains(line) && !kept.contains(line))
             kept << line;
     if (!writeLostNote(path, kept + session)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -372,6 +405,7 @@ void MainWindow::takeLastEndingNote()
     // last ending left, which stay until this login has told them.
     owedNoted.clear();
     owedAtLastEnding.clear();
+    owedWaiting.clear();
     lastEndingNoteTaken = true;
     QStringList lines;
     if (lostNotePath().isEmpty() || readLostNote(lostNotePath(), &lines) != NoteState::Read)
@@ -382,9 +416,9 @@ void MainWindow::takeLastEndingNote()
             continue;
         // The save that paid it was about to put this index in place: there
         // it is, before this login writes anything, and nothing was lost.
-        if (fields.size() == 4 && DriveFile::contentIdentity(fields.at(1)) == fields.at(3).toLatin1()) {
+        if (fields.size() == 4 && DriveFile::contentIdentity(owedNoteIndex(fields.at(1))) == fields.at(3).toLatin1()) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "owed save paid before the last ending:" << fields.at(1);
+                << "an owed save was paid before the last ending";
             continue;
         }
         owedAtLastEnding << line;
@@ -420,17 +454,20 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
         if (fields.isEmpty())
             continue;
         const int error = fields.at(2).toInt();
-        // Compared as written, without a look at the disk: a listed vault's
-        // own index file names it.
-        const QString index = QDir::cleanPath(fields.at(1));
+        // Compared without a look at the disk: a listed vault's own index
+        // file names it, at the drive's mount path now.
+        const QString index = owedNoteIndex(fields.at(1));
         const ZORVault *vault = nullptr;
         for (const ZORVault *listed : listedVaults())
             if (listed->GetClassName() == QLatin1String("ZORVault") &&
                 QDir::cleanPath(listed->getVaultIdxFileName()) == index)
                 vault = listed;
         if (!vault) {
+            // Its vault may be located again: the word waits for it.
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of unsaved vaults names no listed vault:" << index;
+                << "a line of the note of unsaved vaults names no listed vault; kept for a later login";
+            if (!owedWaiting.contains(line))
+                owedWaiting << line;
             continue;
         }
         if (told.contains(index))
@@ -444,8 +481,9 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
                     .arg(FormMirror::ownOrder(vault->GetDisplayName())) +
                 (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
-    // Told: the note keeps other drives' lines and the vaults this session
-    // owes a save already.
+    // Told: the note keeps other drives' lines, the lines waiting for their
+    // vault and the vaults this session owes a save already.
+    others += owedWaiting;
     if (lines != others) {
         if (!writeLostNote(path, others))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

@@ -1,0 +1,404 @@
+#include "AppExit.h"
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
+#include "DriveBackup.h"
+#include "DriveFile.h"
+#include "FileUtils.h"
+#include "MenuChoice.h"
+#include "VaultTestSession.h"
+#include "ZORFileDialog.h"
+#include "ZORStickManager.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+using namespace VaultTests;
+
+// A drive's vault is found where it lies, in any folder of the drive and at
+// any mount path, and so is every word about it: New Vault, Add File(s),
+// File > Exit and the next start, with the drive's folder reached through
+// another folder as a desktop mounts a drive at "<label>1" when something is
+// at "<label>". One process per test function and row, on the real window.
+namespace
+{
+
+// The folder paths the drive's list of vaults holds, in its order.
+QStringList listedFolders(const QString &list)
+{
+    QByteArray plain;
+    if (ArchiveCipher::readFile(list, plain, CipherKeys::archiveKey().constData()) != ArchiveCipher::Deciphered)
+        return {"<unreadable>"};
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString tag;
+    in >> tag;
+    QStringList folders;
+    while (!in.atEnd()) {
+        QString className, parent, name, physical, reserved, serial;
+        qint64 original = 0, current = 0;
+        QDateTime created, modified;
+        bool sameVolume = false;
+        in >> className >> parent >> name >> physical >> reserved >> serial >> original >> current >> created >>
+            modified >> sameVolume;
+        if (in.status() != QDataStream::Ok || className != "ZORVault")
+            return {"<cut>"};
+        folders << physical;
+    }
+    return folders;
+}
+
+// Selects the named rows of the dialog's shown folder and presses "Encrypt".
+void encryptRows(QFileDialog *dialog, const QStringList &names)
+{
+    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->isVisible())
+        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+    QVERIFY(model);
+    view->selectionModel()->clear();
+    for (const QString &name : names) {
+        const QString path = dialog->directory().absoluteFilePath(name);
+        QTRY_VERIFY(model->index(path).isValid());
+        view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QAbstractButton *encrypt = nullptr;
+    for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+        if (button->text() == QLatin1String("Encrypt"))
+            encrypt = button;
+    QVERIFY(encrypt && encrypt->isEnabled());
+    QTest::mouseClick(encrypt, Qt::LeftButton);
+}
+
+// File > New Vault: `name` at `location`.
+void newVaultFromMenu(const VaultSession &s, const QString &name, const QString &location)
+{
+    s.showRoot();
+    ModalDriver driver;
+    driver.expectClass("QInputDialog").run(typeName(name));
+    driver.expectClass("QFileDialog").run(chooseFolder(location));
+    QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionNew_Vault));
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(driver.unexpectedCount(), 0);
+}
+
+// File > Add File(s) into `vault`: the files `names` of `folder`, the
+// originals kept.
+void addFromMenu(const VaultSession &s, ZORVault *vault, const QString &folder, const QStringList &names)
+{
+    s.w->updateView(vault);
+    ModalDriver driver;
+    driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        QVERIFY(dialog);
+        dialog->setDirectory(folder);
+        encryptRows(dialog, names);
+    });
+    driver.ignoreClass("ZORProgressDialog");
+    driver.expectClass("QMessageBox").click(" No ");
+    QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(driver.unexpectedCount(), 0);
+}
+
+// The next start, as a new process finds the drive; with `base`, the drive's
+// folder (the same serial, key and files) is reached below `base` instead: at
+// another mount path. `meanwhile` runs once the window is gone.
+void startAgain(VaultSession &s, const QString &base = QString(), const std::function<void()> &meanwhile = {})
+{
+    s.w.reset();
+    if (meanwhile)
+        meanwhile();
+    s.stick()->setKey(nullptr);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    AppExit::clearQuitRequest();
+    if (!base.isEmpty()) {
+        const QString to = base + "/" + s.serial;
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(QDir().rename(s.mount, to));
+        // Gone from its old mount path, then found at the new one.
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(false));
+        QVERIFY(!s.stick());
+        qputenv("TARNWELL_SIMULATED_DRIVES", QFile::encodeName(base));
+        s.mount = to;
+    }
+    s.w = std::make_unique<MainWindow>();
+    QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+    QCOMPARE(s.stick()->getVolumeName(), s.mount);
+    MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+    s.w->show();
+}
+
+// Logs in; the texts of the boxes the login showed (each answered "OK"), and
+// the vaults the login's report names as unreadable.
+QStringList loginTold(VaultSession &s, int boxes = 0, QStringList *unreadable = nullptr)
+{
+    ModalDriver driver;
+    for (int n = 0; n < boxes; ++n)
+        driver.expectClass("QMessageBox").click("OK");
+    if (unreadable)
+        driver.expectClass("QDialog").run([unreadable](QWidget *window) {
+            auto *list = window->findChild<QPlainTextEdit *>(QStringLiteral("unreadableVaults"));
+            if (list)
+                *unreadable = list->toPlainText().split('\n');
+            qobject_cast<QDialog *>(window)->accept();
+        });
+    s.login(s.options.password);
+    [&] {
+        QVERIFY(!s.w->isScreenLocked());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }();
+    return driver.texts();
+}
+
+// Whether `vault` is loaded and holds each of `files` (names in `source`)
+// with its content whole.
+bool holdsWhole(const VaultSession &s, ZORVault *vault, const QString &source, const QStringList &files)
+{
+    if (!vault || !vault->isLoaded())
+        return false;
+    for (const QString &name : files)
+        if (plainOf(s, vault->ZORItemContainer::getItem(name)) != bytes(source + "/" + name))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TstVaultPlaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // New Vault in a folder of the drive, files added, File > Exit; each
+    // next start, at the same or another mount path, finds the vault there
+    // whole, and the list names its folder at that mount path.
+    void newVaultInFolder_data()
+    {
+        QTest::addColumn<QString>("place");       // the folder chosen, below the drive's root
+        QTest::addColumn<QStringList>("mounts"); // the next starts' mount paths: "first" is the drive's own
+        const QStringList same{"first"};
+        const QStringList another{"second"};
+        QTest::newRow("projects:sameMount") << "Projects" << same;
+        QTest::newRow("projects:anotherMount") << "Projects" << another;
+        QTest::newRow("projects:thirdMount") << "Projects" << QStringList{"second", "third"};
+        QTest::newRow("projects:andBack") << "Projects" << QStringList{"second", "first"};
+        QTest::newRow("longerName:anotherMount") << "My VennoxVeltrane Vault files" << another;
+        QTest::newRow("deeper:anotherMount") << "Work/2026" << another;
+        QTest::newRow("driveRoot:anotherMount") << "" << another;
+    }
+    void newVaultInFolder()
+    {
+        QFETCH(QString, place);
+        QFETCH(QStringList, mounts);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        const QString firstBase = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES");
+        QTemporaryDir elsewhere;
+        QTemporaryDir source;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(put(source.filePath("b.txt"), QByteArray(100000, 'b')));
+        const QString location = place.isEmpty() ? s.mount : s.mount + "/" + place;
+        QVERIFY(QDir().mkpath(location));
+        newVaultFromMenu(s, "Work", location);
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work);
+        addFromMenu(s, work, source.path(), {"a.txt", "b.txt"});
+        QVERIFY(holdsWhole(s, work, source.path(), {"a.txt", "b.txt"}));
+        const QString below = (place.isEmpty() ? QString() : "/" + place) + "/VennoxVeltrane Vault";
+
+        for (const QString &mount : qAsConst(mounts)) {
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            const QString base = mount == "first" ? firstBase : elsewhere.filePath(mount);
+            startAgain(s, base == qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") ? QString() : base);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(loginTold(s), QStringList());
+            work = LoginSession::vault("Work");
+            QVERIFY(work);
+            QCOMPARE(work->GetFullPhysicalPath(), s.mount + below);
+            QVERIFY2(holdsWhole(s, work, source.path(), {"a.txt", "b.txt"}), qPrintable(mount));
+            QVERIFY(holdsWhole(s, LoginSession::vault("USB Flash Drive"), source.path(), {}));
+            QCOMPARE(listedFolders(s.fileSystemIndex()),
+                     (QStringList{s.mount + "/VennoxVeltrane Vault", s.mount + below}));
+        }
+    }
+
+    // The list names a folder of the drive that is gone: the login names the
+    // vault, and the list keeps its place as listed (never a folder where its
+    // index is not), so the vault is found again once its folder is back,
+    // even at a third mount path.
+    void folderGone()
+    {
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir elsewhere;
+        QTemporaryDir source;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(QDir().mkpath(s.mount + "/Projects"));
+        newVaultFromMenu(s, "Work", s.mount + "/Projects");
+        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
+        const QString listed = s.mount + "/Projects/VennoxVeltrane Vault";
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+
+        startAgain(s, elsewhere.filePath("second"), [&] {
+            QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/.away"));
+        });
+        QStringList unreadable;
+        loginTold(s, 0, &unreadable);
+        QCOMPARE(unreadable.size(), 1);
+        QVERIFY2(unreadable.first().startsWith("Work: "), qPrintable(unreadable.first()));
+        QCOMPARE(listedFolders(s.fileSystemIndex()), (QStringList{s.mount + "/VennoxVeltrane Vault", listed}));
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+
+        startAgain(s, elsewhere.filePath("third"), [&] {
+            QVERIFY(QDir().rename(s.mount + "/.away", s.mount + "/Projects"));
+        });
+        QCOMPARE(loginTold(s), QStringList());
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
+        QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
+        QCOMPARE(listedFolders(s.fileSystemIndex()),
+                 (QStringList{s.mount + "/VennoxVeltrane Vault", s.mount + "/Projects/VennoxVeltrane Vault"}));
+    }
+
+    // A vault's save the drive refuses, then the signal of a logout: the
+    // next login tells the vault's changes were lost, at the same and at
+    // another mount path, and the word is told once.
+    void owedSaveAtSignal_data()
+    {
+        QTest::addColumn<QString>("place"); // the vault's folder below the drive's root
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("driveArea:sameMount") << "" << false;
+        QTest::newRow("driveArea:anotherMount") << "" << true;
+        QTest::newRow("projects:anotherMount") << "Projects" << true;
+    }
+    void owedSaveAtSignal()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, elsewhere);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir other;
+        QString name = "USB Flash Drive";
+        if (!place.isEmpty()) {
+            name = "Work";
+            QVERIFY(QDir().mkpath(s.mount + "/" + place));
+            newVaultFromMenu(s, name, s.mount + "/" + place);
+        }
+        ZORVault *vault = LoginSession::vault(name);
+        QVERIFY(vault);
+        // A file whose payload the index names; then the drive refuses every
+        // write (it is full) and the payload goes, so that the drive's index
+        // cannot stand for the vault, which owes it a save.
+        QVERIFY(put(vault->GetFullPhysicalPath() + "/old.dat", "old payload"));
+        namePayloads(s.w.get(), vault, {"old.dat"});
+        const QString mount = s.mount;
+        DriveFile::setWriteSeam(
+            [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
+        auto freed = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        QVERIFY(QFile::remove(vault->GetFullPhysicalPath() + "/old.dat"));
+        {
+            ModalDriver driver;
+            driver.ignoreClass("QMessageBox");
+            vault->addFolder("Later");
+            try {
+                s.w->onFileSystemChanged(vault);
+            } catch (const ZORException &) {
+            }
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(vault->owesSave());
+        MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
+        s.w->quitOnSignal();
+        DriveFile::setWriteSeam(nullptr);
+
+        startAgain(s, elsewhere ? other.filePath("second") : QString());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(loginTold(s, 1),
+                 QStringList{QString("When the program last ended, the vault \"%1\" could not be saved. Its changes "
+                                     "since it was last saved could not be kept.\nThe drive is full.")
+                                 .arg(name)});
+        vault = LoginSession::vault(name);
+        QVERIFY(vault && vault->isLoaded());
+        QVERIFY(!vault->getItem(name + "\\Later"));
+        QVERIFY(!QFileInfo::exists(MainWindowTestAccess::dataFolder(s.w.get()) + "/owed-saves.lost"));
+    }
+
+    // Backup Data, then New Vault (on the drive, in a folder of the drive, on
+    // the computer) and Add File(s), then Restore Data of that backup: the
+    // new vault stays listed beside the backup's and is named with why, and
+    // after File > Exit and the next start every item of it is whole.
+    void restoreKeepsNewVault_data()
+    {
+        QTest::addColumn<QString>("where"); // "drive", "driveFolder", "computer"
+        QTest::newRow("drive") << "drive";
+        QTest::newRow("driveFolder") << "driveFolder";
+        QTest::newRow("computer") << "computer";
+    }
+    void restoreKeepsNewVault()
+    {
+        QFETCH(QString, where);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir backup;
+        QTemporaryDir computer;
+        QTemporaryDir source;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(put(source.filePath("b.txt"), QByteArray(70000, 'b')));
+        {
+            const ZORStick *stick = s.stick();
+            DriveBackup::Refusal refusal;
+            const auto plan = DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                                stick->getVolumeName(), listedIndexes(s.serial), &refusal);
+            QCOMPARE(int(refusal.kind), int(DriveBackup::Refusal::None));
+            QCOMPARE(DriveBackup::write(backup.path(), plan, QDate::currentDate()), QString());
+        }
+        const QString location = where == "drive"         ? s.mount
+                                 : where == "driveFolder" ? s.mount + "/Projects"
+                                                          : computer.path();
+        QVERIFY(QDir().mkpath(location));
+        newVaultFromMenu(s, "Work", location);
+        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt", "b.txt"});
+
+        {
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectTitle("Vennox Veltrane\u2122 V2.0 - Restore Data").click(" Yes ");
+            driver.expectClass("QFileDialog").run(chooseFolder(backup.path()));
+            driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+            driver.expectTitle("Vennox Veltrane\u2122 V2.0 - Restore Data").click(" Yes ");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts().last(),
+                     QString("The backup does not hold these vaults, because they were made or renamed after it was "
+                             "made. They stay in your list as they are:\n\"Work\""));
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(loginTold(s), QStringList());
+        QVERIFY(holdsWhole(s, LoginSession::vault("Work"), source.path(), {"a.txt", "b.txt"}));
+        QVERIFY(listsVault(s.fileSystemIndex(), "Work"));
+
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(loginTold(s), QStringList());
+        QVERIFY(holdsWhole(s, LoginSession::vault("Work"), source.path(), {"a.txt", "b.txt"}));
+        QVERIFY(LoginSession::vault("USB Flash Drive"));
+    }
+};
+
+QTEST_MAIN(TstVaultPlaces)
+#include "tst_vaultplaces.moc"
