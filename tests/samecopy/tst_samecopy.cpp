@@ -2,6 +2,7 @@
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "KeptEditsNote.h"
+#include "KeyFactory.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OpenedItemsWindow.h"
@@ -566,6 +567,11 @@ private slots:
         const QString told = QStringLiteral("The working copies of these items had a second name on this computer: "
                                             "each was removed, not wiped, and its content is still under that "
                                             "name:\nPrivate/Docs/letter.txt");
+        // The drive's word key: the note names the item under it alone.
+        char *driveKey = m_session->stick()->getKey();
+        const QByteArray wordKey = KeptEditsNote::wordKey(driveKey);
+        KeyFactory::releaseKey(driveKey);
+        const QString serial = m_session->serial;
         ModalDriver driver;
         if (ending == "lock")
             driver.expectClass("QMessageBox").click("OK");
@@ -577,11 +583,13 @@ private slots:
             QTRY_COMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts(), QStringList{told});
             // Told: the next login says nothing more.
-            QVERIFY(KeptEditsNote::read(note).isEmpty());
+            QVERIFY(KeptEditsNote::read(note, serial).isEmpty());
         } else {
             // Named by its copy's note: the vaults went before the copies.
             QVERIFY(driver.seen().isEmpty());
-            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note)).values(), QStringList{"Docs/letter.txt"});
+            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note, serial), wordKey).values(),
+                     QStringList{"Docs/letter.txt"});
+            QVERIFY(!readAll(note).contains("letter"));
         }
     }
 
