@@ -680,8 +680,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // The edits an ending kept and named: where an edit of them goes back,
     // its copy stays until its word has been read (the caller wipes it then),
     // so that a kill while that word waits leaves the next login the same.
-    const KeptEditsNote::Edits noted = wentBackOut ? KeptEditsNote::read(keptEditsNotePath(), workingDeviceID)
-                                                 : KeptEditsNote::Edits();
+    const KeptEditsNote::Edits noted =
+        wentBackOut ? KeptEditsNote::read(keptEditsNotePath(), workingDeviceID) : KeptEditsNote::Edits();
     // One item's copies only: nothing else is touched, not even a note
     // that cannot be read (the next start deals with that).
     const bool oneItem = !payloadName.isEmpty();

@@ -79,11 +79,11 @@ private slots:
         const QByteArray b = FolderB.toUtf8();
         const QByteArray c = FolderC.toUtf8();
         QVERIFY(put(note, QByteArray("\xff\xfe\x00garbage\n", 11) + "no tab here\n../escape\tThe%20drive\n" + a +
-                              "\tThe%20drive%20is%20full.\n" + b + "\n\t\t\n" + b + "\tx\tDRIVE%0A1\n" + b +
-                              "\tx\t\n" + b + "\tx\tDRIVEA01\textra\n" + b + "\tx\t" + QByteArray(300, 'S') + "\n" +
-                              c + "\tThe%20drive%20is%20write-protected.\tDRIVEA01\n"));
-        QCOMPARE(KeptEditsNote::read(note, SerialA), (KeptEditsNote::Edits{{FolderA, "The drive is full."},
-                                                                            {FolderC, "The drive is write-protected."}}));
+                              "\tThe%20drive%20is%20full.\n" + b + "\n\t\t\n" + b + "\tx\tDRIVE%0A1\n" + b + "\tx\t\n" +
+                              b + "\tx\tDRIVEA01\textra\n" + b + "\tx\t" + QByteArray(300, 'S') + "\n" + c +
+                              "\tThe%20drive%20is%20write-protected.\tDRIVEA01\n"));
+        QCOMPARE(KeptEditsNote::read(note, SerialA),
+                 (KeptEditsNote::Edits{{FolderA, "The drive is full."}, {FolderC, "The drive is write-protected."}}));
         QCOMPARE(KeptEditsNote::read(note, SerialB), (KeptEditsNote::Edits{{FolderA, "The drive is full."}}));
     }
 

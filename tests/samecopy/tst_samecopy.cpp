@@ -620,8 +620,8 @@ private slots:
         const QByteArray oldCipher = FileCipher::encryptBytes512("item:Docs/old letter.txt", archive.constData());
         QFile file(note);
         QVERIFY(file.open(QIODevice::Append));
-        file.write("{0b3cf1a7-5d0e-4b7a-9c61-3b0e8a1f2c44}\tunlinked%3A" + QUrl::toPercentEncoding(oldCipher.toBase64()) +
-                   "\n");
+        file.write("{0b3cf1a7-5d0e-4b7a-9c61-3b0e8a1f2c44}\tunlinked%3A" +
+                   QUrl::toPercentEncoding(oldCipher.toBase64()) + "\n");
         file.write("{6a1c2b3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d}\tunlinked-own%3AAAAAAAAAAAAAAAAAAAAAAA%3D%3D%3A" +
                    QUrl::toPercentEncoding(QByteArray(40, 'z').toBase64()) + "\t" + serial.toUtf8() + "\n");
         file.close();
