@@ -27,6 +27,8 @@
 #include <exception>
 #include <functional>
 
+#include <openssl/crypto.h>
+
 namespace
 {
 MainWindow::StartUpPhase g_lastStartUpPhase = MainWindow::StartUpPhase::H;
@@ -147,6 +149,9 @@ MainWindow::~MainWindow()
         localFileModel.reset();
     });
     step("shutdown: working copies' folders not removed:", [this] { removeWorkingCopyFolders(); });
+    // Every copy has been written back, kept or named by now.
+    if (!noteWordKey.isEmpty())
+        OPENSSL_cleanse(noteWordKey.data(), size_t(noteWordKey.size()));
 }
 
 void MainWindow::FormDeleter::operator()(Ui_MainWindowClass *form) const

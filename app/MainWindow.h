@@ -256,7 +256,18 @@ public:
     // name): its item goes into the same note at once, and the next login
     // names it from there.
     void noteCopyOnlyUnlinked(const QString &item) const;
+    // Names those copies (by their lines' keys, with their items), at once or
+    // after the login page has gone; their lines go once that box has been
+    // answered, never when an ending or the lock closed it.
     void tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked);
+    void releaseUnlinkedWord(const QSet<QString> &keys);
+    // Such words waiting to be shown after the login: the box's text and the
+    // keys of the lines it tells.
+    QHash<QString, QSet<QString>> unlinkedWords;
+    // What enciphers the item names of this session's words in the note: a
+    // digest of the working drive's key, held from the login on so that an
+    // ending after the drive went (its key with it) can still name a copy.
+    QByteArray noteWordKey;
     // Tells which files saved beside opened documents went into the vault.
     void tellTakenBeside(const QStringList &taken);
     // The watcher's road for an edit kept while its application still wrote

@@ -506,7 +506,7 @@ void MainWindow::recoverLeftWorkingCopies()
 {
     // The edits an ending kept, in this run or an earlier one: each is named
     // as it goes into its item, as the lock's are.
-    const KeptEditsNote::Edits keptAtEnding = KeptEditsNote::read(keptEditsNotePath());
+    const KeptEditsNote::Edits keptAtEnding = KeptEditsNote::read(keptEditsNotePath(), workingDeviceID);
     // The edits the lock kept are told of in its words, not as a kill's.
     const QSet<QString> keptByLock = recoverEditsKeptByLock();
     QStringList kept;
@@ -520,17 +520,15 @@ void MainWindow::recoverLeftWorkingCopies()
     // What is still kept stays named; what went (in, beside, or wiped) is
     // out. An edit that went back, and a copy only unlinked, stay named
     // until their box is answered.
-    const KeptEditsNote::Edits unlinked = KeptEditsNote::unlinkedCopies(keptAtEnding);
-    if (!keptAtEnding.isEmpty()) {
-        KeptEditsNote::Edits still;
-        for (auto it = keptAtEnding.constBegin(); it != keptAtEnding.constEnd(); ++it)
-            if (unlinked.contains(it.key()) ||
-                DriveFile::isPresent(WorkingCopyNote::pathFor(tempPath + QLatin1Char('/') + it.key())))
-                still.insert(it.key(), it.value());
-        if (still != keptAtEnding && !KeptEditsNote::write(keptEditsNotePath(), still))
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of kept edits not rewritten:" << keptEditsNotePath();
-    }
+    // Another drive's words are neither told nor touched here.
+    const KeptEditsNote::Edits unlinked = KeptEditsNote::unlinkedCopies(keptAtEnding, noteWordKey);
+    QSet<QString> gone;
+    for (auto it = keptAtEnding.constBegin(); it != keptAtEnding.constEnd(); ++it)
+        if (!unlinked.contains(it.key()) &&
+            !DriveFile::isPresent(WorkingCopyNote::pathFor(tempPath + QLatin1Char('/') + it.key())))
+            gone.insert(it.key());
+    if (!KeptEditsNote::remove(keptEditsNotePath(), workingDeviceID, gone))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not rewritten";
     for (const auto &edit : qAsConst(wentBack)) {
         const auto reason = keptAtEnding.constFind(edit.first);
         if (reason == keptAtEnding.constEnd())
@@ -601,10 +599,8 @@ void MainWindow::releaseKeptEditWord(const QString &folderName)
         return;
     const QString copyFolder = tempPath + QLatin1Char('/') + folderName;
     wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
-    KeptEditsNote::Edits edits = KeptEditsNote::read(keptEditsNotePath());
-    if (edits.remove(folderName) > 0 && !KeptEditsNote::write(keptEditsNotePath(), edits))
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits not rewritten:" << keptEditsNotePath();
+    if (!KeptEditsNote::remove(keptEditsNotePath(), workingDeviceID, {folderName}))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not rewritten";
 }
 
 void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const
@@ -615,9 +611,9 @@ void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kep
         if (WorkingCopyNote::isCopyFolderName(folder))
             edits.insert(folder, edit.second);
     }
-    if (!edits.isEmpty() && !KeptEditsNote::add(keptEditsNotePath(), edits))
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits not written:" << keptEditsNotePath();
+    // Named by the session's drive: only that drive's login tells them.
+    if (!edits.isEmpty() && !KeptEditsNote::add(keptEditsNotePath(), workingDeviceID, edits))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not written";
 }
 
 QString MainWindow::keptEditsNotePath() const
@@ -684,7 +680,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // The edits an ending kept and named: where an edit of them goes back,
     // its copy stays until its word has been read (the caller wipes it then),
     // so that a kill while that word waits leaves the next login the same.
-    const KeptEditsNote::Edits noted = wentBackOut ? KeptEditsNote::read(keptEditsNotePath()) : KeptEditsNote::Edits();
+    const KeptEditsNote::Edits noted =
+        wentBackOut ? KeptEditsNote::read(keptEditsNotePath(), workingDeviceID) : KeptEditsNote::Edits();
     // One item's copies only: nothing else is touched, not even a note
     // that cannot be read (the next start deals with that).
     const bool oneItem = !payloadName.isEmpty();

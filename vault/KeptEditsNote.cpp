@@ -7,90 +7,237 @@
 #include "crypto/FileCipher.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QList>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 
 namespace
 {
-// A word of a copy only unlinked: the reason starts so, the enciphered item
-// name follows; the name itself starts with the tag, so that a damaged line
-// deciphers to nothing.
+// A word of a copy only unlinked, as earlier versions wrote it: the reason
+// starts so, the item name enciphered under the archive key follows.
 const QString UnlinkedMark = QStringLiteral("unlinked:");
+// The same under the drive's word key: a random salt, a colon, the name
+// enciphered under the key made of the word key and that salt, so that no
+// two lines share a key stream.
+const QString UnlinkedOwnMark = QStringLiteral("unlinked-own:");
+// The name itself starts with the tag, so that a damaged line or another
+// key deciphers to nothing.
 const QByteArray UnlinkedTag = QByteArrayLiteral("item:");
-} // namespace
+constexpr int SaltBytes = 16;
+// Longer than any path of item names the tree holds.
+constexpr int MaxNameBytes = 64 * 1024;
+// A drive's serial as the drive layer reads it is short.
+constexpr int MaxSerialChars = 256;
 
-KeptEditsNote::Edits KeptEditsNote::read(const QString &path)
+struct Line {
+    QString reason;
+    QString serial; // empty in lines of earlier versions
+};
+using Lines = QHash<QString, Line>;
+
+bool plausibleSerial(const QString &serial)
 {
-    Edits edits;
-    if (path.isEmpty())
-        return edits;
-    QByteArray text;
-    QString refused;
-    if (DriveFile::readOwnNote(path, MaxBytes, &text, &refused) == DriveFile::NoteRead::Refused) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits left alone, not read as a small regular file of this user:" << path << refused;
-        return edits;
-    }
-    for (const QByteArray &line : text.split('\n')) {
-        const int tab = line.indexOf('\t');
-        const QString folder = QString::fromUtf8(line.left(tab));
-        if (tab < 0 || !WorkingCopyNote::isCopyFolderName(folder))
-            continue;
-        edits.insert(folder, QUrl::fromPercentEncoding(line.mid(tab + 1)));
-    }
-    return edits;
+    if (serial.isEmpty() || serial.size() > MaxSerialChars)
+        return false;
+    return std::none_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-bool KeptEditsNote::write(const QString &path, const Edits &edits)
+// Every line of the note; false (nothing read) when something other than a
+// small regular file of this user's is there, which is then left alone.
+bool readLines(const QString &path, Lines *lines)
+{
+    lines->clear();
+    if (path.isEmpty())
+        return false;
+    QByteArray text;
+    QString refused;
+    if (DriveFile::readOwnNote(path, KeptEditsNote::MaxBytes, &text, &refused) == DriveFile::NoteRead::Refused) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "note of kept edits left alone, not read as a small regular file of this user:" << refused;
+        return false;
+    }
+    for (const QByteArray &raw : text.split('\n')) {
+        const QList<QByteArray> fields = raw.split('\t');
+        if (fields.size() != 2 && fields.size() != 3)
+            continue;
+        const QString key = QString::fromUtf8(fields.at(0));
+        if (!WorkingCopyNote::isCopyFolderName(key))
+            continue;
+        Line line{QUrl::fromPercentEncoding(fields.at(1)), QString()};
+        if (fields.size() == 3) {
+            line.serial = QUrl::fromPercentEncoding(fields.at(2));
+            // A line that names a drive no drive could have is damaged.
+            if (!plausibleSerial(line.serial))
+                continue;
+        }
+        lines->insert(key, line);
+    }
+    return true;
+}
+
+bool writeLines(const QString &path, const Lines &lines)
 {
     if (path.isEmpty())
         return false;
-    // In a fixed order: the same edits make the same file.
-    QStringList folders = edits.keys();
-    std::sort(folders.begin(), folders.end());
+    // In a fixed order: the same words make the same file.
+    QStringList keys = lines.keys();
+    std::sort(keys.begin(), keys.end());
     QByteArray text;
-    for (const QString &folder : qAsConst(folders)) {
-        const QByteArray line = folder.toUtf8() + '\t' + QUrl::toPercentEncoding(edits.value(folder)) + '\n';
-        if (text.size() + line.size() > MaxBytes)
-            break;
-        text += line;
+    for (const QString &key : qAsConst(keys)) {
+        const Line &line = lines[key];
+        QByteArray bytes = key.toUtf8() + '\t' + QUrl::toPercentEncoding(line.reason);
+        if (!line.serial.isEmpty())
+            bytes += '\t' + QUrl::toPercentEncoding(line.serial);
+        bytes += '\n';
+        // Never more than its reader takes.
+        if (text.size() + bytes.size() > KeptEditsNote::MaxBytes) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of kept edits full: a word is left out";
+            continue;
+        }
+        text += bytes;
     }
     return DriveFile::writeOwnNote(path, text);
 }
 
-bool KeptEditsNote::add(const QString &path, const Edits &edits)
+bool forLogin(const Line &line, const QString &serial)
+{
+    return line.serial.isEmpty() || line.serial == serial;
+}
+
+// The key text a salt makes of the word key: only its first 32 characters
+// count for the cipher, and it holds no zero byte.
+QByteArray lineKey(const QByteArray &wordKey, const QByteArray &salt)
+{
+    return QCryptographicHash::hash(wordKey + salt, QCryptographicHash::Sha256).toBase64();
+}
+
+void forget(QByteArray &secret)
+{
+    if (!secret.isEmpty())
+        OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+}
+
+// The item name `enciphered` holds under `key`; empty when it does not
+// decipher to one.
+QString decipheredName(const QByteArray &enciphered, const QByteArray &key)
+{
+    if (enciphered.size() <= UnlinkedTag.size() || enciphered.size() > UnlinkedTag.size() + MaxNameBytes)
+        return QString();
+    QByteArray plain;
+    try {
+        plain = FileCipher::decryptBytes512(enciphered, key.constData());
+    } catch (...) {
+        // A key the cipher refuses deciphers nothing.
+        return QString();
+    }
+    QString name;
+    if (plain.startsWith(UnlinkedTag)) {
+        const QByteArray bytes = plain.mid(UnlinkedTag.size());
+        name = QString::fromUtf8(bytes);
+        // Garbage under the right tag is no name either.
+        if (name.toUtf8() != bytes || name.contains(QChar(0)))
+            name.clear();
+    }
+    forget(plain);
+    return name;
+}
+} // namespace
+
+KeptEditsNote::Edits KeptEditsNote::read(const QString &path, const QString &serial)
+{
+    Lines lines;
+    readLines(path, &lines);
+    Edits edits;
+    for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+        if (forLogin(it.value(), serial))
+            edits.insert(it.key(), it.value().reason);
+    return edits;
+}
+
+bool KeptEditsNote::add(const QString &path, const QString &serial, const Edits &edits)
 {
     if (edits.isEmpty())
         return true;
-    Edits all = read(path);
+    if (!plausibleSerial(serial))
+        return false;
+    Lines lines;
+    readLines(path, &lines);
     for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
-        all.insert(it.key(), it.value());
-    return write(path, all);
+        if (WorkingCopyNote::isCopyFolderName(it.key()))
+            lines.insert(it.key(), Line{it.value(), serial});
+    return writeLines(path, lines);
 }
 
-bool KeptEditsNote::addUnlinkedCopy(const QString &path, const QString &item)
+bool KeptEditsNote::remove(const QString &path, const QString &serial, const QSet<QString> &keys)
 {
-    const QByteArray key = CipherKeys::archiveKey();
-    const QByteArray enciphered = FileCipher::encryptBytes512(UnlinkedTag + item.toUtf8(), key.constData());
-    return add(path, {{QUuid::createUuid().toString(QUuid::WithBraces),
-                       UnlinkedMark + QString::fromLatin1(enciphered.toBase64())}});
+    Lines lines;
+    // What cannot be read is not written over.
+    if (!readLines(path, &lines))
+        return false;
+    bool removed = false;
+    for (const QString &key : keys) {
+        const auto line = lines.constFind(key);
+        if (line != lines.constEnd() && forLogin(line.value(), serial)) {
+            lines.erase(line);
+            removed = true;
+        }
+    }
+    return !removed || writeLines(path, lines);
 }
 
-KeptEditsNote::Edits KeptEditsNote::unlinkedCopies(const Edits &edits)
+QByteArray KeptEditsNote::wordKey(const char *driveKey)
+{
+    if (!driveKey || !*driveKey)
+        return QByteArray();
+    QByteArray material = QByteArrayLiteral("kept-edits.lost item names\n") + QByteArray(driveKey);
+    const QByteArray key = QCryptographicHash::hash(material, QCryptographicHash::Sha256);
+    forget(material);
+    return key;
+}
+
+bool KeptEditsNote::addUnlinkedCopy(const QString &path, const QString &serial, const QByteArray &wordKey,
+                                    const QString &item)
+{
+    if (wordKey.isEmpty() || !plausibleSerial(serial))
+        return false;
+    quint32 random[SaltBytes / sizeof(quint32)];
+    QRandomGenerator::system()->fillRange(random);
+    const QByteArray salt(reinterpret_cast<const char *>(random), SaltBytes);
+    QByteArray key = lineKey(wordKey, salt);
+    const QByteArray enciphered = FileCipher::encryptBytes512(UnlinkedTag + item.toUtf8(), key.constData());
+    forget(key);
+    return add(path, serial,
+               {{QUuid::createUuid().toString(QUuid::WithBraces),
+                 UnlinkedOwnMark + QString::fromLatin1(salt.toBase64() + ':' + enciphered.toBase64())}});
+}
+
+KeptEditsNote::Edits KeptEditsNote::unlinkedCopies(const Edits &edits, const QByteArray &wordKey)
 {
     Edits items;
-    const QByteArray key = CipherKeys::archiveKey();
     for (auto it = edits.constBegin(); it != edits.constEnd(); ++it) {
-        if (!it.value().startsWith(UnlinkedMark))
-            continue;
-        const QByteArray enciphered = QByteArray::fromBase64(it.value().mid(UnlinkedMark.size()).toLatin1());
-        const QByteArray plain = FileCipher::decryptBytes512(enciphered, key.constData());
-        if (plain.startsWith(UnlinkedTag) && plain.size() > UnlinkedTag.size())
-            items.insert(it.key(), QString::fromUtf8(plain.mid(UnlinkedTag.size())));
+        const QString &reason = it.value();
+        if (reason.startsWith(UnlinkedOwnMark)) {
+            const QList<QByteArray> parts = reason.mid(UnlinkedOwnMark.size()).toLatin1().split(':');
+            const QByteArray salt = parts.size() == 2 ? QByteArray::fromBase64(parts.first()) : QByteArray();
+            QString name;
+            if (salt.size() == SaltBytes && !wordKey.isEmpty()) {
+                QByteArray key = lineKey(wordKey, salt);
+                name = decipheredName(QByteArray::fromBase64(parts.last()), key);
+                forget(key);
+            }
+            items.insert(it.key(), name);
+        } else if (reason.startsWith(UnlinkedMark)) {
+            const QByteArray enciphered = QByteArray::fromBase64(reason.mid(UnlinkedMark.size()).toLatin1());
+            items.insert(it.key(), decipheredName(enciphered, CipherKeys::archiveKey()));
+        }
     }
     return items;
 }

@@ -287,6 +287,7 @@ void MainWindow::showWorkUnderLock()
         const QString keptEdit = keptEditWords.take(result.second);
         if (!keptEdit.isEmpty())
             releaseKeptEditWord(keptEdit);
+        releaseUnlinkedWord(unlinkedWords.take(result.second));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "CapsLockState.h"
 #include "FileCipher.h"
+#include "KeptEditsNote.h"
 #include "KeyFactory.h"
 #include "LoginBackOff.h"
 #include "MacUtils.h"
@@ -120,6 +121,12 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     const bool keyWasHeld = stick->isActive();
     if (!unlockKey(stick, password))
         return false;
+    // The names in this drive's words of the note for the next login are
+    // enciphered under it, whatever becomes of the drive before they are
+    // written.
+    char *key = stick->getKey();
+    noteWordKey = KeptEditsNote::wordKey(key);
+    releaseKeyCopy(key);
 
     takeLastEndingNote();
     loadDriveVaults(serial, keyWasHeld);

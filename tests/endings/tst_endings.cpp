@@ -751,6 +751,129 @@ int runKeptEdit(const QString &step, const QString &how, const QString &home)
     AppExit::endProcess(status);
 }
 
+// The document of the words an ending leaves for the next login.
+const QString WordName = QStringLiteral("diagnosis.txt");
+const QString SecondNameTold =
+    QStringLiteral("The working copies of these items had a second name on this computer: each was removed, not "
+                   "wiped, and its content is still under that name: Documents/diagnosis.txt");
+
+// The children of unlinkedCopyWord, on drive `serial` and the private folder
+// below `home`:
+// "open": opens a document, gives its copy a second name outside the
+//   private folder, and File > Exit, which can only unlink the copy;
+// "login": a login whose box naming that copy is left waiting, and the
+//   process killed;
+// "pull": a login whose box naming it is answered just after the drive
+//   was pulled; then the drive poll comes.
+int runUnlinkedWord(const QString &step, const QString &home, const QString &serial)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + serial;
+    if (step == QLatin1String("pull")) {
+        QObject::connect(&boxes, &QTimer::timeout, [mount] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                    say("box: " + box->text().toUtf8().replace('\n', ' '));
+                    if (box->text().contains(QStringLiteral("had a second name")) &&
+                        QDir().rename(mount, QFileInfo(mount).path() + QStringLiteral("/.pulled")))
+                        say("pulled");
+                    box->done(0);
+                }
+        });
+        boxes.start(50);
+    } else {
+        answerBoxes(&boxes, step == QLatin1String("login") ? QStringLiteral("had a second name") : QString());
+    }
+    std::unique_ptr<MainWindow> w = loggedInOn(home, serial);
+    if (!w)
+        return 90;
+    if (step == QLatin1String("login")) {
+        say("not killed");
+        return 81;
+    }
+    if (step == QLatin1String("pull")) {
+        QTest::qWait(500);
+        MainWindow::isUnmount = true;
+        MainWindowTestAccess::MountUnmountUSB(w.get());
+        say("not ended");
+        return 82;
+    }
+    ZORItemContainer *docs = documents();
+    if (!docs)
+        return 91;
+    QTemporaryDir scratch;
+    const QString source = writeFixture(scratch.filePath(WordName), "what the doctor said");
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
+    w->onFileSystemChanged(LoginSession::vault(Vault));
+    if (!openRow(w.get(), docs, WordName))
+        return 92;
+    const QString copy = MainWindow::tempPath + QLatin1Char('/') +
+                         QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QLatin1Char('/') + WordName;
+    const QString second = home + QStringLiteral("/kept diagnosis.txt");
+    QFile::remove(second);
+    if (::link(QFile::encodeName(copy).constData(), QFile::encodeName(second).constData()) != 0)
+        return 93;
+    MainWindow *window = w.get();
+    MenuChoice::fromMenuBar(window, window->form()->menuFile, window->form()->actionExit);
+    w.reset();
+    say("ended");
+    AppExit::endProcess(0);
+}
+
+// The child of pulledDriveKeptEdit: opens a document, pulls the drive (its
+// folder under a hidden name, which the drive layer ignores), saves an edit
+// into the copy, which cannot go back, then the drive poll comes and ends
+// the session.
+int runPulledEdit(const QString &home)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORItemContainer *docs = documents();
+    if (!w || !docs)
+        return 90;
+    QTemporaryDir scratch;
+    const QString source = writeFixture(scratch.filePath(EditName), randomBytes(64 << 10, 43));
+    ZORFile *file = docs->addFile(source);
+    file->encrypt(source, ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
+    w->onFileSystemChanged(LoginSession::vault(Vault));
+    if (!openRow(w.get(), docs, EditName))
+        return 91;
+    const QString copy = MainWindow::tempPath + QLatin1Char('/') +
+                         QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QLatin1Char('/') + EditName;
+    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + EditSerial;
+    if (!QDir().rename(mount, QFileInfo(mount).path() + QStringLiteral("/.pulled")))
+        return 92;
+    if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
+        return 93;
+    // The watcher's box: the edit did not go back.
+    QElapsedTimer timer;
+    timer.start();
+    while (g_boxesSeen == 0) {
+        if (timer.elapsed() > BoundMs)
+            return 94;
+        QTest::qWait(100);
+    }
+    MainWindow::isUnmount = true;
+    MainWindowTestAccess::MountUnmountUSB(w.get());
+    say("not ended");
+    return 95;
+}
+
+// The note of words for the next login below `folder`, wherever the data
+// folder lies; empty when there is none.
+QString keptEditsNoteBelow(const QString &folder)
+{
+    QDirIterator it(folder, {QStringLiteral("kept-edits.lost")}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
 // Runs this program as a child with `arguments`, its output gathered into
 // `output`: its exit code, -1 when it was killed or did not end in time.
 int runStep(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *output)
@@ -1056,6 +1179,109 @@ private slots:
         QCOMPARE(said(output, "left"), QStringList{QString()});
     }
 
+    // File > Exit can only unlink a copy the user gave a second name. Its
+    // word waits for its own drive: a login on drive B shows nothing of it,
+    // and leaves the note as it was, with nothing of the item's name in the
+    // clear. A's login tells it; killed while that box waits, the next
+    // login tells it again; answered, it is told no more. Answered just
+    // after the drive was pulled, it is read too: the next login says
+    // nothing of it, and the session ended for the pulled drive lost nothing.
+    void unlinkedCopyWord_data()
+    {
+        QTest::addColumn<bool>("pulled");
+        QTest::newRow("answered") << false;
+        QTest::newRow("answeredAfterPull") << true;
+    }
+    void unlinkedCopyWord()
+    {
+        QFETCH(bool, pulled);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const auto run = [&](const QStringList &arguments, QByteArray *output) {
+            return runStep(childEnv, arguments, output);
+        };
+        QByteArray output;
+        QCOMPARE(run({QStringLiteral("--unlinked-word"), QStringLiteral("open"), env.home(), EditSerial}, &output), 0);
+        QVERIFY(output.contains("\nended\n"));
+        QCOMPARE(readAll(env.home() + QStringLiteral("/kept diagnosis.txt")), QByteArray("what the doctor said"));
+        QString note = keptEditsNoteBelow(env.home());
+        if (note.isEmpty())
+            note = keptEditsNoteBelow(folder.path());
+        QVERIFY(!note.isEmpty());
+        const QByteArray noted = readAll(note);
+        QVERIFY(!noted.isEmpty());
+        QVERIFY(!noted.contains("diagnosis"));
+
+        // Drive A out (a hidden name is no drive), drive B in.
+        const QString mountA = drives.mountPath(EditSerial);
+        const QString awayA = drives.rootPath() + QStringLiteral("/.away");
+        QVERIFY(QDir().rename(mountA, awayA));
+        const QString serialB = QStringLiteral("OTHERDRV02");
+        QVERIFY(PreparedDrive::prepare(drives, serialB));
+        QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home(), serialB}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList());
+        QVERIFY(!output.contains("diagnosis"));
+        QCOMPARE(readAll(note), noted);
+        QVERIFY(drives.removeDrive(serialB));
+        QVERIFY(QDir().rename(awayA, mountA));
+
+        if (pulled) {
+            QCOMPARE(run({QStringLiteral("--unlinked-word"), QStringLiteral("pull"), env.home(), EditSerial}, &output),
+                     0);
+            QVERIFY(output.contains("\npulled\n"));
+            QVERIFY(!output.contains("not ended"));
+            QCOMPARE(said(output, "box").first(), SecondNameTold);
+            QVERIFY(QDir().rename(drives.rootPath() + QStringLiteral("/.pulled"), mountA));
+        } else {
+            QCOMPARE(run({QStringLiteral("--unlinked-word"), QStringLiteral("login"), env.home(), EditSerial}, &output),
+                     -1);
+            QVERIFY(output.contains("\nkilled at the box\n"));
+            QCOMPARE(said(output, "box"), QStringList{SecondNameTold});
+            // Not read: told again, and answered this time.
+            QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+            QCOMPARE(said(output, "box"), QStringList{SecondNameTold});
+        }
+        // Read: told no more, and the note holds nothing of it.
+        QCOMPARE(run({QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "items"), QStringList{WordName});
+        QVERIFY(!QFileInfo::exists(note));
+        QCOMPARE(readAll(env.home() + QStringLiteral("/kept diagnosis.txt")), QByteArray("what the doctor said"));
+    }
+
+    // The drive is pulled, and then an edit is saved into an open
+    // document's copy: the edit cannot go back, and the session ends for
+    // the pulled drive. With the drive back, the next login writes the edit
+    // back and says why it was kept in the user's words: the drive was
+    // gone; never the vault's index file nor a raw error.
+    void pulledDriveKeptEdit()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QByteArray output;
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--pulled-edit"), env.home()}, &output), 0);
+        QVERIFY(!output.contains("not ended"));
+        QVERIFY(QDir().rename(drives.rootPath() + QStringLiteral("/.pulled"), drives.mountPath(EditSerial)));
+
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
+        const QStringList boxes = said(output, "box");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first(), QStringLiteral("An edit of [%1/Documents/%2] could not be written back into its vault "
+                                               "before the program ended. The drive or folder of the vault is gone. "
+                                               "The edited copy was kept, and this login has written it back.")
+                                    .arg(Vault, EditName));
+        QCOMPARE(said(output, "content"), QStringList{"edit"});
+        QCOMPARE(said(output, "left"), QStringList{QString()});
+    }
+
     // A wipe stuck on a share that stopped answering holds the ending only
     // as long as it writes nothing for the bound; the lock is let go.
     void stuckRemovalBounded()
@@ -1252,6 +1478,11 @@ int main(int argc, char *argv[])
     if (argc > 4 && std::strcmp(argv[1], "--kept-edit") == 0)
         return runKeptEdit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                            QString::fromLocal8Bit(argv[4]));
+    if (argc > 4 && std::strcmp(argv[1], "--unlinked-word") == 0)
+        return runUnlinkedWord(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               QString::fromLocal8Bit(argv[4]));
+    if (argc > 2 && std::strcmp(argv[1], "--pulled-edit") == 0)
+        return runPulledEdit(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)
         return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]),
                                   argc > 3 ? QString::fromLocal8Bit(argv[3]) : EditSerial);

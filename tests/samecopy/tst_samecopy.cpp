@@ -1,7 +1,10 @@
 #include "AppExit.h"
+#include "CipherKeys.h"
+#include "FileCipher.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "KeptEditsNote.h"
+#include "KeyFactory.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "OpenedItemsWindow.h"
@@ -566,6 +569,11 @@ private slots:
         const QString told = QStringLiteral("The working copies of these items had a second name on this computer: "
                                             "each was removed, not wiped, and its content is still under that "
                                             "name:\nPrivate/Docs/letter.txt");
+        // The drive's word key: the note names the item under it alone.
+        char *driveKey = m_session->stick()->getKey();
+        const QByteArray wordKey = KeptEditsNote::wordKey(driveKey);
+        KeyFactory::releaseKey(driveKey);
+        const QString serial = m_session->serial;
         ModalDriver driver;
         if (ending == "lock")
             driver.expectClass("QMessageBox").click("OK");
@@ -577,12 +585,62 @@ private slots:
             QTRY_COMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts(), QStringList{told});
             // Told: the next login says nothing more.
-            QVERIFY(KeptEditsNote::read(note).isEmpty());
+            QVERIFY(KeptEditsNote::read(note, serial).isEmpty());
         } else {
             // Named by its copy's note: the vaults went before the copies.
             QVERIFY(driver.seen().isEmpty());
-            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note)).values(), QStringList{"Docs/letter.txt"});
+            QCOMPARE(KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note, serial), wordKey).values(),
+                     QStringList{"Docs/letter.txt"});
+            QVERIFY(!readAll(note).contains("letter"));
         }
+    }
+
+    // The note the login reads holds, beside this drive's words, another
+    // drive's (a serial no attached drive has: a kept edit and a copy only
+    // unlinked), a word of an earlier version naming no drive, and a word of
+    // this drive whose item name no longer deciphers. The login after
+    // File > Lock tells this drive's and the earlier one in one box, the
+    // damaged one without a name, and once that box is answered the note
+    // holds the other drive's words alone, byte for byte as they were.
+    void wordsOfOtherDrivesAndDamaged()
+    {
+        QVERIFY(session());
+        const QString note = MainWindowTestAccess::dataFolder(w()) + "/kept-edits.lost";
+        const QString serial = m_session->serial;
+        char *driveKey = m_session->stick()->getKey();
+        const QByteArray wordKey = KeptEditsNote::wordKey(driveKey);
+        KeyFactory::releaseKey(driveKey);
+        const QString other = QStringLiteral("NOSUCHDRIVE9");
+        QVERIFY(KeptEditsNote::add(note, other, {{"{3f2504e0-4f89-41d3-9a0c-0305e82c3301}", "The drive is full."}}));
+        QVERIFY(KeptEditsNote::addUnlinkedCopy(note, other, KeptEditsNote::wordKey("another drive's key, 32 chars!!"),
+                                               "Docs/secret.txt"));
+        const QByteArray othersWords = readAll(note);
+        QVERIFY(!othersWords.contains("secret"));
+        const QByteArray archive = CipherKeys::archiveKey();
+        const QByteArray oldCipher = FileCipher::encryptBytes512("item:Docs/old letter.txt", archive.constData());
+        QFile file(note);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("{0b3cf1a7-5d0e-4b7a-9c61-3b0e8a1f2c44}\tunlinked%3A" +
+                   QUrl::toPercentEncoding(oldCipher.toBase64()) + "\n");
+        file.write("{6a1c2b3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d}\tunlinked-own%3AAAAAAAAAAAAAAAAAAAAAAA%3D%3D%3A" +
+                   QUrl::toPercentEncoding(QByteArray(40, 'z').toBase64()) + "\t" + serial.toUtf8() + "\n");
+        file.close();
+        QVERIFY(!KeptEditsNote::unlinkedCopies(KeptEditsNote::read(note, serial), wordKey).isEmpty());
+
+        lockByMenu();
+        QStringList texts;
+        QVERIFY(loginAnsweringOk(&texts));
+        QCOMPARE(texts, QStringList{"The working copies of these items had a second name on this computer: each was "
+                                    "removed, not wiped, and its content is still under that name:\n"
+                                    "(an item whose name could not be read)\nDocs/old letter.txt"});
+        QCOMPARE(readAll(note), othersWords);
+        // Told once: the next login says nothing.
+        lockByMenu();
+        ModalDriver driver;
+        QVERIFY(login());
+        QTest::qWait(300);
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(readAll(note), othersWords);
     }
 
     // A file saved beside the copy that also has a name outside the copy's

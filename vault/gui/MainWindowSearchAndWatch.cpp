@@ -56,32 +56,53 @@ void MainWindow::removeWatchingFiles()
 
 void MainWindow::noteCopyOnlyUnlinked(const QString &item) const
 {
-    if (!KeptEditsNote::addUnlinkedCopy(keptEditsNotePath(), item))
+    // Under the session's drive and its key: another drive's login on this
+    // computer account neither tells it nor reads its name.
+    if (!KeptEditsNote::addUnlinkedCopy(keptEditsNotePath(), workingDeviceID, noteWordKey, item))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of a working copy only unlinked not written:" << keptEditsNotePath();
+            << "note of a working copy only unlinked not written";
 }
 
 void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked)
 {
-    QStringList items = unlinked.values();
-    if (items.isEmpty())
+    // A word whose box still waits for this run's login is not told twice.
+    QSet<QString> waiting;
+    for (const QSet<QString> &keys : qAsConst(unlinkedWords))
+        waiting.unite(keys);
+    QSet<QString> keys;
+    QStringList items;
+    for (auto it = unlinked.constBegin(); it != unlinked.constEnd(); ++it) {
+        if (waiting.contains(it.key()))
+            continue;
+        keys.insert(it.key());
+        // A line damaged since it was written still tells that a copy had a
+        // second name.
+        items << (it.value().isEmpty() ? tr("(an item whose name could not be read)")
+                                       : FormMirror::ownOrder(it.value()));
+    }
+    if (keys.isEmpty())
         return;
     items.sort();
-    for (QString &item : items)
-        item = FormMirror::ownOrder(item);
-    showWorkResult(QMessageBox::Warning,
-                   tr("The working copies of these items had a second name on this computer: each was removed, not "
-                      "wiped, and its content is still under that name:\n%1")
-                       .arg(items.join(QLatin1Char('\n'))));
-    // A box an ending closed was not read: the word stays. Under the lock
-    // the box waits for the login in this run.
-    if (AppExit::quitRequested())
+    const QString text = tr("The working copies of these items had a second name on this computer: each was removed, "
+                            "not wiped, and its content is still under that name:\n%1")
+                             .arg(items.join(QLatin1Char('\n')));
+    // Before the login page has gone the box waits for it: the lines go once
+    // that box has been answered.
+    if (isScreenLocked()) {
+        unlinkedWords[text].unite(keys);
+        showWorkResult(QMessageBox::Warning, text);
         return;
-    KeptEditsNote::Edits edits = KeptEditsNote::read(keptEditsNotePath());
-    bool trimmed = false;
-    for (auto it = unlinked.constBegin(); it != unlinked.constEnd(); ++it)
-        trimmed = edits.remove(it.key()) > 0 || trimmed;
-    if (trimmed && !KeptEditsNote::write(keptEditsNotePath(), edits))
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits not rewritten:" << keptEditsNotePath();
+    }
+    showWorkResult(QMessageBox::Warning, text);
+    releaseUnlinkedWord(keys);
+}
+
+void MainWindow::releaseUnlinkedWord(const QSet<QString> &keys)
+{
+    // A box an ending or the lock closed was not read: the word stays for
+    // the next login.
+    if (AppExit::quitRequested() || isScreenLocked() || keys.isEmpty())
+        return;
+    if (!KeptEditsNote::remove(keptEditsNotePath(), workingDeviceID, keys))
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not rewritten";
 }

@@ -968,7 +968,11 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     // at every save of the application: by the kind of refusal, never by a
     // text that names each try's new payload. Once an edit went in, the
     // next refusal is news again.
-    const Refusal refusal = refusalOf(refusedWith, failure);
+    // A drive pulled (or a vault folder gone) under the write is said so,
+    // never by the file the writer could no longer reach.
+    const bool vaultGone = failed && present && vault && !QFileInfo(vault->GetFullPhysicalPath()).isDir();
+    const Refusal refusal = vaultGone ? Refusal{QStringLiteral("gone"), tr("The drive or folder of the vault is gone.")}
+                                      : refusalOf(refusedWith, failure);
     const bool toldBefore = failed && m_told.value(path) == refusal.kind;
     if (failed) {
         m_failures.insert(path, refusal.reason);
