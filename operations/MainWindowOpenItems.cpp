@@ -1166,10 +1166,15 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                                                                                                 : Beside::Changed;
             // An item gone: beside where it was, in its own folder, or at
             // the vault's root where that folder went too.
-            if (why == Beside::Gone && container != vault &&
-                container->GetFullDisplayPath() !=
-                    vault->GetFullDisplayPath() + QLatin1Char('/') + note.itemPath.mid(0, note.itemPath.size() - 1).join(QLatin1Char('/')))
-                container = vault;
+            if (why == Beside::Gone) {
+                ZORItemContainer *parent = vault;
+                for (int n = 0; parent && n + 1 < note.itemPath.size(); ++n) {
+                    parent = dynamic_cast<ZORItemContainer *>(parent->ZORItemContainer::getItem(note.itemPath.at(n)));
+                    if (parent && parent->GetClassName() != QLatin1String("ZORFolder"))
+                        parent = nullptr;
+                }
+                container = parent ? parent : vault;
+            }
             // The item changed since (or cannot be shown not to have): the
             // edit goes beside it, under a name of its own.
             const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
@@ -1192,6 +1197,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             const QString shown = container->GetFullDisplayPath() + QLatin1Char('/') + newName;
             written << Written{container, copyFolder, notePath, item, shown, why};
             written.last().taken = held == CopyState::of(copy) ? held : CopyState();
+            // The second name goes before the folder is judged: it is the program's.
+            written.last().aside = source;
             logCopy(ZORLogger::Info,
                     QStringLiteral("edit of a left working copy kept as a new item: %1 -> %2").arg(item, shown));
         } catch (const std::exception &e) {
@@ -1294,6 +1301,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(done.item));
             continue;
         }
+        if (!done.aside.isEmpty() && (QFileInfo(done.aside).isFile() || QFileInfo(done.aside).isSymLink()))
+            FileUtils::wipeAway(done.aside);
         wipeJudgedCopy(done.copyFolder, done.taken);
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);
