@@ -320,6 +320,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // Two documents of one name in two folders, both refused by a full
+    // drive and kept at File > Lock: the login writes both back and tells
+    // each in the same words. Each box answered lets go of its own copy:
+    // none is left once both are answered.
+    void sameWordsTwoCopies()
+    {
+        QVERIFY(startSession({{QStringLiteral("Private"), {"Docs", "Other"}, 2}}, {QStringLiteral("Private")}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first"));
+        QVERIFY(addItem(QStringLiteral("Private/Other"), Name, "second"));
+        auto *other = dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name));
+        open(item(Name));
+        open(other);
+        const QStringList copies{copyPathOf(item(Name)), copyPathOf(other)};
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            driveFull(true);
+            OpenedItemsWindow::save(copies.at(0), "first, edited");
+            OpenedItemsWindow::save(copies.at(1), "second, edited");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        }
+        lockByMenu();
+        driveFull(false);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QCOMPARE(driver.texts().size(), 2);
+        QCOMPARE(driver.texts().first(), driver.texts().last());
+        QCOMPARE(plainOf(item(Name)), QByteArray("first, edited"));
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name))),
+                 QByteArray("second, edited"));
+        QCOMPARE(plainCopies(), QStringList());
+    }
+
     // Bad input: the item is deleted while the box of its refused
     // write-back waits. Once the drive takes writes again, the edit goes
     // into the vault as a new item and is named; nothing is wiped.
