@@ -237,8 +237,8 @@ public:
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
                              QStringList *writing = nullptr, QStringList *taken = nullptr,
-                             QList<QPair<QString, QString>> *wentBack = nullptr,
-                             QStringList *keptAfterEnding = nullptr, QStringList *recoveredAfterEnding = nullptr);
+                             QList<QPair<QString, QString>> *wentBack = nullptr, QStringList *keptAfterEnding = nullptr,
+                             QStringList *recoveredAfterEnding = nullptr);
     // Wipes a copy's folder and its note once what it held went where it
     // belongs, and only what was judged: the copy as `taken` (else as its
     // note records it) and nothing the user saved beside it. A copy changed

@@ -691,7 +691,7 @@ void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath)
     if (!recovered.isEmpty()) {
         showWorkResult(QMessageBox::Information, orphanTakenText(name, recovered));
     } else if (!kept.isEmpty()) {
-        owe(kept.join(QLatin1Char('\n')));
+        owe(ZORFileWatcher::itemLeftText());
         showWorkResult(QMessageBox::Warning,
                        tr("An edit of [%1] was saved after its item had left the vault, and could not be kept as a "
                           "new item.\n%2\nThe edited copy is kept; the next login tries again.")
@@ -769,9 +769,9 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
                               "at the next login.")
                                .arg(name, kept.join(QLatin1Char('\n'))));
         else if (!DriveFile::isPresent(notePath))
-            showWorkResult(QMessageBox::Information,
-                           tr("An edit of [%1] kept while its vault was not open is now written back into it.")
-                               .arg(name));
+            showWorkResult(
+                QMessageBox::Information,
+                tr("An edit of [%1] kept while its vault was not open is now written back into it.").arg(name));
         return false;
     }
     if (!recovered.isEmpty()) {
@@ -1306,7 +1306,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         wipeJudgedCopy(done.copyFolder, done.taken);
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);
-        QStringList *into = recoveredAfterEndingOut && noted.contains(folderName) ? recoveredAfterEndingOut : recoveredOut;
+        QStringList *into =
+            recoveredAfterEndingOut && noted.contains(folderName) ? recoveredAfterEndingOut : recoveredOut;
         if (done.why == Beside::Gone)
             *into << tr("%1 is no longer there; the edit is kept as %2").arg(item, as);
         else if (done.why == Beside::Unproven)

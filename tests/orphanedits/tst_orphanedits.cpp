@@ -11,8 +11,8 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 // An edit the user saves into a working copy is never wiped: not after its
 // item was deleted or its vault disconnected, and not while the box that
@@ -205,12 +205,12 @@ private slots:
             << "An edit of [letter.txt] was saved while its vault was not open. The edited copy is kept, and goes "
                "back into its vault once the vault is open again.";
         QTest::newRow("lock") << "lock"
-                                     << "An edit of [letter.txt] could not be written back into its vault before the "
-                                        "lock, nor at this login.\nIts vault is not open.\nThe edited copy is kept";
+                              << "An edit of [letter.txt] could not be written back into its vault before the "
+                                 "lock, nor at this login.\nIts vault is not open.\nThe edited copy is kept";
         QTest::newRow("exit") << "exit"
-                                     << "Edits and files kept when the program last ended could not be written into "
-                                        "their vaults. Each is kept, and the next login tries again:\nDocs/letter.txt: "
-                                        "its vault is not open.";
+                              << "Edits and files kept when the program last ended could not be written into "
+                                 "their vaults. Each is kept, and the next login tries again:\nDocs/letter.txt: "
+                                 "its vault is not open.";
         QTest::newRow("SIGTERM") << "SIGTERM"
                                  << "Edits and files kept when the program last ended could not be written into "
                                     "their vaults. Each is kept, and the next login tries again:\nDocs/letter.txt: "
@@ -242,8 +242,9 @@ private slots:
         locateByMenu(driver);
         driver.expectClass("QMessageBox").click("OK");
         QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
-        QCOMPARE(driver.texts().last(),
-                 QStringLiteral("An edit of [letter.txt] kept while its vault was not open is now written back into it."));
+        QCOMPARE(
+            driver.texts().last(),
+            QStringLiteral("An edit of [letter.txt] kept while its vault was not open is now written back into it."));
         QCOMPARE(plainOf(item(Name)), QByteArray("last words"));
         QTRY_COMPARE(plainCopies(), QStringList());
     }
@@ -258,13 +259,13 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("save");
         QTest::newRow("exitOver") << "exit"
-                                                          << "over";
+                                  << "over";
         QTest::newRow("exitBeside") << "exit"
-                                                        << "beside";
+                                    << "beside";
         QTest::newRow("lockOver") << "lock"
-                                                          << "over";
+                                  << "over";
         QTest::newRow("lockBeside") << "lock"
-                                                        << "beside";
+                                    << "beside";
     }
     void savedWhileKeptEditBoxWaits()
     {
