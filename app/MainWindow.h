@@ -57,6 +57,7 @@ class ZORCloudVault;
 class ZORStick;
 class ZORVault;
 struct WorkingCopyNote;
+struct CopyState;
 
 // The application's one main window and its controller. The constructor is the
 // whole start-up sequence (phases A to H); the definition is split by concern
@@ -231,11 +232,26 @@ public:
     // `keptAfterEnding` gets, where given, what is kept of an orderly ending
     // (an edit the ending named, files saved beside a copy), else `kept`
     // does. Another drive's leftovers are left for its own login, untold.
+    // `recoveredAfterEnding` gets, where given, the edits an ending named
+    // that went beside their items, else `recovered` does.
     void recoverLeftCopiesOf(const QString &payloadName, const ZORVault *vault, QStringList *kept,
                              QStringList *recovered, const QSet<QString> &skipNotes = QSet<QString>(),
                              QStringList *writing = nullptr, QStringList *taken = nullptr,
-                             QList<QPair<QString, QString>> *wentBack = nullptr,
-                             QStringList *keptAfterEnding = nullptr);
+                             QList<QPair<QString, QString>> *wentBack = nullptr, QStringList *keptAfterEnding = nullptr,
+                             QStringList *recoveredAfterEnding = nullptr);
+    // Wipes a copy's folder and its note once what it held went where it
+    // belongs, and only what was judged: the copy as `taken` (else as its
+    // note records it) and nothing the user saved beside it. A copy changed
+    // since, or a file saved there since, keeps the folder and its note:
+    // false, and the copy is looked at again until it holds still.
+    bool wipeJudgedCopy(const QString &copyFolder);
+    bool wipeJudgedCopy(const QString &copyFolder, const CopyState &taken);
+    // The watcher's road for a copy whose item left the session holding an
+    // edit no item has: taken in beside where the item was while its vault
+    // is open, else kept for that vault; told either way.
+    void takeOrphanedEdit(const QString &copy, const QString &notePath);
+    // The word that an edit saved after its item left went in as a new item.
+    static QString orphanTakenText(const QString &name, const QStringList &recovered);
     // The word of a kept edit that went back (by its copy's folder name) has
     // been answered: its copy goes, and the note no longer names it. Kept
     // for the next login where the box did not reach the user (an ending or
@@ -245,8 +261,9 @@ public:
     // releases the edit once it has been answered.
     void tellKeptEditWord(const QString &text, const QString &folderName);
     // Words of kept edits waiting to be shown after the login: the text and
-    // the copy's folder name.
-    QHash<QString, QString> keptEditWords;
+    // the copy's folder name, one entry per box (two copies may be told in
+    // the same words).
+    QList<QPair<QString, QString>> keptEditWords;
     // Edits an ending keeps in their copies (each copy's path and why it did
     // not go back) go into the note the next login names them from, in
     // whatever run that login comes.

@@ -512,11 +512,12 @@ void MainWindow::recoverLeftWorkingCopies()
     QStringList kept;
     QStringList keptAfterEnding;
     QStringList recovered;
+    QStringList recoveredAfterEnding;
     QStringList writing;
     QStringList taken;
     QList<QPair<QString, QString>> wentBack;
     recoverLeftCopiesOf(QString(), nullptr, &kept, &recovered, keptByLock, &writing, &taken, &wentBack,
-                        &keptAfterEnding);
+                        &keptAfterEnding, &recoveredAfterEnding);
     // What is still kept stays named; what went (in, beside, or wiped) is
     // out. An edit that went back, and a copy only unlinked, stay named
     // until their box is answered.
@@ -558,6 +559,11 @@ void MainWindow::recoverLeftWorkingCopies()
                                   : tr("Edits left when the program ended unexpectedly were not written over their "
                                        "files. Each edit is kept beside its file as a new item:\n%1"))
                            .arg(recovered.join(QLatin1Char('\n'))));
+    if (!recoveredAfterEnding.isEmpty())
+        showWorkResult(QMessageBox::Information,
+                       tr("Edits kept when the program last ended could not go into their own items. Each edit is "
+                          "kept as a new item:\n%1")
+                           .arg(recoveredAfterEnding.join(QLatin1Char('\n'))));
     // What an orderly ending kept is not told as a kill's.
     if (afterLock)
         kept << keptAfterEnding;
@@ -582,7 +588,7 @@ void MainWindow::tellKeptEditWord(const QString &text, const QString &folderName
     // Before the login page has gone the box waits for it: the copy goes
     // once that box has been answered.
     if (isScreenLocked()) {
-        keptEditWords.insert(text, folderName);
+        keptEditWords << qMakePair(text, folderName);
         showWorkResult(QMessageBox::Information, text);
         return;
     }
@@ -598,7 +604,13 @@ void MainWindow::releaseKeptEditWord(const QString &folderName)
         !WorkingCopyNote::isCopyFolderName(folderName))
         return;
     const QString copyFolder = tempPath + QLatin1Char('/') + folderName;
-    wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
+    // What the folder holds is judged again against what went into the
+    // vault: a save into the copy or beside it while the box waited goes
+    // in (or is kept and told) before anything of it goes.
+    const QString notePath = WorkingCopyNote::pathFor(copyFolder);
+    if (!wipeJudgedCopy(copyFolder) && DriveFile::isPresent(notePath) && takeEditKeptWhileWritten(notePath) &&
+        fileWatcher)
+        fileWatcher->keepWhileWritten(notePath);
     if (!KeptEditsNote::remove(keptEditsNotePath(), workingDeviceID, {folderName}))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not rewritten";
 }
@@ -635,6 +647,92 @@ bool MainWindow::tellKeptEdits(const QList<const ZORItem *> &items, const QStrin
     return !isScreenLocked();
 }
 
+QString MainWindow::orphanTakenText(const QString &name, const QStringList &recovered)
+{
+    return tr("An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:\n%2")
+        .arg(name, recovered.join(QLatin1Char('\n')));
+}
+
+void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath)
+{
+    // The watcher has let go of the copy: from here on it stays on disk
+    // with its note until its edit is in an item.
+    WorkingCopyNote note;
+    if (!note.read(notePath) || note.itemPath.isEmpty() || !fileWatcher) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "edit of a copy whose item left kept; its note does not read";
+        return;
+    }
+    const QString name = FormMirror::ownOrder(note.itemPath.last());
+    // Owed from now on: a kill before the ending leaves the next login the word.
+    const auto owe = [&](const QString &reason) { noteEditsKeptAtEnding({qMakePair(copy, reason)}); };
+    const ZORVault *vault = isScreenLocked() ? nullptr : note.openVault();
+    if (!vault) {
+        owe(QCoreApplication::translate("ZORFileWatcher", "Its vault is not open."));
+        fileWatcher->keepForVault(notePath);
+        showWorkResult(QMessageBox::Warning,
+                       tr("An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes "
+                          "back into its vault once the vault is open again.")
+                           .arg(name));
+        return;
+    }
+    QStringList kept;
+    QStringList recovered;
+    QStringList writing;
+    QStringList taken;
+    recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing, &taken);
+    // Still being written: it goes by itself once it holds still.
+    if (!writing.isEmpty())
+        return;
+    if (!recovered.isEmpty()) {
+        showWorkResult(QMessageBox::Information, orphanTakenText(name, recovered));
+    } else if (!kept.isEmpty()) {
+        owe(ZORFileWatcher::itemLeftText());
+        showWorkResult(QMessageBox::Warning,
+                       tr("An edit of [%1] was saved after its item had left the vault, and could not be kept as a "
+                          "new item.\n%2\nThe edited copy is kept; the next login tries again.")
+                           .arg(name, kept.join(QLatin1Char('\n'))));
+    }
+    tellTakenBeside(taken);
+}
+
+bool MainWindow::wipeJudgedCopy(const QString &copyFolder)
+{
+    return wipeJudgedCopy(copyFolder, CopyState());
+}
+
+bool MainWindow::wipeJudgedCopy(const QString &copyFolder, const CopyState &taken)
+{
+    const QString notePath = WorkingCopyNote::pathFor(copyFolder);
+    const QFileInfo folder(copyFolder);
+    WorkingCopyNote note;
+    // Nothing there to judge, or nothing that tells what the copy is: as before.
+    if (!folder.isDir() || folder.isSymLink() || !note.read(notePath) || !isPlainName(note.copyName)) {
+        wipeLeftCopy(copyFolder, notePath);
+        return true;
+    }
+    const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
+    const QFileInfo info(copy);
+    const bool changed = info.isFile() && !info.isSymLink() &&
+                         (taken.known() ? CopyState::of(copy) != taken : !note.copyUnchanged(copy));
+    if (!changed && CopyCompanions::savedBeside(copyFolder, note.copyName).isEmpty()) {
+        // Each file judged once more as it goes: one the user saved
+        // meanwhile stays, and the folder and note with it.
+        CopyCompanions::removeAllBut(copyFolder, note.copyName, QStringList());
+        ::rmdir(QFile::encodeName(copyFolder).constData());
+        if (!QFileInfo::exists(copyFolder) && !QFileInfo(copyFolder).isSymLink()) {
+            FileUtils::remove(notePath, false);
+            return true;
+        }
+    }
+    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "copy folder kept: saved into since it was judged";
+    // Looked at again once it holds still: its edit or file goes in then.
+    if (fileWatcher)
+        fileWatcher->keepWhileWritten(notePath);
+    return false;
+}
+
 bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 {
     // From the next login on: the vaults and keys are there then.
@@ -656,6 +754,22 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
     if (!writing.isEmpty())
         return true;
     const QString name = FormMirror::ownOrder(note.itemPath.last());
+    // Kept while its vault was not open: told as such, and told when it went in.
+    if (fileWatcher && fileWatcher->keptForVault(notePath)) {
+        if (!recovered.isEmpty())
+            showWorkResult(QMessageBox::Information, orphanTakenText(name, recovered));
+        else if (!kept.isEmpty())
+            showWorkResult(QMessageBox::Warning,
+                           tr("An edit of [%1] kept while its vault was not open could not be written back into "
+                              "it.\n%2\nThe edited copy is kept; it goes back when you open the document again or "
+                              "at the next login.")
+                               .arg(name, kept.join(QLatin1Char('\n'))));
+        else if (!DriveFile::isPresent(notePath))
+            showWorkResult(
+                QMessageBox::Information,
+                tr("An edit of [%1] kept while its vault was not open is now written back into it.").arg(name));
+        return false;
+    }
     if (!recovered.isEmpty()) {
         showWorkResult(QMessageBox::Information,
                        tr("An edit of [%1] that its application was still writing is kept beside its file as a new "
@@ -673,7 +787,7 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
 void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault *onlyVault, QStringList *keptOut,
                                      QStringList *recoveredOut, const QSet<QString> &skipNotes, QStringList *writingOut,
                                      QStringList *takenOut, QList<QPair<QString, QString>> *wentBackOut,
-                                     QStringList *keptAfterEndingOut)
+                                     QStringList *keptAfterEndingOut, QStringList *recoveredAfterEndingOut)
 {
     if (tempPath.isEmpty())
         return;
@@ -710,6 +824,13 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // What the record of the take-in holds of it.
         QByteArray digest = QByteArray();
         QString payload = QString();
+        // The copy as it went in, and the item it went into (an edit
+        // written back): the note then records them, so that only a save
+        // since is news to the next look.
+        CopyState taken = CopyState();
+        QString copyPath = QString();
+        QPointer<ZORFile> file = nullptr;
+        const ZORVault *vault = nullptr;
     };
     QList<Written> written;
     QStringList kept;
@@ -725,8 +846,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         return true;
     };
     // Copy folders that go once the index naming what was saved beside
-    // their copies is saved.
-    QSet<QString> wipeAfterSave;
+    // their copies is saved, with the copy as it was judged.
+    QHash<QString, CopyState> wipeAfterSave;
     // Each of `saved` (paths below the copy's folder) becomes a new item
     // beside the item, the folders it lies in new folders there, each under
     // its own name, or the recovered form where that is taken. All or none:
@@ -968,18 +1089,18 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const bool savedWait = !saved.isEmpty();
         if (savedWait && !takeSavedBeside(copyFolder, saved, note, vault, item))
             continue;
-        const auto wipeCopy = [&] {
+        const auto wipeCopy = [&](const CopyState &judged) {
             if (savedWait)
-                wipeAfterSave.insert(copyFolder);
+                wipeAfterSave.insert(copyFolder, judged);
             else
-                wipeLeftCopy(copyFolder, notePath);
+                wipeJudgedCopy(copyFolder, judged);
         };
         if (!isPlainName(note.copyName) || !info.isFile() || info.isSymLink()) {
-            wipeCopy();
+            wipeCopy(CopyState());
             continue;
         }
         if (note.copyUnchanged(copy)) {
-            wipeCopy();
+            wipeCopy(CopyState());
             continue;
         }
 
@@ -989,6 +1110,10 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
             (noted.contains(folderName) ? keptAfterEnding : kept)
                 << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            // It goes back by itself once its vault is open again (located
+            // or added anew).
+            if (fileWatcher && !oneItem)
+                fileWatcher->keepForVault(notePath);
             continue;
         }
         ZORItemContainer *container = nullptr;
@@ -1000,13 +1125,21 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const DriveFile::WriteErrorScope writeErrors;
         try {
             if (file && note.itemUnchanged(file)) {
+                // What is read is known: a save landing meanwhile is not
+                // taken as written back.
+                const CopyState before = CopyState::of(copy);
                 // Under a name of its own: the old payload stays whole until the
                 // index naming the new one is saved, then goes unless named.
                 const QString oldPayload = file->encryptRenewed(copy, kind);
+                const CopyState after = CopyState::of(copy);
                 PayloadOwners::afterSave(vault->getVaultIdxFileName(),
                                          vault->GetFullPhysicalPath() + QLatin1Char('/') + oldPayload);
                 auto *parent = dynamic_cast<ZORItemContainer *>(file->GetParent());
                 written << Written{parent ? parent : container, copyFolder, notePath, item, QString(), Beside::Changed};
+                written.last().taken = before == after ? before : CopyState();
+                written.last().copyPath = copy;
+                written.last().file = file;
+                written.last().vault = vault;
                 logCopy(ZORLogger::Info, QStringLiteral("edit of a left working copy written back: %1").arg(item));
                 continue;
             }
@@ -1014,6 +1147,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // index was saved, before its note followed): nothing to add.
             ZORItemContainer *deepest = nullptr;
             ZORFile *atPath = file ? file : fileAtNotedPath(note, vault, &deepest);
+            const CopyState held = CopyState::of(copy);
             if (itemHolds(atPath, copy, kind)) {
                 logCopy(ZORLogger::Info, QStringLiteral("left working copy already in its item: %1").arg(item));
                 // Its word not read yet (a kill while it waited): told again.
@@ -1021,12 +1155,23 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                     *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(item));
                     continue;
                 }
-                wipeCopy();
+                wipeCopy(held == CopyState::of(copy) ? held : CopyState());
                 continue;
             }
             const Beside why = !atPath                                                          ? Beside::Gone
                                : file && (note.payloadSize < 0 || note.payloadDigest.isEmpty()) ? Beside::Unproven
                                                                                                 : Beside::Changed;
+            // An item gone: beside where it was, in its own folder, or at
+            // the vault's root where that folder went too.
+            if (why == Beside::Gone) {
+                ZORItemContainer *parent = vault;
+                for (int n = 0; parent && n + 1 < note.itemPath.size(); ++n) {
+                    parent = dynamic_cast<ZORItemContainer *>(parent->ZORItemContainer::getItem(note.itemPath.at(n)));
+                    if (parent && parent->GetClassName() != QLatin1String("ZORFolder"))
+                        parent = nullptr;
+                }
+                container = parent ? parent : vault;
+            }
             // The item changed since (or cannot be shown not to have): the
             // edit goes beside it, under a name of its own.
             const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
@@ -1048,6 +1193,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             }
             const QString shown = container->GetFullDisplayPath() + QLatin1Char('/') + newName;
             written << Written{container, copyFolder, notePath, item, shown, why};
+            written.last().taken = held == CopyState::of(copy) ? held : CopyState();
+            // The second name goes before the folder is judged: it is the program's.
+            written.last().aside = source;
             logCopy(ZORLogger::Info,
                     QStringLiteral("edit of a left working copy kept as a new item: %1 -> %2").arg(item, shown));
         } catch (const std::exception &e) {
@@ -1084,12 +1232,22 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // record of the take-in has done its work; where a file could not leave
     // its name, it stays with its folder.
     QHash<QString, QString> outOfReach;
+    // Saved again since the take-in read them: what is there now is news,
+    // and stays for the next look.
+    QSet<QString> savedAgain;
     if (saved) {
         QSet<QString> stayed;
         for (const Written &done : qAsConst(written)) {
             if (done.why != Beside::Saved)
                 continue;
-            const QString moved = FileUtils::putOutOfReach(done.savedFile);
+            // Judged again: only the very file taken in, with what it held.
+            QString moved = FileUtils::putOutOfReach(done.savedFile, done.judged);
+            if (!moved.isEmpty() && WorkingCopyNote::digestOf(moved) != done.digest) {
+                FileUtils::putBackInReach(moved, done.savedFile);
+                moved.clear();
+            }
+            if (moved.isEmpty())
+                savedAgain.insert(done.savedFile);
             outOfReach.insert(done.savedFile, moved);
             if (moved.isEmpty())
                 stayed.insert(done.copyFolder);
@@ -1113,36 +1271,50 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // elsewhere).
             if (!done.aside.isEmpty())
                 FileUtils::wipeAway(done.aside);
-            // Renamed out of reach, the file is still the one judged.
+            // Renamed out of reach, the file is still the one judged; one
+            // saved again at its name stays.
             const QString moved = outOfReach.value(done.savedFile);
-            FileUtils::wipeAway(moved.isEmpty() ? done.savedFile : moved, done.judged);
+            if (!savedAgain.contains(done.savedFile))
+                FileUtils::wipeAway(moved.isEmpty() ? done.savedFile : moved, done.judged);
             // One taken in before is not told as new.
             if (!done.recoveredAs.isEmpty())
                 taken << done.recoveredAs;
             continue;
         }
         if (done.recoveredAs.isEmpty()) {
+            // The note records what went in: a save since, while the word
+            // waits or the wipe looks, is news to the next look.
+            if (done.file && done.vault && done.taken.known()) {
+                try {
+                    WorkingCopyNote::of(done.file, done.vault, done.copyPath, done.taken).write(done.notePath);
+                } catch (const ZORException &) {
+                    // The note names the copy as it was: the look finds it changed and keeps it.
+                }
+            }
             // Its word read first where an ending named it; else it goes now.
             if (!(wentBackOut && noted.contains(folderName)))
-                wipeLeftCopy(done.copyFolder, done.notePath);
+                wipeJudgedCopy(done.copyFolder, done.taken);
             if (wentBackOut)
                 *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(done.item));
             continue;
         }
-        wipeLeftCopy(done.copyFolder, done.notePath);
+        if (!done.aside.isEmpty() && (QFileInfo(done.aside).isFile() || QFileInfo(done.aside).isSymLink()))
+            FileUtils::wipeAway(done.aside);
+        wipeJudgedCopy(done.copyFolder, done.taken);
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);
+        QStringList *into =
+            recoveredAfterEndingOut && noted.contains(folderName) ? recoveredAfterEndingOut : recoveredOut;
         if (done.why == Beside::Gone)
-            *recoveredOut << tr("%1 is no longer there; the edit is kept as %2").arg(item, as);
+            *into << tr("%1 is no longer there; the edit is kept as %2").arg(item, as);
         else if (done.why == Beside::Unproven)
-            *recoveredOut
-                << tr("%1 cannot be shown unchanged since the edit began; the edit is kept as %2").arg(item, as);
+            *into << tr("%1 cannot be shown unchanged since the edit began; the edit is kept as %2").arg(item, as);
         else
-            *recoveredOut << tr("%1 changed since the edit began; the edit is kept as %2").arg(item, as);
+            *into << tr("%1 changed since the edit began; the edit is kept as %2").arg(item, as);
     }
-    for (const QString &copyFolder : qAsConst(wipeAfterSave))
+    for (auto it = wipeAfterSave.constBegin(); it != wipeAfterSave.constEnd(); ++it)
         if (saved)
-            wipeLeftCopy(copyFolder, WorkingCopyNote::pathFor(copyFolder));
+            wipeJudgedCopy(it.key(), it.value());
     *keptOut << kept;
     if (keptAfterEndingOut)
         *keptAfterEndingOut << keptAfterEnding;

@@ -425,6 +425,31 @@ QString FileUtils::putOutOfReach(const QString &path)
     return moved ? at : QString();
 }
 
+QString FileUtils::putOutOfReach(const QString &path, const Judged &judged)
+{
+    const auto isJudged = [&judged](const struct stat &st) {
+        return quint64(st.st_dev) == judged.device && quint64(st.st_ino) == judged.inode &&
+               quint32(st.st_mode & S_IFMT) == judged.kind;
+    };
+    struct stat st;
+    if (!lstatPath(path, &st) || !isJudged(st))
+        return QString();
+    const QString moved = putOutOfReach(path);
+    if (moved.isEmpty())
+        return moved;
+    // Another file renamed over the name between the look and the rename
+    // is not the one judged: it goes back under its name.
+    if (lstatPath(moved, &st) && isJudged(st))
+        return moved;
+    putBack(moved, path);
+    return QString();
+}
+
+bool FileUtils::putBackInReach(const QString &aside, const QString &path)
+{
+    return putBack(aside, path);
+}
+
 void FileUtils::removeList(const QStringList &paths, bool secure)
 {
     qDebug() << "FileUtils::removeList " << paths;

@@ -79,6 +79,12 @@ public:
     // removeWipeLeftovers(). Never over a name, never through a link. The
     // new path; empty when nothing was renamed.
     static QString putOutOfReach(const QString &path);
+    // The same, only while the file at `path` is the one judged; a file put
+    // at the name meanwhile stays there. Empty when nothing was renamed.
+    static QString putOutOfReach(const QString &path, const Judged &judged);
+    // Puts a file putOutOfReach() renamed back under `path`, or beside it
+    // under the first free name of `path` + " (n)"; never over a name.
+    static bool putBackInReach(const QString &aside, const QString &path);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
     static void remove(const QStringList &paths, bool secure = false);

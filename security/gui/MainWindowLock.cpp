@@ -284,9 +284,13 @@ void MainWindow::showWorkUnderLock()
     while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
         const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
         showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
-        const QString keptEdit = keptEditWords.take(result.second);
-        if (!keptEdit.isEmpty())
-            releaseKeptEditWord(keptEdit);
+        // The box of one copy releases that copy alone.
+        for (int n = 0; n < keptEditWords.size(); ++n) {
+            if (keptEditWords.at(n).first != result.second)
+                continue;
+            releaseKeptEditWord(keptEditWords.takeAt(n).second);
+            break;
+        }
         releaseUnlinkedWord(unlinkedWords.take(result.second));
     }
 }
@@ -412,10 +416,15 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
                                 &wentBack);
         else
             kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
+        // Goes back by itself once its vault is open again.
+        if (!vault && fileWatcher)
+            fileWatcher->keepForVault(notePath);
         if (writeErrors.error() != 0)
             kept = QStringList{ZORFileWatcher::refusalText(writeErrors.error())};
         const QString name = FormMirror::ownOrder(edit.name);
-        if (!recovered.isEmpty())
+        if (!recovered.isEmpty() && edit.reason == ZORFileWatcher::itemLeftText())
+            showWorkResult(QMessageBox::Information, orphanTakenText(name, recovered));
+        else if (!recovered.isEmpty())
             showWorkResult(QMessageBox::Information,
                            tr("An edit of [%1] could not be written back into its vault before the lock. Its file "
                               "changed since, so the edit is kept beside it as a new item:\n%2")

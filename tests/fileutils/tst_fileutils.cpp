@@ -430,6 +430,46 @@ private slots:
         QCOMPARE(readFile(outside), QByteArray("outside"));
     }
 
+    // Put out of reach only while the name holds the judged file: one saved
+    // over it since (renamed over, or deleted and saved anew) stays under
+    // its name, and nothing is left under a wiping name for a later wipe.
+    void putOutOfReachOnlyTheJudgedFile_data()
+    {
+        QTest::addColumn<QString>("put");
+        for (const char *put : {"unchanged", "file renamed over", "saved anew"})
+            QTest::newRow(put) << QString::fromLatin1(put);
+    }
+    void putOutOfReachOnlyTheJudgedFile()
+    {
+        QFETCH(QString, put);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("saved.txt");
+        QVERIFY(makeFile(path, "taken in"));
+        FileUtils::Judged judged;
+        QVERIFY(FileUtils::judge(path, &judged));
+        if (put == "file renamed over") {
+            QVERIFY(makeFile(tmp.filePath("new"), "saved again"));
+            QCOMPARE(::rename(QFile::encodeName(tmp.filePath("new")).constData(), QFile::encodeName(path).constData()),
+                     0);
+        } else if (put == "saved anew") {
+            // Another file at the name: the old inode stays held so it is not reused.
+            QFile held(path);
+            QVERIFY(held.open(QIODevice::ReadOnly));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(makeFile(path, "saved again"));
+        }
+        const QString moved = FileUtils::putOutOfReach(path, judged);
+        if (put == "unchanged") {
+            QVERIFY(FileUtils::isWipeLeftover(QFileInfo(moved).fileName()));
+            QCOMPARE(readFile(moved), QByteArray("taken in"));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
+        QVERIFY(moved.isEmpty());
+        QCOMPARE(readFile(path), QByteArray("saved again"));
+        QCOMPARE(listing(tmp.path()), QStringList{"saved.txt"});
+    }
+
     // What a killed wipe left under a wiping name, at any depth, is wiped and
     // removed; the files beside it and anything reached through a link stay.
     void wipeLeftovers()
@@ -503,8 +543,8 @@ private slots:
         const QByteArray fresh(100000, 'n');
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("src"))));
         // A program stays one: the copy keeps the source's permissions.
-        const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+        const QFileDevice::Permissions mode =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
         if (sourceExists) {
             QVERIFY(makeFile(source, fresh));
             QVERIFY(QFile::setPermissions(source, mode));
@@ -515,7 +555,8 @@ private slots:
         QCOMPARE(ok, sourceExists);
         QCOMPARE(readFile(target), sourceExists ? fresh : QByteArray("old target"));
         if (sourceExists)
-            QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+            QCOMPARE(QFile::permissions(target) &
+                         ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                      mode);
         QCOMPARE(listing(tmp.filePath(QStringLiteral("dst"))), QStringList{"target"});
         QCOMPARE(exists(source), sourceExists && !rename);

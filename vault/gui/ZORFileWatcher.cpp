@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
+#include "platform/ZORLogger.h"
 #include "vault/CopyCompanions.h"
 #include "vault/PayloadOwners.h"
 #include "vault/PayloadRecord.h"
@@ -130,6 +131,11 @@ Refusal refusalOf(int error, const QString &message)
 }
 } // namespace
 
+QString ZORFileWatcher::itemLeftText()
+{
+    return tr("Its item is no longer in its vault.");
+}
+
 QString ZORFileWatcher::refusalText(int error)
 {
     return refusalOf(error, QString()).reason;
@@ -208,6 +214,7 @@ void ZORFileWatcher::lookAtKeptEdits()
             if (!noteInfo.isFile() || noteInfo.isSymLink()) {
                 // Taken meanwhile (a login's pass, an opening of the item).
                 m_keptWhileWritten.remove(note);
+                m_keptForVault.remove(note);
                 continue;
             }
             const QString folder = WorkingCopyNote::copyFolderOf(note);
@@ -237,8 +244,10 @@ void ZORFileWatcher::lookAtKeptEdits()
             const bool again = m_keptEditRoad(note);
             if (!self)
                 return;
-            if (!again || !QFileInfo(note).isFile())
+            if (!again || !QFileInfo(note).isFile()) {
                 m_keptWhileWritten.remove(note);
+                m_keptForVault.remove(note);
+            }
         }
     } catch (...) {
         // Nothing may leave a slot; the next tick looks again.
@@ -381,6 +390,11 @@ void ZORFileWatcher::discard(const QString &path)
 {
     if (!m_files.contains(path) && !m_dropped.contains(path))
         return;
+    // Its item left the session: the copy holds the one trace of the edit.
+    if (holdsOrphanedEdit(path)) {
+        settleLater(path);
+        return;
+    }
     const QPointer<ZORFile> file = m_files.value(path);
     if (file && attachedVault(file) && !m_busy.contains(path) &&
         (changedSinceWriteBack(path) || m_takenMidSave.contains(path) || besideCopy(path))) {
@@ -569,6 +583,10 @@ QStringList ZORFileWatcher::unsavedCopies() const
              besideHeld(writing, beside.value(path)) || changedSinceWriteBack(path)))
             unsaved << path;
     }
+    for (const QString &path : qAsConst(m_dropped))
+        if (holdsOrphanedEdit(path))
+            unsaved << path;
+    unsaved << keptForVaultCopies();
     return unsaved;
 }
 
@@ -585,13 +603,19 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
                 failed->append(qMakePair(path, m_failures.value(path)));
             continue;
         }
-        if (m_untied.contains(path))
+        if (m_untied.contains(path)) {
             findItemAgain(path);
+        } else if (!m_waiting.contains(path) && (!m_files.value(path) || !attachedVault(m_files.value(path)))) {
+            // Moved since: the item naming its payload now takes it.
+            if (!findItemAgain(path))
+                m_untied.remove(path);
+        }
         const QPointer<ZORFile> file = m_files.value(path);
         if (!file || !attachedVault(file)) {
             // Freed by an index read again and not found, or its vault gone
             // while the edit waited for a command: the copy may hold the one
-            // trace of an edit.
+            // trace of an edit. One whose item left is kept below where it
+            // holds an edit.
             if (!m_untied.contains(path) && !m_waiting.contains(path))
                 drop(path);
             else if (failed && changedSinceWriteBack(path))
@@ -614,6 +638,19 @@ void ZORFileWatcher::writeBackChanged(QList<QPair<QString, QString>> *failed, bo
         if (!vaultsGo && waitedForCommand(path))
             continue;
         changed << path;
+    }
+    // A copy whose item left the session holds an edit no item has: the
+    // ending keeps it and names it, never wipes it.
+    if (failed) {
+        for (const QString &path : qAsConst(m_dropped))
+            if (holdsOrphanedEdit(path))
+                failed->append(qMakePair(path, orphanReason(path)));
+        // Those kept for their vault are the ending's from now on.
+        for (const QString &copy : keptForVaultCopies())
+            failed->append(qMakePair(copy, tr("Its vault is not open.")));
+        for (const QString &note : qAsConst(m_keptForVault))
+            m_keptWhileWritten.remove(note);
+        m_keptForVault.clear();
     }
     writeBackStill(changed, failed, deadline);
 }
@@ -754,6 +791,13 @@ bool ZORFileWatcher::notTaken(const QString &path, const QString &reason, QList<
 void ZORFileWatcher::on_fileChanged(const QString &path)
 {
     try {
+        // A copy whose item left the session: a save into it is looked at
+        // once quiet, never taken into an item that is gone.
+        if (m_dropped.contains(path) && !m_files.contains(path)) {
+            if (m_ties.contains(path))
+                settleLater(path);
+            return;
+        }
         // Already looking for the copy to come back.
         if (!readyToLook(path) || m_pending.contains(path))
             return;
@@ -775,7 +819,15 @@ bool ZORFileWatcher::readyToLook(const QString &path)
         // Its vault may have been read since the item was lost.
         if (m_untied.contains(path))
             return findItemAgain(path) && readyToLook(path);
+        // Moved, or its vault read again: the item naming its payload now.
+        if (findItemAgain(path))
+            return readyToLook(path);
+        m_untied.remove(path);
+        // Deleted, or its vault gone: a save since its last write-back is
+        // an edit no item holds, looked at once it is quiet.
         drop(path);
+        if (holdsOrphanedEdit(path))
+            settleLater(path);
         return false;
     }
     // A write-back reads it now: one more look once that has ended.
@@ -803,6 +855,10 @@ void ZORFileWatcher::settled(const QString &path)
     try {
         if (QTimer *timer = m_settling.take(path))
             timer->deleteLater();
+        if (m_dropped.contains(path) && !m_files.contains(path)) {
+            lookAtDropped(path);
+            return;
+        }
         if (!readyToLook(path) || m_pending.contains(path))
             return;
         if (QFileInfo::exists(path)) {
@@ -1037,10 +1093,102 @@ void ZORFileWatcher::saveIndex(ZORFile *file, ZORVault *vault, const QString &ol
 void ZORFileWatcher::drop(const QString &path)
 {
     stopChecks(path);
-    m_watcher->removePath(path);
+    // Still heard: a save the user makes after the item went is no less
+    // the user's.
+    if (!m_ties.contains(path))
+        m_watcher->removePath(path);
     m_files.remove(path);
     m_changedWhileBusy.remove(path);
     m_dropped.insert(path);
+}
+
+bool ZORFileWatcher::holdsOrphanedEdit(const QString &path) const
+{
+    // A copy being made (reserved, never watched) holds nothing of the user's.
+    return m_dropped.contains(path) && !m_files.contains(path) && m_ties.contains(path) && m_notes.contains(path) &&
+           standingAt(path) == Standing::File && (changedSinceWriteBack(path) || besideCopy(path));
+}
+
+void ZORFileWatcher::lookAtDropped(const QString &path)
+{
+    if (!m_orphanRoad || !holdsOrphanedEdit(path))
+        return;
+    // Taken whole: not while its application still writes it, nor in the
+    // middle of a command changing vaults.
+    if (OpenWriters::current()->heldForWriting({path}).contains(path)) {
+        settleLater(path, HeldLookMs);
+        return;
+    }
+    if (LongWork::running() || !PayloadRecord::commandStem().isEmpty()) {
+        settleLater(path, RetryMs);
+        return;
+    }
+    const QString note = m_notes.value(path);
+    forget(path);
+    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "edit saved into a copy whose item left the session";
+    m_orphanRoad(path, note);
+}
+
+QString ZORFileWatcher::orphanReason(const QString &path) const
+{
+    // Its vault still loaded: the item itself went (deleted, or moved away
+    // under another payload).
+    const Tie tied = m_ties.value(path);
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; !tied.indexFile.isEmpty() && i < root->getItemCount(); ++i) {
+        const auto *vault = qobject_cast<const ZORVault *>(root->getItemAt(i));
+        if (vault && vault->isLoaded() && vault->getVaultIdxFileName() == tied.indexFile)
+            return itemLeftText();
+    }
+    return tr("Its vault is not open.");
+}
+
+QString ZORFileWatcher::failureOf(const QString &path) const
+{
+    if (m_failures.contains(path))
+        return m_failures.value(path);
+    if (holdsOrphanedEdit(path))
+        return orphanReason(path);
+    return keptForVaultCopies().contains(path) ? tr("Its vault is not open.") : QString();
+}
+
+void ZORFileWatcher::keepForVault(const QString &note)
+{
+    m_keptForVault.insert(note);
+    keepWhileWritten(note);
+}
+
+QStringList ZORFileWatcher::keptForVaultCopies() const
+{
+    QStringList copies;
+    for (const QString &note : m_keptForVault) {
+        const QString name = copyNameIn(note);
+        if (name.isEmpty())
+            continue;
+        const QString copy = WorkingCopyNote::copyFolderOf(note) + QLatin1Char('/') + name;
+        if (standingAt(copy) == Standing::File)
+            copies << copy;
+    }
+    return copies;
+}
+
+void ZORFileWatcher::forget(const QString &path)
+{
+    stopChecks(path);
+    m_watcher->removePath(path);
+    m_files.remove(path);
+    m_dropped.remove(path);
+    m_notes.remove(path);
+    m_written.remove(path);
+    m_changedWhileBusy.remove(path);
+    m_failures.remove(path);
+    m_told.remove(path);
+    m_ties.remove(path);
+    m_untied.remove(path);
+    m_waiting.remove(path);
+    m_takenMidSave.remove(path);
+    m_adopted.remove(path);
 }
 
 void ZORFileWatcher::stopChecks(const QString &path)

@@ -76,7 +76,7 @@ public:
     QStringList unsavedCopies() const;
     // Why the last write-back of the copy failed, in the user's words; empty
     // when none failed.
-    QString failureOf(const QString &path) const { return m_failures.value(path); }
+    QString failureOf(const QString &path) const;
     // Encrypts back every copy saved since its last write-back, whether or
     // not its notice has come yet (before a lock takes the vaults and keys).
     // With `failed`, a failure shows no box: the copy's path and the reason
@@ -111,6 +111,20 @@ public:
     using UnlinkedRoad = std::function<void(const QString &item)>;
     void setUnlinkedRoad(UnlinkedRoad road) { m_unlinkedRoad = std::move(road); }
     bool keptWhileWritten(const QString &note) const { return m_keptWhileWritten.contains(note); }
+
+    // A copy whose item left the session (deleted, or its vault unloaded or
+    // disconnected) after the user saved into it an edit no item holds. The
+    // watcher has forgotten the copy by then; it stays on disk with its note
+    // (`note`), and the road takes it in or keeps it.
+    using OrphanRoad = std::function<void(const QString &copy, const QString &note)>;
+    void setOrphanRoad(OrphanRoad road) { m_orphanRoad = std::move(road); }
+    // Keeps the copy of `note`, whose vault is not open, until that vault is
+    // loaded again: it goes back then through the kept-edit road. Every
+    // ending names it (writeBackChanged(), unsavedCopies()).
+    void keepForVault(const QString &note);
+    bool keptForVault(const QString &note) const { return m_keptForVault.contains(note); }
+    // Why an edit in a copy whose item left the session could not go back.
+    static QString itemLeftText();
     // The items whose latest edit is still in such a copy, as their notes
     // name them ("vault/folder/name"): those that are or lie below one of
     // `items` in a loaded vault; all of them when `items` is empty.
@@ -200,8 +214,21 @@ private:
     // Something beside the copy in its own folder: maybe an application's
     // save in progress, to be renamed over the copy.
     bool besideCopy(const QString &path) const;
-    // Stops watching a path whose item is gone; the copy is still wiped with the rest.
+    // Stops taking a path whose item is gone into it; the copy is still
+    // wiped with the rest unless it holds an edit (holdsOrphanedEdit()).
     void drop(const QString &path);
+    // A dropped copy that was complete and watched, and that holds what its
+    // item never took: a save since its last write-back, or a file beside it.
+    bool holdsOrphanedEdit(const QString &path) const;
+    // A dropped copy has been quiet since its notice: one holding an edit
+    // goes to the orphan road.
+    void lookAtDropped(const QString &path);
+    // Why the edit of a dropped copy did not go back, in the user's words.
+    QString orphanReason(const QString &path) const;
+    // The copies of notes kept for their vault that are still there.
+    QStringList keptForVaultCopies() const;
+    // Forgets a copy without wiping it.
+    void forget(const QString &path);
     void stopChecks(const QString &path);
     // The loaded vault holding the file while every container up to the root lists it.
     static ZORVault *attachedVault(const ZORFile *file);
@@ -259,4 +286,6 @@ private:
     bool m_lookingAtKept = false;
     KeptEditRoad m_keptEditRoad;
     UnlinkedRoad m_unlinkedRoad;
+    OrphanRoad m_orphanRoad;
+    QSet<QString> m_keptForVault;
 };
