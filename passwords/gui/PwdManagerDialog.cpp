@@ -190,6 +190,10 @@ void PwdManagerDialog::loadDatabase()
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
     }
+    // It did not read at the look, but did at the read: what it holds now
+    // is what the window shows.
+    if (seen == PwdOwedStore::unreadableMark())
+        seen = PwdOwedStore::look(file);
     showViews();
     modified = true;
 }

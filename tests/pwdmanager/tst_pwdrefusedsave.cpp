@@ -1034,6 +1034,44 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
     }
 
+    // Two drives of one label, each with a change kept, each kept while at
+    // the mount path the other has now. The login of one writes its own
+    // change only, at the path it has; the other's kept file waits as it is.
+    void twoDrivesOfOneLabel()
+    {
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        QVERIFY(r.exitKept());
+        QVERIFY(r.keptAt(r.s.drives.rootPath() + "/.media/LABEL1/" + r.s.serial));
+        const QByteArray otherKey(64, 'q');
+        PwdOwedStore other;
+        other.serial = "OTHER0002";
+        other.path = r.store();
+        other.seen = PwdOwedStore::look(r.store());
+        other.error = ENOSPC;
+        other.changeCount = 1;
+        other.enciphered = storeOf("other drive's", otherKey.constData());
+        other.sealedChanges = PwdOwedStore::sealChanges({"The new account \"other drive's\""}, otherKey.constData());
+        other.sign(otherKey.constData());
+        QVERIFY(other.keep(r.dataFolder()));
+        const QString otherKept = PwdOwedStore::keptPath(r.dataFolder(), other.serial);
+        const QByteArray otherBytes = bytesOf(otherKept);
+
+        DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        ModalDriver login;
+        login.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(login.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(login.unexpectedCount(), 0);
+        QCOMPARE(login.texts(), QStringList{savedAtLogin + "\n- The new account \"bank\""});
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!QFileInfo::exists(r.kept()));
+        QCOMPARE(bytesOf(otherKept), otherBytes);
+    }
+
     // A kept file this drive's login cannot read: under another key (the
     // drive set up again; another drive's backup restored onto it, its
     // store with it), damaged, cut short, empty, with counts of 2^31, or
