@@ -1291,6 +1291,9 @@ private slots:
         QTest::newRow("storeWritten") << "store written";
         QTest::newRow("keptRemoval") << "kept removal";
         QTest::newRow("keptRemovalSync") << "kept removal sync";
+        // The drive refusing again, File > Exit killed inside the kept
+        // file's own write: its new file is left beside it.
+        QTest::newRow("keptWrite") << "kept write";
     }
     void killedAtKeptWrite()
     {
@@ -1315,6 +1318,9 @@ private slots:
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo::exists(kept) || at == "kept removal sync");
+        const QStringList unfinished =
+            QDir(QFileInfo(kept).path()).entryList({"password-changes-*.tarnwell-tmp-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(unfinished.size(), at == "kept write" ? 1 : 0);
 
         r.startAgain();
         ModalDriver driver;
@@ -1343,8 +1349,22 @@ private slots:
         qputenv("HOME", qgetenv("TW_PWD_HOME"));
         const QString serial = qEnvironmentVariable("TW_PWD_SERIAL");
         const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + "/" + serial;
+        std::optional<ModalDriver> boxes;
+        if (at == "kept write") {
+            auto keptCalls = std::make_shared<int>(0);
+            DriveFile::setWriteSeam([keptCalls](const QString &target) {
+                if (target.endsWith("/pwd.dat"))
+                    return ENOSPC;
+                // Its new file made, then killed at the write of its bytes.
+                if (target.contains("password-changes-") && ++*keptCalls == 2)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            boxes.emplace().expectClass("QMessageBox").click("OK");
+        }
         auto storeWrites = std::make_shared<int>(0);
         auto keptGone = std::make_shared<bool>(false);
+        if (at != "kept write")
         DriveFile::setWriteSeam([at, storeWrites, keptGone](const QString &target) {
             if (target.endsWith("/pwd.dat")) {
                 ++*storeWrites;
@@ -1371,6 +1391,10 @@ private slots:
         QVERIFY(field);
         field->setText(PreparedDrive::Options().password);
         QTest::keyClick(field, Qt::Key_Return);
+        if (boxes) {
+            QTRY_COMPARE(boxes->pending(), 0);
+            QVERIFY(MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionExit));
+        }
         QFAIL("not killed");
     }
 };
