@@ -198,6 +198,12 @@ bool PwdDatabase::readFromBytes(const QByteArray &bytes, QString &error)
     quint32 groupCount = 0, entryCount = 0;
     memcpyEnd32(groupCount, u);
     memcpyEnd32(entryCount, u + 4);
+    // Every record ends in a field of its own: counts the bytes left cannot
+    // hold are damage (or another key), refused before anything is made.
+    if (qint64(groupCount) + qint64(entryCount) > qMax<qint64>(0, size - HeaderSize) / FieldHeader) {
+        error = outOfRange;
+        return false;
+    }
 
     qint64 offset = HeaderSize;
     // Reads one field at offset; false when it does not lie inside the file or

@@ -31,6 +31,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 namespace
 {
@@ -100,8 +101,9 @@ void MainWindow::on_actionPassword_Manager_triggered()
     // Changes the lock kept because the drive refused them come back into
     // the window, which owes their save from now on; but only over the store
     // they were made to: passwords changed since on the drive stay.
-    if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial == workingDeviceID &&
-        pwdOwedStore.path == folder + databaseName) {
+    // The drive is told by its serial, wherever it is mounted now.
+    if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial == workingDeviceID) {
+        pwdOwedStore.path = folder + databaseName;
         const bool sameStore = pwdOwedStore.seen == manager->storeSeen();
         if (!sameStore || !manager->adoptOwedStore(pwdOwedStore)) {
             PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
@@ -162,6 +164,8 @@ void MainWindow::copyPwd()
         }
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "browser export:" << e.message();
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "browser export:" << e.what();
     }
     pwdExportDatabase->closeDatabase();
     delete pwdExportDatabase;
@@ -218,13 +222,38 @@ void MainWindow::keepOwedPasswordStore(PwdManagerDialog *manager, const QString 
 namespace
 {
 // The store goes only to the "pwd.dat" of the drive it was read from, while
-// that drive is the working one.
-bool ownDriveOf(const PwdOwedStore &store, const QString &workingDevice)
+// that drive is the working one: told by its serial and, through the writer,
+// its key file and the store as read, wherever it is mounted now. The path
+// it was kept at is only where the drive was.
+bool ownDriveOf(PwdOwedStore &store, const QString &workingDevice)
 {
     if (store.isEmpty() || store.serial != workingDevice)
         return false;
     ZORStick *stick = ZORStickManager::getInstance()->getStick(store.serial);
-    return stick && stick->getPhysicalSystemPath() + databaseName == store.path;
+    if (!stick || stick->getPhysicalSystemPath().isEmpty())
+        return false;
+    store.path = stick->getPhysicalSystemPath() + databaseName;
+    return true;
+}
+
+// Whether a store read back from this computer opens under its drive's key
+// as it is now.
+bool opensUnderDriveKey(const PwdOwedStore &store)
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(store.serial);
+    char *key = stick ? stick->getKey() : nullptr;
+    const bool opens = store.opensUnder(key);
+    releaseKeyCopy(key);
+    return opens;
+}
+
+QString keptUnreadableText()
+{
+    return QCoreApplication::translate(
+        "PwdManagerDialog",
+        "The password changes kept on this computer for this drive could not be read: the drive may have been set "
+        "up again or restored from another drive's backup since they were kept, or their copy is damaged. Nothing "
+        "of them was written to the drive, and their copy is kept aside on this computer.");
 }
 
 QString keptText()
@@ -237,17 +266,43 @@ QString keptText()
 
 void MainWindow::resumeOwedPasswordStore()
 {
+    // What a kill inside the kept file's own write left.
+    PwdOwedStore::removeKeptLeftovers(dataFolder);
+    // Another drive's change held since the lock waits on this computer for
+    // its own drive: this drive's kept change is read in its place.
+    if (!pwdOwedStore.isEmpty() && pwdOwedStore.serial != workingDeviceID &&
+        PwdOwedStore::isKept(dataFolder, workingDeviceID) && pwdOwedStore.keep(dataFolder))
+        pwdOwedStore.clear();
     // What an ending, or a kill, left on this computer for this drive.
     bool fromLastEnding = false;
     if (pwdOwedStore.isEmpty()) {
-        pwdOwedStore = PwdOwedStore::kept(dataFolder, workingDeviceID);
+        bool unreadable = false;
+        PwdOwedStore kept = PwdOwedStore::kept(dataFolder, workingDeviceID, &unreadable);
+        // Kept under another key (the drive set up again, another drive's
+        // backup restored onto it) or damaged: never written to the drive.
+        if (!kept.isEmpty() && !opensUnderDriveKey(kept)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << kept.changeCount << "kept password changes do not open under the drive key";
+            unreadable = true;
+            kept.clear();
+        }
+        if (unreadable) {
+            PwdOwedStore::setKeptAside(dataFolder, workingDeviceID);
+            resultsAfterLogin << qMakePair(QMessageBox::Warning, keptUnreadableText());
+        }
+        pwdOwedStore = kept;
         fromLastEnding = !pwdOwedStore.isEmpty();
     }
     if (!ownDriveOf(pwdOwedStore, workingDeviceID))
         return;
-    if (pwdOwedStore.write()) {
+    // The drive holds these very bytes already: written before a kill that
+    // came ahead of the kept file's removal. Saved, and said so.
+    const bool onDrive = pwdOwedStore.isOnDrive();
+    if (onDrive || pwdOwedStore.write()) {
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << pwdOwedStore.changeCount << "kept password changes saved";
+            << pwdOwedStore.changeCount << "kept password changes saved" << (onDrive ? "before" : "now");
+        // The kept file gone on disk before the word.
+        PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
         if (fromLastEnding) {
             QString list;
             for (const QString &change : changesOf(pwdOwedStore))
@@ -259,7 +314,6 @@ void MainWindow::resumeOwedPasswordStore()
                                             "now saved on the drive:%1")
                     .arg(list));
         }
-        PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
         pwdOwedStore.clear();
         return;
     }

@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 
 QVector<QPixmap> *ListImage = nullptr;
 
@@ -189,6 +190,10 @@ void PwdManagerDialog::loadDatabase()
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
     }
+    // It did not read at the look, but did at the read: what it holds now
+    // is what the window shows.
+    if (seen == PwdOwedStore::unreadableMark())
+        seen = PwdOwedStore::look(file);
     showViews();
     modified = true;
 }
@@ -213,6 +218,10 @@ bool PwdManagerDialog::openDatabase(QString path, char *key)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << error;
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << e.message();
+    } catch (const std::exception &e) {
+        // A damaged store asks for more than there is: told as damaged.
+        ok = false;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "password database:" << e.what();
     }
     loaded = ok;
     if (ok) {
@@ -393,6 +402,12 @@ bool PwdManagerDialog::writeStore(const QString &path, const char *key, int *err
             << "password database not enciphered:" << e.message();
         return false;
     }
+    // While a kept copy stands for this window, it first holds the very
+    // bytes about to be written: a kill between the write and the kept
+    // file's removal leaves the next login a store the drive holds already,
+    // told as saved, never as changed elsewhere.
+    if (keptIsOwn && owesSave() && key == pwkey)
+        keepForNextLogin(enciphered);
     return PwdOwedStore::writeStore(path, driveSerial, enciphered, &seen, error);
 }
 
@@ -451,7 +466,42 @@ void PwdManagerDialog::saveTaken()
     toldSaveError = -1;
     if (retryTimer)
         retryTimer->stop();
-    PwdOwedStore::dropKept(keptFolder, driveSerial);
+    // Gone on disk before the word below.
+    dropOwnKept();
+    if (!keptChanges.isEmpty() && !keptSavedQueued && !closedForLock) {
+        keptSavedQueued = true;
+        QTimer::singleShot(0, this, &PwdManagerDialog::tellKeptSaved);
+    }
+}
+
+void PwdManagerDialog::dropOwnKept()
+{
+    if (!keptIsOwn)
+        return;
+    if (PwdOwedStore::dropKept(keptFolder, driveSerial)) {
+        keptIsOwn = false;
+        keptState.clear();
+    }
+}
+
+void PwdManagerDialog::tellKeptSaved()
+{
+    // After the running command and its own boxes.
+    if (commandsRunning > 0 && !closedForLock) {
+        QTimer::singleShot(100, this, &PwdManagerDialog::tellKeptSaved);
+        return;
+    }
+    keptSavedQueued = false;
+    if (keptChanges.isEmpty() || closedForLock || owesSave())
+        return;
+    QString list;
+    for (const QString &change : qAsConst(keptChanges))
+        list += QStringLiteral("\n- ") + change;
+    keptChanges.clear();
+    showMessage(QMessageBox::Information, windowTitle(),
+                tr("Password changes the drive refused earlier are now saved on the drive:%1").arg(list),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    emit user_action();
 }
 
 void PwdManagerDialog::retryOwedSave()
@@ -465,15 +515,19 @@ void PwdManagerDialog::retryOwedSave()
     save(file, pwkey);
 }
 
-PwdOwedStore PwdManagerDialog::owedStore(const QString &serial) const
+PwdOwedStore PwdManagerDialog::owedStore(const QString &serial, const QByteArray &enciphered) const
 {
     PwdOwedStore store;
     if (!owesSave() || !database || !loaded || !pwkey)
         return store;
-    QByteArray plain = database->toBytes();
-    WipedBytes wipe(plain);
     try {
-        store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
+        if (enciphered.isEmpty()) {
+            QByteArray plain = database->toBytes();
+            WipedBytes wipe(plain);
+            store.enciphered = FileCipher::encryptBytes512(plain, pwkey);
+        } else {
+            store.enciphered = enciphered;
+        }
         store.sealedChanges = PwdOwedStore::sealChanges(unsavedChanges, pwkey);
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -486,12 +540,13 @@ PwdOwedStore PwdManagerDialog::owedStore(const QString &serial) const
     store.seen = seen;
     store.error = saveError;
     store.toldError = toldSaveError;
+    store.sign(pwkey);
     return store;
 }
 
-bool PwdManagerDialog::keepForNextLogin()
+bool PwdManagerDialog::keepForNextLogin(const QByteArray &enciphered)
 {
-    const PwdOwedStore store = owedStore(driveSerial);
+    const PwdOwedStore store = owedStore(driveSerial, enciphered);
     // The retry refused again with nothing new: the kept copy stands.
     const QByteArray state =
         QCryptographicHash::hash(store.enciphered + store.sealedChanges + store.seen + QByteArray::number(store.error),
@@ -500,6 +555,7 @@ bool PwdManagerDialog::keepForNextLogin()
         return true;
     const bool kept = store.keep(keptFolder);
     keptState = kept ? state : QByteArray();
+    keptIsOwn = keptIsOwn || kept;
     return kept;
 }
 
@@ -528,7 +584,15 @@ bool PwdManagerDialog::adoptOwedStore(const PwdOwedStore &store)
     WipedBytes wipe(plain);
     auto *kept = new PwdDatabase;
     kept->setIcons(ListImage);
-    if (!error.isEmpty() || !kept->readFromBytes(plain, error)) {
+    bool read = false;
+    if (error.isEmpty()) {
+        try {
+            read = kept->readFromBytes(plain, error);
+        } catch (const std::exception &e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+    }
+    if (!read) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "password database kept across the lock does not read:" << error;
         delete kept;
@@ -548,6 +612,10 @@ bool PwdManagerDialog::adoptOwedStore(const PwdOwedStore &store)
     if (unsavedChanges.isEmpty())
         unsavedChanges << tr("The latest changes to your passwords");
     toldSaveError = store.toldError;
+    // The kept file stands for what the window now holds: its saves write
+    // the kept change with them, and remove the file once one is taken.
+    keptIsOwn = PwdOwedStore::isKept(keptFolder, driveSerial);
+    keptChanges = unsavedChanges;
     // The refill saves: taken, or owed again with the drive's reason.
     showViews();
     if (owesSave() && (!retryTimer || !retryTimer->isActive()))
@@ -594,6 +662,8 @@ QString PwdManagerDialog::refusalReason(int error)
     case ENXIO:
     case EIO:
         return tr("The drive is gone or cannot be reached.");
+    case PwdOwedStore::StoreUnreadable:
+        return tr("The passwords on the drive could not be read at this moment, so nothing was written over them.");
     case PwdOwedStore::OtherDrive:
         return tr("The drive now in its place is not the one these passwords were read from, or its passwords "
                   "were changed elsewhere since: nothing was written over them.");
@@ -680,9 +750,10 @@ void PwdManagerDialog::closeEvent(QCloseEvent *event)
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << unsavedChanges.size() << "refused password changes dropped by the user";
                 unsavedChanges.clear();
+                keptChanges.clear();
                 if (retryTimer)
                     retryTimer->stop();
-                PwdOwedStore::dropKept(keptFolder, driveSerial);
+                dropOwnKept();
             }
         }
     }

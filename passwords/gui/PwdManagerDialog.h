@@ -271,19 +271,30 @@ private:
     bool writeStore(const QString &path, const char *key, int *error);
     void saveRefused(int error);
     void saveTaken();
-    // The owed store as it stands, enciphered, for `serial`; empty when it
-    // cannot be made.
-    PwdOwedStore owedStore(const QString &serial) const;
+    // The owed store as it stands, enciphered, for `serial` (`enciphered`:
+    // the store's bytes already made); empty when it cannot be made.
+    PwdOwedStore owedStore(const QString &serial, const QByteArray &enciphered = QByteArray()) const;
     // The owed store kept on this computer, so that any ending, a kill too,
     // leaves the next login of the drive its save or a word.
-    bool keepForNextLogin();
+    bool keepForNextLogin(const QByteArray &enciphered = QByteArray());
+    // Removes the kept file, only when it is this window's own.
+    void dropOwnKept();
     void tellRefusal();
+    void tellKeptSaved();
 
     bool loaded = false;
     // What "pwd.dat" held when read or last written: a save writes only over that.
     QByteArray seen;
     // A digest of what was last kept on this computer.
     QByteArray keptState;
+    // The kept file on this computer is this window's: written by it, or
+    // standing for the store it took in. Only then does a save remove it;
+    // another one waits for its own road.
+    bool keptIsOwn = false;
+    // Changes kept from before this window (taken in) and not yet saved:
+    // the save that writes them says so.
+    QStringList keptChanges;
+    bool keptSavedQueued = false;
     // What the next save writes, named by the command that changed it.
     QString pendingChange;
     // The changes the drive refused, in the order made; empty once a save is taken.

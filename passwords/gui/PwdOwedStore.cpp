@@ -3,17 +3,25 @@
 #include "DriveFile.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "PwdDatabase.h"
+#include "PwdLegacyFile.h"
+#include "SyncBatch.h"
 #include "WipedBytes.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QDataStream>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <exception>
+#include <unistd.h>
 
 namespace
 {
@@ -21,13 +29,123 @@ namespace
 constexpr qint64 MaxStoreBytes = 256 * 1024 * 1024;
 const QByteArray Absent = QByteArrayLiteral("absent");
 const QByteArray NotAFile = QByteArrayLiteral("not a regular file");
+const QByteArray Unreadable = QByteArrayLiteral("unreadable");
 // The kept store's file: a mark, then its fields in a data stream.
 const QByteArray KeptMark = QByteArrayLiteral("TWPWDKEPT1");
+// The same followed by the keyed check (`tag`).
+const QByteArray SignedKeptMark = QByteArrayLiteral("TWPWDKEPT2");
 constexpr int KeptStreamVersion = QDataStream::Qt_5_15;
 
 QByteArray digestOf(const QByteArray &bytes)
 {
     return QByteArrayLiteral("sha256:") + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+std::function<int(const QString &)> &readSeam()
+{
+    static std::function<int(const QString &)> seam;
+    return seam;
+}
+
+// Reads what QDataStream (Qt 5.15, big-endian) wrote, trusting no length or
+// count: each is checked against the bytes left before anything is made of
+// it, so that a file of another key or a damaged one fails here instead of
+// asking for gigabytes.
+class BoundedReader
+{
+public:
+    explicit BoundedReader(const QByteArray &bytes, int from = 0) : m_bytes(bytes), m_at(from) {}
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_at == m_bytes.size(); }
+
+    quint32 u32()
+    {
+        if (!m_ok || left() < 4)
+            return fail();
+        const auto *p = reinterpret_cast<const uchar *>(m_bytes.constData() + m_at);
+        m_at += 4;
+        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    }
+    qint32 i32() { return qint32(u32()); }
+
+    QByteArray bytes()
+    {
+        const quint32 length = u32();
+        if (!m_ok || length == 0xffffffffu)
+            return QByteArray();
+        if (qint64(length) > left())
+            return fail(), QByteArray();
+        const QByteArray read = m_bytes.mid(m_at, int(length));
+        m_at += int(length);
+        return read;
+    }
+
+    QString text()
+    {
+        const quint32 length = u32();
+        if (!m_ok || length == 0xffffffffu)
+            return QString();
+        if ((length & 1u) != 0 || qint64(length) > left())
+            return fail(), QString();
+        QString read(int(length / 2), Qt::Uninitialized);
+        const auto *p = reinterpret_cast<const uchar *>(m_bytes.constData() + m_at);
+        for (int i = 0; i < read.size(); ++i)
+            read[i] = QChar(ushort((p[2 * i] << 8) | p[2 * i + 1]));
+        m_at += int(length);
+        return read;
+    }
+
+    QStringList texts()
+    {
+        const quint32 count = u32();
+        // Each text takes at least its length field.
+        if (!m_ok || qint64(count) > left() / 4)
+            return fail(), QStringList();
+        QStringList read;
+        read.reserve(int(count));
+        for (quint32 i = 0; i < count && m_ok; ++i)
+            read << text();
+        return m_ok ? read : QStringList();
+    }
+
+private:
+    qint64 left() const { return qint64(m_bytes.size()) - m_at; }
+    quint32 fail()
+    {
+        m_ok = false;
+        return 0;
+    }
+
+    const QByteArray &m_bytes;
+    int m_at = 0;
+    bool m_ok = true;
+};
+
+// The change texts deciphered under key; false when they do not read.
+bool openChanges(const QByteArray &sealed, const char *key, int expected, QStringList *texts)
+{
+    texts->clear();
+    if (sealed.isEmpty() || !key || expected < 0)
+        return false;
+    try {
+        QByteArray plain = FileCipher::decryptBytes512(sealed, key);
+        WipedBytes wipe(plain);
+        BoundedReader in(plain);
+        const QStringList read = in.texts();
+        if (!in.ok() || !in.atEnd() || read.size() != expected)
+            return false;
+        *texts = read;
+        return true;
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "names of kept password changes do not read:" << e.message();
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "names of kept password changes do not read:" << e.what();
+    }
+    texts->clear();
+    return false;
 }
 } // namespace
 
@@ -49,22 +167,69 @@ bool PwdOwedStore::write()
 
 QStringList PwdOwedStore::changes(const char *key) const
 {
-    if (sealedChanges.isEmpty() || !key)
-        return {};
     QStringList texts;
+    openChanges(sealedChanges, key, changeCount, &texts);
+    return texts;
+}
+
+void PwdOwedStore::sign(const char *key)
+{
+    tag = key ? tagUnder(key) : QByteArray();
+}
+
+QByteArray PwdOwedStore::tagUnder(const char *key) const
+{
+    // What stays while the store is kept: neither the path (the drive may be
+    // mounted elsewhere) nor the last reason.
+    QByteArray text;
+    {
+        QDataStream out(&text, QIODevice::WriteOnly);
+        out.setVersion(KeptStreamVersion);
+        out << serial << seen << qint32(changeCount) << sealedChanges << enciphered;
+    }
+    QByteArray keyBytes(key);
+    const QByteArray mac = QMessageAuthenticationCode::hash(text, keyBytes, QCryptographicHash::Sha256);
+    WipedBytes wipe(keyBytes);
+    return mac;
+}
+
+bool PwdOwedStore::opensUnder(const char *key) const
+{
+    if (isEmpty() || !key)
+        return false;
+    if (!tag.isEmpty() && tagUnder(key) != tag) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "kept password changes are not of the drive key, or damaged";
+        return false;
+    }
+    QStringList texts;
+    if (!openChanges(sealedChanges, key, changeCount, &texts))
+        return false;
     try {
-        QByteArray plain = FileCipher::decryptBytes512(sealedChanges, key);
+        QByteArray plain = FileCipher::decryptBytes512(enciphered, key);
         WipedBytes wipe(plain);
-        QDataStream in(plain);
-        in.setVersion(KeptStreamVersion);
-        in >> texts;
-        if (in.status() != QDataStream::Ok || texts.size() != changeCount)
-            texts.clear();
+        PwdDatabase database;
+        QString error;
+        const bool read =
+            PwdLegacyFile::isLegacy(plain) ? PwdLegacyFile::read(plain, database) : database.readFromBytes(plain, error);
+        database.closeDatabase();
+        if (!read)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "kept password database does not read under the drive key:" << error;
+        return read;
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "names of kept password changes do not read:" << e.message();
+            << "kept password database does not read:" << e.message();
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "kept password database does not read:" << e.what();
     }
-    return texts;
+    return false;
+}
+
+bool PwdOwedStore::isOnDrive() const
+{
+    return !isEmpty() && !path.isEmpty() && look(path) == digestOf(enciphered);
 }
 
 QByteArray PwdOwedStore::sealChanges(const QStringList &changes, const char *key)
@@ -94,6 +259,14 @@ bool PwdOwedStore::writeStore(const QString &path, const QString &serial, const 
     // over. What is no file there (a folder in its way) is the drive
     // writer's to refuse with its own reason.
     const QByteArray now = look(path);
+    // A store there that could not be read at this moment cannot be told
+    // from the one read: nothing is written over it, the change stays owed.
+    if (now == Unreadable) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database not written: the one on the drive could not be read:" << path;
+        *error = StoreUnreadable;
+        return false;
+    }
     if ((!serial.isEmpty() && !ZORStick::isSystemFolderOf(folder, serial)) ||
         (now != NotAFile && now != Absent && now != *seen)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -121,13 +294,44 @@ QByteArray PwdOwedStore::look(const QString &path)
 {
     if (!DriveFile::isPresent(path))
         return Absent;
+    // A folder, a link or a device there is the drive writer's to refuse.
+    if (!DriveFile::isRegularFile(path))
+        return NotAFile;
+    // A regular file that does not read now (an I/O error, no access) is not
+    // known to be the one read: it is kept.
+    if (readSeam()) {
+        if (const int refused = readSeam()(path)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "password database does not read now:" << path << refused;
+            return Unreadable;
+        }
+    }
     QFile file;
-    if (!DriveFile::openRead(file, path) || file.size() > MaxStoreBytes)
-        return NotAFile;
+    QString why;
+    if (!DriveFile::openRead(file, path, &why)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database does not open now:" << path << why;
+        return DriveFile::isRegularFile(path) ? Unreadable : NotAFile;
+    }
+    if (file.size() > MaxStoreBytes)
+        return Unreadable;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return NotAFile;
+    if (file.error() != QFileDevice::NoError) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database does not read now:" << path << file.errorString();
+        return Unreadable;
+    }
     return digestOf(bytes);
+}
+
+QByteArray PwdOwedStore::unreadableMark()
+{
+    return Unreadable;
+}
+
+void PwdOwedStore::setReadSeam(std::function<int(const QString &path)> seam)
+{
+    readSeam() = std::move(seam);
 }
 
 QString PwdOwedStore::keptPath(const QString &folder, const QString &serial)
@@ -141,11 +345,13 @@ bool PwdOwedStore::keep(const QString &folder) const
 {
     if (folder.isEmpty() || serial.isEmpty() || isEmpty())
         return false;
-    QByteArray text = KeptMark;
+    QByteArray text = tag.isEmpty() ? KeptMark : SignedKeptMark;
     {
         QDataStream out(&text, QIODevice::Append);
         out.setVersion(KeptStreamVersion);
         out << serial << path << seen << qint32(error) << qint32(changeCount) << sealedChanges << enciphered;
+        if (!tag.isEmpty())
+            out << tag;
     }
     if (DriveFile::writeOwnNote(keptPath(folder, serial), text))
         return true;
@@ -154,44 +360,114 @@ bool PwdOwedStore::keep(const QString &folder) const
     return false;
 }
 
-PwdOwedStore PwdOwedStore::kept(const QString &folder, const QString &serial)
+PwdOwedStore PwdOwedStore::kept(const QString &folder, const QString &serial, bool *unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     PwdOwedStore store;
     if (folder.isEmpty() || serial.isEmpty())
         return store;
     QByteArray text;
     QString refused;
     const QString at = keptPath(folder, serial);
-    const DriveFile::NoteRead read = DriveFile::readOwnNote(at, 2 * MaxStoreBytes, &text, &refused);
+    const DriveFile::NoteRead read = DriveFile::readOwnNote(at, 2 * MaxStoreBytes + 4096, &text, &refused);
     if (read == DriveFile::NoteRead::Absent)
         return store;
-    qint32 error = 0;
-    qint32 count = 0;
-    if (read == DriveFile::NoteRead::Read && text.startsWith(KeptMark)) {
-        QDataStream in(text.mid(KeptMark.size()));
-        in.setVersion(KeptStreamVersion);
-        in >> store.serial >> store.path >> store.seen >> error >> count >> store.sealedChanges >> store.enciphered;
-        if (in.status() == QDataStream::Ok && store.serial == serial && !store.isEmpty()) {
+    const bool isSigned = text.startsWith(SignedKeptMark);
+    if (read == DriveFile::NoteRead::Read && (isSigned || text.startsWith(KeptMark))) {
+        BoundedReader in(text, KeptMark.size());
+        store.serial = in.text();
+        store.path = in.text();
+        store.seen = in.bytes();
+        const qint32 error = in.i32();
+        const qint32 count = in.i32();
+        store.sealedChanges = in.bytes();
+        store.enciphered = in.bytes();
+        if (isSigned)
+            store.tag = in.bytes();
+        // Another drive's file under this name, or one cut short, is no
+        // store of this drive's.
+        if (in.ok() && in.atEnd() && store.serial == serial && !store.isEmpty() && count > 0 &&
+            isSigned != store.tag.isEmpty() &&
+            store.enciphered.size() <= MaxStoreBytes) {
             store.error = error;
             store.changeCount = count;
             return store;
         }
+        refused = QStringLiteral("fields do not read");
+    } else if (refused.isEmpty()) {
+        refused = text.isEmpty() ? QStringLiteral("empty") : QStringLiteral("no mark");
     }
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "kept password changes do not read, left alone:" << at << refused;
+        << "kept password changes do not read:" << at << refused;
+    if (unreadable)
+        *unreadable = true;
     return PwdOwedStore();
 }
 
-void PwdOwedStore::dropKept(const QString &folder, const QString &serial)
+bool PwdOwedStore::dropKept(const QString &folder, const QString &serial)
 {
     if (folder.isEmpty() || serial.isEmpty() || !DriveFile::isPresent(keptPath(folder, serial)))
-        return;
-    if (!DriveFile::writeOwnNote(keptPath(folder, serial), QByteArray()))
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "kept password changes not removed:" << keptPath(folder, serial);
+        return true;
+    // Gone on disk before anything says the change it held is saved: a
+    // power cut after the word must not bring it back as "not kept".
+    if (DriveFile::writeOwnNote(keptPath(folder, serial), QByteArray()) && SyncBatch::syncFolder(folder))
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "kept password changes not removed:" << keptPath(folder, serial);
+    return false;
 }
 
 bool PwdOwedStore::isKept(const QString &folder, const QString &serial)
 {
     return !folder.isEmpty() && !serial.isEmpty() && DriveFile::isRegularFile(keptPath(folder, serial));
+}
+
+bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial)
+{
+    if (folder.isEmpty() || serial.isEmpty())
+        return false;
+    const QString from = keptPath(folder, serial);
+    if (!DriveFile::isPresent(from))
+        return true;
+    for (int n = 1; n <= 100; ++n) {
+        const QString to = from + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (DriveFile::isPresent(to))
+            continue;
+        if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            break;
+        SyncBatch::syncFolder(folder);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "kept password changes that do not read set aside:" << to;
+        return true;
+    }
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "kept password changes that do not read not set aside:" << from;
+    return false;
+}
+
+int PwdOwedStore::removeKeptLeftovers(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    // Only the exact names the note writer gives the new files of kept
+    // changes: a kill before the rename leaves one, which nothing else
+    // removes. One program runs at a time, so none is being written.
+    const QRegularExpression own(
+        QStringLiteral("^password-changes-[0-9a-f]+\\.kept%1$").arg(DriveFile::temporarySuffixPattern()));
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &entry : names) {
+        if (!own.match(entry).hasMatch())
+            continue;
+        const QString path = folder + QLatin1Char('/') + entry;
+        if (DriveFile::isRegularFile(path) && ::unlink(QFile::encodeName(path).constData()) == 0)
+            ++removed;
+    }
+    if (removed > 0) {
+        SyncBatch::syncFolder(folder);
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "removed" << removed << "unfinished copies of kept password changes";
+    }
+    return removed;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A password store the drive refused, enciphered under the drive key: what
 // the lock takes out of the password manager window so that the changes in it
 // outlive the window and its copy of the key, and what a refusal leaves on
@@ -21,6 +23,9 @@ public:
     // the path is not the drive the store was read from (another drive in
     // its place), or its "pwd.dat" is no longer the one read or last written.
     static constexpr int OtherDrive = -2;
+    // Another: the drive's "pwd.dat" is there but could not be read at that
+    // moment, so nothing tells it from the one read; it is not written over.
+    static constexpr int StoreUnreadable = -3;
 
     // The drive's serial and its "pwd.dat": the store goes nowhere else.
     QString serial;
@@ -33,6 +38,10 @@ public:
     int changeCount = 0;
     // What "pwd.dat" held when the store was read or last written (look()).
     QByteArray seen;
+    // A check of what the store holds, keyed with the drive key (sign()):
+    // a kept file of another key, or one damaged, fails it. Empty in files
+    // kept before it existed, which are judged by their reading alone.
+    QByteArray tag;
     // The errno of the last refusal (0: no reason known, or OtherDrive), and
     // the one the user was last told of (-1: none).
     int error = 0;
@@ -44,7 +53,18 @@ public:
     bool write();
     // The change texts, opened under the drive key; empty when they do not read.
     QStringList changes(const char *key) const;
+    // Whether the store and the names of its changes open under `key` (the
+    // drive's key as it is now): a store kept under another key (the drive
+    // set up again, another drive's backup restored onto it) or damaged is
+    // never written to the drive. Nothing is thrown.
+    bool opensUnder(const char *key) const;
+    // Whether the drive's "pwd.dat" at `path` holds these very bytes already
+    // (an earlier write of them that was not followed by the kept file's
+    // removal).
+    bool isOnDrive() const;
     static QByteArray sealChanges(const QStringList &changes, const char *key);
+    // Sets `tag` for the store as it is, under the drive key.
+    void sign(const char *key);
 
     // The one writer of "pwd.dat": only while the folder is a real folder
     // holding the drive's own key file (`serial`; a store of no drive skips
@@ -57,16 +77,33 @@ public:
     // nothing there, another for anything that does not read as a regular
     // file (which no digest equals).
     static QByteArray look(const QString &path);
+    // The mark look() gives for a regular file there that could not be read.
+    static QByteArray unreadableMark();
+    // Test seam: asked with the path before look() reads a "pwd.dat"; a
+    // non-zero errno makes that read fail. Empty removes it.
+    static void setReadSeam(std::function<int(const QString &path)> seam);
 
     // The store kept in `folder` (the computer's data folder) for the next
     // login of its drive, one file per drive; writing it replaces the last.
     bool keep(const QString &folder) const;
     // The store kept there for the drive `serial`; empty when there is none
-    // or it does not read.
-    static PwdOwedStore kept(const QString &folder, const QString &serial);
-    static void dropKept(const QString &folder, const QString &serial);
+    // or it does not read, *unreadable (if given) telling the latter: a file
+    // of another drive under this name, damaged, cut short or empty. Every
+    // count and length in it is checked against the bytes left.
+    static PwdOwedStore kept(const QString &folder, const QString &serial, bool *unreadable = nullptr);
+    // Removes the kept file, the removal on disk (the folder synced) before
+    // this returns true; true when there is none.
+    static bool dropKept(const QString &folder, const QString &serial);
     static bool isKept(const QString &folder, const QString &serial);
+    // Moves a kept file that does not read aside, beside it under a name of
+    // its own ("<name>.unreadable", numbered when taken): neither dropped
+    // nor read again, and the drive's next refusal can be kept.
+    static bool setKeptAside(const QString &folder, const QString &serial);
+    // Removes what a write of a kept file left in `folder` when the process
+    // ended inside it (its new files not yet renamed); the number removed.
+    static int removeKeptLeftovers(const QString &folder);
+    static QString keptPath(const QString &folder, const QString &serial);
 
 private:
-    static QString keptPath(const QString &folder, const QString &serial);
+    QByteArray tagUnder(const char *key) const;
 };

@@ -2,6 +2,8 @@
 // window, is named with the drive's reason, tried again until the drive takes
 // it, and never dropped at a close or the lock without a word.
 #include "AppExit.h"
+#include "CListEntry.h"
+#include "CListGroup.h"
 #include "DriveFile.h"
 #include "ExitTrap.h"
 #include "FileCipher.h"
@@ -15,20 +17,27 @@
 #include "PwdEntryView.h"
 #include "PwdGroupView.h"
 #include "PwdManagerDialog.h"
+#include "PwdOwedStore.h"
 #include "PwdWindow.h"
 #include "SmallDisk.h"
+#include "StartUpEnvironment.h"
+#include "SyncBatch.h"
 #include "ZORLogger.h"
 #include "ui_MainWindow.h"
 #include "ui_PwdManagerDialog.h"
 
+#include <QProcess>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace
 {
@@ -95,6 +104,44 @@ const QString keptAtEnding = "They are kept on this computer, enciphered, and sa
 const QString savedAtLogin =
     "Password changes the drive refused before the program last ended are now saved on the drive:";
 
+// The fields of a kept file, as the program writes them: the first form,
+// and the one with a check keyed with the drive key.
+struct KeptFile {
+    QString serial, path;
+    QByteArray seen;
+    qint32 error = 0, count = 0;
+    QByteArray sealed, enciphered, tag;
+
+    bool read(const QString &file)
+    {
+        const QByteArray bytes = bytesOf(file);
+        if (!bytes.startsWith("TWPWDKEPT1") && !bytes.startsWith("TWPWDKEPT2"))
+            return false;
+        QDataStream in(bytes.mid(10));
+        in.setVersion(QDataStream::Qt_5_15);
+        in >> serial >> path >> seen >> error >> count >> sealed >> enciphered;
+        if (bytes.startsWith("TWPWDKEPT2"))
+            in >> tag;
+        return in.status() == QDataStream::Ok;
+    }
+    QByteArray bytes() const
+    {
+        QByteArray text = tag.isEmpty() ? "TWPWDKEPT1" : "TWPWDKEPT2";
+        QDataStream out(&text, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << serial << path << seen << error << count << sealed << enciphered;
+        if (!tag.isEmpty())
+            out << tag;
+        return text;
+    }
+};
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // A session on a drive whose password store refuses every write (it is
 // full), with the account "bank" refused from the password manager's button.
 struct RefusedSession {
@@ -130,6 +177,36 @@ struct RefusedSession {
     {
         return MainWindowTestAccess::dataFolder(s.w.get()) + "/password-changes-" + s.serial.toUtf8().toHex() + ".kept";
     }
+    QString dataFolder() const { return MainWindowTestAccess::dataFolder(s.w.get()); }
+    // The kept file's changes, opened under the drive key.
+    QStringList keptChanges() const
+    {
+        char *key = s.stick()->getKey();
+        const QStringList changes = PwdOwedStore::kept(dataFolder(), s.serial).changes(key);
+        delete[] key;
+        return changes;
+    }
+    // File > Exit while the drive refuses: the change kept, and its box.
+    bool exitKept()
+    {
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        if (!MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit))
+            return false;
+        return driver.pending() == 0 && QFileInfo::exists(kept());
+    }
+    // The drive mounted elsewhere when the change was kept: only the path
+    // in the kept file tells where that was.
+    bool keptAt(const QString &mount, bool firstForm = false)
+    {
+        KeptFile file;
+        if (!file.read(kept()) || file.tag.isEmpty())
+            return false;
+        file.path = PreparedDrive::systemFolder(mount) + "/pwd.dat";
+        if (firstForm)
+            file.tag.clear();
+        return writeBytes(kept(), file.bytes());
+    }
     QStringList accounts() const
     {
         char *key = s.stick()->getKey();
@@ -159,6 +236,30 @@ struct RefusedSession {
         s.w->show();
     }
 };
+
+const QString keptText = "They are kept in memory, and their save is tried again every few seconds; the Password "
+                         "Manager shows them.";
+const QString savedInWindow = "Password changes the drive refused earlier are now saved on the drive:";
+const QString keptUnreadableWord =
+    "The password changes kept on this computer for this drive could not be read: the drive may have been set up "
+    "again or restored from another drive's backup since they were kept, or their copy is damaged. Nothing of them "
+    "was written to the drive, and their copy is kept aside on this computer.";
+const QString storeUnreadable =
+    "The passwords on the drive could not be read at this moment, so nothing was written over them.";
+
+// A store of one account, "title", enciphered under key.
+QByteArray storeOf(const QString &title, const char *key)
+{
+    PwdDatabase db;
+    db.newDatabase();
+    CListGroup *group = db.addGroup(nullptr);
+    group->title = "G";
+    CListEntry entry;
+    entry.title = title;
+    entry.groupId = group->id;
+    db.addEntry(&entry);
+    return FileCipher::encryptBytes512(db.toBytes(), key);
+}
 
 // Another drive of the same label at the same mount point: A's folder set
 // aside, B's (its own key file and store) put in its place, and back.
@@ -541,7 +642,11 @@ private slots:
         QCOMPARE(manager->database->entry(0)->title, "bank");
         QVERIFY(manager->owesSave());
         QVERIFY(disk.free());
+        ModalDriver saved;
+        saved.expectClass("QMessageBox").click("OK");
         QTRY_VERIFY_WITH_TIMEOUT(!manager->owesSave(), 8000);
+        QTRY_COMPARE(saved.pending(), 0);
+        QCOMPARE(saved.texts(), QStringList{savedInWindow + "\n- The new account \"bank\""});
         char *key = s.stick()->getKey();
         const QStringList accounts = storedAccounts(store, key);
         delete[] key;
@@ -837,6 +942,460 @@ private slots:
         QVERIFY(!log.filter("dropped by the user").isEmpty());
         QVERIFY(!log.filter("kept on this computer").isEmpty());
         QVERIFY2(log.filter("Clinic").isEmpty(), qPrintable(log.filter("Clinic").join("\n")));
+    }
+
+    // A change kept at File > Exit while the drive was mounted elsewhere
+    // (the same drive, serial and key; a desktop mounts it at ".../LABEL1"
+    // when the first name is taken). The next login writes it at the path
+    // the drive has now and says so; refused there too, it is named with the
+    // drive's reason, the Password Manager window takes it in, and a save
+    // there writes it with the window's own change and says so; or File >
+    // Exit keeps it again, naming the drive's reason (never "gone").
+    void otherMountPath_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("writtenAtLogin") << "login";
+        QTest::newRow("savedFromWindow") << "window";
+        QTest::newRow("keptAgainAtExit") << "exit";
+        // Kept by an earlier version, without the keyed check.
+        QTest::newRow("firstFormAtLogin") << "first form";
+    }
+    void otherMountPath()
+    {
+        QFETCH(QString, then);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        QVERIFY(r.exitKept());
+        QVERIFY(r.keptAt(r.s.drives.rootPath() + "/.media/LABEL/" + r.s.serial, then == "first form"));
+        if (then == "first form")
+            then = "login";
+        if (then == "login")
+            DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        {
+            ModalDriver login;
+            login.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(login.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(login.unexpectedCount(), 0);
+            if (then == "login") {
+                QCOMPARE(login.texts(), QStringList{savedAtLogin + "\n- The new account \"bank\""});
+                QCOMPARE(r.accounts(), QStringList{"bank"});
+                QVERIFY(!QFileInfo::exists(r.kept()));
+                return;
+            }
+            QCOMPARE(login.texts(), QStringList{refused({"The new account \"bank\""}, full, keptText)});
+        }
+        QVERIFY(!QFileInfo::exists(r.store()));
+        QVERIFY(QFileInfo::exists(r.kept()));
+        ModalDriver driver;
+        if (then == "exit") {
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(), QStringList{refused({"The new account \"bank\""}, full, keptAtEnding)});
+            QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
+            return;
+        }
+
+        // The window shows the kept account; a change of its own while the
+        // drive still refuses keeps both.
+        clickTool(r.s.ui()->mainToolBar, r.s.ui()->actionPassword_Manager);
+        r.manager = MainWindowTestAccess::pwdManager(r.s.w.get());
+        QVERIFY(r.manager && r.manager->isVisible());
+        QCOMPARE(r.manager->database->numEntries(), 1);
+        QCOMPARE(r.manager->database->entry(0)->title, "bank");
+        QVERIFY(r.manager->owesSave());
+        PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            entry->title = "mail";
+            return 1;
+        });
+        PwdGroupView *groups = r.manager->ui->GroupView;
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                          groups->visualItemRect(groups->groupItems.value(0)).center());
+        clickTool(r.manager->ui->pwdToolbar, r.manager->ui->actionAddEntry);
+        QTest::qWait(50);
+        QCOMPARE(r.keptChanges(), (QStringList{"The new account \"bank\"", "The new account \"mail\""}));
+        QVERIFY(!QFileInfo::exists(r.store()));
+
+        // Room made: the save writes both, and says so.
+        DriveFile::setWriteSeam(nullptr);
+        driver.expectClass("QMessageBox").click("OK");
+        r.manager->retryOwedSave();
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{savedInWindow + "\n- The new account \"bank\""});
+        QCOMPARE(r.accounts(), (QStringList{"bank", "mail"}));
+        QVERIFY(!QFileInfo::exists(r.kept()));
+        QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+        QTest::qWait(50);
+        QCOMPARE(driver.texts().size(), 1);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // Two drives of one label, each with a change kept, each kept while at
+    // the mount path the other has now. The login of one writes its own
+    // change only, at the path it has; the other's kept file waits as it is.
+    void twoDrivesOfOneLabel()
+    {
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        QVERIFY(r.exitKept());
+        QVERIFY(r.keptAt(r.s.drives.rootPath() + "/.media/LABEL1/" + r.s.serial));
+        const QByteArray otherKey(64, 'q');
+        PwdOwedStore other;
+        other.serial = "OTHER0002";
+        other.path = r.store();
+        other.seen = PwdOwedStore::look(r.store());
+        other.error = ENOSPC;
+        other.changeCount = 1;
+        other.enciphered = storeOf("other drive's", otherKey.constData());
+        other.sealedChanges = PwdOwedStore::sealChanges({"The new account \"other drive's\""}, otherKey.constData());
+        other.sign(otherKey.constData());
+        QVERIFY(other.keep(r.dataFolder()));
+        const QString otherKept = PwdOwedStore::keptPath(r.dataFolder(), other.serial);
+        const QByteArray otherBytes = bytesOf(otherKept);
+
+        DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        ModalDriver login;
+        login.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(login.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(login.unexpectedCount(), 0);
+        QCOMPARE(login.texts(), QStringList{savedAtLogin + "\n- The new account \"bank\""});
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!QFileInfo::exists(r.kept()));
+        QCOMPARE(bytesOf(otherKept), otherBytes);
+    }
+
+    // A kept file this drive's login cannot read: under another key (the
+    // drive set up again; another drive's backup restored onto it, its
+    // store with it), damaged, cut short, empty, with counts of 2^31, or
+    // another drive's renamed to this drive's name. The login goes on and
+    // says so; nothing is written to the drive; the file is set aside as it
+    // was, and the next login neither tells nor replays it.
+    void keptUnreadable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("setUpAgain") << "other key";
+        QTest::newRow("otherDrivesBackup") << "other key, store";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("cutShort") << "cut short";
+        QTest::newRow("zeroBytes") << "zero bytes";
+        QTest::newRow("changeList2to31") << "change list";
+        QTest::newRow("changeCount2to31") << "change count";
+        QTest::newRow("storeCount2to31") << "store count";
+        QTest::newRow("otherSerial") << "other serial";
+    }
+    void keptUnreadable()
+    {
+        QFETCH(QString, kind);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        const QString store = s.systemFolder() + "/pwd.dat";
+        const QString folder = MainWindowTestAccess::dataFolder(s.w.get());
+        const QString kept = PwdOwedStore::keptPath(folder, s.serial);
+        char *key = s.stick()->getKey();
+        const QByteArray driveKey(key);
+        delete[] key;
+        const QByteArray otherKey(64, 'q');
+
+        if (kind.endsWith("store"))
+            QVERIFY(writeBytes(store, storeOf("restored", driveKey.constData())));
+        const QByteArray storeBefore = bytesOf(store);
+        PwdOwedStore owed;
+        owed.serial = s.serial;
+        owed.path = store;
+        owed.seen = PwdOwedStore::look(store);
+        owed.error = ENOSPC;
+        owed.changeCount = 1;
+        const QByteArray &keyOfFile = kind.startsWith("other key") ? otherKey : driveKey;
+        owed.enciphered = storeOf("bank", keyOfFile.constData());
+        owed.sealedChanges = PwdOwedStore::sealChanges({"The new account \"bank\""}, keyOfFile.constData());
+        if (kind == "change list") {
+            QByteArray list;
+            QDataStream out(&list, QIODevice::WriteOnly);
+            out << quint32(0x80000000u) << QString("x");
+            owed.sealedChanges = FileCipher::encryptBytes512(list, driveKey.constData());
+        } else if (kind == "store count") {
+            QByteArray plain(200, '\0');
+            plain[0] = char(0x80);
+            plain[4] = char(0x80);
+            owed.enciphered = FileCipher::encryptBytes512(plain, driveKey.constData());
+        } else if (kind == "other serial") {
+            owed.serial = "OTHER0002";
+        }
+        owed.sign(keyOfFile.constData());
+        QVERIFY(owed.keep(folder));
+        if (kind == "other serial")
+            QVERIFY(QDir().rename(PwdOwedStore::keptPath(folder, "OTHER0002"), kept));
+        QByteArray bytes = bytesOf(kept);
+        if (kind == "damaged") {
+            // Inside the enciphered store, before the check.
+            for (int i = bytes.size() - 60; i < bytes.size() - 44; ++i)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+        } else if (kind == "cut short") {
+            bytes.truncate(bytes.size() / 2);
+        } else if (kind == "zero bytes") {
+            bytes.clear();
+        } else if (kind == "change count") {
+            // In the first form, which has no keyed check.
+            KeptFile file;
+            QVERIFY(file.read(kept));
+            file.count = qint32(0x80000000u);
+            file.tag.clear();
+            bytes = file.bytes();
+        }
+        QVERIFY(writeBytes(kept, bytes));
+
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        QVERIFY(s.w->isScreenLocked());
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            s.login(s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{keptUnreadableWord});
+        }
+        QCOMPARE(bytesOf(store), storeBefore);
+        QVERIFY(!DriveFile::isPresent(kept));
+        QCOMPARE(bytesOf(kept + ".unreadable"), bytes);
+
+        // Neither told nor replayed again.
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        {
+            ModalDriver driver;
+            s.login(s.options.password);
+            QTest::qWait(100);
+            QCOMPARE(driver.seen().size(), 0);
+        }
+        QCOMPARE(bytesOf(store), storeBefore);
+        QCOMPARE(bytesOf(kept + ".unreadable"), bytes);
+    }
+
+    // A "pwd.dat" that is there but cannot be read at the moment of the
+    // write (an I/O error, no access) is not written over: the change stays
+    // in the window with the reason, and goes in once the store reads.
+    void storeUnreadableAtWrite_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("ioError") << EIO;
+        QTest::newRow("noAccess") << EACCES;
+    }
+    void storeUnreadableAtWrite()
+    {
+        QFETCH(int, error);
+        PwdWindow f;
+        const QByteArray before = f.saved();
+        PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+            entry->title = "web";
+            return 1;
+        });
+        const auto noSeam = qScopeGuard([] { PwdOwedStore::setReadSeam({}); });
+        PwdOwedStore::setReadSeam([error](const QString &path) { return path.endsWith("pwd.dat") ? error : 0; });
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        f.clickGroup(f.groupRow("A"));
+        clickTool(f.ui()->pwdToolbar, f.ui()->actionAddEntry);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), QStringList{refused({"The new account \"web\""}, storeUnreadable)});
+        QVERIFY(f.w->owesSave());
+        QCOMPARE(f.saved(), before);
+        f.w->retryOwedSave();
+        QCOMPARE(f.saved(), before);
+
+        PwdOwedStore::setReadSeam({});
+        f.w->retryOwedSave();
+        QVERIFY(!f.w->owesSave());
+        QVERIFY(f.accounts().contains("web"));
+    }
+
+    // What a kill between the store's write and the kept file's removal
+    // leaves: the drive holding the change, the kept file still there. The
+    // next login says the change is saved, never that it could not be kept:
+    // after the login's own write, and after a save of the window that took
+    // a further change (the kept file first holds what is written).
+    void keptNotRemoved_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("login") << "login";
+        QTest::newRow("window") << "window";
+    }
+    void keptNotRemoved()
+    {
+        QFETCH(QString, writer);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QString kept = r.kept();
+        // Once the store is written, the kept file's removal fails as a kill
+        // before it would leave it.
+        const auto keepKept = [kept] {
+            auto written = std::make_shared<bool>(false);
+            DriveFile::setWriteSeam([kept, written](const QString &target) {
+                *written = *written || target.endsWith("pwd.dat");
+                return *written && target == kept ? EIO : 0;
+            });
+        };
+        if (writer == "window") {
+            keepKept();
+            PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+                entry->title = "mail";
+                return 1;
+            });
+            clickTool(r.manager->ui->pwdToolbar, r.manager->ui->actionAddEntry);
+            QTRY_VERIFY(!r.manager->owesSave());
+            QCOMPARE(r.accounts(), (QStringList{"bank", "mail"}));
+        } else {
+            QVERIFY(r.exitKept());
+            DriveFile::setWriteSeam(nullptr);
+            r.startAgain();
+            keepKept();
+            ModalDriver login;
+            login.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(login.pending(), 0);
+            QCOMPARE(r.accounts(), QStringList{"bank"});
+        }
+        QVERIFY(QFileInfo::exists(kept));
+        const QByteArray store = bytesOf(r.store());
+
+        DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().value(0).left(savedAtLogin.size()), savedAtLogin);
+        QCOMPARE(bytesOf(r.store()), store);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+
+    // A real SIGKILL at each step of the login's write of a change kept at
+    // File > Exit, from the store's new file to the sync of the kept file's
+    // removal. Whatever was on disk, the next login says the change is
+    // saved (never "could not be kept"), and the drive holds it once.
+    void killedAtKeptWrite_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::newRow("storeCreated") << "store created";
+        QTest::newRow("storeWritten") << "store written";
+        QTest::newRow("keptRemoval") << "kept removal";
+        QTest::newRow("keptRemovalSync") << "kept removal sync";
+        // The drive refusing again, File > Exit killed inside the kept
+        // file's own write: its new file is left beside it.
+        QTest::newRow("keptWrite") << "kept write";
+    }
+    void killedAtKeptWrite()
+    {
+        QFETCH(QString, at);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        QVERIFY(r.exitKept());
+        DriveFile::setWriteSeam(nullptr);
+        const QString kept = r.kept();
+        r.s.w.reset();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_PWD_KILL_AT", at);
+        env.insert("TW_PWD_HOME", r.s.env.home());
+        env.insert("TW_PWD_SERIAL", r.s.serial);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"killedLoginChild"});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(kept) || at == "kept removal sync");
+        const QStringList unfinished =
+            QDir(QFileInfo(kept).path()).entryList({"password-changes-*.tarnwell-tmp-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(unfinished.size(), at == "kept write" ? 1 : 0);
+
+        r.startAgain();
+        ModalDriver driver;
+        if (QFileInfo::exists(r.kept()))
+            driver.expectClass("QMessageBox").click("OK");
+        r.s.login(r.s.options.password);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        for (const QString &text : driver.texts())
+            QCOMPARE(text, savedAtLogin + "\n- The new account \"bank\"");
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!QFileInfo::exists(r.kept()));
+        const QStringList left = QDir(r.dataFolder()).entryList({"password-changes-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList());
+    }
+
+    // Run by killedAtKeptWrite: the login on the drive and data folder it
+    // prepared, killed at the step named.
+    void killedLoginChild()
+    {
+        const QString at = qEnvironmentVariable("TW_PWD_KILL_AT");
+        if (at.isEmpty())
+            QSKIP("run by killedAtKeptWrite");
+        StartUpEnvironment env;
+        qputenv("HOME", qgetenv("TW_PWD_HOME"));
+        const QString serial = qEnvironmentVariable("TW_PWD_SERIAL");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + "/" + serial;
+        std::optional<ModalDriver> boxes;
+        if (at == "kept write") {
+            auto keptCalls = std::make_shared<int>(0);
+            DriveFile::setWriteSeam([keptCalls](const QString &target) {
+                if (target.endsWith("/pwd.dat"))
+                    return ENOSPC;
+                // Its new file made, then killed at the write of its bytes.
+                if (target.contains("password-changes-") && ++*keptCalls == 2)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            boxes.emplace().expectClass("QMessageBox").click("OK");
+        }
+        auto storeWrites = std::make_shared<int>(0);
+        auto keptGone = std::make_shared<bool>(false);
+        if (at != "kept write")
+        DriveFile::setWriteSeam([at, storeWrites, keptGone](const QString &target) {
+            if (target.endsWith("/pwd.dat")) {
+                ++*storeWrites;
+                if ((at == "store created" && *storeWrites == 1) || (at == "store written" && *storeWrites == 2))
+                    ::raise(SIGKILL);
+            } else if (target.contains("password-changes-") && *storeWrites > 0) {
+                if (at == "kept removal")
+                    ::raise(SIGKILL);
+                *keptGone = true;
+            }
+            return 0;
+        });
+        SyncBatch::setSyncCall([at, keptGone](int fd, bool whole) {
+            if (at == "kept removal sync" && *keptGone)
+                ::raise(SIGKILL);
+            return whole ? ::syncfs(fd) : ::fsync(fd);
+        });
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        auto w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(mount, serial));
+        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+        w->show();
+        auto *field = w->findChild<QLineEdit *>("ledPassword");
+        QVERIFY(field);
+        field->setText(PreparedDrive::Options().password);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (boxes) {
+            QTRY_COMPARE(boxes->pending(), 0);
+            QVERIFY(MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionExit));
+        }
+        QFAIL("not killed");
     }
 };
 
