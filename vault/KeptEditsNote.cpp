@@ -32,7 +32,8 @@ KeptEditsNote::Edits KeptEditsNote::read(const QString &path)
     QString refused;
     if (DriveFile::readOwnNote(path, MaxBytes, &text, &refused) == DriveFile::NoteRead::Refused) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of kept edits left alone, not read as a small regular file of this user:" << path << refused;
+            << "note of kept edits left alone, not read as a small regular file of this user:"
+            << ZORLogger::detail(path) << ZORLogger::detail(refused);
         return edits;
     }
     for (const QByteArray &line : text.split('\n')) {

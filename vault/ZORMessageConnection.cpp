@@ -99,9 +99,11 @@ void ZORMessageConnection::readyRead()
     try {
         receive(m_socket->readAll());
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << e.what();
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Channel" << ZORLogger::detail(name) << ZORLogger::detail(e.what());
     } catch (...) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << "failed";
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Channel" << ZORLogger::detail(name) << "failed";
     }
     if (alive && outermost)
         m_orphan = nullptr;
@@ -134,5 +136,5 @@ void ZORMessageConnection::receive(const QByteArray &bytes)
 void ZORMessageConnection::refuse(const char *why)
 {
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Channel" << m_name << why << "; closing it";
+        << "Channel" << ZORLogger::detail(m_name) << ZORLogger::detail(why) << "; closing it";
 }

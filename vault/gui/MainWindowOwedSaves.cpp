@@ -98,7 +98,8 @@ NoteState readLostNote(const QString &path, QStringList *lines)
         return NoteState::Absent;
     case DriveFile::NoteRead::Refused:
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, not read as a small regular file of this user:" << path << refused;
+            << "note of unsaved vaults left alone, not read as a small regular file of this user:"
+            << ZORLogger::detail(path) << ZORLogger::detail(refused);
         return NoteState::Refused;
     case DriveFile::NoteRead::Read:
         break;
@@ -120,7 +121,7 @@ bool writeLostNote(const QString &path, QStringList lines)
         if (text.size() <= LostNoteMaxBytes || lines.size() == 1)
             break;
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults full, its oldest line dropped:" << lines.first();
+            << "note of unsaved vaults full, its oldest line dropped:" << ZORLogger::detail(lines.first());
         lines.removeFirst();
     }
     if (text.size() > LostNoteMaxBytes)
@@ -183,7 +184,8 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     PayloadRecord::saved(vault->GetFullPhysicalPath());
     owedSavesTold.remove(QDir::cleanPath(index));
     owedSaveErrors.remove(QDir::cleanPath(index));
-    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save written:" << index;
+    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "owed save written:" << ZORLogger::detail(index);
     return true;
 }
 
@@ -229,7 +231,8 @@ void MainWindow::payOwedSaves()
         const QString reason = refusalReason(error);
         tell << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                     owedSaveLine(vault);
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save refused:" << failure;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "owed save refused:" << ZORLogger::detail(failure);
     }
     recordOwedSaves();
     if (owedVaults().isEmpty() && owedSaveTimer)
@@ -256,7 +259,8 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
             *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(),
                                    owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "owed save refused as the vault leaves the session, its changes lost:" << vault->getVaultIdxFileName();
+            << "owed save refused as the vault leaves the session, its changes lost:"
+            << ZORLogger::detail(vault->getVaultIdxFileName());
     }
     recordOwedSaves();
     return lines;
@@ -360,7 +364,7 @@ void MainWindow::writeOwedNote(const QStringList &session)
             kept << line;
     if (!writeLostNote(path, kept + session)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults not written:" << path;
+            << "note of unsaved vaults not written:" << ZORLogger::detail(path);
         return;
     }
     owedNoted = session;
@@ -384,7 +388,7 @@ void MainWindow::takeLastEndingNote()
         // it is, before this login writes anything, and nothing was lost.
         if (fields.size() == 4 && DriveFile::contentIdentity(fields.at(1)) == fields.at(3).toLatin1()) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "owed save paid before the last ending:" << fields.at(1);
+                << "owed save paid before the last ending:" << ZORLogger::detail(fields.at(1));
             continue;
         }
         owedAtLastEnding << line;
@@ -430,7 +434,7 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
                 vault = listed;
         if (!vault) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of unsaved vaults names no listed vault:" << index;
+                << "note of unsaved vaults names no listed vault:" << ZORLogger::detail(index);
             continue;
         }
         if (told.contains(index))
@@ -449,7 +453,7 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     if (lines != others) {
         if (!writeLostNote(path, others))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of unsaved vaults not rewritten:" << path;
+                << "note of unsaved vaults not rewritten:" << ZORLogger::detail(path);
         owedNoted.clear();
     }
     recordOwedSaves();
