@@ -1,6 +1,5 @@
 #include "ZORLogger.h"
 
-#include "AppPaths.h"
 #include "LogDevice.h"
 
 #include <QCoreApplication>
@@ -89,6 +88,23 @@ QString withoutPrivatePaths(QString line, const QString &folder)
 
 QtMessageHandler g_qtHandler = nullptr;
 
+// Its own lock, held for nothing but the copy: a line may be written while
+// whoever sets the folder holds a lock of its own.
+struct FolderState {
+    QMutex mutex;
+    QString path;
+};
+Q_GLOBAL_STATIC(FolderState, g_folder)
+
+QString privateFolderSet()
+{
+    FolderState *f = g_folder();
+    if (!f)
+        return QString();
+    QMutexLocker lock(&f->mutex);
+    return f->path;
+}
+
 void guardedQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QString shown = ZORLogger::shownLine(message);
@@ -132,7 +148,15 @@ QString ZORLogger::shownLine(const QString &line, const QString &privateFolder)
     } else {
         shown = line;
     }
-    return withoutPrivatePaths(shown, privateFolder.isEmpty() ? AppPaths::privateFolderIfMade() : privateFolder);
+    return withoutPrivatePaths(shown, privateFolder.isEmpty() ? privateFolderSet() : privateFolder);
+}
+
+void ZORLogger::setPrivateFolder(const QString &path)
+{
+    if (FolderState *f = g_folder()) {
+        QMutexLocker lock(&f->mutex);
+        f->path = path;
+    }
 }
 
 void ZORLogger::guardQtMessages()
@@ -246,8 +270,7 @@ void ZORLogger::write(LogLevel level, const char *file, int line, const char *fu
             .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")),
                  letter ? QString(QLatin1Char(letter)) : QString(), fileField, QString::number(line), text);
 
-    // A vault's names only go into the file "-d" asks for. Made before the
-    // line lock: the private folder's own lock is never taken under it.
+    // A vault's names only go into the file "-d" asks for.
     const QByteArray latin1 = shownLine(lineText).toLatin1();
     QMutexLocker lock(&s->mutex);
     if (s->sink)

@@ -102,8 +102,11 @@ public:
     // An empty sink restores standard output.
     static void setOutputSink(OutputSink sink);
 
+    // The private folder whose paths standard output never shows; AppPaths
+    // tells it as it makes the folder.
+    static void setPrivateFolder(const QString &path);
     // The line as standard output shows it: details and paths in the private
-    // folder replaced. `privateFolder` empty: the one AppPaths made, if any.
+    // folder replaced. `privateFolder` empty: the one set above, if any.
     static QString shownLine(const QString &line, const QString &privateFolder = QString());
     // Qt's messages (qDebug(), qWarning() and Qt's own) go to standard error
     // as shownLine() makes them.
