@@ -651,8 +651,8 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
         // A list its reader would refuse is never written: the old one stays.
         if (written > MaxVaults) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not written:" << ZORLogger::detail(path) << "would list" << written << "vaults, more than the"
-                << MaxVaults << "it may be read back with";
+                << "not written:" << path << "would list" << written << "vaults, more than the" << MaxVaults
+                << "it may be read back with";
             throw failed;
         }
     }
@@ -686,8 +686,8 @@ void ZORFileSystem::appendFromFile(const QString &path)
         // and is never read into memory.
         if (DriveFile::isRegularFile(path) && QFileInfo(path).size() > MaxListSize) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not read:" << ZORLogger::detail(path) << "holds" << QFileInfo(path).size() << "bytes, more than the"
-                << MaxListSize << "a vault list may have";
+                << "not read:" << path << "holds" << QFileInfo(path).size() << "bytes, more than the" << MaxListSize
+                << "a vault list may have";
             throw invalidIndex();
         }
         // Only the two oldest versions are plain.
@@ -730,8 +730,7 @@ void ZORFileSystem::appendFromArchive(const QByteArray &plain, bool plainIndex, 
         while (!in.atEnd()) {
             if (m_children.size() - first >= MaxVaults) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "not read:" << ZORLogger::detail(path) << "lists more than the" << MaxVaults
-                    << "vaults a list may have";
+                    << "not read:" << path << "lists more than the" << MaxVaults << "vaults a list may have";
                 throw invalidIndex();
             }
             QString className;
