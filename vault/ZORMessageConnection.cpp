@@ -100,10 +100,9 @@ void ZORMessageConnection::readyRead()
         receive(m_socket->readAll());
     } catch (const std::exception &e) {
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Channel" << ZORLogger::detail(name) << ZORLogger::detail(e.what());
+            << "Channel" << name << ZORLogger::detail(e.what());
     } catch (...) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Channel" << ZORLogger::detail(name) << "failed";
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << "failed";
     }
     if (alive && outermost)
         m_orphan = nullptr;
@@ -136,5 +135,5 @@ void ZORMessageConnection::receive(const QByteArray &bytes)
 void ZORMessageConnection::refuse(const char *why)
 {
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Channel" << ZORLogger::detail(m_name) << ZORLogger::detail(why) << "; closing it";
+        << "Channel" << m_name << why << "; closing it";
 }
