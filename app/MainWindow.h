@@ -762,6 +762,8 @@ private:
     // of a first run.
     void openExplorerPage();
     void loginFailed();
+    // The box of a login refused because the drive's key file holds no key.
+    void keyFileDamaged();
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
     // content is still in memory (a lock during a transfer kept them) are not

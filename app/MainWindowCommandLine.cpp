@@ -25,6 +25,9 @@ QString startDate()
 void MainWindow::startCommandLine()
 {
     commandLine = AppArguments::get();
+    // Qt's own messages name files too (a watched working copy): standard
+    // error gets them without what the private folder holds.
+    ZORLogger::guardQtMessages();
     const QString logFile = AppPaths::programFolder() + QLatin1Char('/') + ProductInfo::logFileName();
 
     // Applied in this order, so the most detailed switch given decides the level.

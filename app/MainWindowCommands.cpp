@@ -91,7 +91,7 @@ void MainWindow::writeBackWorkingCopies()
                     kept << failure.first;
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << (keep ? "edit kept for the next login, not written back:" : "copy not written back:")
-                    << failure.second;
+                    << ZORLogger::detail(failure.second);
             }
             if (!failed.isEmpty())
                 fileWatcher->removeWatchingFiles(kept);
@@ -102,9 +102,9 @@ void MainWindow::writeBackWorkingCopies()
             noteEditsKeptAtEnding(why);
         }
     } catch (const ZORException &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.message();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(e.message());
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << e.what();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(e.what());
     }
 }
 

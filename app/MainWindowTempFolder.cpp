@@ -54,10 +54,10 @@ void MainWindow::setTempPath()
         const QStringList unproven = WorkingCopyNote::removeUnproven(tempPath);
         if (!unproven.isEmpty())
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "wiped working copies without a note:" << unproven.join(QLatin1Char(' '));
+                << "wiped working copies without a note:" << ZORLogger::detail(unproven.join(QLatin1Char(' ')));
     } catch (const std::exception &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "left working copies not looked at:" << e.what();
+            << "left working copies not looked at:" << ZORLogger::detail(e.what());
     }
 
     // An update's folder held the updater an earlier run started; it has

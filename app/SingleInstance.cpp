@@ -6,19 +6,83 @@
 #include "ZORLogger.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
+#include <QFile>
 #include <QMessageBox>
 
-#include <memory>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
-// Let go as the first step of the process's end (AppExit::endProcess), and
-// by its destructor when a test's process returns from main.
-std::unique_ptr<QLockFile> &heldLock()
+// The lock this process holds: the open lock file and the path it was taken
+// at. Let go as the first step of the process's end (AppExit::endProcess),
+// and by the holder's destructor when a test's process returns from main.
+struct HeldLock {
+    int fd = -1;
+    QByteArray path;
+    ~HeldLock() { release(); }
+    void release()
+    {
+        if (fd < 0)
+            return;
+        // Unlinked while still locked: a start that opened this file meanwhile
+        // finds it no longer under the name and opens the name again.
+        ::unlink(path.constData());
+        ::close(fd);
+        fd = -1;
+    }
+};
+
+HeldLock &heldLock()
 {
-    static std::unique_ptr<QLockFile> lock;
+    static HeldLock lock;
     return lock;
+}
+
+// A start that found the name unlinked under it tries again; a few rounds are
+// enough even when several copies end and start at once.
+constexpr int OpenRounds = 8;
+
+bool sameFile(int fd, const QByteArray &path)
+{
+    struct stat byFd {
+    };
+    struct stat byName {
+    };
+    return ::fstat(fd, &byFd) == 0 && ::lstat(path.constData(), &byName) == 0 && byFd.st_dev == byName.st_dev &&
+           byFd.st_ino == byName.st_ino;
+}
+
+// The process number, for whoever reads the file; the lock itself is the
+// kernel's and ends with the process, whatever the file holds.
+void writeOwner(int fd)
+{
+    const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size())
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "lock file's process number not written";
+}
+
+// The file name of the program a process runs; empty when it cannot be told.
+QByteArray programName(const QByteArray &exeLink)
+{
+    char target[4096];
+    const ssize_t got = ::readlink(exeLink.constData(), target, sizeof target - 1);
+    if (got <= 0)
+        return QByteArray();
+    const QByteArray path(target, int(got));
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray readSmall(int fd)
+{
+    char buffer[64];
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
 }
 } // namespace
 
@@ -27,28 +91,78 @@ QString SingleInstance::lockPath()
     return AppPaths::privateFolder() + QStringLiteral("/running.lock");
 }
 
+bool SingleInstance::namesLiveProcess(const QByteArray &content)
+{
+    // What an earlier version or this one wrote: the process number on the
+    // first line, anything after it ignored. Empty, cut short or garbled is
+    // no process.
+    const QByteArray first = content.left(content.indexOf('\n') < 0 ? content.size() : content.indexOf('\n'));
+    bool ok = false;
+    const qint64 pid = first.trimmed().toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > qint64(INT_MAX) || pid == qint64(::getpid()))
+        return false;
+    // A process of another user (or none) is not a copy of this program of
+    // this user: kill() with no signal tells, and /proc tells whose it is.
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    struct stat info {
+    };
+    if (::stat(proc.constData(), &info) != 0 || info.st_uid != ::getuid())
+        return false;
+    // A number reused by another program after a power cut is no copy.
+    // What cannot be told about this process itself counts as a copy.
+    const QByteArray own = programName("/proc/self/exe");
+    return own.isEmpty() || programName(proc + "/exe") == own;
+}
+
 bool SingleInstance::acquire()
 {
-    if (heldLock())
+    HeldLock &held = heldLock();
+    if (held.fd >= 0)
         return true;
-    auto lock = std::make_unique<QLockFile>(lockPath());
-    // Never stale by age: only a lock whose process is gone is taken over.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        heldLock() = std::move(lock);
+    const QByteArray path = QFile::encodeName(lockPath());
+    for (int round = 0; round < OpenRounds; ++round) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd < 0) {
+            // An unusable private folder must not keep the program from starting.
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "cannot open the lock file, errno" << errno;
+            return true;
+        }
+        bool running = false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) {
+                ::close(fd);
+                continue;
+            }
+            if (error == EWOULDBLOCK) {
+                running = true;
+            } else {
+                // A file system without locks: the process the file names
+                // decides, and what does not read names none.
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "no lock on the lock file, errno" << error << "; its process number decides";
+                running = namesLiveProcess(readSmall(fd));
+            }
+        } else if (!sameFile(fd, path)) {
+            // The copy that held it ended between the open and the lock.
+            ::close(fd);
+            continue;
+        }
+        if (running) {
+            ::close(fd);
+            break;
+        }
+        writeOwner(fd);
+        held.fd = fd;
+        held.path = path;
         // Whatever stays stuck after the ending, the next start is not refused.
         static bool stepAdded = false;
         if (!stepAdded)
             AppExit::addProcessEndStep(&SingleInstance::release);
         stepAdded = true;
-        return true;
-    }
-    const QLockFile::LockError error = lock->error();
-    lock.reset();
-    if (error != QLockFile::LockFailedError) {
-        // An unusable private folder must not keep the program from starting.
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "cannot take the lock" << lockPath() << "error" << int(error);
         return true;
     }
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "another copy is running";
@@ -61,5 +175,5 @@ bool SingleInstance::acquire()
 
 void SingleInstance::release()
 {
-    heldLock().reset();
+    heldLock().release();
 }

@@ -2,11 +2,12 @@
 
 #include <QString>
 
-class QLockFile;
+class QByteArray;
 
 // One running copy per user: a second start on the same drive would write the
-// same drive files as the first. A lock file in the private folder decides;
-// a lock whose owner is gone (a crash) is taken over.
+// same drive files as the first. A kernel lock on a file in the private folder
+// decides: it ends with its process, so whatever a crash or a power cut left
+// in the file (nothing, half a number, garbage) never refuses a start.
 class SingleInstance
 {
 public:
@@ -20,4 +21,7 @@ public:
     static void release();
     // The lock file's path.
     static QString lockPath();
+    // Where the file system keeps no locks: true when `content` (the lock
+    // file's bytes) names a live process of this user other than this one.
+    static bool namesLiveProcess(const QByteArray &content);
 };

@@ -66,7 +66,7 @@ std::optional<ArchiveCipher::FileRead> openArchive(QFile &file, const QString &p
         return std::nullopt;
     if (!DriveFile::isPresent(path) || DriveFile::isRegularFile(path) || DriveFile::isRealFolder(path, path))
         return ArchiveCipher::CannotOpen;
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "refused:" << refused;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "refused:" << ZORLogger::detail(refused);
     return ArchiveCipher::Refused;
 }
 

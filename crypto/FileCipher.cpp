@@ -46,7 +46,7 @@ void openSource(QFile &source, const QString &path, const char *text)
 {
     QString refused;
     if (!DriveFile::openRead(source, path, &refused)) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << ZORLogger::detail(refused);
         throw ZORException(QString::fromLatin1(text) + path);
     }
 }

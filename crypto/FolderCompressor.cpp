@@ -175,20 +175,21 @@ bool FolderCompressor::stopped() const
 
 bool FolderCompressor::compressFolder(const QString &sourceFolder, const QString &destinationFile)
 {
-    FC_LOG(Debug) << "Compressing folder" << sourceFolder << "to" << destinationFile;
+    FC_LOG(Debug) << "Compressing folder" << ZORLogger::detail(sourceFolder) << "to"
+                  << ZORLogger::detail(destinationFile);
     if (!QFileInfo(sourceFolder).isDir()) {
-        FC_LOG(Error) << "cannot find folder" << sourceFolder;
+        FC_LOG(Error) << "cannot find folder" << ZORLogger::detail(sourceFolder);
         return false;
     }
     file.setFileName(destinationFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        FC_LOG(Error) << "cannot create destinationfile" << destinationFile;
+        FC_LOG(Error) << "cannot create destinationfile" << ZORLogger::detail(destinationFile);
         return false;
     }
     dataStream.setDevice(&file);
     bool result = compress(sourceFolder, QString());
     if (result && !file.flush()) {
-        FC_LOG(Error) << "writefailure during write to" << destinationFile << file.errorString();
+        FC_LOG(Error) << "writefailure during write to" << ZORLogger::detail(destinationFile) << file.errorString();
         result = false;
     }
     dataStream.setDevice(nullptr);
@@ -199,11 +200,11 @@ bool FolderCompressor::compressFolder(const QString &sourceFolder, const QString
 bool FolderCompressor::compress(const QString &folder, const QString &prefix)
 {
     if (!QFileInfo(folder).isDir()) {
-        FC_LOG(Error) << "cannot find folder" << folder;
+        FC_LOG(Error) << "cannot find folder" << ZORLogger::detail(folder);
         return false;
     }
     if (!dataStream.device()) {
-        FC_LOG(Error) << "no archive open for" << folder;
+        FC_LOG(Error) << "no archive open for" << ZORLogger::detail(folder);
         return false;
     }
     const QDir dir(folder);
@@ -218,17 +219,17 @@ bool FolderCompressor::compress(const QString &folder, const QString &prefix)
         const QString path = folder + QLatin1Char('/') + name;
         QFile input(path);
         if (!input.open(QIODevice::ReadOnly)) {
-            FC_LOG(Error) << "cannot open file" << path;
+            FC_LOG(Error) << "cannot open file" << ZORLogger::detail(path);
             return false;
         }
         const QByteArray contents = input.readAll();
         if (input.error() != QFileDevice::NoError) {
-            FC_LOG(Error) << "cannot read file" << path << input.errorString();
+            FC_LOG(Error) << "cannot read file" << ZORLogger::detail(path) << input.errorString();
             return false;
         }
         dataStream << QString(prefix + QLatin1Char('/') + name) << qCompress(contents);
         if (dataStream.status() != QDataStream::Ok) {
-            FC_LOG(Error) << "writefailure during write to" << file.fileName() << file.errorString();
+            FC_LOG(Error) << "writefailure during write to" << ZORLogger::detail(file.fileName()) << file.errorString();
             return false;
         }
     }
@@ -237,9 +238,9 @@ bool FolderCompressor::compress(const QString &folder, const QString &prefix)
 
 bool FolderCompressor::decompressFolder(const QString &archiveFile, const QString &destinationFolder)
 {
-    FC_LOG(Debug) << "Unpacking" << archiveFile << "size" << QFileInfo(archiveFile).size();
+    FC_LOG(Debug) << "Unpacking" << ZORLogger::detail(archiveFile) << "size" << QFileInfo(archiveFile).size();
     if (!QFile::exists(archiveFile)) {
-        FC_LOG(Error) << "cannot find file" << archiveFile;
+        FC_LOG(Error) << "cannot find file" << ZORLogger::detail(archiveFile);
         return false;
     }
     // Unpacked into a fresh private folder beside the destination, which is
@@ -248,7 +249,7 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
     const QFileInfo destination(destinationFolder);
     const QString parent = destination.absolutePath();
     if (destination.fileName().isEmpty() || !QDir().mkpath(parent)) {
-        FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder;
+        FC_LOG(Error) << "cannot create destinationfolder" << ZORLogger::detail(destinationFolder);
         return false;
     }
     file.setFileName(archiveFile);
@@ -270,7 +271,8 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
     QTemporaryDir staging(parent + stagingName);
     if (!staging.isValid()) {
         file.close();
-        FC_LOG(Error) << "cannot create destinationfolder" << destinationFolder << staging.errorString();
+        FC_LOG(Error) << "cannot create destinationfolder" << ZORLogger::detail(destinationFolder)
+                      << staging.errorString();
         return false;
     }
     const bool result = unpackRecords(archiveFile, staging.path());
@@ -281,12 +283,12 @@ bool FolderCompressor::decompressFolder(const QString &archiveFile, const QStrin
     const QString target = destination.absoluteFilePath();
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         if (!FileUtils::remove(target, false)) {
-            FC_LOG(Error) << "cannot replace destinationfolder" << destinationFolder;
+            FC_LOG(Error) << "cannot replace destinationfolder" << ZORLogger::detail(destinationFolder);
             return false;
         }
     }
     if (!QDir().rename(staging.path(), target)) {
-        FC_LOG(Error) << "cannot move the unpacked folder to" << destinationFolder;
+        FC_LOG(Error) << "cannot move the unpacked folder to" << ZORLogger::detail(destinationFolder);
         return false;
     }
     staging.setAutoRemove(false);
@@ -306,16 +308,16 @@ QString FolderCompressor::checkRecordData(const QString &root, const QString &pa
     // length of 0 states no size for what it holds.
     if (size < 4 || !readLength(file, announced) ||
         (*announced != 0 && *announced > quint64(size - 4) * kMaxDeflateRatio) || (*announced == 0 && size != 4)) {
-        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+        FC_LOG(Error) << "damaged data for" << ZORLogger::detail(path) << "in" << ZORLogger::detail(file.fileName());
         return QString();
     }
     if (qint64(*announced) > m_limits.recordBytes) {
-        FC_LOG(Error) << "record larger than the limit" << path << *announced;
+        FC_LOG(Error) << "record larger than the limit" << ZORLogger::detail(path) << *announced;
         return QString();
     }
     const QString target = recordTarget(root, path);
     if (target.isEmpty())
-        FC_LOG(Error) << "refusing record outside the destination" << path;
+        FC_LOG(Error) << "refusing record outside the destination" << ZORLogger::detail(path);
     return target;
 }
 
@@ -339,7 +341,7 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
         QString path;
         quint32 size = 0;
         if (!readRecordHeader(file, &path, &size)) {
-            FC_LOG(Error) << "damaged record in" << archiveFile;
+            FC_LOG(Error) << "damaged record in" << ZORLogger::detail(archiveFile);
             return false;
         }
         if (++records > m_limits.records) {
@@ -374,11 +376,12 @@ bool FolderCompressor::surveyRecords(const QString &archiveFile, const QString &
         }
         used += onDisk(announced);
         if (used > m_limits.totalBytes) {
-            FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at" << path;
+            FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at"
+                          << ZORLogger::detail(path);
             return false;
         }
         if (!file.seek(dataStart + size)) {
-            FC_LOG(Error) << "damaged record in" << archiveFile;
+            FC_LOG(Error) << "damaged record in" << ZORLogger::detail(archiveFile);
             return false;
         }
     }
@@ -401,7 +404,7 @@ bool FolderCompressor::unpackRecords(const QString &archiveFile, const QString &
         QString path;
         quint32 size = 0;
         if (!readRecordHeader(file, &path, &size)) {
-            FC_LOG(Error) << "damaged record in" << archiveFile;
+            FC_LOG(Error) << "damaged record in" << ZORLogger::detail(archiveFile);
             return false;
         }
         if (!unpackData(path, root, size, &folders, &used))
@@ -423,12 +426,13 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
         return false;
     const Parents parents = makeParents(root, target, folders, used, m_limits.totalBytes);
     if (parents == Parents::Link) {
-        FC_LOG(Error) << "refusing record outside the destination" << path;
+        FC_LOG(Error) << "refusing record outside the destination" << ZORLogger::detail(path);
         return false;
     }
     const qint64 need = onDisk(announced);
     if (parents == Parents::TooMuch || *used + need > m_limits.totalBytes) {
-        FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at" << path;
+        FC_LOG(Error) << "archive unpacks to more than the limit" << m_limits.totalBytes << "at"
+                      << ZORLogger::detail(path);
         return false;
     }
     *used += need;
@@ -438,7 +442,7 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
         FC_LOG(Error) << "cannot open output file" << output.errorString();
         return false;
     }
-    FC_LOG(Debug) << "writing to" << path;
+    FC_LOG(Debug) << "writing to" << ZORLogger::detail(path);
     const qint64 dataEnd = dataStart + size;
     // qCompress writes nothing after the length for an empty file.
     if (announced == 0)
@@ -446,7 +450,7 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
 
     ZlibStream zlib;
     if (zlib.startInflate() != Z_OK) {
-        FC_LOG(Error) << "cannot start inflating" << path;
+        FC_LOG(Error) << "cannot start inflating" << ZORLogger::detail(path);
         return false;
     }
     QByteArray in(kChunk, Qt::Uninitialized);
@@ -477,7 +481,7 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
         if (written + quint64(produced) > announced)
             break;
         if (produced > 0 && output.write(out.constData(), produced) != produced) {
-            FC_LOG(Error) << "writefailure during write to" << path << output.errorString();
+            FC_LOG(Error) << "writefailure during write to" << ZORLogger::detail(path) << output.errorString();
             return false;
         }
         written += quint64(produced);
@@ -485,11 +489,11 @@ bool FolderCompressor::unpackData(const QString &path, const QString &root, quin
     }
     // The stream must end exactly where the record does.
     if (code != Z_STREAM_END || written != announced || zlib.s.avail_in != 0 || file.pos() != dataEnd) {
-        FC_LOG(Error) << "damaged data for" << path << "in" << file.fileName();
+        FC_LOG(Error) << "damaged data for" << ZORLogger::detail(path) << "in" << ZORLogger::detail(file.fileName());
         return false;
     }
     if (!output.flush()) {
-        FC_LOG(Error) << "writefailure during write to" << path << output.errorString();
+        FC_LOG(Error) << "writefailure during write to" << ZORLogger::detail(path) << output.errorString();
         return false;
     }
     return true;

@@ -122,7 +122,7 @@ QByteArray KeyFactory::sealKey(const char *key, const QString &hash)
 char *KeyFactory::openKey(const QByteArray &stored, const QString &hash)
 {
     if (stored.size() != KeyFileSize)
-        throw ZORException(invalidKeyFile());
+        throw KeyFileDamaged(invalidKeyFile());
     unsigned char record[KeyFileSize];
     std::memcpy(record, stored.constData(), KeyFileSize);
     runRecord(record, hash, true);
@@ -165,15 +165,15 @@ char *KeyFactory::loadKey(const QString &password, const QString &path)
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "key file not read:" << refused;
         // A link, FIFO or device in its place is a damaged key file.
         if (DriveFile::isPresent(path))
-            throw ZORException(invalidKeyFile());
+            throw KeyFileDamaged(invalidKeyFile());
         throw ZORException(QStringLiteral("can not open key file ") + path);
     }
     if (file.size() != KeyFileSize)
-        throw ZORException(invalidKeyFile());
+        throw KeyFileDamaged(invalidKeyFile());
     const QByteArray stored = file.read(KeyFileSize + 1);
     file.close();
     if (stored.size() != KeyFileSize)
-        throw ZORException(invalidKeyFile());
+        throw KeyFileDamaged(invalidKeyFile());
 
     QString h = hash(password);
     try {

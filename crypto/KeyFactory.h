@@ -1,7 +1,18 @@
 #pragma once
 
+#include "platform/ZORException.h"
+
 #include <QByteArray>
 #include <QString>
+
+// A key file that is there but can hold no key: of the wrong size (cut short
+// or emptied by a damaged drive), or no regular file. No password opens it,
+// so it is never told as a wrong password.
+class KeyFileDamaged : public ZORException
+{
+public:
+    using ZORException::ZORException;
+};
 
 // The drive key and its key file.
 //
@@ -31,7 +42,8 @@ public:
     // NUL are kept, 64 at most.
     static void saveKey(const char *key, const QString &password, const QString &path);
     // Reads the key file; a file of the wrong size or under another password
-    // throws and changes nothing.
+    // throws and changes nothing. A file that holds no key whatever the
+    // password throws KeyFileDamaged.
     static char *loadKey(const QString &password, const QString &path);
     // Clears and frees a key text that loadKey() or a drive handed out; null is fine.
     static void releaseKey(char *key);

@@ -26,7 +26,7 @@ bool openBoth(QFile &source, const QString &sourcePath, DriveSaveFile &destinati
 {
     QString refused;
     if (!DriveFile::openRead(source, sourcePath, &refused)) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << ZORLogger::detail(refused);
         return false;
     }
     return destination.open(QIODevice::WriteOnly);

@@ -295,7 +295,8 @@ public:
                                                 : m_source.open(QIODevice::ReadOnly);
         if (!opened) {
             if (!refused.isEmpty())
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not read:" << refused;
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "not read:" << ZORLogger::detail(refused);
             readFailed();
             return false;
         }
@@ -484,7 +485,7 @@ void ZORCryptoThread::runOnce()
     try {
         status = runJob(kind, mode == 0);
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << e.what();
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(e.what());
         status = Failed;
     } catch (...) {
         status = Failed;

@@ -358,7 +358,7 @@ bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePat
     } catch (const ZORException &e) {
         setCursor(Qt::ArrowCursor);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "working copy note not written:" << e.message();
+            << "working copy note not written:" << ZORLogger::detail(e.message());
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("[%1] could not be opened.\n\n%2").arg(FormMirror::ownOrder(name), e.message()), {okCaption()});
         return false;
@@ -421,7 +421,7 @@ bool itemHolds(const ZORFile *file, const QString &copy, ZOREncryptionTypes kind
 
 void logCopy(ZORLogger::LogLevel level, const QString &text)
 {
-    ZORLogger::write(level, __FILE__, __LINE__, "recoverLeftWorkingCopies") << text;
+    ZORLogger::write(level, __FILE__, __LINE__, "recoverLeftWorkingCopies") << ZORLogger::detail(text);
 }
 
 // Removes a copy folder and its note; the note stays while anything of the

@@ -331,7 +331,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         if (DriveFile::isRealFolder(mount, place))
             continue;
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "restore refused, no real folder of the drive:" << place;
+            << "restore refused, no real folder of the drive:" << ZORLogger::detail(place);
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The restore could not be completed: '%1' could not be written. Your USB flash drive was left "
                        "as it was.")
@@ -373,7 +373,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             // of the backup is written over another of its files.
             if (restoredIndexes.contains(target)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "not restored, its name on the drive taken by another index of the backup:" << name;
+                    << "not restored, its name on the drive taken by another index of the backup:"
+                    << ZORLogger::detail(name);
                 continue;
             }
             // A damaged index is found before anything on the drive changes,
@@ -428,7 +429,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                                   QLatin1Char('"');
     if (!withoutContent.isEmpty()) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "the backup lacks the content of" << withoutContent.size() << "item(s):" << folder;
+            << "the backup lacks the content of" << withoutContent.size() << "item(s):" << ZORLogger::detail(folder);
         if (!askGoOn(this, restartIdle, title,
                      tr("The backup does not hold the content of these items. After the restore they would be in "
                         "your vaults without their content, and could not be opened:") +
@@ -522,7 +523,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "not in the backup and does not read; every payload kept:" << path << e.message();
         }
-        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "not in the backup, kept:" << path;
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not in the backup, kept:" << ZORLogger::detail(path);
     }
     if (!keepPayloads)
         for (const QString &name : QDir(vaultArea).entryList({QStringLiteral("*.dat")}, driveFiles))

@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "ZORLogger.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -119,6 +121,7 @@ QString AppPaths::privateFolder()
         const QString candidate = QDir::cleanPath(cache + QStringLiteral("/tarnwell"));
         if (makePrivateFolder(candidate)) {
             g_privateFolder = candidate;
+            ZORLogger::setPrivateFolder(g_privateFolder);
             return g_privateFolder;
         }
     }
@@ -127,5 +130,6 @@ QString AppPaths::privateFolder()
     if (!g_fallback || !g_fallback->isValid())
         g_fallback = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarnwell-XXXXXX"));
     g_privateFolder = g_fallback->path();
+    ZORLogger::setPrivateFolder(g_privateFolder);
     return g_privateFolder;
 }

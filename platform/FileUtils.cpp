@@ -4,6 +4,7 @@
 #include "DriveFile.h"
 #include "MountTable.h"
 #include "SyncBatch.h"
+#include "ZORLogger.h"
 
 #include <QDebug>
 #include <QDir>
@@ -302,7 +303,8 @@ bool removeTree(const QString &path, Wiping wiping, QStringList *onlyUnlinked = 
 
 bool FileUtils::wipe(const QString &path)
 {
-    qDebug() << "FileUtils::wipeFile " << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::wipeFile " << ZORLogger::detail(path);
     if (path.isEmpty() || inFolderOffDrive(path))
         return false;
     // No O_CREAT: a missing file stays missing. O_NOFOLLOW: a link's target is
@@ -332,7 +334,8 @@ bool FileUtils::wipeSoleName(const QString &path)
 
 bool FileUtils::removeFile(const QString &path, bool secure, QStringList *onlyUnlinked)
 {
-    qDebug() << "FileUtils::removeFile " << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::removeFile " << ZORLogger::detail(path);
     struct stat st;
     if (!lstatPath(path, &st) || inFolderOffDrive(path))
         return false;
@@ -343,7 +346,8 @@ bool FileUtils::removeFile(const QString &path, bool secure, QStringList *onlyUn
 
 bool FileUtils::removeDir(const QString &path, bool secure, QStringList *onlyUnlinked)
 {
-    qDebug() << "FileUtils::removeDir" << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::removeDir" << ZORLogger::detail(path);
     return removeTree(path, secure ? Wiping::InPlace : Wiping::None, onlyUnlinked);
 }
 
@@ -364,7 +368,8 @@ bool FileUtils::wipeAway(const QString &path, QStringList *onlyUnlinked)
 
 bool FileUtils::wipeAway(const QString &path, const Judged &judged, QStringList *onlyUnlinked)
 {
-    qDebug() << "FileUtils::wipeAway" << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::wipeAway" << ZORLogger::detail(path);
     if (g_wipeTakeStep)
         g_wipeTakeStep(path);
     struct stat st;
@@ -452,7 +457,8 @@ bool FileUtils::putBackInReach(const QString &aside, const QString &path)
 
 void FileUtils::removeList(const QStringList &paths, bool secure)
 {
-    qDebug() << "FileUtils::removeList " << paths;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::removeList " << ZORLogger::detail(paths);
     for (const QString &p : paths)
         removeFile(p, secure);
 }
@@ -469,7 +475,8 @@ void FileUtils::remove(const QStringList &paths, bool secure)
 
 void FileUtils::removeDelayed(const QString &path, bool secure)
 {
-    qDebug() << "FileUtils::removeDelayed" << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::removeDelayed" << ZORLogger::detail(path);
     startDelayed([path, secure] { removeFile(path, secure); });
 }
 
@@ -598,7 +605,8 @@ bool FileUtils::rename(const QString &source, const QString &target)
     if (!copy(source, target))
         return false;
     if (!removeEntry(source))
-        qDebug() << "FileUtils::rename: copied, but could not remove" << source;
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "FileUtils::rename: copied, but could not remove" << ZORLogger::detail(source);
     return true;
 }
 
@@ -792,7 +800,7 @@ int FileUtils::getFileSystemType(const QString &path, ZORFileSystemType *type)
     struct statvfs vfs;
     if (::statvfs(encoded(found->mountPoint).constData(), &vfs) != 0) {
         const int error = errno;
-        qDebug() << "statvfs() failed with errno" << error;
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "statvfs() failed with errno" << error;
         return 2;
     }
     const bool fat = found->fsType == QLatin1String("vfat") || found->fsType == QLatin1String("msdos");

@@ -58,13 +58,14 @@ int removeLeftovers(const QString &folder, bool (*isOwn)(const QString &))
             continue;
         if (S_ISDIR(st.st_mode)) {
             ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "left a folder of a leftover's name:" << path;
+                << "left a folder of a leftover's name:" << ZORLogger::detail(path);
             continue;
         }
         if (S_ISREG(st.st_mode) && isWorkCopyName(name))
             FileUtils::wipeSoleName(path);
         if (::unlink(encoded.constData()) == 0) {
-            ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "removed leftover" << path;
+            ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "removed leftover" << ZORLogger::detail(path);
             ++removed;
         }
     }

@@ -43,7 +43,130 @@ bool isValidLevel(int level)
 {
     return level >= ZORLogger::Trace && level <= ZORLogger::Fatal;
 }
+
+const QChar DetailBegin = QLatin1Char(ZORLogger::DetailBegin[0]);
+const QChar DetailEnd = QLatin1Char(ZORLogger::DetailEnd[0]);
+
+// The line for the log file: the details whole, their marks gone.
+QString fileLine(const QString &line)
+{
+    if (!line.contains(DetailBegin) && !line.contains(DetailEnd))
+        return line;
+    QString text = line;
+    text.remove(DetailBegin);
+    text.remove(DetailEnd);
+    return text;
+}
+
+// Paths in the private folder cut from `line`: to the closing quote when the
+// path is quoted, else to the line's end (a copy's name may hold blanks).
+QString withoutPrivatePaths(QString line, const QString &folder)
+{
+    if (folder.isEmpty())
+        return line;
+    const QString stand = QStringLiteral("<private folder>/") + ZORLogger::hiddenText();
+    int from = 0;
+    while ((from = line.indexOf(folder, from)) >= 0) {
+        int end = from + folder.size();
+        // Another folder whose name only begins the same.
+        if (end < line.size() && line.at(end) != QLatin1Char('/') && line.at(end) != QLatin1Char('"') &&
+            !line.at(end).isSpace()) {
+            from = end;
+            continue;
+        }
+        if (from > 0 && line.at(from - 1) == QLatin1Char('"')) {
+            const int quote = line.indexOf(QLatin1Char('"'), end);
+            end = quote < 0 ? line.size() : quote;
+        } else {
+            end = line.size();
+        }
+        line.replace(from, end - from, stand);
+        from += stand.size();
+    }
+    return line;
+}
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// Its own lock, held for nothing but the copy: a line may be written while
+// whoever sets the folder holds a lock of its own.
+struct FolderState {
+    QMutex mutex;
+    QString path;
+};
+Q_GLOBAL_STATIC(FolderState, g_folder)
+
+QString privateFolderSet()
+{
+    FolderState *f = g_folder();
+    if (!f)
+        return QString();
+    QMutexLocker lock(&f->mutex);
+    return f->path;
+}
+
+void guardedQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString shown = ZORLogger::shownLine(message);
+    if (g_qtHandler) {
+        g_qtHandler(type, context, shown);
+        return;
+    }
+    const QByteArray text = qFormatLogMessage(type, context, shown).toLocal8Bit();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
 } // namespace
+
+QString ZORLogger::detailText(const QString &text)
+{
+    return DetailBegin + text + DetailEnd;
+}
+
+QString ZORLogger::hiddenText()
+{
+    return QStringLiteral("<hidden>");
+}
+
+QString ZORLogger::shownLine(const QString &line, const QString &privateFolder)
+{
+    QString shown;
+    if (line.contains(DetailBegin) || line.contains(DetailEnd)) {
+        shown.reserve(line.size());
+        int depth = 0;
+        for (const QChar c : line) {
+            if (c == DetailBegin) {
+                if (depth++ == 0)
+                    shown += hiddenText();
+            } else if (c == DetailEnd) {
+                depth = qMax(0, depth - 1);
+            } else if (depth == 0) {
+                shown += c;
+            }
+        }
+    } else {
+        shown = line;
+    }
+    return withoutPrivatePaths(shown, privateFolder.isEmpty() ? privateFolderSet() : privateFolder);
+}
+
+void ZORLogger::setPrivateFolder(const QString &path)
+{
+    if (FolderState *f = g_folder()) {
+        QMutexLocker lock(&f->mutex);
+        f->path = path;
+    }
+}
+
+void ZORLogger::guardQtMessages()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    g_qtHandler = qInstallMessageHandler(guardedQtMessage);
+}
 
 ZORLogger::Stream::Stream(LogLevel level, const char *file, int line, const char *function)
     : m_device(new LogDevice(level, file, line, function))
@@ -137,7 +260,6 @@ void ZORLogger::write(LogLevel level, const char *file, int line, const char *fu
     if (!s)
         return;
 
-    QMutexLocker lock(&s->mutex);
     QString fileField = QString::fromLatin1(file ? file : "");
     const int slash = fileField.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
@@ -148,14 +270,16 @@ void ZORLogger::write(LogLevel level, const char *file, int line, const char *fu
             .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")),
                  letter ? QString(QLatin1Char(letter)) : QString(), fileField, QString::number(line), text);
 
-    const QByteArray latin1 = lineText.toLatin1();
+    // A vault's names only go into the file "-d" asks for.
+    const QByteArray latin1 = shownLine(lineText).toLatin1();
+    QMutexLocker lock(&s->mutex);
     if (s->sink)
         s->sink(latin1);
     else
         writeToStdout(latin1);
 
     if (s->enabled && s->device.isOpen()) {
-        s->stream << lineText << "\n";
+        s->stream << fileLine(lineText) << "\n";
         s->stream.flush();
     }
 }

@@ -155,7 +155,7 @@ void discard(const QString &folder, bool allMoved)
     for (const QString &entry : replacedEntries(folder))
         FileUtils::removeFile(folder + QLatin1Char('/') + entry);
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "kept, holding entries whose names the backup folder has:" << folder;
+        << "kept, holding entries whose names the backup folder has:" << ZORLogger::detail(folder);
 }
 
 // An empty folder with a fresh name beside `folder`, or "".
@@ -288,7 +288,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
     Refusal refused;
     const auto refuse = [&](Refusal::Kind kind, const QString &index, const QString &path) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "backup refused:" << path << (kind == Refusal::Unreadable ? "does not read" : "is no file of the drive");
+            << "backup refused:" << ZORLogger::detail(path)
+            << (kind == Refusal::Unreadable ? "does not read" : "is no file of the drive");
         refused = {kind, index, path};
         entries.clear();
         found = Gaps();
@@ -307,7 +308,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         // into the backup, never waited on.
         if (!DriveFile::isRegularFile(source)) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "left out of the backup, no regular file:" << source;
+                << "left out of the backup, no regular file:" << ZORLogger::detail(source);
             return;
         }
         const auto found = byTarget.constFind(target);
@@ -358,7 +359,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             };
             if (!isFolderPayload(payload)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "payload name of" << index << "is no file of its folder:" << payload;
+                    << "payload name of" << ZORLogger::detail(index)
+                    << "is no file of its folder:" << ZORLogger::detail(payload);
                 lacks();
                 continue;
             }
@@ -366,7 +368,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             if (!DriveFile::isPresent(path)) {
                 // Missing on the drive as well: the vault comes back as it is.
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "payload named by" << index << "is missing:" << path;
+                    << "payload named by" << ZORLogger::detail(index) << "is missing:" << ZORLogger::detail(path);
                 lacks();
                 continue;
             }
@@ -377,7 +379,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             const auto planned = byTarget.constFind(payload);
             if (!listed && planned != byTarget.cend() && entries.at(planned.value()).source != path) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "payload named by" << index << "left out, its name taken by another vault's:" << path;
+                    << "payload named by" << ZORLogger::detail(index)
+                    << "left out, its name taken by another vault's:" << ZORLogger::detail(path);
                 lacks();
                 continue;
             }
@@ -398,7 +401,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             *content = readIndex(bak);
         } catch (const ZORException &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "vault index backup" << bak << "does not read:" << e.message();
+                << "vault index backup" << ZORLogger::detail(bak) << "does not read:" << ZORLogger::detail(e.message());
             return false;
         }
         const QString stored = content->storedName;
@@ -413,7 +416,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
             content->cloud || !VaultIndexFiles::backupIsOwn(stored, VaultIndexFiles::vaultName(index), others);
         if (other)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "vault index backup" << bak << "holds another vault:" << stored;
+                << "vault index backup" << ZORLogger::detail(bak)
+                << "holds another vault:" << ZORLogger::detail(stored);
         return !other;
     };
     for (const QString &listed : listedIndexes) {
@@ -434,7 +438,7 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
         // disk not attached) holds no vault either.
         if (!DriveFile::isPresent(index) && !DriveFile::isPresent(indexes)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "vault not backed up, its folder is not here:" << folder;
+                << "vault not backed up, its folder is not here:" << ZORLogger::detail(folder);
             found.notHere.append(index);
             continue;
         }
@@ -451,10 +455,11 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
                 reads = true;
             } catch (const ZORException &e) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "vault index" << index << "does not read:" << e.message();
+                    << "vault index" << ZORLogger::detail(index) << "does not read:" << ZORLogger::detail(e.message());
             }
         } else {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index missing:" << index;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault index missing:" << ZORLogger::detail(index);
         }
         if (!reads) {
             // As the load reads the vault: its ".bak" stands in, when it is
@@ -495,12 +500,13 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
                 continue;
             if (!DriveFile::isRegularFile(index)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "left out of the backup, no regular file:" << index;
+                    << "left out of the backup, no regular file:" << ZORLogger::detail(index);
                 continue;
             }
             if (indexNames.contains(name.toCaseFolded())) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "index of no listed vault left out of the backup, its name taken by another:" << index;
+                    << "index of no listed vault left out of the backup, its name taken by another:"
+                    << ZORLogger::detail(index);
                 continue;
             }
             IndexContent content;
@@ -508,7 +514,8 @@ QList<DriveBackup::Entry> DriveBackup::plan(const QString &serial, const QString
                 content = readIndex(index);
             } catch (const ZORException &e) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "index of no listed vault left out of the backup, it does not read:" << index << e.message();
+                    << "index of no listed vault left out of the backup, it does not read:" << ZORLogger::detail(index)
+                    << ZORLogger::detail(e.message());
                 continue;
             }
             indexNames.insert(name.toCaseFolded());
@@ -561,7 +568,7 @@ void DriveBackup::recoverInterrupted(const QString &root)
         if (match.hasMatch() && !present(folder) &&
             ::rename(encoded(root + QLatin1Char('/') + entry).constData(), encoded(folder).constData()) == 0)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "backup put back after an interrupted replacement:" << folder;
+                << "backup put back after an interrupted replacement:" << ZORLogger::detail(folder);
     }
 }
 

@@ -145,7 +145,7 @@ QString unsafeStaging(const QString &root, const QString &parent, const QString 
 void warnKept(const QString &why)
 {
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "interrupted restore left as it is, nothing changed:" << why;
+        << "interrupted restore left as it is, nothing changed:" << ZORLogger::detail(why);
 }
 
 // Every move of the journal undone, last first, each only from where the
@@ -355,7 +355,8 @@ QString DriveRestore::commit(bool *putBack)
         if (!move(moved.at(i).second, moved.at(i).first)) {
             *putBack = false;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "could not put back" << moved.at(i).first << "from" << moved.at(i).second;
+                << "could not put back" << ZORLogger::detail(moved.at(i).first) << "from"
+                << ZORLogger::detail(moved.at(i).second);
         }
     }
     FileUtils::syncFileSystem(m_parent);
@@ -476,7 +477,7 @@ void DriveRestore::recoverInterrupted(const QString &stagingParent)
             FileUtils::syncFileSystem(stagingParent);
             FileUtils::removeDir(staging);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "interrupted restore undone:" << staging;
+                << "interrupted restore undone:" << ZORLogger::detail(staging);
         } else {
             FileUtils::syncFileSystem(stagingParent);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

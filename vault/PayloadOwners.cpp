@@ -60,7 +60,8 @@ bool namesOfIndexFile(const QString &path, QStringList &names)
         }
     }
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Index" << path << "and its .bak unreadable, every payload of its folder kept:" << why;
+        << "Index" << ZORLogger::detail(path)
+        << "and its .bak unreadable, every payload of its folder kept:" << ZORLogger::detail(why);
     return false;
 }
 } // namespace
@@ -92,7 +93,7 @@ const QHash<QString, int> &PayloadOwners::folder(const QString &vaultFolder)
     // Folders that lead off the drive are not read: their indexes may name anything here.
     if (DriveFile::isPresent(system) && !ZORStickManager::getInstance()->isRealDriveFolder(system)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << system << "is not a real folder of the drive, every payload of" << key << "kept";
+            << ZORLogger::detail(system) << "is not a real folder of the drive, every payload of" << key << "kept";
         m_unsettled.insert(key);
     }
     const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;

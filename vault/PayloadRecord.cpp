@@ -115,7 +115,7 @@ bool write(const QString &vaultFolder, const PayloadRecord::Entries &entries)
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Payload record" << target << "not written:" << file.errorString();
+        << "Payload record" << ZORLogger::detail(target) << "not written:" << file.errorString();
     return false;
 }
 
@@ -166,7 +166,8 @@ bool writeMarkers(const QString &vaultFolder, const PayloadRecord::Entries &more
         file.setRoot(vaultFolder);
         if (!file.open(QIODevice::WriteOnly) || !FileUtils::commitSaveFile(file)) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Payload removal" << entry.second << "of" << vaultFolder << "not noted:" << file.errorString();
+                << "Payload removal" << ZORLogger::detail(entry.second) << "of" << ZORLogger::detail(vaultFolder)
+                << "not noted:" << file.errorString();
             return false;
         }
     }
@@ -199,7 +200,7 @@ bool append(const QString &vaultFolder, const PayloadRecord::Entries &more)
     QString error;
     if (PayloadRecord::read(vaultFolder, entries, &error) == PayloadRecord::State::Unreadable) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Payload record of" << vaultFolder << "left as it is:" << error;
+            << "Payload record of" << ZORLogger::detail(vaultFolder) << "left as it is:" << ZORLogger::detail(error);
         return false;
     }
     QSet<QString> present;
@@ -449,7 +450,7 @@ void PayloadRecord::removalsDone(const QStringList &payloadPaths)
         const QSet<QString> pending = c.removing.value(it.key());
         if (!dropCommand(it.value(), stem, pending))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Payload record of" << it.value() << "kept after its removals";
+                << "Payload record of" << ZORLogger::detail(it.value()) << "kept after its removals";
     }
 }
 
@@ -464,7 +465,7 @@ void PayloadRecord::saved(const QString &vaultFolder)
     const QSet<QString> pending = c.removing.value(key(vaultFolder));
     if (!dropCommand(vaultFolder, stem, pending))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Payload record of" << vaultFolder << "kept after its save";
+            << "Payload record of" << ZORLogger::detail(vaultFolder) << "kept after its save";
 }
 
 PayloadRecord::State PayloadRecord::read(const QString &vaultFolder, Entries &entries, QString *error)

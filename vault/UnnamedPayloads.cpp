@@ -66,7 +66,8 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
     // Indexes behind a link are not the drive's, and are not read.
     if (DriveFile::isPresent(system) && !ZORStickManager::getInstance()->isRealDriveFolder(system)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << system << "is not a real folder of the drive, no payload of" << vaultFolder << "removed";
+            << ZORLogger::detail(system) << "is not a real folder of the drive, no payload of"
+            << ZORLogger::detail(vaultFolder) << "removed";
         return false;
     }
     const QStringList files =
@@ -96,18 +97,21 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
                 current = false;
         } catch (const std::exception &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Index" << path << "unreadable, no payload of" << vaultFolder << "removed:" << e.what();
+                << "Index" << ZORLogger::detail(path) << "unreadable, no payload of" << ZORLogger::detail(vaultFolder)
+                << "removed:" << ZORLogger::detail(e.what());
             return false;
         } catch (...) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Index" << path << "unreadable, no payload of" << vaultFolder << "removed";
+                << "Index" << ZORLogger::detail(path) << "unreadable, no payload of" << ZORLogger::detail(vaultFolder)
+                << "removed";
             return false;
         }
         for (const QString &name : qAsConst(listed)) {
             const QString payload = lastPart(name);
             if (current && !present.contains(payload)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "Index" << path << "names a payload that is missing, no payload of" << vaultFolder << "removed";
+                    << "Index" << ZORLogger::detail(path) << "names a payload that is missing, no payload of"
+                    << ZORLogger::detail(vaultFolder) << "removed";
                 return false;
             }
             (kept ? keptNames : names).insert(payload);
@@ -124,7 +128,8 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
             continue;
         if (!read.contains(QDir::cleanPath(vault->getVaultIdxFileName()))) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault" << vault->GetName() << "has no index in" << system << "- no payload removed";
+                << "Vault" << ZORLogger::detail(vault->GetName()) << "has no index in" << ZORLogger::detail(system)
+                << "- no payload removed";
             return false;
         }
     }
@@ -155,7 +160,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     // A vault folder that leads off the drive: what lies there is not the drive's.
     if (!ZORStickManager::getInstance()->isRealDriveFolder(vaultFolder)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << vaultFolder << "is not a real folder of the drive, no payload removed";
+            << ZORLogger::detail(vaultFolder) << "is not a real folder of the drive, no payload removed";
         return -1;
     }
     // Only what a command recorded before writing it can be shown to be its
@@ -179,7 +184,8 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
             return 0;
         case PayloadRecord::State::Unreadable:
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Payload record of" << vaultFolder << "unreadable, no payload removed:" << error;
+                << "Payload record of" << ZORLogger::detail(vaultFolder)
+                << "unreadable, no payload removed:" << ZORLogger::detail(error);
             return -1;
         case PayloadRecord::State::Read:
             break;
@@ -232,7 +238,7 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     }
     if (removed > 0)
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Removed" << removed << "recorded payload(s) no index names from" << vaultFolder;
+            << "Removed" << removed << "recorded payload(s) no index names from" << ZORLogger::detail(vaultFolder);
     if (!only && kept == 0)
         PayloadRecord::dropSettled(vaultFolder);
     return removed;

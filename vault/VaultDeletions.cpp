@@ -133,7 +133,8 @@ State read(const QString &systemFolder, QList<Entry> &entries)
     QString refused;
     if (!DriveFile::openRead(file, target, &refused) || file.size() > MaxRecordBytes) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Record of vault deletions" << target << "left as it is:" << refused;
+            << "Record of vault deletions" << ZORLogger::detail(target)
+            << "left as it is:" << ZORLogger::detail(refused);
         return State::Unreadable;
     }
     const QByteArray text = file.read(MaxRecordBytes + 1);
@@ -155,7 +156,7 @@ State read(const QString &systemFolder, QList<Entry> &entries)
     if (!whole) {
         entries.clear();
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Record of vault deletions" << target << "damaged, left as it is";
+            << "Record of vault deletions" << ZORLogger::detail(target) << "damaged, left as it is";
         return State::Unreadable;
     }
     return State::Read;
@@ -186,7 +187,7 @@ bool write(const QString &systemFolder, const QList<Entry> &entries)
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Record of vault deletions" << target << "not written:" << file.errorString();
+        << "Record of vault deletions" << ZORLogger::detail(target) << "not written:" << file.errorString();
     return false;
 }
 
@@ -212,7 +213,7 @@ bool settleSeen(const QString &path, const QByteArray &seen)
     if (removeName(path))
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "File of a deleted vault not removed:" << path;
+        << "File of a deleted vault not removed:" << ZORLogger::detail(path);
     return false;
 }
 
@@ -227,7 +228,8 @@ bool listedVaultsReadable(const ZORFileSystem *root, const QString &folder)
         const QString index = vault->getVaultIdxFileName();
         if (!DriveFile::isPresent(index) && !DriveFile::isPresent(index + QStringLiteral(".bak"))) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault" << vault->GetName() << "has no index in" << folder << "- payloads of deleted vaults kept";
+                << "Vault" << ZORLogger::detail(vault->GetName()) << "has no index in" << ZORLogger::detail(folder)
+                << "- payloads of deleted vaults kept";
             return false;
         }
     }
@@ -322,7 +324,8 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
     // An absence read from a list that did not read proves nothing.
     if (mount.isEmpty() || !root->holdsList(systemFolder + QStringLiteral("/filesys.zor"))) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Vault deletions of" << systemFolder << "left for a login that reads the list of vaults";
+            << "Vault deletions of" << ZORLogger::detail(systemFolder)
+            << "left for a login that reads the list of vaults";
         return folders;
     }
     QStringList listed;
@@ -345,7 +348,8 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
                                                                                                            : QString();
         if (!leadsOff.isEmpty()) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << leadsOff << "is not a real folder of the drive; the deleted vault's files there are left";
+                << ZORLogger::detail(leadsOff)
+                << "is not a real folder of the drive; the deleted vault's files there are left";
             kept.append(entry);
             continue;
         }
@@ -375,7 +379,7 @@ QStringList VaultDeletions::finish(const QString &systemFolder)
         if (entry.payloads.isEmpty() ||
             (listedVaultsReadable(root, folder) && settlePayloads(owners, folder, entry.payloads)))
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Finished the deletion of the vault of" << index;
+                << "Finished the deletion of the vault of" << ZORLogger::detail(index);
         else
             kept.append(entry);
     }

@@ -163,7 +163,8 @@ QString VaultIndexFiles::readTag(const QString &indexPath)
     QFile file;
     QString refused;
     if (!DriveFile::openRead(file, indexPath, &refused)) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index not read:" << refused;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "vault index not read:" << ZORLogger::detail(refused);
         throw cannotLoad(indexPath);
     }
     QByteArray head = file.read(FirstPieceSize);

@@ -40,7 +40,8 @@ ZORCloudFile::~ZORCloudFile()
     try {
         deletePhysicalFile();
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Payload not removed:" << e.what();
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Payload not removed:" << ZORLogger::detail(e.what());
     } catch (...) {
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Payload not removed";
     }

@@ -243,7 +243,7 @@ void ZORFile::deletePhysicalFile()
             const QByteArray zeros(1024, '\0');
             if (::pwrite(fd, zeros.constData(), size_t(zeros.size()), off_t(offset)) < 0)
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "Payload" << path << "not overwritten before its removal";
+                    << "Payload" << ZORLogger::detail(path) << "not overwritten before its removal";
         }
         ::close(fd);
     }

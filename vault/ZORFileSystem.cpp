@@ -680,7 +680,8 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
                 throw failed;
         });
     } catch (const ZORException &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not written:" << e.message();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << ZORLogger::detail(e.message());
         throw failed;
     }
     m_unreadableIndexes.remove(key);

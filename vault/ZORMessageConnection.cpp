@@ -99,7 +99,8 @@ void ZORMessageConnection::readyRead()
     try {
         receive(m_socket->readAll());
     } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << e.what();
+        ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Channel" << name << ZORLogger::detail(e.what());
     } catch (...) {
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO) << "Channel" << name << "failed";
     }

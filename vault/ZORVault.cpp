@@ -625,7 +625,7 @@ bool readOwnOlderIndex(ZORVault *vault, IndexReader &reader, QString &tag)
         } catch (const ZORException &e) {
             reader.rollback();
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Older vault index" << path << "unreadable:" << e.message();
+                << "Older vault index" << ZORLogger::detail(path) << "unreadable:" << ZORLogger::detail(e.message());
             continue;
         }
         const bool otherVaultsFile =
@@ -634,14 +634,15 @@ bool readOwnOlderIndex(ZORVault *vault, IndexReader &reader, QString &tag)
             // Another vault's, or nobody's for sure: left where it is.
             reader.rollback();
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Older vault index" << path << "is not the index of" << vault->GetName() << "- left as it is";
+                << "Older vault index" << ZORLogger::detail(path) << "is not the index of"
+                << ZORLogger::detail(vault->GetName()) << "- left as it is";
             continue;
         }
         // Its own: taken over under the current name (read where it lies
         // when it cannot be moved; the save then writes the current name).
         if (!QFile::rename(path, idx))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Older vault index" << path << "not renamed to" << idx;
+                << "Older vault index" << ZORLogger::detail(path) << "not renamed to" << ZORLogger::detail(idx);
         tag = read;
         return true;
     }
@@ -670,8 +671,8 @@ bool backupIsOwn(const ZORVault *vault, IndexReader &reader, const QString &bak)
         return true;
     reader.rollback();
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Vault index backup" << bak << "holds the listed vault" << reader.storedName() << "- not read as"
-        << vault->GetName();
+        << "Vault index backup" << ZORLogger::detail(bak) << "holds the listed vault"
+        << ZORLogger::detail(reader.storedName()) << "- not read as" << ZORLogger::detail(vault->GetName());
     return false;
 }
 
@@ -804,7 +805,8 @@ bool indexReadsNow(const QString &idx)
         return true;
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Vault index" << idx << "does not read now, its .bak kept:" << e.message();
+            << "Vault index" << ZORLogger::detail(idx)
+            << "does not read now, its .bak kept:" << ZORLogger::detail(e.message());
         return false;
     }
 }
@@ -1010,7 +1012,7 @@ bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here, bool inOw
         provesContent(m_indexSeen) && index() == m_indexSeen)
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Vault folder" << GetFullPhysicalPath() << "is not the one the vault was read from";
+        << "Vault folder" << ZORLogger::detail(GetFullPhysicalPath()) << "is not the one the vault was read from";
     return false;
 }
 
@@ -1063,7 +1065,8 @@ bool ZORVault::holdsContentSeen(const QByteArray &indexNow) const
     if (provesContent(m_bakSeen) && contentOf(bak) == m_bakSeen)
         return true;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Vault folder" << GetFullPhysicalPath() << "holds neither the index nor the .bak the vault last saw";
+        << "Vault folder" << ZORLogger::detail(GetFullPhysicalPath())
+        << "holds neither the index nor the .bak the vault last saw";
     return false;
 }
 
@@ -1191,7 +1194,7 @@ void ZORVault::write(bool keepPrevious)
                 m_movedAside = aside;
                 noteIndex(QByteArrayLiteral("-"), false, QByteArray(), false);
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "Vault index" << idx << "unreadable: kept as" << aside;
+                    << "Vault index" << ZORLogger::detail(idx) << "unreadable: kept as" << ZORLogger::detail(aside);
             } else if (keepPrevious) {
                 const bool asRead = unchangedSinceRead();
                 if (::rename(encodedPath(idx).constData(), encodedPath(bak).constData()) != 0)
@@ -1245,7 +1248,7 @@ void ZORVault::write(bool keepPrevious)
             }
             m_bakSeen = QByteArrayLiteral("-");
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << idx << "did not fit on the full disk: its .bak made room for it";
+                << "Vault index" << ZORLogger::detail(idx) << "did not fit on the full disk: its .bak made room for it";
             writeIndex();
         }
     } catch (const Unchanged &) {
@@ -1273,7 +1276,7 @@ void ZORVault::write(bool keepPrevious)
 void ZORVault::load()
 {
     const QString idx = getVaultIdxFileName();
-    qDebug() << "Vault file: " << idx;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "Vault file: " << ZORLogger::detail(idx);
     m_loadedFromBackup = false;
     m_owesSave = false;
     // The folder read from now, before a byte of it is read; what it holds
@@ -1294,13 +1297,14 @@ void ZORVault::load()
         if (DriveFile::openRead(file, path, &refused))
             return true;
         if (DriveFile::isPresent(path))
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "vault index not read:" << refused;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "vault index not read:" << ZORLogger::detail(refused);
         return false;
     };
     const QString systemFolder = FileUtils::getFilePath(idx);
     if (DriveFile::isPresent(systemFolder) && !ZORStickManager::getInstance()->isRealDriveFolder(systemFolder)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "vault folder is not a real folder of the drive:" << systemFolder;
+            << "vault folder is not a real folder of the drive:" << ZORLogger::detail(systemFolder);
         throw cannotLoad(idx);
     }
     if (opens(idx)) {
@@ -1348,8 +1352,8 @@ void ZORVault::load()
             bool read = false;
             if (QFileInfo::exists(bak)) {
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "Vault index" << idx << (source.isEmpty() ? "missing" : "unreadable:") << failure->message()
-                    << "- reading" << bak;
+                    << "Vault index" << ZORLogger::detail(idx) << (source.isEmpty() ? "missing" : "unreadable:")
+                    << ZORLogger::detail(failure->message()) << "- reading" << ZORLogger::detail(bak);
                 try {
                     tag = reader.read(bak);
                     // Another vault's index copied under the name is left as it is.
@@ -1359,7 +1363,8 @@ void ZORVault::load()
                 } catch (const ZORException &e) {
                     reader.rollback();
                     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                        << "Vault index backup" << bak << "unreadable:" << e.message();
+                        << "Vault index backup" << ZORLogger::detail(bak)
+                        << "unreadable:" << ZORLogger::detail(e.message());
                 }
             }
             // An index of an older naming only when there is none of the
@@ -1372,7 +1377,8 @@ void ZORVault::load()
         }
         if (reader.storedName() != GetName())
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << idx << "holds another vault name; the vault keeps its own and its file";
+                << "Vault index" << ZORLogger::detail(idx)
+                << "holds another vault name; the vault keeps its own and its file";
         // Written anew under the current tag, but nothing changed: ".bak"
         // keeps the version before the last real change, which a damage the
         // format cannot see would otherwise push out at a mere login. Reading
@@ -1385,7 +1391,8 @@ void ZORVault::load()
             write(false);
         } catch (const ZORException &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << idx << "read, not written anew:" << e.message()
+                << "Vault index" << ZORLogger::detail(idx)
+                << "read, not written anew:" << ZORLogger::detail(e.message())
                 << (errors.error() ? std::strerror(errors.error()) : "");
             m_owesSave = m_loadedFromBackup;
         }
@@ -1403,7 +1410,7 @@ void ZORVault::load()
     const QString syncList = syncListPath();
     readSyncList(syncList);
     for (const QString &peer : qAsConst(m_syncPeers))
-        qDebug() << "synclist" << peer;
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "synclist" << ZORLogger::detail(peer);
 }
 
 void ZORVault::reread()
@@ -1434,7 +1441,7 @@ bool ZORVault::driveIndexStandsFor() const
         names = payloadsOfIndexFile(idx);
     } catch (const ZORException &e) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Vault index" << idx << "does not read:" << e.message();
+            << "Vault index" << ZORLogger::detail(idx) << "does not read:" << ZORLogger::detail(e.message());
         return false;
     }
     // One listing of the folder for all the names.
@@ -1445,7 +1452,8 @@ bool ZORVault::driveIndexStandsFor() const
         const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
         if (!present.contains(payload)) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Vault index" << idx << "names a payload that is gone:" << payload;
+                << "Vault index" << ZORLogger::detail(idx)
+                << "names a payload that is gone:" << ZORLogger::detail(payload);
             return false;
         }
     }
@@ -1486,7 +1494,8 @@ bool ZORVault::backupUnderOwnName()
     }
     out.cancelWriting();
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Vault index backup" << bak << "still holds an earlier name:" << refused << out.errorString();
+        << "Vault index backup" << ZORLogger::detail(bak)
+        << "still holds an earlier name:" << ZORLogger::detail(refused) << out.errorString();
     return false;
 }
 
@@ -1638,7 +1647,7 @@ bool ZORVault::addSyncPeer(const QString &peer)
         return true;
     m_syncPeers.append(peer);
     const QString path = syncListPath();
-    qDebug() << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(path);
     saveSyncList(path);
     return false;
 }
@@ -1649,9 +1658,9 @@ bool ZORVault::delSyncPeer(const QString &peer)
     if (index < 0)
         return true;
     m_syncPeers.removeAt(index);
-    qDebug() << "remove" << peer;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "remove" << ZORLogger::detail(peer);
     const QString path = syncListPath();
-    qDebug() << path;
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(path);
     saveSyncList(path);
     return false;
 }

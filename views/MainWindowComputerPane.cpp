@@ -175,7 +175,7 @@ bool MainWindow::openLocalDocument(const QString &path, const QString &shownName
 
 void MainWindow::launchFailed(const QString &target, const QString &reason)
 {
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not opened:" << reason;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "not opened:" << ZORLogger::detail(reason);
     // Plain text no application has: it goes now, not with the session.
     if (fileWatcher && !tempPath.isEmpty() && FileUtils::liesUnder(target, tempPath))
         fileWatcher->discard(target);

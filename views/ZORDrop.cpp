@@ -17,6 +17,7 @@
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
+#include "platform/ZORLogger.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -140,7 +141,7 @@ QStringList ZORDrop::localPaths(const QMimeData *mime)
         return {};
     const QList<QUrl> urls = mime->urls();
     for (const QUrl &url : urls)
-        qDebug() << url;
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(url);
     return DropData::localPaths(urls);
 }
 

@@ -132,6 +132,8 @@ bool MainWindow::requestKey(QString serial)
 
     try {
         stick->loadKeyFromFile(password);
+    } catch (const KeyFileDamaged &) {
+        keyFileDamaged();
     } catch (const ZORException &) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The application can not load key with your password. Please try again and make sure that "

@@ -303,7 +303,7 @@ void MainWindow::showWorkResult(QMessageBox::Icon icon, const QString &text)
     }
     ZORLogger::write(icon == QMessageBox::Information ? ZORLogger::Info : ZORLogger::Warning, __FILE__, __LINE__,
                      Q_FUNC_INFO)
-        << "shown after the next login:" << text;
+        << "shown after the next login:" << ZORLogger::detail(text);
     resultsAfterLogin << qMakePair(icon, text);
 }
 

@@ -42,6 +42,12 @@ namespace
 {
 const char *const WrongPasswordText =
     QT_TRANSLATE_NOOP("MainWindow", "Your password is not correct. Please try again.");
+// Told apart from a wrong password: a user who believed the password wrong
+// might set the drive up again over its vaults.
+const char *const DamagedKeyFileText =
+    QT_TRANSLATE_NOOP("MainWindow", "The key file of this USB flash drive is damaged or cannot be read, so the drive "
+                                    "cannot be opened. Your password is not the cause. Nothing on the drive has been "
+                                    "changed.");
 
 void releaseKeyCopy(char *key)
 {
@@ -51,22 +57,27 @@ void releaseKeyCopy(char *key)
 // Opens the drive's key with the password. A key that is still held (a lock
 // during a transfer keeps it) is not replaced, since the transfer uses it:
 // the password must then open the key file to that same key.
+// A key file no password can open throws KeyFileDamaged; every other failure
+// is a refused password.
 bool unlockKey(ZORStick *stick, const QString &password)
 {
     if (!stick->isActive()) {
         try {
             return stick->loadKeyFromFile(password) && stick->isActive();
+        } catch (const KeyFileDamaged &) {
+            throw;
         } catch (const ZORException &) {
-            // Wrong password or a damaged key file: the caller says only that.
             return false;
         }
     }
-    char *held = stick->getKey();
     char *opened = nullptr;
     try {
         opened = KeyFactory::loadKey(password, stick->getKeyFileName());
+    } catch (const KeyFileDamaged &) {
+        throw;
     } catch (const ZORException &) {
     }
+    char *held = stick->getKey();
     const size_t length = held ? std::strlen(held) : 0;
     const bool same = held && opened && length == std::strlen(opened) && CRYPTO_memcmp(held, opened, length) == 0;
     releaseKeyCopy(held);
@@ -98,6 +109,8 @@ void MainWindow::on_ledPassword_returnPressed()
             loginSucceeded();
         } else
             loginFailed();
+    } catch (const KeyFileDamaged &) {
+        keyFileDamaged();
     } catch (const ZORException &e) {
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
@@ -161,7 +174,8 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
             }
         } catch (const ZORException &e) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "vault" << vault->GetDisplayName() << "not loaded:" << e.message();
+                << "vault" << ZORLogger::detail(vault->GetDisplayName())
+                << "not loaded:" << ZORLogger::detail(e.message());
             const QString line = QStringLiteral("%1: %2").arg(vault->GetDisplayName(), e.message().trimmed());
             if (!vaultsUnreadable.contains(line))
                 vaultsUnreadable << line;
@@ -191,6 +205,16 @@ void MainWindow::loginFailed()
         LoginBackOff::run(this);
         failedLoginCount = 0;
     }
+}
+
+// No password was tried, so the wait after ten failures does not count it.
+void MainWindow::keyFileDamaged()
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "login refused: the key file is damaged";
+    if (writeLog)
+        FileCipher::writeLogs(QLatin1String(DamagedKeyFileText) + QLatin1Char('\n'));
+    showMessage(QMessageBox::Warning, windowTitle(), tr(DamagedKeyFileText),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
 }
 
 void MainWindow::loginSucceeded()

@@ -388,6 +388,25 @@ private slots:
         QCOMPARE(driver.titles().value(1), window->windowTitle());
     }
 
+    // A key file cut short holds no key for any password: named as damaged,
+    // left as it is.
+    void requestKeyDamagedKeyFile()
+    {
+        ZORStick *stick = addDrive(Serial);
+        lockedDrive(stick);
+        QVERIFY(QFile::resize(stick->getKeyFileName(), 34));
+        ModalDriver driver;
+        driver.expectClass("ZORInputDialog").run(answer(QStringLiteral("pw")));
+        driver.expectClass("QMessageBox").click(QStringLiteral("OK"));
+        QVERIFY(!window->requestKey(Serial));
+        QVERIFY(!stick->isActive());
+        QCOMPARE(
+            driver.texts().value(1),
+            QStringLiteral("The key file of this USB flash drive is damaged or cannot be read, so the drive cannot "
+                           "be opened. Your password is not the cause. Nothing on the drive has been changed."));
+        QCOMPARE(QFileInfo(stick->getKeyFileName()).size(), 34);
+    }
+
     void requestKeyClosedByLock()
     {
         ZORStick *stick = addDrive(Serial);

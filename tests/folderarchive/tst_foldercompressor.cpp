@@ -195,7 +195,8 @@ private slots:
         const QString archive = path("fail.arc");
         QVERIFY(!fc.compressFolder(path("no-such-folder"), archive));
         QVERIFY(!QFile::exists(archive));
-        expectError("cannot find folder \"" + path("no-such-folder").toUtf8() + '"');
+        // Standard output never names what an archive holds.
+        expectError("cannot find folder <hidden>");
 
         m_lines.clear();
         writeFile(path("fail-src/f.txt"), "f");

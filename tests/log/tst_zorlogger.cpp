@@ -123,6 +123,51 @@ private slots:
         QCOMPARE(stripped(), QByteArrayList{expected});
     }
 
+    // A detail goes whole into the file "-d" asks for; standard output gets
+    // the stand-in in its place, the rest of the line as it was.
+    void detailsOnlyInTheFile()
+    {
+        const QString path = logPath(QStringLiteral("details.log"));
+        ZORLogger::setFileName(path);
+        ZORLogger::setEnabled();
+        ZORLogger::write(ZORLogger::Warning, "a.cpp", 1, "f")
+            << "copy" << ZORLogger::detail(QStringLiteral("diagnosis.txt")) << "not written back," << 3 << "tries";
+        ZORLogger::write(ZORLogger::Warning, "a.cpp", 2, "f").noquote()
+            << "names" << ZORLogger::detail(QStringList{"a b", "c"}) << ZORLogger::detail("x");
+        ZORLogger::write(ZORLogger::Info, "a.cpp", 3, "f",
+                         QStringLiteral("box: ") + ZORLogger::detailText(QStringLiteral("[secret.doc] kept")));
+        QCOMPARE(stripped(), QByteArrayList({"W a.cpp 1 copy <hidden> not written back, 3 tries ",
+                                             "W a.cpp 2 names <hidden> <hidden> ", "I a.cpp 3 box: <hidden>"}));
+        const QByteArrayList lines = fileLines(path);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].endsWith(" W a.cpp 1 copy \"diagnosis.txt\" not written back, 3 tries "), lines[0]);
+        QVERIFY2(lines[1].endsWith(" W a.cpp 2 names (a b, c) x "), lines[1]);
+        QVERIFY2(lines[2].endsWith(" I a.cpp 3 box: [secret.doc] kept"), lines[2]);
+    }
+
+    // Whatever names a path in the private folder (a working copy) loses the
+    // path on standard output, quoted or not, blanks and all.
+    void privatePathsCut_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        const QString stand = QStringLiteral("<private folder>/<hidden>");
+        QTest::newRow("quoted") << "wiped \"/c/tarnwell/Ab12/my notes.txt\" twice"
+                                << "wiped \"" + stand + "\" twice";
+        QTest::newRow("unquoted") << "left: /c/tarnwell/Ab12/x y.txt /c/tarnwell/Cd/z" << "left: " + stand;
+        QTest::newRow("folder itself") << "folder /c/tarnwell" << "folder " + stand;
+        QTest::newRow("another folder") << "folder /c/tarnwell-old/a.txt" << "folder /c/tarnwell-old/a.txt";
+        QTest::newRow("detail and path") << "a " + ZORLogger::detailText("n") + " \"/c/tarnwell/q\" 4"
+                                         << "a <hidden> \"" + stand + "\" 4";
+        QTest::newRow("nothing") << "3 payloads kept" << "3 payloads kept";
+    }
+    void privatePathsCut()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QCOMPARE(ZORLogger::shownLine(line, QStringLiteral("/c/tarnwell")), shown);
+    }
+
     void standardOutputGetsTheLine()
     {
         ZORLogger::setOutputSink({});

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +33,25 @@
 namespace
 {
 const QString WrongPassword = QStringLiteral("Your password is not correct. Please try again.");
+const QString DamagedKeyFile =
+    QStringLiteral("The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. "
+                   "Your password is not the cause. Nothing on the drive has been changed.");
+
+// Every file below `root` with its bytes and modification time, to show that
+// nothing there was written.
+QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        files.insert(QDir(root).relativeFilePath(path),
+                     content + '|' + QByteArray::number(it.fileInfo().lastModified().toMSecsSinceEpoch()));
+    }
+    return files;
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -126,30 +146,40 @@ private slots:
     }
 
     // Every refusal looks the same: one box, the field emptied, the arrow
-    // cursor, nothing loaded.
+    // cursor, nothing loaded, nothing on the drive written. A key file no
+    // password can open (cut short by a damaged drive) is named as damaged,
+    // never as a wrong password, and counts as no failed password.
     void refused_data()
     {
         QTest::addColumn<QStringList>("switches");
-        // "wrong", "missingKey" or "shortKey" (67 bytes).
+        // "wrong", "missingKey", or the size the key file is cut to.
         QTest::addColumn<QString>("fault");
-        QTest::newRow("wrong") << QStringList() << "wrong";
-        QTest::newRow("log") << QStringList{"-d"} << "wrong";
-        QTest::newRow("missingKey") << QStringList() << "missingKey";
-        QTest::newRow("shortKey") << QStringList() << "shortKey";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("wrong") << QStringList() << "wrong" << WrongPassword;
+        QTest::newRow("log") << QStringList{"-d"} << "wrong" << WrongPassword;
+        QTest::newRow("missingKey") << QStringList() << "missingKey" << WrongPassword;
+        QTest::newRow("shortKey") << QStringList() << "67" << DamagedKeyFile;
+        QTest::newRow("halfKey") << QStringList{"-d"} << "34" << DamagedKeyFile;
+        QTest::newRow("emptyKey") << QStringList() << "0" << DamagedKeyFile;
     }
 
     void refused()
     {
         QFETCH(QStringList, switches);
         QFETCH(QString, fault);
+        QFETCH(QString, told);
         LoginSession s(switches);
         QVERIFY(s.start());
         const QString keyFile = s.systemFolder() + QLatin1Char('/') + s.serial + QStringLiteral(".zok");
         if (fault == QLatin1String("missingKey"))
             QVERIFY(QFile::remove(keyFile));
-        if (fault == QLatin1String("shortKey"))
-            QVERIFY(QFile::resize(keyFile, 67));
+        bool cutTo = false;
+        const int size = fault.toInt(&cutTo);
+        if (cutTo)
+            QVERIFY(QFile::resize(keyFile, size));
         const QString password = fault == QLatin1String("wrong") ? QStringLiteral("Wrong#Pass1") : s.options.password;
+        const QMap<QString, QByteArray> driveBefore = filesBelow(s.mount);
+        QVERIFY(!driveBefore.isEmpty());
 
         ModalDriver driver;
         QStringList buttons;
@@ -158,7 +188,7 @@ private slots:
         s.login(password);
 
         QCOMPARE(driver.titles(), QStringList{s.w->windowTitle()});
-        QCOMPARE(driver.texts(), QStringList{WrongPassword});
+        QCOMPARE(driver.texts(), QStringList{told});
         QCOMPARE(driver.seen().first().className, QStringLiteral("ZORMessageBox"));
         QCOMPARE(buttons, QStringList{"OK"});
         QVERIFY(s.ui()->ledPassword->text().isEmpty());
@@ -170,8 +200,12 @@ private slots:
         // The index was not read.
         QCOMPARE(vault->getItemCount(), 0);
 
+        QCOMPARE(filesBelow(s.mount), driveBefore);
+        QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), told == WrongPassword ? 1 : 0);
+
         const QByteArray log = readAll(s.env.secondLog());
-        QCOMPARE(log.contains(WrongPassword.toUtf8() + '\n'), !switches.isEmpty());
+        QCOMPARE(log.contains(told.toUtf8() + '\n'), !switches.isEmpty());
+        QVERIFY(!log.contains(told == WrongPassword ? DamagedKeyFile.toUtf8() : WrongPassword.toUtf8()));
         QVERIFY(!log.contains("Logon success!"));
     }
 
@@ -501,6 +535,26 @@ private slots:
         key = s.stick()->getKey();
         QCOMPARE(QByteArray(key), heldKey);
         delete[] key;
+
+        // The key file damaged meanwhile: named so, the held key kept.
+        const QString keyFile = s.systemFolder() + QLatin1Char('/') + s.serial + QStringLiteral(".zok");
+        const QByteArray whole = readAll(keyFile);
+        QCOMPARE(whole.size(), 68);
+        QVERIFY(QFile::resize(keyFile, 34));
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            s.login(s.options.password);
+            QCOMPARE(driver.texts(), QStringList{DamagedKeyFile});
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QVERIFY(s.stick()->isActive());
+        QCOMPARE(readAll(keyFile).size(), 34);
+        {
+            QFile file(keyFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(whole), qint64(whole.size()));
+        }
 
         s.login(s.options.password);
         QVERIFY(!s.w->isScreenLocked());

@@ -2046,6 +2046,53 @@ private slots:
         QVERIFY(again);
         QCOMPARE(plainOf(again, 2), QByteArray("after"));
     }
+
+    // Standard output and standard error, which a desktop session keeps,
+    // name no item and no working copy without "-d": a session that opens and
+    // edits one item, deletes another from the Edit menu and locks, run as a
+    // process of its own so that every stream is seen whole.
+    void standardStreamsNameNothing()
+    {
+        const QString edited = QStringLiteral("diagnosis-7Q.txt");
+        const QString deleted = QStringLiteral("ledger-3K.txt");
+        if (qEnvironmentVariableIsSet("TW_STREAMS_CHILD")) {
+            QVERIFY(session());
+            ZORFile *file = addItem("Private/Docs", edited, "first version\n");
+            QVERIFY(addItem("Private/Docs", deleted, "to go\n"));
+            open(file);
+            QVERIFY(writeInPlace(copyPathOf(file), "second version\n", true));
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("second version\n"), 20000);
+            show("Private/Docs");
+            const QModelIndex row = rowOf(deleted);
+            QVERIFY(row.isValid());
+            QTest::mouseClick(ui()->treeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui()->treeView->visualRect(row).center());
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionDeleteItem));
+            QCOMPARE(driver.seen().size(), 1);
+            QVERIFY(!container("Private/Docs")->getItem(deleted));
+            lockByMenu();
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TW_STREAMS_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("standardStreamsNameNothing")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray out = child.readAllStandardOutput();
+        const QByteArray err = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, (out + err).constData());
+        QVERIFY2(out.contains("PASS   : TstOpenItems::standardStreamsNameNothing()"), out.constData());
+        for (const QByteArray &stream : {out, err}) {
+            QVERIFY2(!stream.contains("diagnosis-7Q"), stream.constData());
+            QVERIFY2(!stream.contains("ledger-3K"), stream.constData());
+            // The private folder, where the working copies are.
+            QVERIFY2(!stream.contains("/tarnwell/"), stream.constData());
+        }
+    }
+
 };
 
 namespace

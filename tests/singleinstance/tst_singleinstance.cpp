@@ -65,14 +65,70 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY2(second.readAllStandardOutput().contains("is already running."), "no information box");
+        // Without locks, the number in the file tells the same.
+        QVERIFY(SingleInstance::namesLiveProcess(QByteArray::number(holder.processId()) + "\n"));
 
         // The first copy dies without cleaning up: its lock is taken over.
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
         QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
+        QVERIFY(!SingleInstance::namesLiveProcess(QByteArray::number(holder.processId()) + "\n"));
         QVERIFY(SingleInstance::acquire());
         SingleInstance::release();
         QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
+    }
+
+    // What a power cut soon after a start, or a crash, leaves in the file
+    // never refuses the next start: no running copy holds the file's lock.
+    void leftLockTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("4");
+        QTest::newRow("damaged number") << QByteArray("8#1x\nterm\n");
+        QTest::newRow("number past any process") << QByteArray("99999999999999999999\n");
+        // The number of a live copy that holds no lock: reused after a power
+        // cut by a process that is not a copy, or written by a copy's older
+        // version whose lock ended with it.
+        QTest::newRow("live process, no lock") << QByteArray::number(QCoreApplication::applicationPid()) +
+                                                      "\ntst_singleinstance\n" + QSysInfo::machineHostName().toUtf8() +
+                                                      "\n";
+    }
+    void leftLockTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        {
+            QFile left(SingleInstance::lockPath());
+            QVERIFY(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(left.write(content), qint64(content.size()));
+        }
+        QProcess next;
+        next.start(QCoreApplication::applicationFilePath(), {"--second"});
+        QVERIFY(next.waitForFinished(30000));
+        const QByteArray output = next.readAllStandardOutput();
+        QVERIFY2(!output.contains("is already running."), output.constData());
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(next.exitCode(), 4);
+        // It held the lock and let it go as it ended.
+        QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
+    }
+
+    // Where the file system keeps no locks the number in the file decides:
+    // only a live copy of the program counts.
+    void namesLiveProcess_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("damaged number") << QByteArray("1x2\n");
+        QTest::newRow("zero") << QByteArray("0\n");
+        QTest::newRow("negative") << QByteArray("-1\n");
+        QTest::newRow("this process") << QByteArray::number(QCoreApplication::applicationPid()) + "\n";
+        QTest::newRow("another program") << QByteArray("1\n");
+    }
+    void namesLiveProcess()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(!SingleInstance::namesLiveProcess(content));
     }
 
     // An orderly end leaves no lock file behind.

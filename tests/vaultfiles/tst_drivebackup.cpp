@@ -258,12 +258,16 @@ private slots:
                                        "System Files/B-S1.idx=other/" + v1 + "System Files/B-S1.idx",
                                        "System Files/Old-S1.idx=" + v1 + "System Files/Old-S1.idx",
                                        "old.dat=" + v1 + "old.dat"}));
-        // The log says which index stayed out, and why.
+        // The log says that an index stayed out, and why; standard output
+        // names no vault file.
         const auto logged = [&lines](const QString &path, const char *why) {
-            for (const QByteArray &line : qAsConst(lines))
-                if (line.contains(QFile::encodeName(path)) && line.contains(why))
-                    return true;
-            return false;
+            bool said = false;
+            for (const QByteArray &line : qAsConst(lines)) {
+                if (line.contains(QFile::encodeName(path)))
+                    return false;
+                said = said || (line.contains("<hidden>") && line.contains(why));
+            }
+            return said;
         };
         QVERIFY(logged(broken, "does not read"));
         QVERIFY(logged(linked, "no regular file"));

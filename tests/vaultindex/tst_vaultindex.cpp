@@ -878,7 +878,9 @@ void TestVaultIndex::backupStandsIn()
     ZORLogger::setOutputSink({});
     QCOMPARE(describe(vault).size(), 1);
     QCOMPARE(vault->getItemAt(0)->GetName(), QString("old.txt"));
-    QVERIFY(lines.filter(" W ").filter(index).size() == 2);
+    // Told twice, without the index's name on standard output.
+    QVERIFY(lines.filter(" W ").filter("Vault index <hidden>").size() == 2);
+    QVERIFY(lines.filter(index).isEmpty());
     // The damaged bytes survive beside the new index and the good backup.
     QCOMPARE(readAll(index + ".unreadable.1"), damaged);
     QCOMPARE(readAll(index + ".unreadable"), QByteArray("an earlier one"));

@@ -103,7 +103,8 @@ NoteState readLostNote(const QString &path, QStringList *lines)
         return NoteState::Absent;
     case DriveFile::NoteRead::Refused:
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults left alone, not read as a small regular file of this user:" << path << refused;
+            << "note of unsaved vaults left alone, not read as a small regular file of this user:"
+            << ZORLogger::detail(path) << ZORLogger::detail(refused);
         return NoteState::Refused;
     case DriveFile::NoteRead::Read:
         break;
@@ -125,7 +126,7 @@ bool writeLostNote(const QString &path, QStringList lines)
         if (text.size() <= LostNoteMaxBytes || lines.size() == 1)
             break;
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults full, its oldest line dropped:" << lines.first();
+            << "note of unsaved vaults full, its oldest line dropped:" << ZORLogger::detail(lines.first());
         lines.removeFirst();
     }
     if (text.size() > LostNoteMaxBytes)
@@ -216,7 +217,8 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     PayloadRecord::saved(vault->GetFullPhysicalPath());
     owedSavesTold.remove(QDir::cleanPath(index));
     owedSaveErrors.remove(QDir::cleanPath(index));
-    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save written:" << index;
+    ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "owed save written:" << ZORLogger::detail(index);
     return true;
 }
 
@@ -262,7 +264,8 @@ void MainWindow::payOwedSaves()
         const QString reason = refusalReason(error);
         tell << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                     owedSaveLine(vault);
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "owed save refused:" << failure;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "owed save refused:" << ZORLogger::detail(failure);
     }
     recordOwedSaves();
     if (owedVaults().isEmpty() && owedSaveTimer)
@@ -289,7 +292,8 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
             *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(), owedNoteField(vault),
                                    owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "owed save refused as the vault leaves the session, its changes lost:" << vault->getVaultIdxFileName();
+            << "owed save refused as the vault leaves the session, its changes lost:"
+            << ZORLogger::detail(vault->getVaultIdxFileName());
     }
     recordOwedSaves();
     return lines;
@@ -393,7 +397,7 @@ void MainWindow::writeOwedNote(const QStringList &session)
             kept << line;
     if (!writeLostNote(path, kept + session)) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of unsaved vaults not written:" << path;
+            << "note of unsaved vaults not written:" << ZORLogger::detail(path);
         return;
     }
     owedNoted = session;
@@ -487,7 +491,7 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     if (lines != others) {
         if (!writeLostNote(path, others))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "note of unsaved vaults not rewritten:" << path;
+                << "note of unsaved vaults not rewritten:" << ZORLogger::detail(path);
         owedNoted.clear();
     }
     recordOwedSaves();
