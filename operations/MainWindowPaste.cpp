@@ -12,9 +12,9 @@
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
-#include "ZORFileWatcher.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORFileWatcher.h"
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
 #include "ZORTreeView.h"
@@ -256,9 +256,10 @@ void MainWindow::on_actionPasteItem_triggered()
     onCrytoWorkerCompleted();
     // Told after the next login when the lock came meanwhile.
     if (!notDone.isEmpty())
-        showWorkResult(QMessageBox::Warning,
-                       notDoneText(tr("These items could not be pasted into [%1]:").arg(FormMirror::ownOrder(targetPath)),
-                                   notDone));
+        showWorkResult(
+            QMessageBox::Warning,
+            notDoneText(tr("These items could not be pasted into [%1]:").arg(FormMirror::ownOrder(targetPath)),
+                        notDone));
 }
 
 void MainWindow::on_actionMoveItem_triggered()
@@ -360,9 +361,9 @@ void MainWindow::on_actionMoveItem_triggered()
     transferRunning = false;
     onCrytoWorkerCompleted();
     if (!notDone.isEmpty())
-        showWorkResult(QMessageBox::Warning,
-                       notDoneText(tr("These items could not be moved to [%1]:").arg(FormMirror::ownOrder(shownTarget)),
-                                   notDone));
+        showWorkResult(
+            QMessageBox::Warning,
+            notDoneText(tr("These items could not be moved to [%1]:").arg(FormMirror::ownOrder(shownTarget)), notDone));
 }
 
 void MainWindow::on_actionSelectAll_triggered()

@@ -1,7 +1,7 @@
+#include "DriveFile.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
-#include "DriveFile.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
 #include "MacUtils.h"

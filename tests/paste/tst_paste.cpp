@@ -327,7 +327,8 @@ private:
         if (!data || !data->hasFormat(cut ? CutFormat : CopyFormat))
             return {};
         QStringList paths;
-        for (const ZORItem *item : ItemClipboard::itemsOf(ItemClipboard::decode(data->data(cut ? CutFormat : CopyFormat))))
+        for (const ZORItem *item :
+             ItemClipboard::itemsOf(ItemClipboard::decode(data->data(cut ? CutFormat : CopyFormat))))
             paths << (item ? item->GetFullDisplayPath() : QStringLiteral("<nothing>"));
         return paths;
     }

@@ -660,9 +660,12 @@ private slots:
             chooseFiles(d, {computer.path() + "/report.txt"});
         });
         driver.expectClass("QMessageBox").click(full ? "OK" : " No ");
-        // The command's save finds no room either, though nothing changed.
-        if (full)
+        // The command's save finds no room either, though nothing changed;
+        // then the file left out is named.
+        if (full) {
             driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+        }
         s.w->updateView(ext);
         s.ui()->treeView->setFocus();
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
@@ -672,6 +675,7 @@ private slots:
         if (full) {
             QCOMPARE(driver.texts().value(1),
                      "The application can not add more files because the vault's disk is full.");
+            QCOMPARE(driver.texts().value(3), "These files could not be added to [Ext]:\nreport.txt: The drive is full.");
             QVERIFY(!report);
             QCOMPARE(QDir(ext->GetFullPhysicalPath()).entryList(QDir::Files), payloadsBefore);
             return;
