@@ -704,7 +704,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     QStringList newer;
     for (const LeftOut &vault : qAsConst(leftOut))
         if (vault.kept)
-            (vault.why == Why::NamesakeHeld ? namesakes : vault.why == Why::MadeSince ? newer : notFound)
+            (vault.why == Why::NamesakeHeld ? namesakes
+             : vault.why == Why::MadeSince  ? newer
+                                            : notFound)
                 << QLatin1Char('"') + FormMirror::ownOrder(vault.kept->GetDisplayName()) + QLatin1Char('"');
     QStringList told = lostChanges;
     if (!newer.isEmpty())
