@@ -669,8 +669,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         if (onOwnArea(folder)) {
             // A vault of the drive's area the backup does not hold (made or
             // renamed since) keeps its index on the drive, and its place in
-            // the list.
-            if (keptOnDrive(vault->getVaultIdxFileName()))
+            // the list. Another drive's backup brings that drive's key, under
+            // which this drive's own payloads no longer open.
+            if (sameDrive && keptOnDrive(vault->getVaultIdxFileName()))
                 leftOut.append(
                     {vault->GetName(), vault->GetPhysicalName(), vault->GetStickSerialNo(), Why::MadeSince, nullptr});
             continue;
@@ -728,7 +729,9 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     QStringList newer;
     for (const LeftOut &vault : qAsConst(leftOut))
         if (vault.kept)
-            (vault.why == Why::NamesakeHeld ? namesakes : vault.why == Why::MadeSince ? newer : notFound)
+            (vault.why == Why::NamesakeHeld ? namesakes
+             : vault.why == Why::MadeSince  ? newer
+                                            : notFound)
                 << QLatin1Char('"') + FormMirror::ownOrder(vault.kept->GetDisplayName()) + QLatin1Char('"');
     QStringList told = lostChanges;
     if (!newer.isEmpty())

@@ -243,8 +243,7 @@ WorkingCopyNote WorkingCopyNote::of(const ZORFile *file, const ZORVault *vault, 
     return note;
 }
 
-void WorkingCopyNote::driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive,
-                                    QString *indexPlace)
+void WorkingCopyNote::driveIdentity(const ZORVault *vault, QString *serial, QString *indexInDrive, QString *indexPlace)
 {
     serial->clear();
     indexInDrive->clear();

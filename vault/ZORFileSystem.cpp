@@ -93,7 +93,6 @@ struct Volume {
     {
         return valid && (path == root || path.startsWith(root + QLatin1Char('/')));
     }
-
 };
 // Whether `index` lies in a real folder of the drive mounted at `root`, or
 // only its ".bak", which a load reads in its place.

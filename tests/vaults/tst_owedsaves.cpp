@@ -886,7 +886,8 @@ private slots:
         QCOMPARE(driver.texts(), told ? QStringList{lostAtLastEnding("USB Flash Drive")} : QStringList());
         QCOMPARE(QFileInfo::exists(lostNote(s)), !left.isEmpty());
         if (!left.isEmpty())
-            QCOMPARE(bytes(lostNote(s)), left.replace("%area", s.vaultArea().toUtf8()).replace("%serial", s.serial.toUtf8()));
+            QCOMPARE(bytes(lostNote(s)),
+                     left.replace("%area", s.vaultArea().toUtf8()).replace("%serial", s.serial.toUtf8()));
     }
 };
 

@@ -335,9 +335,15 @@ private slots:
         driver.ignoreClass("QProgressDialog");
         expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
+        // Second stays listed, and the restore says why.
+        driver.expectClass("QMessageBox").click("OK");
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().last(), QString("The backup does not hold these vaults, because they were made or "
+                                                "renamed after it was made. They stay in your list as they are:\n"
+                                                "\"Second\""));
+        QCOMPARE(topLevelNames(), (QStringList{"Second", "USB Flash Drive"}));
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(bytes(s.vaultArea() + "/uuuu.dat"), QByteArray("first vault's"));
         // Second's files as they were.
@@ -349,11 +355,21 @@ private slots:
             QCOMPARE(bytes(s.vaultArea() + "/" + name), drive.value(name));
         QCOMPARE(QFileInfo::exists(s.vaultArea() + "/extra.dat"), row == "unreadable");
 
+        // Listed, Second is read at the login: from its ".bak" where its
+        // index is gone or does not read, which the login names.
+        if (row != "vaultMadeSince")
+            driver.expectClass("QDialog").run([](QWidget *window) { qobject_cast<QDialog *>(window)->accept(); });
         s.login(s.options.password);
         QVERIFY(!s.w->isScreenLocked());
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
         ZORVault *first = LoginSession::vault("USB Flash Drive");
         QVERIFY(first && first->isLoaded());
         QVERIFY(first->ZORItemContainer::getItem("file of uuuu.dat"));
+        ZORVault *secondVault = LoginSession::vault("Second");
+        QVERIFY(secondVault && secondVault->isLoaded());
+        QVERIFY(secondVault->ZORItemContainer::getItem("file of aaaa.dat"));
+        QCOMPARE(secondVault->ZORItemContainer::getItem("file of cccc.dat") != nullptr, row == "vaultMadeSince");
         // Nor does the login's sweep take what Second's files name.
         for (const QString &name : qAsConst(kept))
             QCOMPARE(bytes(s.vaultArea() + "/" + name).isEmpty(), false);
@@ -604,13 +620,18 @@ private slots:
         driver.ignoreClass("QProgressDialog");
         expectRestoreOpening(driver, backup.path(), s.options.password);
         driver.expectTitle(Title).click(" Yes ");
+        // The drive's own vault the backup lacks stays, named; another
+        // drive's backup brings a key its payloads do not open under.
+        if (sameDrive)
+            driver.expectClass("QMessageBox").click("OK");
         bool result = false;
         QVERIFY(QMetaObject::invokeMethod(s.w.get(), "on_actionRestore_Vault_triggered", Q_RETURN_ARG(bool, result)));
         QVERIFY(result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QCOMPARE(bytes(s.systemFolder() + "/Work-" + third + ".idx"), theirs);
-        QCOMPARE(topLevelNames(), QStringList{"Work"});
+        const QStringList listed = sameDrive ? QStringList{"USB Flash Drive", "Work"} : QStringList{"Work"};
+        QCOMPARE(topLevelNames(), listed);
 
         // The tree after a new login: this drive's "Work", its own content.
         s.login(s.options.password);

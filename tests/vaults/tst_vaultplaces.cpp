@@ -183,7 +183,7 @@ private slots:
     // whole, and the list names its folder at that mount path.
     void newVaultInFolder_data()
     {
-        QTest::addColumn<QString>("place");       // the folder chosen, below the drive's root
+        QTest::addColumn<QString>("place");      // the folder chosen, below the drive's root
         QTest::addColumn<QStringList>("mounts"); // the next starts' mount paths: "first" is the drive's own
         const QStringList same{"first"};
         const QStringList another{"second"};
@@ -249,9 +249,8 @@ private slots:
         const QString listed = s.mount + "/Projects/VennoxVeltrane Vault";
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
-        startAgain(s, elsewhere.filePath("second"), [&] {
-            QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/.away"));
-        });
+        startAgain(s, elsewhere.filePath("second"),
+                   [&] { QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/.away")); });
         QStringList unreadable;
         loginTold(s, 0, &unreadable);
         QCOMPARE(unreadable.size(), 1);
@@ -259,9 +258,8 @@ private slots:
         QCOMPARE(listedFolders(s.fileSystemIndex()), (QStringList{s.mount + "/VennoxVeltrane Vault", listed}));
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
-        startAgain(s, elsewhere.filePath("third"), [&] {
-            QVERIFY(QDir().rename(s.mount + "/.away", s.mount + "/Projects"));
-        });
+        startAgain(s, elsewhere.filePath("third"),
+                   [&] { QVERIFY(QDir().rename(s.mount + "/.away", s.mount + "/Projects")); });
         QCOMPARE(loginTold(s), QStringList());
         ZORVault *work = LoginSession::vault("Work");
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
