@@ -47,7 +47,7 @@ public:
     static QByteArray wordKey(const char *driveKey);
     // A working copy an ending could only unlink, its content left to a
     // second name the user gave it: a line of its own under a new key, the
-    // item's name ("vault/folder/name") enciphered under `wordKey`. False
+    // item's name enciphered under `wordKey`. False
     // without a serial or key, or when the note could not be written.
     static bool addUnlinkedCopy(const QString &path, const QString &serial, const QByteArray &wordKey,
                                 const QString &item);
