@@ -47,8 +47,8 @@ public:
     static QByteArray wordKey(const char *driveKey);
     // A working copy an ending could only unlink, its content left to a
     // second name the user gave it: a line of its own under a new key, the
-    // item's name ("vault/folder/name") enciphered under `wordKey`. False
-    // without a serial or key, or when the note could not be written.
+    // item's name enciphered under `wordKey`. False without a serial or
+    // key, or when the note could not be written.
     static bool addUnlinkedCopy(const QString &path, const QString &serial, const QByteArray &wordKey,
                                 const QString &item);
     // The lines of `edits` that are such words, by their keys, with their
