@@ -1100,6 +1100,13 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             continue;
         }
         if (note.copyUnchanged(copy)) {
+            // An edit an earlier login wrote back (its note then records the
+            // copy as it went in) whose word was not read (a kill while it
+            // waited): told again, the copy kept until it is.
+            if (!savedWait && wentBackOut && noted.contains(folderName) && vault) {
+                *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(item));
+                continue;
+            }
             wipeCopy(CopyState());
             continue;
         }

@@ -1093,9 +1093,9 @@ void ZORFileWatcher::saveIndex(ZORFile *file, ZORVault *vault, const QString &ol
 void ZORFileWatcher::drop(const QString &path)
 {
     stopChecks(path);
-    // Still heard: a save the user makes after the item went is no less
-    // the user's.
-    if (!m_ties.contains(path))
+    // Still heard where its note could keep it: a save the user makes
+    // after the item went is no less the user's.
+    if (!m_ties.contains(path) || !m_notes.contains(path))
         m_watcher->removePath(path);
     m_files.remove(path);
     m_changedWhileBusy.remove(path);
