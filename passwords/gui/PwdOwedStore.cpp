@@ -12,11 +12,11 @@
 #include "ZORStick.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QDataStream>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -210,8 +210,8 @@ bool PwdOwedStore::opensUnder(const char *key) const
         WipedBytes wipe(plain);
         PwdDatabase database;
         QString error;
-        const bool read =
-            PwdLegacyFile::isLegacy(plain) ? PwdLegacyFile::read(plain, database) : database.readFromBytes(plain, error);
+        const bool read = PwdLegacyFile::isLegacy(plain) ? PwdLegacyFile::read(plain, database)
+                                                         : database.readFromBytes(plain, error);
         database.closeDatabase();
         if (!read)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -388,8 +388,7 @@ PwdOwedStore PwdOwedStore::kept(const QString &folder, const QString &serial, bo
         // Another drive's file under this name, or one cut short, is no
         // store of this drive's.
         if (in.ok() && in.atEnd() && store.serial == serial && !store.isEmpty() && count > 0 &&
-            isSigned != store.tag.isEmpty() &&
-            store.enciphered.size() <= MaxStoreBytes) {
+            isSigned != store.tag.isEmpty() && store.enciphered.size() <= MaxStoreBytes) {
             store.error = error;
             store.changeCount = count;
             return store;

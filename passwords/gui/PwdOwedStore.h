@@ -27,7 +27,9 @@ public:
     // moment, so nothing tells it from the one read; it is not written over.
     static constexpr int StoreUnreadable = -3;
 
-    // The drive's serial and its "pwd.dat": the store goes nowhere else.
+    // The drive's serial and its "pwd.dat" where the drive was mounted when
+    // the store was last tried: the store goes to that serial's drive only,
+    // wherever it is mounted now (its user sets the path anew).
     QString serial;
     QString path;
     QByteArray enciphered;
@@ -42,7 +44,8 @@ public:
     // a kept file of another key, or one damaged, fails it. Empty in files
     // kept before it existed, which are judged by their reading alone.
     QByteArray tag;
-    // The errno of the last refusal (0: no reason known, or OtherDrive), and
+    // The errno of the last refusal (0: no reason known, or one of the
+    // writer's own above), and
     // the one the user was last told of (-1: none).
     int error = 0;
     int toldError = -1;

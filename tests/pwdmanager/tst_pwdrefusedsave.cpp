@@ -1350,6 +1350,8 @@ private slots:
         const QString serial = qEnvironmentVariable("TW_PWD_SERIAL");
         const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + "/" + serial;
         std::optional<ModalDriver> boxes;
+        auto storeWrites = std::make_shared<int>(0);
+        auto keptGone = std::make_shared<bool>(false);
         if (at == "kept write") {
             auto keptCalls = std::make_shared<int>(0);
             DriveFile::setWriteSeam([keptCalls](const QString &target) {
@@ -1361,22 +1363,20 @@ private slots:
                 return 0;
             });
             boxes.emplace().expectClass("QMessageBox").click("OK");
+        } else {
+            DriveFile::setWriteSeam([at, storeWrites, keptGone](const QString &target) {
+                if (target.endsWith("/pwd.dat")) {
+                    ++*storeWrites;
+                    if ((at == "store created" && *storeWrites == 1) || (at == "store written" && *storeWrites == 2))
+                        ::raise(SIGKILL);
+                } else if (target.contains("password-changes-") && *storeWrites > 0) {
+                    if (at == "kept removal")
+                        ::raise(SIGKILL);
+                    *keptGone = true;
+                }
+                return 0;
+            });
         }
-        auto storeWrites = std::make_shared<int>(0);
-        auto keptGone = std::make_shared<bool>(false);
-        if (at != "kept write")
-        DriveFile::setWriteSeam([at, storeWrites, keptGone](const QString &target) {
-            if (target.endsWith("/pwd.dat")) {
-                ++*storeWrites;
-                if ((at == "store created" && *storeWrites == 1) || (at == "store written" && *storeWrites == 2))
-                    ::raise(SIGKILL);
-            } else if (target.contains("password-changes-") && *storeWrites > 0) {
-                if (at == "kept removal")
-                    ::raise(SIGKILL);
-                *keptGone = true;
-            }
-            return 0;
-        });
         SyncBatch::setSyncCall([at, keptGone](int fd, bool whole) {
             if (at == "kept removal sync" && *keptGone)
                 ::raise(SIGKILL);
