@@ -1403,6 +1403,78 @@ The edited copy was kept, and this login has written it back.</source>
         <translation>كان لنسخ العمل الخاصة بهذه العناصر اسم ثانٍ على هذا الحاسوب: أُزيلت كل نسخة دون مسحها بشكل آمن، ولا يزال محتواها موجودًا تحت ذلك الاسم:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>حجم الملف أكبر مما يسمح به نظام ملفات المحرك.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>تعذّرت إضافة هذه الملفات إلى [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>تعذّر إدخال التعديلات المحتفظ بها عند آخر إنهاء للبرنامج في عناصرها. يُحتفظ بكل تعديل كعنصر جديد:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>حُفظ تعديل على [%1] بعد أن غادر عنصره الخزنة. يُحتفظ بالتعديل كعنصر جديد:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>حُفظ تعديل على [%1] بينما لم تكن خزنته مفتوحة. يُحتفظ بالنسخة المعدّلة، وستعود إلى خزنتها بمجرد فتح الخزنة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>حُفظ تعديل على [%1] بعد أن غادر عنصره الخزنة، وتعذّر الاحتفاظ به كعنصر جديد.
+%2
+يُحتفظ بالنسخة المعدّلة؛ ويحاول تسجيل الدخول التالي مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>تعذّرت إعادة كتابة تعديل على [%1]، احتُفظ به بينما لم تكن خزنته مفتوحة، في خزنته.
+%2
+يُحتفظ بالنسخة المعدّلة؛ وستُعاد كتابتها عند فتح المستند مرة أخرى أو عند تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>أُعيدت الآن كتابة تعديل على [%1]، احتُفظ به بينما لم تكن خزنته مفتوحة، في خزنته.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>تعذّرت قراءة ملفه المشفّر.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>تعذّر لصق هذه العناصر في [%1]:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>تعذّر نقل هذه العناصر إلى [%1]:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>لا تتضمن النسخة الاحتياطية هذه الخزنات، لأنها أُنشئت أو أُعيدت تسميتها بعد إنشاء النسخة. وتبقى في قائمتك كما هي:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(عنصر تعذّرت قراءة اسمه)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>ملف المفتاح في محرك أقراص USB المحمول هذا تالف أو لا يمكن قراءته، لذا لا يمكن فتح المحرك. كلمة المرور ليست السبب. لم يتغيّر أي شيء على المحرك.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>نُحّيت ملفات الفهرس التالفة الخاصة بها جانبًا بالأسماء التالية:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2313,6 +2385,18 @@ Accounts replaced: %L2</source>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>يُحتفظ بها على هذا الحاسوب مشفّرةً، وستُحفظ على المحرك عند تسجيل الدخول التالي إليه.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>تعذّرت قراءة تغييرات كلمات المرور المحتفظ بها على هذا الحاسوب لهذا المحرك: ربما أُعيد إعداد المحرك أو استُعيد من نسخة احتياطية لمحرك آخر منذ الاحتفاظ بها، أو أن نسختها تالفة. لم يُكتب أي شيء منها على المحرك، ويُحتفظ بنسختها جانبًا على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>أصبحت تغييرات كلمات المرور التي رفضها المحرك سابقًا محفوظة الآن على المحرك:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>تعذّرت قراءة كلمات المرور على المحرك في هذه اللحظة، لذا لم تتم الكتابة فوقها.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2702,6 +2786,14 @@ The edit is kept in its copy.</source>
         <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزنته.
 %2
 يُحتفظ بالتعديل في نسخته.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>لم يعد عنصره موجودًا في خزنته.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>لم يعد محرك الخزنة أو مجلدها موجودًا.</translation>
     </message>
 </context>
 <context>

@@ -1387,6 +1387,78 @@ Die bearbeitete Kopie wurde aufbewahrt, und diese Anmeldung hat sie zurückgesch
         <translation>Die Arbeitskopien dieser Elemente hatten einen zweiten Namen auf diesem Computer: Jede wurde entfernt, aber nicht sicher gelöscht, und ihr Inhalt ist unter diesem Namen noch vorhanden:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>Die Datei ist größer, als das Dateisystem des Laufwerks zulässt.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Diese Dateien konnten nicht zu [%1] hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Beim letzten Beenden des Programms aufbewahrte Bearbeitungen konnten nicht in ihre eigenen Elemente übernommen werden. Jede Bearbeitung wird als neues Element aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Eine Änderung von [%1] wurde gespeichert, nachdem ihr Element den Tresor verlassen hatte. Die Änderung wird als neues Element aufbewahrt:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Eine Änderung von [%1] wurde gespeichert, während ihr Tresor nicht geöffnet war. Die bearbeitete Kopie wird aufbewahrt und in ihren Tresor zurückgeschrieben, sobald der Tresor wieder geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Eine Änderung von [%1] wurde gespeichert, nachdem ihr Element den Tresor verlassen hatte, und konnte nicht als neues Element aufbewahrt werden.
+%2
+Die bearbeitete Kopie bleibt erhalten; die nächste Anmeldung versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Eine Änderung von [%1], die aufbewahrt wurde, während ihr Tresor nicht geöffnet war, konnte nicht in ihn zurückgeschrieben werden.
+%2
+Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das Dokument erneut öffnen, oder bei der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Eine Änderung von [%1], die aufbewahrt wurde, während ihr Tresor nicht geöffnet war, wurde jetzt in ihn zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>Die zugehörige verschlüsselte Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Diese Elemente konnten nicht in [%1] eingefügt werden:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Diese Elemente konnten nicht nach [%1] verschoben werden:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>Die Sicherung enthält diese Tresore nicht, weil sie nach dem Erstellen der Sicherung angelegt oder umbenannt wurden. Sie bleiben unverändert in Ihrer Liste:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(ein Element, dessen Name nicht gelesen werden konnte)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>Die Schlüsseldatei dieses USB-Sticks ist beschädigt oder kann nicht gelesen werden, daher kann das Laufwerk nicht geöffnet werden. Ihr Passwort ist nicht die Ursache. Auf dem Laufwerk wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>Ihre beschädigten Indexdateien wurden beiseitegelegt als:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Ersetzte Konten: %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>Sie werden verschlüsselt auf diesem Computer aufbewahrt und bei der nächsten Anmeldung auf dem Laufwerk gespeichert.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>Die auf diesem Computer für dieses Laufwerk aufbewahrten Kennwortänderungen konnten nicht gelesen werden: Das Laufwerk wurde seitdem möglicherweise neu eingerichtet oder aus der Sicherung eines anderen Laufwerks wiederhergestellt, oder ihre Kopie ist beschädigt. Nichts davon wurde auf das Laufwerk geschrieben, und ihre Kopie wird auf diesem Computer beiseitegelegt aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>Kennwortänderungen, die das Laufwerk zuvor verweigert hat, sind jetzt auf dem Laufwerk gespeichert:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>Die Kennwörter auf dem Laufwerk konnten in diesem Moment nicht gelesen werden, daher wurde nichts darüber geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
 %2
 Die Änderung bleibt in ihrer Kopie erhalten.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>Das zugehörige Element ist nicht mehr in seinem Tresor.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>Das Laufwerk oder der Ordner des Tresors ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 <context>

@@ -1387,6 +1387,78 @@ Se conservó la copia modificada y este inicio de sesión la ha vuelto a escribi
         <translation>Las copias de trabajo de estos elementos tenían un segundo nombre en este equipo: cada una se eliminó sin borrarse de forma segura, y su contenido sigue bajo ese nombre:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>El archivo es más grande de lo que permite el sistema de archivos de la unidad.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Estos archivos no se pudieron añadir a [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Las ediciones conservadas la última vez que el programa terminó no pudieron pasar a sus propios elementos. Cada edición se conserva como un elemento nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Una edición de [%1] se guardó después de que su elemento saliera de la bóveda. La edición se conserva como un elemento nuevo:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Una edición de [%1] se guardó mientras su bóveda no estaba abierta. La copia editada se conserva y volverá a su bóveda en cuanto la bóveda vuelva a estar abierta.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Una edición de [%1] se guardó después de que su elemento saliera de la bóveda y no se pudo conservar como un elemento nuevo.
+%2
+La copia editada se conserva; el próximo inicio de sesión lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>No se pudo volver a escribir en su bóveda una edición de [%1] conservada mientras la bóveda no estaba abierta.
+%2
+La copia editada se conserva; se volverá a escribir cuando abra de nuevo el documento o en el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Una edición de [%1] conservada mientras su bóveda no estaba abierta ya se ha vuelto a escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>No se pudo leer su archivo cifrado.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Estos elementos no se pudieron pegar en [%1]:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Estos elementos no se pudieron mover a [%1]:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>La copia de seguridad no incluye estas bóvedas porque se crearon o se les cambió el nombre después de hacerla. Permanecen en su lista tal como están:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(un elemento cuyo nombre no se pudo leer)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>El archivo de clave de esta unidad flash USB está dañado o no se puede leer, por lo que la unidad no se puede abrir. La causa no es su contraseña. No se ha cambiado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>Sus archivos de índice dañados se han apartado como:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Cuentas reemplazadas: %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>Se conservan cifrados en este equipo y se guardarán en la unidad en su próximo inicio de sesión.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>No se pudieron leer los cambios de contraseñas conservados en este equipo para esta unidad: es posible que la unidad se haya vuelto a configurar o se haya restaurado desde la copia de seguridad de otra unidad desde que se conservaron, o que su copia esté dañada. No se escribió nada de ellos en la unidad, y su copia se conserva aparte en este equipo.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>Los cambios de contraseñas que la unidad rechazó antes ya están guardados en la unidad:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>No se pudieron leer las contraseñas de la unidad en este momento, por lo que no se escribió nada encima.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>No se pudo volver a escribir su edición de [%1] en su bóveda.
 %2
 La edición se conserva en su copia.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>Su elemento ya no está en su bóveda.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>La unidad o la carpeta de la bóveda ya no está.</translation>
     </message>
 </context>
 <context>

@@ -1387,6 +1387,78 @@ La copie modifiée a été conservée, et cette connexion l&apos;a réécrite.</
         <translation>Les copies de travail de ces éléments avaient un second nom sur cet ordinateur : chacune a été supprimée sans être effacée de façon sécurisée, et son contenu se trouve toujours sous ce nom :
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>Le fichier est plus volumineux que ne le permet le système de fichiers du lecteur.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être ajoutés à [%1] :</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Des modifications conservées lors de la dernière fermeture du programme n&apos;ont pas pu être intégrées à leurs propres éléments. Chaque modification est conservée comme nouvel élément :
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Une modification de [%1] a été enregistrée après que son élément a quitté le coffre. La modification est conservée comme nouvel élément :
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Une modification de [%1] a été enregistrée alors que son coffre n&apos;était pas ouvert. La copie modifiée est conservée et sera réécrite dans son coffre dès que celui-ci sera de nouveau ouvert.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Une modification de [%1] a été enregistrée après que son élément a quitté le coffre, et n&apos;a pas pu être conservée comme nouvel élément.
+%2
+La copie modifiée est conservée ; la prochaine connexion réessaie.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Une modification de [%1] conservée alors que son coffre n&apos;était pas ouvert n&apos;a pas pu y être réécrite.
+%2
+La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez le document ou à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Une modification de [%1] conservée alors que son coffre n&apos;était pas ouvert y a maintenant été réécrite.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>Son fichier chiffré n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Ces éléments n&apos;ont pas pu être collés dans [%1] :</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Ces éléments n&apos;ont pas pu être déplacés vers [%1] :</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>La sauvegarde ne contient pas ces coffres, car ils ont été créés ou renommés après sa création. Ils restent dans votre liste tels qu&apos;ils sont :</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(un élément dont le nom n&apos;a pas pu être lu)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>Le fichier de clé de cette clé USB est endommagé ou illisible : le lecteur ne peut donc pas être ouvert. Votre mot de passe n&apos;en est pas la cause. Rien n&apos;a été modifié sur le lecteur.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>Leurs fichiers d&apos;index endommagés ont été mis de côté sous les noms :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Comptes remplacés : %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>Elles sont conservées sur cet ordinateur, chiffrées, et seront enregistrées sur le lecteur lors de sa prochaine connexion.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>Les modifications de mots de passe conservées sur cet ordinateur pour ce lecteur n&apos;ont pas pu être lues : le lecteur a peut-être été configuré à nouveau ou restauré à partir de la sauvegarde d&apos;un autre lecteur depuis qu&apos;elles ont été conservées, ou leur copie est endommagée. Rien n&apos;en a été écrit sur le lecteur, et leur copie est mise de côté sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>Les modifications de mots de passe que le lecteur avait refusées auparavant sont maintenant enregistrées sur le lecteur :%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>Les mots de passe du lecteur n&apos;ont pas pu être lus à ce moment-là : rien n&apos;a donc été écrit par-dessus.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
 %2
 La modification est conservée dans sa copie.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>Son élément n&apos;est plus dans son coffre.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>Le lecteur ou le dossier du coffre a disparu.</translation>
     </message>
 </context>
 <context>

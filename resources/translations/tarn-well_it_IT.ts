@@ -1387,6 +1387,78 @@ La copia modificata è stata conservata e questo accesso l&apos;ha riscritta.</t
         <translation>Le copie di lavoro di questi elementi avevano un secondo nome su questo computer: ciascuna è stata rimossa senza essere cancellata in modo sicuro, e il suo contenuto è ancora presente con quel nome:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>Il file è più grande di quanto consenta il file system dell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Non è stato possibile aggiungere questi file a [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Non è stato possibile inserire nei rispettivi elementi le modifiche conservate l&apos;ultima volta che il programma è terminato. Ogni modifica è conservata come nuovo elemento:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Una modifica di [%1] è stata salvata dopo che il suo elemento aveva lasciato la cassaforte. La modifica è conservata come nuovo elemento:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Una modifica di [%1] è stata salvata mentre la sua cassaforte non era aperta. La copia modificata è conservata e tornerà nella sua cassaforte non appena la cassaforte sarà di nuovo aperta.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Una modifica di [%1] è stata salvata dopo che il suo elemento aveva lasciato la cassaforte e non è stato possibile conservarla come nuovo elemento.
+%2
+La copia modificata è conservata; il prossimo accesso riprova.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Non è stato possibile riscrivere nella sua cassaforte una modifica di [%1] conservata mentre la cassaforte non era aperta.
+%2
+La copia modificata è conservata; verrà riscritta quando si riapre il documento o al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Una modifica di [%1] conservata mentre la sua cassaforte non era aperta è stata ora riscritta nella cassaforte.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>Non è stato possibile leggere il suo file cifrato.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Non è stato possibile incollare questi elementi in [%1]:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Non è stato possibile spostare questi elementi in [%1]:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>Il backup non contiene queste casseforti perché sono state create o rinominate dopo la sua creazione. Restano nell&apos;elenco così come sono:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(un elemento il cui nome non è stato possibile leggere)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>Il file della chiave di questa unità flash USB è danneggiato o non può essere letto, quindi l&apos;unità non può essere aperta. La causa non è la password. Non è stato modificato nulla sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>I loro file di indice danneggiati sono stati messi da parte come:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Account sostituiti: %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>Sono conservate cifrate su questo computer e verranno salvate sull&apos;unità al suo prossimo accesso.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>Non è stato possibile leggere le modifiche alle password conservate su questo computer per questa unità: l&apos;unità potrebbe essere stata configurata di nuovo o ripristinata dal backup di un&apos;altra unità da quando sono state conservate, oppure la loro copia è danneggiata. Nulla di esse è stato scritto sull&apos;unità, e la loro copia è conservata a parte su questo computer.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>Le modifiche alle password che l&apos;unità aveva rifiutato in precedenza sono ora salvate sull&apos;unità:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>Non è stato possibile leggere le password sull&apos;unità in questo momento, quindi non è stato scritto nulla sopra di esse.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
 %2
 La modifica è conservata nella sua copia.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>Il suo elemento non è più nella sua cassaforte.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>L&apos;unità o la cartella della cassaforte non c&apos;è più.</translation>
     </message>
 </context>
 <context>

@@ -1383,6 +1383,78 @@ The edited copy was kept, and this login has written it back.</source>
         <translation>これらの項目の作業コピーには、このコンピューター上に別の名前もありました。それぞれ削除されましたが、安全に消去されてはおらず、内容はその名前でまだ残っています:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>ファイルが、ドライブのファイルシステムで許可されるサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>これらのファイルを [%1] に追加できませんでした:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>前回プログラムが終了したときに保持された編集を、それぞれの項目に取り込めませんでした。各編集は新しい項目として保持されています:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>[%1] の編集は、その項目が保管庫から出た後に保存されました。編集は新しい項目として保持されています:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>[%1] の編集は、保管庫が開かれていないときに保存されました。編集したコピーは保持され、保管庫が再び開かれると保管庫へ書き戻されます。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>[%1] の編集は、その項目が保管庫から出た後に保存されましたが、新しい項目として保持できませんでした。
+%2
+編集したコピーは保持されています。次回のログインで再試行されます。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>保管庫が開かれていない間に保持された [%1] の編集を、保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持されています。ドキュメントをもう一度開いたとき、または次回のログイン時に書き戻されます。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>保管庫が開かれていない間に保持された [%1] の編集を、保管庫へ書き戻しました。</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>暗号化されたファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>これらの項目を [%1] に貼り付けられませんでした:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>これらの項目を [%1] に移動できませんでした:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>これらの保管庫は、バックアップの作成後に作成または名前変更されたため、バックアップに含まれていません。一覧にはそのまま残ります:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(名前を読み取れなかった項目)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>この USB フラッシュドライブのキーファイルが破損しているか読み取れないため、ドライブを開けません。パスワードが原因ではありません。ドライブ上のものは何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>破損したインデックスファイルは、次の名前で退避されました:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2288,6 +2360,18 @@ Accounts replaced: %L2</source>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>変更は暗号化されてこのコンピューターに保持され、次回のログイン時にドライブに保存されます。</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>このコンピューターに保持されていた、このドライブのパスワードの変更を読み込めませんでした。変更が保持された後にドライブが再セットアップされたか別のドライブのバックアップから復元された可能性があります。または、そのコピーが破損しています。変更はドライブに一切書き込まれておらず、そのコピーはこのコンピューター上に退避されています。</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>以前ドライブが拒否したパスワードの変更は、ドライブに保存されました:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>この時点ではドライブ上のパスワードを読み込めなかったため、上書きは行われていません。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2677,6 +2761,14 @@ The edit is kept in its copy.</source>
         <translation>[%1] の編集を保管庫へ書き戻せませんでした。
 %2
 編集内容はコピーに保持されています。</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>対応する項目はもう保管庫にありません。</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>保管庫のドライブまたはフォルダーがなくなっています。</translation>
     </message>
 </context>
 <context>

@@ -1383,6 +1383,78 @@ The edited copy was kept, and this login has written it back.</source>
         <translation>이 항목들의 작업 사본은 이 컴퓨터에 두 번째 이름이 있었습니다. 각 사본은 제거되었지만 안전하게 지워지지 않았으며, 내용은 그 이름으로 아직 남아 있습니다:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>파일이 드라이브의 파일 시스템에서 허용하는 크기보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>이 파일들을 [%1]에 추가할 수 없었습니다:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>프로그램이 마지막으로 종료될 때 보관된 편집 내용을 해당 항목에 넣을 수 없었습니다. 각 편집 내용은 새 항목으로 보관됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>[%1]의 편집 내용이 해당 항목이 금고를 떠난 후에 저장되었습니다. 편집 내용은 새 항목으로 보관됩니다:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>[%1]의 편집 내용이 금고가 열려 있지 않을 때 저장되었습니다. 편집된 사본은 보관되며, 금고가 다시 열리면 금고에 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>[%1]의 편집 내용이 해당 항목이 금고를 떠난 후에 저장되었으며, 새 항목으로 보관할 수 없었습니다.
+%2
+편집된 사본은 보관됩니다. 다음 로그인 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>금고가 열려 있지 않을 때 보관된 [%1]의 편집 내용을 금고에 다시 쓸 수 없습니다.
+%2
+편집된 사본은 보관됩니다. 문서를 다시 열거나 다음에 로그인할 때 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>금고가 열려 있지 않을 때 보관된 [%1]의 편집 내용이 이제 금고에 다시 기록되었습니다.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>암호화된 파일을 읽을 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>이 항목들을 [%1]에 붙여넣을 수 없었습니다:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>이 항목들을 [%1](으)로 이동할 수 없었습니다:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>이 금고들은 백업을 만든 후에 만들어졌거나 이름이 바뀌었으므로 백업에 포함되어 있지 않습니다. 목록에는 그대로 남아 있습니다:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(이름을 읽을 수 없는 항목)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>이 USB 플래시 드라이브의 키 파일이 손상되었거나 읽을 수 없어 드라이브를 열 수 없습니다. 암호 때문이 아닙니다. 드라이브에서는 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>손상된 색인 파일은 다음 이름으로 따로 보관되었습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2288,6 +2360,18 @@ Accounts replaced: %L2</source>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>변경 내용은 암호화되어 이 컴퓨터에 보관되며, 다음 로그인 때 드라이브에 저장됩니다.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>이 컴퓨터에 이 드라이브용으로 보관된 비밀번호 변경 내용을 읽을 수 없었습니다. 보관된 이후 드라이브가 다시 설정되었거나 다른 드라이브의 백업에서 복원되었을 수 있고, 또는 그 사본이 손상되었을 수 있습니다. 변경 내용은 드라이브에 전혀 기록되지 않았으며, 그 사본은 이 컴퓨터에 따로 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>드라이브가 이전에 거부했던 비밀번호 변경 내용이 이제 드라이브에 저장되었습니다:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>지금은 드라이브의 비밀번호를 읽을 수 없었으므로 그 위에는 아무것도 기록되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2677,6 +2761,14 @@ The edit is kept in its copy.</source>
         <translation>[%1]의 편집 내용을 금고에 다시 쓸 수 없습니다.
 %2
 편집 내용은 사본에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>해당 항목이 더 이상 보관함에 없습니다.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>보관함의 드라이브 또는 폴더가 없어졌습니다.</translation>
     </message>
 </context>
 <context>

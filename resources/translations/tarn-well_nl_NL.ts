@@ -1387,6 +1387,78 @@ De bewerkte kopie is bewaard, en deze aanmelding heeft haar teruggeschreven.</tr
         <translation>De werkkopieën van deze items hadden een tweede naam op deze computer: elke kopie is verwijderd maar niet veilig gewist, en de inhoud staat nog onder die naam:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>Het bestand is groter dan het bestandssysteem van het station toestaat.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Deze bestanden konden niet aan [%1] worden toegevoegd:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Bewerkingen die bewaard bleven toen het programma de laatste keer stopte, konden niet in hun eigen items worden opgenomen. Elke bewerking wordt bewaard als nieuw item:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Een bewerking van [%1] is opgeslagen nadat het item de kluis had verlaten. De bewerking wordt bewaard als nieuw item:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Een bewerking van [%1] is opgeslagen terwijl de kluis niet geopend was. De bewerkte kopie wordt bewaard en gaat terug naar de kluis zodra de kluis weer geopend is.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Een bewerking van [%1] is opgeslagen nadat het item de kluis had verlaten, en kon niet als nieuw item worden bewaard.
+%2
+De bewerkte kopie blijft bewaard; de volgende aanmelding probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Een bewerking van [%1] die werd bewaard terwijl de kluis niet geopend was, kon niet in de kluis worden teruggeschreven.
+%2
+De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document opnieuw opent of bij de volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Een bewerking van [%1] die werd bewaard terwijl de kluis niet geopend was, is nu in de kluis teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>Het versleutelde bestand ervan kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Deze items konden niet in [%1] worden geplakt:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Deze items konden niet naar [%1] worden verplaatst:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>De back-up bevat deze kluizen niet, omdat ze zijn gemaakt of hernoemd nadat de back-up werd gemaakt. Ze blijven in uw lijst zoals ze zijn:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(een item waarvan de naam niet kon worden gelezen)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>Het sleutelbestand van deze USB-stick is beschadigd of kan niet worden gelezen, daarom kan de stick niet worden geopend. Uw wachtwoord is niet de oorzaak. Er is niets op de stick gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>Hun beschadigde indexbestanden zijn apart gezet als:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Vervangen accounts: %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>Ze worden versleuteld op deze computer bewaard en bij de volgende aanmelding op de schijf opgeslagen.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>De wachtwoordwijzigingen die op deze computer voor deze schijf werden bewaard, konden niet worden gelezen: de schijf is sindsdien mogelijk opnieuw ingericht of hersteld uit de back-up van een andere schijf, of hun kopie is beschadigd. Er is niets van op de schijf geschreven, en hun kopie wordt apart bewaard op deze computer.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>Wachtwoordwijzigingen die de schijf eerder weigerde, zijn nu op de schijf opgeslagen:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>De wachtwoorden op de schijf konden op dit moment niet worden gelezen, daarom is er niets overheen geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
 %2
 De bewerking blijft bewaard in de kopie.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>Het bijbehorende item staat niet meer in de kluis.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>Het station of de map van de kluis is weg.</translation>
     </message>
 </context>
 <context>

@@ -1387,6 +1387,78 @@ A cópia alterada foi guardada e este início de sessão voltou a escrevê-la.</
         <translation>As cópias de trabalho destes itens tinham um segundo nome neste computador: cada uma foi removida sem ser apagada de forma segura, e o seu conteúdo continua sob esse nome:
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>O ficheiro é maior do que o sistema de ficheiros da unidade permite.</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>Não foi possível adicionar estes ficheiros a [%1]:</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>Não foi possível colocar nos respetivos itens as edições mantidas quando o programa terminou pela última vez. Cada edição é mantida como um novo item:
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>Uma edição de [%1] foi guardada depois de o respetivo item ter saído do cofre. A edição é mantida como um novo item:
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Uma edição de [%1] foi guardada enquanto o respetivo cofre não estava aberto. A cópia editada é mantida e volta para o seu cofre assim que o cofre voltar a estar aberto.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>Uma edição de [%1] foi guardada depois de o respetivo item ter saído do cofre e não pôde ser mantida como um novo item.
+%2
+A cópia editada é mantida; o próximo início de sessão tenta novamente.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>Não foi possível voltar a gravar no respetivo cofre uma edição de [%1] mantida enquanto o cofre não estava aberto.
+%2
+A cópia editada é mantida; será gravada de volta quando voltar a abrir o documento ou no próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>Uma edição de [%1] mantida enquanto o respetivo cofre não estava aberto foi agora gravada de volta no cofre.</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>Não foi possível ler o respetivo ficheiro encriptado.</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>Não foi possível colar estes itens em [%1]:</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>Não foi possível mover estes itens para [%1]:</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>A cópia de segurança não inclui estes cofres, porque foram criados ou mudaram de nome depois de ela ter sido feita. Permanecem na sua lista tal como estão:</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>(um item cujo nome não pôde ser lido)</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>O ficheiro de chave desta pen USB está danificado ou não pode ser lido, pelo que a unidade não pode ser aberta. A causa não é a sua palavra-passe. Nada foi alterado na unidade.</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>Os respetivos ficheiros de índice danificados foram postos de parte como:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2293,6 +2365,18 @@ Contas substituídas: %L2</translation>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>São mantidas neste computador, encriptadas, e gravadas na unidade no próximo início de sessão.</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>Não foi possível ler as alterações de palavras-passe mantidas neste computador para esta unidade: a unidade pode ter sido configurada novamente ou restaurada a partir da cópia de segurança de outra unidade desde que foram mantidas, ou a respetiva cópia está danificada. Nada delas foi gravado na unidade, e a respetiva cópia é mantida à parte neste computador.</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>As alterações de palavras-passe que a unidade recusou anteriormente estão agora gravadas na unidade:%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>Não foi possível ler as palavras-passe da unidade neste momento, pelo que nada foi escrito por cima delas.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2682,6 +2766,14 @@ The edit is kept in its copy.</source>
         <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
 %2
 A edição é mantida na sua cópia.</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>O respetivo item já não está no cofre.</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>A unidade ou a pasta do cofre desapareceu.</translation>
     </message>
 </context>
 <context>

@@ -1383,6 +1383,78 @@ The edited copy was kept, and this login has written it back.</source>
         <translation>这些项目的工作副本在此计算机上还有第二个名称：每个副本都已删除，但未被安全擦除，其内容仍以该名称存在：
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>该文件大于驱动器文件系统所允许的大小。</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>这些文件无法添加到 [%1]：</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>程序上次结束时保留的编辑无法放入其各自的项目。每个编辑都已作为新项目保留：
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>[%1] 的编辑是在其项目离开保险库之后保存的。该编辑已作为新项目保留：
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>[%1] 的编辑是在其保险库未打开时保存的。已编辑的副本会保留，并在保险库再次打开后写回其保险库。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>[%1] 的编辑是在其项目离开保险库之后保存的，且无法作为新项目保留。
+%2
+已编辑的副本会保留；下次登录时将再次尝试。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>在保险库未打开期间保留的 [%1] 的编辑无法写回其保险库。
+%2
+已编辑的副本会保留；再次打开该文档或下次登录时会将其写回。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>在保险库未打开期间保留的 [%1] 的编辑现已写回其保险库。</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>无法读取其加密文件。</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>这些项目无法粘贴到 [%1]：</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>这些项目无法移动到 [%1]：</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>备份未包含这些保险库，因为它们是在创建备份之后创建或重命名的。它们仍按原样保留在您的列表中：</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>（名称无法读取的项目）</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>此 USB 闪存盘的密钥文件已损坏或无法读取，因此无法打开该驱动器。原因不在于您的密码。驱动器上的任何内容均未更改。</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>其已损坏的索引文件已另行保存为：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2288,6 +2360,18 @@ Accounts replaced: %L2</source>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>这些更改已加密保留在此计算机上，并将在下次登录时保存到驱动器。</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>无法读取此计算机上为此驱动器保留的密码更改：自保留这些更改以来，该驱动器可能已重新设置，或已从另一个驱动器的备份中恢复，也可能是其副本已损坏。这些更改均未写入驱动器，其副本已另行保存在此计算机上。</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>之前被驱动器拒绝的密码更改现已保存到驱动器：%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>此刻无法读取驱动器上的密码，因此未覆盖任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2677,6 +2761,14 @@ The edit is kept in its copy.</source>
         <translation>无法将您对 [%1] 的编辑写回其保险库。
 %2
 该编辑保留在其副本中。</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>其项目已不在其保险库中。</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>保险库所在的驱动器或文件夹已不存在。</translation>
     </message>
 </context>
 <context>

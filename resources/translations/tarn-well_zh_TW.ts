@@ -1383,6 +1383,78 @@ The edited copy was kept, and this login has written it back.</source>
         <translation>這些項目的工作副本在此電腦上還有第二個名稱：每個副本都已移除，但未經安全抹除，其內容仍以該名稱存在：
 %1</translation>
     </message>
+    <message>
+        <source>The file is larger than the drive&apos;s file system allows.</source>
+        <translation>該檔案大於磁碟機檔案系統所允許的大小。</translation>
+    </message>
+    <message>
+        <source>These files could not be added to [%1]:</source>
+        <translation>這些檔案無法加入到 [%1]：</translation>
+    </message>
+    <message>
+        <source>Edits kept when the program last ended could not go into their own items. Each edit is kept as a new item:
+%1</source>
+        <translation>程式上次結束時保留的編輯無法放入其各自的項目。每個編輯都已以新項目的形式保留：
+%1</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:
+%2</source>
+        <translation>[%1] 的編輯是在其項目離開保險庫之後儲存的。該編輯已以新項目的形式保留：
+%2</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>[%1] 的編輯是在其保險庫未開啟時儲存的。已編輯的副本會保留，並在保險庫再次開啟後寫回其保險庫。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] was saved after its item had left the vault, and could not be kept as a new item.
+%2
+The edited copy is kept; the next login tries again.</source>
+        <translation>[%1] 的編輯是在其項目離開保險庫之後儲存的，且無法以新項目的形式保留。
+%2
+已編輯的副本會保留；下次登入時將再次嘗試。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open could not be written back into it.
+%2
+The edited copy is kept; it goes back when you open the document again or at the next login.</source>
+        <translation>在保險庫未開啟期間保留的 [%1] 的編輯無法寫回其保險庫。
+%2
+已編輯的副本會保留；再次開啟該文件或下次登入時會將其寫回。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] kept while its vault was not open is now written back into it.</source>
+        <translation>在保險庫未開啟期間保留的 [%1] 的編輯現已寫回其保險庫。</translation>
+    </message>
+    <message>
+        <source>Its encrypted file could not be read.</source>
+        <translation>無法讀取其加密檔案。</translation>
+    </message>
+    <message>
+        <source>These items could not be pasted into [%1]:</source>
+        <translation>這些項目無法貼上到 [%1]：</translation>
+    </message>
+    <message>
+        <source>These items could not be moved to [%1]:</source>
+        <translation>這些項目無法移動到 [%1]：</translation>
+    </message>
+    <message>
+        <source>The backup does not hold these vaults, because they were made or renamed after it was made. They stay in your list as they are:</source>
+        <translation>備份未包含這些保險庫，因為它們是在建立備份之後建立或重新命名的。它們仍依原樣保留在您的清單中：</translation>
+    </message>
+    <message>
+        <source>(an item whose name could not be read)</source>
+        <translation>（名稱無法讀取的項目）</translation>
+    </message>
+    <message>
+        <source>The key file of this USB flash drive is damaged or cannot be read, so the drive cannot be opened. Your password is not the cause. Nothing on the drive has been changed.</source>
+        <translation>此 USB 隨身碟的金鑰檔案已損毀或無法讀取，因此無法開啟該磁碟機。原因不在於您的密碼。磁碟機上的任何內容均未變更。</translation>
+    </message>
+    <message>
+        <source>Their damaged index files were kept aside as:</source>
+        <translation>其已損毀的索引檔案已另行保存為：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2288,6 +2360,18 @@ Accounts replaced: %L2</source>
         <source>They are kept on this computer, enciphered, and saved on the drive at its next login.</source>
         <translation>這些變更已加密保留在此電腦上，並將在下次登入時儲存到磁碟機。</translation>
     </message>
+    <message>
+        <source>The password changes kept on this computer for this drive could not be read: the drive may have been set up again or restored from another drive&apos;s backup since they were kept, or their copy is damaged. Nothing of them was written to the drive, and their copy is kept aside on this computer.</source>
+        <translation>無法讀取此電腦上為此磁碟機保留的密碼變更：自保留這些變更以來，該磁碟機可能已重新設定，或已從另一個磁碟機的備份中還原，也可能是其副本已損毀。這些變更均未寫入磁碟機，其副本已另行保存在此電腦上。</translation>
+    </message>
+    <message>
+        <source>Password changes the drive refused earlier are now saved on the drive:%1</source>
+        <translation>先前遭磁碟機拒絕的密碼變更現已儲存到磁碟機：%1</translation>
+    </message>
+    <message>
+        <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
+        <translation>此刻無法讀取磁碟機上的密碼，因此未覆寫任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2677,6 +2761,14 @@ The edit is kept in its copy.</source>
         <translation>無法將您對 [%1] 的編輯寫回其保險庫。
 %2
 該編輯保留在其副本中。</translation>
+    </message>
+    <message>
+        <source>Its item is no longer in its vault.</source>
+        <translation>其項目已不在其保險庫中。</translation>
+    </message>
+    <message>
+        <source>The drive or folder of the vault is gone.</source>
+        <translation>保險庫所在的磁碟機或資料夾已不存在。</translation>
     </message>
 </context>
 <context>
