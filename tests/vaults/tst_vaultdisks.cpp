@@ -12,8 +12,8 @@
 #include "SmallDisk.h"
 #include "VaultTestSession.h"
 #include "WorkingCopies.h"
-#include "ZORException.h"
 #include "ZORCryptoThread.h"
+#include "ZORException.h"
 #include "ZORProgressDialog.h"
 
 #include <QAbstractItemView>
@@ -24,9 +24,9 @@
 #include <QProcess>
 
 #include <csignal>
-#include <sys/statvfs.h>
 #include <cstdio>
 #include <memory>
+#include <sys/statvfs.h>
 
 using namespace VaultTests;
 
@@ -1417,9 +1417,9 @@ private slots:
         endSession(s);
 
         QByteArray output;
-        QVERIFY2(killedChild("killedAddChild", KilledAddVariable, s.mount + "|" + computer.path() + "/late.txt",
-                             &output),
-                 output.right(3000).constData());
+        QVERIFY2(
+            killedChild("killedAddChild", KilledAddVariable, s.mount + "|" + computer.path() + "/late.txt", &output),
+            output.right(3000).constData());
         const QStringList added = unnamedPayloads(area);
         QCOMPARE(added.size(), 1);
         QVERIFY2(killedChild("killedDeleteChild", KilledDeleteVariable, s.mount, &output),
@@ -1479,7 +1479,8 @@ private slots:
         ZORVault *vault = LoginSession::vault("USB Flash Drive");
         QVERIFY(vault && vault->isLoaded());
         ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
-        connect(worker, &ZORCryptoThread::jobFinished, worker, [] { ::raise(SIGKILL); }, Qt::DirectConnection);
+        connect(
+            worker, &ZORCryptoThread::jobFinished, worker, [] { ::raise(SIGKILL); }, Qt::DirectConnection);
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         const QString source = args.at(1);
@@ -1661,9 +1662,8 @@ private slots:
             for (auto it = files.cbegin(); it != files.cend(); ++it)
                 QVERIFY(put(system + "/" + it.key(), it.value()));
             QByteArray output;
-            const bool killed =
-                killedChild("fullSaveChild", FullSaveVariable, s.mount + "|" + mountPoint + "|" + QString::number(call),
-                            &output);
+            const bool killed = killedChild("fullSaveChild", FullSaveVariable,
+                                            s.mount + "|" + mountPoint + "|" + QString::number(call), &output);
             if (!killed) {
                 // Past the last step: the save ended, saved or refused.
                 QVERIFY2(output.contains("ended"), output.right(3000).constData());
