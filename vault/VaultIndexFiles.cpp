@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cstdio>
 #include <exception>
 
 #include <sys/stat.h>

@@ -837,8 +837,8 @@ bool stampsLast(const QString &folder)
     const QByteArray name = encodedPath(folder);
     struct statx st {
     };
-    return keepsInodeNumbers(name) &&
-           ::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_BTIME);
+    return keepsInodeNumbers(name) && ::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) == 0 &&
+           (st.stx_mask & STATX_BTIME);
 }
 
 // What m_indexSeen holds for an index known by its lasting stamp alone.
@@ -858,8 +858,7 @@ Stamp stampOf(const QString &path)
         return stamp;
     stamp.text = QByteArray::number(st.stx_mode) + ':' + QByteArray::number(quint64(st.stx_size)) + ':' +
                  QByteArray::number(qint64(st.stx_mtime.tv_sec)) + '.' + QByteArray::number(st.stx_mtime.tv_nsec) +
-                 ':' + QByteArray::number(qint64(st.stx_ctime.tv_sec)) + '.' +
-                 QByteArray::number(st.stx_ctime.tv_nsec);
+                 ':' + QByteArray::number(qint64(st.stx_ctime.tv_sec)) + '.' + QByteArray::number(st.stx_ctime.tv_nsec);
     // FAT, exFAT and FUSE make inode numbers up: there only the times and
     // the size say anything, and only for a moment.
     const int slash = name.lastIndexOf('/');
@@ -867,8 +866,8 @@ Stamp stampOf(const QString &path)
         return stamp;
     stamp.identity = QByteArray::number(quint64(st.stx_ino));
     if (st.stx_mask & STATX_BTIME) {
-        stamp.identity += ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' +
-                          QByteArray::number(st.stx_btime.tv_nsec);
+        stamp.identity +=
+            ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' + QByteArray::number(st.stx_btime.tv_nsec);
         stamp.lasting = true;
     }
     stamp.text += '|' + stamp.identity;
@@ -1179,10 +1178,10 @@ void ZORVault::write(bool keepPrevious)
                 return;
             // Known by its stamp, the index is compared byte for byte only
             // when the sizes agree, as a change of the tree mostly moves it.
-            const bool same =
-                byStamp ? DriveFile::isRegularFile(idx) && QFileInfo(idx).size() == QFileInfo(fresh).size() &&
-                              FileUtils::sameContents(idx, fresh)
-                        : written == indexNow;
+            const bool same = byStamp
+                                  ? DriveFile::isRegularFile(idx) && QFileInfo(idx).size() == QFileInfo(fresh).size() &&
+                                        FileUtils::sameContents(idx, fresh)
+                                  : written == indexNow;
             if (!m_indexUnreadable && same && unchangedSinceRead())
                 throw Unchanged();
             // A load's own rewrite replaces the index it has just read.
@@ -1211,8 +1210,8 @@ void ZORVault::write(bool keepPrevious)
         // written (its inode number and birth time, where kept).
         const bool ours = now.identity == freshIdentity;
         if (byStamp)
-            noteIndex(ours && now.lasting ? byStampContent(now.text) : QByteArrayLiteral("?"), ours,
-                      now.text, now.lasting);
+            noteIndex(ours && now.lasting ? byStampContent(now.text) : QByteArrayLiteral("?"), ours, now.text,
+                      now.lasting);
         else
             noteIndex(written, true, ours ? now.text : QByteArray(), now.lasting);
         saveStep("renamed");

@@ -65,8 +65,7 @@ qint64 cpuMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-struct Measure
-{
+struct Measure {
     qint64 ms = 0;
     qint64 cpu = 0;
     double pagesMb = 0;
@@ -162,8 +161,7 @@ void run(const QString &shape, int items, bool folders)
                 "again in this process %5lld ms (%5.1f MB), archive %6.2f MB; "
                 "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
                 qPrintable(shape), items, save, saveCpu, load, loadCpu, loadPagesMb, again.ms, again.pagesMb,
-                double(size) / (1 << 20),
-                encipher, decipher, double(load) / double(qMax<qint64>(decipher, 1)),
+                double(size) / (1 << 20), encipher, decipher, double(load) / double(qMax<qint64>(decipher, 1)),
                 loaded == items && again.items == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();

@@ -854,7 +854,8 @@ void TestVaultIndex::unreadableIndex()
 }
 
 // A damaged index has its backup stand in, and is kept aside byte for byte
-// before the next save writes the index anew.
+// before the next save writes the index anew, over the copy an earlier
+// damage left.
 void TestVaultIndex::backupStandsIn()
 {
     ZORVault *vault = addVault("Work");
@@ -881,16 +882,17 @@ void TestVaultIndex::backupStandsIn()
     // Told twice, without the index's name on standard output.
     QVERIFY(lines.filter(" W ").filter("Vault index <hidden>").size() == 2);
     QVERIFY(lines.filter(index).isEmpty());
-    // The damaged bytes survive beside the new index and the good backup.
-    QCOMPARE(readAll(index + ".unreadable.1"), damaged);
-    QCOMPARE(readAll(index + ".unreadable"), QByteArray("an earlier one"));
+    // The damaged bytes survive beside the new index and the good backup,
+    // in place of the copy kept aside before: one is kept, the latest.
+    QCOMPARE(readAll(index + ".unreadable"), damaged);
+    QVERIFY(!QFileInfo::exists(index + ".unreadable.1"));
     QCOMPARE(readAll(index + ".bak"), backup);
     QVERIFY(!decipheredByFile(index).isEmpty());
     // From now on saves rotate as usual.
     const QByteArray rewritten = readAll(index);
     vault->save();
     QCOMPARE(readAll(index + ".bak"), rewritten);
-    QCOMPARE(readAll(index + ".unreadable.1"), damaged);
+    QCOMPARE(readAll(index + ".unreadable"), damaged);
 }
 
 void TestVaultIndex::storedNameOfAnotherVault_data()

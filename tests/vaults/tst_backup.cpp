@@ -1157,11 +1157,12 @@ private slots:
             s.login(s.options.password);
             QCOMPARE(login.pending(), 0);
             QCOMPARE(login.unexpectedCount(), 0);
-            // The login tells that it read the vault from its ".bak".
+            // The login tells that it read the vault from its ".bak", and
+            // where its damaged index was kept.
             if (damaged)
                 QCOMPARE(login.texts(), QStringList{"The index of these vaults was missing or damaged. They were read "
                                                     "from their last backup copy (\".bak\") and may lack your latest "
-                                                    "changes:"});
+                                                    "changes:\nTheir damaged index files were kept aside as:"});
             QVERIFY(!s.w->isScreenLocked());
             QCOMPARE(topLevelNames(), listed);
         }

@@ -1,3 +1,4 @@
+#include "DriveBackup.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
 #include "FakeDocumentLauncher.h"
@@ -11,6 +12,7 @@
 #include "SmallDisk.h"
 #include "VaultTestSession.h"
 #include "WorkingCopies.h"
+#include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORProgressDialog.h"
 
@@ -24,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/statvfs.h>
 
 using namespace VaultTests;
 
@@ -39,6 +42,8 @@ const char KilledDeleteVariable[] = "TW_KILLED_DELETE";
 const char KilledSaveVariable[] = "TW_KILLED_SAVE";
 // The call a delete on a disk without a free name is killed at.
 const char KilledAtCallVariable[] = "TW_KILLED_AT_CALL";
+const char KilledAddVariable[] = "TW_KILLED_ADD";
+const char FullSaveVariable[] = "TW_FULL_SAVE";
 
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
                             "place): nothing was written there.";
@@ -164,6 +169,111 @@ void nextLogin(VaultSession &s)
     MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
     s.w->show();
     s.login(s.options.password);
+}
+
+// The next start's window in a child process, logged in on the drive at
+// `mount` as the user logs in.
+void childLogin(MainWindow &w, const QString &mount)
+{
+    QVERIFY(PreparedDrive::appendVaultList(mount, Serial));
+    MainWindowTestAccess::setDoNotShowHowTo(&w, true);
+    auto *field = w.findChild<QLineEdit *>("ledPassword");
+    QVERIFY(field);
+    field->setText(PreparedDrive::Options().password);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!w.isScreenLocked());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+// Runs this test program's `function` in a child process with `variable`
+// set to `value`; whether it was killed (a crash) rather than ending.
+bool killedChild(const char *function, const char *variable, const QString &value, QByteArray *output = nullptr)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (output)
+        *output = child.readAll();
+    return child.exitStatus() == QProcess::CrashExit;
+}
+
+// The payload files of `area` that no index of its names as a load reads
+// it (the index, or its ".bak" where the index is missing).
+QStringList unnamedPayloads(const QString &area)
+{
+    QStringList named;
+    const QString system = area + "/System Files";
+    for (const QString &index : QDir(system).entryList({"*.idx", "*.idx.bak"}, QDir::Files)) {
+        if (index.endsWith(".bak") && QFileInfo::exists(system + "/" + index.chopped(4)))
+            continue;
+        try {
+            named += ZORVault::payloadsOfIndexFile(system + "/" + index);
+        } catch (const ZORException &) {
+        }
+    }
+    QStringList unnamed;
+    for (const QString &payload : QDir(area).entryList({"*.dat"}, QDir::Files | QDir::Hidden))
+        if (!named.contains(payload))
+            unnamed << payload;
+    return unnamed;
+}
+
+// A backup of the drive, as File > Backup Data writes it, into the data
+// folder's "Backup", where Restore Data looks first.
+bool backUp(const VaultSession &s)
+{
+    const ZORStick *stick = s.stick();
+    const QString folder = MainWindowTestAccess::dataFolder(s.w.get()) + "/Backup/" + s.serial;
+    QDir().mkpath(folder);
+    DriveBackup::Refusal refusal;
+    const auto plan = DriveBackup::plan(s.serial, stick->getKeyFileName(), stick->getPhysicalSystemPath(),
+                                        stick->getVolumeName(), listedIndexes(s.serial), &refusal);
+    return refusal.kind == DriveBackup::Refusal::None &&
+           DriveBackup::write(folder, plan, QDate::currentDate()).isEmpty();
+}
+
+// Edit > Delete of the vault `name`, chosen in the list of vaults, with
+// both questions answered " Yes ".
+void deleteVaultFromMenu(const VaultSession &s, ModalDriver &driver, const QString &name)
+{
+    driver.expectClass("QMessageBox").click(" Yes ");
+    driver.expectClass("QMessageBox").click(" Yes ");
+    clickRow(s, ZORFileSystem::getInstance(), name);
+    QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem));
+    QVERIFY(!LoginSession::vault(name));
+}
+
+// The entries of `system` named as damaged indexes kept aside.
+QStringList movedAsideIn(const QString &system)
+{
+    return QDir(system).entryList({"*.unreadable", "*.unreadable.*"}, QDir::Files | QDir::System | QDir::Hidden);
+}
+
+// Writes a filler file into `folder` until not one more byte fits.
+bool fillUp(const QString &folder)
+{
+    QFile filler(folder + "/filler.bin");
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray block(64 * 1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush())
+        ;
+    for (int size = 4096; size > 0; size /= 2)
+        while (filler.write(block.constData(), size) == size && filler.flush())
+            ;
+    filler.close();
+    struct statvfs fs {
+    };
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && fs.f_bavail == 0;
 }
 } // namespace
 
@@ -1268,6 +1378,364 @@ private slots:
         PayloadOwners::setRemovalSeam(nullptr);
         if (killAt == 0)
             QFAIL("the delete ended without the kill");
+    }
+
+    // The index damaged on the drive after the login, then New Folder: the
+    // damaged index is moved aside. A killed Add File(s), then a delete
+    // killed after its save, each leave a recorded payload no index names:
+    // the next logins remove them, the copy moved aside notwithstanding.
+    // Then the copy goes with its vault: with its files at a delete of the
+    // vault (Edit > Delete) and at Restore Data of a backup made before;
+    // Remove Vault deletes no file, and it stays beside the index.
+    void movedAsideStopsNoClean_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("deleteVault") << "deleteVault";
+        QTest::newRow("removeVault") << "removeVault";
+        QTest::newRow("restore") << "restore";
+    }
+    void movedAsideStopsNoClean()
+    {
+        QFETCH(QString, leaving);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        const QString area = vault->GetFullPhysicalPath();
+        const QString system = QFileInfo(index).path();
+        QTemporaryDir computer;
+        QVERIFY(put(computer.path() + "/room.bin", QByteArray(64 * 1024, 'r')));
+        QVERIFY(put(computer.path() + "/late.txt", "added, then killed"));
+        ZORItem *room = addFromMenu(s, vault, computer.path() + "/room.bin");
+        QVERIFY(room);
+        const QString roomName = room->GetPhysicalName();
+        if (leaving == "restore")
+            QVERIFY(backUp(s));
+        QVERIFY(damage(index));
+        const QByteArray damaged = bytes(index);
+        QCOMPARE(newFolderFromMenu(s, vault, "Fresh"), QStringList());
+        QCOMPARE(movedAsideIn(system), QStringList{QFileInfo(index).fileName() + ".unreadable"});
+        QCOMPARE(bytes(index + ".unreadable"), damaged);
+        endSession(s);
+
+        QByteArray output;
+        QVERIFY2(
+            killedChild("killedAddChild", KilledAddVariable, s.mount + "|" + computer.path() + "/late.txt", &output),
+            output.right(3000).constData());
+        const QStringList added = unnamedPayloads(area);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(killedChild("killedDeleteChild", KilledDeleteVariable, s.mount, &output),
+                 output.right(3000).constData());
+        QVERIFY(unnamedPayloads(area).contains(roomName));
+        {
+            ModalDriver none;
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QTRY_COMPARE_WITH_TIMEOUT(unnamedPayloads(area), QStringList(), 20000);
+            QCOMPARE(none.seen().size(), 0);
+        }
+        QVERIFY(!QFileInfo::exists(area + "/" + added.first()));
+        QVERIFY(!QFileInfo::exists(area + "/" + roomName));
+        QCOMPARE(bytes(index + ".unreadable"), damaged);
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        if (leaving == "deleteVault") {
+            deleteVaultFromMenu(s, driver, "USB Flash Drive");
+            QVERIFY(!QFileInfo::exists(index));
+        } else if (leaving == "removeVault") {
+            driver.expectClass("QMessageBox").click(" Yes ");
+            clickRow(s, ZORFileSystem::getInstance(), "USB Flash Drive");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionRemove_Vault));
+            QVERIFY(!LoginSession::vault("USB Flash Drive"));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(QFileInfo(index).isFile());
+            QCOMPARE(bytes(index + ".unreadable"), damaged);
+            return;
+        } else {
+            const QString title = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+            driver.expectTitle(title).click(" Yes ");
+            driver.expectClass("RestoreDialog").click("Restore");
+            driver.expectClass("QInputDialog").run(typePassword(s.options.password));
+            driver.expectTitle(title).click(" Yes ");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuTool, s.ui()->actionRestore_Vault));
+            QVERIFY(s.w->isScreenLocked());
+            QVERIFY(QFileInfo(index).isFile());
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(movedAsideIn(system), QStringList());
+    }
+
+    // Run by movedAsideStopsNoClean: logs in and adds a file through File >
+    // Add File(s); killed once its payload is written, before the save.
+    void killedAddChild()
+    {
+        const QStringList args = qEnvironmentVariable(KilledAddVariable).split('|');
+        if (args.size() != 2)
+            QSKIP("run by movedAsideStopsNoClean");
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        childLogin(w, args.at(0));
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        ZORCryptoThread *worker = MainWindowTestAccess::cryptoThread(&w);
+        connect(
+            worker, &ZORCryptoThread::jobFinished, worker, [] { ::raise(SIGKILL); }, Qt::DirectConnection);
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        const QString source = args.at(1);
+        driver.expectClass("ZORFileDialog").run([source](QWidget *d) { chooseFiles(d, {source}); });
+        w.updateView(vault);
+        w.form()->treeView->setFocus();
+        QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuFile, w.form()->actionAdd_Files));
+        QFAIL("the add ended without the kill");
+    }
+
+    // Damaged indexes moved aside by older versions, and what a user keeps
+    // under such a name. The next save over a damaged index keeps one copy
+    // of the program's, the latest; a file that reads as an index, or a link,
+    // under the name is left as it is. No box at the next login, and Remove
+    // Vault takes the program's copies only.
+    void movedAsideNames_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("twoFromOlderVersions") << "older";
+        QTest::newRow("userFileThatReads") << "reads";
+        QTest::newRow("linkAtTheName") << "link";
+    }
+    void movedAsideNames()
+    {
+        QFETCH(QString, before);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        const QString system = QFileInfo(index).path();
+        const QString name = QFileInfo(index).fileName();
+        QCOMPARE(newFolderFromMenu(s, vault, "Kept"), QStringList());
+        QTemporaryDir computer;
+        QByteArray users;
+        if (before == "older") {
+            QVERIFY(put(index + ".unreadable", QByteArray(3000, 'a')));
+            QVERIFY(put(index + ".unreadable.1", QByteArray(2000, 'b')));
+        } else if (before == "reads") {
+            users = bytes(index + ".bak");
+            QVERIFY(put(index + ".unreadable", users));
+        } else {
+            QVERIFY(put(computer.path() + "/target", "the user's"));
+            QVERIFY(QFile::link(computer.path() + "/target", index + ".unreadable"));
+        }
+        QVERIFY(damage(index));
+        const QByteArray damaged = bytes(index);
+        QCOMPARE(newFolderFromMenu(s, vault, "Fresh"), QStringList());
+        QVERIFY(listsVault(index, "Fresh"));
+        const QString latest = before == "older" ? name + ".unreadable" : name + ".unreadable.1";
+        QCOMPARE(movedAsideIn(system).contains(latest), true);
+        QCOMPARE(bytes(system + "/" + latest), damaged);
+        QStringList expected{latest};
+        if (before == "reads")
+            expected << name + ".unreadable";
+        expected.sort();
+        QStringList there = movedAsideIn(system);
+        if (before == "link")
+            QVERIFY(QFileInfo(index + ".unreadable").isSymLink());
+        there.removeAll(before == "link" ? name + ".unreadable" : QString());
+        QCOMPARE(there, expected);
+
+        endSession(s);
+        {
+            ModalDriver none;
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        deleteVaultFromMenu(s, driver, "USB Flash Drive");
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(!QFileInfo::exists(index));
+        QVERIFY(!QFileInfo::exists(system + "/" + latest));
+        if (before == "reads")
+            QCOMPARE(bytes(index + ".unreadable"), users);
+        if (before == "link")
+            QVERIFY(QFileInfo(index + ".unreadable").isSymLink());
+        if (before == "older")
+            QCOMPARE(movedAsideIn(system), QStringList());
+    }
+
+    // The final rename of a save refused for room once the index has become
+    // the ".bak" (another program filled the disk between the two renames):
+    // the save fails with the drive's reason, the ".bak" (the last good
+    // index) stays, and the next save goes on from there. A ".bak" that does
+    // not read beside an index that does not read, on a full disk: the save
+    // fails and both stay as they are.
+    void finalRenameRefusedForRoom_data()
+    {
+        QTest::addColumn<bool>("bothDamaged");
+        QTest::newRow("renameRefused") << false;
+        QTest::newRow("indexAndBakDamaged") << true;
+    }
+    void finalRenameRefusedForRoom()
+    {
+        QFETCH(bool, bothDamaged);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        const auto closeFirst = qScopeGuard([&s] {
+            DriveFile::setRenameSeam(nullptr);
+            DriveFile::setWriteSeam(nullptr);
+            s.w.reset();
+        });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        const QString index = vault->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, vault, "Before"), QStringList());
+        if (bothDamaged) {
+            QVERIFY(damage(index));
+            QVERIFY(damage(index + ".bak"));
+            DriveFile::setWriteSeam([index](const QString &target) {
+                return QDir::cleanPath(target) == QDir::cleanPath(index) ? ENOSPC : 0;
+            });
+        } else {
+            DriveFile::setRenameSeam([index](const QString &target) {
+                return QDir::cleanPath(target) == QDir::cleanPath(index) ? ENOSPC : 0;
+            });
+        }
+        const QByteArray last = bytes(index);
+        const QByteArray bak = bytes(index + ".bak");
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName("Refused"));
+            driver.expectClass("QMessageBox").click("OK");
+            s.w->updateView(vault);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().value(1).startsWith("Can not save Vault to file " + index + "\nThe drive is full."),
+                     qPrintable(driver.texts().value(1)));
+        }
+        DriveFile::setRenameSeam(nullptr);
+        DriveFile::setWriteSeam(nullptr);
+        if (bothDamaged) {
+            QCOMPARE(bytes(index), last);
+            QCOMPARE(bytes(index + ".bak"), bak);
+            return;
+        }
+        // The index became the ".bak": it is kept, whole.
+        QVERIFY(!QFileInfo::exists(index));
+        QCOMPARE(bytes(index + ".bak"), last);
+        QVERIFY(vault->owesSave());
+
+        QCOMPARE(newFolderFromMenu(s, vault, "After"), QStringList());
+        QVERIFY(!vault->owesSave());
+        for (const char *name : {"Before", "Refused", "After"})
+            QVERIFY2(listsVault(index, name), name);
+        QCOMPARE(bytes(index + ".bak"), last);
+    }
+
+    // A computer vault on a small ext4 disk that runs out of room at each
+    // step of a save (New Folder), and a real SIGKILL at the step after: the
+    // next login, on the disk still full, opens the vault every time.
+    void killedSaveOnFullDisk()
+    {
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/disk";
+        FatImage image(FatImage::Ext4, mountPoint, 8);
+        if (!image.isMounted())
+            QSKIP(qPrintable(image.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        const QString system = QFileInfo(ext->getVaultIdxFileName()).path();
+        QCOMPARE(newFolderFromMenu(s, ext, "Before"), QStringList());
+        QCOMPARE(newFolderFromMenu(s, ext, "Before too"), QStringList());
+        endSession(s);
+        const auto files = snapshot(system);
+
+        int call = 1;
+        for (;; ++call) {
+            QFile::remove(mountPoint + "/filler.bin");
+            QVERIFY(QDir(system).removeRecursively());
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+                QVERIFY(put(system + "/" + it.key(), it.value()));
+            QByteArray output;
+            const bool killed = killedChild("fullSaveChild", FullSaveVariable,
+                                            s.mount + "|" + mountPoint + "|" + QString::number(call), &output);
+            if (!killed) {
+                // Past the last step: the save ended, saved or refused.
+                QVERIFY2(output.contains("ended"), output.right(3000).constData());
+                break;
+            }
+            {
+                ModalDriver driver(false);
+                nextLogin(s);
+                QVERIFY(!s.w->isScreenLocked());
+                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+                for (const QString &text : driver.texts())
+                    QVERIFY2(!text.contains("Can not load Vault"), qPrintable(text));
+            }
+            ext = LoginSession::vault("Ext");
+            QVERIFY2(ext && ext->isLoaded(), qPrintable(QString("killed at call %1").arg(call)));
+            QVERIFY2(ext->getItem("Ext\\Before"), qPrintable(QString("killed at call %1").arg(call)));
+            endSession(s);
+        }
+        // Each step of the save and each write of its index.
+        QVERIFY(call > 5);
+    }
+
+    // Run by killedSaveOnFullDisk: logs in and chooses New Folder in Ext;
+    // at the call named the disk is filled, at the next one the process is
+    // killed.
+    void fullSaveChild()
+    {
+        const QStringList args = qEnvironmentVariable(FullSaveVariable).split('|');
+        if (args.size() != 3)
+            QSKIP("run by killedSaveOnFullDisk");
+        const QString disk = args.at(1);
+        static int fillAt = 0;
+        static int calls = 0;
+        static QString filled;
+        fillAt = args.at(2).toInt();
+        filled = disk;
+        StartUpEnvironment env;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        MainWindow w;
+        childLogin(w, args.at(0));
+        ZORVault *ext = LoginSession::vault("Ext");
+        QVERIFY(ext && ext->isLoaded());
+        const QString index = ext->getVaultIdxFileName();
+        const auto count = [] {
+            ++calls;
+            if (calls == fillAt)
+                QVERIFY(fillUp(filled));
+            else if (calls == fillAt + 1)
+                ::raise(SIGKILL);
+        };
+        DriveFile::setWriteSeam([index, count](const QString &target) {
+            if (QDir::cleanPath(target) == QDir::cleanPath(index))
+                count();
+            return 0;
+        });
+        DriveFile::setRenameSeam([index, count](const QString &target) {
+            if (QDir::cleanPath(target) == QDir::cleanPath(index))
+                count();
+            return 0;
+        });
+        ZORVault::setSaveStepSeam([count](const char *) { count(); });
+        ModalDriver driver(false);
+        driver.expectClass("QInputDialog").run(typeName("Fresh"));
+        w.updateView(ext);
+        QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionNew_Folder));
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+        std::fputs("ended\n", stdout);
+        std::fflush(stdout);
     }
 };
 

@@ -294,11 +294,14 @@ private slots:
         driver.expectClass("QFileDialog").run(chooseFolder(s.mount));
         QString fromBackup;
         QString unreadable;
+        QString movedAside;
         if (box.isEmpty())
             driver.expectClass("QDialog")
                 .run([&](QWidget *window) {
                     for (auto *list : window->findChildren<QPlainTextEdit *>())
-                        (list->objectName() == "unreadableVaults" ? unreadable : fromBackup) = list->toPlainText();
+                        (list->objectName() == "unreadableVaults"    ? unreadable
+                         : list->objectName() == "indexesMovedAside" ? movedAside
+                                                                     : fromBackup) = list->toPlainText();
                 })
                 .click("OK");
         else
@@ -314,6 +317,11 @@ private slots:
         }
         QCOMPARE(fromBackup, QString("Work"));
         QCOMPARE(unreadable, QString());
+        // The damaged index was kept aside, and the report names the file.
+        if (QByteArray(QTest::currentDataTag()) == "damagedIndex")
+            QVERIFY2(movedAside.endsWith("/Work-" + s.serial + ".idx.unreadable"), qPrintable(movedAside));
+        else
+            QCOMPARE(movedAside, QString());
         QCOMPARE(topLevelNames(), QStringList({"Home", "Work"}));
         QVERIFY(LoginSession::vault("Work")->isLoaded());
         QVERIFY(at("Work/Docs/a.txt"));

@@ -1102,8 +1102,7 @@ void MainWindow::on_actionBackup_Vault_triggered()
         add(tr("The backup holds these items without their content, because their files are missing from their "
                "vault folder:"),
             lacking);
-        showWorkResult(notHere.isEmpty() && lacking.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                       text);
+        showWorkResult(notHere.isEmpty() && lacking.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, text);
     } else if (FileUtils::liesUnder(failed, QFileInfo(folder).absoluteFilePath()) ||
                FileUtils::liesUnder(failed, QFileInfo(folder).canonicalFilePath())) {
         showWorkResult(QMessageBox::Warning,
