@@ -499,7 +499,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         } catch (const ZORException &e) {
             keepPayloads = true;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not in the backup and does not read; every payload kept:" << path << e.message();
+                << "not in the backup and does not read; every payload kept:" << ZORLogger::detail(path)
+                << ZORLogger::detail(e.message());
         }
     }
     // The indexes of the drive's vault area the restore leaves as they are:
@@ -521,7 +522,8 @@ bool MainWindow::on_actionRestore_Vault_triggered()
         } catch (const ZORException &e) {
             keepPayloads = true;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not in the backup and does not read; every payload kept:" << path << e.message();
+                << "not in the backup and does not read; every payload kept:" << ZORLogger::detail(path)
+                << ZORLogger::detail(e.message());
         }
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
             << "not in the backup, kept:" << ZORLogger::detail(path);

@@ -86,7 +86,7 @@ bool addNamesOfIndexes(const QString &vaultFolder, const QSet<QString> &present,
         // file under such a name that reads is taken as a kept index.
         if (VaultIndexFiles::isMovedAsideName(file) && !VaultIndexFiles::readsAsIndex(path)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Index" << path << "was moved aside unreadable: it keeps no payload";
+                << "Index" << ZORLogger::detail(path) << "was moved aside unreadable: it keeps no payload";
             continue;
         }
         try {

@@ -246,7 +246,8 @@ QStringList VaultIndexFiles::movedAside(const QString &indexPath)
             continue;
         if (readsAsIndex(path)) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "File" << path << "is named as a damaged index kept aside but reads: left as it is";
+                << "File" << ZORLogger::detail(path)
+                << "is named as a damaged index kept aside but reads: left as it is";
             continue;
         }
         copies.append(path);
@@ -273,7 +274,7 @@ QString VaultIndexFiles::moveAside(const QString &indexPath)
     for (const QString &earlier : before) {
         if (earlier != aside && ::unlink(QFile::encodeName(earlier).constData()) != 0 && errno != ENOENT)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Earlier copy of a damaged index not removed:" << earlier;
+                << "Earlier copy of a damaged index not removed:" << ZORLogger::detail(earlier);
     }
     return aside;
 }
@@ -285,7 +286,7 @@ bool VaultIndexFiles::removeMovedAside(const QString &indexPath)
         if (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT) {
             removed = false;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Copy of a damaged index not removed:" << copy;
+                << "Copy of a damaged index not removed:" << ZORLogger::detail(copy);
         }
     }
     return removed;
