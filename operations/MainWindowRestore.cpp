@@ -480,6 +480,17 @@ bool MainWindow::on_actionRestore_Vault_triggered()
     };
     QSet<QString> keptPayloads;
     bool keepPayloads = false;
+    const auto keepNamedBy = [&keptPayloads, &keepPayloads](const QString &path) {
+        try {
+            for (const QString &payload : DriveBackup::readIndex(path).payloads)
+                keptPayloads.insert(payload);
+        } catch (const ZORException &e) {
+            keepPayloads = true;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, "on_actionRestore_Vault_triggered")
+                << "not in the backup and does not read; every payload kept:" << ZORLogger::detail(path)
+                << ZORLogger::detail(e.message());
+        }
+    };
     // A damaged copy a save moved aside goes with the vault the backup
     // replaces; one of a vault that stays names nothing any more. A file
     // under such a name that reads is an index, and is read as one.
@@ -493,15 +504,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 restore.remove(path);
             continue;
         }
-        try {
-            for (const QString &payload : DriveBackup::readIndex(path).payloads)
-                keptPayloads.insert(payload);
-        } catch (const ZORException &e) {
-            keepPayloads = true;
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not in the backup and does not read; every payload kept:" << ZORLogger::detail(path)
-                << ZORLogger::detail(e.message());
-        }
+        keepNamedBy(path);
     }
     // The indexes of the drive's vault area the restore leaves as they are:
     // their vaults stay listed beside the backup's.
@@ -516,15 +519,7 @@ bool MainWindow::on_actionRestore_Vault_triggered()
             continue;
         }
         keptIndexes << (bak ? name.chopped(4) : name);
-        try {
-            for (const QString &payload : DriveBackup::readIndex(path).payloads)
-                keptPayloads.insert(payload);
-        } catch (const ZORException &e) {
-            keepPayloads = true;
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "not in the backup and does not read; every payload kept:" << ZORLogger::detail(path)
-                << ZORLogger::detail(e.message());
-        }
+        keepNamedBy(path);
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
             << "not in the backup, kept:" << ZORLogger::detail(path);
     }
