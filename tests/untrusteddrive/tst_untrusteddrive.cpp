@@ -176,15 +176,17 @@ private slots:
                                      << ""
                                      << "Invalid archive."
                                      << "";
+        // Told as damaged, never as a wrong password.
         QTest::newRow("keyFifo") << "%1.zok"
                                  << ""
                                  << ""
-                                 << "Your password is not correct. Please try again.";
+                                 << "The key file of this USB flash drive is damaged or cannot be read, so the drive "
+                                    "cannot be opened. Your password is not the cause. Nothing on the drive has been "
+                                    "changed.";
         // Listed, with the others the login could not read, in one window.
         QTest::newRow("indexFifo") << Vault + "-%1.idx"
                                    << ""
-                                   << ""
-                                   << Vault + ": Can not load Vault from file %path";
+                                   << "" << Vault + ": Can not load Vault from file %path";
     }
 
     void planted()

@@ -329,14 +329,17 @@ private slots:
         QCOMPARE(m_launcher->calls, QStringList({"chmod " + program, "start " + program + " -dd|" + m_mount + "/"}));
         QVERIFY(AppExit::quitRequested());
 
+        // Standard output names nothing inside the private folder.
         const QList<QByteArray> info = logAt('I');
         QVERIFY(std::any_of(info.begin(), info.end(), [&](const QByteArray &l) {
-            return l.endsWith("set execute permissions on \"" + bundle.toUtf8() + "\"");
+            return l.endsWith("set execute permissions on \"<private folder>/<hidden>\"");
         }));
         QVERIFY(std::any_of(info.begin(), info.end(), [&](const QByteArray &l) {
-            return l.endsWith("Application \"" + program.toUtf8() + "\" (\"-dd\", \"" + m_mount.toUtf8() +
+            return l.endsWith("Application \"<private folder>/<hidden>\" (\"-dd\", \"" + m_mount.toUtf8() +
                               "/\") started");
         }));
+        QVERIFY(std::none_of(m_log.begin(), m_log.end(),
+                             [&](const QByteArray &l) { return l.contains(unpacked.toUtf8()); }));
         // Two requests; the redirect's body never reached the archive (it unpacked).
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_server->requests()[1].path, QByteArray("/files/real.zup"));

@@ -292,7 +292,8 @@ private:
     }
 
     // Restore Data from the backup the backup list offers first: this drive's own.
-    void restoreOwn()
+    // `keptNamed`: the end box that names the vaults the backup lacks.
+    void restoreOwn(const QString &keptNamed = QString())
     {
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -300,9 +301,13 @@ private:
         driver.expectClass("RestoreDialog").click("Restore");
         driver.expectClass("QInputDialog").run(typePassword(password));
         driver.expectTitle(RestoreTitle).click(" Yes ");
+        if (!keptNamed.isEmpty())
+            driver.expectClass("QMessageBox").click("OK");
         s.ui()->actionRestore_Vault->trigger();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
+        if (!keptNamed.isEmpty())
+            QCOMPARE(driver.texts().last(), keptNamed);
         QVERIFY(s.w->isScreenLocked());
     }
 
@@ -327,7 +332,8 @@ private slots:
         QTest::newRow("addExisting") << asPrepared;
         QTest::newRow("remove") << QStringList{"USB Flash Drive: Docs"};
         QTest::newRow("backup") << asPrepared;
-        QTest::newRow("restoreOwn") << asPrepared;
+        // A vault made after the backup stays listed beside the backup's.
+        QTest::newRow("restoreOwn") << QStringList{"Later: ", "USB Flash Drive: Docs", "Work: Old"};
         QTest::newRow("restoreOther") << QStringList{"Travel: Maps, file of tttt.dat"};
         QTest::newRow("changePassword") << asPrepared;
         // A disconnected "Work" holding a file, and a listed "Work" in
@@ -378,7 +384,8 @@ private slots:
             backUp(false);
             newVault("Later");
             QVERIFY(put(s.vaultArea() + "/aaaa.dat", "changed since the backup"));
-            restoreOwn();
+            restoreOwn("The backup does not hold these vaults, because they were made or renamed after it was made. "
+                       "They stay in your list as they are:\n\"Later\"");
         } else if (row == "restoreOther") {
             QTemporaryDir other;
             backupFolder = other.path();
@@ -563,7 +570,7 @@ private slots:
             QCOMPARE(bytes(workIndex), workIndexBytes);
         QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Fresh-" + s.serial + ".idx"), row == "new");
         // A vault made after the backup is not in it: the restore leaves it
-        // on the drive, out of the list.
+        // on the drive, and in the list.
         QCOMPARE(QFileInfo::exists(s.systemFolder() + "/Later-" + s.serial + ".idx"), row == "restoreOwn");
         if (row == "restoreOwn")
             QCOMPARE(bytes(s.vaultArea() + "/aaaa.dat"), QByteArray("payload of a file"));
