@@ -1,3 +1,4 @@
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
@@ -29,28 +30,6 @@ const QString RemoveFirst =
 ZORItem *at(const QString &path)
 {
     return ZORFileSystem::getInstance()->findItemByPath(path);
-}
-
-// Selects the named rows of the dialog's shown folder and presses "Encrypt".
-void encryptRows(QFileDialog *dialog, const QStringList &names)
-{
-    QAbstractItemView *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!view || !view->isVisible())
-        view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model);
-    view->selectionModel()->clear();
-    for (const QString &name : names) {
-        const QString path = dialog->directory().absoluteFilePath(name);
-        QTRY_VERIFY(model->index(path).isValid());
-        view->selectionModel()->select(model->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    QAbstractButton *encrypt = nullptr;
-    for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
-        if (button->text() == QLatin1String("Encrypt"))
-            encrypt = button;
-    QVERIFY(encrypt && encrypt->isEnabled());
-    QTest::mouseClick(encrypt, Qt::LeftButton);
 }
 
 struct AddSession : LoginSession {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 // Chooses `paths` (files or folders of one folder) in an open ZORFileDialog as a
@@ -9,3 +10,6 @@ class QWidget;
 //
 //     driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {file}); });
 void chooseFiles(QWidget *dialog, const QStringList &paths);
+
+// Selects the named rows of the add dialog's shown folder and presses "Encrypt".
+void encryptRows(QFileDialog *dialog, const QStringList &names);
