@@ -1046,6 +1046,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         ZORVault *vault = note.openVault();
         if (vault)
             item = vault->GetDisplayName() + QLatin1Char('/') + item;
+        // Whose drive the copy belongs to is asked first: another drive's
+        // word about it may still wait (an edit written back, its box not
+        // answered), so nothing of it is wiped, taken or told here.
+        if (!vault && otherDrives(note, item))
+            continue;
         // Still being written: neither taken nor wiped, even when it is as its
         // item last took it (a save may be between two pieces, or going into
         // a file beside it), and kept until it holds still.
@@ -1076,8 +1081,6 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         // the folder goes before the index naming it is saved.
         const QStringList saved = CopyCompanions::savedBeside(copyFolder, note.copyName);
         if (!saved.isEmpty() && !vault) {
-            if (otherDrives(note, item))
-                continue;
             logCopy(ZORLogger::Warning,
                     QStringLiteral("files saved beside a left working copy kept: %1 is not open").arg(item));
             // The files kept are named where they are, not the item.
@@ -1112,8 +1115,6 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         }
 
         if (!vault) {
-            if (otherDrives(note, item))
-                continue;
             logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
             (noted.contains(folderName) ? keptAfterEnding : kept)
                 << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));

@@ -282,8 +282,9 @@ bool WorkingCopyNote::names(const ZORVault *vault) const
     // A note of an earlier version names a vault in a folder of its drive by
     // the whole path of its index at the mount path of then: the vault's
     // place below its drive's mount point ends it. The index's name carries
-    // the vault's name and serial.
-    return !place.isEmpty() && noted.endsWith(QLatin1Char('/') + place);
+    // the vault's name and serial. A later note names a computer's vault
+    // (a copy of a drive's, say) by its own index alone.
+    return !knowsPlaces && !place.isEmpty() && noted.endsWith(QLatin1Char('/') + place);
 }
 
 void WorkingCopyNote::recordItem(const ZORFile *file)
@@ -397,7 +398,8 @@ bool WorkingCopyNote::read(const QString &notePath)
         if (version >= 3)
             in >> note.driveSerial >> note.indexInDrive >> note.modifiedNSecs >> note.copyDigest;
         // Notes of earlier versions end before the place on the drive.
-        if (version >= 3 && !in.atEnd())
+        note.knowsPlaces = version >= 3 && !in.atEnd();
+        if (note.knowsPlaces)
             in >> note.indexPlace;
         if (in.status() != QDataStream::Ok || note.itemPath.isEmpty() || note.copyName.isEmpty())
             return false;

@@ -88,6 +88,10 @@ struct WorkingCopyNote {
     QString driveSerial;
     QString indexInDrive;
     QString indexPlace;
+    // False in notes written before places were kept, which may name a vault
+    // in a folder of its drive by its index's whole path alone. A later note
+    // without a drive names a vault kept on the computer, by its index file.
+    bool knowsPlaces = true;
     QStringList itemPath; // display names from the vault down to the file
     QString payloadName;  // the file name of the item's payload
     QString copyName;     // the copy's file name in its folder

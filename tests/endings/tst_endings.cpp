@@ -1068,17 +1068,23 @@ private slots:
     // and once answered it is told no more. On a drive that is full (a small
     // disk of its own), ended by SIGTERM, a login with the drive still full
     // gives the reason in words and names the document, never a file of the
-    // private folder or of the vault.
+    // private folder or of the vault. A login on drive B (another person's,
+    // its vault of the same name) between the killed login and A's next
+    // says nothing of the word and leaves A's copy and note: A's login then
+    // tells it.
     void keptEditWord_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("File > Exit, the login's box killed") << "exit";
-        QTest::newRow("File > Lock, the login's box killed") << "lock";
-        QTest::newRow("full drive, SIGTERM, a login on the full drive") << "signal";
+        QTest::addColumn<bool>("otherDriveBetween");
+        QTest::newRow("File > Exit, the login's box killed") << "exit" << false;
+        QTest::newRow("File > Lock, the login's box killed") << "lock" << false;
+        QTest::newRow("full drive, SIGTERM, a login on the full drive") << "signal" << false;
+        QTest::newRow("File > Exit, the login's box killed, drive B's login") << "exit" << true;
     }
     void keptEditWord()
     {
         QFETCH(QString, how);
+        QFETCH(bool, otherDriveBetween);
         const bool full = how == QLatin1String("signal");
         StartUpEnvironment env;
         SimulatedDrives drives;
@@ -1113,6 +1119,20 @@ private slots:
             QVERIFY(output.contains("\nended\n"));
         } else {
             QVERIFY(output.contains("\nkilled at the box\n"));
+        }
+        if (otherDriveBetween) {
+            // Drive A out (a hidden name is no drive), drive B in.
+            const QString mountA = drives.mountPath(EditSerial);
+            const QString awayA = drives.rootPath() + QStringLiteral("/.away");
+            QVERIFY(QDir().rename(mountA, awayA));
+            const QString serialB = QStringLiteral("OTHERDRV02");
+            QVERIFY(PreparedDrive::prepare(drives, serialB));
+            QCOMPARE(runStep(childEnv, {QStringLiteral("--edited-copy-check"), env.home(), serialB}, &output), 0);
+            QCOMPARE(said(output, "box"), QStringList());
+            const QStringList left = said(output, "left");
+            QVERIFY2(left.size() == 1 && left.first().contains(EditName), qPrintable(left.join('|')));
+            QVERIFY(drives.removeDrive(serialB));
+            QVERIFY(QDir().rename(awayA, mountA));
         }
 
         const QString item = Vault + QStringLiteral("/Documents/") + EditName;

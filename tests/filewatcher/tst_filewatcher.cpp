@@ -1207,8 +1207,9 @@ void TestFileWatcher::noteNamesItsVault()
 
 // A vault in a folder of its own on the drive: the note names it by the
 // drive's serial and its index's place below the drive's mount point, never a
-// namesake in another folder; a note of the earlier version, which knew only
-// the whole path at the mount path of then, still finds it.
+// namesake in another folder nor a copy on the computer; a note of such a copy
+// names the copy alone; a note of the earlier version, which knew only the
+// whole path at the mount path of then, still finds it.
 void TestFileWatcher::noteNamesVaultInFolder()
 {
     const QString mount = drive()->getVolumeName();
@@ -1236,6 +1237,18 @@ void TestFileWatcher::noteNamesVaultInFolder()
     QVERIFY(!read.names(computer));
     read.driveSerial = "S2";
     QVERIFY(!read.names(mine));
+    // A note of the computer's copy names that copy alone, though its index's
+    // whole path ends with the place of the drive's vault.
+    WorkingCopyNote ofCopy = written;
+    WorkingCopyNote::driveIdentity(computer, &ofCopy.driveSerial, &ofCopy.indexInDrive, &ofCopy.indexPlace);
+    QVERIFY(ofCopy.driveSerial.isEmpty());
+    ofCopy.indexFile = computer->getVaultIdxFileName();
+    QVERIFY(ofCopy.indexFile.endsWith('/' + written.indexPlace));
+    ofCopy.write(path);
+    QVERIFY(read.read(path));
+    QVERIFY(read.names(computer));
+    QVERIFY(!read.names(mine));
+    QVERIFY(!read.names(other));
 
     // The earlier version of this note: no place, the whole path of then.
     QByteArray body;

@@ -8,6 +8,7 @@
 #include "ZORStick.h"
 #include "ZORVault.h"
 
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -53,9 +54,9 @@ private:
                           ui()->treeView->visualRect(index).center());
     }
     // Edit > Delete on the item's row, confirmed.
-    void deleteByMenu(const QString &name)
+    void deleteByMenu(const QString &name, const QString &containerPath = QStringLiteral("Private/Docs"))
     {
-        clickRow(QStringLiteral("Private/Docs"), name);
+        clickRow(containerPath, name);
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionDeleteItem));
@@ -356,6 +357,76 @@ private slots:
         QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name))),
                  QByteArray("second, edited"));
         QCOMPARE(plainCopies(), QStringList());
+    }
+
+    // Two loaded copies of one vault: its folder copied as a backup, on the
+    // drive or on the computer, and located beside it. Their items name the
+    // same encrypted files. An opened item deleted in one of them, then saved
+    // in its editor: the edit goes into that vault beside where the item was,
+    // and the other vault's item stays as it was, in the session and on disk.
+    void deletedInOneOfTwoCopies_data()
+    {
+        QTest::addColumn<bool>("onComputer");
+        QTest::addColumn<bool>("inCopy");
+        QTest::newRow("driveOriginal") << false << false;
+        QTest::newRow("driveCopy") << false << true;
+        QTest::newRow("computerCopy") << true << true;
+    }
+    void deletedInOneOfTwoCopies()
+    {
+        QFETCH(bool, onComputer);
+        QFETCH(bool, inCopy);
+        QVERIFY(session());
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        ZORVault *original = LoginSession::vault(QStringLiteral("Private"));
+        const QString from = original->GetFullPhysicalPath();
+        const QString to =
+            (onComputer ? m_dir.filePath(QStringLiteral("Backup")) : m_session->mount + QStringLiteral("/Backup")) +
+            QLatin1Char('/') + QFileInfo(from).fileName();
+        // The whole vault folder, as a file manager copies it.
+        QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+            QVERIFY(QFile::copy(file, target));
+        }
+        w()->loadVaultIdxFile(
+            to, to + QStringLiteral("/System Files/") + QFileInfo(original->getVaultIdxFileName()).fileName(), true);
+        ZORVault *copied = nullptr;
+        for (int i = 0; i < root()->getItemCount(); ++i)
+            if (auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i)); vault && vault != original)
+                copied = vault;
+        QVERIFY(copied && copied->isLoaded());
+        ZORVault *opened = inCopy ? copied : original;
+        ZORVault *other = inCopy ? original : copied;
+        const QString openedDocs = opened->GetDisplayName() + QStringLiteral("/Docs");
+        const QString otherItem = other->GetDisplayName() + QStringLiteral("/Docs/") + Name;
+        const QByteArray otherIndex = readAll(other->getVaultIdxFileName());
+        auto *file = dynamic_cast<ZORFile *>(root()->findItemByPath(openedDocs + QLatin1Char('/') + Name));
+        QVERIFY(file);
+        open(file);
+        const QString copy = copyPathOf(file);
+        QVERIFY(QFileInfo(copy).isFile());
+        deleteByMenu(Name, openedDocs);
+        QVERIFY(!root()->findItemByPath(openedDocs + QLatin1Char('/') + Name));
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        save(copy, "last words");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QVERIFY2(driver.texts().first().startsWith(
+                     QStringLiteral("An edit of [letter.txt] was saved after its item had left the vault.")),
+                 qPrintable(driver.texts().first()));
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(otherItem))), QByteArray("first words"));
+        QCOMPARE(readAll(other->getVaultIdxFileName()), otherIndex);
+        auto *docsOpened = dynamic_cast<ZORItemContainer *>(root()->findItemByPath(openedDocs));
+        QVERIFY(docsOpened);
+        QCOMPARE(docsOpened->getItemCount(), 1);
+        const QString recovered = docsOpened->getItemAt(0)->GetDisplayName();
+        QVERIFY2(recovered.startsWith(QStringLiteral("letter (recovered ")), qPrintable(recovered));
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(docsOpened->getItemAt(0))), QByteArray("last words"));
+        QTRY_COMPARE(plainCopies(), QStringList());
     }
 
     // Bad input: the item is deleted while the box of its refused

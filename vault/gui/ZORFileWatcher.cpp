@@ -1234,7 +1234,6 @@ void ZORFileWatcher::tie(const QString &path, const ZORFile *file)
     tied.payload = file->GetPhysicalName();
     if (const ZORVault *vault = attachedVault(file)) {
         tied.indexFile = vault->getVaultIdxFileName();
-        tied.folder = vault->GetFullPhysicalPath();
     }
     m_ties.insert(path, tied);
 }
@@ -1251,28 +1250,27 @@ void ZORFileWatcher::findItemsAgain()
 
 bool ZORFileWatcher::findItemAgain(const QString &path)
 {
-    ZORFileSystem *root = ZORFileSystem::getInstance();
     const Tie tied = m_ties.value(path);
-    // A payload belongs to the one item that names it: the item in the vault
-    // of the same index file first, then in a vault of the same folder (a
-    // move between vaults of one folder), then anywhere (a move to another
-    // folder keeps the payload's name).
-    ZORFile *found = nullptr;
-    int rank = 0;
-    for (int i = 0; !tied.payload.isEmpty() && i < root->getItemCount() && rank < 3; ++i) {
-        auto *vault = qobject_cast<ZORVault *>(root->getItemAt(i));
-        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
-            continue;
-        const int here = vault->getVaultIdxFileName() == tied.indexFile ? 3
-                         : vault->GetFullPhysicalPath() == tied.folder  ? 2
-                                                                        : 1;
-        if (here <= rank)
-            continue;
-        if (ZORFile *file = fileWithPayload(vault, tied.payload)) {
-            found = file;
-            rank = here;
+    // A payload's name proves its item only inside the copy's own vault: a
+    // copy of that vault (a backup located beside it) names its items alike.
+    // That vault is the one the copy's note names (by its drive and place,
+    // wherever the drive is mounted), or for a copy without a readable note
+    // the one of the index file it was tied to; never any other.
+    const ZORVault *vault = nullptr;
+    WorkingCopyNote note;
+    const QString notePath = m_notes.value(path);
+    if (!notePath.isEmpty() && note.read(notePath)) {
+        vault = note.openVault();
+    } else {
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        for (int i = 0; !vault && !tied.indexFile.isEmpty() && i < root->getItemCount(); ++i) {
+            const auto *loaded = qobject_cast<const ZORVault *>(root->getItemAt(i));
+            if (loaded && loaded->GetClassName() == QLatin1String("ZORVault") && loaded->isLoaded() &&
+                loaded->getVaultIdxFileName() == tied.indexFile)
+                vault = loaded;
         }
     }
+    ZORFile *found = vault && !tied.payload.isEmpty() ? fileWithPayload(vault, tied.payload) : nullptr;
     if (!found) {
         m_untied.insert(path);
         return false;

@@ -234,8 +234,8 @@ private:
     static ZORVault *attachedVault(const ZORFile *file);
     // Notes where the copy's item is now: its vault and its payload.
     void tie(const QString &path, const ZORFile *file);
-    // Ties the copy to the loaded item that names its payload; false, and
-    // the copy kept untied, when there is none.
+    // Ties the copy to the item of its own vault that names its payload;
+    // false, and the copy kept untied, when there is none.
     bool findItemAgain(const QString &path);
     // While a command is changing vaults (a move between its two saves) a
     // write-back, which saves an index, waits: true when it does.
@@ -267,7 +267,6 @@ private:
     // index read again has freed it.
     struct Tie {
         QString indexFile;
-        QString folder;
         QString payload;
     };
     QHash<QString, Tie> m_ties;
