@@ -1341,42 +1341,53 @@ private slots:
         QCOMPARE(none.seen().size(), 0);
     }
 
-    // The drive's key file replaced under an open Password Manager (another
-    // drive's put in its place): the window's next save writes nothing,
-    // keeps the change aside on this computer and says so, and owes nothing
-    // more; the drive's store stays as it was.
+    // The drive's key file replaced under an open Password Manager that
+    // holds a change the full drive refused (another drive's key put in its
+    // place), and room made: the window's next save, by a command or at its
+    // close, writes nothing, keeps the changes aside on this computer and
+    // says so once, and owes nothing more; the drive's store stays as it was.
+    void keyReplacedUnderWindow_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("command") << "command";
+        QTest::newRow("close") << "close";
+    }
     void keyReplacedUnderWindow()
     {
-        LoginSession s;
-        QVERIFY(s.shownLoggedIn());
-        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
-        PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
-            entry->title = "web";
-            return 1;
-        });
-        clickTool(s.ui()->mainToolBar, s.ui()->actionPassword_Manager);
-        QPointer<PwdManagerDialog> manager(MainWindowTestAccess::pwdManager(s.w.get()));
-        QVERIFY(manager && manager->isVisible());
-        PwdGroupView *groups = manager->ui->GroupView;
-        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
-                          groups->visualItemRect(groups->groupItems.value(0)).center());
-        const QString store = s.systemFolder() + "/pwd.dat";
-        const QByteArray before = bytesOf(store);
-        const QByteArray oldKey = keyOf(s);
-        QVERIFY(writeBytes(s.stick()->getKeyFileName(), otherKeyFile(s.options.password)));
+        QFETCH(QString, save);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QByteArray before = bytesOf(r.store());
+        const QByteArray oldKey = keyOf(r.s);
+        QVERIFY(writeBytes(r.s.stick()->getKeyFileName(), otherKeyFile(r.s.options.password)));
+        DriveFile::setWriteSeam(nullptr);
 
+        QStringList changes{"The new account \"bank\""};
+        QStringList accounts{"bank"};
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
-        clickTool(manager->ui->pwdToolbar, manager->ui->actionAddEntry);
+        if (save == "command") {
+            PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+                entry->title = "web";
+                return 1;
+            });
+            clickTool(r.manager->ui->pwdToolbar, r.manager->ui->actionAddEntry);
+            changes << "The new account \"web\"";
+            accounts << "web";
+        } else {
+            r.manager->close();
+        }
         QTRY_COMPARE(driver.pending(), 0);
         QTest::qWait(50);
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts(), QStringList{refused({"The new account \"web\""}, otherKey, keptAside)});
-        QVERIFY(!manager->owesSave());
-        QCOMPARE(bytesOf(store), before);
-        const QString kept = PwdOwedStore::keptPath(MainWindowTestAccess::dataFolder(s.w.get()), s.serial);
-        QVERIFY(!DriveFile::isPresent(kept));
-        verifyAside(kept + ".unreadable", oldKey, {"The new account \"web\""}, {"web"});
+        QCOMPARE(driver.texts(), QStringList{refused(changes, otherKey, keptAside)});
+        QVERIFY(r.manager);
+        QVERIFY(!r.manager->owesSave());
+        QCOMPARE(r.manager->isVisible(), save == "command");
+        QCOMPARE(bytesOf(r.store()), before);
+        QVERIFY(!DriveFile::isPresent(r.kept()));
+        verifyAside(r.kept() + ".unreadable", oldKey, changes, accounts);
     }
 
     // A "pwd.dat" that is there but cannot be read at the moment of the
