@@ -256,6 +256,18 @@ QString keptUnreadableText()
         "of them was written to the drive, and their copy is kept aside on this computer.");
 }
 
+// A held store the drive's key no longer opens (the writer refused it as
+// OtherKey): kept aside on this computer as a kept file that does not read
+// is, and told in the same words; never written, never tried again.
+QString keepAside(const PwdOwedStore &store, const QString &dataFolder)
+{
+    if (store.keepAside(dataFolder))
+        return keptUnreadableText();
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << store.changeCount << "password changes under a key the drive no longer has could not be kept";
+    return PwdManagerDialog::refusalText(changesOf(store), PwdOwedStore::OtherKey, notKeptText());
+}
+
 QString keptText()
 {
     return QCoreApplication::translate("PwdManagerDialog",
@@ -317,6 +329,13 @@ void MainWindow::resumeOwedPasswordStore()
         pwdOwedStore.clear();
         return;
     }
+    // Made under a key the drive no longer has (another drive's backup
+    // restored since, or the drive set up again).
+    if (pwdOwedStore.error == PwdOwedStore::OtherKey) {
+        resultsAfterLogin << qMakePair(QMessageBox::Warning, keepAside(pwdOwedStore, dataFolder));
+        pwdOwedStore.clear();
+        return;
+    }
     // The drive, just logged in, holds other passwords than those the changes
     // were made to (changed elsewhere since): those stay as they are.
     if (pwdOwedStore.error == PwdOwedStore::OtherDrive) {
@@ -362,6 +381,13 @@ void MainWindow::payOwedPasswordStore()
         pwdOwedTimer->stop();
         return;
     }
+    if (pwdOwedStore.error == PwdOwedStore::OtherKey) {
+        const QString text = keepAside(pwdOwedStore, dataFolder);
+        pwdOwedStore.clear();
+        pwdOwedTimer->stop();
+        showWorkResult(QMessageBox::Warning, text);
+        return;
+    }
     if (pwdOwedStore.toldError == pwdOwedStore.error)
         return;
     pwdOwedStore.toldError = pwdOwedStore.error;
@@ -380,6 +406,10 @@ QStringList MainWindow::settlePasswordSavesAtClose()
         const bool own = ownDriveOf(pwdOwedStore, workingDeviceID);
         if (own && pwdOwedStore.write()) {
             PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
+        } else if (own && pwdOwedStore.error == PwdOwedStore::OtherKey) {
+            const QString text = keepAside(pwdOwedStore, dataFolder);
+            if (!isScreenLocked())
+                lines << text;
         } else {
             const bool kept = pwdOwedStore.keep(dataFolder);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

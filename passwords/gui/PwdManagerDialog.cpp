@@ -375,11 +375,56 @@ bool PwdManagerDialog::save(QString path, char *key)
     pendingChange.clear();
     int error = 0;
     if (!writeStore(path, key, &error)) {
+        // Under the lock the change goes on with the main window, whose next
+        // login tells it.
+        if (error == PwdOwedStore::OtherKey && !closedForLock) {
+            keptAsideWords << keepAsideRefused();
+            QTimer::singleShot(0, this, &PwdManagerDialog::tellKeptAside);
+            return false;
+        }
         saveRefused(error);
         return false;
     }
     saveTaken();
     return true;
+}
+
+QString PwdManagerDialog::keepAsideRefused()
+{
+    // A save without a change of its own (a refill) still holds the store.
+    if (unsavedChanges.isEmpty())
+        unsavedChanges << tr("The latest changes to your passwords");
+    const PwdOwedStore store = owedStore(driveSerial);
+    const bool kept = !store.isEmpty() && store.keepAside(keptFolder);
+    const QStringList refused = unsavedChanges;
+    if (!kept)
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << refused.size() << "password changes under a key the drive no longer has could not be kept";
+    unsavedChanges.clear();
+    keptChanges.clear();
+    saveError = 0;
+    toldSaveError = -1;
+    if (retryTimer)
+        retryTimer->stop();
+    // Its file went aside with it.
+    keptIsOwn = false;
+    keptState.clear();
+    return refusalText(refused, PwdOwedStore::OtherKey,
+                       kept ? keptAsideText() : tr("These changes to your passwords could not be kept."));
+}
+
+void PwdManagerDialog::tellKeptAside()
+{
+    // After the running command and its own boxes.
+    if (commandsRunning > 0 && !closedForLock) {
+        QTimer::singleShot(100, this, &PwdManagerDialog::tellKeptAside);
+        return;
+    }
+    while (!keptAsideWords.isEmpty() && !closedForLock) {
+        showMessage(QMessageBox::Warning, windowTitle(), keptAsideWords.takeFirst(),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        emit user_action();
+    }
 }
 
 void PwdManagerDialog::noteChange(const QString &change)
@@ -632,6 +677,8 @@ QStringList PwdManagerDialog::settleAtEnding()
         saveTaken();
         return {};
     }
+    if (error == PwdOwedStore::OtherKey)
+        return {keepAsideRefused()};
     saveError = error;
     const bool kept = keepForNextLogin();
     const QStringList refused = unsavedChanges;
@@ -667,6 +714,11 @@ QString PwdManagerDialog::refusalReason(int error)
     case PwdOwedStore::OtherDrive:
         return tr("The drive now in its place is not the one these passwords were read from, or its passwords "
                   "were changed elsewhere since: nothing was written over them.");
+    case PwdOwedStore::OtherKey:
+    case PwdOwedStore::KeyNotHeld:
+        return tr("The drive's key is not the one these passwords were read with, or it could not be checked: the "
+                  "drive may have been set up again, or another drive's backup restored onto it. Nothing was "
+                  "written to the drive.");
     default:
         return tr("The drive refused the write: %1").arg(qt_error_string(error));
     }
@@ -684,6 +736,11 @@ QString PwdManagerDialog::refusalText(const QStringList &changes, int error, con
 QString PwdManagerDialog::keptAtEndingText()
 {
     return tr("They are kept on this computer, enciphered, and saved on the drive at its next login.");
+}
+
+QString PwdManagerDialog::keptAsideText()
+{
+    return tr("They are kept aside on this computer, enciphered, and not tried again.");
 }
 
 void PwdManagerDialog::stopTimeOut()
@@ -735,6 +792,9 @@ void PwdManagerDialog::closeEvent(QCloseEvent *event)
         int error = 0;
         if (writeStore(file, pwkey, &error)) {
             saveTaken();
+        } else if (error == PwdOwedStore::OtherKey) {
+            showMessage(QMessageBox::Warning, windowTitle(), keepAsideRefused(),
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
         } else {
             saveError = error;
             const int answer = showMessage(

@@ -99,6 +99,8 @@ public:
     static QString refusalText(const QStringList &changes, int error, const QString &next);
     // What happens next to changes an ending left on this computer.
     static QString keptAtEndingText();
+    // What happens next to changes the drive's key no longer opens.
+    static QString keptAsideText();
     void stopTimeOut();
     bool closeDatabase();
     // Clears and drops the drive key: nothing is written from then on.
@@ -281,6 +283,11 @@ private:
     void dropOwnKept();
     void tellRefusal();
     void tellKeptSaved();
+    // The drive's key no longer opens what the window holds
+    // (PwdOwedStore::OtherKey): the changes are kept aside on this computer,
+    // and the window owes nothing more. The words for the user.
+    QString keepAsideRefused();
+    void tellKeptAside();
 
     bool loaded = false;
     // What "pwd.dat" held when read or last written: a save writes only over that.
@@ -295,6 +302,8 @@ private:
     // the save that writes them says so.
     QStringList keptChanges;
     bool keptSavedQueued = false;
+    // Words of changes kept aside, shown once the running command has ended.
+    QStringList keptAsideWords;
     // What the next save writes, named by the command that changed it.
     QString pendingChange;
     // The changes the drive refused, in the order made; empty once a save is taken.

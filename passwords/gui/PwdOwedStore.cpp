@@ -3,6 +3,7 @@
 #include "DriveFile.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "KeyFactory.h"
 #include "PwdDatabase.h"
 #include "PwdLegacyFile.h"
 #include "SyncBatch.h"
@@ -10,6 +11,7 @@
 #include "ZORException.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
+#include "ZORStickManager.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -147,6 +149,57 @@ bool openChanges(const QByteArray &sealed, const char *key, int expected, QStrin
     texts->clear();
     return false;
 }
+
+// Whether `enciphered` opens under `key` and reads whole as a password store.
+bool opensAsStore(const QByteArray &enciphered, const char *key)
+{
+    if (enciphered.isEmpty() || !key)
+        return false;
+    try {
+        QByteArray plain = FileCipher::decryptBytes512(enciphered, key);
+        WipedBytes wipe(plain);
+        PwdDatabase database;
+        QString error;
+        const bool read = PwdLegacyFile::isLegacy(plain) ? PwdLegacyFile::read(plain, database)
+                                                         : database.readFromBytes(plain, error);
+        database.closeDatabase();
+        if (!read)
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "password database does not read under the drive key:" << error;
+        return read;
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database does not read:" << e.message();
+    } catch (const std::exception &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "password database does not read:" << e.what();
+    }
+    return false;
+}
+
+// Why `enciphered` may not go into the system folder `folder` of the drive
+// `serial`, as far as the key goes; 0 when it may. The drive's key is the
+// one its key file, as it lies there now, opens to under the password the
+// drive was logged in with: a key file put in its place since (another
+// drive's backup restored, the drive set up again) opens to another key,
+// or not at all. Without a login nothing tells the key: nothing is written.
+int keyRefusal(const QString &folder, const QString &serial, const QByteArray &enciphered)
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
+    const QString password = stick && stick->isActive() ? stick->getKeyPassword() : QString();
+    if (password.isEmpty())
+        return PwdOwedStore::KeyNotHeld;
+    char *key = nullptr;
+    try {
+        key = KeyFactory::loadKey(password, folder + QLatin1Char('/') + serial + QStringLiteral(".zok"));
+    } catch (const ZORException &e) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "the drive's key file does not open with the password of the login:" << e.message();
+    }
+    const bool opens = opensAsStore(enciphered, key);
+    KeyFactory::releaseKey(key);
+    return opens ? 0 : PwdOwedStore::OtherKey;
+}
 } // namespace
 
 void PwdOwedStore::clear()
@@ -203,28 +256,7 @@ bool PwdOwedStore::opensUnder(const char *key) const
         return false;
     }
     QStringList texts;
-    if (!openChanges(sealedChanges, key, changeCount, &texts))
-        return false;
-    try {
-        QByteArray plain = FileCipher::decryptBytes512(enciphered, key);
-        WipedBytes wipe(plain);
-        PwdDatabase database;
-        QString error;
-        const bool read = PwdLegacyFile::isLegacy(plain) ? PwdLegacyFile::read(plain, database)
-                                                         : database.readFromBytes(plain, error);
-        database.closeDatabase();
-        if (!read)
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "kept password database does not read under the drive key:" << error;
-        return read;
-    } catch (const ZORException &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "kept password database does not read:" << e.message();
-    } catch (const std::exception &e) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "kept password database does not read:" << e.what();
-    }
-    return false;
+    return openChanges(sealedChanges, key, changeCount, &texts) && opensAsStore(enciphered, key);
 }
 
 bool PwdOwedStore::isOnDrive() const
@@ -275,6 +307,17 @@ bool PwdOwedStore::writeStore(const QString &path, const QString &serial, const 
             << path;
         *error = OtherDrive;
         return false;
+    }
+    // Bytes under a key the drive no longer has would read as damaged there,
+    // and the change in them would be gone.
+    if (!serial.isEmpty()) {
+        if (const int refused = keyRefusal(folder, serial, enciphered)) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "password database not written: it does not open under the drive's key as it is now:" << path
+                << refused;
+            *error = refused;
+            return false;
+        }
     }
     DriveFile::WriteErrorScope errors;
     DriveSaveFile file(path);
@@ -443,6 +486,15 @@ bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial)
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "kept password changes that do not read not set aside:" << from;
     return false;
+}
+
+bool PwdOwedStore::keepAside(const QString &folder) const
+{
+    if (!keep(folder) || !setKeptAside(folder, serial))
+        return false;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << changeCount << "password changes under a key the drive no longer has kept aside on this computer";
+    return true;
 }
 
 int PwdOwedStore::removeKeptLeftovers(const QString &folder)

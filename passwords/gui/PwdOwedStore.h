@@ -26,6 +26,15 @@ public:
     // Another: the drive's "pwd.dat" is there but could not be read at that
     // moment, so nothing tells it from the one read; it is not written over.
     static constexpr int StoreUnreadable = -3;
+    // Another: the bytes do not open under the drive's key as it is now (the
+    // drive set up again, another drive's backup restored onto it): they
+    // were enciphered under a key the drive no longer has, and are never
+    // written there.
+    static constexpr int OtherKey = -4;
+    // Another: the drive's key is not held (the program is locked), so
+    // nothing shows which key the drive has now; the store waits for the
+    // next login.
+    static constexpr int KeyNotHeld = -5;
 
     // The drive's serial and its "pwd.dat" where the drive was mounted when
     // the store was last tried: the store goes to that serial's drive only,
@@ -71,9 +80,10 @@ public:
 
     // The one writer of "pwd.dat": only while the folder is a real folder
     // holding the drive's own key file (`serial`; a store of no drive skips
-    // that look) and the file at the path is still the one `seen` names,
-    // then through the drive writer. False with *error; true with *seen
-    // naming the bytes written.
+    // that look and the next), the file at the path is still the one `seen`
+    // names and the bytes open under the drive's key as it is now (its key
+    // file opened with the password of the login), then through the drive
+    // writer. False with *error; true with *seen naming the bytes written.
     static bool writeStore(const QString &path, const QString &serial, const QByteArray &enciphered, QByteArray *seen,
                            int *error);
     // What lies at `path`: a digest of its bytes, a mark of its own for
@@ -102,6 +112,10 @@ public:
     // its own ("<name>.unreadable", numbered when taken): neither dropped
     // nor read again, and the drive's next refusal can be kept.
     static bool setKeptAside(const QString &folder, const QString &serial);
+    // A store the drive's key no longer opens (OtherKey), kept aside in
+    // `folder` as a kept file that does not read is: never written to the
+    // drive, never read again, not lost. False when it could not be kept.
+    bool keepAside(const QString &folder) const;
     // Removes what a write of a kept file left in `folder` when the process
     // ended inside it (its new files not yet renamed); the number removed.
     static int removeKeptLeftovers(const QString &folder);

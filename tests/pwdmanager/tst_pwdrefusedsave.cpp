@@ -9,6 +9,7 @@
 #include "FileCipher.h"
 #include "FileDialogChoice.h"
 #include "GroupViewItem.h"
+#include "KeyFactory.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
 #include "MenuChoice.h"
@@ -26,8 +27,11 @@
 #include "ui_MainWindow.h"
 #include "ui_PwdManagerDialog.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -35,6 +39,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -148,10 +153,13 @@ struct RefusedSession {
     LoginSession s;
     QPointer<PwdManagerDialog> manager;
 
-    bool begin(const QString &title = "bank")
+    // `beforeWindow` runs once logged in, before the window opens.
+    bool begin(const QString &title = "bank", const std::function<void()> &beforeWindow = {})
     {
         if (!s.shownLoggedIn())
             return false;
+        if (beforeWindow)
+            beforeWindow();
         PwdManagerDialog::setEntryEditor([title](PwdManagerDialog *, CListEntry *entry, const QString &) {
             entry->title = title;
             entry->password = "secret";
@@ -246,6 +254,55 @@ const QString keptUnreadableWord =
     "was written to the drive, and their copy is kept aside on this computer.";
 const QString storeUnreadable =
     "The passwords on the drive could not be read at this moment, so nothing was written over them.";
+const QString otherKey = "The drive's key is not the one these passwords were read with, or it could not be "
+                         "checked: the drive may have been set up again, or another drive's backup restored onto "
+                         "it. Nothing was written to the drive.";
+const QString keptAside = "They are kept aside on this computer, enciphered, and not tried again.";
+const QString restoreTitle = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+
+// The drive key the session holds now.
+QByteArray keyOf(const LoginSession &s)
+{
+    char *key = s.stick()->getKey();
+    const QByteArray copy(key);
+    delete[] key;
+    return copy;
+}
+
+// A key file of another, new key under `password`, as another drive's
+// backup holds it.
+QByteArray otherKeyFile(const QString &password)
+{
+    char *key = KeyFactory::genKey();
+    const QByteArray file = KeyFactory::sealKey(key, KeyFactory::hash(password));
+    KeyFactory::releaseKey(key);
+    return file;
+}
+
+// The kept file set aside at `path` holds `changes` and the accounts
+// `titles`, whole, under `key`: nothing of the change is lost.
+void verifyAside(const QString &path, const QByteArray &key, const QStringList &changes, const QStringList &titles)
+{
+    KeptFile file;
+    QVERIFY(file.read(path));
+    PwdOwedStore aside;
+    aside.serial = file.serial;
+    aside.seen = file.seen;
+    aside.changeCount = file.count;
+    aside.sealedChanges = file.sealed;
+    aside.enciphered = file.enciphered;
+    aside.tag = file.tag;
+    QVERIFY(aside.opensUnder(key.constData()));
+    QCOMPARE(aside.changes(key.constData()), changes);
+    PwdDatabase db;
+    QString error;
+    QVERIFY(db.readFromBytes(FileCipher::decryptBytes512(file.enciphered, key.constData()), error));
+    QStringList read;
+    for (int i = 0; i < db.numEntries(); ++i)
+        read << db.entry(i)->title;
+    read.sort();
+    QCOMPARE(read, titles);
+}
 
 // A store of one account, "title", enciphered under key.
 QByteArray storeOf(const QString &title, const char *key)
@@ -1178,6 +1235,159 @@ private slots:
         }
         QCOMPARE(bytesOf(store), storeBefore);
         QCOMPARE(bytesOf(kept + ".unreadable"), bytes);
+    }
+
+    // A change the full drive refused, held in the window; Tools > Restore
+    // Data of another drive's backup without passwords puts that drive's
+    // key in place and locks, and room comes back with it. Neither the
+    // lock's last try nor the next login (nor, after an Exit under the lock,
+    // the next start's) writes the change under the key the drive no longer
+    // has: "pwd.dat" stays as the restore left it, the change is kept aside
+    // on this computer, whole under its own key, and told; the Password
+    // Manager then opens on the drive's store as it is.
+    void restoredOtherKey_data()
+    {
+        QTest::addColumn<bool>("storeBefore");
+        QTest::addColumn<bool>("samePassword");
+        QTest::addColumn<bool>("exitLocked");
+        QTest::newRow("lockThenLogin") << true << false << false;
+        // The other key under this drive's own password: the key file opens,
+        // the change does not.
+        QTest::newRow("samePassword") << false << true << false;
+        QTest::newRow("exitWhileLocked") << true << false << true;
+    }
+    void restoredOtherKey()
+    {
+        QFETCH(bool, storeBefore);
+        QFETCH(bool, samePassword);
+        QFETCH(bool, exitLocked);
+        RefusedSession r;
+        QVERIFY(r.begin("bank", [&r, storeBefore] {
+            if (storeBefore)
+                QVERIFY(writeBytes(r.store(), storeOf("old", keyOf(r.s).constData())));
+        }));
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QByteArray oldKey = keyOf(r.s);
+        const QStringList held = storeBefore ? QStringList{"bank", "old"} : QStringList{"bank"};
+
+        // Room comes back as the restore puts the other key file in place.
+        const QString keyFile = r.s.stick()->getKeyFileName();
+        const QByteArray ownKeyFile = bytesOf(keyFile);
+        DriveFile::setWriteSeam([keyFile, ownKeyFile](const QString &target) {
+            return target.contains("pwd.dat") && bytesOf(keyFile) == ownKeyFile ? ENOSPC : 0;
+        });
+        const QString password = samePassword ? r.s.options.password : QString("another drive's password");
+        QTemporaryDir backup;
+        QVERIFY(QDir().mkpath(backup.path() + "/System Files"));
+        const QByteArray backupKey = otherKeyFile(password);
+        QVERIFY(writeBytes(backup.path() + "/System Files/OTHER0002.zok", backupKey));
+        {
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectTitle(restoreTitle).click(" Yes ");
+            driver.expectClass("QFileDialog").run([&backup](QWidget *window) {
+                auto *dialog = qobject_cast<QFileDialog *>(window);
+                QVERIFY(dialog);
+                dialog->setDirectory(backup.path());
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            driver.expectClass("QInputDialog").run([password](QWidget *window) {
+                auto *dialog = qobject_cast<QInputDialog *>(window);
+                QVERIFY(dialog);
+                dialog->setTextValue(password);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            driver.expectTitle(restoreTitle).click(" Yes ");
+            QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuTool, r.s.ui()->actionRestore_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        QVERIFY(r.s.w->isScreenLocked());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!r.manager);
+        QCOMPARE(bytesOf(keyFile), backupKey);
+        QVERIFY(!DriveFile::isPresent(r.store()));
+
+        if (exitLocked) {
+            ModalDriver driver;
+            ExitTrap trap;
+            QVERIFY(MenuChoice::fromMenuBar(r.s.w.get(), r.s.ui()->menuFile, r.s.ui()->actionExit));
+            QCOMPARE(driver.seen().size(), 0);
+            QVERIFY(!DriveFile::isPresent(r.store()));
+            QVERIFY(DriveFile::isPresent(r.kept()));
+            r.startAgain();
+        }
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            r.s.login(password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{keptUnreadableWord});
+        }
+        QVERIFY(!r.s.w->isScreenLocked());
+        QVERIFY(!DriveFile::isPresent(r.store()));
+        QVERIFY(!DriveFile::isPresent(r.kept()));
+        verifyAside(r.kept() + ".unreadable", oldKey, {"The new account \"bank\""}, held);
+
+        ModalDriver none;
+        clickTool(r.s.ui()->mainToolBar, r.s.ui()->actionPassword_Manager);
+        QPointer<PwdManagerDialog> manager(MainWindowTestAccess::pwdManager(r.s.w.get()));
+        QVERIFY(manager && manager->isVisible());
+        QVERIFY(!manager->owesSave());
+        QTest::qWait(50);
+        QCOMPARE(none.seen().size(), 0);
+    }
+
+    // The drive's key file replaced under an open Password Manager that
+    // holds a change the full drive refused (another drive's key put in its
+    // place), and room made: the window's next save, by a command or at its
+    // close, writes nothing, keeps the changes aside on this computer and
+    // says so once, and owes nothing more; the drive's store stays as it was.
+    void keyReplacedUnderWindow_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("command") << "command";
+        QTest::newRow("close") << "close";
+    }
+    void keyReplacedUnderWindow()
+    {
+        QFETCH(QString, save);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QByteArray before = bytesOf(r.store());
+        const QByteArray oldKey = keyOf(r.s);
+        QVERIFY(writeBytes(r.s.stick()->getKeyFileName(), otherKeyFile(r.s.options.password)));
+        DriveFile::setWriteSeam(nullptr);
+
+        QStringList changes{"The new account \"bank\""};
+        QStringList accounts{"bank"};
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        if (save == "command") {
+            PwdManagerDialog::setEntryEditor([](PwdManagerDialog *, CListEntry *entry, const QString &) {
+                entry->title = "web";
+                return 1;
+            });
+            clickTool(r.manager->ui->pwdToolbar, r.manager->ui->actionAddEntry);
+            changes << "The new account \"web\"";
+            accounts << "web";
+        } else {
+            r.manager->close();
+        }
+        QTRY_COMPARE(driver.pending(), 0);
+        QTest::qWait(50);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(), QStringList{refused(changes, otherKey, keptAside)});
+        QVERIFY(r.manager);
+        QVERIFY(!r.manager->owesSave());
+        QCOMPARE(r.manager->isVisible(), save == "command");
+        QCOMPARE(bytesOf(r.store()), before);
+        QVERIFY(!DriveFile::isPresent(r.kept()));
+        verifyAside(r.kept() + ".unreadable", oldKey, changes, accounts);
     }
 
     // A "pwd.dat" that is there but cannot be read at the moment of the
