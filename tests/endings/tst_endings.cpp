@@ -1068,11 +1068,14 @@ private slots:
     // and once answered it is told no more. On a drive that is full (a small
     // disk of its own), ended by SIGTERM, a login with the drive still full
     // gives the reason in words and names the document, never a file of the
-    // private folder or of the vault.
+    // private folder or of the vault. With the private folder a link to a
+    // folder of the user's on another disk, the kept copy is there and
+    // comes back the same.
     void keptEditWord_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("File > Exit, the login's box killed") << "exit";
+        QTest::newRow("File > Exit, the private folder on another disk") << "linked";
         QTest::newRow("File > Lock, the login's box killed") << "lock";
         QTest::newRow("full drive, SIGTERM, a login on the full drive") << "signal";
     }
@@ -1080,7 +1083,24 @@ private slots:
     {
         QFETCH(QString, how);
         const bool full = how == QLatin1String("signal");
+        const bool linked = how == QLatin1String("linked");
+        if (linked)
+            how = QStringLiteral("exit");
         StartUpEnvironment env;
+        // The user moved the cache to another disk and left a link.
+        QTemporaryDir movedTo;
+        std::unique_ptr<SmallDisk> otherDisk;
+        const QString moved = movedTo.filePath(QStringLiteral("disk/tarnwell"));
+        if (linked) {
+            otherDisk = std::make_unique<SmallDisk>(movedTo.filePath(QStringLiteral("disk")), 16 << 20);
+            if (!otherDisk->isMounted())
+                QSKIP(qPrintable(otherDisk->why()));
+            const QString name = env.home() + QStringLiteral("/.qttest/cache/tarnwell");
+            QVERIFY(QDir().mkpath(moved));
+            QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+            QDir(name).removeRecursively();
+            QVERIFY(QFile::link(moved, name));
+        }
         SimulatedDrives drives;
         std::unique_ptr<SmallDisk> disk;
         if (full) {
@@ -1102,6 +1122,9 @@ private slots:
         QByteArray output;
         const int opened =
             runStep(childEnv, {QStringLiteral("--kept-edit"), QStringLiteral("open"), how, env.home()}, &output);
+        // The kept copy and its note lie where the link leads.
+        if (linked)
+            QCOMPARE(QDir(moved).entryList({QStringLiteral("*.note")}, QDir::Files).size(), 1);
         if (how == QLatin1String("exit")) {
             QCOMPARE(opened, 0);
             QCOMPARE(
