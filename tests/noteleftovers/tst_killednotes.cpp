@@ -91,9 +91,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("dataFolder");
-        QTest::newRow("kept edits") << "kept-edits" << true;
-        QTest::newRow("owed saves") << "owed-saves" << true;
-        QTest::newRow("working copy's note") << "copy-note" << false;
+        QTest::newRow("keptEdits") << "kept-edits" << true;
+        QTest::newRow("owedSaves") << "owed-saves" << true;
+        QTest::newRow("copyNote") << "copy-note" << false;
     }
     void killedInsideNoteWrite()
     {
