@@ -88,6 +88,9 @@ public:
     // Hands tempPath to the parts that keep their own copy and creates the
     // folder (private to the user).
     void handOverTempPath();
+    // Removes what a kill inside the write of a note of the data folder left
+    // (at every start and login; the start lock keeps other runs out).
+    void removeDataNoteLeftovers() const;
 
     // The working drive's settings file: window state, language, password
     // hint, how-to flag and the update schedule. readSettings() never throws

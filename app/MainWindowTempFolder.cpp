@@ -5,6 +5,8 @@
 #include "DriveSettings.h"
 #include "FileCipher.h"
 #include "FileUtils.h"
+#include "NoteLeftovers.h"
+#include "PwdOwedStore.h"
 #include "SingleInstance.h"
 #include "UpdateDownload.h"
 #include "WorkingCopyNote.h"
@@ -47,6 +49,17 @@ void MainWindow::setTempPath()
     // plain text; only this run can be checking now.
     DriveSettings::removeLeftChecks();
 
+    // A run killed inside the write of a copy's note left its new file, plain
+    // to anyone with the program's key: wiped before anything else looks.
+    NoteLeftovers::remove(
+        tempPath,
+        [](const QString &note) {
+            return note.endsWith(QLatin1String(WorkingCopyNote::Suffix)) &&
+                   WorkingCopyNote::isCopyFolderName(WorkingCopyNote::copyFolderOf(note));
+        },
+        NoteLeftovers::Content::Plain);
+    removeDataNoteLeftovers();
+
     // Working copies a killed run left without a note that tells their item,
     // or half made: nothing could ever put them anywhere.
     // Nothing a left file holds may end the start.
@@ -66,6 +79,14 @@ void MainWindow::setTempPath()
     const QString prefix = QLatin1String(UpdateDownload::FolderPrefix);
     for (const QString &name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
         FileUtils::remove(folder.filePath(name), false);
+}
+
+void MainWindow::removeDataNoteLeftovers() const
+{
+    const QStringList notes{QFileInfo(keptEditsNotePath()).fileName(), QFileInfo(lostNotePath()).fileName()};
+    NoteLeftovers::remove(
+        dataFolder, [&notes](const QString &note) { return notes.contains(note); }, NoteLeftovers::Content::Enciphered);
+    PwdOwedStore::removeKeptLeftovers(dataFolder);
 }
 
 // The authorisation store and the vault tree take their copy of the path here;

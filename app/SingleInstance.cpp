@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -84,6 +86,96 @@ QByteArray readSmall(int fd)
     const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
     return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
 }
+
+// Whether the open `fd` is a lock file this program could have made: a
+// regular file of this user's.
+bool isOwnLockFile(int fd)
+{
+    struct stat st {
+    };
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Moves what stands at the lock's name (a link, a folder, a FIFO, another
+// user's file) aside within the private folder, under a fresh name: nothing
+// of it is lost, and the name is free for the lock. 0, or the errno.
+int setAside(const QByteArray &path)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QByteArray aside = path + ".set-aside-";
+        for (int i = 0; i < 6; ++i)
+            aside += letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+        // Never over a name that is there.
+        if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST)
+                continue;
+            if (errno != EINVAL)
+                return errno;
+            // A file system without it: the fresh name is looked at first.
+            struct stat st {
+            };
+            if (::lstat(aside.constData(), &st) == 0)
+                continue;
+            if (::rename(path.constData(), aside.constData()) != 0)
+                return errno;
+        }
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "what stood at the lock file's name was set aside:" << QFile::decodeName(aside);
+        return 0;
+    }
+    return EEXIST;
+}
+
+void tell(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, ProductInfo::title(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+QString privateFolderText(AppPaths::PrivateTrouble trouble)
+{
+    const char *reason = nullptr;
+    switch (trouble) {
+    case AppPaths::PrivateTrouble::None:
+    case AppPaths::PrivateTrouble::NotMade:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass", "That folder cannot be made.");
+        break;
+    case AppPaths::PrivateTrouble::NotFolder:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass", "What stands at that name is not a folder.");
+        break;
+    case AppPaths::PrivateTrouble::OtherOwner:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass", "That folder belongs to another user.");
+        break;
+    case AppPaths::PrivateTrouble::LinkOfOtherOwner:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass",
+                                   "It is a link that belongs to another user, or leads to another user's folder.");
+        break;
+    case AppPaths::PrivateTrouble::LinkLeadsNowhere:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass",
+                                   "It is a link that leads to no folder: the disk it leads to may not be connected.");
+        break;
+    case AppPaths::PrivateTrouble::OpenToOthers:
+        reason = QT_TRANSLATE_NOOP("MainWindowClass",
+                                   "Other users could read that folder: its disk keeps no owners or access rights.");
+        break;
+    }
+    return QCoreApplication::translate("MainWindowClass",
+                                       "%1 keeps its private files in the folder \"%2\" and cannot use it. %3\n\n"
+                                       "Make \"%2\" a folder of your own, or a link of yours to a folder of yours on "
+                                       "a connected disk, then start %1 again.")
+        .arg(ProductInfo::title(), AppPaths::privateFolderName(),
+             QCoreApplication::translate("MainWindowClass", reason));
+}
+
+QString lockText(int error)
+{
+    return QCoreApplication::translate("MainWindowClass",
+                                       "%1 cannot take its start lock \"%2\", which keeps two copies of %1 from "
+                                       "running at once: %3\n\nMake sure you can write to the folder \"%4\", "
+                                       "then start %1 again.")
+        .arg(ProductInfo::title(), SingleInstance::lockPath(), qt_error_string(error), AppPaths::privateFolder());
+}
 } // namespace
 
 QString SingleInstance::lockPath()
@@ -121,14 +213,36 @@ bool SingleInstance::acquire()
     HeldLock &held = heldLock();
     if (held.fd >= 0)
         return true;
+    // The lock guards only in the one folder every run of this user uses.
+    const AppPaths::PrivateTrouble trouble = AppPaths::takePrivateFolder();
+    if (trouble != AppPaths::PrivateTrouble::None) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "private folder not usable:" << int(trouble);
+        tell(privateFolderText(trouble));
+        return false;
+    }
     const QByteArray path = QFile::encodeName(lockPath());
     for (int round = 0; round < OpenRounds; ++round) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        int error = errno;
+        if (fd >= 0 && !isOwnLockFile(fd)) {
+            ::close(fd);
+            fd = -1;
+            error = EEXIST;
+        }
         if (fd < 0) {
-            // An unusable private folder must not keep the program from starting.
+            // Never a start without the lock: what stands at its name goes
+            // aside, and the name is tried again.
+            struct stat st {
+            };
+            if (::lstat(path.constData(), &st) == 0)
+                error = setAside(path);
+            if (error == 0)
+                continue;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "cannot open the lock file, errno" << errno;
-            return true;
+                << "cannot take the lock file, errno" << error;
+            tell(lockText(error));
+            return false;
         }
         bool running = false;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -13,9 +13,12 @@ class SingleInstance
 public:
     // True when this process is the only copy (it then holds the lock until it
     // ends: every end lets it go and removes the lock file first, before
-    // anything that could wait on a stuck thread).
-    // Otherwise tells the user in an information box and gives false; the
-    // caller then ends with status 0.
+    // anything that could wait on a stuck thread). Whatever else stands at the
+    // lock file's name (a link, a folder, a FIFO, another user's file) is set
+    // aside in the private folder first.
+    // Otherwise, another copy running, the private folder not usable or the
+    // lock not to be had, tells the user in a box and gives false; the caller
+    // then ends with status 0.
     static bool acquire();
     // Lets the lock go now and removes its file.
     static void release();

@@ -9,13 +9,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 
 namespace
 {
@@ -23,7 +22,9 @@ QMutex g_mutex;
 QString g_programOverride;
 QString g_bundleOverride;
 QString g_privateFolder;
-std::unique_ptr<QTemporaryDir> g_fallback;
+
+// A chain longer than this is taken for a circle, as the kernel takes it.
+constexpr int MaxLinks = 40;
 
 bool isOwnedPrivateDir(const QString &path)
 {
@@ -31,6 +32,99 @@ bool isOwnedPrivateDir(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The files directly in the folder open as `folder` made the user's alone,
+// each through itself: a link among them is not followed.
+void makeFilesPrivate(int folder)
+{
+    const int listed = ::dup(folder);
+    DIR *dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            ::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The folder at `name` (see AppPaths::takePrivateFolder); *real gets the
+// folder's own path, the real one where a link led.
+AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real)
+{
+    using Trouble = AppPaths::PrivateTrouble;
+    if (name.isEmpty())
+        return Trouble::NotMade;
+    QByteArray path = QFile::encodeName(name);
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) {
+        // Made new, its parents as the user's own links lead.
+        if (errno != ENOENT || !QDir().mkpath(QFileInfo(name).path()) ||
+            (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) || ::lstat(path.constData(), &st) != 0)
+            return Trouble::NotMade;
+    }
+    // A cache moved to another disk leaves a link: followed, link by link,
+    // only while each is the user's (another user could point it anywhere).
+    int links = 0;
+    while (S_ISLNK(st.st_mode)) {
+        if (st.st_uid != ::geteuid())
+            return Trouble::LinkOfOtherOwner;
+        if (++links > MaxLinks)
+            return Trouble::LinkLeadsNowhere;
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return Trouble::LinkLeadsNowhere;
+        target.truncate(int(length));
+        if (!target.startsWith('/'))
+            target = path.left(path.lastIndexOf('/') + 1) + target;
+        path = target;
+        if (::lstat(path.constData(), &st) != 0)
+            return Trouble::LinkLeadsNowhere;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return Trouble::NotFolder;
+    // Judged through the folder itself: what is checked is what is used.
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Trouble::LinkLeadsNowhere : errno == ENOTDIR ? Trouble::NotFolder : Trouble::NotMade;
+    auto trouble = Trouble::None;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        trouble = Trouble::NotFolder;
+    } else if (st.st_uid != ::geteuid()) {
+        trouble = links > 0 ? Trouble::LinkOfOtherOwner : Trouble::OtherOwner;
+    } else {
+        if ((st.st_mode & 07777) != S_IRWXU)
+            ::fchmod(fd, S_IRWXU);
+        // A disk without owners or modes (FAT, exFAT) may take the change
+        // without keeping it.
+        if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0)
+            trouble = Trouble::OpenToOthers;
+    }
+    if (trouble == Trouble::None) {
+        if (links > 0) {
+            makeFilesPrivate(fd);
+            // Its own path, so that nothing later goes through the links.
+            *real = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+            if (real->isEmpty())
+                *real = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+        } else {
+            *real = name;
+        }
+        if (real->isEmpty())
+            trouble = Trouble::NotMade;
+    }
+    ::close(fd);
+    return trouble;
 }
 
 QString withoutTrailingSlash(QString path)
@@ -110,26 +204,44 @@ QString AppPaths::privateFolderIfMade()
     return g_privateFolder;
 }
 
+QString AppPaths::privateFolderName()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : QDir::cleanPath(cache + QStringLiteral("/tarnwell"));
+}
+
+namespace
+{
+// With g_mutex held.
+AppPaths::PrivateTrouble takeLocked()
+{
+    if (!g_privateFolder.isEmpty() && isOwnedPrivateDir(g_privateFolder))
+        return AppPaths::PrivateTrouble::None;
+    QString real;
+    const AppPaths::PrivateTrouble trouble = takeFolder(AppPaths::privateFolderName(), &real);
+    // A folder gone since is taken again at the user's name; while that
+    // fails the one taken stays, and its writers fail, never elsewhere.
+    if (trouble == AppPaths::PrivateTrouble::None) {
+        g_privateFolder = real;
+        ZORLogger::setPrivateFolder(g_privateFolder);
+    }
+    return trouble;
+}
+} // namespace
+
+AppPaths::PrivateTrouble AppPaths::takePrivateFolder()
+{
+    QMutexLocker lock(&g_mutex);
+    return takeLocked();
+}
+
 QString AppPaths::privateFolder()
 {
     QMutexLocker lock(&g_mutex);
-    if (!g_privateFolder.isEmpty() && isOwnedPrivateDir(g_privateFolder))
+    const PrivateTrouble trouble = takeLocked();
+    if (!g_privateFolder.isEmpty())
         return g_privateFolder;
-
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty()) {
-        const QString candidate = QDir::cleanPath(cache + QStringLiteral("/tarnwell"));
-        if (makePrivateFolder(candidate)) {
-            g_privateFolder = candidate;
-            ZORLogger::setPrivateFolder(g_privateFolder);
-            return g_privateFolder;
-        }
-    }
-    // The cache folder is a link, foreign or unusable: a fresh folder that only
-    // this process knows (QTemporaryDir creates it with mode 0700).
-    if (!g_fallback || !g_fallback->isValid())
-        g_fallback = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarnwell-XXXXXX"));
-    g_privateFolder = g_fallback->path();
-    ZORLogger::setPrivateFolder(g_privateFolder);
-    return g_privateFolder;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "private folder not usable:" << int(trouble);
+    return privateFolderName();
 }

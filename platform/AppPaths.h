@@ -9,12 +9,25 @@
 // bundle folder; tests can move it with setBundleFolder().
 //
 // Plain working files never go to the shared /tmp: privateFolder() is the
-// user's cache folder + "/tarnwell", mode 0700, owned by the user and not a
-// symbolic link. When that cannot be had, a fresh private temporary folder of
-// this process is used instead.
+// user's cache folder + "/tarnwell", mode 0700, owned by the user. A link
+// there (a cache moved to another disk) is followed when it and the folder it
+// leads to are the user's. Every run of the user uses that one folder: the
+// start lock lives in it, and what an ending keeps stays there for the next
+// start. When it cannot be had the start stops; no other folder stands in.
 class AppPaths
 {
 public:
+    // What keeps the private folder from being used.
+    enum class PrivateTrouble {
+        None,
+        NotMade,          // missing and cannot be made
+        NotFolder,        // a file, a FIFO, ... at its name, or where its links lead
+        OtherOwner,       // the folder belongs to another user
+        LinkOfOtherOwner, // a link at its name, or one its links lead to, is another user's
+        LinkLeadsNowhere, // its links lead to nothing (a disk not mounted) or round in a circle
+        OpenToOthers,     // other users could read it: its disk keeps no owner or mode
+    };
+
     // The folder holding the executable (QCoreApplication::applicationDirPath()),
     // unless a test set another.
     static QString programFolder();
@@ -23,7 +36,19 @@ public:
     static QString bundleFolder();
     static void setBundleFolder(const QString &path);
 
-    // The per-user private folder; created on first use. Never empty.
+    // The user's cache folder + "/tarnwell", as the user sees it.
+    static QString privateFolderName();
+    // Takes the private folder at privateFolderName(): made when missing; a
+    // folder there, or the folder a link there leads to when every link on
+    // the way and the folder are the user's, is checked through the folder
+    // itself and made mode 0700 (the files in a folder reached through a
+    // link 0600). Anything else there is left as it is and told.
+    static PrivateTrouble takePrivateFolder();
+    // The private folder taken (the real folder where a link led); taken
+    // again when it is gone. Once taken it is never left for another place
+    // while it cannot be taken again (the writers then fail). Never empty:
+    // while none could be taken, privateFolderName(), made nothing of (the
+    // start stops then).
     static QString privateFolder();
     // The private folder if one was made already, else empty; makes nothing.
     static QString privateFolderIfMade();

@@ -4,6 +4,7 @@
 #include "FileCipher.h"
 #include "FileUtils.h"
 #include "KeyFactory.h"
+#include "NoteLeftovers.h"
 #include "PwdDatabase.h"
 #include "PwdLegacyFile.h"
 #include "SyncBatch.h"
@@ -499,26 +500,10 @@ bool PwdOwedStore::keepAside(const QString &folder) const
 
 int PwdOwedStore::removeKeptLeftovers(const QString &folder)
 {
-    if (folder.isEmpty())
-        return 0;
     // Only the exact names the note writer gives the new files of kept
     // changes: a kill before the rename leaves one, which nothing else
-    // removes. One program runs at a time, so none is being written.
-    const QRegularExpression own(
-        QStringLiteral("^password-changes-[0-9a-f]+\\.kept%1$").arg(DriveFile::temporarySuffixPattern()));
-    int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : names) {
-        if (!own.match(entry).hasMatch())
-            continue;
-        const QString path = folder + QLatin1Char('/') + entry;
-        if (DriveFile::isRegularFile(path) && ::unlink(QFile::encodeName(path).constData()) == 0)
-            ++removed;
-    }
-    if (removed > 0) {
-        SyncBatch::syncFolder(folder);
-        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "removed" << removed << "unfinished copies of kept password changes";
-    }
-    return removed;
+    // removes.
+    static const QRegularExpression own(QStringLiteral("^password-changes-[0-9a-f]+\\.kept$"));
+    return NoteLeftovers::remove(
+        folder, [](const QString &note) { return own.match(note).hasMatch(); }, NoteLeftovers::Content::Enciphered);
 }

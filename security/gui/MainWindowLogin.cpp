@@ -141,6 +141,8 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     noteWordKey = KeptEditsNote::wordKey(key);
     releaseKeyCopy(key);
 
+    // What a kill inside a note's write left goes before any note is read.
+    removeDataNoteLeftovers();
     takeLastEndingNote();
     loadDriveVaults(serial, keyWasHeld);
     ZORFileSystem *root = ZORFileSystem::getInstance();

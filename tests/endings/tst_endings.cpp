@@ -1071,12 +1071,14 @@ private slots:
     // private folder or of the vault. A login on drive B (another person's,
     // its vault of the same name) between the killed login and A's next
     // says nothing of the word and leaves A's copy and note: A's login then
-    // tells it.
+    // tells it. With the private folder a link to a folder of the user's on
+    // another disk, the kept copy is there and comes back the same.
     void keptEditWord_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("otherDriveBetween");
         QTest::newRow("File > Exit, the login's box killed") << "exit" << false;
+        QTest::newRow("File > Exit, the private folder on another disk") << "linked" << false;
         QTest::newRow("File > Lock, the login's box killed") << "lock" << false;
         QTest::newRow("full drive, SIGTERM, a login on the full drive") << "signal" << false;
         QTest::newRow("File > Exit, the login's box killed, drive B's login") << "exit" << true;
@@ -1086,7 +1088,24 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, otherDriveBetween);
         const bool full = how == QLatin1String("signal");
+        const bool linked = how == QLatin1String("linked");
+        if (linked)
+            how = QStringLiteral("exit");
         StartUpEnvironment env;
+        // The user moved the cache to another disk and left a link.
+        QTemporaryDir movedTo;
+        std::unique_ptr<SmallDisk> otherDisk;
+        const QString moved = movedTo.filePath(QStringLiteral("disk/tarnwell"));
+        if (linked) {
+            otherDisk = std::make_unique<SmallDisk>(movedTo.filePath(QStringLiteral("disk")), 16 << 20);
+            if (!otherDisk->isMounted())
+                QSKIP(qPrintable(otherDisk->why()));
+            const QString name = env.home() + QStringLiteral("/.qttest/cache/tarnwell");
+            QVERIFY(QDir().mkpath(moved));
+            QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+            QDir(name).removeRecursively();
+            QVERIFY(QFile::link(moved, name));
+        }
         SimulatedDrives drives;
         std::unique_ptr<SmallDisk> disk;
         if (full) {
@@ -1108,6 +1127,9 @@ private slots:
         QByteArray output;
         const int opened =
             runStep(childEnv, {QStringLiteral("--kept-edit"), QStringLiteral("open"), how, env.home()}, &output);
+        // The kept copy and its note lie where the link leads.
+        if (linked)
+            QCOMPARE(QDir(moved).entryList({QStringLiteral("*.note")}, QDir::Files).size(), 1);
         if (how == QLatin1String("exit")) {
             QCOMPARE(opened, 0);
             QCOMPARE(

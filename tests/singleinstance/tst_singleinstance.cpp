@@ -1,5 +1,7 @@
 #include "AppExit.h"
+#include "AppPaths.h"
 #include "SingleInstance.h"
+#include "SmallDisk.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +12,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The test runs copies of itself as the other starts of the program.
 namespace
@@ -46,6 +50,70 @@ int runChild(const char *role)
     return SingleInstance::acquire() ? 4 : 0;
 }
 } // namespace
+
+// Another user's, for things that are not this user's.
+constexpr uid_t OtherUser = 65534;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The temporary folder of the copies Start starts beside `cache`.
+QString tmpBeside(const QString &cache)
+{
+    return QFileInfo(cache).path() + "/tmp";
+}
+
+// A copy of the program started with `cache` for its cache folder.
+struct Start {
+    QProcess process;
+    explicit Start(const QString &cache, const QString &role)
+    {
+        QDir().mkpath(tmpBeside(cache));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_SINGLE_INSTANCE_CACHE", cache);
+        env.insert("TMPDIR", tmpBeside(cache));
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(), {role});
+    }
+    ~Start()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    // The holder's word that it took the lock.
+    bool held()
+    {
+        QByteArray said;
+        while (process.waitForReadyRead(20000)) {
+            said += process.readAllStandardOutput();
+            if (said.split('\n').contains("held"))
+                return true;
+        }
+        return false;
+    }
+    // A second start's end and what it said.
+    QByteArray ended()
+    {
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return "did not end";
+        return process.readAllStandardOutput() + "exit " + QByteArray::number(process.exitCode());
+    }
+};
 
 class TstSingleInstance : public QObject
 {
@@ -148,6 +216,189 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("held"));
         QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
+    }
+
+    // The cache moved to another disk (or along a chain of the user's
+    // links): every run takes the one folder the link leads to, made the
+    // user's alone, so a second start is refused while the first runs.
+    void privateFolderThroughLink_data()
+    {
+        QTest::addColumn<bool>("otherDisk");
+        QTest::newRow("link to a folder on another disk") << true;
+        QTest::newRow("chain of the user's links") << false;
+    }
+    void privateFolderThroughLink()
+    {
+        QFETCH(bool, otherDisk);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        QVERIFY(QDir().mkpath(cache));
+        std::unique_ptr<SmallDisk> disk;
+        QString moved = dir.filePath("elsewhere/tarnwell");
+        if (otherDisk) {
+            disk = std::make_unique<SmallDisk>(dir.filePath("disk"), 4 << 20);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+            moved = disk->path() + "/cache/tarnwell";
+            QVERIFY(QFile::link(moved, cache + "/tarnwell"));
+        } else {
+            QVERIFY(QFile::link(dir.filePath("hop"), cache + "/tarnwell"));
+            QVERIFY(QFile::link(moved, dir.filePath("hop")));
+        }
+        QVERIFY(QDir().mkpath(moved));
+        QVERIFY(QFile::setPermissions(moved, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(writeFile(moved + "/left.note", "kept"));
+        QVERIFY(QFile::setPermissions(moved + "/left.note",
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+
+        Start first(cache, "--hold");
+        QVERIFY(first.held());
+        QVERIFY(QFileInfo(moved + "/running.lock").isFile());
+        QCOMPARE(modeOf(moved), 0700);
+        QCOMPARE(modeOf(moved + "/left.note"), 0600);
+        QVERIFY(QFileInfo(cache + "/tarnwell").isSymLink());
+
+        Start second(cache, "--second");
+        const QByteArray said = second.ended();
+        QVERIFY2(said.contains("is already running.") && said.endsWith("exit 0"), said.constData());
+        QCOMPARE(readAll(moved + "/left.note"), QByteArray("kept"));
+        // Nothing of a run's own anywhere else.
+        QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
+    }
+
+    // Anything else at the private folder's name stops the start with a word
+    // naming the folder, and is left as it was: never a folder of one run's.
+    void privateFolderRefused_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to another user's folder") << "foreign folder"
+                                                       << "another user's folder";
+        QTest::newRow("another user's link") << "foreign link"
+                                             << "belongs to another user";
+        QTest::newRow("chain through another user's link") << "foreign chain"
+                                                           << "belongs to another user";
+        QTest::newRow("another user's folder") << "foreign plain"
+                                               << "belongs to another user";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "leads to no folder";
+        QTest::newRow("link into a disk not mounted") << "unmounted"
+                                                      << "leads to no folder";
+        QTest::newRow("links in a circle") << "circle"
+                                           << "leads to no folder";
+        QTest::newRow("file") << "file"
+                              << "not a folder";
+        QTest::newRow("link to a file") << "link to file"
+                                        << "not a folder";
+    }
+    void privateFolderRefused()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        const QString name = cache + "/tarnwell";
+        const QString target = dir.filePath("target");
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QDir().mkpath(tmpBeside(cache)));
+        const QByteArray encoded = QFile::encodeName(name);
+        if (what == "foreign folder" || what == "foreign link" || what == "foreign chain") {
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QFile::link(what == "foreign chain" ? dir.filePath("hop") : target, name));
+            if (what == "foreign chain") {
+                QVERIFY(QFile::link(target, dir.filePath("hop")));
+                QCOMPARE(::lchown(QFile::encodeName(dir.filePath("hop")).constData(), OtherUser, OtherUser), 0);
+            } else if (what == "foreign link") {
+                QCOMPARE(::lchown(encoded.constData(), OtherUser, OtherUser), 0);
+            } else {
+                QCOMPARE(::chown(QFile::encodeName(target).constData(), OtherUser, OtherUser), 0);
+            }
+        } else if (what == "foreign plain") {
+            QVERIFY(QDir().mkpath(name));
+            QCOMPARE(::chown(encoded.constData(), OtherUser, OtherUser), 0);
+        } else if (what == "dangling") {
+            QVERIFY(QFile::link(target, name));
+        } else if (what == "unmounted") {
+            // The disk's mount point is there, empty: what the link names is not.
+            QVERIFY(QDir().mkpath(dir.filePath("media/disk")));
+            QVERIFY(QFile::link(dir.filePath("media/disk/cache/tarnwell"), name));
+        } else if (what == "circle") {
+            QVERIFY(QFile::link(dir.filePath("hop"), name));
+            QVERIFY(QFile::link(name, dir.filePath("hop")));
+        } else if (what == "file") {
+            QVERIFY(writeFile(name, "mine"));
+        } else {
+            QVERIFY(writeFile(target, "mine"));
+            QVERIFY(QFile::link(target, name));
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        Start start(cache, "--second");
+        const QByteArray said = start.ended();
+        QVERIFY2(said.endsWith("exit 0") && !said.contains("is already running."), said.constData());
+        QVERIFY2(said.contains("box: ") && said.contains(name.toUtf8()) && said.contains(reason.toUtf8()),
+                 said.constData());
+        // Left as it was: nothing made at the name or where it leads.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        QVERIFY(!QFileInfo(dir.filePath("media/disk/cache")).exists());
+        QVERIFY(!QFileInfo::exists(target + "/running.lock") && !QFileInfo::exists(name + "/running.lock"));
+        if (what == "file" || what == "link to file")
+            QCOMPARE(readAll(what == "file" ? name : target), QByteArray("mine"));
+        QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
+    }
+
+    // Whatever stands at the lock's name is set aside in the private folder,
+    // kept as it was, and the lock taken: a second start is still refused.
+    void lockNameTaken_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("another user's file") << "foreign file";
+    }
+    void lockNameTaken()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        const QString folder = cache + "/tarnwell";
+        const QString lock = folder + "/running.lock";
+        QVERIFY(QDir().mkpath(folder));
+        const QString outside = dir.filePath("outside");
+        QVERIFY(writeFile(outside, "not a lock"));
+        const QByteArray encoded = QFile::encodeName(lock);
+        if (what == "link")
+            QVERIFY(QFile::link(outside, lock));
+        else if (what == "dangling")
+            QVERIFY(QFile::link(dir.filePath("nothing"), lock));
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(lock + "/inside"));
+        else if (what == "fifo")
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        else {
+            QVERIFY(writeFile(lock, "another's"));
+            QCOMPARE(::chown(encoded.constData(), OtherUser, OtherUser), 0);
+        }
+        struct stat was;
+        QCOMPARE(::lstat(encoded.constData(), &was), 0);
+
+        Start first(cache, "--hold");
+        QVERIFY(first.held());
+        QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+        const QStringList aside = QDir(folder).entryList({"running.lock.set-aside-*"}, QDir::AllEntries | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        struct stat now;
+        QCOMPARE(::lstat(QFile::encodeName(folder + "/" + aside.first()).constData(), &now), 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QCOMPARE(readAll(outside), QByteArray("not a lock"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("nothing")));
+
+        Start second(cache, "--second");
+        const QByteArray said = second.ended();
+        QVERIFY2(said.contains("is already running.") && said.endsWith("exit 0"), said.constData());
     }
 };
 

@@ -204,12 +204,26 @@ private slots:
         writeSettingsFile(values);
 
         ModalDriver driver;
+        // While the offer waits, the drive holds the settings enciphered
+        // only, the date already in them.
+        bool plainWhileOffered = true;
+        QDate storedWhileOffered;
         if (status == 200)
-            driver.expectClass("UpdateAvailableDialog").click("Cancel");
+            driver.expectClass("UpdateAvailableDialog")
+                .run([&](QWidget *) {
+                    plainWhileOffered = drive().hasWorkCopy();
+                    storedWhileOffered = fileValues().value("Update/DateCheckUpdate").toDate();
+                })
+                .click("Cancel");
         m_window->autoCheckUpdate();
         QCOMPARE(m_service->requests().size(), 1);
         QCOMPARE(fileValues().value("Update/DateCheckUpdate").toDate(), Today);
         QVERIFY(!drive().hasWorkCopy());
+        if (status == 200) {
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(!plainWhileOffered);
+            QCOMPARE(storedWhileOffered, Today);
+        }
     }
 
     void leftoverWorkCopyIsUsed()

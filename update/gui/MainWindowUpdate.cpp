@@ -38,8 +38,8 @@ void MainWindow::autoCheckUpdate()
     const DriveSettings drive = DriveSettings::workingDrive();
     if (!drive.hasFile())
         return;
+    bool due = false;
     try {
-        bool due = false;
         {
             // Read in memory where the drive takes no work copy.
             const auto settings = drive.open();
@@ -72,12 +72,19 @@ void MainWindow::autoCheckUpdate()
                     << "update schedule not stored:" << e.message();
             }
         }
-        if (due)
-            autoUpdate();
+    } catch (const ZORException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
+        return;
+    }
+    // Nothing plain stays on the drive while the offer waits: what its
+    // Update button changes goes through the settings as any command's.
+    try {
         drive.encryptBack();
     } catch (const ZORException &e) {
         QMessageBox::warning(this, windowTitle(), e.message(), QMessageBox::Ok);
     }
+    if (due)
+        autoUpdate();
 }
 
 int MainWindow::autoUpdate()
