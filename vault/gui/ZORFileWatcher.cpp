@@ -1249,6 +1249,13 @@ void ZORFileWatcher::findItemsAgain()
     }
 }
 
+void ZORFileWatcher::indexRenamed(const QString &oldIndex, const QString &newIndex)
+{
+    for (auto it = m_ties.begin(); it != m_ties.end(); ++it)
+        if (!oldIndex.isEmpty() && it->indexFile == oldIndex)
+            it->indexFile = newIndex;
+}
+
 bool ZORFileWatcher::findItemAgain(const QString &path)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
