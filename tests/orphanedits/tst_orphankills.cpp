@@ -196,9 +196,9 @@ int runTakeIn(const QString &home, const QString &how, int at)
             return 0;
         });
     if (how == QLatin1String("wipe"))
-        FileUtils::setWipeTakeStep([saved, count, at](const QString &) {
+        FileUtils::setWipeTakeStep([saved, count, at](const QString &path) {
             if (*saved && ++*count == at)
-                killHere("wipe " + QByteArray::number(at));
+                killHere("wipe " + QByteArray::number(at) + " " + QFileInfo(path).fileName().toUtf8());
         });
     if (how == QLatin1String("piece"))
         FileUtils::setWipePieceStep([saved, count, at] {
@@ -265,13 +265,15 @@ private slots:
         QTest::addColumn<int>("at");
         // Before the save: the new item's payload on its way.
         QTest::newRow("payload") << "payload" << 0;
-        // Each step of the index save naming the new item.
-        for (const char *step : {"start", "written", "moved", "renamed", "synced"})
-            QTest::newRow(step) << QStringLiteral("save-") + QLatin1String(step) << 0;
+        // Steps of the index save naming the new item: the new index
+        // complete beside the old one, in place, synced.
+        for (const char *step : {"start", "written", "renamed", "synced"})
+            QTest::newRow(qPrintable(QStringLiteral("save-") + QLatin1String(step)))
+                << QStringLiteral("save-") + QLatin1String(step) << 0;
         // After it: the program's second name, the copy, the rest of its folder.
         for (int n = 1; n <= 3; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("wipe %1").arg(n))) << "wipe" << n;
-        QTest::newRow("copy's first piece") << "piece" << 1;
+            QTest::newRow(qPrintable(QStringLiteral("wipe%1").arg(n))) << "wipe" << n;
+        QTest::newRow("piece1") << "piece" << 1;
         QTest::newRow("box") << "box" << 0;
     }
     void killedTakeIn()
