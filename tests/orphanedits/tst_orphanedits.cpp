@@ -409,9 +409,8 @@ private slots:
         const QStringList vault{"|Private|Work"};
         QTest::newRow("vault") << vault << "Work/Docs" << Name << "session" << false;
         QTest::newRow("vaultExit") << vault << "Work/Docs" << Name << "exit" << false;
-        QTest::newRow("vaultFolderBack")
-            << QStringList{"|Private|Work", "Work|Docs|Letters", "|Work|Private"} << "Private/Letters" << Name
-            << "session" << false;
+        QTest::newRow("vaultFolderBack") << QStringList{"|Private|Work", "Work|Docs|Letters", "|Work|Private"}
+                                         << "Private/Letters" << Name << "session" << false;
         QTest::newRow("item") << QStringList{"Private/Docs|letter.txt|note.txt"} << "Private/Docs"
                               << "note.txt"
                               << "session" << false;
@@ -432,7 +431,8 @@ private slots:
         QString otherCopy;
         if (both) {
             open(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name)));
-            otherCopy = copyPathOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name)));
+            otherCopy =
+                copyPathOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name)));
             QVERIFY(otherCopy != copy);
         }
         for (const QString &rename : qAsConst(renames)) {
@@ -460,15 +460,16 @@ private slots:
                                     .arg(folder, name, QFileInfo(name).completeBaseName())),
                  qPrintable(texts));
         QVERIFY2(!texts.contains(QStringLiteral("not open")), qPrintable(texts));
-        const QRegularExpression recoveredForm(QStringLiteral("^%1 \\(recovered .*\\)\\.txt$")
-                                                   .arg(QRegularExpression::escape(QFileInfo(name).completeBaseName())));
+        const QRegularExpression recoveredForm(
+            QStringLiteral("^%1 \\(recovered .*\\)\\.txt$")
+                .arg(QRegularExpression::escape(QFileInfo(name).completeBaseName())));
         const QStringList recovered = namesIn(folder).filter(recoveredForm);
         QCOMPARE(recovered.size(), 1);
         const int kind = 2;
-        QCOMPARE(OpenedItemsWindow::plainOf(
-                     dynamic_cast<ZORFile *>(root()->findItemByPath(folder + QLatin1Char('/') + recovered.first())),
-                     kind),
-                 QByteArray("last words"));
+        QCOMPARE(
+            OpenedItemsWindow::plainOf(
+                dynamic_cast<ZORFile *>(root()->findItemByPath(folder + QLatin1Char('/') + recovered.first())), kind),
+            QByteArray("last words"));
         if (both) {
             const QStringList other = namesIn(otherFolder).filter(recoveredForm);
             QCOMPARE(other.size(), 1);
