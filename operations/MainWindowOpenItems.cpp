@@ -1180,11 +1180,14 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 container = parent ? parent : vault;
             }
             // Taken in as a new item already, by a take-in killed once the
-            // index naming it was saved: its record tells which item.
+            // index naming it was saved: its record tells which item. Not
+            // while the vault owes a save: its index on the drive may not
+            // name that item yet.
             FileUtils::Judged judged;
             const bool judgedNow = FileUtils::judge(copy, &judged);
             const ZORFile *before = nullptr;
-            for (const TakenIn &entry : readTakenIn(copyFolder)) {
+            const QList<TakenIn> records = vault->owesSave() ? QList<TakenIn>() : readTakenIn(copyFolder);
+            for (const TakenIn &entry : records) {
                 if (!judgedNow || entry.judged.device != judged.device || entry.judged.inode != judged.inode ||
                     entry.digest != held.digest)
                     continue;
