@@ -7,6 +7,7 @@
 #include "DriveSettings.h"
 #include "FileUtils.h"
 #include "IdlePause.h"
+#include "KeptEditsNote.h"
 #include "LocalDirTreeModel.h"
 #include "LocalFileSystemModel.h"
 #include "LocalLook.h"
@@ -15,14 +16,17 @@
 #include "PayloadRecord.h"
 #include "ProductInfo.h"
 #include "VaultDeletions.h"
+#include "WorkingCopyNote.h"
 #include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORFileWatcher.h"
 #include "ZORInputDialog.h"
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
@@ -302,6 +306,15 @@ void MainWindow::on_actionRenameItem_triggered()
         }
     }
     const QString previousName = item->GetName();
+    // Working copies' notes and words name the vault by its index file and
+    // the item by its path: they follow the rename once it is saved.
+    ZORVault *notedVault = vault ? vault : getItemVault(container);
+    QStringList renamedPath;
+    for (const ZORItem *at = item; !vault && notedVault && at && at != notedVault; at = at->GetParent())
+        renamedPath.prepend(at->GetDisplayName());
+    const QStringList notes = WorkingCopyNote::namingVault(tempPath, notedVault);
+    const QString oldIndex = vault ? vault->getVaultIdxFileName() : QString();
+    const QString oldShown = item->GetFullDisplayPath();
     try {
         if (root)
             root->renameVault(item, newName);
@@ -320,6 +333,17 @@ void MainWindow::on_actionRenameItem_triggered()
         // Its ".bak" takes the new name too: the old one may become another vault's.
         if (vault && vault->isLoaded())
             vault->backupUnderOwnName();
+        if (guard && notedVault) {
+            if (!WorkingCopyNote::followRename(notes, notedVault, renamedPath, item->GetDisplayName()))
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "working copy note not rewritten after a rename";
+            if (vault && fileWatcher)
+                fileWatcher->indexRenamed(oldIndex, vault->getVaultIdxFileName());
+            if (!KeptEditsNote::renameUnlinked(keptEditsNotePath(), workingDeviceID, noteWordKey, oldShown,
+                                               item->GetFullDisplayPath()))
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "note of kept edits not rewritten after a rename";
+        }
         const bool searching =
             ui->treeView->model() && ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);

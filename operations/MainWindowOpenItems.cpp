@@ -1180,30 +1180,72 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 }
                 container = parent ? parent : vault;
             }
+            // Taken in as a new item already, by a take-in killed once the
+            // index naming it was saved: its record tells which item. Not
+            // while the vault owes a save: its index on the drive may not
+            // name that item yet.
+            FileUtils::Judged judged;
+            const bool judgedNow = FileUtils::judge(copy, &judged);
+            const ZORFile *before = nullptr;
+            const QList<TakenIn> records = vault->owesSave() ? QList<TakenIn>() : readTakenIn(copyFolder);
+            for (const TakenIn &entry : records) {
+                if (!judgedNow || entry.judged.device != judged.device || entry.judged.inode != judged.inode ||
+                    entry.digest != held.digest)
+                    continue;
+                const ZORFile *found = ZORFileWatcher::fileWithPayload(vault, entry.payload);
+                if (found && itemHolds(found, copy, kind))
+                    before = found;
+            }
+            if (before) {
+                logCopy(ZORLogger::Info, QStringLiteral("left working copy of %1 taken in before").arg(item));
+                written << Written{nullptr, copyFolder, notePath, item, before->GetFullDisplayPath(), why};
+                written.last().taken = held == CopyState::of(copy) ? held : CopyState();
+                written.last().copyPath = copy;
+                written.last().judged = judged;
+                written.last().payload = before->GetPhysicalName();
+                continue;
+            }
             // The item changed since (or cannot be shown not to have): the
             // edit goes beside it, under a name of its own.
             const QString newName = recoveredName(note.itemPath.last(), info.lastModified(), container);
-            const QString source = copyFolder + QLatin1Char('/') + newName;
-            // Under the new name in the same private folder: a second name
-            // of the copy where the file system allows, else a copy.
-            QFile::remove(source);
-            if (!isPlainName(newName) ||
+            // Under the new name in a folder of the program's own inside the
+            // copy's, which no look at the folder takes for a file the user
+            // saved: a second name of the copy where the file system allows,
+            // else a copy. A refusal takes it away at once.
+            const QString aside = copyFolder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::Id128);
+            const QString source = aside + QLatin1Char('/') + newName;
+            const auto dropAside = [&aside] {
+                if (QFileInfo::exists(aside))
+                    FileUtils::wipeAway(aside);
+            };
+            if (!isPlainName(newName) || !QDir().mkdir(aside) ||
                 (::link(QFile::encodeName(copy).constData(), QFile::encodeName(source).constData()) != 0 &&
-                 !FileUtils::copy(copy, source)))
+                 !FileUtils::copy(copy, source))) {
+                dropAside();
                 throw ZORException(QStringLiteral("Cannot create %1").arg(source));
-            ZORFile *added = container->addFile(source);
+            }
+            ZORFile *added = nullptr;
             try {
+                added = container->addFile(source);
                 added->encrypt(source, kind);
             } catch (...) {
-                container->removeItem(added);
-                delete added;
+                if (added) {
+                    container->removeItem(added);
+                    delete added;
+                }
+                dropAside();
                 throw;
             }
             const QString shown = container->GetFullDisplayPath() + QLatin1Char('/') + newName;
             written << Written{container, copyFolder, notePath, item, shown, why};
             written.last().taken = held == CopyState::of(copy) ? held : CopyState();
             // The second name goes before the folder is judged: it is the program's.
-            written.last().aside = source;
+            written.last().aside = aside;
+            // Recorded before the save: a kill after it leaves the proof
+            // that the item holds the edit.
+            written.last().copyPath = copy;
+            written.last().judged = judged;
+            written.last().payload = added->GetPhysicalName();
             logCopy(ZORLogger::Info,
                     QStringLiteral("edit of a left working copy kept as a new item: %1 -> %2").arg(item, shown));
         } catch (const std::exception &e) {
@@ -1228,6 +1270,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             changed << done.container;
         if (done.why == Beside::Saved)
             takenIn[done.copyFolder] << TakenIn{done.judged, done.digest, done.payload};
+        else if (!done.recoveredAs.isEmpty() && done.taken.known() && done.judged.inode != 0)
+            takenIn[done.copyFolder] << TakenIn{done.judged, done.taken.digest, done.payload};
     }
     for (auto it = takenIn.constBegin(); it != takenIn.constEnd(); ++it)
         if (!writeTakenIn(it.key(), it.value()))
@@ -1246,6 +1290,19 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     if (saved) {
         QSet<QString> stayed;
         for (const Written &done : qAsConst(written)) {
+            // An edit kept as a new item leaves its copy's name likewise; its
+            // record goes with the folder, after the copy.
+            if (done.why != Beside::Saved && !done.recoveredAs.isEmpty() && done.taken.known() &&
+                done.judged.inode != 0) {
+                QString moved = FileUtils::putOutOfReach(done.copyPath, done.judged);
+                if (!moved.isEmpty() && CopyState::of(moved) != done.taken) {
+                    FileUtils::putBackInReach(moved, done.copyPath);
+                    moved.clear();
+                }
+                outOfReach.insert(done.copyPath, moved);
+                stayed.insert(done.copyFolder);
+                continue;
+            }
             if (done.why != Beside::Saved)
                 continue;
             // Judged again: only the very file taken in, with what it held.
@@ -1306,8 +1363,11 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                 *wentBackOut << qMakePair(folderName, FormMirror::ownOrder(done.item));
             continue;
         }
-        if (!done.aside.isEmpty() && (QFileInfo(done.aside).isFile() || QFileInfo(done.aside).isSymLink()))
+        if (!done.aside.isEmpty() && (QFileInfo::exists(done.aside) || QFileInfo(done.aside).isSymLink()))
             FileUtils::wipeAway(done.aside);
+        const QString moved = outOfReach.value(done.copyPath);
+        if (!moved.isEmpty())
+            FileUtils::wipeAway(moved, done.judged);
         wipeJudgedCopy(done.copyFolder, done.taken);
         const QString item = FormMirror::ownOrder(done.item);
         const QString as = FormMirror::ownOrder(done.recoveredAs);

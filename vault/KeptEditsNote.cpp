@@ -241,3 +241,35 @@ KeptEditsNote::Edits KeptEditsNote::unlinkedCopies(const Edits &edits, const QBy
     }
     return items;
 }
+
+bool KeptEditsNote::renameUnlinked(const QString &path, const QString &serial, const QByteArray &wordKey,
+                                   const QString &from, const QString &to)
+{
+    if (from.isEmpty() || from == to || wordKey.isEmpty())
+        return true;
+    Lines lines;
+    if (!readLines(path, &lines))
+        return false;
+    Edits mine;
+    for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+        if (forLogin(it.value(), serial))
+            mine.insert(it.key(), it.value().reason);
+    const Edits names = unlinkedCopies(mine, wordKey);
+    bool changed = false;
+    for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
+        const QString &name = it.value();
+        if (name != from && !name.startsWith(from + QLatin1Char('/')))
+            continue;
+        // Under a salt of its own, as every such word is written.
+        quint32 random[SaltBytes / sizeof(quint32)];
+        QRandomGenerator::system()->fillRange(random);
+        const QByteArray salt(reinterpret_cast<const char *>(random), SaltBytes);
+        QByteArray key = lineKey(wordKey, salt);
+        const QByteArray enciphered =
+            FileCipher::encryptBytes512(UnlinkedTag + (to + name.mid(from.size())).toUtf8(), key.constData());
+        forget(key);
+        lines[it.key()].reason = UnlinkedOwnMark + QString::fromLatin1(salt.toBase64() + ':' + enciphered.toBase64());
+        changed = true;
+    }
+    return !changed || writeLines(path, lines);
+}

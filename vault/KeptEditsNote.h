@@ -55,6 +55,11 @@ public:
     // items' names; empty for a name that does not decipher under `wordKey`
     // (or, in lines of earlier versions, under the archive key).
     static Edits unlinkedCopies(const Edits &edits, const QByteArray &wordKey);
+    // After a rename of the item shown as `from` (a vault, folder or file),
+    // the words of drive `serial` naming it or an item below it name it
+    // `to`. False when the note could not be read or written.
+    static bool renameUnlinked(const QString &path, const QString &serial, const QByteArray &wordKey,
+                               const QString &from, const QString &to);
     // More than any real note holds: a larger one is not read.
     static constexpr qint64 MaxBytes = 256 * 1024;
 };

@@ -500,6 +500,48 @@ bool WorkingCopyNote::itemUnchanged(const ZORFile *file) const
     return digestOf(payload) == payloadDigest;
 }
 
+QStringList WorkingCopyNote::namingVault(const QString &privateFolder, const ZORVault *vault)
+{
+    QStringList notes;
+    if (privateFolder.isEmpty() || !vault)
+        return notes;
+    const QDir folder(privateFolder);
+    for (const QString &name :
+         folder.entryList({QLatin1Char('*') + QLatin1String(Suffix)}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString notePath = folder.filePath(name);
+        WorkingCopyNote note;
+        if (isCopyFolderName(copyFolderOf(name)) && note.read(notePath) && note.names(vault))
+            notes << notePath;
+    }
+    return notes;
+}
+
+bool WorkingCopyNote::followRename(const QStringList &notes, const ZORVault *vault, const QStringList &renamed,
+                                   const QString &newName)
+{
+    bool written = true;
+    for (const QString &notePath : notes) {
+        WorkingCopyNote note;
+        // Taken or wiped since it was read: nothing to follow.
+        if (!note.read(notePath))
+            continue;
+        note.indexFile = vault->getVaultIdxFileName();
+        driveIdentity(vault, &note.driveSerial, &note.indexInDrive, &note.indexPlace);
+        // Names compare as the tree looks them up: ignoring case.
+        bool through = !renamed.isEmpty() && renamed.size() <= note.itemPath.size();
+        for (int n = 0; through && n < renamed.size(); ++n)
+            through = QString::compare(note.itemPath.at(n), renamed.at(n), Qt::CaseInsensitive) == 0;
+        if (through)
+            note.itemPath[renamed.size() - 1] = newName;
+        try {
+            note.write(notePath);
+        } catch (const ZORException &) {
+            written = false;
+        }
+    }
+    return written;
+}
+
 QByteArray WorkingCopyNote::digestOf(const QString &path)
 {
     QFile source(path);

@@ -153,6 +153,16 @@ struct WorkingCopyNote {
     // still byte for byte that.
     bool itemUnchanged(const ZORFile *file) const;
 
+    // The notes in `privateFolder` that name `vault`, read before a rename
+    // moves its index file.
+    static QStringList namingVault(const QString &privateFolder, const ZORVault *vault);
+    // After a rename is saved: each of `notes` names `vault` where its index
+    // lies now, and an item path that runs through the renamed item (its
+    // display names from the vault down, `renamed`; empty for the vault
+    // itself) takes `newName` there. False when a note could not be written.
+    static bool followRename(const QStringList &notes, const ZORVault *vault, const QStringList &renamed,
+                             const QString &newName);
+
     // At start, before any copy of this run: wipes every copy folder in
     // `privateFolder` whose note is missing, unreadable or says the copy was
     // still being made, and removes notes without a folder. Only real folders

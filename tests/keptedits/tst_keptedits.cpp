@@ -183,6 +183,52 @@ private slots:
         QCOMPARE(unlinked.keys(), QStringList{key});
         QCOMPARE(unlinked.value(key), named ? item : QString());
     }
+    // A rename of a vault, a folder or an item: the words of copies only
+    // unlinked that name it or an item below it name the new name, still
+    // enciphered; a namesake's prefix, another item, another drive's word
+    // and the kept edits stay as they were.
+    void unlinkedWordsRenamed_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("after"); // the names of drive A's words, sorted
+        QTest::newRow("vault") << "Private"
+                               << "Work" << QStringList{"Private2/Docs/b.txt", "Work/Docs/a.txt", "Work/c.txt"};
+        QTest::newRow("folder") << "Private/Docs"
+                                << "Private/Letters"
+                                << QStringList{"Private/Letters/a.txt", "Private/c.txt", "Private2/Docs/b.txt"};
+        QTest::newRow("item") << "Private/c.txt"
+                              << "Private/d.txt"
+                              << QStringList{"Private/Docs/a.txt", "Private/d.txt", "Private2/Docs/b.txt"};
+        QTest::newRow("nothing named") << "Other"
+                                       << "Work"
+                                       << QStringList{"Private/Docs/a.txt", "Private/c.txt", "Private2/Docs/b.txt"};
+    }
+    void unlinkedWordsRenamed()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        const QString note = dir.filePath("kept-edits.lost");
+        const QByteArray keyA = KeptEditsNote::wordKey(DriveKeyA);
+        const QByteArray keyB = KeptEditsNote::wordKey(DriveKeyB);
+        for (const char *item : {"Private/Docs/a.txt", "Private2/Docs/b.txt", "Private/c.txt"})
+            QVERIFY(KeptEditsNote::addUnlinkedCopy(note, SerialA, keyA, QString::fromUtf8(item)));
+        QVERIFY(KeptEditsNote::addUnlinkedCopy(note, SerialB, keyB, "Private/Docs/a.txt"));
+        QVERIFY(KeptEditsNote::add(note, SerialA, {{FolderA, "The drive is full."}}));
+        const KeptEditsNote::Edits beforeB = KeptEditsNote::read(note, SerialB);
+
+        QVERIFY(KeptEditsNote::renameUnlinked(note, SerialA, keyA, from, to));
+        const KeptEditsNote::Edits edits = KeptEditsNote::read(note, SerialA);
+        QStringList names = KeptEditsNote::unlinkedCopies(edits, keyA).values();
+        names.sort();
+        QCOMPARE(names, after);
+        QCOMPARE(edits.value(FolderA), QStringLiteral("The drive is full."));
+        QCOMPARE(KeptEditsNote::read(note, SerialB), beforeB);
+        QVERIFY(!readAll(note).contains(to.toUtf8()));
+    }
+
     // What is not a small regular file of the user's at the note's name (a
     // FIFO nobody writes, a link to an endless device, a huge file) is read
     // as no note at once, and stays as it was.

@@ -1,4 +1,5 @@
 #include "AppExit.h"
+#include "CopyCompanions.h"
 #include "DriveFile.h"
 #include "FileUtils.h"
 #include "OpenedItemsWindow.h"
@@ -10,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -146,6 +148,30 @@ private:
     QStringList recoveredItems() const
     {
         return itemNames().filter(QRegularExpression(QStringLiteral("^letter \\(recovered .*\\)\\.txt$")));
+    }
+    // Edit > Rename on the row of `name` in the container at `containerPath`,
+    // the prompt answered with `newName`.
+    void renameByMenu(const QString &containerPath, const QString &name, const QString &newName)
+    {
+        clickRow(containerPath, name);
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([newName](QWidget *window) {
+            auto *prompt = qobject_cast<QInputDialog *>(window);
+            QVERIFY(prompt);
+            prompt->setTextValue(newName);
+            prompt->accept();
+        });
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionRenameItem));
+        QCOMPARE(driver.pending(), 0);
+    }
+    static QStringList namesIn(const QString &containerPath)
+    {
+        QStringList names;
+        if (ZORItemContainer *at = container(containerPath))
+            for (int i = 0; i < at->getItemCount(); ++i)
+                names << at->getItemAt(i)->GetDisplayName();
+        names.sort();
+        return names;
     }
 
 private slots:
@@ -426,6 +452,165 @@ private slots:
         const QString recovered = docsOpened->getItemAt(0)->GetDisplayName();
         QVERIFY2(recovered.startsWith(QStringLiteral("letter (recovered ")), qPrintable(recovered));
         QCOMPARE(plainOf(dynamic_cast<ZORFile *>(docsOpened->getItemAt(0))), QByteArray("last words"));
+    // The document is open; its vault, a folder on its way or the item is
+    // renamed (Edit > Rename), then the item deleted and the edit saved. The
+    // edit goes into the vault as a new item in the folder as it is named
+    // now, at once or after the login that follows File > Exit, and the
+    // box names the vault and folders by their new names. With the same
+    // document name open twice (two folders), each edit goes into its own.
+    void renamedDeletedThenSaved_data()
+    {
+        QTest::addColumn<QStringList>("renames"); // "container|name|new name", in order
+        QTest::addColumn<QString>("folder");      // where the items are at the end
+        QTest::addColumn<QString>("name");        // the item's name at the end
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("both");
+        const QStringList vault{"|Private|Work"};
+        QTest::newRow("vault") << vault << "Work/Docs" << Name << "session" << false;
+        QTest::newRow("vaultExit") << vault << "Work/Docs" << Name << "exit" << false;
+        QTest::newRow("vaultFolderBack") << QStringList{"|Private|Work", "Work|Docs|Letters", "|Work|Private"}
+                                         << "Private/Letters" << Name << "session" << false;
+        QTest::newRow("item") << QStringList{"Private/Docs|letter.txt|note.txt"} << "Private/Docs"
+                              << "note.txt"
+                              << "session" << false;
+        QTest::newRow("twoDocuments") << vault << "Work/Docs" << Name << "session" << true;
+    }
+    void renamedDeletedThenSaved()
+    {
+        QFETCH(QStringList, renames);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, ending);
+        QFETCH(bool, both);
+        QVERIFY(startSession({{QStringLiteral("Private"), {"Docs", "Other"}, 2}}, {QStringLiteral("Private")}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        QVERIFY(addItem(QStringLiteral("Private/Other"), Name, "other words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        QString otherCopy;
+        if (both) {
+            open(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name)));
+            otherCopy =
+                copyPathOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/Other/") + Name)));
+            QVERIFY(otherCopy != copy);
+        }
+        for (const QString &rename : qAsConst(renames)) {
+            const QStringList parts = rename.split(QLatin1Char('|'));
+            renameByMenu(parts.at(0), parts.at(1), parts.at(2));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(container(folder));
+        const QString otherFolder = folder.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/Other");
+        deleteByMenu(name, folder);
+        if (both)
+            deleteByMenu(Name, otherFolder);
+        save(copy, "last words");
+        if (both)
+            save(otherCopy, "other last words");
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        if (both)
+            driver.expectClass("QMessageBox").click("OK");
+        endAndLogin(ending, driver);
+        const QString texts = driver.texts().join(QLatin1Char('\n'));
+        QVERIFY2(texts.contains(QStringLiteral("%1/%2 is no longer there; the edit is kept as %1/%3 (recovered ")
+                                    .arg(folder, name, QFileInfo(name).completeBaseName())),
+                 qPrintable(texts));
+        QVERIFY2(!texts.contains(QStringLiteral("not open")), qPrintable(texts));
+        const QRegularExpression recoveredForm(
+            QStringLiteral("^%1 \\(recovered .*\\)\\.txt$")
+                .arg(QRegularExpression::escape(QFileInfo(name).completeBaseName())));
+        const QStringList recovered = namesIn(folder).filter(recoveredForm);
+        QCOMPARE(recovered.size(), 1);
+        const int kind = 2;
+        QCOMPARE(
+            OpenedItemsWindow::plainOf(
+                dynamic_cast<ZORFile *>(root()->findItemByPath(folder + QLatin1Char('/') + recovered.first())), kind),
+            QByteArray("last words"));
+        if (both) {
+            const QStringList other = namesIn(otherFolder).filter(recoveredForm);
+            QCOMPARE(other.size(), 1);
+            QCOMPARE(OpenedItemsWindow::plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(
+                                                    otherFolder + QLatin1Char('/') + other.first())),
+                                                kind),
+                     QByteArray("other last words"));
+        }
+        QTRY_COMPARE(plainCopies(), QStringList());
+    }
+
+    // The vault is renamed while its document is open; the drive refuses the
+    // edit (full) and File > Exit keeps it in its copy. The next login, the
+    // drive taking writes again, writes it back into the item of the renamed
+    // vault and says so.
+    void renamedThenKeptAtExit()
+    {
+        QVERIFY(session());
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        renameByMenu(QString(), QStringLiteral("Private"), QStringLiteral("Work"));
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driveFull(true);
+            save(copy, "kept words");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        }
+        endAndStartAgain("exit");
+        driveFull(false);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QCOMPARE(driver.texts().size(), 1);
+        QVERIFY2(driver.texts().first().contains(QStringLiteral("this login has written it back")),
+                 qPrintable(driver.texts().first()));
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Work/Docs/") + Name))),
+                 QByteArray("kept words"));
+        QTRY_COMPARE_WITH_TIMEOUT(plainCopies(), QStringList(), 20000);
+    }
+
+    // The item is deleted and the edit saved while the drive is full: the
+    // edit cannot go in and is kept. Once the drive takes writes again, the
+    // login after File > Lock takes it in once, as one new item, and no box
+    // calls anything a file the user saved.
+    void deletedThenSavedOnFullDrive()
+    {
+        QVERIFY(session());
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        deleteByMenu(Name);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driveFull(true);
+            save(copy, "last words");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+            QVERIFY2(driver.texts().first().contains(QStringLiteral("could not be kept as a new item.\nPrivate/Docs/"
+                                                                    "letter.txt: The drive is full.")),
+                     qPrintable(driver.texts().first()));
+        }
+        QCOMPARE(recoveredItems(), QStringList());
+        // Nothing but the copy the user saved lies in its folder for a look to take.
+        QCOMPARE(CopyCompanions::savedBeside(QFileInfo(copy).path(), Name), QStringList());
+        lockByMenu();
+        driveFull(false);
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTest::qWait(500);
+        QCOMPARE(driver.texts().size(), 1);
+        QVERIFY2(!driver.texts().first().contains(QStringLiteral("Files saved in the folder")),
+                 qPrintable(driver.texts().first()));
+        const QStringList recovered = recoveredItems();
+        QCOMPARE(itemNames(), recovered);
+        QCOMPARE(recovered.size(), 1);
+        QVERIFY2(!recovered.first().contains(QStringLiteral("(2)")), qPrintable(recovered.first()));
+        QCOMPARE(plainOf(item(recovered.first())), QByteArray("last words"));
         QTRY_COMPARE(plainCopies(), QStringList());
     }
 

@@ -1248,6 +1248,13 @@ void ZORFileWatcher::findItemsAgain()
     }
 }
 
+void ZORFileWatcher::indexRenamed(const QString &oldIndex, const QString &newIndex)
+{
+    for (auto it = m_ties.begin(); it != m_ties.end(); ++it)
+        if (!oldIndex.isEmpty() && it->indexFile == oldIndex)
+            it->indexFile = newIndex;
+}
+
 bool ZORFileWatcher::findItemAgain(const QString &path)
 {
     const Tie tied = m_ties.value(path);

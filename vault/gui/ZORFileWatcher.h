@@ -97,6 +97,9 @@ public:
     // now holds its payload. One that finds none is no longer written back;
     // an edit in it is kept with its note at the lock or the end.
     void findItemsAgain();
+    // A vault's index file took another name (a rename): copies tied to
+    // its items, their items deleted since too, are tied to the new one.
+    void indexRenamed(const QString &oldIndex, const QString &newIndex);
 
     // Edits kept in their copies (known by the copy's note) while an
     // application was still writing them: each goes back by itself through
