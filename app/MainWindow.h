@@ -731,6 +731,9 @@ private:
     // write-protected, gone) for the errno a drive writer recorded; for 0,
     // that the item's own encrypted files could not be read.
     static QString refusalWords(int error);
+    // That the encrypted file `payload` of `item` could not be read: for a
+    // folder, which file of it.
+    static QString unreadableWords(const ZORItem *item, const QString &payload);
     // A command's last word on the items it could not do: `heading`, then
     // each item's path and why, a few of them at most.
     static QString notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items);
@@ -1090,8 +1093,8 @@ private:
     int failedFileAdds = 0;
     // The files of this transfer a disk refused, each with why in the user's
     // words; those left out by the user's answer or told of one by one; and
-    // why a disk stopped it (empty while none did), which holds for the rest
-    // that did not go in.
+    // why a disk stopped it (empty while none did): the rest that did not go
+    // in was not tried, and is named so.
     QList<QPair<QString, QString>> refusedFileAdds;
     QSet<QString> leftOutSources;
     QString addStoppedWhy;

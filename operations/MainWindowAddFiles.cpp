@@ -227,16 +227,12 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
             }
             available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
         }
+        // Only this file is refused, before a byte of it is written: a
+        // later, smaller one may still fit, and the end names this one.
         if (available < 0 || expected > quint64(available)) {
             if (fresh)
                 discardNewItem(container, fresh);
-            noteRefusedAdd(sourcePath, refusalWords(ENOSPC), true);
-            showMessage(QMessageBox::Information, windowTitle(),
-                        QCoreApplication::translate("MainWindowClass",
-                                                    "The application can not add more files because the vault's "
-                                                    "disk is full."),
-                        {okCaption()});
-            progressDialog->cancel();
+            noteRefusedAdd(sourcePath, refusalWords(ENOSPC), false);
             return false;
         }
 
@@ -836,11 +832,11 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
     for (const QPair<QString, QString> &file : qAsConst(files)) {
         const QString path = QDir::cleanPath(file.first);
         QString why = refused.value(path);
-        // Those the stop kept out, but not those the user chose to leave out
-        // or was told of one by one.
+        // Those the stop kept out untried, but not those the user chose to
+        // leave out or was told of one by one.
         if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
             !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
-            why = addStoppedWhy;
+            why = tr("Not tried: the drive refused an earlier file.");
         if (why.isEmpty() || named.contains(path))
             continue;
         named.insert(path);

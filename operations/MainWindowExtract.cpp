@@ -136,13 +136,17 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         return false;
     }
     // A file of that name is in the way, or the folder cannot be made.
-    if ((QFileInfo::exists(output) && !QFileInfo(output).isDir()) || !DriveFile::makeFolder(output)) {
+    const bool there = QFileInfo::exists(output);
+    if ((there && !QFileInfo(output).isDir()) || !DriveFile::makeFolder(output)) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The %1 can not create a directory on your path.").arg(ProductInfo::title()), {okCaption()});
         notExtracted.append(relativePath);
         return false;
     }
-    ++extractedCount;
+    // A folder that was there already is nothing written: only its files
+    // written count then.
+    if (!there)
+        ++extractedCount;
     bool complete = true;
     try {
         const auto *folder = static_cast<const ZORItemContainer *>(item);

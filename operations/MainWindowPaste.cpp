@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 namespace
@@ -83,6 +84,25 @@ QString MainWindow::refusalWords(int error)
     }
 }
 
+QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload)
+{
+    // The file of a folder whose payload it is, found by the payload's name.
+    const QString name = FileUtils::getFileName(payload);
+    const std::function<const ZORItem *(const ZORItem *)> holder = [&](const ZORItem *at) -> const ZORItem * {
+        if (const auto *container = dynamic_cast<const ZORItemContainer *>(at)) {
+            for (int i = 0; i < container->getItemCount(); ++i)
+                if (const ZORItem *found = holder(container->getItemAt(i)))
+                    return found;
+            return nullptr;
+        }
+        return ZORFileSystem::isFileItem(at) && at->GetPhysicalName() == name ? at : nullptr;
+    };
+    const ZORItem *file = ZORFileSystem::isFileItem(item) ? item : holder(item);
+    if (!file || file == item)
+        return refusalWords(0);
+    return tr("The encrypted file of %1 could not be read.").arg(file->GetFullDisplayPath());
+}
+
 QString MainWindow::notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items)
 {
     QStringList lines;
@@ -95,8 +115,9 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
                               QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads, QString *why)
 {
     ZORFileSystem *root = ZORFileSystem::getInstance();
-    // The disk's own reason, for the user.
+    // The disk's own reason, for the user, and a payload that did not read.
     const DriveFile::WriteErrorScope refused;
+    const DriveFile::ReadErrorScope unread;
     try {
         if (move) {
             auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
@@ -111,15 +132,22 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
         if (refused.error() != 0) {
             *why = refusalWords(refused.error());
         } else {
-            // No write was refused: a payload of the item that does not read,
-            // or else the tree's own refusal (kind, cipher, drive), which its
-            // callers tell in their own way.
-            QStringList payloads;
-            if (const ZORItem *parent = item->GetParent())
-                ZORFileSystem::listPayloads(item, parent->GetFullPhysicalPath(), payloads);
-            if (std::any_of(payloads.cbegin(), payloads.cend(),
-                            [](const QString &path) { return !DriveFile::isRegularFile(path); }))
-                *why = refusalWords(0);
+            // No write was refused: a payload of the item that does not read
+            // (a read error, or no regular file there), or else the tree's
+            // own refusal (kind, cipher, drive), which its callers tell in
+            // their own way.
+            QString unreadable = unread.error() != 0 ? unread.path() : QString();
+            if (unreadable.isEmpty()) {
+                QStringList payloads;
+                if (const ZORItem *parent = item->GetParent())
+                    ZORFileSystem::listPayloads(item, parent->GetFullPhysicalPath(), payloads);
+                const auto gone = std::find_if(payloads.cbegin(), payloads.cend(),
+                                               [](const QString &path) { return !DriveFile::isRegularFile(path); });
+                if (gone != payloads.cend())
+                    unreadable = *gone;
+            }
+            if (!unreadable.isEmpty())
+                *why = unreadableWords(item, unreadable);
         }
     } catch (const ZORException &e) {
         *why = e.message();

@@ -129,6 +129,8 @@ std::function<int(const QString &)> g_writeSeam;
 std::function<int(const QString &)> g_renameSeam;
 
 thread_local DriveFile::WriteErrorScope *t_writeErrors = nullptr;
+std::function<int(const QString &)> g_readSeam;
+thread_local DriveFile::ReadErrorScope *t_readErrors = nullptr;
 
 // What the test seam makes of the next step of writing `target`: 0 to go on.
 int seamError(const QString &target)
@@ -323,6 +325,36 @@ void DriveFile::WriteErrorScope::record(int error)
 {
     if (t_writeErrors && error != 0 && t_writeErrors->m_error == 0)
         t_writeErrors->m_error = error;
+}
+
+DriveFile::ReadErrorScope::ReadErrorScope() : m_outer(t_readErrors)
+{
+    t_readErrors = this;
+}
+
+DriveFile::ReadErrorScope::~ReadErrorScope()
+{
+    t_readErrors = m_outer;
+}
+
+void DriveFile::ReadErrorScope::record(int error, const QString &path)
+{
+    if (t_readErrors && error != 0 && t_readErrors->m_error == 0) {
+        t_readErrors->m_error = error;
+        t_readErrors->m_path = path;
+    }
+}
+
+void DriveFile::setReadSeam(std::function<int(const QString &source)> seam)
+{
+    QMutexLocker lock(&g_seamMutex);
+    g_readSeam = std::move(seam);
+}
+
+int DriveFile::readSeamError(const QString &source)
+{
+    QMutexLocker lock(&g_seamMutex);
+    return g_readSeam ? g_readSeam(source) : 0;
 }
 
 void DriveFile::setWriteSeam(std::function<int(const QString &target)> seam)

@@ -95,6 +95,37 @@ private:
     int m_error = 0;
 };
 
+// The first file a copy could not read (a worn drive's read error) on this
+// thread while the scope lives, with its errno, so that a command can name
+// it: a read refused is no write refused. Scopes nest; the innermost one
+// records.
+class ReadErrorScope
+{
+public:
+    ReadErrorScope();
+    ~ReadErrorScope();
+    ReadErrorScope(const ReadErrorScope &) = delete;
+    ReadErrorScope &operator=(const ReadErrorScope &) = delete;
+    // 0 while no read has failed.
+    int error() const { return m_error; }
+    // The file whose read failed first.
+    QString path() const { return m_path; }
+    // Called by the readers on their first failure.
+    static void record(int error, const QString &path);
+
+private:
+    ReadErrorScope *m_outer;
+    int m_error = 0;
+    QString m_path;
+};
+
+// Test seam: asked with the source before each read of a file FileUtils::copy
+// copies; a non-zero errno makes that read fail as a worn drive fails it. An
+// empty function removes the seam.
+void setReadSeam(std::function<int(const QString &source)> seam);
+// What the seam makes of the next read of `source`: 0 to go on.
+int readSeamError(const QString &source);
+
 // Test seam: asked with the target before a new drive file is created,
 // before each write of its bytes and before a note of the user's is removed; a non-zero errno makes that step fail as
 // the file system would with it. An empty function removes the seam.

@@ -571,9 +571,13 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
     qint64 done = 0;
     qint64 reported = 0;
     for (;;) {
-        const qint64 n = in.read(buffer.data(), kCopyChunk);
-        if (n < 0)
+        const int refused = resource ? 0 : DriveFile::readSeamError(source);
+        const qint64 n = refused != 0 ? -1 : in.read(buffer.data(), kCopyChunk);
+        if (n < 0) {
+            // The source did not read: the caller names it, not the disk written.
+            DriveFile::ReadErrorScope::record(refused != 0 ? refused : EIO, source);
             return false;
+        }
         if (n == 0)
             break;
         if (out.write(buffer.constData(), n) != n)
@@ -584,8 +588,10 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
             piece(done, total);
         }
     }
-    if (!in.atEnd())
+    if (!in.atEnd()) {
+        DriveFile::ReadErrorScope::record(EIO, source);
         return false;
+    }
     return out.commit();
 }
 

@@ -232,7 +232,9 @@ public:
     // Bytes gathered before they go to the cipher.
     static const int Window = 1 << 20;
 
-    RecordWriter(QByteArray &out, ArchiveCipher::Writer &cipher) : m_out(out), m_cipher(cipher)
+    // Without a cipher the records go only into `plainDigest`.
+    RecordWriter(QByteArray &out, ArchiveCipher::Writer *cipher, Sha256 *plainDigest = nullptr)
+        : m_out(out), m_cipher(cipher), m_plainDigest(plainDigest)
     {
         m_out.reserve(Window + (64 << 10));
         m_out.resize(0);
@@ -241,7 +243,10 @@ public:
     // Hands what is gathered to the cipher.
     void flush()
     {
-        m_cipher.write(m_out.constData(), m_out.size());
+        if (m_plainDigest)
+            m_plainDigest->addData(m_out.constData(), m_out.size());
+        if (m_cipher)
+            m_cipher->write(m_out.constData(), m_out.size());
         m_out.resize(0);
     }
 
@@ -327,7 +332,8 @@ private:
     }
 
     QByteArray &m_out;
-    ArchiveCipher::Writer &m_cipher;
+    ArchiveCipher::Writer *m_cipher;
+    Sha256 *m_plainDigest;
 };
 
 // Reads index archives into one vault and can take back what it attached.
@@ -337,8 +343,9 @@ public:
     explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
 
     // The archive's tag; throws on any failure, leaving what it attached.
-    // Every byte read from the file goes into `digest` too, when given.
-    QString read(const QString &path, Sha256 *digest = nullptr);
+    // Every byte read from the file goes into `digest` too, when given, and
+    // every plain byte of the archive into `plainDigest`.
+    QString read(const QString &path, Sha256 *digest = nullptr, Sha256 *plainDigest = nullptr);
     // The vault's name as the last archive read holds it.
     QString storedName() const { return m_storedName; }
     // Whether the last read failed because the file could not be opened or
@@ -404,16 +411,19 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
     tag = m_tag;
 }
 
-QString IndexReader::read(const QString &path, Sha256 *digest)
+QString IndexReader::read(const QString &path, Sha256 *digest, Sha256 *plainDigest)
 {
     // Whether the file was enciphered is known at its end only.
     startRead(std::nullopt);
     // Only the two oldest versions are plain.
     bool consuming = false;
-    const auto consume = [this, &consuming](const char *data, qint64 length, bool atEnd) {
+    const auto consume = [this, &consuming, plainDigest](const char *data, qint64 length, bool atEnd) {
         consuming = true;
         const qint64 used = this->consume(data, length, atEnd);
         consuming = false;
+        // What is not used now comes again at the head of the next window.
+        if (plainDigest)
+            plainDigest->addData(data, used);
         return used;
     };
     ArchiveCipher::FileRead found = ArchiveCipher::CannotOpen;
@@ -1028,6 +1038,8 @@ QByteArray ZORVault::indexContentNow(bool inOwnRewrite) const
 
 void ZORVault::noteIndex(const QByteArray &content, bool reads, const QByteArray &stamp, bool lasting)
 {
+    // Known again only where the caller knows the archive of this content.
+    m_archiveSeen.clear();
     m_indexSeen = content;
     m_indexSeenReads = reads && provesContent(content);
     m_indexStamp = provesContent(content) ? stamp : QByteArray();
@@ -1096,10 +1108,6 @@ void ZORVault::write(bool keepPrevious)
     // the drive: nothing is written there.
     if (!ZORStickManager::getInstance()->isRealDriveFolder(FileUtils::getFilePath(idx)))
         throw failed;
-    // The payloads written since the last save reach the disk before an
-    // index that names them; when they cannot, the index stays as it was.
-    if (!SyncBatch::syncAll())
-        throw failed;
     // Where files keep lasting numbers and birth times, the index is known
     // by its stamp, and nothing written is hashed; elsewhere by its digest.
     const bool byStamp = stampsLast(FileUtils::getFilePath(idx));
@@ -1112,6 +1120,45 @@ void ZORVault::write(bool keepPrevious)
     // The index is byte for byte the one the vault last read whole or wrote.
     const bool indexKnownGood =
         !m_indexUnreadable && m_indexSeenReads && provesContent(indexNow) && indexNow == m_indexSeen;
+
+    // The plain archive goes to the cipher a window at a time and never lies
+    // in memory whole; the window is wiped, all of it, however this ends.
+    QByteArray plain;
+    const auto wipe = qScopeGuard([&plain] {
+        plain.resize(plain.capacity());
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    });
+    const auto records = [&](RecordWriter &out) {
+        SizeTotalsScope sizes;
+        out.text(tag);
+        out.text(GetName());
+        out.text(GetStickSerialNo());
+        out.text(GetPhysicalName());
+        out.dateTime(GetCreatedDate());
+        out.dateTime(GetModifiedDate());
+        out.children(this);
+        out.flush();
+    };
+    // A save that would change nothing writes nothing: the archive the tree
+    // makes now is told by its digest alone, before any file is made, moved
+    // or removed (the cipher gives the same bytes for the same text). A full
+    // disk then keeps its ".bak", and a write-protected one says nothing.
+    QByteArray archive;
+    if (indexKnownGood && !m_archiveSeen.isEmpty()) {
+        Sha256 plainDigest;
+        RecordWriter out(plain, nullptr, &plainDigest);
+        records(out);
+        archive = plainDigest.result();
+        if (archive == m_archiveSeen) {
+            m_owesSave = false;
+            noteFolderContent();
+            return;
+        }
+    }
+    // The payloads written since the last save reach the disk before an
+    // index that names them; when they cannot, the index stays as it was.
+    if (!SyncBatch::syncAll())
+        throw failed;
     // Whether the index reads at this moment, as a load would read it: one
     // known to read and unchanged since is never deciphered again.
     const auto readsNow = [&] {
@@ -1125,31 +1172,22 @@ void ZORVault::write(bool keepPrevious)
         return *reads;
     };
 
-    // The plain archive goes to the cipher a window at a time and never lies
-    // in memory whole; the window is wiped, all of it, however this ends.
-    QByteArray plain;
-    const auto wipe = qScopeGuard([&plain] {
-        plain.resize(plain.capacity());
-        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
-    });
-    // What was written, noted as it is written.
+    // What was written, noted as it is written, and the archive's own
+    // digest where it is not known yet.
     Sha256 digest;
     QByteArray written;
+    Sha256 plainDigest;
     const auto produce = [&](ArchiveCipher::Writer &cipher) {
         digest.reset();
         cipher.setDigest(byStamp ? nullptr : &digest);
-        SizeTotalsScope sizes;
-        RecordWriter out(plain, cipher);
-        out.text(tag);
-        out.text(GetName());
-        out.text(GetStickSerialNo());
-        out.text(GetPhysicalName());
-        out.dateTime(GetCreatedDate());
-        out.dateTime(GetModifiedDate());
-        out.children(this);
-        out.flush();
+        const bool known = !archive.isEmpty();
+        plainDigest.reset();
+        RecordWriter out(plain, &cipher, known ? nullptr : &plainDigest);
+        records(out);
         cipher.finish();
         written = byStamp ? QByteArray() : QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
+        if (!known)
+            archive = plainDigest.result();
     };
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
@@ -1214,6 +1252,8 @@ void ZORVault::write(bool keepPrevious)
                       now.lasting);
         else
             noteIndex(written, true, ours ? now.text : QByteArray(), now.lasting);
+        if (!byStamp || (ours && now.lasting))
+            m_archiveSeen = archive;
         saveStep("renamed");
     };
     try {
@@ -1253,6 +1293,7 @@ void ZORVault::write(bool keepPrevious)
     } catch (const Unchanged &) {
         m_owesSave = false;
         noteIndex(indexNow, true, stampBefore.text, stampBefore.lasting);
+        m_archiveSeen = archive;
         noteFolderContent();
         return;
     } catch (const ZORException &) {
@@ -1330,13 +1371,16 @@ void ZORVault::load()
                 // below and every later save know it without reading it again.
                 const bool byStamp = stampsLast(systemFolder);
                 Sha256 digest;
+                Sha256 plainDigest;
                 const Stamp before = stampOf(source);
-                tag = reader.read(source, byStamp ? nullptr : &digest);
+                tag = reader.read(source, byStamp ? nullptr : &digest, &plainDigest);
                 const Stamp after = stampOf(source);
-                if (before.text == after.text && (!byStamp || after.lasting))
+                if (before.text == after.text && (!byStamp || after.lasting)) {
                     noteIndex(byStamp ? byStampContent(after.text)
                                       : QByteArray::number(digest.size()) + ':' + digest.result().toHex(),
                               true, after.text, after.lasting);
+                    m_archiveSeen = plainDigest.result();
+                }
             } catch (const ZORException &e) {
                 reader.rollback();
                 failure = e;

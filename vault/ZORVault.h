@@ -42,7 +42,9 @@ public:
     virtual int getVaultItemCount();
     // Writes the whole index anew: the archive is built in memory, enciphered
     // into a temporary file beside the index, then the index becomes ".bak" and
-    // the temporary file the index. Throws "Can not save Vault to file " + the
+    // the temporary file the index. An archive the index already holds, as
+    // last read or written and unchanged since, writes nothing at all: no
+    // file is made, moved or removed, on a full or write-protected disk too. Throws "Can not save Vault to file " + the
     // index path; the index or its ".bak" always holds the last good archive.
     // The index goes over the ".bak" only while it reads whole at that moment;
     // one that does not is kept aside and the ".bak" stays. On a full disk the
@@ -241,6 +243,10 @@ private:
     QByteArray m_bakSeen;
     // The index noted reads whole: the vault read it or wrote it.
     bool m_indexSeenReads = false;
+    // SHA-256 of the plain archive the index noted holds, where the vault
+    // read or wrote it: a save whose archive has this digest would write
+    // the same bytes, and writes nothing. Empty when not known.
+    QByteArray m_archiveSeen;
     // The index's size, times (and, where kept, inode number and birth time)
     // when m_indexSeen was noted; empty when not known.
     QByteArray m_indexStamp;

@@ -859,7 +859,7 @@ private slots:
         // The new content of both stayed out, b.txt's never tried.
         QCOMPARE(driver.texts().value(3), QStringLiteral("These files could not be added to [Private/again]:\n"
                                                          "Tree/a.txt: The drive refused the write: File too large\n"
-                                                         "Tree/b.txt: The drive refused the write: File too large"));
+                                                         "Tree/b.txt: Not tried: the drive refused an earlier file."));
         QCOMPARE(child(tree, "a.txt"), a);
         QCOMPARE(a->GetFullPhysicalPath(), payloadA);
         QCOMPARE(plainOf(a), QByteArray("first a"));
@@ -875,36 +875,50 @@ private slots:
         QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(saved, "Tree"))), QStringList({"a.txt", "b.txt"}));
     }
 
-    // The free space counts the cipher's overhead; the walk stops at the first
-    // file that does not fit.
-    void freeSpaceStopsTheTree()
+    // The free space counts the cipher's overhead. A file that does not fit
+    // is refused alone, before a byte of it is written: a smaller one after
+    // it still goes in, in a folder and among files picked one by one, and
+    // the end names only the file refused, with no box before.
+    void freeSpacePerFile_data()
     {
+        QTest::addColumn<bool>("pickFolder"); // else its files one by one
+        QTest::newRow("folder") << true;
+        QTest::newRow("files") << false;
+    }
+    void freeSpacePerFile()
+    {
+        QFETCH(bool, pickFolder);
         QVERIFY(vault());
-        auto *target = vault()->addFolder(QStringLiteral("space"));
+        auto *target = vault()->addFolder(QStringLiteral("space ") + QTest::currentDataTag());
         showContainer(target);
         const QString top = folder(QStringLiteral("Tree"));
         write(top + "/a.bin", QByteArray(1024, 'a'));
-        write(top + "/b.bin", QByteArray(1024, 'b'));
-        write(top + "/c.bin", QByteArray(1024, 'c'));
-        // Room for one payload and not for the plain size of two.
-        qint64 free = qint64(PayloadSize::expected(1024, 2)) * 2 - 1;
+        write(top + "/b.bin", QByteArray(8192, 'b'));
+        write(top + "/c.txt", "fits after all");
+        // Room for a.bin and c.txt, not for b.bin.
+        qint64 free = qint64(PayloadSize::expected(1024, 2) + PayloadSize::expected(14, 2)) + 100;
         MacUtils::setAvailableDiskQuery([&](const QString &) { return free; });
-        connect(worker(), &ZORCryptoThread::jobFinished, this, [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
+        const auto seam = connect(worker(), &ZORCryptoThread::jobFinished, this,
+                                  [&] { free -= qint64(PayloadSize::expected(1024, 2)); });
+        const auto unset = qScopeGuard([seam] { disconnect(seam); });
 
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            chooseFiles(d, pickFolder ? QStringList{top} : QStringList{top + "/a.bin", top + "/b.bin", top + "/c.txt"});
+        });
         driver.expectClass("QMessageBox").click("OK");
-        driver.expectClass("QMessageBox").click("OK");
+        driver.expectClass("QMessageBox").click(" No ");
         w()->on_actionAdd_Files_triggered();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts().value(1),
-                 QStringLiteral("The application can not add more files because the vault's disk is full."));
-        // Each file left out is named, the one refused and those never tried.
-        QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private/space]:\n"
-                                                         "Tree/b.bin: The drive is full.\n"
-                                                         "Tree/c.bin: The drive is full."));
-        QCOMPARE(childNames(static_cast<ZORItemContainer *>(child(target, "Tree"))), QStringList{"a.bin"});
+                 QStringLiteral("These files could not be added to [Private/%1]:\n%2b.bin: The drive is full.")
+                     .arg(target->GetDisplayName(), pickFolder ? "Tree/" : ""));
+        QCOMPARE(driver.texts().value(2),
+                 QStringLiteral("Would you like to completely remove the original file(s) from your computer?"));
+        auto *added = pickFolder ? static_cast<ZORItemContainer *>(child(target, "Tree")) : target;
+        QCOMPARE(childNames(added), QStringList({"a.bin", "c.txt"}));
+        QCOMPARE(plainOf(child(added, "c.txt")), QByteArray("fits after all"));
     }
 
     // Add File(s) from the File menu on a drive with less room than the
@@ -976,24 +990,34 @@ private slots:
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {top}); });
         driver.expectClass("QMessageBox").click("OK");
-        driver.expectClass("QMessageBox").click("OK");
+        // The folder went in but for b.bin: its removal is offered.
+        driver.expectClass("QMessageBox").click(refusal == 0 ? " No " : "OK");
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Files));
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.seen().size(), 3);
-        if (refusal == 0)
-            QCOMPARE(driver.texts().value(1),
-                     QStringLiteral("The application can not add more files because the vault's disk is full."));
-        else // The worker's own word, refused at the payload's creation.
-            QVERIFY2(driver.texts().value(1).startsWith("Cannot open file for write "),
-                     qPrintable(driver.texts().value(1)));
-        QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private/Full]:\n"
-                                                         "Pick/b.bin: %1\nPick/c.txt: %1\nPick/sub/d.txt: %1")
-                                              .arg(why));
-        // No removal offered; what went in is whole, on the drive too.
         QMap<QString, const ZORFile *> files;
         listVaultFiles(vault(), QString(), files);
-        QCOMPARE(checkDeciphered(files, "Full/Pick", top), QStringList("a.txt"));
-        QCOMPARE(savedNames("Full/Pick"), QStringList("a.txt"));
+        if (refusal == 0) {
+            // Too large for the room left, b.bin alone is refused before a
+            // byte of it is written; the smaller files after it fit.
+            QCOMPARE(driver.texts().value(1),
+                     QStringLiteral("These files could not be added to [Private/Full]:\nPick/b.bin: %1").arg(why));
+            QCOMPARE(checkDeciphered(files, "Full/Pick", top), QStringList({"a.txt", "c.txt", "sub/d.txt"}));
+            QCOMPARE(savedNames("Full/Pick"), QStringList({"a.txt", "c.txt", "sub/d.txt"}));
+        } else {
+            // The worker's own word, refused at the payload's creation; the
+            // walk stops there, and the files after b.bin were not tried.
+            QVERIFY2(driver.texts().value(1).startsWith("Cannot open file for write "),
+                     qPrintable(driver.texts().value(1)));
+            QCOMPARE(driver.texts().value(2),
+                     QStringLiteral("These files could not be added to [Private/Full]:\nPick/b.bin: %1\n"
+                                    "Pick/c.txt: Not tried: the drive refused an earlier file.\n"
+                                    "Pick/sub/d.txt: Not tried: the drive refused an earlier file.")
+                         .arg(why));
+            // No removal offered; what went in is whole, on the drive too.
+            QCOMPARE(checkDeciphered(files, "Full/Pick", top), QStringList("a.txt"));
+            QCOMPARE(savedNames("Full/Pick"), QStringList("a.txt"));
+        }
         QCOMPARE(payloadsOnDrive(), payloadsListed());
         QCOMPARE(QDir(vault()->GetFullPhysicalPath()).entryList({"*tarnwell-tmp*"}, QDir::Files | QDir::Hidden),
                  QStringList());
@@ -1133,7 +1157,7 @@ private slots:
             // The file refused and the one after it, never tried.
             QCOMPARE(driver.texts().value(2), QStringLiteral("These files could not be added to [Private]:\n"
                                                              "%1/c.bin: The drive refused the write: File too large\n"
-                                                             "%1/d.txt: The drive refused the write: File too large")
+                                                             "%1/d.txt: Not tried: the drive refused an earlier file.")
                                                   .arg(name));
         }
         // No removal offered: after the failed file, or with nothing saved.
@@ -1193,9 +1217,12 @@ private slots:
         if (failing >= 0) {
             QVERIFY2(driver.texts().value(1).startsWith(QStringLiteral("Cannot write file ")),
                      qPrintable(driver.texts().value(1)));
+            // The file refused, then those after it, which were not tried.
             QStringList left;
             for (int i = failing; i < 3; ++i)
-                left << QStringList({"a.txt", "b.txt", "c.txt"}).at(i) + ": The drive refused the write: File too large";
+                left << QStringList({"a.txt", "b.txt", "c.txt"}).at(i) +
+                            (i == failing ? ": The drive refused the write: File too large"
+                                          : ": Not tried: the drive refused an earlier file.");
             QCOMPARE(driver.texts().last(), QStringLiteral("These files could not be added to [Private/picked %1]:\n")
                                                     .arg(QTest::currentDataTag()) +
                                                 left.join('\n'));

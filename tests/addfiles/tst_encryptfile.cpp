@@ -33,10 +33,6 @@ namespace
 const QString Product = QStringLiteral("Vennox Veltrane\u2122 V2.0");
 const QDateTime SourceModified(QDate(2019, 3, 4), QTime(5, 6, 7), Qt::UTC);
 
-QString diskFull()
-{
-    return QStringLiteral("The application can not add more files because the vault's disk is full.");
-}
 QString cancelled()
 {
     return QStringLiteral("The copy operation was cancelled by the user");
@@ -336,7 +332,8 @@ private slots:
     }
 
     // The free space must hold the whole payload, also beside the old one of a
-    // replaced item.
+    // replaced item. A file short of room is refused alone, without a box
+    // (the command's end names it) and without stopping the transfer.
     void freeSpace_data()
     {
         QTest::addColumn<bool>("replace");
@@ -367,14 +364,12 @@ private slots:
         beginTransfer();
         bool ask = false;
         ModalDriver driver;
-        if (shortBy)
-            driver.expectClass("QMessageBox").click("OK");
         const bool added = encrypt(target, source(QStringLiteral("data.bin"), bytes), ask);
         QCOMPARE(asked, vault()->GetFullPhysicalPath());
         QCOMPARE(added, shortBy == 0);
-        QCOMPARE(dialog()->isCanceled(), shortBy != 0);
+        QVERIFY(!dialog()->isCanceled());
+        QVERIFY(driver.seen().isEmpty());
         if (shortBy) {
-            QCOMPARE(driver.texts(), QStringList(diskFull()));
             QCOMPARE(target->getItemCount(), replace ? 1 : 0);
             QCOMPARE(payloadFiles(vault()), payloadsBefore);
             if (old)

@@ -405,26 +405,45 @@ private slots:
         QCOMPARE(ask, answer != 1);
     }
 
-    // File > Save File(s) to... over a file of the same name: the question's
-    // default is " No ", and Enter keeps the computer's file.
+    // File > Save File(s) to... over files of the same name: the question's
+    // default is " No ", and Enter keeps the computer's file. With every
+    // file kept, nothing was written, a folder the target holds already
+    // included.
+    void replaceFromMenu_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("clashes"); // in the order asked
+        QTest::newRow("file") << "top.txt" << QStringList{"top.txt"};
+        QTest::newRow("folder") << "Sel" << QStringList{"Sel/Inner/f.txt", "Sel/g.txt"};
+    }
     void replaceFromMenu()
     {
+        QFETCH(QString, selected);
+        QFETCH(QStringList, clashes);
         QVERIFY(vault());
         const QString out = target();
-        writeIn(out + "/top.txt", "the computer's top");
-        select(vault(), {QStringLiteral("top.txt")});
+        QStringList expected;
+        for (const QString &clash : clashes) {
+            writeIn(out + "/" + clash, "the computer's " + clash.toUtf8());
+            expected << QStringLiteral("The folder already contains a file name '%1'. Would you like to replace the "
+                                       "existing file?")
+                            .arg(clash.section('/', -1));
+        }
+        expected << QStringLiteral("Nothing was extracted to [%1].").arg(out);
+        const QStringList before = tree(out);
+        select(vault(), {selected});
         ModalDriver driver;
         driver.ignoreClass("ZORProgressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
-        driver.expectClass("QMessageBox").pressEnter(QStringLiteral(" No "));
+        for (int i = 0; i < clashes.size(); ++i)
+            driver.expectClass("QMessageBox").pressEnter(QStringLiteral(" No "));
         driver.expectClass("QMessageBox").click("OK");
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts().mid(1),
-                 QStringList({QStringLiteral("The folder already contains a file name 'top.txt'. Would you like to "
-                                             "replace the existing file?"),
-                              QStringLiteral("Nothing was extracted to [%1].").arg(out)}));
-        QCOMPARE(readAll(out + "/top.txt"), QByteArray("the computer's top"));
+        QCOMPARE(driver.texts().mid(1), expected);
+        QCOMPARE(tree(out), before);
+        for (const QString &clash : clashes)
+            QCOMPARE(readAll(out + "/" + clash), "the computer's " + clash.toUtf8());
     }
 
     // File > Save File(s) to... into a folder that refuses one file (a folder

@@ -1,4 +1,5 @@
 #include "BrowseFolderChoice.h"
+#include "DriveFile.h"
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
@@ -39,6 +40,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 // Paste (copy and move roads) and Select All through the real window after a
@@ -1045,6 +1047,120 @@ private slots:
             QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target + "/Big"))->getItem("2.bin")), two);
             QCOMPARE(savedNames("Private", "Other/Big"), QStringList({"1.bin", "2.bin"}));
         }
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
+    }
+
+    // A paste the disk refuses whole (full to its last byte, or
+    // write-protected) changes no vault: the target's index is not written
+    // again, its ".bak" stays, and the one box names what was not pasted.
+    void refusedWhole_data()
+    {
+        QTest::addColumn<bool>("full"); // else write-protected
+        QTest::newRow("full") << true;
+        QTest::newRow("writeProtected") << false;
+    }
+    void refusedWhole()
+    {
+        QFETCH(bool, full);
+        m_session = std::make_unique<LoginSession>();
+        SmallDisk disk(m_session->drives.mountPath(QStringLiteral("LOGIN0001")), 8 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const auto closeFirst = qScopeGuard([this] { m_session.reset(); });
+        QVERIFY(session());
+        container("Private/Docs")->addFolder("Whole");
+        QVERIFY(addFile("Private/Docs/Whole", "1.bin", randomBytes(64 * 1024, 1)));
+        ZORVault *target = LoginSession::vault("Private");
+        w()->onFileSystemChanged(target);
+        const QString idx = target->getVaultIdxFileName();
+        const QByteArray index = readAll(idx);
+        const QByteArray bak = readAll(idx + ".bak");
+        QVERIFY(!bak.isEmpty());
+        select("Private/Docs", {"Whole"});
+        QVERIFY(fromEditMenu(ui()->actionCopyItem));
+        show("Private/Other");
+        if (full)
+            QVERIFY(disk.fill());
+        else
+            m_session->stick()->setReadOnly(true);
+
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts(),
+                 QStringList("These items could not be pasted into [Private/Other]:\nPrivate/Docs/Whole: " +
+                             QString(full ? "The drive is full." : "The drive is write-protected.")));
+        QCOMPARE(readAll(idx), index);
+        QCOMPARE(readAll(idx + ".bak"), bak);
+        QCOMPARE(clipboardList(false), QStringList("Private/Docs/Whole"));
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
+    }
+
+    // An item whose encrypted file does not read (a worn drive's read
+    // error) stays out of a paste or a move, named with why, and stays on
+    // the clipboard; the other item goes. Inside a folder, the folder stays
+    // out and the box names the file that did not read.
+    void unreadablePayload_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("inFolder");
+        QTest::newRow("copy") << "Private/Other" << false;
+        QTest::newRow("cut") << "Third" << false;
+        QTest::newRow("folder") << "Private/Other" << true;
+        QTest::newRow("move") << "Third" << false;
+    }
+    void unreadablePayload()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, inFolder);
+        QVERIFY(session());
+        const QString tag = QTest::currentDataTag();
+        const QString from = "Private/Docs/" + tag;
+        container("Private/Docs")->addFolder(tag);
+        container(target)->addFolder(tag);
+        target += "/" + tag;
+        QVERIFY(addFile(from, "good.txt", "good"));
+        if (inFolder)
+            container(from)->addFolder("Sub");
+        const QString badPath = from + (inFolder ? "/Sub/bad.txt" : "/bad.txt");
+        ZORFile *bad = addFile(badPath.section('/', 0, -2), "bad.txt", "bad");
+        QVERIFY(bad);
+        w()->onFileSystemChanged(LoginSession::vault("Private"));
+        w()->onFileSystemChanged(LoginSession::vault("Third"));
+        const QString unreadable = QFileInfo(bad->GetFullPhysicalPath()).fileName();
+        DriveFile::setReadSeam(
+            [unreadable](const QString &source) { return QFileInfo(source).fileName() == unreadable ? EIO : 0; });
+        const auto unset = qScopeGuard([] { DriveFile::setReadSeam({}); });
+        const QString left = inFolder ? from + "/Sub" : badPath;
+        const QString why = inFolder ? "The encrypted file of " + badPath + " could not be read."
+                                     : QStringLiteral("Its encrypted file could not be read.");
+        select(from, {"good.txt", left.section('/', -1)});
+
+        if (tag == "move") {
+            QCOMPARE(moveTo(container(target), {"OK"}, true),
+                     QStringList("These items could not be moved to [" + target + "]:\n" + left + ": " + why));
+        } else {
+            const bool cut = tag == "cut";
+            QVERIFY(fromEditMenu(cut ? ui()->actionCutItem : ui()->actionCopyItem));
+            show(target);
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(),
+                     QStringList("These items could not be pasted into [" + target + "]:\n" + left + ": " + why));
+            QCOMPARE(clipboardList(cut), QStringList(left));
+        }
+        QCOMPARE(childNames(container(target)), QStringList("good.txt"));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target))->getItem("good.txt")),
+                 QByteArray("good"));
+        QVERIFY(root()->findItemByPath(left));
+        DriveFile::setReadSeam({});
+        QCOMPARE(plainOf(root()->findItemByPath(badPath)), QByteArray("bad"));
         QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }
 

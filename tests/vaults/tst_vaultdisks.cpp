@@ -728,8 +728,8 @@ private slots:
 
     // Add File(s) into a vault on a FAT32 disk mounted through fusefat,
     // which reports no blocks at all: its size is unknown, the file goes in
-    // and the write decides. A real full disk is still refused with the
-    // full-disk box, before anything is written.
+    // and the write decides. A real full disk is still refused, before
+    // anything is written, and the file named at the end.
     void addWithoutSizes_data()
     {
         QTest::addColumn<bool>("full");
@@ -769,13 +769,9 @@ private slots:
         driver.expectClass("ZORFileDialog").run([&computer](QWidget *d) {
             chooseFiles(d, {computer.path() + "/report.txt"});
         });
+        // A full disk: the file left out is named, and the command's save,
+        // which would change nothing, writes nothing and says nothing.
         driver.expectClass("QMessageBox").click(full ? "OK" : " No ");
-        // The command's save finds no room either, though nothing changed;
-        // then the file left out is named.
-        if (full) {
-            driver.expectClass("QMessageBox").click("OK");
-            driver.expectClass("QMessageBox").click("OK");
-        }
         s.w->updateView(ext);
         s.ui()->treeView->setFocus();
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Files));
@@ -783,9 +779,8 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
         ZORItem *report = ext->getItem("Ext\\report.txt");
         if (full) {
-            QCOMPARE(driver.texts().value(1),
-                     "The application can not add more files because the vault's disk is full.");
-            QCOMPARE(driver.texts().value(3), "These files could not be added to [Ext]:\nreport.txt: The drive is full.");
+            QCOMPARE(driver.texts().mid(1),
+                     QStringList("These files could not be added to [Ext]:\nreport.txt: The drive is full."));
             QVERIFY(!report);
             QCOMPARE(QDir(ext->GetFullPhysicalPath()).entryList(QDir::Files), payloadsBefore);
             return;
